@@ -1362,13 +1362,8 @@ KontekstZaslonaProdaje TfrmPOSKnjizenjeNovo::KontekstProdaje() const {
 }
 
 bool TfrmPOSKnjizenjeNovo::PlatiPoziciju(const OtvaranjePlacanja& o) {
-    uslugeProdaje().OtvoriNacinPlacanja(*this, o);
-    // Paid when the position's receipt has left the open-receipt table; one not paid stays at
-    // its position, where the cashier finds it again.
-    return conn_
-               .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Zaglavlja +
-                              " WHERE Pozicija = " + QString::number(o.pozicija))
-               .toInt() == 0;
+    // One not paid stays at its position, where the cashier finds it again.
+    return OtvoriNacinPlacanja(o);
 }
 
 void TfrmPOSKnjizenjeNovo::PrikaziStanje() {

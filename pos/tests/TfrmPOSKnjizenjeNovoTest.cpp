@@ -17,6 +17,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/report/ReportEnvironment.h"
@@ -31,6 +32,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
@@ -65,6 +67,7 @@ protected:
     QString pica, slastice;
     int spremljenaSmjena = 0;
     QDate spremljeniDatum;
+    bool posHttpServer = false; // the settings file's [POSHttpServer] is active
 
     // The floor plan "Terasa" with the tables stol1 and stol2 side by side.
     void dvaStolaNaTerasi() {
@@ -145,6 +148,7 @@ protected:
         p.TouchScreen = true;
         p.korisnik = "Ana";
         p.ekran.insert("PrikazFavoriteBar", "-1");
+        p.posHttpServerAktivan = posHttpServer;
         return p;
     }
 
@@ -295,6 +299,7 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
         EXPECT_TRUE(z.izabranaKartica);
         odmah << o.odmahIspisi;
         ukupno << ukupnoZaglavlja();
+        return false;
     };
     pritisni(f->findChild<QToolButton*>("btnKartica1"));
     // Not paid here, so the items stay on the screen as they are in the table.
@@ -310,6 +315,7 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
                                                    const pos::OtvaranjePlacanja& o) {
         stub(z, o);
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+        return false;
     };
     f->btnIzborKartica->click();
     EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
@@ -325,6 +331,78 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
                   .toString()
                   .toUpper(),
               visa.mid(1, 36));
+}
+
+// Text in the search box opens the pick list of the goods whose name begins with it, or holds each
+// of its words where the user treats a blank as AND; "#" looks among the catalogue marks; a short
+// number is the catalogue mark where the user searches by it. The cashier picks, the goods is added.
+TEST_F(ZaslonProdaje, TheSearchBoxFollowsTheUsersSearchSettingsAndOffersAPickList) {
+    c.Execute("UPDATE FakturiranjeRoba SET KataloskaOznaka = '7701' WHERE Oznaka = '201'");
+    roba("Sok od jabuke", 2.50, 13, pica, "103");
+    const QString moj = "UserID = (SELECT uid FROM sysusers WHERE login = current_user)";
+    c.Execute("INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = current_user AND NOT "
+              "EXISTS (SELECT 1 FROM Postavke WHERE " +
+              moj + ")");
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = 0, PretragaRobeTretirajRazmakKaoAND "
+                  "= 0 WHERE " +
+                  moj);
+    });
+    const struct {
+        const char* tekst;
+        int kataloska, razmakKaoAND; // the user's settings
+        QStringList lista;           // the pick list (none: it does not open)
+        const char* izbor;           // the goods the cashier picks
+        QString poruka;              // the refusal
+        const char* iznos;           // the item added
+    } slucajevi[] = {
+        {"sok", 0, 0, {"Sok od jabuke", "Sok od naranče"}, "Sok od naranče", {}, "2.99"},
+        {"naranče", 0, 0, {}, nullptr, "Tražena roba ne postoji!\r\n\r\nNaziv: \"naranče\"", nullptr},
+        {"naranče", 0, 1, {"Sok od naranče"}, "Sok od naranče", {}, "2.99"},
+        {"kava  mlijek", 0, 1, {"Kava s mlijekom"}, "Kava s mlijekom", {}, "1.60"},
+        {"sok  mlijek", 0, 1, {}, nullptr, "Tražena roba ne postoji!\r\n\r\nNaziv: \"sok  mlijek\"", nullptr},
+        {"#770", 0, 0, {"Torta"}, "Torta", {}, "3.45"},
+        {"7701", 1, 0, {}, nullptr, {}, "3.45"},
+        {"7701", 0, 0, {}, nullptr, "Ne postoji roba s Oznakom: \"7701\"", nullptr},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList ocekivano;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        c.Execute(QString("UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = %1, "
+                          "PretragaRobeTretirajRazmakKaoAND = %2 WHERE ")
+                      .arg(s.kataloska)
+                      .arg(s.razmakKaoAND) +
+                  moj);
+        dijalozi.clear();
+        QString naslov;
+        QStringList lista;
+        if (!s.lista.isEmpty())
+            dijalozi.onShownDialog([&](QDialog& d) {
+                auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+                naslov = izbor.windowTitle();
+                ado::TDataSet* roba = izbor.LookupDataSet();
+                for (roba->First(); !roba->Eof(); roba->Next())
+                    lista << roba->FieldByName("Naziv").AsString();
+                EXPECT_TRUE(roba->Locate("Naziv", QString::fromUtf8(s.izbor)));
+                izbor.btnPrikazi->click();
+            });
+        f->edtRoba->setText(QString::fromUtf8(s.tekst));
+        emit f->edtRoba->returnPressed();
+        if (s.iznos)
+            ocekivano << QString::number(ocekivano.size() + 1) + ": " + s.iznos;
+        EXPECT_EQ(b.stavke(1), ocekivano);
+        EXPECT_EQ(lista, s.lista);
+        if (!s.lista.isEmpty())
+            EXPECT_EQ(naslov, "POS: Izbor artikla - robe/usluge");
+        if (s.poruka.isEmpty()) {
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        } else {
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        }
+    }
 }
 
 TEST_F(ZaslonProdaje, SearchBoxFindsGoodsByCodeAndReportsAnUnknownCode) {
@@ -831,6 +909,7 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& zaslon, const pos::OtvaranjePlacanja& o) {
         EXPECT_EQ(&zaslon, f.get());
         pozicije << o.pozicija;
+        return false;
     };
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     tipka(*f, Qt::Key_F12);
@@ -841,6 +920,97 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
             .toDouble(),
         4.59);
     u.OtvoriNacinPlacanja = nullptr;
+}
+
+// After an issued receipt the screen is ready for the next one: the kitchen-order application is
+// told the table was paid (a failure is shown and the closing goes on), a till that returns to the
+// sales price list does so, the paid table is emptied, the floor plan opens for the next table
+// and the goods buttons are built from the goods read again.
+TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
+    testsupport::FakeHttpsServer::Options o;
+    o.tls = false;
+    testsupport::FakeHttpsServer kwOrder(o);
+    int status = 200;
+    kwOrder.on("POST", "/kworder_api/table_refresh", [&](const testsupport::FakeHttpsServer::Request&) {
+        return testsupport::FakeHttpsServer::Reply::json("{}", status);
+    });
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + kwOrder.url() + "')");
+    const QString pjNaziv =
+        c.ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj)).toString();
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.PokreniPosHttpServer = [](pos::TfrmPOSKnjizenjeNovo&, QString& s) {
+        s = "POS server";
+        return true;
+    };
+    // The payment dialog writes the receipt and takes the table's rows away.
+    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& p) {
+        const QString poz = QString::number(p.pozicija);
+        c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = " + poz);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + poz);
+        return true;
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.OtvoriNacinPlacanja = nullptr;
+        u.PokreniPosHttpServer = nullptr;
+        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    });
+    dvaStolaNaTerasi();
+    posHttpServer = true;
+    const struct {
+        const char* naziv;
+        int vratiNaProdajni; // PoIzdavanjuPosRacunaVratiNaProdajniCjenik
+        int odgovor;         // the kitchen-order application's answer
+        const char* stol;    // the cashier's next table
+        int cjenikNakon;     // the price list after the receipt (chosen: 2)
+        bool greska;         // the failed hand-over is shown
+    } slucajevi[] = {
+        {"back to the sales list", 1, 200, "stol1", 0, false},
+        {"the application fails", 1, 500, "stol2", 0, true},
+        {"the till keeps the list", 0, 200, "stol1", 2, false},
+    };
+    auto f = otvori(true, 3, "stol2");
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->cbKwOrder->setChecked(true);
+    int sifra = 301;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
+                  QString::number(s.vratiNaProdajni) + " WHERE ID = " + g(b.blagajna));
+        status = s.odgovor;
+        kwOrder.clearReceived();
+        f->cbNacinObracuna->setCurrentIndex(2);
+        const int placeno = f->pozicija;
+        pritisni(gumbRobe(*f, "Sok od naranče"));
+        ASSERT_EQ(b.stavke(placeno), QStringList{"1: 2.99"});
+        // Goods put on sale meanwhile come with the next receipt's buttons.
+        const QString nova = "Limunada " + QString::number(sifra);
+        roba(nova, 2.20, 25, pica, QString::number(sifra++));
+        ASSERT_FALSE(gumbRobe(*f, nova));
+        dijalozi.clear();
+        postest::izaberiStol(dijalozi, s.stol);
+        tipka(*f, Qt::Key_F12);
+
+        const std::vector<testsupport::FakeHttpsServer::Request> zahtjevi = kwOrder.received();
+        ASSERT_EQ(zahtjevi.size(), 1U);
+        const QJsonObject tijelo = QJsonDocument::fromJson(zahtjevi[0].body).object();
+        EXPECT_EQ(tijelo.value("stol").toString(), QString::number(placeno));
+        EXPECT_EQ(tijelo.value("poslovna_jedinica").toString(), pjNaziv);
+        EXPECT_EQ(tijelo.value("poslovna_jedinica_id").toString().toUpper(),
+                  QString(b.pj).remove('{').remove('}').toUpper());
+        if (s.greska) {
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_TRUE(dijalozi.lastText().startsWith("Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n"))
+                << dijalozi.lastText().toStdString();
+        } else {
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        }
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), s.cjenikNakon);
+        EXPECT_EQ(f->pozicija, QString::fromLatin1(s.stol).right(1).toInt());
+        EXPECT_TRUE(b.stavke(placeno).isEmpty());
+        EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
+        EXPECT_TRUE(gumbRobe(*f, nova));
+    }
 }
 
 // A till that prints at once: "[F12] Gotovina" closes in cash with the till's settings, while "Način
@@ -856,6 +1026,7 @@ TEST_F(ZaslonProdaje, WithImmediatePrintingOnlyTheCashButtonPrintsAtOnce) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
                                                    const pos::OtvaranjePlacanja& o) {
         pozivi << Poziv{o.odmahIspisi, z.neinicijaliziraj_postavke};
+        return false;
     };
     f->btnNacinPlacanja->click();
     f->btnNacinPlacanja2->click();
@@ -878,7 +1049,10 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     f->datum = QDate(QDate::currentDate().year() - 1, 12, 31);
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
     dijalozi.clear();
     f->btnNacinPlacanja->click();
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
@@ -918,7 +1092,10 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
         [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
     for (const auto& s : slucajevi) {
@@ -954,7 +1131,10 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
     c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
     {
         auto f = otvori();
         dijalozi.clear();
@@ -1137,6 +1317,7 @@ TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', " +
                   QString::number(broj++) + ", 'a1b2c3')");
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+        return true;
     };
     pritisni(gumbRobe(*f, "Torta"));
     tipka(*f, Qt::Key_F12);
@@ -1914,6 +2095,7 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     QList<int> placanje;
     u.OtvoriNacinPlacanja = [&placanje](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& o) {
         placanje << o.pozicija;
+        return false;
     };
 
     auto f = otvori(true, 3, "stol2");
@@ -2045,6 +2227,7 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
                                                    const pos::OtvaranjePlacanja&) {
         naTerminal << z.epay_posterminal_aktivan;
+        return false;
     };
     tipka(*f, Qt::Key_F12);
     // Switched off by hand, the closing leaves the terminal out.
