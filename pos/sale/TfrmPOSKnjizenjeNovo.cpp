@@ -847,6 +847,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         if (blagajna.DefDokumentFakturiranjaID.isEmpty())
             greska =
                 QStringLiteral("U matičnim podacima POS blagajne nije definiran inicijalni dokument.\r\n");
+        // Receipts archived into a folder that is not there stop the start.
+        if (greska.isEmpty())
+            greska = StartProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID)
+                         .ProvjeraArhiveRacuna();
         const QString kredit = kljuc(t("DefDokumentNaKreditID"));
         if (!kredit.isEmpty() && kredit == blagajna.DefDokumentFakturiranjaID)
             greska += "U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na "

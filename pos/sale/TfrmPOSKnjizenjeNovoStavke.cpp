@@ -4,8 +4,8 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/osoblje/PrijavaDjelatnika.h"
-#include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -126,14 +126,15 @@ void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
     // The user's own search settings: short numbers as catalogue marks, blanks as AND.
     const auto postavka = [this](const char* stupac) {
         return conn_
-                   .ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p JOIN "
-                                                 "sysusers u ON u.uid = p.UserID WHERE u.login = current_user")
-                                      .arg(QString::fromLatin1(stupac)))
+                   .ExecuteScalar(
+                       QStringLiteral("SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p JOIN "
+                                      "sysusers u ON u.uid = p.UserID WHERE u.login = current_user")
+                           .arg(QString::fromLatin1(stupac)))
                    .toInt() == 1;
     };
-    const PretragaRobePOS p = ProtumaciPretraguRobePOS(
-        tekst.trimmed(), postavka("InicijalnoTraziPoKataloskojOznaci"),
-        postavka("PretragaRobeTretirajRazmakKaoAND"), true);
+    const PretragaRobePOS p =
+        ProtumaciPretraguRobePOS(tekst.trimmed(), postavka("InicijalnoTraziPoKataloskojOznaci"),
+                                 postavka("PretragaRobeTretirajRazmakKaoAND"), true);
     const auto promasaj = [this](const QString& poruka) {
         QApplication::beep();
         framework::WarningBox(poruka);
@@ -522,16 +523,16 @@ void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
                 ZakljucakProdaje::OsvjezavanjeStola(o.pozicija, blagajna.PoslovnaJedinicaNaziv,
                                                     blagajna.PoslovnaJedinicaID));
         } catch (const std::exception& e) {
-            framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola(QString::fromUtf8(e.what())));
+            framework::ErrorBox(
+                ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola(QString::fromUtf8(e.what())));
         }
     }
     // A till that returns to the sales price list after each receipt does so now.
     bool robaOcitana = false;
     if (cbNacinObracuna->currentIndex() > 0 &&
-        conn_
-            .ExecuteScalar("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
-                           "POSBlagajnaBlagajne WHERE ID = " +
-                           KljucIliNull(blagajna.ID))
+        conn_.ExecuteScalar("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
+                            "POSBlagajnaBlagajne WHERE ID = " +
+                            KljucIliNull(blagajna.ID))
                 .toInt() != 0) {
         cbNacinObracuna->setCurrentIndex(0);
         rucniOdabirCjenika = false;
@@ -546,8 +547,9 @@ void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
             .NakonIzdavanja(blagajna.Oznaka, blagajna.DefDokumentFakturiranjaID, {}, {});
         // The goods' stock after the sale.
         if (!robaOcitana)
-            roba = UcitajRobuProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID, datum,
-                                     cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
+            roba =
+                UcitajRobuProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID, datum,
+                                  cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
         OsvjeziStavke();
         OsvjeziZaglavlje();
     }

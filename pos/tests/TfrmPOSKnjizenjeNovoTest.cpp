@@ -23,6 +23,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
@@ -344,9 +345,10 @@ TEST_F(ZaslonProdaje, TheSearchBoxFollowsTheUsersSearchSettingsAndOffersAPickLis
               "EXISTS (SELECT 1 FROM Postavke WHERE " +
               moj + ")");
     const auto vrati = qScopeGuard([&] {
-        c.Execute("UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = 0, PretragaRobeTretirajRazmakKaoAND "
-                  "= 0 WHERE " +
-                  moj);
+        c.Execute(
+            "UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = 0, PretragaRobeTretirajRazmakKaoAND "
+            "= 0 WHERE " +
+            moj);
     });
     const struct {
         const char* tekst;
@@ -394,13 +396,58 @@ TEST_F(ZaslonProdaje, TheSearchBoxFollowsTheUsersSearchSettingsAndOffersAPickLis
             ocekivano << QString::number(ocekivano.size() + 1) + ": " + s.iznos;
         EXPECT_EQ(b.stavke(1), ocekivano);
         EXPECT_EQ(lista, s.lista);
-        if (!s.lista.isEmpty())
+        if (!s.lista.isEmpty()) {
             EXPECT_EQ(naslov, "POS: Izbor artikla - robe/usluge");
+        }
         if (s.poruka.isEmpty()) {
             EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
         } else {
             ASSERT_EQ(dijalozi.shown().size(), 1);
             EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        }
+    }
+}
+
+// A negative quantity (a storno) from a cashier barred from it is written only after another
+// user authorised it; one without the bar writes it at once.
+TEST_F(ZaslonProdaje, ANegativeQuantityOfABarredCashierNeedsAnotherUsersAuthorisation) {
+    const struct {
+        const char* naziv;
+        bool zabrana;      // the cashier has POSNeDozvoliUnosKolicine
+        bool autorizacija; // another user signs in
+        int pitanja;       // authorisations asked
+        const char* iznos; // the item after "-1"
+    } slucajevi[] = {
+        {"not barred", false, false, 0, "-2.99"},
+        {"barred, nobody authorises", true, false, 1, "2.99"},
+        {"barred, authorised", true, true, 1, "-2.99"},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList ocekivano;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        pos::uslugeProdaje().PravoKorisnika = [&s](const QString& pravo) {
+            return s.zabrana && pravo == "POSNeDozvoliUnosKolicine";
+        };
+        QStringList pitano;
+        pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&, const QString&,
+                                                        const QString&) {
+            pitano << filter.trimmed();
+            return s.autorizacija;
+        };
+        pritisni(gumbRobe(*f, "Sok od naranče"));
+        dijalozi.clear();
+        upisi("-1", "Količina:");
+        tipka(*f, Qt::Key_Asterisk);
+        ocekivano << QString::number(ocekivano.size() + 1) + ": " + s.iznos;
+        EXPECT_EQ(b.stavke(1), ocekivano);
+        EXPECT_EQ(pitano.size(), s.pitanja);
+        if (!pitano.isEmpty()) {
+            EXPECT_EQ(pitano[0], "POSNeDozvoliUnosKolicine = 0");
+        }
+        if (s.zabrana && !s.autorizacija) {
+            EXPECT_EQ(dijalozi.lastText(), "Nemate prava za unos količine u minusu (storniranje).");
         }
     }
 }
@@ -1000,7 +1047,8 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
                   QString(b.pj).remove('{').remove('}').toUpper());
         if (s.greska) {
             ASSERT_EQ(dijalozi.shown().size(), 1);
-            EXPECT_TRUE(dijalozi.lastText().startsWith("Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n"))
+            EXPECT_TRUE(
+                dijalozi.lastText().startsWith("Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n"))
                 << dijalozi.lastText().toStdString();
         } else {
             EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
@@ -1610,6 +1658,50 @@ TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
         auto f = otvori(true, s.oznaka);
         EXPECT_TRUE(f->formaPrekinuta);
         EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+    }
+}
+
+// A unit that archives its receipts into a folder that is not there stops the start; one whose
+// folder is there, or that does not archive, opens the screen.
+TEST_F(ZaslonProdaje, TheStartNeedsTheUnitsReceiptArchiveFolder) {
+    QTemporaryDir arhiva;
+    const QString nema = arhiva.path() + "/nema";
+    const QString poruka = QString::fromUtf8(
+        "U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je arhiviranje računa u mapu koja ne "
+        "postoji.\r\n\r\nAko fiskalizaciju za istu blagajnu radite s dva ili više računala\r\ntada pod "
+        "putanju "
+        "za arhiviranje izaberite zajedničku mrežnu mapu.\r\n\r\nMorate ažurirati ove podatke kako bi "
+        "nastavili s radom.");
+    const struct {
+        int arhivira;
+        QString mapa;
+        bool otvoren;
+    } slucajevi[] = {{1, nema, false}, {1, arhiva.path(), true}, {0, nema, true}};
+    const auto vrati = qScopeGuard([&] {
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0, RobnoPutanjaZaExportRacuna "
+            "= NULL WHERE ID = " +
+            g(b.pj));
+    });
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.mapa.toStdString() + (s.arhivira ? " archived" : ""));
+        c.Execute(QString("UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = %1, "
+                          "RobnoPutanjaZaExportRacuna = ")
+                      .arg(s.arhivira) +
+                  rtl::QuotedStr(s.mapa) + " WHERE ID = " + g(b.pj));
+        dijalozi.clear();
+        if (s.otvoren) {
+            auto f = otvori();
+            EXPECT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        } else {
+            auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
+                                                                 b.t.Zaglavlja, true);
+            f->RunCreate();
+            f->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(f->formaPrekinuta);
+            EXPECT_EQ(dijalozi.lastText(), poruka);
+        }
     }
 }
 
