@@ -6,6 +6,7 @@
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
@@ -22,8 +23,10 @@
 #include "shell/CommonPrint.h"
 #include "shell/PostavkeIni.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace pos {
 
@@ -84,7 +87,19 @@ bool OkruzenjeOtvaranjaProdaje::PostojeNeprijavljeneFitoProdaje() {
 }
 
 void OkruzenjeOtvaranjaProdaje::prikaziFitosanitarnuPrijavuProdaje() {
-    framework::WarningBox(QString::fromUtf8(kZaslonNijeDostupan));
+    // The later report of the plant-protection sales, the window the FIS menu opens.
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("POS blagajna");
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmPOSFitosanitarniSustavPrijavaProdaje"), host_.ownerWidget(), args);
+    if (!w)
+        throw std::runtime_error("Forma za naknadnu prijavu prodaje nije dostupna.");
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        framework::ShowModal(*d);
+        delete d;
+        return;
+    }
+    host_.OtvoriMDIFormu(w);
 }
 
 ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {

@@ -2,6 +2,7 @@
 // window's till context in, the clerk's sign-in, the sale screen opened as a window of the
 // main window on a new table set, and the chosen till and clerk written back.
 #include "pos/Modul.h"
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -12,6 +13,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInput.h"
+#include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -218,6 +222,43 @@ TEST_F(OtvaranjeProdaje, CancelledSignInOpensNothing) {
     pokreni();
     EXPECT_TRUE(domacin.otvoreno.empty());
     EXPECT_TRUE(spremljeno.DefaultFakturiraDjelatnikID.isEmpty());
+}
+
+// An entity with plant-protection sales not yet reported is asked at the opening of the till; "Da"
+// opens the later report's window over the opening, which then goes on to the sale screen.
+TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    c.Execute(
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, Broj, FitoPotrebnaPrijavaProdaje) VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE, 41, 1)");
+    framework::FormRegistry& forme = framework::FormRegistry::instance();
+    const bool registrirana = forme.hasForm("TfrmPOSFitosanitarniSustavPrijavaProdaje");
+    if (!registrirana)
+        forme.registerForm("TfrmPOSFitosanitarniSustavPrijavaProdaje",
+                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                               return framework::CreateForm<net::TfrmPOSFitosanitarniSustavPrijavaProdaje>(
+                                   owner, args.Modul);
+                           });
+    const auto vrati = qScopeGuard([&] {
+        if (!registrirana)
+            forme.unregister("TfrmPOSFitosanitarniSustavPrijavaProdaje");
+        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+    });
+    dijalozi.answer(QMessageBox::Yes, "Postoji roba za koju nije obavljena fitosanitarna prijava prodaje.");
+    bool prijavaProdaje = false;
+    dijalozi.onDialog([&prijavaProdaje](QDialog& d) {
+        prijavaProdaje = qobject_cast<net::TfrmPOSFitosanitarniSustavPrijavaProdaje*>(&d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    prijava("11");
+    registar.run("POSKnjizenjeIzdavanjeNovihRacuna",
+                 framework::RoutineCall{domacin, "actPOSKnjizenjeIzdavanjeNovihRacuna", "POS blagajna",
+                                        "Nacin=racuni"});
+    EXPECT_TRUE(prijavaProdaje);
+    ASSERT_EQ(domacin.otvoreno.size(), 1u) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(qobject_cast<pos::TfrmPOSKnjizenje*>(domacin.otvoreno[0].get()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -129,6 +131,28 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     z->PotraziRobu("777");
     ASSERT_EQ(z->BrojStavaka(), 2);
     EXPECT_EQ(z->labUkupno->text(), "6,50");
+
+    // "&Traži" finds an item by a part of its name; it becomes the current item.
+    QPushButton* trazi = nullptr;
+    for (QPushButton* g : z->findChildren<QPushButton*>())
+        if (g->text() == QString::fromUtf8("&Traži"))
+            trazi = g;
+    ASSERT_TRUE(trazi);
+    QStringList stupci;
+    dijalozi.onShownDialog([&stupci](QDialog& d) {
+        auto& t = dynamic_cast<framework::TfrmTrazenje&>(d);
+        for (int i = 0; i < t.cmbPodatak->count(); ++i)
+            stupci << t.cmbPodatak->itemText(i);
+        EXPECT_EQ(t.cmbPodatak->currentText(), "Naziv");
+        t.edtVrijednost->setText("vijak");
+        t.btnPotvrdi->click();
+        t.btnZatvori->click();
+    });
+    trazi->click();
+    EXPECT_EQ(stupci, (QStringList{"Rbr", "Naziv", "Oznaka", "JM", QString::fromUtf8("Količina"), "Cijena",
+                                   "Popust %", "PDV %", "Iznos"}));
+    EXPECT_EQ(z->grdStavke->item(z->grdStavke->currentRow(), 1)->text(), "Vijak M8");
+    z->grdStavke->selectRow(1);
 
     // A serial number of the glue (the current item), the count equal to its quantity.
     dijalozi.onDialog([](QDialog& d) {
