@@ -29,6 +29,7 @@
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
+#include "pos/dijalozi/UslugeDijaloga.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -870,6 +871,68 @@ TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows
     for (const char* forma :
          {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSIspisIzlaznihRacunaNovo"})
         registar.unregister(forma);
+}
+
+// A till that identifies the clerk after every receipt opens the floor plan with the sign-out
+// countdown running: ten seconds where the screen shows the floor plan by itself, the length kept
+// for later choices; without the tick the countdown stays off. A cashier who signs out and leaves
+// closes the screen.
+TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScreen) {
+    dvaStolaNaTerasi();
+    auto f = otvori(true, 3, "stol1");
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pos::OdbrojavanjeOdjave& odbrojavanje = pos::TfrmPOSPozicijeIzborNovo::odbrojavanje;
+    const auto vrati = qScopeGuard([&] {
+        odbrojavanje = pos::OdbrojavanjeOdjave{};
+        pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
+    });
+    const struct {
+        const char* naziv;
+        bool identifikacija; // "Identifikacija djelatnika" ticked
+        int autoPrikaz;      // iniZaslonPozicijeAutoPrikazSekundi
+        int sekundeOdPrije;  // the countdown's length before
+        bool odbrojava;
+        int preostalo;
+    } slucajevi[] = {
+        {"not ticked", false, 30, 0, false, 0},
+        {"ticked, shown by itself", true, 30, 0, true, 10},
+        {"ticked, the length kept", true, 0, 10, true, 10},
+        {"ticked, no length", true, 0, 0, false, 0},
+    };
+    const char* stol = "stol2";
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        f->cbUvijekIdentificirajDjelatnika->setChecked(s.identifikacija);
+        f->ini["iniZaslonPozicijeAutoPrikazSekundi"] = s.autoPrikaz;
+        odbrojavanje = pos::OdbrojavanjeOdjave{};
+        odbrojavanje.SekundeDoOdjave = s.sekundeOdPrije;
+        bool odbrojava = false, aktivan = false;
+        int preostalo = -1;
+        dijalozi.onShownDialog([&, stol](QDialog& d) {
+            auto& izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo&>(d);
+            odbrojava = izbor.timerOdjava->isActive();
+            aktivan = izbor.timerOdjavaAktivan;
+            preostalo = odbrojavanje.PreostaloDoOdjave;
+            izbor.KontrolaDblClick(izbor.PanelStola(stol));
+        });
+        f->btnIzborPozicije->click();
+        EXPECT_EQ(odbrojava, s.odbrojava);
+        EXPECT_EQ(aktivan, s.odbrojava);
+        EXPECT_EQ(preostalo, s.preostalo);
+        EXPECT_EQ(f->pozicija, QString::fromLatin1(stol).right(1).toInt());
+        stol = f->pozicija == 2 ? "stol1" : "stol2";
+    }
+    // "Odjava": nobody signs in and the cashier leaves the till.
+    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool) {
+        return pos::IdentifikacijaDjelatnika{framework::mrCancel, {}};
+    };
+    dijalozi.onShownDialog(
+        [](QDialog& d) { dynamic_cast<pos::TfrmPOSPozicijeIzborNovo&>(d).btnOdjava->click(); });
+    dijalozi.answer(QMessageBox::Yes, "Da li želite izaći iz izdavanja računa ?");
+    f->btnIzborPozicije->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
