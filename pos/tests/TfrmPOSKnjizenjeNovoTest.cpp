@@ -370,6 +370,11 @@ TEST_F(ZaslonProdaje, TheSearchBoxFollowsTheUsersSearchSettingsAndOffersAPickLis
     };
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    // The pick list over the screen, as the cashier sees it (given up: nothing added).
+    testsupport::SlikaSPorukom(*f, "blagajna-dodir-izbor-artikla.png", QSize(1024, 768), [&] {
+        f->edtRoba->setText("sok");
+        emit f->edtRoba->returnPressed();
+    });
     QStringList ocekivano;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.tekst);
