@@ -3,6 +3,7 @@
 // main window on a new table set, and the chosen till and clerk written back.
 #include "pos/Modul.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -57,6 +58,8 @@ protected:
 
     void SetUp() override {
         framework::shellHooks().connMain = &c;
+        // The till's clerks as they may work at a till: with their OIB and mark.
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " +
@@ -98,17 +101,18 @@ protected:
             "END LOOP; END $$");
     }
 
-    // The clerk types the identifier into the sign-in dialog.
+    // The clerk types the identifier into the sign-in dialog and confirms it.
     void prijava(const QString& identifikator) {
         dijalozi.onDialog([identifikator](QDialog& d) {
-            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
-            EXPECT_TRUE(unos);
-            if (!unos)
+            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+            if (!izbor)
                 return int(QDialog::Rejected);
             EXPECT_EQ(d.windowTitle(), "Identifikacija djelatnika");
-            EXPECT_EQ(unos->edtPoruka->echoMode(), QLineEdit::Password);
-            unos->edtPoruka->setText(identifikator);
-            return int(QDialog::Accepted);
+            EXPECT_EQ(izbor->edtIdentifikator->echoMode(), QLineEdit::Password);
+            izbor->edtIdentifikator->setText(identifikator);
+            izbor->btnPotvrdi->click();
+            return izbor->result();
         });
     }
     void pokreni() {
@@ -123,7 +127,7 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
     prijava("11");
     pokreni();
     EXPECT_TRUE(dijalozi.shown().size() >= 1);
-    EXPECT_EQ(dijalozi.shown().first().text, "Djelatnik s tim identifikatorom ne postoji.");
+    EXPECT_EQ(dijalozi.shown().first().text, "Neispravan identifikator.");
     ASSERT_EQ(domacin.otvoreno.size(), 1u);
     auto* zaslon = qobject_cast<pos::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
     ASSERT_TRUE(zaslon);
@@ -144,9 +148,12 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
     const QString drugi = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
                                           "RETURNING ID")
                               .toString();
-    c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator) VALUES ('Iz registra', '4711')");
-    c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES ('" +
-              drugi + "', 'Druga blagajna', '4712')");
+    c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Iz registra', "
+              "'4711', '12345678903', 'R1')");
+    c.Execute(
+        "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
+        "('" +
+        drugi + "', 'Druga blagajna', '4712', '12345678903', 'D1')");
     const struct {
         const char* identifikator;
         const char* ime; // empty: refused

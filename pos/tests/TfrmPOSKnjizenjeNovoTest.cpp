@@ -30,6 +30,7 @@
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -2180,23 +2181,27 @@ TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStar
 }
 
 TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta);
     pritisni(gumbRobe(*f, "Torta"));
     const QString poz = QString::number(f->pozicija);
-    const auto identifikator = [this](const QString& tekst, int rezultat = QDialog::Accepted) {
-        dijalozi.onDialog([tekst, rezultat](QDialog& d) {
-            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
-            EXPECT_TRUE(unos);
-            if (unos)
-                unos->edtPoruka->setText(tekst);
-            return rezultat;
+    // "Identifikacija djelatnika": the identifier typed and confirmed, or the dialog given up.
+    const auto identifikator = [this](const QString& tekst, bool odustao = false) {
+        dijalozi.onDialog([tekst, odustao](QDialog& d) {
+            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+            if (!izbor || odustao)
+                return int(QDialog::Rejected);
+            izbor->edtIdentifikator->setText(tekst);
+            izbor->btnPotvrdi->click();
+            return izbor->result();
         });
     };
-    identifikator("", QDialog::Rejected); // cancelled: asked whether to leave; "Ne" signs in again
+    identifikator("", true); // cancelled: asked whether to leave; "Ne" signs in again
     dijalozi.answer(QMessageBox::No, "Da li želite izaći iz izdavanja računa ?");
     identifikator("99"); // unknown: said so and asked again
-    dijalozi.answer(QMessageBox::Ok, "Djelatnik s tim identifikatorom ne postoji.");
+    dijalozi.answer(QMessageBox::Ok, "Neispravan identifikator.");
     identifikator("22");
     dijalozi.answer(QMessageBox::Yes,
                     "Pozicija " + poz + " je Ana. \r\nDa li želite nastaviti rad na poziciji " + poz + "? ");

@@ -2,6 +2,7 @@
 // found by their codes, a serial number entered, closed with "&Ispiši" on the receipt printer,
 // and the till restarted for the next work order.
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNalozi.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNaloziNacinPlacanja.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
@@ -200,6 +201,20 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     EXPECT_EQ(z->BrojStavaka(), 0);
     EXPECT_EQ(z->leRNProizvodNaziv->currentText(), "");
     EXPECT_EQ(z->edIznosZadnjegRacuna->text(), "6,50");
+
+    // "Izbor djelatnika": Ivo identifies in "Identifikacija djelatnika" and the work order is his.
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
+    dijalozi.onDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->edtIdentifikator->setText("22");
+        izbor->btnPotvrdi->click();
+        return izbor->result();
+    });
+    z->IzborDjelatnika();
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME FROM " + t.Zaglavlja).toString(), "Ivo");
 
     // Closed empty, its tables go.
     z->close();
