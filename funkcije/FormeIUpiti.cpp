@@ -166,6 +166,16 @@ int BrojOtvorenihPOSFormiRadnihNaloga() {
     return static_cast<int>(FormeKlase({"TfrmPOSKnjizenjeRadniNalozi"}).size());
 }
 
+bool ZatvoriPOSForme() {
+    bool zatvoreno = true;
+    for (QWidget* f :
+         FormeKlase({"TfrmPOSKnjizenje", "TfrmPOSKnjizenjeNovo", "TfrmPOSKnjizenjeRadniNalozi"})) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        zatvoreno = (sub ? sub->close() : f->close()) && zatvoreno;
+    }
+    return zatvoreno;
+}
+
 QWidget* PrvaOtvorenaFormaKlase(const char* klasa, bool aktiviraj) {
     const QList<QWidget*> forme = FormeKlase({klasa});
     if (forme.isEmpty())

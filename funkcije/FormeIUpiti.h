@@ -43,6 +43,9 @@ bool JeKlaseForme(const QWidget* forma, const char* klasa);
 int BrojOtvorenihPOSFormi();
 int BrojOtvorenihPOSFormiNovo();
 int BrojOtvorenihPOSFormiRadnihNaloga();
+// Closes the tills' open windows (both sale screens and the work-order till); false when one of
+// them refused to close.
+bool ZatvoriPOSForme();
 // The first open MDI form (in tab order) of the class or a subclass, by the class's name
 // without its namespace, brought to the front when asked; nullptr when none is open.
 QWidget* PrvaOtvorenaFormaKlase(const char* klasa, bool aktiviraj = false);

@@ -271,6 +271,7 @@ UvjetiBlagajne TfrmPOSKnjizenje::uvjeti() const {
     u.obracunajPovratnuNaknadu = obracunajPovratnuNaknadu;
     u.KontrolaOdlaskaUMinus = kontrolaMinusa_;
     u.RobnoNeUpozoriNaMinus = neUpozoriNaMinus_;
+    u.FitoOznakeStavki = opasneKemikalije();
     return u;
 }
 
@@ -298,6 +299,9 @@ void TfrmPOSKnjizenje::FormShow() {
     QString greska = GreskaBlagajneKlasicneProdaje(
         nadena, p_.DefaultPOSBlagajna, pjID_, dokumentID_,
         nadena ? qFilter.FieldByName(QStringLiteral("DefDokumentNaKreditID")).AsString() : QString());
+    // Receipts archived into a folder that is not there stop the start.
+    if (greska.isEmpty())
+        greska = StartProdaje(conn_, p_.RadnaOrganizacijaID, pjID_).ProvjeraArhiveRacuna();
     if (!greska.isEmpty()) {
         prekini(greska);
         return;

@@ -42,7 +42,7 @@ void RegistrirajNaplatu() {
         } catch (const std::exception& e) {
             u.FiskalizacijaUTijeku = false;
             framework::ErrorBox(QString::fromUtf8(e.what()));
-            return;
+            return false;
         }
         if (o.odmahIspisi)
             QTimer::singleShot(0, &d, [&d] {
@@ -53,11 +53,10 @@ void RegistrirajNaplatu() {
             });
         const int rezultat = framework::ShowModal(d);
         u.FiskalizacijaUTijeku = false;
-        if (rezultat == QDialog::Accepted)
-            zaslon.PovecajBrojNarudzbe();
         // Not issued after the one-course question was declined: the screen shows that course again.
         if (rezultat != QDialog::Accepted && d.samoFiltriraneStavke && !zaslon.filtriranSlijed)
             zaslon.FiltrirajStavkePremaSlijedu();
+        return rezultat == QDialog::Accepted;
     };
 }
 

@@ -19,6 +19,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmLookup.h"
+#include "framework/TfrmTrazenje.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -226,7 +227,7 @@ void TfrmPOSKnjizenjeRadniNalozi::izgradi() {
         ZapisiAktivnost(QStringLiteral("Brisanje zapisa"), QString());
         ObrisiStavku();
     });
-    gumb(QString::fromUtf8("&Traži"), [this] { edtRoba->setFocus(); });
+    gumb(QString::fromUtf8("&Traži"), [this] { btnStavkeTraziClick(); });
     gumb(QString::fromUtf8("&Količina"), [this] { NaknadniUnos(QStringLiteral("IzlaznaKolicina")); });
     gumb(QStringLiteral("&Popust"), [this] { NaknadniUnos(QStringLiteral("IzlazniRabatPosto")); });
     gumb(QStringLiteral("&Cijena"), [this] { NaknadniUnos(QStringLiteral("IzlaznaCijena")); });
@@ -509,6 +510,41 @@ QString TfrmPOSKnjizenjeRadniNalozi::TekucaStavka() const {
     if (r < 0 || !grdStavke->item(r, 0))
         return {};
     return grdStavke->item(r, 0)->data(Qt::UserRole).toString();
+}
+
+void TfrmPOSKnjizenjeRadniNalozi::btnStavkeTraziClick() {
+    // The items with the grid's columns and captions, on the current item.
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ID, RedniBroj, RobaNaziv, RobaOznaka, JedinicaMjere, IzlaznaKolicina, IzlaznaCijena, "
+        "IzlazniRabatPosto, PorezNaDodanuVrijednostPosto, IzlazniIznos FROM (" +
+        UpitTempStavki(t_) + ") s ORDER BY RedniBroj");
+    q.Open();
+    if (q.IsEmpty()) {
+        edtRoba->setFocus();
+        return;
+    }
+    q.FieldByName(QStringLiteral("ID")).SetVisible(false);
+    static const char* const kNatpisi[][2] = {{"RedniBroj", "Rbr"},
+                                              {"RobaNaziv", "Naziv"},
+                                              {"RobaOznaka", "Oznaka"},
+                                              {"JedinicaMjere", "JM"},
+                                              {"IzlaznaKolicina", "Količina"},
+                                              {"IzlaznaCijena", "Cijena"},
+                                              {"IzlazniRabatPosto", "Popust %"},
+                                              {"PorezNaDodanuVrijednostPosto", "PDV %"},
+                                              {"IzlazniIznos", "Iznos"}};
+    for (const auto& n : kNatpisi)
+        q.FieldByName(QString::fromLatin1(n[0])).SetDisplayLabel(QString::fromUtf8(n[1]));
+    const QString tekuca = TekucaStavka();
+    if (!tekuca.isEmpty())
+        q.Locate(QStringLiteral("ID"), tekuca);
+    framework::TfrmTrazenje dlg(this, QStringLiteral("Naziv"));
+    dlg.AQuery = &q;
+    framework::ShowModal(dlg);
+    OsvjeziStavke(q.FieldByName(QStringLiteral("ID")).AsString());
+    edtRoba->setFocus();
 }
 
 int TfrmPOSKnjizenjeRadniNalozi::BrojStavaka() const {

@@ -70,6 +70,8 @@ public:
     // The purchase dialog of a receipt line; true when confirmed and written.
     bool NaknadniUnosPrimkeRN();
     void ObrisiStavku();
+    // "&Traži": the find dialog over the items; the item it stops on becomes current.
+    void btnStavkeTraziClick();
     void PonistiUnos();
     void ZakljuciNalog();
     void UnosSerijskihBrojeva();

@@ -2,14 +2,17 @@
 
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/Upit.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/PrekinutiRacuni.h"
@@ -22,8 +25,10 @@
 #include "shell/CommonPrint.h"
 #include "shell/PostavkeIni.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace pos {
 
@@ -84,7 +89,19 @@ bool OkruzenjeOtvaranjaProdaje::PostojeNeprijavljeneFitoProdaje() {
 }
 
 void OkruzenjeOtvaranjaProdaje::prikaziFitosanitarnuPrijavuProdaje() {
-    framework::WarningBox(QString::fromUtf8(kZaslonNijeDostupan));
+    // The later report of the plant-protection sales, the window the FIS menu opens.
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("POS blagajna");
+    QWidget* w = framework::FormRegistry::instance().create(
+        QStringLiteral("TfrmPOSFitosanitarniSustavPrijavaProdaje"), host_.ownerWidget(), args);
+    if (!w)
+        throw std::runtime_error("Forma za naknadnu prijavu prodaje nije dostupna.");
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        framework::ShowModal(*d);
+        delete d;
+        return;
+    }
+    host_.OtvoriMDIFormu(w);
 }
 
 ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
@@ -135,41 +152,47 @@ bool OkruzenjeOtvaranjaProdaje::magnetniIdentifikatorBlagajne(const QString&) {
     return false;
 }
 
-ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool) {
-    return PrijavaDjelatnikaIdentifikatorom(host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID);
+ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool magnetniIdentifikator) {
+    return PrijavaDjelatnikaIdentifikatorom(host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID,
+                                            magnetniIdentifikator);
 }
 
 ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
-                                                           const QString& radnaOrganizacijaID) {
-    // The clerk signs in with the identifier, never shown as typed.
+                                                           const QString& radnaOrganizacijaID,
+                                                           bool magnetni) {
+    // The identifier is typed (never shown) or the card swiped; where only signed-in clerks issue
+    // receipts the dialog signs in and out on the spot.
     ribbon::PrijavaDjelatnika p;
-    framework::TfrmPorukaInput dijalog(owner);
-    dijalog.setWindowTitle(QStringLiteral("Identifikacija djelatnika"));
-    dijalog.labPoruka->setText(QStringLiteral("Identifikator djelatnika:"));
-    dijalog.setPasswordChar(true);
-    if (framework::ShowModal(dijalog) != QDialog::Accepted) {
+    TfrmIzborPOSDjelatnika dijalog(owner, conn, radnaOrganizacijaID);
+    dijalog.InicijalnoUkljuciMagnetniIdentifikator = magnetni;
+    const int rezultat = framework::ShowModal(dijalog);
+    if (rezultat == TfrmIzborPOSDjelatnika::mrAbort)
+        return p; // told why; asked again
+    if (rezultat != framework::mrOk || dijalog.DefaultFakturiraDjelatnikID.isEmpty()) {
         p.rezultat = 2;
         return p;
     }
     // The clerks' register is shared by the entities: a clerk written there has no entity, one
     // tied to an entity signs in only at its tills.
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT ID FROM FakturiranjeDjelatnici WHERE Identifikator = :ident "
-                       "AND ISNULL(NijeAktivan, 0) = 0 AND (RadnaOrganizacijaID IS NULL OR "
-                       "RadnaOrganizacijaID = CAST(:ro AS uuid)) ORDER BY RadnaOrganizacijaID LIMIT 1"));
-    q.Parameters.ParamByName(QStringLiteral("ident")).SetValue(dijalog.edtPoruka->text().trimmed());
-    q.Parameters.ParamByName(QStringLiteral("ro"))
-        .SetValue(radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID));
-    q.Open();
-    const QString id = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ID")).AsString();
-    if (id.isEmpty()) {
+    const QString id = QString(dijalog.DefaultFakturiraDjelatnikID).remove('{').remove('}').trimmed();
+    const bool svoj =
+        framework::Skalar(
+            conn,
+            QStringLiteral("SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE ID = CAST(:id AS uuid) "
+                           "AND (RadnaOrganizacijaID IS NULL OR RadnaOrganizacijaID = CAST(:ro AS "
+                           "uuid))"),
+            {{QStringLiteral("id"), id},
+             {QStringLiteral("ro"),
+              radnaOrganizacijaID.isEmpty()
+                  ? QVariant()
+                  : QVariant(QString(radnaOrganizacijaID).remove('{').remove('}').trimmed())}})
+            .toInt() > 0;
+    if (!svoj) {
         framework::WarningBox(QStringLiteral("Djelatnik s tim identifikatorom ne postoji."));
         return p; // asked again
     }
     p.rezultat = 1;
-    p.djelatnikID = id.startsWith(QLatin1Char('{')) ? id.toUpper() : "{" + id.toUpper() + "}";
+    p.djelatnikID = "{" + id.toUpper() + "}";
     return p;
 }
 

@@ -56,10 +56,12 @@ private:
     StanjeGlavnogProzora& s_;
 };
 
-// The clerk's sign-in by identifier among the entity's active staff: 1 with the clerk's ID, 2
-// when cancelled, 0 when the identifier is unknown (the caller asks again).
+// The clerk's sign-in in "Identifikacija djelatnika" (typed identifier or card) among the staff
+// who may work at the entity's tills: 1 with the clerk's ID, 2 when cancelled, 0 when the
+// identification failed (told why; the caller asks again).
 ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
-                                                           const QString& radnaOrganizacijaID);
+                                                           const QString& radnaOrganizacijaID,
+                                                           bool magnetni = false);
 
 // Text of the screens that are not in the program yet.
 inline constexpr char kZaslonNijeDostupan[] =

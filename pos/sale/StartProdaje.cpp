@@ -4,6 +4,7 @@
 
 #include "funkcije/AutomatskoZaduzenje.h"
 #include "funkcije/Cijene.h"
+#include "funkcije/IzvozRacuna.h"
 #include "funkcije/PologBlagajne.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PozicijeIPopusti.h"
@@ -144,6 +145,16 @@ IshodProvjere StartProdaje::UskladiStanjePrethodneGodine(const QDate& datum) con
     return r;
 }
 
+QString StartProdaje::ProvjeraArhiveRacuna() const {
+    if (funkcije::RadiExportRacuna(conn_, pj_))
+        return {};
+    return QStringLiteral(
+        "U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je arhiviranje računa u "
+        "mapu koja ne postoji.\r\n\r\nAko fiskalizaciju za istu blagajnu radite s dva ili više "
+        "računala\r\ntada pod putanju za arhiviranje izaberite zajedničku mrežnu mapu.\r\n\r\n"
+        "Morate ažurirati ove podatke kako bi nastavili s radom.");
+}
+
 IshodProvjere StartProdaje::ProvjeraNovogCjenika(const QDate& datum) const {
     IshodProvjere r;
     if (!funkcije::PostojiNoviProdajniCjenik(conn_, ro_, pj_, datum.startOfDay()))
@@ -250,9 +261,10 @@ QString StartProdaje::PitanjeBrisanjaPrekinutih(const QString& ime, bool klasicn
     return "Nije moguće locirati djelatnika za izdavanje prekinutog računa.\r\nProvjerite da li je "
            "djelatnik " +
            ime + " " + "aktivan i s upisanim potrebnim podacima." + "\r\n\r\n" +
-           (klasicniZaslon ? QStringLiteral("Želite obrisati prekinute račune i nastaviti s izdavanjem novih računa?")
-                           : QStringLiteral("Želite obrisati sve prekinute račune i nastaviti s izdavanjem novih "
-                                            "računa?"));
+           (klasicniZaslon
+                ? QStringLiteral("Želite obrisati prekinute račune i nastaviti s izdavanjem novih računa?")
+                : QStringLiteral("Želite obrisati sve prekinute račune i nastaviti s izdavanjem novih "
+                                 "računa?"));
 }
 
 } // namespace pos

@@ -63,6 +63,9 @@ public:
     // "Kod prikaza stanja zaliha uzmi u obzir i prethodnu godinu" is on exactly when the unit has
     // no opening-balance document in the year of the day.
     IshodProvjere UskladiStanjePrethodneGodine(const QDate& datum) const;
+    // The unit archives its receipts into a folder that is there (or does not archive them); else
+    // the text that stops the start.
+    QString ProvjeraArhiveRacuna() const;
     // A newer sales price list of the unit that has started by the day is made the valid one.
     IshodProvjere ProvjeraNovogCjenika(const QDate& datum) const;
     // The day's float of a new receipt day: when the till has no status row for the unit, its

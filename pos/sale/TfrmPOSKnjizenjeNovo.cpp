@@ -847,6 +847,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         if (blagajna.DefDokumentFakturiranjaID.isEmpty())
             greska =
                 QStringLiteral("U matičnim podacima POS blagajne nije definiran inicijalni dokument.\r\n");
+        // Receipts archived into a folder that is not there stop the start.
+        if (greska.isEmpty())
+            greska = StartProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID)
+                         .ProvjeraArhiveRacuna();
         const QString kredit = kljuc(t("DefDokumentNaKreditID"));
         if (!kredit.isEmpty() && kredit == blagajna.DefDokumentFakturiranjaID)
             greska += "U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na "
@@ -1362,13 +1366,8 @@ KontekstZaslonaProdaje TfrmPOSKnjizenjeNovo::KontekstProdaje() const {
 }
 
 bool TfrmPOSKnjizenjeNovo::PlatiPoziciju(const OtvaranjePlacanja& o) {
-    uslugeProdaje().OtvoriNacinPlacanja(*this, o);
-    // Paid when the position's receipt has left the open-receipt table; one not paid stays at
-    // its position, where the cashier finds it again.
-    return conn_
-               .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Zaglavlja +
-                              " WHERE Pozicija = " + QString::number(o.pozicija))
-               .toInt() == 0;
+    // One not paid stays at its position, where the cashier finds it again.
+    return OtvoriNacinPlacanja(o);
 }
 
 void TfrmPOSKnjizenjeNovo::PrikaziStanje() {

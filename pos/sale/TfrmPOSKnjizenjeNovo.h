@@ -314,6 +314,16 @@ public:
     // The checks before a receipt is closed and its total written into the header, which the
     // payment dialog starts from; false when the closing stops.
     bool PripremiZakljucakRacuna();
+    // The payment dialog on a position; true when it issued the receipt, after which the screen
+    // is ready for the next one (NakonIzdanogRacuna).
+    bool OtvoriNacinPlacanja(const OtvaranjePlacanja& o);
+    // After an issued receipt: the next order number, the kitchen-order application told the
+    // table was paid, the sales price list again where the till returns to it, the position
+    // emptied (or its course filtered again) and the goods' stock read again, the position
+    // chooser on a till with a floor plan, the goods buttons of the classifier built again.
+    void NakonIzdanogRacuna(const OtvaranjePlacanja& o);
+    // Position entry on a till that has a floor plan.
+    bool RadiSPozicijama();
     void OsvjeziNakonPlacanja();
     void btnIzborPozicijeClick();
     // The shift and working-day choice for a proposed day; false when cancelled.

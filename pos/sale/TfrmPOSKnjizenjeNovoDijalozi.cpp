@@ -17,8 +17,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace pos {
 
@@ -41,10 +43,29 @@ int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
     TfrmPOSPozicijeIzborNovo izbor(this, conn_, blagajna.ID, p_.ekran);
     izbor.FNazivTabliceZaglavlja = t_.Zaglavlja;
     izbor.FNazivTabliceStavke = t_.Stavke;
-    if (framework::ShowModal(izbor) != framework::mrOk)
+    // A till that identifies the clerk after every receipt signs the cashier out of the chooser
+    // when the countdown runs out: ten seconds where the screen shows the chooser by itself.
+    if (cbUvijekIdentificirajDjelatnika->isChecked()) {
+        izbor.timerOdjava->stop();
+        OdbrojavanjeOdjave& o = TfrmPOSPozicijeIzborNovo::odbrojavanje;
+        if (ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt() > 0)
+            o.SekundeDoOdjave = 10;
+        if (o.SekundeDoOdjave > 0) {
+            o.Pokreni();
+            izbor.timerOdjava->start();
+        }
+        izbor.timerOdjavaAktivan = izbor.timerOdjava->isActive();
+    }
+    if (framework::ShowModal(izbor) != framework::mrOk) {
+        // The cashier signed out and chose to leave the till.
+        if (izbor.izlazIzIzboraDjelatnika)
+            QTimer::singleShot(0, this, [this] { close(); });
         return 0;
-    if (!izbor.izabraniDjelatnik.isEmpty())
+    }
+    if (!izbor.izabraniDjelatnik.isEmpty()) {
         p_.DefaultFakturiraDjelatnikID = izbor.izabraniDjelatnik;
+        izbrDjelatnikID = izbor.izabraniDjelatnik;
+    }
     // The price list chosen in the chooser is applied; one other than the sales list is a
     // reminder where the till returns to the sales list after each receipt.
     if (izbor.InitCjenik > 0 && izbor.InitCjenik < cbNacinObracuna->count()) {

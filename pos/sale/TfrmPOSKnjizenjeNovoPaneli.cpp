@@ -414,7 +414,7 @@ void TfrmPOSKnjizenjeNovo::btnIzborKarticaClick() {
         izabranaKartica = true;
         epay_posterminal_aktivan = true;
         try {
-            uslugeProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{pozicija, true, false, false});
+            OtvoriNacinPlacanja(OtvaranjePlacanja{pozicija, true, false, false});
         } catch (const std::exception& e) {
             framework::ErrorBox(QString::fromUtf8(e.what()));
         }
@@ -443,7 +443,7 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
                   " WHERE Pozicija = " + QString::number(pozicija));
     izabranaKartica = true;
     try {
-        uslugeProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{pozicija, true, false, false});
+        OtvoriNacinPlacanja(OtvaranjePlacanja{pozicija, true, false, false});
     } catch (const std::exception& e) {
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }

@@ -4,6 +4,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/osoblje/PrijavaDjelatnika.h"
+#include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PretragaRobePOS.h"
@@ -15,6 +16,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/PrekinutiRacuni.h"
@@ -23,6 +25,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -115,9 +118,31 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
 }
 
 void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
-    const PretragaRobePOS p = ProtumaciPretraguRobePOS(tekst.trimmed(), false, false, true);
+    PodesiTimerPozicije(true);
+    struct Nastavi {
+        TfrmPOSKnjizenjeNovo* z;
+        ~Nastavi() { z->PodesiTimerPozicije(false); }
+    } nastavi{this};
+    // The user's own search settings: short numbers as catalogue marks, blanks as AND.
+    const auto postavka = [this](const char* stupac) {
+        return conn_
+                   .ExecuteScalar(
+                       QStringLiteral("SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p JOIN "
+                                      "sysusers u ON u.uid = p.UserID WHERE u.login = current_user")
+                           .arg(QString::fromLatin1(stupac)))
+                   .toInt() == 1;
+    };
+    const PretragaRobePOS p =
+        ProtumaciPretraguRobePOS(tekst.trimmed(), postavka("InicijalnoTraziPoKataloskojOznaci"),
+                                 postavka("PretragaRobeTretirajRazmakKaoAND"), true);
+    const auto promasaj = [this](const QString& poruka) {
+        QApplication::beep();
+        framework::WarningBox(poruka);
+        PostaviFokus();
+    };
     if (p.nacin == PretragaRobePOS::Greska) {
-        framework::WarningBox(p.Poruka);
+        edtRoba->clear();
+        promasaj(p.Poruka);
         return;
     }
     if (p.nacin == PretragaRobePOS::Trazi) {
@@ -127,29 +152,55 @@ void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
                                                               : r.Oznaka;
             if (v.compare(p.Vrijednost, Qt::CaseInsensitive) == 0) {
                 if (p.Kolicina <= 0 && !p.PorukaBezKolicine.isEmpty()) {
-                    framework::WarningBox(p.PorukaBezKolicine);
+                    edtRoba->clear();
+                    promasaj(p.PorukaBezKolicine);
                     return;
                 }
                 const RobaProdaje nadjena = r;
+                edtRoba->setText(nadjena.Naziv);
                 DodajStavku(p.Kolicina, nadjena);
                 return;
             }
         }
-        framework::WarningBox(p.Poruka);
+        edtRoba->clear();
+        promasaj(p.Poruka);
         return;
     }
-    // A name: the goods buttons offer the goods whose name begins with it.
-    const QString pocetak = tekst.trimmed();
-    bool ima = false;
+    // Other text: the pick list of the goods on sale whose name (or catalogue mark) matches.
+    edtRoba->clear();
+    QStringList id;
     for (const RobaProdaje& r : std::as_const(roba))
-        ima = ima || r.Naziv.startsWith(pocetak, Qt::CaseInsensitive);
-    if (!ima) {
-        framework::WarningBox(p.Poruka);
+        id << QString(r.ID).remove('{').remove('}');
+    ado::TADOQuery lista;
+    lista.SetConnection(&conn_);
+    lista.SQL.SetText(QStringLiteral(
+        "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka FROM FakturiranjeRoba r WHERE r.ID = "
+        "ANY(string_to_array(:id, ',')::uuid[]) ORDER BY r.Naziv, r.ID"));
+    lista.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.join(','));
+    lista.Open();
+    lista.SetFilter(p.Filter);
+    lista.SetFiltered(true);
+    if (lista.IsEmpty()) {
+        promasaj(p.Poruka);
         return;
     }
-    filterNaziva = pocetak;
-    PonudiRobu({});
-    filterNaziva.clear();
+    framework::LookupModul = QStringLiteral("FakturiranjeRobaUsluge");
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(QStringLiteral("POS: Izbor artikla - robe/usluge"));
+    dlg.btnFiltriraj->setText(QStringLiteral("F6 &Daj sve"));
+    dlg.SetLookupDataSet(&lista);
+    const QString izabrana = framework::ShowModal(dlg) == QDialog::Accepted && !lista.IsEmpty()
+                                 ? lista.FieldByName(QStringLiteral("ID")).AsString()
+                                 : QString();
+    lista.SetFiltered(false);
+    const RobaProdaje* r = izabrana.isEmpty() ? nullptr : RobaPoID(izabrana);
+    if (!r) {
+        PostaviFokus();
+        return;
+    }
+    const RobaProdaje nadjena = *r;
+    edtRoba->setText(nadjena.Naziv);
+    DodajStavku(1, nadjena);
 }
 
 bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QString& stupac,
@@ -449,6 +500,68 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     return true;
 }
 
+bool TfrmPOSKnjizenjeNovo::OtvoriNacinPlacanja(const OtvaranjePlacanja& o) {
+    if (!uslugeProdaje().OtvoriNacinPlacanja(*this, o))
+        return false;
+    NakonIzdanogRacuna(o);
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::RadiSPozicijama() {
+    return FUnosPozicije &&
+           conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt() > 0;
+}
+
+void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
+    PovecajBrojNarudzbe();
+    // The kitchen-order application frees the table; its failure does not undo the receipt.
+    if (p_.posHttpServerAktivan && cbKwOrder->isChecked()) {
+        try {
+            PozoviNarudzbeServis(
+                conn_, QString::fromLatin1(ZakljucakProdaje::OperacijaOsvjezavanjaStola),
+                QString::fromLatin1(ZakljucakProdaje::VrijemeCekanjaOsvjezavanjaStola).toInt(),
+                ZakljucakProdaje::OsvjezavanjeStola(o.pozicija, blagajna.PoslovnaJedinicaNaziv,
+                                                    blagajna.PoslovnaJedinicaID));
+        } catch (const std::exception& e) {
+            framework::ErrorBox(
+                ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola(QString::fromUtf8(e.what())));
+        }
+    }
+    // A till that returns to the sales price list after each receipt does so now.
+    bool robaOcitana = false;
+    if (cbNacinObracuna->currentIndex() > 0 &&
+        conn_.ExecuteScalar("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
+                            "POSBlagajnaBlagajne WHERE ID = " +
+                            KljucIliNull(blagajna.ID))
+                .toInt() != 0) {
+        cbNacinObracuna->setCurrentIndex(0);
+        rucniOdabirCjenika = false;
+        PodesiNacinObracuna(true, false);
+        robaOcitana = true;
+    }
+    if (filtriranSlijed) {
+        // Only the paid course left the position.
+        FiltrirajStavkePremaSlijedu();
+    } else {
+        ZakljucakProdaje(conn_, t_, o.pozicija)
+            .NakonIzdavanja(blagajna.Oznaka, blagajna.DefDokumentFakturiranjaID, {}, {});
+        // The goods' stock after the sale.
+        if (!robaOcitana)
+            roba =
+                UcitajRobuProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID, datum,
+                                  cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
+        OsvjeziStavke();
+        OsvjeziZaglavlje();
+    }
+    // The next receipt: on a floor plan the cashier chooses its table; a cancellation's own
+    // window decides where it goes on.
+    if (!o.storno && RadiSPozicijama())
+        btnIzborPozicijeClick();
+    // The goods buttons of the current classifier, unless they come only with the focus.
+    if (pnlRoba->isVisibleTo(this) && !fokusNaDugmeRobe)
+        UcitajDugmadRobe();
+}
+
 void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
     UkloniAtributeRobe();
     pnlIzborKartica->hide();
@@ -460,8 +573,7 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick() {
     neinicijaliziraj_postavke = blagajna.OdmahIspisiRacun;
     epay_posterminal_aktivan =
         !blagajna.OdmahIspisiRacun && cbPayPOSTerminal->isChecked() && !blagajna.PaymentPosID.isEmpty();
-    uslugeProdaje().OtvoriNacinPlacanja(*this,
-                                        OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
+    OtvoriNacinPlacanja(OtvaranjePlacanja{pozicija, blagajna.OdmahIspisiRacun, false, false});
     neinicijaliziraj_postavke = false;
     epay_posterminal_aktivan = false;
     OsvjeziStavke();
@@ -477,7 +589,7 @@ void TfrmPOSKnjizenjeNovo::btnNacinPlacanja2Click() {
     izabranaKartica = false;
     neinicijaliziraj_postavke = false;
     epay_posterminal_aktivan = false;
-    uslugeProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{pozicija, false, false, false});
+    OtvoriNacinPlacanja(OtvaranjePlacanja{pozicija, false, false, false});
     OsvjeziStavke();
     OsvjeziZaglavlje();
     PostaviFokus();

@@ -5,6 +5,7 @@
 
 #include "funkcije/Cijene.h"
 #include "funkcije/PrekinutiRacuni.h"
+#include "funkcije/Roba.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/UvjetiRobe.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -228,7 +229,20 @@ QString UpisStavke::DodajStavku(const RobaZaStavku& roba, double kolicina, std::
                  : QString("NULL, NULL")) +
             ", " + novacIliNull(s.PovratnaNaknadaCijena) + ", " + novacIliNull(s.PovratnaNaknadaIznos) +
             ", " + novacIliNull(roba.CijenaIzProdajnogCjenika) + ", " + novac(roba.Cijena) + ", " +
-            novac(cijenaSPDV) + ", " + novac(cijenaSPDV) + ", 0, " + QString::number(slijed);
+            novac(cijenaSPDV) + ", " + novac(cijenaSPDV) + ", 0, ";
+        if (u_.FitoOznakeStavki) {
+            // The phytosanitary marks the checks read: the use code (none below 1), code 1 verified.
+            bool jeBroj = false;
+            const int kod = funkcije::DajKodUporabeRobe(conn_, roba.ID).trimmed().toInt(&jeBroj);
+            const int kodUporabe = jeBroj ? kod : 0;
+            vrijednosti += kodUporabe >= 1 ? QString::number(kodUporabe) : QStringLiteral("NULL");
+            if (kodUporabe == 1) {
+                stupci += ", NarudzbaKuhinji";
+                vrijednosti += ", 1";
+            }
+        } else {
+            vrijednosti += QString::number(slijed);
+        }
         if (pozicija_) {
             stupci += ", Pozicija";
             vrijednosti += ", " + QString::number(*pozicija_);

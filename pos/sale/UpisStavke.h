@@ -59,6 +59,9 @@ struct UvjetiBlagajne {
     bool obracunajPovratnuNaknadu = false;
     bool KontrolaOdlaskaUMinus = false;
     bool RobnoNeUpozoriNaMinus = false;
+    // The classic screen of an entity selling plant-protection products: a new item carries its
+    // goods' catalogue use code as its course, and code 1 marks it verified (NarudzbaKuhinji).
+    bool FitoOznakeStavki = false;
 };
 
 // A write that failed: its message is the one the cashier sees; nothing was written.

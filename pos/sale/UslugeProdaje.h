@@ -77,8 +77,9 @@ struct UslugeProdaje {
     rtl::Hook<void(const QString& fakturiranjeZaglavljeID, const QString& poslovnaJedinicaID,
                    const QString& nazivDokumenta)>
         PosaljiERacunDokumenta{"pos::UslugeProdaje::PosaljiERacunDokumenta"};
-    // The payment dialog bound to the screen's header row of the position.
-    rtl::Hook<void(TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
+    // The payment dialog bound to the screen's header row of the position; true when it issued
+    // the receipt (the screen then gets ready for the next one).
+    rtl::Hook<bool(TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
         "pos::UslugeProdaje::OtvoriNacinPlacanja"};
     // Starts the waiters' server for the screen's till, shift and date; returns whether its
     // listener runs and its status text.

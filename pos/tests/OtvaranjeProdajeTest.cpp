@@ -2,6 +2,8 @@
 // window's till context in, the clerk's sign-in, the sale screen opened as a window of the
 // main window on a new table set, and the chosen till and clerk written back.
 #include "pos/Modul.h"
+#include "pos/klasicna/TfrmPOSKnjizenje.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -12,6 +14,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInput.h"
+#include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -19,7 +22,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -53,6 +58,8 @@ protected:
 
     void SetUp() override {
         framework::shellHooks().connMain = &c;
+        // The till's clerks as they may work at a till: with their OIB and mark.
+        c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + g(b.pj) +
                   ", DefDokumentFakturiranjaID = " + g(b.dok) + " WHERE ID = " + g(b.blagajna));
         c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " +
@@ -94,17 +101,18 @@ protected:
             "END LOOP; END $$");
     }
 
-    // The clerk types the identifier into the sign-in dialog.
+    // The clerk types the identifier into the sign-in dialog and confirms it.
     void prijava(const QString& identifikator) {
         dijalozi.onDialog([identifikator](QDialog& d) {
-            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
-            EXPECT_TRUE(unos);
-            if (!unos)
+            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+            if (!izbor)
                 return int(QDialog::Rejected);
             EXPECT_EQ(d.windowTitle(), "Identifikacija djelatnika");
-            EXPECT_EQ(unos->edtPoruka->echoMode(), QLineEdit::Password);
-            unos->edtPoruka->setText(identifikator);
-            return int(QDialog::Accepted);
+            EXPECT_EQ(izbor->edtIdentifikator->echoMode(), QLineEdit::Password);
+            izbor->edtIdentifikator->setText(identifikator);
+            izbor->btnPotvrdi->click();
+            return izbor->result();
         });
     }
     void pokreni() {
@@ -119,7 +127,7 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
     prijava("11");
     pokreni();
     EXPECT_TRUE(dijalozi.shown().size() >= 1);
-    EXPECT_EQ(dijalozi.shown().first().text, "Djelatnik s tim identifikatorom ne postoji.");
+    EXPECT_EQ(dijalozi.shown().first().text, "Neispravan identifikator.");
     ASSERT_EQ(domacin.otvoreno.size(), 1u);
     auto* zaslon = qobject_cast<pos::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
     ASSERT_TRUE(zaslon);
@@ -140,9 +148,12 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
     const QString drugi = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') "
                                           "RETURNING ID")
                               .toString();
-    c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator) VALUES ('Iz registra', '4711')");
-    c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES ('" +
-              drugi + "', 'Druga blagajna', '4712')");
+    c.Execute("INSERT INTO FakturiranjeDjelatnici (Ime, Identifikator, OIB, Oznaka) VALUES ('Iz registra', "
+              "'4711', '12345678903', 'R1')");
+    c.Execute(
+        "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
+        "('" +
+        drugi + "', 'Druga blagajna', '4712', '12345678903', 'D1')");
     const struct {
         const char* identifikator;
         const char* ime; // empty: refused
@@ -218,6 +229,43 @@ TEST_F(OtvaranjeProdaje, CancelledSignInOpensNothing) {
     pokreni();
     EXPECT_TRUE(domacin.otvoreno.empty());
     EXPECT_TRUE(spremljeno.DefaultFakturiraDjelatnikID.isEmpty());
+}
+
+// An entity with plant-protection sales not yet reported is asked at the opening of the till; "Da"
+// opens the later report's window over the opening, which then goes on to the sale screen.
+TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    c.Execute(
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, Broj, FitoPotrebnaPrijavaProdaje) VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE, 41, 1)");
+    framework::FormRegistry& forme = framework::FormRegistry::instance();
+    const bool registrirana = forme.hasForm("TfrmPOSFitosanitarniSustavPrijavaProdaje");
+    if (!registrirana)
+        forme.registerForm("TfrmPOSFitosanitarniSustavPrijavaProdaje",
+                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                               return framework::CreateForm<net::TfrmPOSFitosanitarniSustavPrijavaProdaje>(
+                                   owner, args.Modul);
+                           });
+    const auto vrati = qScopeGuard([&] {
+        if (!registrirana)
+            forme.unregister("TfrmPOSFitosanitarniSustavPrijavaProdaje");
+        c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+    });
+    dijalozi.answer(QMessageBox::Yes, "Postoji roba za koju nije obavljena fitosanitarna prijava prodaje.");
+    bool prijavaProdaje = false;
+    dijalozi.onDialog([&prijavaProdaje](QDialog& d) {
+        prijavaProdaje = qobject_cast<net::TfrmPOSFitosanitarniSustavPrijavaProdaje*>(&d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    prijava("11");
+    registar.run("POSKnjizenjeIzdavanjeNovihRacuna",
+                 framework::RoutineCall{domacin, "actPOSKnjizenjeIzdavanjeNovihRacuna", "POS blagajna",
+                                        "Nacin=racuni"});
+    EXPECT_TRUE(prijavaProdaje);
+    ASSERT_EQ(domacin.otvoreno.size(), 1u) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(qobject_cast<pos::TfrmPOSKnjizenje*>(domacin.otvoreno[0].get()));
 }
 
 } // namespace

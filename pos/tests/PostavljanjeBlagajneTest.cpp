@@ -4,6 +4,7 @@
 // and that printer, a room with a table, a favourites button; then the sale screen opened on
 // that table with the button among its favourites.
 #include "pos/Modul.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
@@ -280,13 +281,15 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
         return s;
     };
     u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     seam.onDialog([](QDialog& d) {
-        auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
-        EXPECT_TRUE(unos) << d.windowTitle().toStdString();
-        if (!unos)
+        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+        if (!izbor)
             return int(QDialog::Rejected);
-        unos->edtPoruka->setText("11");
-        return int(QDialog::Accepted);
+        izbor->edtIdentifikator->setText("11");
+        izbor->btnPotvrdi->click();
+        return izbor->result();
     });
     registar.run("POSKnjizenjeIzdavanjeNovihRacuna",
                  framework::RoutineCall{domacin, "actPOSKnjizenjeIzdavanjeNovihRacunaPozicije",

@@ -17,20 +17,25 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/report/ReportEnvironment.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeNapomena.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
+#include "pos/dijalozi/UslugeDijaloga.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeHttpsServer.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
@@ -65,6 +70,7 @@ protected:
     QString pica, slastice;
     int spremljenaSmjena = 0;
     QDate spremljeniDatum;
+    bool posHttpServer = false; // the settings file's [POSHttpServer] is active
 
     // The floor plan "Terasa" with the tables stol1 and stol2 side by side.
     void dvaStolaNaTerasi() {
@@ -145,6 +151,7 @@ protected:
         p.TouchScreen = true;
         p.korisnik = "Ana";
         p.ekran.insert("PrikazFavoriteBar", "-1");
+        p.posHttpServerAktivan = posHttpServer;
         return p;
     }
 
@@ -295,6 +302,7 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
         EXPECT_TRUE(z.izabranaKartica);
         odmah << o.odmahIspisi;
         ukupno << ukupnoZaglavlja();
+        return false;
     };
     pritisni(f->findChild<QToolButton*>("btnKartica1"));
     // Not paid here, so the items stay on the screen as they are in the table.
@@ -310,6 +318,7 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
                                                    const pos::OtvaranjePlacanja& o) {
         stub(z, o);
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+        return false;
     };
     f->btnIzborKartica->click();
     EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
@@ -325,6 +334,129 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
                   .toString()
                   .toUpper(),
               visa.mid(1, 36));
+}
+
+// Text in the search box opens the pick list of the goods whose name begins with it, or holds each
+// of its words where the user treats a blank as AND; "#" looks among the catalogue marks; a short
+// number is the catalogue mark where the user searches by it. The cashier picks, the goods is added.
+TEST_F(ZaslonProdaje, TheSearchBoxFollowsTheUsersSearchSettingsAndOffersAPickList) {
+    c.Execute("UPDATE FakturiranjeRoba SET KataloskaOznaka = '7701' WHERE Oznaka = '201'");
+    roba("Sok od jabuke", 2.50, 13, pica, "103");
+    const QString moj = "UserID = (SELECT uid FROM sysusers WHERE login = current_user)";
+    c.Execute("INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = current_user AND NOT "
+              "EXISTS (SELECT 1 FROM Postavke WHERE " +
+              moj + ")");
+    const auto vrati = qScopeGuard([&] {
+        c.Execute(
+            "UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = 0, PretragaRobeTretirajRazmakKaoAND "
+            "= 0 WHERE " +
+            moj);
+    });
+    const struct {
+        const char* tekst;
+        int kataloska, razmakKaoAND; // the user's settings
+        QStringList lista;           // the pick list (none: it does not open)
+        const char* izbor;           // the goods the cashier picks
+        QString poruka;              // the refusal
+        const char* iznos;           // the item added
+    } slucajevi[] = {
+        {"sok", 0, 0, {"Sok od jabuke", "Sok od naranče"}, "Sok od naranče", {}, "2.99"},
+        {"naranče", 0, 0, {}, nullptr, "Tražena roba ne postoji!\r\n\r\nNaziv: \"naranče\"", nullptr},
+        {"naranče", 0, 1, {"Sok od naranče"}, "Sok od naranče", {}, "2.99"},
+        {"kava  mlijek", 0, 1, {"Kava s mlijekom"}, "Kava s mlijekom", {}, "1.60"},
+        {"sok  mlijek", 0, 1, {}, nullptr, "Tražena roba ne postoji!\r\n\r\nNaziv: \"sok  mlijek\"", nullptr},
+        {"#770", 0, 0, {"Torta"}, "Torta", {}, "3.45"},
+        {"7701", 1, 0, {}, nullptr, {}, "3.45"},
+        {"7701", 0, 0, {}, nullptr, "Ne postoji roba s Oznakom: \"7701\"", nullptr},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    // The pick list over the screen, as the cashier sees it (given up: nothing added).
+    testsupport::SlikaSPorukom(*f, "blagajna-dodir-izbor-artikla.png", QSize(1024, 768), [&] {
+        f->edtRoba->setText("sok");
+        emit f->edtRoba->returnPressed();
+    });
+    QStringList ocekivano;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        c.Execute(QString("UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = %1, "
+                          "PretragaRobeTretirajRazmakKaoAND = %2 WHERE ")
+                      .arg(s.kataloska)
+                      .arg(s.razmakKaoAND) +
+                  moj);
+        dijalozi.clear();
+        QString naslov;
+        QStringList lista;
+        if (!s.lista.isEmpty())
+            dijalozi.onShownDialog([&](QDialog& d) {
+                auto& izbor = dynamic_cast<framework::TfrmLookup&>(d);
+                naslov = izbor.windowTitle();
+                ado::TDataSet* roba = izbor.LookupDataSet();
+                for (roba->First(); !roba->Eof(); roba->Next())
+                    lista << roba->FieldByName("Naziv").AsString();
+                EXPECT_TRUE(roba->Locate("Naziv", QString::fromUtf8(s.izbor)));
+                izbor.btnPrikazi->click();
+            });
+        f->edtRoba->setText(QString::fromUtf8(s.tekst));
+        emit f->edtRoba->returnPressed();
+        if (s.iznos)
+            ocekivano << QString::number(ocekivano.size() + 1) + ": " + s.iznos;
+        EXPECT_EQ(b.stavke(1), ocekivano);
+        EXPECT_EQ(lista, s.lista);
+        if (!s.lista.isEmpty()) {
+            EXPECT_EQ(naslov, "POS: Izbor artikla - robe/usluge");
+        }
+        if (s.poruka.isEmpty()) {
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        } else {
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_EQ(dijalozi.lastText(), s.poruka);
+        }
+    }
+}
+
+// A negative quantity (a storno) from a cashier barred from it is written only after another
+// user authorised it; one without the bar writes it at once.
+TEST_F(ZaslonProdaje, ANegativeQuantityOfABarredCashierNeedsAnotherUsersAuthorisation) {
+    const struct {
+        const char* naziv;
+        bool zabrana;      // the cashier has POSNeDozvoliUnosKolicine
+        bool autorizacija; // another user signs in
+        int pitanja;       // authorisations asked
+        const char* iznos; // the item after "-1"
+    } slucajevi[] = {
+        {"not barred", false, false, 0, "-2.99"},
+        {"barred, nobody authorises", true, false, 1, "2.99"},
+        {"barred, authorised", true, true, 1, "-2.99"},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList ocekivano;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        pos::uslugeProdaje().PravoKorisnika = [&s](const QString& pravo) {
+            return s.zabrana && pravo == "POSNeDozvoliUnosKolicine";
+        };
+        QStringList pitano;
+        pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&, const QString&,
+                                                        const QString&) {
+            pitano << filter.trimmed();
+            return s.autorizacija;
+        };
+        pritisni(gumbRobe(*f, "Sok od naranče"));
+        dijalozi.clear();
+        upisi("-1", "Količina:");
+        tipka(*f, Qt::Key_Asterisk);
+        ocekivano << QString::number(ocekivano.size() + 1) + ": " + s.iznos;
+        EXPECT_EQ(b.stavke(1), ocekivano);
+        EXPECT_EQ(pitano.size(), s.pitanja);
+        if (!pitano.isEmpty()) {
+            EXPECT_EQ(pitano[0], "POSNeDozvoliUnosKolicine = 0");
+        }
+        if (s.zabrana && !s.autorizacija) {
+            EXPECT_EQ(dijalozi.lastText(), "Nemate prava za unos količine u minusu (storniranje).");
+        }
+    }
 }
 
 TEST_F(ZaslonProdaje, SearchBoxFindsGoodsByCodeAndReportsAnUnknownCode) {
@@ -747,6 +879,68 @@ TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows
         registar.unregister(forma);
 }
 
+// A till that identifies the clerk after every receipt opens the floor plan with the sign-out
+// countdown running: ten seconds where the screen shows the floor plan by itself, the length kept
+// for later choices; without the tick the countdown stays off. A cashier who signs out and leaves
+// closes the screen.
+TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScreen) {
+    dvaStolaNaTerasi();
+    auto f = otvori(true, 3, "stol1");
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pos::OdbrojavanjeOdjave& odbrojavanje = pos::TfrmPOSPozicijeIzborNovo::odbrojavanje;
+    const auto vrati = qScopeGuard([&] {
+        odbrojavanje = pos::OdbrojavanjeOdjave{};
+        pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
+    });
+    const struct {
+        const char* naziv;
+        bool identifikacija; // "Identifikacija djelatnika" ticked
+        int autoPrikaz;      // iniZaslonPozicijeAutoPrikazSekundi
+        int sekundeOdPrije;  // the countdown's length before
+        bool odbrojava;
+        int preostalo;
+    } slucajevi[] = {
+        {"not ticked", false, 30, 0, false, 0},
+        {"ticked, shown by itself", true, 30, 0, true, 10},
+        {"ticked, the length kept", true, 0, 10, true, 10},
+        {"ticked, no length", true, 0, 0, false, 0},
+    };
+    const char* stol = "stol2";
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        f->cbUvijekIdentificirajDjelatnika->setChecked(s.identifikacija);
+        f->ini["iniZaslonPozicijeAutoPrikazSekundi"] = s.autoPrikaz;
+        odbrojavanje = pos::OdbrojavanjeOdjave{};
+        odbrojavanje.SekundeDoOdjave = s.sekundeOdPrije;
+        bool odbrojava = false, aktivan = false;
+        int preostalo = -1;
+        dijalozi.onShownDialog([&, stol](QDialog& d) {
+            auto& izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo&>(d);
+            odbrojava = izbor.timerOdjava->isActive();
+            aktivan = izbor.timerOdjavaAktivan;
+            preostalo = odbrojavanje.PreostaloDoOdjave;
+            izbor.KontrolaDblClick(izbor.PanelStola(stol));
+        });
+        f->btnIzborPozicije->click();
+        EXPECT_EQ(odbrojava, s.odbrojava);
+        EXPECT_EQ(aktivan, s.odbrojava);
+        EXPECT_EQ(preostalo, s.preostalo);
+        EXPECT_EQ(f->pozicija, QString::fromLatin1(stol).right(1).toInt());
+        stol = f->pozicija == 2 ? "stol1" : "stol2";
+    }
+    // "Odjava": nobody signs in and the cashier leaves the till.
+    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool) {
+        return pos::IdentifikacijaDjelatnika{framework::mrCancel, {}};
+    };
+    dijalozi.onShownDialog(
+        [](QDialog& d) { dynamic_cast<pos::TfrmPOSPozicijeIzborNovo&>(d).btnOdjava->click(); });
+    dijalozi.answer(QMessageBox::Yes, "Da li želite izaći iz izdavanja računa ?");
+    f->btnIzborPozicije->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
     c.Execute("DELETE FROM POSBlagajnaPozicije");
     c.Execute(
@@ -831,6 +1025,7 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& zaslon, const pos::OtvaranjePlacanja& o) {
         EXPECT_EQ(&zaslon, f.get());
         pozicije << o.pozicija;
+        return false;
     };
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     tipka(*f, Qt::Key_F12);
@@ -841,6 +1036,98 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
             .toDouble(),
         4.59);
     u.OtvoriNacinPlacanja = nullptr;
+}
+
+// After an issued receipt the screen is ready for the next one: the kitchen-order application is
+// told the table was paid (a failure is shown and the closing goes on), a till that returns to the
+// sales price list does so, the paid table is emptied, the floor plan opens for the next table
+// and the goods buttons are built from the goods read again.
+TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
+    testsupport::FakeHttpsServer::Options o;
+    o.tls = false;
+    testsupport::FakeHttpsServer kwOrder(o);
+    int status = 200;
+    kwOrder.on("POST", "/kworder_api/table_refresh", [&](const testsupport::FakeHttpsServer::Request&) {
+        return testsupport::FakeHttpsServer::Reply::json("{}", status);
+    });
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + kwOrder.url() + "')");
+    const QString pjNaziv =
+        c.ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj)).toString();
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.PokreniPosHttpServer = [](pos::TfrmPOSKnjizenjeNovo&, QString& s) {
+        s = "POS server";
+        return true;
+    };
+    // The payment dialog writes the receipt and takes the table's rows away.
+    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& p) {
+        const QString poz = QString::number(p.pozicija);
+        c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = " + poz);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + poz);
+        return true;
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.OtvoriNacinPlacanja = nullptr;
+        u.PokreniPosHttpServer = nullptr;
+        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    });
+    dvaStolaNaTerasi();
+    posHttpServer = true;
+    const struct {
+        const char* naziv;
+        int vratiNaProdajni; // PoIzdavanjuPosRacunaVratiNaProdajniCjenik
+        int odgovor;         // the kitchen-order application's answer
+        const char* stol;    // the cashier's next table
+        int cjenikNakon;     // the price list after the receipt (chosen: 2)
+        bool greska;         // the failed hand-over is shown
+    } slucajevi[] = {
+        {"back to the sales list", 1, 200, "stol1", 0, false},
+        {"the application fails", 1, 500, "stol2", 0, true},
+        {"the till keeps the list", 0, 200, "stol1", 2, false},
+    };
+    auto f = otvori(true, 3, "stol2");
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->cbKwOrder->setChecked(true);
+    int sifra = 301;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
+                  QString::number(s.vratiNaProdajni) + " WHERE ID = " + g(b.blagajna));
+        status = s.odgovor;
+        kwOrder.clearReceived();
+        f->cbNacinObracuna->setCurrentIndex(2);
+        const int placeno = f->pozicija;
+        pritisni(gumbRobe(*f, "Sok od naranče"));
+        ASSERT_EQ(b.stavke(placeno), QStringList{"1: 2.99"});
+        // Goods put on sale meanwhile come with the next receipt's buttons.
+        const QString nova = "Limunada " + QString::number(sifra);
+        roba(nova, 2.20, 25, pica, QString::number(sifra++));
+        ASSERT_FALSE(gumbRobe(*f, nova));
+        dijalozi.clear();
+        postest::izaberiStol(dijalozi, s.stol);
+        tipka(*f, Qt::Key_F12);
+
+        const std::vector<testsupport::FakeHttpsServer::Request> zahtjevi = kwOrder.received();
+        ASSERT_EQ(zahtjevi.size(), 1U);
+        const QJsonObject tijelo = QJsonDocument::fromJson(zahtjevi[0].body).object();
+        EXPECT_EQ(tijelo.value("stol").toString(), QString::number(placeno));
+        EXPECT_EQ(tijelo.value("poslovna_jedinica").toString(), pjNaziv);
+        EXPECT_EQ(tijelo.value("poslovna_jedinica_id").toString().toUpper(),
+                  QString(b.pj).remove('{').remove('}').toUpper());
+        if (s.greska) {
+            ASSERT_EQ(dijalozi.shown().size(), 1);
+            EXPECT_TRUE(
+                dijalozi.lastText().startsWith("Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n"))
+                << dijalozi.lastText().toStdString();
+        } else {
+            EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        }
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), s.cjenikNakon);
+        EXPECT_EQ(f->pozicija, QString::fromLatin1(s.stol).right(1).toInt());
+        EXPECT_TRUE(b.stavke(placeno).isEmpty());
+        EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
+        EXPECT_TRUE(gumbRobe(*f, nova));
+    }
 }
 
 // A till that prints at once: "[F12] Gotovina" closes in cash with the till's settings, while "Način
@@ -856,6 +1143,7 @@ TEST_F(ZaslonProdaje, WithImmediatePrintingOnlyTheCashButtonPrintsAtOnce) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
                                                    const pos::OtvaranjePlacanja& o) {
         pozivi << Poziv{o.odmahIspisi, z.neinicijaliziraj_postavke};
+        return false;
     };
     f->btnNacinPlacanja->click();
     f->btnNacinPlacanja2->click();
@@ -878,7 +1166,10 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     f->datum = QDate(QDate::currentDate().year() - 1, 12, 31);
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
     dijalozi.clear();
     f->btnNacinPlacanja->click();
     pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
@@ -918,7 +1209,10 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
         [&] { vlasnik("UPDATE PostavkeOpce SET POSZadnjiSatZaIzdavanjeRacunaSljedecegDana = NULL"); });
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
     for (const auto& s : slucajevi) {
@@ -954,7 +1248,10 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
     c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
     int otvoreno = 0;
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) { ++otvoreno; };
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
     {
         auto f = otvori();
         dijalozi.clear();
@@ -1137,6 +1434,7 @@ TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', " +
                   QString::number(broj++) + ", 'a1b2c3')");
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
+        return true;
     };
     pritisni(gumbRobe(*f, "Torta"));
     tipka(*f, Qt::Key_F12);
@@ -1429,6 +1727,50 @@ TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {
         auto f = otvori(true, s.oznaka);
         EXPECT_TRUE(f->formaPrekinuta);
         EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+    }
+}
+
+// A unit that archives its receipts into a folder that is not there stops the start; one whose
+// folder is there, or that does not archive, opens the screen.
+TEST_F(ZaslonProdaje, TheStartNeedsTheUnitsReceiptArchiveFolder) {
+    QTemporaryDir arhiva;
+    const QString nema = arhiva.path() + "/nema";
+    const QString poruka = QString::fromUtf8(
+        "U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je arhiviranje računa u mapu koja ne "
+        "postoji.\r\n\r\nAko fiskalizaciju za istu blagajnu radite s dva ili više računala\r\ntada pod "
+        "putanju "
+        "za arhiviranje izaberite zajedničku mrežnu mapu.\r\n\r\nMorate ažurirati ove podatke kako bi "
+        "nastavili s radom.");
+    const struct {
+        int arhivira;
+        QString mapa;
+        bool otvoren;
+    } slucajevi[] = {{1, nema, false}, {1, arhiva.path(), true}, {0, nema, true}};
+    const auto vrati = qScopeGuard([&] {
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0, RobnoPutanjaZaExportRacuna "
+            "= NULL WHERE ID = " +
+            g(b.pj));
+    });
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.mapa.toStdString() + (s.arhivira ? " archived" : ""));
+        c.Execute(QString("UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = %1, "
+                          "RobnoPutanjaZaExportRacuna = ")
+                      .arg(s.arhivira) +
+                  rtl::QuotedStr(s.mapa) + " WHERE ID = " + g(b.pj));
+        dijalozi.clear();
+        if (s.otvoren) {
+            auto f = otvori();
+            EXPECT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        } else {
+            auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
+                                                                 b.t.Zaglavlja, true);
+            f->RunCreate();
+            f->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(f->formaPrekinuta);
+            EXPECT_EQ(dijalozi.lastText(), poruka);
+        }
     }
 }
 
@@ -1839,23 +2181,27 @@ TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStar
 }
 
 TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta);
     pritisni(gumbRobe(*f, "Torta"));
     const QString poz = QString::number(f->pozicija);
-    const auto identifikator = [this](const QString& tekst, int rezultat = QDialog::Accepted) {
-        dijalozi.onDialog([tekst, rezultat](QDialog& d) {
-            auto* unos = dynamic_cast<framework::TfrmPorukaInput*>(&d);
-            EXPECT_TRUE(unos);
-            if (unos)
-                unos->edtPoruka->setText(tekst);
-            return rezultat;
+    // "Identifikacija djelatnika": the identifier typed and confirmed, or the dialog given up.
+    const auto identifikator = [this](const QString& tekst, bool odustao = false) {
+        dijalozi.onDialog([tekst, odustao](QDialog& d) {
+            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+            if (!izbor || odustao)
+                return int(QDialog::Rejected);
+            izbor->edtIdentifikator->setText(tekst);
+            izbor->btnPotvrdi->click();
+            return izbor->result();
         });
     };
-    identifikator("", QDialog::Rejected); // cancelled: asked whether to leave; "Ne" signs in again
+    identifikator("", true); // cancelled: asked whether to leave; "Ne" signs in again
     dijalozi.answer(QMessageBox::No, "Da li želite izaći iz izdavanja računa ?");
     identifikator("99"); // unknown: said so and asked again
-    dijalozi.answer(QMessageBox::Ok, "Djelatnik s tim identifikatorom ne postoji.");
+    dijalozi.answer(QMessageBox::Ok, "Neispravan identifikator.");
     identifikator("22");
     dijalozi.answer(QMessageBox::Yes,
                     "Pozicija " + poz + " je Ana. \r\nDa li želite nastaviti rad na poziciji " + poz + "? ");
@@ -1914,6 +2260,7 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     QList<int> placanje;
     u.OtvoriNacinPlacanja = [&placanje](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& o) {
         placanje << o.pozicija;
+        return false;
     };
 
     auto f = otvori(true, 3, "stol2");
@@ -2045,6 +2392,7 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
                                                    const pos::OtvaranjePlacanja&) {
         naTerminal << z.epay_posterminal_aktivan;
+        return false;
     };
     tipka(*f, Qt::Key_F12);
     // Switched off by hand, the closing leaves the terminal out.

@@ -553,9 +553,10 @@ void TfrmPOSUvozPodataka::btnPokreniUvozClick() {
                 QStringLiteral("POZOR!\r\n\r\nPrije uvoza podataka morate zatvoriti POS blagajnu.\r\n\r\n"
                                "Želite zatvoriti POS blagajnu?")) != QMessageBox::Yes)
             return;
-        for (QWidget* w : framework::OtvoreneForme())
-            if (w->windowTitle().startsWith(QStringLiteral("POS:")))
-                w->close();
+        // The tills' windows themselves (the sale screens' captions do not begin with "POS:");
+        // one that stays open stops the import.
+        if (!funkcije::ZatvoriPOSForme())
+            return;
     }
     datumPocetka = QDateTime::currentDateTime();
     try {

@@ -18,6 +18,7 @@
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
@@ -56,6 +57,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -891,6 +893,32 @@ TEST_F(KlasicniZaslon, PlantProtectionGoodsWaitForTheBuyersValidation) {
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro));
 }
 
+// In an entity selling plant-protection products a written item carries its goods' use code as
+// its course, and use code 1 marks it verified at once (the sale is then reported); goods outside
+// the catalogue get neither.
+TEST_F(KlasicniZaslon, PlantProtectionGoodsOfUseCodeOneAreMarkedWhenWritten) {
+    c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
+    const auto vrati = qScopeGuard(
+        [&] { c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 0 WHERE ID = " + g(b.ro)); });
+    const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, KodUporabe) VALUES ('78', '1')");
+    const QString gnojivo = roba("Gnojivo", 8.00, 25, "302");
+    c.Execute("UPDATE FakturiranjeRoba SET FisKatalogID = " + g(katalog) + " WHERE ID = " + g(gnojivo));
+    roba("Lopatica", 3.00, 25, "303");
+    auto f = otvori();
+    trazi(*f, "302");
+    trazi(*f, "303");
+    QStringList oznake;
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    q.SQL.SetText(
+        "SELECT CAST(ISNULL(NarudzbaKuhinji, 0) AS int) AS n, COALESCE(Slijed::text, '-') AS s FROM " +
+        t.Stavke + " ORDER BY RedniBroj");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        oznake << q.FieldByName("n").AsString() + "/" + q.FieldByName("s").AsString();
+    EXPECT_EQ(oznake, (QStringList{"1/1", "0/-"})) << dijalozi.lastText().toStdString();
+}
+
 TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTillShut) {
     c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " + g(b.blagajna));
@@ -1513,6 +1541,32 @@ TEST_F(KlasicniZaslon, UnregisteredPremisesStopTheStart) {
                         "prostora] \r\nNije pronađeno radno vrijeme."))
         << poruke.join("\n").toStdString();
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
+}
+
+// A unit that archives its receipts into a folder that is not there stops the start.
+TEST_F(KlasicniZaslon, AReceiptArchiveFolderThatIsNotThereStopsTheStart) {
+    QTemporaryDir arhiva;
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1, RobnoPutanjaZaExportRacuna = " +
+        rtl::QuotedStr(arhiva.path() + "/nema") + " WHERE ID = " + g(b.pj));
+    const auto vrati = qScopeGuard([&] {
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 0, RobnoPutanjaZaExportRacuna "
+            "= NULL WHERE ID = " +
+            g(b.pj));
+    });
+    auto f = otvori();
+    EXPECT_TRUE(f->formaPrekinuta);
+    QStringList poruke;
+    for (const auto& p : dijalozi.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains(QString::fromUtf8(
+        "U Matičnim podacima -> Poslovne jedinice -> Ostalo\r\noznačeno je arhiviranje računa u mapu koja ne "
+        "postoji.\r\n\r\nAko fiskalizaciju za istu blagajnu radite s dva ili više računala\r\ntada pod "
+        "putanju "
+        "za arhiviranje izaberite zajedničku mrežnu mapu.\r\n\r\nMorate ažurirati ove podatke kako bi "
+        "nastavili s radom.")))
+        << poruke.join("\n").toStdString();
 }
 
 // The extra menu's buyer limit and receipt from documents open the program's windows over the

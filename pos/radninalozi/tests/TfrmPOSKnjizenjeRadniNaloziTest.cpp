@@ -2,11 +2,13 @@
 // found by their codes, a serial number entered, closed with "&Ispiši" on the receipt printer,
 // and the till restarted for the next work order.
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNalozi.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNaloziNacinPlacanja.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -130,6 +133,28 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     ASSERT_EQ(z->BrojStavaka(), 2);
     EXPECT_EQ(z->labUkupno->text(), "6,50");
 
+    // "&Traži" finds an item by a part of its name; it becomes the current item.
+    QPushButton* trazi = nullptr;
+    for (QPushButton* g : z->findChildren<QPushButton*>())
+        if (g->text() == QString::fromUtf8("&Traži"))
+            trazi = g;
+    ASSERT_TRUE(trazi);
+    QStringList stupci;
+    dijalozi.onShownDialog([&stupci](QDialog& d) {
+        auto& t = dynamic_cast<framework::TfrmTrazenje&>(d);
+        for (int i = 0; i < t.cmbPodatak->count(); ++i)
+            stupci << t.cmbPodatak->itemText(i);
+        EXPECT_EQ(t.cmbPodatak->currentText(), "Naziv");
+        t.edtVrijednost->setText("vijak");
+        t.btnPotvrdi->click();
+        t.btnZatvori->click();
+    });
+    trazi->click();
+    EXPECT_EQ(stupci, (QStringList{"Rbr", "Naziv", "Oznaka", "JM", QString::fromUtf8("Količina"), "Cijena",
+                                   "Popust %", "PDV %", "Iznos"}));
+    EXPECT_EQ(z->grdStavke->item(z->grdStavke->currentRow(), 1)->text(), "Vijak M8");
+    z->grdStavke->selectRow(1);
+
     // A serial number of the glue (the current item), the count equal to its quantity.
     dijalozi.onDialog([](QDialog& d) {
         auto* s = dynamic_cast<pos::TfrmPOSUnosSerijskihBrojeva*>(&d);
@@ -176,6 +201,20 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     EXPECT_EQ(z->BrojStavaka(), 0);
     EXPECT_EQ(z->leRNProizvodNaziv->currentText(), "");
     EXPECT_EQ(z->edIznosZadnjegRacuna->text(), "6,50");
+
+    // "Izbor djelatnika": Ivo identifies in "Identifikacija djelatnika" and the work order is his.
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
+    dijalozi.onDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->edtIdentifikator->setText("22");
+        izbor->btnPotvrdi->click();
+        return izbor->result();
+    });
+    z->IzborDjelatnika();
+    EXPECT_EQ(c.ExecuteScalar("SELECT FakturiraIME FROM " + t.Zaglavlja).toString(), "Ivo");
 
     // Closed empty, its tables go.
     z->close();

@@ -6,8 +6,10 @@
 #include "pos/uvoz/KnjizenjeUvoza.h"
 #include "pos/uvoz/TfrmPOSUvozPodataka.h"
 
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -18,8 +20,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <zip.h>
@@ -916,6 +920,55 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
         QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
         << "the package on the stick stays";
     EXPECT_TRUE(QDir(radna).entryList({"*.ADTG", "*.zip"}, QDir::Files).isEmpty());
+}
+
+// A server-to-till import while a sale screen is open asks to close the till first: "Da" closes the
+// sale screen (whose caption does not begin with "POS:") and the import runs, "Ne" leaves both.
+TEST_F(UvozPOSPodataka, AnImportToTheTillClosesTheOpenSaleScreenFirst) {
+    const QString radna = rad.path() + "/radna";
+    QDir().mkpath(radna);
+    if (db().ExecuteScalar("SELECT COUNT(*) FROM PostavkeOpce").toInt() == 0)
+        db().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE PostavkeOpce SET POSDefPutanjaZaPrijenosPodataka = " + rtl::QuotedStr(radna) +
+        ", POSDefPutanjaZaPrijenosPodatakaUSB = NULL");
+    testsupport::zatvoriVezuVlasnika();
+    ocistiIzvor();
+    // The sale screen as the main window lists it; its closing is counted.
+    struct Zatvaranja : QObject {
+        int broj = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            broj += e->type() == QEvent::Close;
+            return false;
+        }
+    } zatvaranja;
+    pos::TfrmPOSKnjizenjeNovo zaslon(nullptr, db(), pos::PokretanjeProdaje{}, 0, true,
+                                     "_POS_Pozicije_3_Zaglavlja_uvoz", true);
+    zaslon.installEventFilter(&zatvaranja);
+    framework::shellHooks().OtvoreneForme = [&zaslon] { return QList<QWidget*>{&zaslon}; };
+    const auto vrati = qScopeGuard([] { framework::shellHooks().OtvoreneForme = nullptr; });
+    const QString pitanje = QString::fromUtf8("POZOR!\r\n\r\nPrije uvoza podataka morate zatvoriti POS "
+                                              "blagajnu.\r\n\r\nŽelite zatvoriti POS blagajnu?");
+    const struct {
+        int odgovor;
+        int zatvoreno; // close events of the sale screen
+        bool uvoz;     // the run looked for the package
+    } slucajevi[] = {{QMessageBox::No, 0, false}, {QMessageBox::Yes, 1, true}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.odgovor);
+        dijalozi.clear();
+        dijalozi.answer(s.odgovor, pitanje);
+        pos::TfrmPOSUvozPodataka f(nullptr, db(), "naPOS", kRO);
+        f.RunCreate();
+        f.show();
+        f.edtMjestoUSB->setText(izvor.path());
+        f.lePoslovnaJedinicaNaziv->setCurrentIndex(f.lePoslovnaJedinicaNaziv->findText("Prodavaonica Split"));
+        f.btnPokreniUvoz->click();
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0) << poruke().toStdString();
+        EXPECT_EQ(zatvaranja.broj, s.zatvoreno);
+        EXPECT_EQ(prikazano("Na izabranoj lokaciji uvoza ne postoji datoteka:"), s.uvoz)
+            << poruke().toStdString();
+    }
 }
 
 // The first load of an empty till: the captions' help and a ZIP file that cannot be read.
