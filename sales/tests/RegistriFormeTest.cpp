@@ -33,6 +33,7 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/UslugePartnera.h"
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 #include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
@@ -273,6 +274,38 @@ TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
         db().ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri WHERE Naziv1 = 'Test F korisnik'")
             .toString(),
         tajna);
+}
+
+// "<< Poslovne jedinice " on the contacts page asks the e-invoice intermediary for the units of
+// the partner's OIB and shows its answer; an empty OIB is refused before any call, an empty answer
+// (the call told its failure) shows nothing more.
+TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib) {
+    db().Execute(
+        "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, StatusNeaktivno) VALUES ('Test F s oibom', "
+        "' 98765432106 ', 0), ('Test F bez oiba', NULL, 0)");
+    QStringList pitani;
+    QString odgovor = QString::fromUtf8("U međuspremnik su vam kopirane oznake poslovnih jedinica.\r\n\r\n"
+                                        "Centar: PJ1\r\n\r\n");
+    sales::uslugePartnera().PoslovneJediniceERacuna = [&](const QString& oib) {
+        pitani << oib;
+        return odgovor;
+    };
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_EQ(f->btnPoslovneJediniceERacuna->text(), "<< Poslovne jedinice ");
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F bez oiba", {}));
+    const int prije = seam.shown().size();
+    f->btnPoslovneJediniceERacuna->click();
+    EXPECT_TRUE(pitani.isEmpty());
+    EXPECT_EQ(seam.lastText(), "Oib poslovnog partnera je prazan");
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F s oibom", {}));
+    f->btnPoslovneJediniceERacuna->click();
+    EXPECT_EQ(pitani, QStringList{"98765432106"});
+    EXPECT_EQ(seam.lastText(), odgovor);
+    odgovor = "  ";
+    f->btnPoslovneJediniceERacuna->click();
+    EXPECT_EQ(pitani.size(), 2);
+    EXPECT_EQ(seam.shown().size(), prije + 2);
+    sales::uslugePartnera().PoslovneJediniceERacuna.reset();
 }
 
 // The entity and business-unit registers for a program user without the right to the
