@@ -466,6 +466,18 @@ TEST_F(IzvjestajiPOS, TheReportsOfARemoteWorkstationKeepToItsUnit) {
         EXPECT_EQ(prozor->Parametri().jedinica.id.remove('{').remove('}').toLower(),
                   QString(f.centar).remove('{').remove('}').toLower());
     }
+    // The documents from the tills' sales: the unit alone, and nothing to run without it.
+    pos::dokumenti::RegistrirajDokumenteIzProdaje(registar);
+    framework::FormArgs a;
+    a.Modul = "POS blagajna";
+    std::unique_ptr<QWidget> w(
+        registar.create("TfrmPOSGeneriranjeDokumenataAutomatskogZaduzenja", nullptr, a));
+    ASSERT_TRUE(w);
+    w->show();
+    auto* jedinice = w->findChild<QComboBox*>("cmbPoslovnaJedinica");
+    ASSERT_TRUE(jedinice);
+    EXPECT_EQ(jedinice->count(), 1);
+    EXPECT_EQ(jedinice->currentText(), "Centar");
     qunsetenv("XRDP_SESSION");
     qunsetenv("CLIENTNAME");
     conn.Execute("DELETE FROM RemoteDesktopKlijenti");
