@@ -60,6 +60,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -294,6 +295,7 @@ TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib
     ASSERT_EQ(f->btnPoslovneJediniceERacuna->text(), "<< Poslovne jedinice ");
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F bez oiba", {}));
     const int prije = seam.shown().size();
+    const auto prikazano = [&] { return seam.shown().size() - prije; };
     f->btnPoslovneJediniceERacuna->click();
     EXPECT_TRUE(pitani.isEmpty());
     EXPECT_EQ(seam.lastText(), "Oib poslovnog partnera je prazan");
@@ -301,10 +303,17 @@ TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib
     f->btnPoslovneJediniceERacuna->click();
     EXPECT_EQ(pitani, QStringList{"98765432106"});
     EXPECT_EQ(seam.lastText(), odgovor);
+    if (auto* stranice = f->findChild<QTabWidget*>())
+        for (int i = 0; i < stranice->count(); ++i)
+            if (stranice->tabText(i) == "Poslovne jedinice / Kontakti")
+                stranice->setCurrentIndex(i);
+    testsupport::SlikaSPorukom(*f, "ostalo-2-poslovne-jedinice-partnera.png", QSize(1100, 700),
+                               [&] { f->btnPoslovneJediniceERacuna->click(); });
+    const int pitanja = pitani.size();
     odgovor = "  ";
     f->btnPoslovneJediniceERacuna->click();
-    EXPECT_EQ(pitani.size(), 2);
-    EXPECT_EQ(seam.shown().size(), prije + 2);
+    EXPECT_EQ(pitani.size(), pitanja + 1);
+    EXPECT_EQ(prikazano(), 2); // the refusal and the units; the empty answer showed nothing
     sales::uslugePartnera().PoslovneJediniceERacuna.reset();
 }
 
@@ -843,6 +852,7 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
     auto* dokument = f->findChild<QPushButton*>("btnInicijalizirajLimitNaDokument");
     ASSERT_TRUE(odgoda && dokument);
     const int prije = seam.shown().size();
+    const auto prikazano = [&] { return seam.shown().size() - prije; };
     odgoda->click();
     EXPECT_EQ(seam.shown().size(), prije) << "outside editing nothing is asked";
     f->qUvjeti->Edit();

@@ -26,6 +26,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
@@ -459,7 +460,8 @@ TEST_F(IzvjestajiPOS, TheReportsOfARemoteWorkstationKeepToItsUnit) {
         prozor->show();
         if (!prozor->cmbPoslovnaJedinica)
             continue;
-        ++sJedinicom;
+        if (++sJedinicom == 1)
+            testsupport::SlikaProzora(*prozor, "ostalo-3-izvjestaj-udaljene-blagajne.png", QSize(720, 520));
         EXPECT_EQ(prozor->cmbPoslovnaJedinica->currentText(), "Centar");
         EXPECT_EQ(prozor->cmbPoslovnaJedinica->findText("Sve"), -1);
         EXPECT_EQ(prozor->cmbPoslovnaJedinica->findText("Sjever"), -1);

@@ -20,6 +20,7 @@
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -420,6 +421,7 @@ TEST_F(Registar, GenerateNewDocumentMakesTheChargeDocumentOfTheReceipt) {
         ASSERT_TRUE(g.PoslovniPartnerZ.Postavi(partner));
         ASSERT_TRUE(g.PoslovnaJedinicaZ.Postavi(ducan));
         g.edtBrojZ->setText("4");
+        testsupport::SlikaProzora(g, "ostalo-1-generiranje-iz-racuna.png", QSize(520, 260));
         g.btnPrikazi->click();
     });
     generiraj->trigger();
