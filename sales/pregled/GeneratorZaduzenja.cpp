@@ -246,7 +246,8 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
             postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
         r.id = izRacuna(p.izvor)
                    ? zaglavljeIzRacuna(conn, p, r.broj, IDInternePrijenosnice(conn))
-                   : KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn));
+                   : KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn),
+                                               NekopiraniStupciGeneriranog(true));
         PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
 
         // The purchase price of each goods item once: the last one in the source's unit, else
