@@ -4,6 +4,7 @@
 #include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
 #include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
+#include "einvoice/exchange/ProvjeraKljucevaPosrednika.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/RegistracijaERacuni.h"
 #include "einvoice/exchange/TfrmERacunIzmjenaPodataka.h"
@@ -15,12 +16,23 @@
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "shell/dmMain.h"
 
 #include <QLineEdit>
 
 namespace einvoice {
 
 void registriraj(framework::FormRegistry& registar) {
+    // The start-up check of the entities' ePoslovanje keys (argument "web": the product web
+    // service is in use this run). A database error here does not stop the start.
+    registar.registerRoutine(QString::fromLatin1(kRutinaProvjeraKljucevaERacuna),
+                             [](const framework::RoutineCall& poziv) {
+                                 try {
+                                     ProvjeriKljuceveERacunaPriPokretanju(
+                                         shell::dmMain->connMain, poziv.argument == QLatin1String("web"));
+                                 } catch (const std::exception&) {
+                                 }
+                             });
     // The registers of incoming and outgoing e-invoices (ribbon "Ulazni eRačuni",
     // "Izlazni eRačuni" of the ledgers, purchasing and sales).
     registar.registerForm(QStringLiteral("TfrmUlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {

@@ -29,6 +29,7 @@
 #include "sales/TfrmDijeljeniMaticniIspisListaPoslovnihPartnera.h"
 #include "sales/TfrmMaticniPoslovniPartneriFilter.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
+#include "sales/UslugePartnera.h"
 
 #include <QAction>
 #include <QDialog>
@@ -285,6 +286,12 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
     btnNovaPoslovnaJedinica->setAutoDefault(false);
     framework::On(btnNovaPoslovnaJedinica, &QPushButton::clicked, this,
                   [this] { btnNovaPoslovnaJedinicaClick(); });
+    btnPoslovneJediniceERacuna =
+        Row(stranice_.Stranica("Poslovne jedinice / Kontakti"), new QPushButton("<< Poslovne jedinice "));
+    btnPoslovneJediniceERacuna->setObjectName("btnPoslovneJediniceERacuna");
+    btnPoslovneJediniceERacuna->setAutoDefault(false);
+    framework::On(btnPoslovneJediniceERacuna, &QPushButton::clicked, this,
+                  [this] { btnPoslovneJediniceERacunaClick(); });
     btnSudskiRegistar = Row(tsOpcenito, new QPushButton("Sudski registar >"));
     btnSudskiRegistar->setObjectName("btnSudskiRegistar");
     framework::On(btnSudskiRegistar, &QPushButton::clicked, this, [this] { btnSudskiRegistarClick(); });
@@ -459,6 +466,17 @@ void TfrmMaticniPoslovniPartneri::edtPorezniBrojExit() {
 
 void TfrmMaticniPoslovniPartneri::btnSudskiRegistarClick() {
     PopuniRedakIzSudskogRegistra(*qMain, VrstaPopune::PoslovniPartner, this);
+}
+
+void TfrmMaticniPoslovniPartneri::btnPoslovneJediniceERacunaClick() {
+    const QString oib = qMain->FieldByName("PorezniBroj").AsString().trimmed();
+    if (oib.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Oib poslovnog partnera je prazan"));
+        return;
+    }
+    const QString poruka = uslugePartnera().PoslovneJediniceERacuna(oib);
+    if (!poruka.trimmed().isEmpty())
+        framework::ShowMessage(poruka);
 }
 
 void TfrmMaticniPoslovniPartneri::btnNovaPoslovnaJedinicaClick() {

@@ -34,6 +34,8 @@ public:
     QLabel* lblFilter;
     QPushButton* btnSudskiRegistar;
     QPushButton* btnNovaPoslovnaJedinica; // "+" beside the contact's charged unit
+    // "<< Poslovne jedinice ": the units the e-invoice intermediary has registered for the partner.
+    QPushButton* btnPoslovneJediniceERacuna;
     QPushButton* btnFiltriraj;
     // "Ispis": a menu above the button with the list print and the partner's envelope.
     QPushButton* btnIspis;
@@ -52,6 +54,7 @@ public:
     void edtPorezniBrojExit();
     void btnSudskiRegistarClick();
     void btnNovaPoslovnaJedinicaClick();
+    void btnPoslovneJediniceERacunaClick();
     // "Inicijaliziraj" beside a limit of the sales conditions being edited: the partner's
     // turnover offered as that limit ("odgodu" or "dokument").
     void InicijalizirajLimit(const QString& stupac, const QString& rijec);

@@ -550,7 +550,9 @@ void TfrmMain::FormShow() {
     PostaviVelicinuIkona(opcaPostavka("InitPrikazMalihIkona") != 0);
     TipkovnicaPrikazana = false;
     kursorSlijeda(false);
-    // "web": the product web service is in use this run, so the notices may report to it.
+    // "web": the product web service is in use this run, so the checks may report to it. The
+    // e-invoice keys first, then the notices.
+    korakPokretanja(*this, "ProvjeraKljucevaERacuna", WebServisAktivan ? QStringLiteral("web") : QString());
     korakPokretanja(*this, "ObavijestiPriPokretanju", WebServisAktivan ? QStringLiteral("web") : QString());
     prijavljen_ = true;
     if (isActiveWindow())

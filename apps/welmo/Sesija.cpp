@@ -4,6 +4,7 @@
 #include "admin/Modul.h"
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
+#include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/registers/ERacuniRegistar.h"
@@ -70,6 +71,7 @@
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "sales/FisKatalog.h"
 #include "sales/Modul.h"
+#include "sales/UslugePartnera.h"
 #include "sales/analize/Modul.h"
 #include "sales/analize/UslugeAnaliza.h"
 #include "sales/cjenik/Modul.h"
@@ -93,11 +95,11 @@
 #include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
 #include "shell/IkonaPrograma.h"
-#include "shell/PrijevodQta.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
 #include "shell/PostavkeIni.h"
+#include "shell/PrijevodQta.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
@@ -747,6 +749,10 @@ void Sesija::postaviFiskal() {
             u.zaglavlje = z.zaglavlje;
             return einvoice::NapraviIPosaljiERacun(u);
         };
+    // The partners register's "<< Poslovne jedinice " asks ePoslovanje for the partner's units.
+    sales::uslugePartnera().PoslovneJediniceERacuna = [](const QString& oib) {
+        return einvoice::DohvatiPoslovneJedinicePartnera(einvoice::postavkeEPoslovanja().root, oib);
+    };
     // The batch print's "Formiranje xml datoteke za e-Računi" opens the e-invoice batch export
     // on the print's selection.
     sales::ispis::uslugeIspisaDokumenata().OtvoriIzvozERacuna = [](const sales::ispis::OdabirZaERacune& o) {

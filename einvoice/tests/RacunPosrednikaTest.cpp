@@ -4,9 +4,14 @@
 
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/Modul.h"
+#include "einvoice/exchange/ProvjeraKljucevaPosrednika.h"
 #include "einvoice/intermediaries/PosrednikTipovi.h"
 #include "framework/FormRegistry.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "shell/KWFunctions.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
 #include <QClipboard>
@@ -91,6 +96,71 @@ TEST_F(RacunPosrednikaTest, TheApiKeyAndTheFiscalizationSettingsOfAnAccount) {
         DohvatiF2PostavkePosrednika(
             QStringLiteral("https://%1:%2/").arg(fake.host()).arg(testsupport::unusedLoopbackPort()), "x")
             .has_value());
+}
+
+// The start-up check over the entities, as the administrator who may read the stored credentials:
+// only active entities of the second scheme with an ePoslovanje account count; a missing key is
+// asked for with the account and stored scrambled; a refused key is named; a switched-off
+// automatic fiscalization is listed. Before 2027 an entity outside the VAT system is not checked.
+TEST_F(RacunPosrednikaTest, TheStartUpCheckAsksForMissingKeysAndNamesTheRefusedOnes) {
+    ado::TADOConnection& c = testsupport::connMain();
+    const auto tajna = [](const char* t) {
+        return rtl::QuotedStr(QString::fromLatin1(shell::SifrirajTekst(t)));
+    };
+    c.Execute(
+        "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Provjera %'; DELETE FROM PostavkeAPI WHERE Naziv "
+        "LIKE 'Provjera %'");
+    const QString ep =
+        c.ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Provjera ePoslovanje', " +
+                        rtl::QuotedStr(fake.root()) + ") RETURNING ID")
+            .toString();
+    const QString drugi =
+        c.ExecuteScalar("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('Provjera drugi', "
+                        "'https://moj-eracun.welmo.test/') RETURNING ID")
+            .toString();
+    struct Subjekt {
+        const char* naziv;
+        int f2, neaktivan;
+        QString api;
+        QString kljuc;
+    } const subjekti[] = {
+        {"Provjera Alfa", 1, 0, ep, tajna("kljuc-racuna")},
+        {"Provjera Beta", 1, 0, ep, "NULL"},          // no key yet: asked for with "ana"
+        {"Provjera Gama", 1, 0, ep, tajna("krivi")},  // refused
+        {"Provjera Delta", 0, 0, ep, tajna("krivi")}, // not in the second scheme
+        {"Provjera Epsilon", 1, 0, drugi, tajna("krivi")},
+        {"Provjera Zeta", 1, 1, ep, tajna("krivi")}, // inactive
+    };
+    for (const Subjekt& s : subjekti)
+        c.Execute(
+            QString(
+                "INSERT INTO RadneOrganizacije (Naziv, FiskalizacijaF2, Neaktivan, parametarAPI_eRacunID, "
+                "parametarKorisnik_eRacun, parametarLozinka_eRacun, parametarWebApiKey_eRacun, "
+                "PorezniBroj) VALUES ('%1', %2, %3, '%4', 'ana', %5, %6, '12345678903')")
+                .arg(QString::fromUtf8(s.naziv))
+                .arg(s.f2)
+                .arg(s.neaktivan)
+                .arg(s.api, tajna("lozinka"), s.kljuc));
+    fake.setF2Settings(false, true);
+    const ProvjeraKljuceva r = ProvjeriKljuceveERacuna(c, QDateTime(QDate(2027, 1, 2), QTime(8, 0)));
+    EXPECT_EQ(r.nevazeci, "Provjera Gama\r\n");
+    EXPECT_EQ(r.servisi,
+              QString::fromUtf8("Servis za automatsku fiskalizaciju izlaznih eračuna je isključen za "
+                                "Provjera Alfa. Servis za automatsku fiskalizaciju izlaznih eračuna je "
+                                "isključen za Provjera Beta. "));
+    EXPECT_EQ(QString::fromLatin1(shell::SifrirajTekst(
+                  c.ExecuteScalar("SELECT parametarWebApiKey_eRacun FROM RadneOrganizacije WHERE Naziv = "
+                                  "'Provjera Beta'")
+                      .toString()
+                      .toLatin1())),
+              "kljuc-racuna");
+    // Before 2027 only entities in the VAT system on the day are checked: none of these.
+    const ProvjeraKljuceva prije = ProvjeriKljuceveERacuna(c, QDateTime(QDate(2026, 6, 1), QTime(8, 0)));
+    EXPECT_TRUE(prije.nevazeci.isEmpty());
+    EXPECT_TRUE(prije.servisi.isEmpty());
+    c.Execute(
+        "DELETE FROM RadneOrganizacije WHERE Naziv LIKE 'Provjera %'; DELETE FROM PostavkeAPI WHERE Naziv "
+        "LIKE 'Provjera %'");
 }
 
 } // namespace

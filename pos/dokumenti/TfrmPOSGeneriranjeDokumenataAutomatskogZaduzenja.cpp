@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dokumenti/DokumentiIzPOSProdaje.h"
@@ -65,6 +66,9 @@ void TfrmPOSGeneriranjeDokumenataAutomatskogZaduzenja::FormShow() {
         izvjestaji::KljucSql(ro.isEmpty() ? QStringLiteral("00000000-0000-0000-0000-000000000000") : ro) +
         QStringLiteral(" ORDER BY Naziv"));
     q.Open();
+    // A remote workstation bound to one unit lists that unit alone (none when the entity lacks it).
+    funkcije::FiltrirajPoPoslovnojJedinici(
+        funkcije::PravilaOveRadneStanice(*framework::shellHooks().connMain, ro), q);
     cmbPoslovnaJedinica->clear();
     for (q.First(); !q.Eof(); q.Next())
         cmbPoslovnaJedinica->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());

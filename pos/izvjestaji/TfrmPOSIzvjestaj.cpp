@@ -6,6 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -352,6 +353,22 @@ void TfrmPOSIzvjestaj::FormShow() {
         if (i > 0)
             cmbPoslovnaJedinica->setCurrentIndex(i);
     }
+    // A remote workstation bound to one unit reports on that unit alone: "Sve" and the other units
+    // go, the unit stands first (nothing to choose when the entity does not have it).
+    if (cmbPoslovnaJedinica) {
+        const funkcije::PravilaRadneStanice pravila =
+            funkcije::PravilaOveRadneStanice(*framework::shellHooks().connMain, ro);
+        if (!pravila.IUDPoslovnaJedinicaID.isEmpty() && !pravila.UvidUOstalePoslovneJedinice) {
+            obveznaJedinica_ = pravila.IUDPoslovnaJedinicaID;
+            const auto kljuc = [](QString id) { return id.remove('{').remove('}').toLower(); };
+            for (int i = cmbPoslovnaJedinica->count() - 1; i >= 0; --i)
+                if (kljuc(cmbPoslovnaJedinica->itemData(i).toString()) != kljuc(obveznaJedinica_))
+                    cmbPoslovnaJedinica->removeItem(i);
+            cmbPoslovnaJedinica->insertItem(0, QString(), QString());
+            cmbPoslovnaJedinica->setItemData(0, 0, Qt::UserRole - 1);
+            cmbPoslovnaJedinica->setCurrentIndex(cmbPoslovnaJedinica->count() > 1 ? 1 : 0);
+        }
+    }
     if (cmbRoba && (Opis.grupe & gObrazac) && !s.inicijalnaRobaID.isEmpty()) {
         const int i = cmbRoba->findData(s.inicijalnaRobaID, Qt::UserRole, Qt::MatchFixedString);
         if (i > 0)
@@ -410,6 +427,8 @@ ParametriPOS TfrmPOSIzvjestaj::Parametri() const {
     p.do_ = dtpDoDatuma->Date().toDate();
     p.sada = QDateTime::currentDateTime();
     p.jedinica = izabrano(cmbPoslovnaJedinica);
+    if (!obveznaJedinica_.isEmpty() && p.jedinica.id.isEmpty())
+        p.jedinica.id = obveznaJedinica_;
     p.blagajna = izabrano(cmbBlagajna);
     p.djelatnik = izabrano(cmbDjelatnik);
     p.smjena = izabrano(cmbSmjena);

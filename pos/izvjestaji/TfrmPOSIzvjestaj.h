@@ -68,6 +68,8 @@ private:
     void napuni(QComboBox* c, const QString& sve, const QString& sql);
     // The user typed in "Od datuma:" since it was last left.
     bool odDatumaUpisan = false;
+    // A remote workstation bound to one unit: the unit every report of the window is about.
+    QString obveznaJedinica_;
 };
 
 } // namespace pos::izvjestaji

@@ -177,6 +177,11 @@ TfrmPOSEvidencijaRacuna::TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnec
     naredba(pmKnjizenje, "Osvježi zaglavlje dokumenta", [this] { btnOsvjezi->click(); });
     naredba(pmKnjizenje, "Unos poslovnog partnera za R1/R2 račune", [this] { UnosKupca(); });
     naredba(pmKnjizenje, "Unos opisa i napomene", [this] { UnosOpisa(); });
+    naredba(pmKnjizenje, "Generiraj novi dokument", [this] { GenerirajNoviDokument(); })->setVisible(false);
+    // A hidden entry answers no key: Ctrl+G is its own shortcut.
+    auto* ctrlG = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(ctrlG, &QShortcut::activated, this,
+            [this] { framework::Guard([this] { GenerirajNoviDokument(); }); });
     // The base form's status commands that the register does not allow.
     const struct {
         const char *naziv, *poruka;
@@ -356,6 +361,22 @@ void TfrmPOSEvidencijaRacuna::ucitaj() {
     if (model->rowCount() > 0)
         grdZaglavlja->setCurrentIndex(model->index(model->rowCount() - 1, 0));
     stavke();
+}
+
+void TfrmPOSEvidencijaRacuna::GenerirajNoviDokument() {
+    const QString dokument = kljucEvidencije(cmbFilter);
+    if (dokument.isEmpty() || TekuceZaglavljeID().isEmpty())
+        return;
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzlazni"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT COALESCE(Izlazni, 0) AS Izlazni FROM FakturiranjeDokumenti WHERE ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(dokument, ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("Izlazni")).AsInteger() != 1)
+        return;
+    framework::FormRegistry::instance().runDocumentDialog(
+        QStringLiteral("GeneriranjeDokumentaZaduzenjaIzRacunaBlagajne"), *this, 0);
 }
 
 QString TfrmPOSEvidencijaRacuna::TekuceZaglavljeID() const {

@@ -4,6 +4,7 @@
 // document kind and period; the items and total of the chosen receipt. The register changes
 // nothing: payment changes, storno, status reset and copying are refused with their notices.
 
+#include "framework/TekuciDokument.h"
 #include "framework/TfrmInheritForm.h"
 #include "pos/registar/EvidencijaRacuna.h"
 #include "pos/registar/PravilaEvidencije.h"
@@ -26,7 +27,7 @@ class TADOQuery;
 
 namespace pos {
 
-class TfrmPOSEvidencijaRacuna : public framework::TfrmInheritForm {
+class TfrmPOSEvidencijaRacuna : public framework::TfrmInheritForm, public framework::TekuciDokument {
 public:
     TfrmPOSEvidencijaRacuna(QWidget* owner, ado::TADOConnection& conn, const QString& Modul,
                             const QString& VrijednostFiltera, const QString& RadnaOrganizacijaID,
@@ -50,7 +51,12 @@ public:
     void OsvjeziZaglavlje();
     // The receipt with the number becomes current; false when the list does not hold it.
     bool Trazi(int broj);
-    QString TekuceZaglavljeID() const;
+    QString TekuceZaglavljeID() const override;
+    ado::TADOConnection& VezaDokumenta() const override { return conn_; }
+    void OsvjeziTekuciDokument() override { OsvjeziZaglavlje(); }
+    // Ctrl+G "Generiraj novi dokument": over an output kind's current receipt, the charge-document
+    // generation of sales documents.
+    void GenerirajNoviDokument();
 
     // The print commands of the current receipt (each checks the rights first).
     void Ispisi(NaredbaIspisaEvidencije n);

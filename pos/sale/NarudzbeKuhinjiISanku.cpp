@@ -268,24 +268,6 @@ QString NarudzbeKuhinjiISanku::PorukaNeuspjeleNarudzbeKWOrder(const QString& gre
     return "Došlo je do greške prilikom slanja narudžbe u KWOrder aplikaciju\r\n\r\n" + greska;
 }
 
-QByteArray PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& putanja, int vrijemeCekanjaMs,
-                                const QByteArray& tijelo) {
-    const QString adresa = DohvatiApiRootURL(conn);
-    if (adresa.isEmpty())
-        throw std::runtime_error("U postavkama API-ja nije upisana adresa servisa welmoapi.");
-    netio::HttpClient http;
-    http.ReadTimeout = vrijemeCekanjaMs;
-    http.ContentType = "application/json; charset=utf-8";
-    http.Accept = "application/json";
-    const netio::HttpResponse odgovor = http.Post(adresa + putanja, tijelo);
-    if (odgovor.isError())
-        throw std::runtime_error(
-            (QString::fromUtf8(odgovor.statusLine).trimmed() + "\r\n" + QString::fromUtf8(odgovor.body))
-                .trimmed()
-                .toStdString());
-    return odgovor.body;
-}
-
 QString DohvatiApiRootURL(ado::TADOConnection& conn) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -304,6 +286,9 @@ QString DohvatiApiRootURL(ado::TADOConnection& conn) {
 QJsonObject PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& Putanja, const QString& TimeoutMs,
                                  const QString& Metoda, const QJsonObject& Zahtjev) {
     const QString root = DohvatiApiRootURL(conn);
+    // Without the row the bare path is no address: said at once, not after a name look-up.
+    if (root.isEmpty())
+        throw std::runtime_error("U postavkama API-ja nije upisana adresa servisa welmoapi.");
     bool ok = false;
     const int cekanje = TimeoutMs.trimmed().toInt(&ok);
     if (!ok)
@@ -330,6 +315,16 @@ QJsonObject PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& Putan
         odgovor["result"] = QString::fromUtf8(r.body);
     }
     return odgovor;
+}
+
+SlanjeNarudzbe SlanjeNaNarudzbeServis(ado::TADOConnection& conn) {
+    return [&conn](const QString& putanja, const QByteArray& tijelo) {
+        const QJsonObject odgovor = PozoviNarudzbeServis(
+            conn, putanja, QString::fromLatin1(NarudzbeKuhinjiISanku::VrijemeCekanjaNarudzbe),
+            QStringLiteral("POST"), QJsonDocument::fromJson(tijelo).object());
+        if (odgovor.contains(QLatin1String("error")))
+            throw NarudzbaOdbijena(odgovor.value(QLatin1String("error")).toString().toStdString());
+    };
 }
 
 } // namespace pos

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 namespace ado {
 class TADOConnection;
@@ -116,12 +117,6 @@ private:
     QString blagajnaID_;
 };
 
-// The till's order service: posts the JSON body in UTF-8 to the address of the
-// "welmoapi" row of PostavkeAPI ("/" added when missing) followed by the path, waiting at most
-// the read time-out; an HTTP error answer or a failed transfer throws with its text.
-QByteArray PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& putanja, int vrijemeCekanjaMs,
-                                const QByteArray& tijelo);
-
 // The root address of the order service: the "welmoapi" row's ApiRootURL (the installation's
 // default, setting [WelmoApi] ZadaniRootURL, when the column is empty), "/" added when the
 // trimmed value does not end with one, the whole trimmed; empty without the row.
@@ -130,8 +125,18 @@ QString DohvatiApiRootURL(ado::TADOConnection& conn);
 // One call of the order service: Metoda "POST" posts the JSON object, "GET" fetches; any other
 // method sends nothing. The answer object holds `result` (the answer body) or, for an HTTP
 // error answer, `error` (its text, also shown to the user). A time-out text that is no number,
-// a refused connection or a bad address throws.
+// a missing "welmoapi" row, a refused connection or a bad address throws.
 QJsonObject PozoviNarudzbeServis(ado::TADOConnection& conn, const QString& Putanja, const QString& TimeoutMs,
                                  const QString& Metoda, const QJsonObject& Zahtjev);
+
+// An order the service answered with an error: the call has told the user its text already.
+struct NarudzbaOdbijena : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The sale screen's hand-over of an order to the order service: one POST through
+// PozoviNarudzbeServis with the order's time-out. An error answer throws NarudzbaOdbijena and a
+// failed transfer its own error, so the hand-over's transaction leaves the items for the next one.
+SlanjeNarudzbe SlanjeNaNarudzbeServis(ado::TADOConnection& conn);
 
 } // namespace pos

@@ -49,14 +49,13 @@ bool TfrmPOSKnjizenjeNovo::PosaljiNarudzbeniceKWOrder(int stol) {
                                KljucIliNull(djelatnik))
                 .toString();
         NarudzbeKuhinjiISanku(conn_, t_, blagajna.ID)
-            .PosaljiNarudzbeniceKWOrder(
-                stol, blagajna.PoslovnaJedinicaNaziv, blagajna.PoslovnaJedinicaID, operater,
-                QDateTime::currentDateTime(), [this](const QString& putanja, const QByteArray& tijelo) {
-                    PozoviNarudzbeServis(
-                        conn_, putanja,
-                        QString::fromLatin1(NarudzbeKuhinjiISanku::VrijemeCekanjaNarudzbe).toInt(), tijelo);
-                });
+            .PosaljiNarudzbeniceKWOrder(stol, blagajna.PoslovnaJedinicaNaziv, blagajna.PoslovnaJedinicaID,
+                                        operater, QDateTime::currentDateTime(),
+                                        SlanjeNaNarudzbeServis(conn_));
         return true;
+    } catch (const NarudzbaOdbijena&) {
+        // The service's answer has been shown; the items wait for the next hand-over.
+        return false;
     } catch (const std::exception& e) {
         framework::ErrorBox(
             NarudzbeKuhinjiISanku::PorukaNeuspjeleNarudzbeKWOrder(QString::fromUtf8(e.what())));

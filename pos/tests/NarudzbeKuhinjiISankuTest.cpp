@@ -13,6 +13,7 @@
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/IstodobneVeze.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
@@ -398,6 +399,9 @@ TEST_F(NarudzbeTest, TwoConnectionsSendingAtOnceSendEachItemOnce) {
     EXPECT_EQ(redniBrojevi.size(), 24);
 }
 
+// The sale screen hands its order over through the one service call: posted to the configured
+// address; without one, or answered with an error (told once), the order is refused and its items
+// wait for the next hand-over.
 TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnErrorAnswer) {
     testsupport::FakeHttpsServer::Options o;
     o.tls = false;
@@ -408,22 +412,28 @@ TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnError
         zahtjevi.push_back(r);
         return testsupport::FakeHttpsServer::Reply::json("{\"ok\":true}", status);
     });
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QDateTime sada(QDate(2026, 3, 4), QTime(9, 5, 7));
+    const pos::SlanjeNarudzbe servis = pos::SlanjeNaNarudzbeServis(c);
     c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    EXPECT_THROW(pos::PozoviNarudzbeServis(c, "kworder_api/order_from_welmo", 10000, "{}"),
-                 std::runtime_error);
+    EXPECT_THROW(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis), std::runtime_error);
+    EXPECT_EQ(poslane("kw_order_narudzba"), QStringList{});
     c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + server.url() + "')");
-    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/order_from_welmo", 10000, "{\"stol\":\"5\"}"),
-              "{\"ok\":true}");
-    ASSERT_EQ(zahtjevi.size(), 1U);
-    EXPECT_EQ(zahtjevi[0].body, "{\"stol\":\"5\"}");
-    EXPECT_TRUE(zahtjevi[0].header("Content-Type").startsWith("application/json"));
     status = 500;
-    try {
-        pos::PozoviNarudzbeServis(c, "kworder_api/order_from_welmo", 10000, "{}");
-        ADD_FAILURE() << "an error answer must throw";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("500")) << e.what();
-    }
+    EXPECT_THROW(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis),
+                 pos::NarudzbaOdbijena);
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_EQ(dijalozi.lastText(), "{\"ok\":true}");
+    EXPECT_EQ(poslane("kw_order_narudzba"), QStringList{});
+    status = 200;
+    EXPECT_EQ(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis), 4);
+    ASSERT_EQ(zahtjevi.size(), 2U);
+    EXPECT_EQ(QJsonDocument::fromJson(zahtjevi[1].body)["items"].toArray().size(), 4);
+    EXPECT_EQ(QJsonDocument::fromJson(zahtjevi[1].body)["stol"].toString(), "5");
+    EXPECT_TRUE(zahtjevi[1].header("Content-Type").startsWith("application/json"));
+    EXPECT_EQ(poslane("kw_order_narudzba").size(), 4);
+    EXPECT_EQ(dijalozi.shown().size(), 1);
     c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
 }
 

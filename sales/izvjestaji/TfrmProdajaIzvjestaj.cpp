@@ -262,8 +262,9 @@ void TfrmProdajaIzvjestaj::FormShow() {
            QStringLiteral("SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaBlagajne WHERE "
                           "RadnaOrganizacijaID = ") +
                roUuid + QStringLiteral(" ORDER BY Oznaka"));
-    // A remote workstation bound to one unit sees the price changes of that unit alone.
-    if (Opis.vrsta == VrstaIzvjestaja::PromjenaCijena) {
+    // A remote workstation bound to one unit reports on that unit alone (every report with a unit
+    // choice; the work-record card has none).
+    if (Opis.vrsta != VrstaIzvjestaja::Kartica) {
         const funkcije::PravilaRadneStanice pravila =
             funkcije::PravilaOveRadneStanice(*framework::shellHooks().connMain, ro);
         if (!pravila.IUDPoslovnaJedinicaID.isEmpty() && !pravila.UvidUOstalePoslovneJedinice) {
@@ -362,7 +363,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.usporedba = cbUsporedba->isChecked();
         p.usporedbaOd = dtpUsporedbaOd->Date().toDate();
         p.usporedbaDo = dtpUsporedbaDo->Date().toDate();
-        p.poslovnaJedinicaID = odabrano(cmbPoslovnaJedinica);
+        p.poslovnaJedinicaID = obveznaJedinica_.isEmpty() ? odabrano(cmbPoslovnaJedinica) : obveznaJedinica_;
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
         p.racuni = cmbDokumenti->currentIndex() == 0;
         p.dokumentID = odabrano(cmbDokument);
@@ -396,7 +397,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.radnaOrganizacijaID = ro;
         p.od = od;
         p.do_ = do_;
-        p.poslovnaJedinicaID = odabrano(cmbPoslovnaJedinica);
+        p.poslovnaJedinicaID = obveznaJedinica_.isEmpty() ? odabrano(cmbPoslovnaJedinica) : obveznaJedinica_;
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
         p.djelatnikID = odabrano(cmbDjelatnik);
         p.djelatnik = tekstIzbora(cmbDjelatnik);
@@ -410,7 +411,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.radnaOrganizacijaID = ro;
         p.od = od;
         p.do_ = do_;
-        p.poslovnaJedinicaID = odabrano(cmbPoslovnaJedinica);
+        p.poslovnaJedinicaID = obveznaJedinica_.isEmpty() ? odabrano(cmbPoslovnaJedinica) : obveznaJedinica_;
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
         p.dokumentID = odabrano(cmbDokument);
         p.dokument = tekstIzbora(cmbDokument);
@@ -436,7 +437,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.radnaOrganizacijaID = ro;
         p.od = od;
         p.do_ = do_;
-        p.poslovnaJedinicaID = odabrano(cmbPoslovnaJedinica);
+        p.poslovnaJedinicaID = obveznaJedinica_.isEmpty() ? odabrano(cmbPoslovnaJedinica) : obveznaJedinica_;
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
         p.klasifikatorOd = odabrano(cmbKlasifikatorOd);
         p.klasifikatorDo = odabrano(cmbKlasifikatorDo);

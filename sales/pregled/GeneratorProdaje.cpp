@@ -70,22 +70,6 @@ Vrste procitaj(ado::TADOConnection& conn, const PodaciProdaje& p) {
     return v;
 }
 
-// Columns a generated header never copies, and the fiscal ones it leaves empty.
-QStringList nekopirani(bool zaduzenje) {
-    QStringList s = NekopiraniStupciZaglavlja();
-    s << QStringLiteral("PoslovniProcesID") << QStringLiteral("eRacunVrstaDokumentaID")
-      << QStringLiteral("ElectronicID") << QStringLiteral("DravikElectronicID")
-      << QStringLiteral("eStatusiID") << QStringLiteral("eRacunSentTime") << QStringLiteral("DatumIzdavanja")
-      << QStringLiteral("FiskalniBroj") << QStringLiteral("Zakljucen")
-      << QStringLiteral("FisZastitniKodIzdavatelja") << QStringLiteral("FisZastitniKodJeBezPotpisa")
-      << QStringLiteral("FisOznakaNaknadneDostave") << QStringLiteral("FisOznakaParagonRacuna")
-      << QStringLiteral("FisJIR") << QStringLiteral("FisIznosUkupno")
-      << QStringLiteral("FisSpecificnaNamjena");
-    if (zaduzenje)
-        s << QStringLiteral("FisDatumVrijemeIzdavanja");
-    return s;
-}
-
 } // namespace
 
 QString ProvjeriProdaju(ado::TADOConnection& conn, const PodaciProdaje& p, const Pitanje& pitaj) {
@@ -182,7 +166,8 @@ RezultatProdaje GenerirajProdaju(ado::TADOConnection& conn, const PodaciProdaje&
                 postavi << std::pair{QStringLiteral("Opis"), QVariant()};
             if (v.neInicijalizirajNapomenu)
                 postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
-            r.zaduzenjeID = KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, ulazni, nekopirani(true));
+            r.zaduzenjeID = KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, ulazni,
+                                                      NekopiraniStupciGeneriranog(true));
             PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.zaduzenjeID);
             r.bezNabavneCijene = UmetniStavkeZaduzenjaIzCjenika(
                 conn, r.zaduzenjeID, p.izvorID, p.radnaOrganizacijaID, p.poslovnaJedinicaID,
@@ -229,8 +214,8 @@ RezultatProdaje GenerirajProdaju(ado::TADOConnection& conn, const PodaciProdaje&
         }
         if (!p.fakturiraID.isEmpty())
             postavi << std::pair{QStringLiteral("FakturiraID"), GuidParametar(p.fakturiraID)};
-        r.prodajaID =
-            KopirajRed(conn, QStringLiteral("FakturiranjeZaglavlja"), p.izvorID, nekopirani(false), postavi);
+        r.prodajaID = KopirajRed(conn, QStringLiteral("FakturiranjeZaglavlja"), p.izvorID,
+                                 NekopiraniStupciGeneriranog(false), postavi);
         PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.prodajaID);
 
         const Vrijednosti obje{{QStringLiteral("izvor"), GuidParametar(p.izvorID)},

@@ -52,9 +52,78 @@ QString idStatusa(ado::TADOConnection& conn, const char* oznaka) {
     return framework::StatusiKnjizenja(conn).IDStatusa(QString::fromLatin1(oznaka));
 }
 
+bool izRacuna(IzvorZaduzenja izvor) {
+    return izvor == IzvorZaduzenja::RacunBlagajne;
+}
+
+QString tablicaVeza(IzvorZaduzenja izvor) {
+    return izRacuna(izvor) ? QStringLiteral("POSBlagajnaZaduzenjaVeze") : QStringLiteral("FakturiranjeVeze");
+}
+
+// The source's items in a statement: its table, and what a till receipt's items do not have
+// (lot, grain quantity, margin) as NULL.
+QString stavkeIzvora(QString sql, IzvorZaduzenja izvor) {
+    const bool r = izRacuna(izvor);
+    return sql
+        .replace(QStringLiteral("{stavke}"),
+                 r ? QStringLiteral("POSBlagajnaStavke") : QStringLiteral("FakturiranjeStavke"))
+        .replace(QStringLiteral("{lot}"),
+                 r ? QStringLiteral("CAST(NULL AS citext)") : QStringLiteral("s.LOTBroj"))
+        .replace(QStringLiteral("{zito}"),
+                 r ? QStringLiteral("CAST(NULL AS numeric)") : QStringLiteral("s.IzlaznaKolicinaZita"))
+        .replace(QStringLiteral("{zitoi}"),
+                 r ? QStringLiteral("CAST(NULL AS numeric)") : QStringLiteral("i.IzlaznaKolicinaZita"))
+        .replace(QStringLiteral("{ruc}"),
+                 r ? QStringLiteral("CAST(NULL AS numeric)") : QStringLiteral("s.RUCPosto"));
+}
+
+// The charge header of a till receipt: the dialog's values over the receipt's entity, contact,
+// cost centre, clerk, description and note; the receipt as its internal transfer.
+QString zaglavljeIzRacuna(ado::TADOConnection& conn, const PodaciZaduzenja& p, int broj,
+                          const QString& ulazniDokumentID) {
+    const QString id =
+        Skalar(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovniPartnerKontaktID, "
+                "MjestoTroskaID, "
+                "FakturiraID, Opis, Napomena, UlazniDokumentID, UlazniDokumentBroj, UlazniDokumentDatum, "
+                "Broj, "
+                "Datum, PoslovnaJedinicaID, DokumentFakturiranjaID, PoslovniPartnerID, PoslovniPartner, "
+                "StatusKnjizenjaID) SELECT z.RadnaOrganizacijaID, z.PoslovniPartnerKontaktID, "
+                "z.MjestoTroskaID, "
+                "z.FakturiraID, CASE WHEN CAST(:bezOpisa AS boolean) THEN NULL ELSE z.Opis END, CASE WHEN "
+                "CAST(:bezNapomene AS boolean) THEN NULL "
+                "ELSE z.Napomena END, CAST(:ulazni AS uuid), CAST(z.Broj AS text), z.Datum, :broj, "
+                "CAST(:datum AS timestamp), CAST(:pj AS uuid), CAST(:dok AS uuid), CAST(:partner AS uuid), "
+                "CAST(:nazivPartnera AS text), CAST(:status AS uuid) FROM POSBlagajnaZaglavlja z WHERE z.ID "
+                "= "
+                "CAST(:izvor AS uuid) RETURNING ID"),
+            {{QStringLiteral("bezOpisa"), p.neInicijalizirajOpis},
+             {QStringLiteral("bezNapomene"), p.neInicijalizirajNapomenu},
+             {QStringLiteral("ulazni"), GuidParametar(ulazniDokumentID)},
+             {QStringLiteral("broj"), broj},
+             {QStringLiteral("datum"), QDateTime(p.datum, QTime(0, 0))},
+             {QStringLiteral("pj"), GuidParametar(p.poslovnaJedinicaID)},
+             {QStringLiteral("dok"), GuidParametar(p.dokumentID)},
+             {QStringLiteral("partner"), GuidParametar(p.poslovniPartnerID)},
+             {QStringLiteral("nazivPartnera"), p.poslovniPartner},
+             {QStringLiteral("status"), GuidParametar(idStatusa(conn, "A"))},
+             {QStringLiteral("izvor"), GuidParametar(p.izvorID)}})
+            .toString();
+    if (id.isEmpty())
+        throw std::runtime_error("The source document no longer exists");
+    return id;
+}
+
 } // namespace
 
-QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bool prodaja) {
+QString TablicaIzvora(IzvorZaduzenja izvor) {
+    return izRacuna(izvor) ? QStringLiteral("POSBlagajnaZaglavlja") : QStringLiteral("FakturiranjeZaglavlja");
+}
+
+QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bool prodaja,
+                           IzvorZaduzenja izvor) {
     QString poruka;
     bool kontrolira = true;
     if (prodaja)
@@ -66,7 +135,7 @@ QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bo
                          .toInt() != 1;
     if (kontrolira) {
         // The charge generator asks the made document's kind, the sales generator the source's.
-        QString sql = kNapravljeni.arg(QStringLiteral("FakturiranjeVeze"), QStringLiteral("NaTemeljuID"));
+        QString sql = kNapravljeni.arg(tablicaVeza(izvor), QStringLiteral("NaTemeljuID"));
         if (prodaja)
             sql.replace(QStringLiteral("COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) AS NeKontroliraj"),
                         QStringLiteral("0 AS NeKontroliraj"));
@@ -97,15 +166,17 @@ QString JedinicaPartnera(ado::TADOConnection& conn, const QString& partnerID,
 }
 
 PrijedlogZaduzenja PredloziZaduzenje(ado::TADOConnection& conn, const QString& izvorID,
-                                     const QString& zadanaJedinicaID) {
+                                     const QString& zadanaJedinicaID, IzvorZaduzenja izvor) {
     ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT z.PoslovniPartnerID, p.GenUlazaPoslovnaJedinicaID, p.KnjizenjeIRANaKupcaID, "
-        "k.ZaduzenjePoslovnaJedinicaID FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON p.ID = "
-        "z.PoslovniPartnerID LEFT JOIN PoslovniPartneriKontakti k ON k.ID = z.PoslovniPartnerKontaktID WHERE "
-        "z.ID = "
-        "CAST(:id AS uuid)"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT z.PoslovniPartnerID, p.GenUlazaPoslovnaJedinicaID, p.KnjizenjeIRANaKupcaID, "
+                       "k.ZaduzenjePoslovnaJedinicaID FROM %1 z LEFT JOIN PoslovniPartneri p ON p.ID = "
+                       "z.PoslovniPartnerID LEFT JOIN PoslovniPartneriKontakti k ON k.ID = "
+                       "z.PoslovniPartnerKontaktID WHERE "
+                       "z.ID = "
+                       "CAST(:id AS uuid)")
+            .arg(TablicaIzvora(izvor)));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(izvorID));
     q.Open();
     PrijedlogZaduzenja p;
@@ -143,8 +214,8 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
         ado::TADOQuery izvor(nullptr, QStringLiteral("qIzvor"));
         izvor.SetConnection(&conn);
         izvor.SQL.SetText(
-            QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "
-                           "CAST(:id AS uuid)"));
+            QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM %1 WHERE ID = CAST(:id AS uuid)")
+                .arg(TablicaIzvora(p.izvor)));
         izvor.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(p.izvorID));
         izvor.Open();
         if (izvor.IsEmpty())
@@ -173,7 +244,10 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
             postavi << std::pair{QStringLiteral("Opis"), QVariant()};
         if (p.neInicijalizirajNapomenu)
             postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
-        r.id = KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn));
+        r.id = izRacuna(p.izvor)
+                   ? zaglavljeIzRacuna(conn, p, r.broj, IDInternePrijenosnice(conn))
+                   : KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn),
+                                               NekopiraniStupciGeneriranog(true));
         PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
 
         // The purchase price of each goods item once: the last one in the source's unit, else
@@ -182,11 +256,12 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
         {
             ado::TADOQuery q(nullptr, QStringLiteral("qRoba"));
             q.SetConnection(&conn);
-            q.SQL.SetText(
+            q.SQL.SetText(stavkeIzvora(
                 QStringLiteral("SELECT DISTINCT s.RobaID, r.Naziv, COALESCE(r.Usluga, 0) AS Usluga FROM "
-                               "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
-                               "s.ZaglavljeID = CAST(:id AS uuid) AND COALESCE(s.IzlaznaKolicinaZita, 0) = 0 "
-                               "ORDER BY r.Naziv"));
+                               "{stavke} s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+                               "s.ZaglavljeID = CAST(:id AS uuid) AND COALESCE({zito}, 0) = 0 "
+                               "ORDER BY r.Naziv"),
+                p.izvor));
             q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(p.izvorID));
             q.Open();
             const QStringList klase{QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje"),
@@ -206,46 +281,56 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
         // Every item in one statement; a grain item takes only its quantity.
         Izvrsi(
             conn,
-            QStringLiteral(
-                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, LOTBroj, RobaNaziv, "
-                "IzvornaStavkaID, "
-                "UlaznaKolicina, ProdajniIznosSPDVom, ProdajnaCijenaSPDVom, PorezNaDodanuVrijednostPosto, "
-                "PorezNaDodanuVrijednostID, ProdajniIznosBezPDVa, ProdajnaCijenaBezPDVa, "
-                "UlaznaNabavnaCijena, "
-                "UlaznaCijena, UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlazniRabatPosto, UlazniRabatCijena, "
-                "UlazniRabatIznos, UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijenaIznos, "
-                "PovratnaNaknadaCijena, PovratnaNaknadaIznos, RUCPosto, RUCCijena, RUCIznos) "
-                "SELECT CAST(:novi AS uuid), s.RedniBroj, s.RobaID, s.LOTBroj, r.Naziv, s.ID, "
-                "CASE WHEN x.zito THEN s.IzlaznaKolicinaZita ELSE x.q END, "
-                "CASE WHEN NOT x.zito THEN x.s END, CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.s / x.q, "
-                "4) END, "
-                "CASE WHEN NOT x.zito THEN s.PorezNaDodanuVrijednostPosto END, "
-                "CASE WHEN NOT x.zito THEN s.PorezNaDodanuVrijednostID END, CASE WHEN NOT x.zito THEN x.b "
-                "END, "
-                "CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.b / x.q, 4) END, "
-                "CASE WHEN NOT x.zito THEN x.p END, CASE WHEN NOT x.zito THEN x.p END, "
-                "CASE WHEN NOT x.zito THEN x.p END, CASE WHEN NOT x.zito THEN round(x.q * x.p, 4) END, "
-                "CASE WHEN NOT x.zito THEN 0 END, CASE WHEN NOT x.zito THEN 0 END, CASE WHEN NOT x.zito THEN "
-                "0 END, "
-                "CASE WHEN NOT x.zito THEN round(x.p * x.t, 4) END, "
-                "CASE WHEN NOT x.zito THEN round(x.q * round(x.p * x.t, 4), 4) END, "
-                "CASE WHEN NOT x.zito THEN round(x.q * x.p, 4) END, "
-                "CASE WHEN NOT x.zito THEN s.PovratnaNaknadaCijena END, "
-                "CASE WHEN NOT x.zito THEN s.PovratnaNaknadaIznos END, CASE WHEN NOT x.zito THEN s.RUCPosto "
-                "END, "
-                "CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.b / x.q, 4) - x.p END, "
-                "CASE WHEN NOT x.zito THEN x.b - round(x.q * x.p, 4) END "
-                "FROM FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
-                "LEFT JOIN jsonb_to_recordset(CAST(:cijene AS jsonb)) AS c(roba uuid, p numeric) ON c.roba = "
-                "s.RobaID CROSS JOIN LATERAL (SELECT COALESCE(s.IzlaznaKolicinaZita, 0) <> 0 AS zito, "
-                "CAST(COALESCE(s.IzlaznaKolicina, 0) AS numeric) AS q, CAST(COALESCE(s.IzlazniIznos, 0) AS "
-                "numeric) "
-                "AS s, 1 + CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100 AS t, "
-                "round(CAST(COALESCE(c.p, 0) AS numeric), 4) AS p, round((CAST(COALESCE(s.IzlazniIznos, 0) "
-                "AS "
-                "numeric) - CAST(COALESCE(s.PovratnaNaknadaIznos, 0) AS numeric)) / (1 + "
-                "CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100), 4) AS b) x "
-                "WHERE s.ZaglavljeID = CAST(:izvor AS uuid)"),
+            stavkeIzvora(
+                QStringLiteral(
+                    "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, LOTBroj, RobaNaziv, "
+                    "IzvornaStavkaID, "
+                    "UlaznaKolicina, ProdajniIznosSPDVom, ProdajnaCijenaSPDVom, "
+                    "PorezNaDodanuVrijednostPosto, "
+                    "PorezNaDodanuVrijednostID, ProdajniIznosBezPDVa, ProdajnaCijenaBezPDVa, "
+                    "UlaznaNabavnaCijena, "
+                    "UlaznaCijena, UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlazniRabatPosto, "
+                    "UlazniRabatCijena, "
+                    "UlazniRabatIznos, UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijenaIznos, "
+                    "PovratnaNaknadaCijena, PovratnaNaknadaIznos, RUCPosto, RUCCijena, RUCIznos) "
+                    "SELECT CAST(:novi AS uuid), s.RedniBroj, s.RobaID, {lot}, r.Naziv, s.ID, "
+                    "CASE WHEN x.zito THEN {zito} ELSE x.q END, "
+                    "CASE WHEN NOT x.zito THEN x.s END, CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.s / "
+                    "x.q, "
+                    "4) END, "
+                    "CASE WHEN NOT x.zito THEN s.PorezNaDodanuVrijednostPosto END, "
+                    "CASE WHEN NOT x.zito THEN s.PorezNaDodanuVrijednostID END, CASE WHEN NOT x.zito THEN "
+                    "x.b "
+                    "END, "
+                    "CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.b / x.q, 4) END, "
+                    "CASE WHEN NOT x.zito THEN x.p END, CASE WHEN NOT x.zito THEN x.p END, "
+                    "CASE WHEN NOT x.zito THEN x.p END, CASE WHEN NOT x.zito THEN round(x.q * x.p, 4) END, "
+                    "CASE WHEN NOT x.zito THEN 0 END, CASE WHEN NOT x.zito THEN 0 END, CASE WHEN NOT x.zito "
+                    "THEN "
+                    "0 END, "
+                    "CASE WHEN NOT x.zito THEN round(x.p * x.t, 4) END, "
+                    "CASE WHEN NOT x.zito THEN round(x.q * round(x.p * x.t, 4), 4) END, "
+                    "CASE WHEN NOT x.zito THEN round(x.q * x.p, 4) END, "
+                    "CASE WHEN NOT x.zito THEN s.PovratnaNaknadaCijena END, "
+                    "CASE WHEN NOT x.zito THEN s.PovratnaNaknadaIznos END, CASE WHEN NOT x.zito THEN {ruc} "
+                    "END, "
+                    "CASE WHEN NOT x.zito AND x.q <> 0 THEN round(x.b / x.q, 4) - x.p END, "
+                    "CASE WHEN NOT x.zito THEN x.b - round(x.q * x.p, 4) END "
+                    "FROM {stavke} s JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
+                    "LEFT JOIN jsonb_to_recordset(CAST(:cijene AS jsonb)) AS c(roba uuid, p numeric) ON "
+                    "c.roba = "
+                    "s.RobaID CROSS JOIN LATERAL (SELECT COALESCE({zito}, 0) <> 0 AS zito, "
+                    "CAST(COALESCE(s.IzlaznaKolicina, 0) AS numeric) AS q, CAST(COALESCE(s.IzlazniIznos, 0) "
+                    "AS "
+                    "numeric) "
+                    "AS s, 1 + CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100 AS t, "
+                    "round(CAST(COALESCE(c.p, 0) AS numeric), 4) AS p, round((CAST(COALESCE(s.IzlazniIznos, "
+                    "0) "
+                    "AS "
+                    "numeric) - CAST(COALESCE(s.PovratnaNaknadaIznos, 0) AS numeric)) / (1 + "
+                    "CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100), 4) AS b) x "
+                    "WHERE s.ZaglavljeID = CAST(:izvor AS uuid)"),
+                p.izvor),
             {{QStringLiteral("novi"), GuidParametar(r.id)},
              {QStringLiteral("izvor"), GuidParametar(p.izvorID)},
              {QStringLiteral("cijene"),
@@ -253,12 +338,12 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
 
         // The link, and the source is processed.
         Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
-                   "CAST(:novi AS uuid))"),
+               QStringLiteral("INSERT INTO %1 (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
+                              "CAST(:novi AS uuid))")
+                   .arg(tablicaVeza(p.izvor)),
                {{QStringLiteral("izvor"), GuidParametar(p.izvorID)},
                 {QStringLiteral("novi"), GuidParametar(r.id)}});
-        framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), p.izvorID,
+        framework::StatusiKnjizenja(conn).PostaviStatus(TablicaIzvora(p.izvor), p.izvorID,
                                                         QStringLiteral("O"));
 
         // The selling prices of the items that are no grain, when the kind allows it.
@@ -266,9 +351,10 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
             ado::TADOQuery q(nullptr, QStringLiteral("qNoveStavke"));
             q.SetConnection(&conn);
             q.SQL.SetText(
-                QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s JOIN FakturiranjeStavke i ON i.ID = "
-                               "s.IzvornaStavkaID WHERE s.ZaglavljeID = CAST(:id AS uuid) AND "
-                               "COALESCE(i.IzlaznaKolicinaZita, 0) = 0 ORDER BY s.RedniBroj, s.ID"));
+                stavkeIzvora(QStringLiteral("SELECT s.ID FROM FakturiranjeStavke s JOIN {stavke} i ON i.ID = "
+                                            "s.IzvornaStavkaID WHERE s.ZaglavljeID = CAST(:id AS uuid) AND "
+                                            "COALESCE({zitoi}, 0) = 0 ORDER BY s.RedniBroj, s.ID"),
+                             p.izvor));
             q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(r.id));
             q.Open();
             QStringList stavke;

@@ -11,11 +11,16 @@ namespace sales::pregled {
 
 using Obavijest = std::function<void(const QString& tekst)>;
 
+// Where the source lives: a sales document (its items, linked in FakturiranjeVeze) or an issued
+// till receipt (POSBlagajnaStavke, linked in POSBlagajnaZaduzenjaVeze).
+enum class IzvorZaduzenja { DokumentProdaje, RacunBlagajne };
+
 // "Za taj dokument napravljen je ..." for a document already made from the source, empty when
 // there is none: from the base-document links (only when the made document's kind checks its
 // documents), and with saRacunima also from the delivery-note links, which win (the sales
 // generator; its first text then ends with CR LF).
-QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bool prodaja);
+QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bool prodaja,
+                           IzvorZaduzenja izvor = IzvorZaduzenja::DokumentProdaje);
 
 // What the dialog proposes from the source: the receiving unit (the contact's charge unit, else
 // the partner's, else the source kind's default) and the partner (the one its invoices are
@@ -25,7 +30,10 @@ struct PrijedlogZaduzenja {
     QString poslovniPartnerID;
 };
 PrijedlogZaduzenja PredloziZaduzenje(ado::TADOConnection& conn, const QString& izvorID,
-                                     const QString& zadanaJedinicaID);
+                                     const QString& zadanaJedinicaID,
+                                     IzvorZaduzenja izvor = IzvorZaduzenja::DokumentProdaje);
+// The header table of the source.
+QString TablicaIzvora(IzvorZaduzenja izvor);
 // The receiving unit of another partner picked in the dialog.
 QString JedinicaPartnera(ado::TADOConnection& conn, const QString& partnerID,
                          const QString& zadanaJedinicaID);
@@ -36,6 +44,7 @@ int SljedeciBroj(ado::TADOConnection& conn, const QString& dokumentID, const QSt
 
 struct PodaciZaduzenja {
     QString izvorID;
+    IzvorZaduzenja izvor = IzvorZaduzenja::DokumentProdaje;
     QString radnaOrganizacijaID;
     QString poslovnaJedinicaID, dokumentID, poslovniPartnerID, poslovniPartner;
     QDate datum;
@@ -51,8 +60,9 @@ struct RezultatGeneratora {
 };
 
 // Writes the charge document, its items, the link, the source's status "O" and the selling
-// prices, in one transaction: all or nothing. The price-list questions go to pitaj, its notices
-// to obavijesti.
+// prices, in one transaction: all or nothing. A till receipt gives the charge document its
+// entity, contact, cost centre, clerk, description and note (none of its payment or fiscal data). The
+// price-list questions go to pitaj, its notices to obavijesti.
 RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZaduzenja& p,
                                       const Pitanje& pitaj, const Obavijest& obavijesti);
 

@@ -8,6 +8,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TekuciDokument.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
@@ -45,6 +46,22 @@ bool generirajZaduzenje(QWidget& forma) {
         f, conn, f->qZaglavlja->FieldByName(QStringLiteral("ID")).AsString());
     const bool ok = framework::ShowModal(d) == framework::mrOk;
     framework::Guard([f] { f->qZaglavlja->Requery(); });
+    return ok;
+}
+
+// The charge document of the till receipt current in the receipt register.
+bool generirajZaduzenjeIzRacuna(QWidget& forma) {
+    auto* f = dynamic_cast<framework::TekuciDokument*>(&forma);
+    if (!f)
+        throw std::logic_error(
+            "GeneriranjeDokumentaZaduzenjaIzRacunaBlagajne: the form has no current receipt");
+    const QString racun = f->TekuceZaglavljeID();
+    if (racun.isEmpty())
+        return false;
+    TfrmFakturiranjeGeneriranjeDokumentaZaduzenja d(&forma, f->VezaDokumenta(), racun,
+                                                    IzvorZaduzenja::RacunBlagajne);
+    const bool ok = framework::ShowModal(d) == framework::mrOk;
+    framework::Guard([f] { f->OsvjeziTekuciDokument(); });
     return ok;
 }
 
@@ -146,6 +163,8 @@ void registriraj(framework::FormRegistry& registar) {
     // The generators over a document form's current document.
     registar.registerDocumentDialog(QStringLiteral("GeneriranjeDokumentaZaduzenja"),
                                     [](QWidget& forma, double) { return generirajZaduzenje(forma); });
+    registar.registerDocumentDialog(QStringLiteral("GeneriranjeDokumentaZaduzenjaIzRacunaBlagajne"),
+                                    [](QWidget& forma, double) { return generirajZaduzenjeIzRacuna(forma); });
     registar.registerDocumentDialog(QStringLiteral("GeneriranjeDokumentaProdaje"),
                                     [](QWidget& forma, double) { return generirajProdaju(forma); });
 }

@@ -12,6 +12,21 @@ QStringList NekopiraniStupciZaglavlja() {
             QStringLiteral("InsertServer"), QStringLiteral("UpdateServer")};
 }
 
+QStringList NekopiraniStupciGeneriranog(bool zaduzenje) {
+    QStringList s = NekopiraniStupciZaglavlja();
+    s << QStringLiteral("PoslovniProcesID") << QStringLiteral("eRacunVrstaDokumentaID")
+      << QStringLiteral("ElectronicID") << QStringLiteral("DravikElectronicID")
+      << QStringLiteral("eStatusiID") << QStringLiteral("eRacunSentTime") << QStringLiteral("DatumIzdavanja")
+      << QStringLiteral("FiskalniBroj") << QStringLiteral("Zakljucen")
+      << QStringLiteral("FisZastitniKodIzdavatelja") << QStringLiteral("FisZastitniKodJeBezPotpisa")
+      << QStringLiteral("FisOznakaNaknadneDostave") << QStringLiteral("FisOznakaParagonRacuna")
+      << QStringLiteral("FisJIR") << QStringLiteral("FisIznosUkupno")
+      << QStringLiteral("FisSpecificnaNamjena");
+    if (zaduzenje)
+        s << QStringLiteral("FisDatumVrijemeIzdavanja");
+    return s;
+}
+
 QString KopirajZaglavljeZaduzenja(ado::TADOConnection& conn, const QString& izvorID, Vrijednosti postavi,
                                   const QString& ulazniDokumentID, const QStringList& dodatnoIzuzeti) {
     ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));

@@ -11,6 +11,9 @@ namespace sales::pregled {
 
 // The header columns a generated header never takes from its source.
 QStringList NekopiraniStupciZaglavlja();
+// Those and the source's fiscal and e-invoice data, which a generated document gets on its own
+// issue (a charge document not even the issue time).
+QStringList NekopiraniStupciGeneriranog(bool zaduzenje);
 
 // Inserts the copy of the source header with the given columns set, the incoming document
 // type (UlazniDokumentID) and the source's number and date as the incoming document's;

@@ -25,13 +25,13 @@
 namespace sales::pregled {
 
 TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::TfrmFakturiranjeGeneriranjeDokumentaZaduzenja(
-    QWidget* owner, ado::TADOConnection& conn, const QString& izvorID)
-    : framework::TfrmInheritForm(owner), InhZaglavljeID(izvorID), conn_(conn) {
+    QWidget* owner, ado::TADOConnection& conn, const QString& izvorID, IzvorZaduzenja izvor)
+    : framework::TfrmInheritForm(owner), InhZaglavljeID(izvorID), conn_(conn), izvor_(izvor) {
     SetCaption(QStringLiteral("Generiranje dokumenta zaduženja"));
-    ro_ = ID(Skalar(
-        conn,
-        QStringLiteral("SELECT RadnaOrganizacijaID FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)"),
-        {{QStringLiteral("id"), izvorID}}));
+    ro_ = ID(Skalar(conn,
+                    QStringLiteral("SELECT RadnaOrganizacijaID FROM %1 WHERE ID = CAST(:id AS uuid)")
+                        .arg(TablicaIzvora(izvor_)),
+                    {{QStringLiteral("id"), izvorID}}));
     qPoslovneJediniceZ =
         Query(QStringLiteral("qPoslovneJediniceZ"),
               QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
@@ -103,12 +103,13 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::FormShow() {
     punjenje_ = true;
     ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT z.Datum, d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, "
-        "d.GeneriranjeNovogDokumentaDefDokumentID AS DefDok, COALESCE(d.NeInicijalizirajOpis, 0) AS NeOpis, "
-        "COALESCE(d.NeInicijalizirajNapomenu, 0) AS NeNapomenu FROM FakturiranjeZaglavlja z JOIN "
-        "FakturiranjeDokumenti "
-        "d ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"));
+    q.SQL.SetText(QStringLiteral("SELECT z.Datum, d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, "
+                                 "d.GeneriranjeNovogDokumentaDefDokumentID AS DefDok, "
+                                 "COALESCE(d.NeInicijalizirajOpis, 0) AS NeOpis, "
+                                 "COALESCE(d.NeInicijalizirajNapomenu, 0) AS NeNapomenu FROM %1 z JOIN "
+                                 "FakturiranjeDokumenti "
+                                 "d ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)")
+                      .arg(TablicaIzvora(izvor_)));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(InhZaglavljeID);
     q.Open();
     InhPjID = ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
@@ -117,19 +118,19 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::FormShow() {
     NeInicijalizirajNapomenu = q.FieldByName(QStringLiteral("NeNapomenu")).AsInteger() == 1;
     const QString defDok = ID(q.FieldByName(QStringLiteral("DefDok")).Value());
     dtpDatumZ->SetDate(InhDatum);
-    const QString poruka = PorukaVecGeneriran(conn_, InhZaglavljeID, false);
+    const QString poruka = PorukaVecGeneriran(conn_, InhZaglavljeID, false, izvor_);
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);
         VecGeneriran = true;
-        framework::StatusiKnjizenja(conn_).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"),
-                                                         InhZaglavljeID, QStringLiteral("O"));
+        framework::StatusiKnjizenja(conn_).PostaviStatus(TablicaIzvora(izvor_), InhZaglavljeID,
+                                                         QStringLiteral("O"));
         QTimer::singleShot(0, this, [this] { reject(); });
     }
     qPoslovneJediniceZ->Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro_);
     for (ado::TADOQuery* u : {qPoslovneJediniceZ, qDokumentiFakturiranjaZ, qPoslovniPartneriZ})
         if (!u->Active())
             u->Open();
-    const PrijedlogZaduzenja p = PredloziZaduzenje(conn_, InhZaglavljeID, InhPjID);
+    const PrijedlogZaduzenja p = PredloziZaduzenje(conn_, InhZaglavljeID, InhPjID, izvor_);
     PoslovnaJedinicaZ.Postavi(p.poslovnaJedinicaID);
     PoslovniPartnerZ.Postavi(p.poslovniPartnerID);
     DokumentZ.Postavi(defDok);
@@ -155,6 +156,7 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
         return;
     PodaciZaduzenja p;
     p.izvorID = InhZaglavljeID;
+    p.izvor = izvor_;
     p.radnaOrganizacijaID = ro_;
     p.poslovnaJedinicaID = PoslovnaJedinicaZ.ID();
     p.dokumentID = DokumentZ.ID();

@@ -2,6 +2,7 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
+#include "sales/pregled/GeneratorZaduzenja.h"
 #include "sales/pregled/Kontrole.h"
 
 #include <QDate>
@@ -18,12 +19,14 @@ class TADOQuery;
 namespace sales::pregled {
 
 // "Generiranje dokumenta zaduženja": the receiving unit, kind, date, number and partner of the
-// charge document made from the opening form's current document.
+// charge document made from the opening form's current document (a sales document or a till
+// receipt).
 class TfrmFakturiranjeGeneriranjeDokumentaZaduzenja : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
     TfrmFakturiranjeGeneriranjeDokumentaZaduzenja(QWidget* owner, ado::TADOConnection& conn,
-                                                  const QString& izvorID);
+                                                  const QString& izvorID,
+                                                  IzvorZaduzenja izvor = IzvorZaduzenja::DokumentProdaje);
 
     QString InhZaglavljeID, InhPjID;
     QDate InhDatum;
@@ -45,6 +48,7 @@ public:
 
 private:
     ado::TADOConnection& conn_;
+    IzvorZaduzenja izvor_;
     QString ro_;
     bool punjenje_ = false;
 };

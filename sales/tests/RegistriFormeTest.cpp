@@ -33,6 +33,7 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "sales/TfrmPoslovneJediniceDodaj.h"
 #include "sales/TfrmRadneOrganizacije.h"
+#include "sales/UslugePartnera.h"
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 #include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
@@ -59,6 +60,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -273,6 +275,46 @@ TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
         db().ExecuteScalar("SELECT eRacunFTP_pass FROM PoslovniPartneri WHERE Naziv1 = 'Test F korisnik'")
             .toString(),
         tajna);
+}
+
+// "<< Poslovne jedinice " on the contacts page asks the e-invoice intermediary for the units of
+// the partner's OIB and shows its answer; an empty OIB is refused before any call, an empty answer
+// (the call told its failure) shows nothing more.
+TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib) {
+    db().Execute(
+        "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, StatusNeaktivno) VALUES ('Test F s oibom', "
+        "' 98765432106 ', 0), ('Test F bez oiba', NULL, 0)");
+    QStringList pitani;
+    QString odgovor = QString::fromUtf8("U međuspremnik su vam kopirane oznake poslovnih jedinica.\r\n\r\n"
+                                        "Centar: PJ1\r\n\r\n");
+    sales::uslugePartnera().PoslovneJediniceERacuna = [&](const QString& oib) {
+        pitani << oib;
+        return odgovor;
+    };
+    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    ASSERT_EQ(f->btnPoslovneJediniceERacuna->text(), "<< Poslovne jedinice ");
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F bez oiba", {}));
+    const int prije = seam.shown().size();
+    const auto prikazano = [&] { return seam.shown().size() - prije; };
+    f->btnPoslovneJediniceERacuna->click();
+    EXPECT_TRUE(pitani.isEmpty());
+    EXPECT_EQ(seam.lastText(), "Oib poslovnog partnera je prazan");
+    ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F s oibom", {}));
+    f->btnPoslovneJediniceERacuna->click();
+    EXPECT_EQ(pitani, QStringList{"98765432106"});
+    EXPECT_EQ(seam.lastText(), odgovor);
+    if (auto* stranice = f->findChild<QTabWidget*>())
+        for (int i = 0; i < stranice->count(); ++i)
+            if (stranice->tabText(i) == "Poslovne jedinice / Kontakti")
+                stranice->setCurrentIndex(i);
+    testsupport::SlikaSPorukom(*f, "ostalo-2-poslovne-jedinice-partnera.png", QSize(1100, 700),
+                               [&] { f->btnPoslovneJediniceERacuna->click(); });
+    const int pitanja = pitani.size();
+    odgovor = "  ";
+    f->btnPoslovneJediniceERacuna->click();
+    EXPECT_EQ(pitani.size(), pitanja + 1);
+    EXPECT_EQ(prikazano(), 2); // the refusal and the units; the empty answer showed nothing
+    sales::uslugePartnera().PoslovneJediniceERacuna.reset();
 }
 
 // The entity and business-unit registers for a program user without the right to the
@@ -810,6 +852,7 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
     auto* dokument = f->findChild<QPushButton*>("btnInicijalizirajLimitNaDokument");
     ASSERT_TRUE(odgoda && dokument);
     const int prije = seam.shown().size();
+    const auto prikazano = [&] { return seam.shown().size() - prije; };
     odgoda->click();
     EXPECT_EQ(seam.shown().size(), prije) << "outside editing nothing is asked";
     f->qUvjeti->Edit();

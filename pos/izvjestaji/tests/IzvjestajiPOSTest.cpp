@@ -26,6 +26,7 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>
@@ -431,6 +432,61 @@ TEST_F(IzvjestajiPOS, EveryReportIsDescribedOnceUnderItsRibbonFormClass) {
 // Every report window the POS tab names opens from the registry with its caption; the EKO-PG
 // form starts on the workstation's till, its unit and its initial goods item; the window's
 // checks stop a run before any query with the reports' own messages.
+// On a remote workstation bound to one unit every till report with a unit choice offers that unit
+// alone, and the report is about it.
+TEST_F(IzvjestajiPOS, TheReportsOfARemoteWorkstationKeepToItsUnit) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+        return k == "ID" ? f.ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] { return pos::StanjeGlavnogProzora(); };
+    conn.Execute(
+        "DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, "
+        "IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES ('KASA2', '" +
+        f.ro + "', '" + f.centar + "', 0)");
+    qputenv("XRDP_SESSION", "1");
+    qputenv("CLIENTNAME", "KASA2");
+    framework::FormRegistry registar;
+    RegistrirajIzvjestajePOS(registar);
+    int sJedinicom = 0;
+    for (const auto& opis : OpisiPOSIzvjestaja()) {
+        SCOPED_TRACE(opis.klasa);
+        framework::FormArgs a;
+        a.Modul = "POS blagajna";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(opis.klasa), nullptr, a));
+        auto* prozor = qobject_cast<TfrmPOSIzvjestaj*>(w.get());
+        ASSERT_TRUE(prozor);
+        prozor->show();
+        if (!prozor->cmbPoslovnaJedinica)
+            continue;
+        if (++sJedinicom == 1)
+            testsupport::SlikaProzora(*prozor, "ostalo-3-izvjestaj-udaljene-blagajne.png", QSize(720, 520));
+        EXPECT_EQ(prozor->cmbPoslovnaJedinica->currentText(), "Centar");
+        EXPECT_EQ(prozor->cmbPoslovnaJedinica->findText("Sve"), -1);
+        EXPECT_EQ(prozor->cmbPoslovnaJedinica->findText("Sjever"), -1);
+        EXPECT_EQ(prozor->Parametri().jedinica.id.remove('{').remove('}').toLower(),
+                  QString(f.centar).remove('{').remove('}').toLower());
+    }
+    // The documents from the tills' sales: the unit alone, and nothing to run without it.
+    pos::dokumenti::RegistrirajDokumenteIzProdaje(registar);
+    framework::FormArgs a;
+    a.Modul = "POS blagajna";
+    std::unique_ptr<QWidget> w(
+        registar.create("TfrmPOSGeneriranjeDokumenataAutomatskogZaduzenja", nullptr, a));
+    ASSERT_TRUE(w);
+    w->show();
+    auto* jedinice = w->findChild<QComboBox*>("cmbPoslovnaJedinica");
+    ASSERT_TRUE(jedinice);
+    EXPECT_EQ(jedinice->count(), 1);
+    EXPECT_EQ(jedinice->currentText(), "Centar");
+    qunsetenv("XRDP_SESSION");
+    qunsetenv("CLIENTNAME");
+    conn.Execute("DELETE FROM RemoteDesktopKlijenti");
+    pos::uslugeProdaje().DajStanjeGlavnogProzora.reset();
+    EXPECT_GE(sJedinicom, 5);
+}
+
 TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) {
     framework::shellHooks().connMain = &conn;
     framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {

@@ -10,13 +10,19 @@
 #include "pos/sale/IspisIzlaznihRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 
+#include "framework/FormRegistry.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
+#include "sales/pregled/Modul.h"
+#include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QAction>
 #include <QDir>
@@ -336,6 +342,148 @@ TEST_F(Registar, BuyerDialogFillsTheLinesFromThePartner) {
     EXPECT_EQ(bez(k.PoslovniPartnerID), bez(partner));
     EXPECT_EQ(k.Opis1, "Mlin d.o.o.");
     EXPECT_EQ(k.Opis5, "Sastanak");
+}
+
+// Ctrl+G "Generiraj novi dokument" over a till receipt of an output kind: the charge document of
+// sales documents, written as the clerk with the right to add sales documents, valued at the last
+// purchase price of the receipt's unit; the receipt linked and processed ("O"); made once.
+TEST_F(Registar, GenerateNewDocumentMakesTheChargeDocumentOfTheReceipt) {
+    testsupport::ScriptedDialogs seam;
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    sales::pregled::registriraj(framework::FormRegistry::instance());
+    const QString nabava =
+        novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava " + oznaka + "', 1)");
+    const QString primke = novi("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
+                                "('Primke " +
+                                oznaka + "', 'PR', " + lit(nabava) + ", 1)");
+    const QString ducan =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (Oznaka, Naziv, RadnaOrganizacijaID, "
+             "Nabava) VALUES ('D', 'Dućan', " +
+             lit(ro) + ", 1)");
+    const QString kava =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Kava " + oznaka + "', 'K')");
+    const QString sok =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Sok " + oznaka + "', 'S')");
+    // The euro is the home currency; the coffee's last purchase price in the receipt's unit: 0,80.
+    if (tekst("SELECT count(*) FROM Valute WHERE Oznaka = 'EUR'") == "0") {
+        const QString eur =
+            novi("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
+        db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
+                     lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
+    }
+    const QString primka = novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                                lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", '" +
+                                danas.addDays(-5).toString(Qt::ISODate) + "', 1)");
+    testsupport::vlasnikVeze(db()).Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                                           "UlaznaKolicina, UlaznaNabavnaCijena) VALUES (" +
+                                           lit(primka) + ", 1, " + lit(kava) + ", 10, 0.80)");
+    // The kinds: the cash receipts are an output kind that proposes the receipts kind; R1 is not one.
+    db().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1, GeneriranjeNovogDokumentaDefDokumentID = " +
+                 lit(primke) + " WHERE ID = " + lit(dokGotovinski));
+    const QString id = racun(1, dokGotovinski, "zki");
+    db().Execute("UPDATE POSBlagajnaZaglavlja SET Opis = 'Za šank' WHERE ID = " + lit(id));
+    testsupport::vlasnikVeze(db()).Execute(
+        "DELETE FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(id) +
+        "; INSERT INTO POSBlagajnaStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlaznaCijena, "
+        "IzlazniIznos, PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(id) + ", 1, " + lit(kava) + ", 2, 1.5, 3, 25), (" + lit(id) + ", 2, " + lit(sok) +
+        ", 1, 2.5, 2.5, 25)");
+    const QString r1 = racun(2, dokRacuni, "zki");
+
+    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    QAction* generiraj = f.pmKnjizenje->findChild<QAction*>(QString::fromUtf8("Generiraj novi dokument"));
+    ASSERT_TRUE(generiraj);
+    const auto vrsta = [&f](const QString& dok) {
+        for (int i = 0; i < f.cmbFilter->count(); ++i)
+            if (bez(f.cmbFilter->itemData(i).toString()) == bez(dok))
+                f.cmbFilter->setCurrentIndex(i);
+    };
+    // R1 is no output kind: nothing opens.
+    vrsta(dokRacuni);
+    ASSERT_EQ(bez(f.TekuceZaglavljeID()), bez(r1));
+    generiraj->trigger();
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(primke)),
+        "1"); // the purchase receipt alone
+
+    vrsta(dokGotovinski);
+    ASSERT_EQ(bez(f.TekuceZaglavljeID()), bez(id));
+    bool prikazan = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<sales::pregled::TfrmFakturiranjeGeneriranjeDokumentaZaduzenja&>(d);
+        prikazan = true;
+        // Proposed: the kind's charge kind, the receipt's date, the first number.
+        EXPECT_EQ(g.DokumentZ.naziv->text(), "Primke " + oznaka);
+        EXPECT_EQ(g.dtpDatumZ->Date().toDate(), danas);
+        EXPECT_EQ(g.edtBrojZ->text(), "1");
+        // The partner first: picking one takes its receiving unit (none here).
+        ASSERT_TRUE(g.PoslovniPartnerZ.Postavi(partner));
+        ASSERT_TRUE(g.PoslovnaJedinicaZ.Postavi(ducan));
+        g.edtBrojZ->setText("4");
+        testsupport::SlikaProzora(g, "ostalo-1-generiranje-iz-racuna.png", QSize(520, 260));
+        g.btnPrikazi->click();
+    });
+    generiraj->trigger();
+    ASSERT_TRUE(prikazan);
+    const QString novi = tekst("SELECT RacunID FROM POSBlagajnaZaduzenjaVeze WHERE NaTemeljuID = " + lit(id));
+    ASSERT_FALSE(novi.isEmpty()) << seam.lastText().toStdString();
+    const QString h = "SELECT %1 FROM FakturiranjeZaglavlja WHERE ID = " + lit(novi);
+    EXPECT_EQ(tekst(h.arg("Broj")), "4");
+    EXPECT_EQ(bez(tekst(h.arg("PoslovnaJedinicaID"))), bez(ducan));
+    EXPECT_EQ(tekst(h.arg("PoslovniPartner")), "Mlin d.o.o.");
+    EXPECT_EQ(tekst(h.arg("UlazniDokumentBroj")), "1");
+    EXPECT_EQ(tekst(h.arg("Opis")), QString::fromUtf8("Za šank"));
+    EXPECT_EQ(tekst(h.arg("(SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID)")), "A");
+    // No payment or fiscal data of the receipt on the charge document.
+    EXPECT_EQ(tekst(h.arg("COALESCE(FisZastitniKodIzdavatelja, '') || COALESCE(CAST(Gotovina AS text), '')")),
+              "");
+    // Worked by hand, coffee 2 x 1,50 at 25 %: net 3 / 1,25 = 2,40; purchase 2 x 0,80 = 1,60, with VAT
+    // 0,80 x 1,25 = 1,00 each, 2,00; margin 1,20 - 0,80 = 0,40 each, 0,80. The juice has no purchase price.
+    struct Stupac {
+        const char* stupac;
+        double kava, sok;
+    } const stupci[] = {
+        {"UlaznaKolicina", 2, 1},         {"ProdajniIznosSPDVom", 3, 2.5}, {"ProdajnaCijenaSPDVom", 1.5, 2.5},
+        {"ProdajniIznosBezPDVa", 2.4, 2}, {"UlaznaNabavnaCijena", 0.8, 0}, {"UlazniIznosBezPDVa", 1.6, 0},
+        {"UlazniIznosSPDVom", 2, 0},      {"RUCCijena", 0.4, 2},           {"RUCIznos", 0.8, 2}};
+    for (const Stupac& c : stupci)
+        for (int rb : {1, 2})
+            EXPECT_NEAR(
+                db().ExecuteScalar(QString("SELECT CAST(%1 AS double precision) FROM FakturiranjeStavke "
+                                           "WHERE ZaglavljeID = %2 AND RedniBroj = %3")
+                                       .arg(c.stupac, lit(novi))
+                                       .arg(rb))
+                    .toDouble(),
+                rb == 1 ? c.kava : c.sok, 1e-9)
+                << c.stupac << " " << rb;
+    const auto rekao = [&seam](const QString& dio) {
+        for (const auto& p : seam.shown())
+            if (p.text.contains(dio))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rekao("Za Sok " + oznaka + " nema nabavne cijene.")) << seam.lastText().toStdString();
+    // The selling prices went into the receiving unit's list.
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke c JOIN "
+              "FakturiranjeProdajniCjenikZaglavlja z ON z.ID = c.ZaglavljeID WHERE z.PoslovnaJedinicaID = " +
+              lit(ducan) + " AND c.RobaID IN (" + lit(kava) + ", " + lit(sok) + ")"),
+        "2");
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM POSBlagajnaZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(id)),
+              "O");
+    // Made once: the next Ctrl+G says so and writes nothing.
+    seam.onShownDialog([](QDialog&) {});
+    generiraj->trigger();
+    EXPECT_TRUE(seam.lastText().startsWith("Za taj dokument napravljen je Primke " + oznaka +
+                                           " br. 4 u posl. jed. "
+                                           "Dućan"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(primke)),
+        "2"); // the old purchase receipt and the charge document
 }
 
 // The opening notice comes once, not again each time the window is shown over the viewer.

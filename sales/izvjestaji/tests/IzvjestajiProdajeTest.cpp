@@ -522,6 +522,8 @@ TEST_F(IzvjestajiProdaje, EveryReportWindowOpensWithItsCaptionAndGroups) {
     }
 }
 
+// Every sales report with a unit choice, opened on a remote workstation bound to one unit, offers
+// that unit alone.
 TEST_F(IzvjestajiProdaje, APriceChangeStatisticsWindowOfARemoteWorkstationKeepsToItsUnit) {
     framework::shellHooks().connMain = &conn;
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
@@ -536,18 +538,25 @@ TEST_F(IzvjestajiProdaje, APriceChangeStatisticsWindowOfARemoteWorkstationKeepsT
     qputenv("CLIENTNAME", "KASA2");
     framework::FormRegistry registar;
     registriraj(registar);
-    framework::FormArgs a;
-    a.Modul = "Prodaja";
-    std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeIspisStatistikaPromjeneCjena", nullptr, a));
-    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
-    ASSERT_TRUE(f);
-    f->show();
+    for (const char* klasa :
+         {"TfrmFakturiranjeIspisStatistikaPromjeneCjena",
+          "TfrmFakturiranjeIspisStatistikaPoPerioduIzdavanjaRacuna",
+          "TfrmFakturiranjeIspisAnalizaNagradaPoDjelatnicima", "TfrmFakturiranjeIspisStorniranihRacuna",
+          "TfrmFakturiranjeIspisPregledArtikalaPoLotBrojevima"}) {
+        SCOPED_TRACE(klasa);
+        framework::FormArgs a;
+        a.Modul = "Prodaja";
+        std::unique_ptr<QWidget> w(registar.create(QString::fromLatin1(klasa), nullptr, a));
+        auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+        ASSERT_TRUE(f);
+        f->show();
+        // No "Sve" and no other unit: the workstation's unit alone.
+        EXPECT_EQ(f->cmbPoslovnaJedinica->currentText(), "Centar");
+        EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sve"), -1);
+        EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sjever"), -1);
+    }
     qunsetenv("XRDP_SESSION");
     qunsetenv("CLIENTNAME");
-    // No "Sve" and no other unit: the workstation's unit alone.
-    EXPECT_EQ(f->cmbPoslovnaJedinica->currentText(), "Centar");
-    EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sve"), -1);
-    EXPECT_EQ(f->cmbPoslovnaJedinica->findText("Sjever"), -1);
     conn.Execute("DELETE FROM RemoteDesktopKlijenti");
 }
 

@@ -133,6 +133,32 @@ protected:
     }
 };
 
+// A charge document is no issued copy of its source: a fiscalized source's protective code, JIR and
+// issue times stay behind, so the new document is not held as issued.
+TEST_F(Generatori, AChargeDocumentOfAFiscalizedSourceTakesNoneOfItsFiscalData) {
+    const QString izvor = zaglavlje(otpremnice, pjIzvor, "2025-03-15", 12);
+    stavka(izvor, 1, vijak, "4", "62.50", "25");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = 'zki-izvora', FisJIR = 'jir-izvora', "
+        "FisDatumVrijemeIzdavanja = '2025-03-15 10:00', DatumIzdavanja = '2025-03-15 10:00' WHERE ID = '" +
+        izvor + "'");
+    const RezultatGeneratora r = GenerirajZaduzenje(conn, zaduzenje(izvor), pitaj(), obavijest());
+    EXPECT_EQ(vrijednost("SELECT concat(FisZastitniKodIzdavatelja, FisJIR, FisDatumVrijemeIzdavanja) FROM "
+                         "FakturiranjeZaglavlja WHERE ID = '" +
+                         r.id + "'")
+                  .toString(),
+              "");
+    // Its issue date is its own (the fiscal numbering's), not the source's.
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DatumIzdavanja = '2025-03-15 10:00' AND "
+                   "ID = '" +
+                   r.id + "'"),
+              0);
+    // The database does not take it for an issued document.
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE IzdanUTransakciji IS NULL AND ID = '" +
+                   r.id + "'"),
+              1);
+}
+
 TEST_F(Generatori, ChargeDocumentValuesEveryItemAndWritesTheSellingPrices) {
     const QString izvor = zaglavlje(otpremnice, pjIzvor, "2025-03-15", 12);
     stavka(izvor, 1, vijak, "4", "62.50", "25");
