@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -517,11 +519,14 @@ void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
     // The kitchen-order application frees the table; its failure does not undo the receipt.
     if (p_.posHttpServerAktivan && cbKwOrder->isChecked()) {
         try {
-            PozoviNarudzbeServis(
-                conn_, QString::fromLatin1(ZakljucakProdaje::OperacijaOsvjezavanjaStola),
-                QString::fromLatin1(ZakljucakProdaje::VrijemeCekanjaOsvjezavanjaStola).toInt(),
-                ZakljucakProdaje::OsvjezavanjeStola(o.pozicija, blagajna.PoslovnaJedinicaNaziv,
-                                                    blagajna.PoslovnaJedinicaID));
+            // An error answer is shown by the call itself; a failed transfer throws.
+            PozoviNarudzbeServis(conn_, QString::fromLatin1(ZakljucakProdaje::OperacijaOsvjezavanjaStola),
+                                 QString::fromLatin1(ZakljucakProdaje::VrijemeCekanjaOsvjezavanjaStola),
+                                 QStringLiteral("POST"),
+                                 QJsonDocument::fromJson(ZakljucakProdaje::OsvjezavanjeStola(
+                                                             o.pozicija, blagajna.PoslovnaJedinicaNaziv,
+                                                             blagajna.PoslovnaJedinicaID))
+                                     .object());
         } catch (const std::exception& e) {
             framework::ErrorBox(
                 ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola(QString::fromUtf8(e.what())));

@@ -1048,7 +1048,7 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     testsupport::FakeHttpsServer kwOrder(o);
     int status = 200;
     kwOrder.on("POST", "/kworder_api/table_refresh", [&](const testsupport::FakeHttpsServer::Request&) {
-        return testsupport::FakeHttpsServer::Reply::json("{}", status);
+        return testsupport::FakeHttpsServer::Reply::json(status == 200 ? "{}" : "Stol nije pronađen", status);
     });
     c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '" + kwOrder.url() + "')");
@@ -1079,11 +1079,13 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
         int odgovor;         // the kitchen-order application's answer
         const char* stol;    // the cashier's next table
         int cjenikNakon;     // the price list after the receipt (chosen: 2)
-        bool greska;         // the failed hand-over is shown
+        const char* poruka;  // the one message shown: the answer's error text or the failed transfer's
     } slucajevi[] = {
-        {"back to the sales list", 1, 200, "stol1", 0, false},
-        {"the application fails", 1, 500, "stol2", 0, true},
-        {"the till keeps the list", 0, 200, "stol1", 2, false},
+        {"back to the sales list", 1, 200, "stol1", 0, nullptr},
+        {"the application answers an error", 1, 500, "stol2", 0, "Stol nije pronađen"},
+        {"the application is not reached", 1, 0, "stol1", 0,
+         "Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n"},
+        {"the till keeps the list", 0, 200, "stol1", 2, nullptr},
     };
     auto f = otvori(true, 3, "stol2");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -1094,6 +1096,10 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
                   QString::number(s.vratiNaProdajni) + " WHERE ID = " + g(b.blagajna));
         status = s.odgovor;
+        // No answer at all: the row names a port nobody listens on.
+        c.Execute("UPDATE PostavkeAPI SET ApiRootURL = '" +
+                  QString(s.odgovor ? kwOrder.url() : QStringLiteral("http://127.0.0.1:9/")) +
+                  "' WHERE Naziv = 'welmoapi'");
         kwOrder.clearReceived();
         f->cbNacinObracuna->setCurrentIndex(2);
         const int placeno = f->pozicija;
@@ -1108,16 +1114,17 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
         tipka(*f, Qt::Key_F12);
 
         const std::vector<testsupport::FakeHttpsServer::Request> zahtjevi = kwOrder.received();
-        ASSERT_EQ(zahtjevi.size(), 1U);
-        const QJsonObject tijelo = QJsonDocument::fromJson(zahtjevi[0].body).object();
-        EXPECT_EQ(tijelo.value("stol").toString(), QString::number(placeno));
-        EXPECT_EQ(tijelo.value("poslovna_jedinica").toString(), pjNaziv);
-        EXPECT_EQ(tijelo.value("poslovna_jedinica_id").toString().toUpper(),
-                  QString(b.pj).remove('{').remove('}').toUpper());
-        if (s.greska) {
+        ASSERT_EQ(zahtjevi.size(), s.odgovor ? 1U : 0U);
+        if (s.odgovor) {
+            const QJsonObject tijelo = QJsonDocument::fromJson(zahtjevi[0].body).object();
+            EXPECT_EQ(tijelo.value("stol").toString(), QString::number(placeno));
+            EXPECT_EQ(tijelo.value("poslovna_jedinica").toString(), pjNaziv);
+            EXPECT_EQ(tijelo.value("poslovna_jedinica_id").toString().toUpper(),
+                      QString(b.pj).remove('{').remove('}').toUpper());
+        }
+        if (s.poruka) {
             ASSERT_EQ(dijalozi.shown().size(), 1);
-            EXPECT_TRUE(
-                dijalozi.lastText().startsWith("Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\n"))
+            EXPECT_TRUE(dijalozi.lastText().startsWith(QString::fromUtf8(s.poruka)))
                 << dijalozi.lastText().toStdString();
         } else {
             EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
