@@ -15,6 +15,7 @@
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PravaStavki.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UnosVrijednostiProdaje.h"
@@ -189,17 +190,27 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnNagrada = new QPushButton(QStringLiteral("Nagrada"), this);
     btnNagrada->setObjectName(QStringLiteral("btnNagrada"));
     btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
+    btnIzborSmjene = new QPushButton(QStringLiteral("Izbor smjene"), this);
+    btnIzborSmjene->setObjectName(QStringLiteral("btnIzborSmjene"));
+    btnIzborKartica = new QPushButton(QStringLiteral("Kartica"), this);
+    btnIzborKartica->setObjectName(QStringLiteral("btnIzborKartica"));
+    btnIzborKartica->hide();
+    pnlIzborKartica = new QFrame(this);
+    pnlIzborKartica->setObjectName(QStringLiteral("pnlIzborKartica"));
+    pnlIzborKartica->setFrameShape(QFrame::StyledPanel);
+    pnlIzborKartica->setAutoFillBackground(true);
+    pnlIzborKartica->hide();
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
     // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
     auto* stavke = new QHBoxLayout;
     for (QPushButton* b : {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
-                           btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnNagrada,
-                           btnDodatno, btnNacinPlacanja}) {
+                           btnPonistiSveStavke, btnIzborDjelatnika, btnIzborSmjene, btnNarudzbenicaKuhinji,
+                           btnNagrada, btnIzborKartica, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnNagrada || b == btnDodatno ||
-                 b == btnNacinPlacanja
+                 b == btnNacinPlacanja || b == btnIzborKartica
              ? dno
              : stavke)
             ->addWidget(b);
@@ -241,6 +252,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(grdRacun, &QTableWidget::currentCellChanged, this, [this] { PrikaziStanje(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
+    framework::On(btnIzborSmjene, &QPushButton::clicked, this, [this] { btnIzborSmjeneClick(); });
+    framework::On(btnIzborKartica, &QPushButton::clicked, this, [this] { btnIzborKarticaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
                   [this] { btnNarudzbenicaKuhinjiClick(); });
@@ -461,6 +474,7 @@ void TfrmPOSKnjizenje::FormShow() {
     }
     UcitajKlasifikatore();
     UcitajFavoriteBar();
+    UcitajPanelIzboraKartica();
     // Goods search, or the classifiers' where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
     PodesiNacinPretrage();
@@ -927,6 +941,10 @@ void TfrmPOSKnjizenje::InicijalizirajPopust1NaRacun() {
 }
 
 void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
+    zakljuciRacun(false, {});
+}
+
+void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
     if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
             .PotrebnaFitoVerifikacijaRobe()) {
         framework::ShowMessage(
@@ -964,11 +982,15 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         return;
     }
     // A receipt printed at once keeps the payment settings as they are; otherwise the card part
-    // goes to the till's terminal while "PayPOS" is ticked.
-    izabranaKartica = false;
+    // goes to the till's terminal while "PayPOS" is ticked. A card chosen on the panel stands on
+    // the header; "Kartica" with the terminal ticked charges the terminal.
+    if (!karticaID.isEmpty())
+        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
+                      " WHERE Pozicija = " + QString::number(tekucaPozicija));
+    izabranaKartica = kartica;
     neinicijaliziraj_postavke = odmahIspisiRacun_;
-    epay_posterminal_aktivan =
-        !odmahIspisiRacun_ && cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    const bool terminal = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    epay_posterminal_aktivan = kartica ? karticaID.isEmpty() && terminal : !odmahIspisiRacun_ && terminal;
     const auto ocisti = [this] {
         izabranaKartica = neinicijaliziraj_postavke = epay_posterminal_aktivan = false;
     };
@@ -1024,6 +1046,10 @@ void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     if ((shift & Qt::AltModifier) && key == Qt::Key_S) {
         key = 0;
         AzurirajStanjeZaliha();
+    }
+    if ((shift & Qt::AltModifier) && key == Qt::Key_L) {
+        key = 0;
+        mnuBtnOtvoriLadicuClick();
     }
 }
 

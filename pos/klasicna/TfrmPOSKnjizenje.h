@@ -144,6 +144,8 @@ public:
     void btnNarudzbenicaKuhinjiClick();
     void IspisNarudzbeniceKuhinji();
     void IspisNarudzbeniceSanku();
+    // "Rekapitulacija pozicije": the receipt's recapitulation shown, printed on Yes.
+    void mnuBtnRekapitulacijaPozicijeClick();
     // The classic screen that holds the position, other than this one.
     TfrmPOSKnjizenje* ZaslonPozicije(int pozicija) const;
     // Another open classic screen with its shift chosen; none when this is the only one.
@@ -158,6 +160,17 @@ public:
     // 1 January 2024 on).
     void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
+    void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
+    // Alt+L and "Otvori ladicu (Alt+L)": the cash drawer of the receipt printer.
+    void mnuBtnOtvoriLadicuClick();
+    // "Izbor smjene": the receipt's shift (and the main window's shift and date) chosen again.
+    void btnIzborSmjeneClick();
+    // "Kartica": with the till's card terminal ticked the receipt is closed on cards at once;
+    // else the panel of the active payment cards opens above the button, and a card pressed
+    // there closes the receipt on that card.
+    void btnIzborKarticaClick();
+    void UcitajPanelIzboraKartica();
+    void btnDugmeIzboraKarticaClick(const QString& karticaID);
     void mnuBtnAzurirajStanjeZalihaClick();
     void AzurirajStanjeZaliha();
     void btnRekapitulacijaRacunaClick();
@@ -271,6 +284,9 @@ public:
     QPushButton* btnIzborDjelatnika;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNagrada;
+    QPushButton* btnIzborSmjene;
+    QPushButton* btnIzborKartica;
+    QFrame* pnlIzborKartica;
     QPushButton* btnIzborPozicije;
     QLabel* dbeSlijed;
     QPushButton* btnSlijedMinusPoredak;
@@ -313,6 +329,9 @@ private:
     bool upisPologa();
     bool upisiZaglavlje();
     bool izaberiPocetnuPoziciju();
+    // The closing of the receipt (F12, the menu, a card): the checks, the total and the payment
+    // dialog; with `kartica` the cashier chose cards (`karticaID`: that card on the header).
+    void zakljuciRacun(bool kartica, const QString& karticaID);
     bool opasneKemikalije() const;
     bool prazanRacun();
     void izgradiDodatniIzbornik();
@@ -343,6 +362,7 @@ private:
     QList<RobaProdaje> roba_;
     QList<KlasifikatorProdaje> klasifikatori_;
     QList<FavoritProdaje> favoriti_;
+    QList<KarticaProdaje> kartice_;
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;

@@ -7,13 +7,17 @@
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/PaneliProdaje.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -337,6 +341,66 @@ bool TfrmPOSKnjizenje::grdKlasifikatoriKeyPress(int key) {
     default:
         return false;
     }
+}
+
+void TfrmPOSKnjizenje::UcitajPanelIzboraKartica() {
+    pnlIzborKartica->hide();
+    for (QToolButton* g : pnlIzborKartica->findChildren<QToolButton*>())
+        delete g;
+    kartice_ = UcitajKarticeProdaje(conn_);
+    // The button shows while there are cards to choose or a terminal to charge.
+    btnIzborKartica->setVisible(!kartice_.isEmpty() || !paymentPosID_.isEmpty());
+    if (kartice_.isEmpty())
+        return;
+    const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
+    const QString slike = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone"));
+    int n = 0;
+    for (const KarticaProdaje& k : std::as_const(kartice_)) {
+        auto* g = new QToolButton(pnlIzborKartica);
+        g->setObjectName("btnKartica" + QString::number(n + 1));
+        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        g->setFocusPolicy(Qt::NoFocus);
+        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
+        if (!slika.isEmpty())
+            g->setIcon(QIcon(slika));
+        else
+            g->setText(k.Naziv);
+        g->setProperty("FInfo", k.ID);
+        const QString id = k.ID;
+        connect(g, &QToolButton::clicked, this,
+                [this, id] { framework::Guard([&] { btnDugmeIzboraKarticaClick(id); }); });
+        ++n;
+    }
+    const QPoint zadnji = PolozajDugmeta(r, n - 1);
+    pnlIzborKartica->resize(std::min(n, r.Komada) * (r.Sirina + r.Razmak) + r.Razmak,
+                            zadnji.y() + r.Visina + r.Razmak);
+}
+
+void TfrmPOSKnjizenje::btnIzborKarticaClick() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+    if (pnlIzborKartica->isVisible()) {
+        pnlIzborKartica->hide();
+        return;
+    }
+    // The till's terminal charges the card: the receipt closes on cards at once.
+    if (cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty()) {
+        zakljuciRacun(true, {});
+        return;
+    }
+    if (kartice_.isEmpty())
+        return;
+    // Right-aligned with the button, directly above it.
+    const QPoint gumb = btnIzborKartica->mapTo(this, QPoint(0, 0));
+    pnlIzborKartica->move(std::max(0, gumb.x() + btnIzborKartica->width() - pnlIzborKartica->width()),
+                          std::max(0, gumb.y() - pnlIzborKartica->height()));
+    pnlIzborKartica->show();
+    pnlIzborKartica->raise();
+}
+
+void TfrmPOSKnjizenje::btnDugmeIzboraKarticaClick(const QString& karticaID) {
+    pnlIzborKartica->hide();
+    zakljuciRacun(true, karticaID);
 }
 
 } // namespace pos

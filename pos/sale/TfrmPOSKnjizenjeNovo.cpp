@@ -1468,16 +1468,9 @@ void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
                              cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
     klasifikatori = UcitajKlasifikatoreProdaje(conn_);
     favoriti = UcitajFavoriteProdaje(conn_);
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
     kartice.clear();
-    q.SQL.SetText("SELECT ID, Naziv, NULL AS SlikaMala FROM FakturiranjeKartice WHERE "
-                  "ISNULL(KarticaNijeAktivna, 0) = 0 "
-                  "ORDER BY Naziv");
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        kartice << Kartica{kljuc(q.FieldByName("ID").AsString()), q.FieldByName("Naziv").AsString(),
-                           QString()};
+    for (const KarticaProdaje& k : UcitajKarticeProdaje(conn_))
+        kartice << Kartica{k.ID, k.Naziv, k.SlikaMala};
 }
 
 const RobaProdaje* TfrmPOSKnjizenjeNovo::RobaPoID(const QString& id) const {

@@ -14,6 +14,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
@@ -30,13 +31,17 @@
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "shell/RawPrint.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +50,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +62,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QStringDecoder>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -1186,6 +1195,274 @@ TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
     EXPECT_EQ(listici.last(), "0@2:1");
     pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
     postest::postaviStartZaslona(b);
+}
+
+// A till without table positions sells at position 0: "&Narudžba" prints the kitchen slip raw
+// on the kitchen printer (a network printer on a TCP port) and marks the item sent; a second
+// press prints nothing more.
+TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
+    testsupport::FakeRawPrinter kuhinja;
+    shell::PostaviRawPrintere({{"Kuhinja", kuhinja.uri()}, {"Blagajna", "/dev/null"}});
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("DELETE FROM POSPrinteri");
+    const QString printer = id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+                                  "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
+                                  "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
+                                  "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
+                                  "'UKUPNO: #ukIzlazniIznos#')");
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
+              g(printer) + " WHERE Oznaka = '101'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+              g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 1;
+        p.IndexPosPrinteraKuhinje = 0;
+        p.OznakaPosPrinteraKuhinje = 2;
+        return p;
+    };
+    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
+        pos::OkruzenjeNarudzbenica o;
+        o.OznakaPosPrinteraKuhinje = 2;
+        o.RadnaOrganizacijaID = b.ro;
+        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.IspisiNarudzbenicu = nullptr;
+        shell::PostaviRawPrintere({});
+        env = staro;
+        c.Execute("UPDATE FakturiranjeRoba SET POSPrinterNarudzbeKuhinjiID = NULL");
+        c.Execute("DELETE FROM POSPrinteri WHERE ID = " + g(printer));
+        postest::postaviStartZaslona(b);
+    });
+
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(f->tekucaPozicija, 0);
+    trazi(*f, "101");
+    trazi(*f, "102"); // bar goods: the till prints no bar slips
+    f->btnNarudzbenicaKuhinji->click();
+    testsupport::SlikaProzora(*f, "blagajna-klasicna-narudzba-bez-pozicija.png", QSize(1024, 768));
+    const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
+    ASSERT_EQ(poslovi.size(), 1);
+    // Code page 1250 (Ž is 0x8E); the number in 3, the name cut to 10, the quantity in 10 with
+    // three decimals; the kitchen items' total right-aligned in 10.
+    EXPECT_EQ(poslovi[0], QByteArray("NARUD\x8E"
+                                     "BA KUHINJI\r\n"
+                                     "  1 Kava s mli      1,000\r\n"
+                                     "UKUPNO:       1,60\r\n"
+                                     "\r\n"));
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || ISNULL(NarudzbaKuhinji, 0), ' ' ORDER BY "
+                        "RedniBroj) FROM " +
+                        t.Stavke)
+            .toString(),
+        "1:1 2:0");
+    if (const QByteArray mapaSlika = qgetenv("WELMO_SCREENSHOT_DIR"); !mapaSlika.isEmpty()) {
+        QFile ispis(QString::fromLocal8Bit(mapaSlika) + "/blagajna-klasicna-narudzbenica-kuhinji.txt");
+        if (ispis.open(QIODevice::WriteOnly))
+            ispis.write("Narudžbenica kuhinji na pisaču \"Kuhinja\" (kodna stranica 1250, dekodirano):\n" +
+                        QString(QStringDecoder("windows-1250").decode(poslovi[0])).toUtf8());
+    }
+    f->btnNarudzbenicaKuhinji->click();
+    QTest::qWait(200);
+    EXPECT_EQ(kuhinja.jobs().size(), 1) << "a sent item is not sent again";
+    f->close();
+}
+
+// "Kartica" opens the panel of the active cards above it (by name, the inactive one left out);
+// a card pressed there stands on the receipt and closes it with cards chosen, without the
+// terminal. With the till's terminal ticked the button charges the terminal at once.
+TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
+    const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    const auto vrati = qScopeGuard([&] {
+        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica')");
+    });
+    struct Placanje {
+        bool kartica, terminal;
+        QString karticaID;
+    };
+    QList<Placanje> placanja;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje& z,
+                                                           const pos::OtvaranjePlacanja& o) {
+        placanja << Placanje{z.izabranaKartica, z.epay_posterminal_aktivan,
+                             c.ExecuteScalar("SELECT upper(KarticaID::text) FROM " + z.tablice().Zaglavlja +
+                                             " WHERE Pozicija = " + QString::number(o.pozicija))
+                                 .toString()};
+        return false;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    ASSERT_TRUE(f->btnIzborKartica->isVisible());
+    f->btnIzborKartica->click();
+    ASSERT_TRUE(f->pnlIzborKartica->isVisible());
+    QStringList natpisi;
+    for (QToolButton* k : f->pnlIzborKartica->findChildren<QToolButton*>())
+        natpisi << k->objectName() + ":" + k->text();
+    natpisi.sort();
+    EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa"}));
+    // The panel stands above the button, their right edges together.
+    const QPoint gumb = f->btnIzborKartica->mapTo(f.get(), QPoint(0, 0));
+    EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());
+    EXPECT_EQ(f->pnlIzborKartica->geometry().right(), gumb.x() + f->btnIzborKartica->width() - 1);
+    testsupport::SlikaProzora(*f, "blagajna-klasicna-kartice.png", QSize(1024, 768));
+    f->pnlIzborKartica->findChild<QToolButton*>("btnKartica2")->click();
+    ASSERT_EQ(placanja.size(), 1);
+    EXPECT_TRUE(placanja[0].kartica);
+    EXPECT_FALSE(placanja[0].terminal);
+    EXPECT_EQ(placanja[0].karticaID, visa.toUpper().remove('{').remove('}'));
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible());
+    EXPECT_FALSE(f->izabranaKartica) << "the choice ends with the payment dialog";
+
+    // A till with a card terminal ("PayPOS" ticked at the start): the button charges it at once.
+    c.Execute("DELETE FROM " + t.Stavke);
+    c.Execute("DELETE FROM " + t.Zaglavlja);
+    f->close();
+    f.reset();
+    const QString uredjaj = id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, "
+                                  "TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '1', 400)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+    const auto bezTerminala = qScopeGuard([&] {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+        c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+    });
+    f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_TRUE(f->cbPayPOSTerminal->isChecked());
+    trazi(*f, "101");
+    f->btnIzborKartica->click();
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible());
+    ASSERT_EQ(placanja.size(), 2);
+    EXPECT_TRUE(placanja[1].kartica);
+    EXPECT_TRUE(placanja[1].terminal);
+    EXPECT_EQ(placanja[1].karticaID, "");
+    f->close();
+}
+
+// The extra menu's till commands: "Otvori ladicu (Alt+L)" sends the receipt printer's drawer code
+// raw (code page 1250: the Epson pulse 1B 70 DB 19 64), Alt+L the same; "Rekapitulacija pozicije"
+// shows the receipt's recapitulation and prints it on the bar printer on Yes; "Izbor smjene" puts
+// the chosen shift on the receipt and the main window, the receipt's date staying.
+TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
+    testsupport::FakeRawPrinter blagajna;
+    shell::PostaviRawPrintere({{"Blagajna", blagajna.uri()}});
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
+              "'Blagajna', '#LadicaEpson#')");
+    const QString druga = "{7A0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E60}";
+    c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(druga) +
+              ", '2', 'Druga smjena', 14)");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.OznakaPosPrintera = 1;
+        p.IndexPosPrinteraSanka = 3;
+        return p;
+    };
+    QStringList listici;
+    u.IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera) + ":" +
+                       QString::number(n.pozicija);
+    };
+    QList<QPair<int, QDate>> smjene;
+    u.SpremiSmjenuIDatum = [&](int smjena, const QDate& datum) { smjene << qMakePair(smjena, datum); };
+    const auto vrati = qScopeGuard([&] {
+        u.IspisiNarudzbenicu = nullptr;
+        shell::PostaviRawPrintere({});
+        c.Execute("DELETE FROM POSPrinteri");
+        c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(druga));
+        postest::postaviStartZaslona(b);
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    smjene.clear();
+    trazi(*f, "101");
+    trazi(*f, "102");
+    const auto naredba = [&](const char* ime) {
+        QAction* a = f->mnuDodatno->findChild<QAction*>(ime);
+        ASSERT_TRUE(a) << ime;
+        ASSERT_TRUE(a->isEnabled()) << ime;
+        a->trigger();
+    };
+
+    naredba("mnuBtnOtvoriLadicu");
+    int l = Qt::Key_L;
+    f->FormKeyDown(l, Qt::AltModifier);
+    const QList<QByteArray> poslovi = blagajna.waitForJobs(2);
+    ASSERT_EQ(poslovi.size(), 2);
+    for (const QByteArray& p : poslovi)
+        EXPECT_EQ(p, QByteArray("\x1B\x70\xDB\x19\x64\r\n", 7));
+
+    dijalozi.answer(QMessageBox::No, "Želite ispisati rekapitulaciju pozicije?");
+    naredba("mnuBtnRekapitulacijaPozicije");
+    EXPECT_TRUE(dijalozi.lastText().contains("Kava s mlijekom")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().contains("Sok od naranče"));
+    EXPECT_TRUE(listici.isEmpty());
+    dijalozi.answer(QMessageBox::Yes, "Želite ispisati rekapitulaciju pozicije?");
+    naredba("mnuBtnRekapitulacijaPozicije");
+    EXPECT_EQ(listici, QStringList{"2@3:0"}); // the recapitulation on the bar printer, position 0
+
+    dijalozi.onDialog([&](QDialog& d) {
+        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        EXPECT_TRUE(s) << d.windowTitle().toStdString();
+        if (!s)
+            return int(QDialog::Rejected);
+        s->POSSmjenaID = druga;
+        s->POSSmjenaOZNAKA = 2;
+        s->POSDatum = b.datum.addDays(1);
+        return int(QDialog::Accepted);
+    });
+    f->btnIzborSmjene->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT PosBlagajnaSmjenaOZNAKA || ' ' || upper(PosBlagajnaSmjenaID::text) || ' ' "
+                        "|| to_char(Datum, 'YYYY-MM-DD') FROM " +
+                        t.Zaglavlja)
+            .toString(),
+        "2 " + druga.mid(1, 36) + " " + b.datum.toString("yyyy-MM-dd"));
+    ASSERT_EQ(smjene.size(), 1);
+    EXPECT_EQ(smjene[0].first, 2);
+    EXPECT_EQ(smjene[0].second, b.datum.addDays(1));
+    f->close();
+}
+
+// "Unos poslovnog partnera za R1/R2 račune": a receipt with a buyer asks first; No keeps it and
+// opens no dialog, Yes opens the buyer dialog over this receipt.
+TEST_F(KlasicniZaslon, TheR1R2BuyerAsksBeforeReplacingTheReceiptsBuyer) {
+    const QString partner = id(
+        c,
+        "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('Obrt Vesna', 'vl. Vesna', 'Split')");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    QAction* a = f->mnuDodatno->findChild<QAction*>("mnuBtnUnosPoslovnogPartneraZaR1R2racune");
+    ASSERT_TRUE(a);
+    QStringList naslovi;
+    dijalozi.onDialog([&](QDialog& d) {
+        naslovi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    a->trigger();
+    EXPECT_EQ(naslovi, QStringList{"POS - Unos poslovnog partnera  za R1/R2 račune"});
+    c.Execute("UPDATE " + t.Zaglavlja + " SET PoslovniPartnerID = " + g(partner));
+    dijalozi.answer(QMessageBox::No, "Za ovaj račun je već izabran poslovni partner:\r\n\r\nObrt Vesna\r\n"
+                                     "vl. Vesna\r\nSplit\r\n\r\nŽelite izabrati novog poslovnog partnera?");
+    a->trigger();
+    EXPECT_EQ(naslovi.size(), 1) << "No keeps the buyer without the dialog";
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    f->close();
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
