@@ -15,6 +15,7 @@
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PravaStavki.h"
+#include "pos/sale/PretragaRobeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
@@ -637,19 +638,31 @@ void TfrmPOSKnjizenje::edtRobaTrazi() {
     const QString tekst = edtRoba->text().trimmed();
     if (tekst.isEmpty())
         return;
-    tekucaRoba_ = -1;
-    for (int i = 0; i < roba_.size() && tekucaRoba_ < 0; ++i)
-        if (roba_[i].Oznaka.compare(tekst, Qt::CaseInsensitive) == 0 || roba_[i].BarCode == tekst ||
-            roba_[i].Naziv.compare(tekst, Qt::CaseInsensitive) == 0)
-            tekucaRoba_ = i;
-    for (int i = 0; i < roba_.size() && tekucaRoba_ < 0; ++i)
-        if (roba_[i].Naziv.contains(tekst, Qt::CaseInsensitive))
-            tekucaRoba_ = i;
-    if (tekucaRoba_ < 0) {
-        framework::ShowMessage(QStringLiteral("Nije pronađena roba: ") + tekst);
+    const IshodPretrageRobe i = PotraziRobuProdaje(roba_, tekst, UcitajPostavkePretrageRobe(conn_), false);
+    if (i.vrsta == IshodPretrageRobe::Nadjena) {
+        tekucaRoba_ = i.indeks;
+        edtRoba->setText(roba_[i.indeks].Naziv);
+        DodajStavku(i.kolicina);
         return;
     }
-    DodajStavku(1);
+    edtRoba->clear();
+    if (i.vrsta == IshodPretrageRobe::Lista) {
+        bool nema = false;
+        const QString izabrana = IzborRobeSListe(this, conn_, i.filter, nema);
+        if (!nema) {
+            const int n = izabrana.isEmpty() ? -1 : IndeksRobe(roba_, izabrana);
+            if (n >= 0) {
+                tekucaRoba_ = n;
+                edtRoba->setText(roba_[n].Naziv);
+                DodajStavku(1);
+            }
+            edtRoba->setFocus();
+            return;
+        }
+    }
+    QApplication::beep();
+    framework::WarningBox(i.poruka);
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::DodajStavku(double kolicina) {

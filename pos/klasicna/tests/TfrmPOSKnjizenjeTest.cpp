@@ -12,6 +12,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
@@ -19,6 +20,7 @@
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosNovi.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
@@ -35,6 +37,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "shell/CommonText.h"
 #include "shell/RawPrint.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -182,6 +185,24 @@ protected:
         f.edtRoba->setText(tekst);
         QTest::keyClick(f.edtRoba, Qt::Key_Return);
     }
+    // A name searched opens the pick list: the cashier takes the first goods it offers (their
+    // names into `ponudjeno` when given).
+    void izListe(QStringList* ponudjeno = nullptr) {
+        dijalozi.onDialog([ponudjeno](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "POS: Izbor artikla - robe/usluge");
+            auto* l = dynamic_cast<framework::TfrmLookup*>(&d);
+            EXPECT_TRUE(l);
+            if (!l)
+                return int(QDialog::Rejected);
+            ado::TDataSet* roba = l->LookupDataSet();
+            if (ponudjeno) {
+                for (roba->First(); !roba->Eof(); roba->Next())
+                    *ponudjeno << roba->FieldByName("Naziv").AsString();
+                roba->First();
+            }
+            return int(QDialog::Accepted);
+        });
+    }
     // The number typed into the dialog and confirmed; the item's value entry keeps a refused
     // value's dialog open, so it is given up with "Odustani".
     void broj(const QString& naslov, const QString& vrijednost) {
@@ -215,8 +236,9 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->windowTitle(), "POS Izdavanje računa");
-    trazi(*f, "101");     // by the goods' mark
-    trazi(*f, "naranče"); // by a part of the name
+    trazi(*f, "101"); // by the goods' mark
+    izListe();
+    trazi(*f, "Sok"); // by the beginning of the name, from the pick list
     EXPECT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}));
     // Half a glass typed with a point is half, not five: 1,60 + 0,5 x 2,99 = 3,095, shown 3,10.
     broj("POS - Unos", "0.5");
@@ -514,7 +536,8 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
     c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    trazi(*f, "naranče");
+    izListe();
+    trazi(*f, "Sok");
     EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
         << dijalozi.lastText().toStdString();
     framework::shellHooks().connMain = &c;
@@ -1462,6 +1485,76 @@ TEST_F(KlasicniZaslon, TheR1R2BuyerAsksBeforeReplacingTheReceiptsBuyer) {
     a->trigger();
     EXPECT_EQ(naslovi.size(), 1) << "No keeps the buyer without the dialog";
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    f->close();
+}
+
+// The search box by the till's rules, as the cashier types or scans: a CRO-SCAN scale code
+// (21, the mark in five digits, the weight in five with three decimals, a check digit) adds its
+// weight, a longer number is a bar code, a short one the mark (or the catalogue mark by the
+// user's setting), a text opens the pick list (a blank joining words by the user's setting);
+// what is not found is refused by name and adds nothing.
+TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
+    c.Execute(
+        "UPDATE FakturiranjeRoba SET BarCode = '3850001112223', KataloskaOznaka = '77' WHERE Oznaka = '101'");
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute(
+        "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " +
+        rtl::QuotedStr(c.ExecuteScalar("SELECT current_user").toString()) +
+        " AND NOT EXISTS (SELECT 1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = " +
+        rtl::QuotedStr(c.ExecuteScalar("SELECT current_user").toString()) + ")");
+    const QString mojRed = "UserID = (SELECT uid FROM sysusers WHERE login = " +
+                           rtl::QuotedStr(c.ExecuteScalar("SELECT current_user").toString()) + ")";
+    const auto postavke = [&](int kataloska, int razmak) {
+        vlasnik.Execute(
+            "UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = " + QString::number(kataloska) +
+            ", PretragaRobeTretirajRazmakKaoAND = " + QString::number(razmak) + " WHERE " + mojRed);
+    };
+    const auto vrati = qScopeGuard([&] { postavke(0, 0); });
+    const struct {
+        int kataloska, razmak;
+        const char* tekst;
+        const char* dodano; // the item added, or empty
+        const char* poruka; // the refusal, or empty
+    } slucajevi[] = {
+        {0, 0, "2100102012505", "Sok od naranče: 3,74", ""}, // 1,250 x 2,99 = 3,7375
+        {0, 0, "2100000012505", "", "Ne može se tražiti roba s praznom CRO-SCAN Oznakom: \"00000\""},
+        {0, 0, "2100999012505", "", "Ne postoji roba s CRO-SCAN Oznakom: \"999\""},
+        {0, 0, "2100102000005", "", "Ne postoji količina za robu s CRO-SCAN Oznakom: \"102\""},
+        {0, 0, "3850001112223", "Kava s mlijekom: 1,60", ""},
+        {0, 0, "12345678", "", "Ne postoji roba s Barkodom: \"12345678\""},
+        {0, 0, "102", "Sok od naranče: 2,99", ""},
+        {0, 0, "77", "", "Ne postoji roba s Oznakom: \"77\""},
+        {1, 0, "77", "Kava s mlijekom: 1,60", ""},
+        {1, 0, "101", "", "Ne postoji roba s Kataloškom oznakom: \"101\""},
+        {0, 0, "Čaj", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"Čaj\""},
+        {0, 0, "mlijekom Kava", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"mlijekom Kava\""},
+        {0, 1, "mlijekom Kava", "Kava s mlijekom: 1,60", ""},
+        {0, 0, "#7", "Kava s mlijekom: 1,60", ""},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        postavke(s.kataloska, s.razmak);
+        const int prije = f->grdRacun->rowCount();
+        const int poruka = dijalozi.shown().size();
+        const bool lista = !shell::JeBroj(QString::fromUtf8(s.tekst)) && *s.dodano;
+        QStringList ponudjeno;
+        if (lista)
+            izListe(&ponudjeno);
+        trazi(*f, QString::fromUtf8(s.tekst));
+        if (*s.dodano) {
+            ASSERT_EQ(f->grdRacun->rowCount(), prije + 1);
+            EXPECT_EQ(iznosi(*f).last(), QString::fromUtf8(s.dodano));
+            if (lista)
+                EXPECT_EQ(ponudjeno, QStringList{QString::fromUtf8(s.dodano).section(':', 0, 0)});
+        } else {
+            EXPECT_EQ(f->grdRacun->rowCount(), prije);
+            ASSERT_EQ(dijalozi.shown().size(), poruka + 1);
+            EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+            EXPECT_TRUE(f->edtRoba->text().isEmpty());
+        }
+    }
     f->close();
 }
 
