@@ -414,7 +414,15 @@ void TfrmPOSKnjizenje::FormShow() {
             return;
         }
         QStringList greske;
-        if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Klasicni, false, greske)) {
+        // The attribute table where the entity enters item attributes (F9, Ctrl+A write there).
+        const bool atributi =
+            framework::Skalar(
+                conn_,
+                QStringLiteral("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije "
+                               "WHERE ID = :ro"),
+                {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
+                .toInt() != 0;
+        if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Klasicni, atributi, greske)) {
             prekini(greske.join(QStringLiteral("\r\n")));
             return;
         }

@@ -2442,12 +2442,21 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
                 EXPECT_TRUE(unos) << d.windowTitle().toStdString();
                 otvoreni << (unos ? unos->labRoba->text() : d.windowTitle());
                 EXPECT_TRUE(f->isEnabled()) << "the screen works again once the recapitulation is closed";
+                // The initial entry writes the item's one size "M" into the receipt's attributes.
+                if (unos)
+                    unos->ObaviInicijalniUpis(false);
                 return int(QDialog::Rejected);
             });
         int f9 = Qt::Key_F9;
         f->FormKeyUp(f9, Qt::NoModifier);
         EXPECT_EQ(otvoreni, s.dijalozi) << s.naziv;
         EXPECT_TRUE(onemogucen) << "the screen waits while the recapitulation is shown";
+        if (s.dijalozi.size() > 1)
+            EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(a.Vrijednost || ' x' || r.Kolicina, ', ') FROM " +
+                                      f->tablice().StavkeAtributi +
+                                      " r JOIN FakturiranjeAtributiStavke a ON a.ID = r.AtributStavkaID")
+                          .toString(),
+                      "M x1");
         c.Execute("DELETE FROM " + f->tablice().Stavke);
         f->close();
     }
