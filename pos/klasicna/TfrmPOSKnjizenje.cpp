@@ -721,6 +721,9 @@ void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
         framework::ShowMessage(p);
     grdRacun->setCurrentCell(-1, -1);
     OsvjeziStavke();
+    // The new item's attributes and then, for goods that take them, its serial numbers.
+    UnosAtributaStavke(this, conn_, t_, p_.RadnaOrganizacijaID, tekucaStavka());
+    OtvoriUnosSerijskihBrojeva(false);
 }
 
 void TfrmPOSKnjizenje::ObrisiStavku() {
@@ -1068,6 +1071,10 @@ void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
         key = 0;
         AzurirajStanjeZaliha();
     }
+    if ((shift & Qt::ControlModifier) && key == Qt::Key_B) {
+        key = 0;
+        OtvoriUnosSerijskihBrojeva(true);
+    }
     if ((shift & Qt::AltModifier) && key == Qt::Key_L) {
         key = 0;
         mnuBtnOtvoriLadicuClick();
@@ -1127,6 +1134,10 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     case Qt::Key_Asterisk:
         edtRoba->clear();
         btnUnosKolicineClick();
+        break;
+    case Qt::Key_A:
+        if (shift & Qt::ControlModifier)
+            UnosAtributaStavke(this, conn_, t_, p_.RadnaOrganizacijaID, tekucaStavka());
         break;
     case Qt::Key_Minus:
         edtRoba->clear();

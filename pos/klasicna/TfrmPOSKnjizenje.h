@@ -161,6 +161,10 @@ public:
     void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
     void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
+    // Ctrl+B and "Unos serijskih brojeva (Ctrl+B)" (`bezuvjetno`), and after an added item for
+    // goods that take serial numbers: the current item's serial numbers.
+    void OtvoriUnosSerijskihBrojeva(bool bezuvjetno);
+    void mnuBtnUnosSerijskihBrojevaClick() { OtvoriUnosSerijskihBrojeva(true); }
     // Alt+L and "Otvori ladicu (Alt+L)": the cash drawer of the receipt printer.
     void mnuBtnOtvoriLadicuClick();
     // "Izbor smjene": the receipt's shift (and the main window's shift and date) chosen again.

@@ -9,9 +9,11 @@
 #include "framework/ShellHooks.h"
 #include "funkcije/PologBlagajne.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/LadicaBlagajne.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
@@ -282,6 +284,27 @@ void TfrmPOSKnjizenje::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
         qTempZaglavljaPoslovniPartnerIDChange();
 }
 
+void TfrmPOSKnjizenje::OtvoriUnosSerijskihBrojeva(bool bezuvjetno) {
+    const QString stavka = tekucaStavka();
+    if (stavka.isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ISNULL(r.UnosSerijskogBroja, 0) AS UnosSerijskogBroja, r.Naziv, s.IzlaznaKolicina FROM " +
+        t_.Stavke + " s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ID = " + KljucIliNull(stavka));
+    q.Open();
+    if (q.IsEmpty() || (!bezuvjetno && q.FieldByName("UnosSerijskogBroja").AsInteger() == 0))
+        return;
+    mnuDodatno->hide();
+    pnlIzborKartica->hide();
+    TfrmPOSUnosSerijskihBrojeva d(this, conn_, false, t_.StavkeSerijskiBrojevi, stavka,
+                                  q.FieldByName("Naziv").AsString(),
+                                  q.FieldByName("IzlaznaKolicina").AsFloat());
+    framework::ShowModal(d);
+    edtRoba->setFocus();
+}
+
 void TfrmPOSKnjizenje::mnuBtnOtvoriLadicuClick() {
     OtvoriLadicuBlagajne(conn_, uslugeProdaje().DajPrintereRadnogMjesta());
 }
@@ -333,6 +356,8 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenje::mnuBtnNagradaClick, nullptr},
         {"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune",
          &TfrmPOSKnjizenje::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick, nullptr},
+        {"mnuBtnUnosSerijskihBrojeva", "Unos serijskih brojeva (Ctrl+B)",
+         &TfrmPOSKnjizenje::mnuBtnUnosSerijskihBrojevaClick, nullptr},
         {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", &TfrmPOSKnjizenje::mnuBtnOtvoriLadicuClick, nullptr},
         {"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca",
          &TfrmPOSKnjizenje::mnuBtnProvjeriLimitNaDokumentZaKupcaClick, "TfrmPOSProvjeraPoslovnogPartnera"},

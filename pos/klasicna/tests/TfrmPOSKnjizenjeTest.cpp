@@ -33,6 +33,7 @@
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
@@ -1558,6 +1559,44 @@ TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
     f->close();
 }
 
+// Serial numbers: an added item of goods that take them opens their entry at once, other goods
+// do not; Ctrl+B and "Unos serijskih brojeva (Ctrl+B)" open it for the current item whatever its
+// goods, into the receipt's serial-number table.
+TEST_F(KlasicniZaslon, SerialNumbersAreAskedForTheirGoodsAndByCtrlB) {
+    c.Execute("UPDATE FakturiranjeRoba SET UnosSerijskogBroja = 1 WHERE Oznaka = '101'");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList otvoreni;
+    const auto zapamti = [&] {
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* s = dynamic_cast<pos::TfrmPOSUnosSerijskihBrojeva*>(&d);
+            EXPECT_TRUE(s) << d.windowTitle().toStdString();
+            if (s) {
+                EXPECT_EQ(s->FNazivTabliceSerijskihBrojeva, t.StavkeSerijskiBrojevi);
+                EXPECT_FALSE(s->FRadniNalog);
+                EXPECT_EQ(s->stavkaID,
+                          f->grdRacun->item(f->grdRacun->currentRow(), 0)->data(Qt::UserRole).toString());
+                otvoreni << d.windowTitle() + ": " + s->labRoba->text();
+            }
+            return int(QDialog::Rejected);
+        });
+    };
+    zapamti();
+    trazi(*f, "101");
+    EXPECT_EQ(otvoreni, QStringList{"POS blagajna - Unos serijskih brojeva: Kava s mlijekom"});
+    trazi(*f, "102");
+    EXPECT_EQ(otvoreni.size(), 1) << "goods without serial numbers ask none";
+    zapamti();
+    int b = Qt::Key_B;
+    f->FormKeyDown(b, Qt::ControlModifier);
+    zapamti();
+    f->mnuDodatno->findChild<QAction*>("mnuBtnUnosSerijskihBrojeva")->trigger();
+    EXPECT_EQ(otvoreni, QStringList({"POS blagajna - Unos serijskih brojeva: Kava s mlijekom",
+                                     "POS blagajna - Unos serijskih brojeva: Sok od naranče",
+                                     "POS blagajna - Unos serijskih brojeva: Sok od naranče"}));
+    f->close();
+}
+
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
     const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
@@ -2427,8 +2466,18 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
                   " WHERE ID = " + g(b.ro));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        // An added item of goods with attributes offers their entry at once.
+        QStringList poDodavanju;
+        if (s.dijalozi.size() > 1)
+            dijalozi.onDialog([&](QDialog& d) {
+                poDodavanju << d.windowTitle();
+                return int(QDialog::Rejected);
+            });
         if (*s.roba)
             trazi(*f, s.roba);
+        EXPECT_EQ(poDodavanju,
+                  s.dijalozi.size() > 1 ? QStringList{"POS - Unos atributa robe"} : QStringList())
+            << s.naziv;
         QStringList otvoreni;
         bool onemogucen = false;
         dijalozi.onDialog([&](QDialog& d) {
