@@ -174,6 +174,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     auto* sredina = new QHBoxLayout;
     sredina->addWidget(grdRacun, 1);
     sredina->addWidget(grdKlasifikatori);
+    sredina->addWidget(ScrollBoxKlasifikatori);
     sredina->addWidget(ScrollBoxRoba);
     l->addLayout(sredina, 1);
     auto* dno = new QHBoxLayout;
@@ -457,12 +458,26 @@ void TfrmPOSKnjizenje::FormShow() {
         q.SQL.SetText(QStringLiteral(
             "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
             "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
-            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi FROM "
+            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi, RobaVisina, "
+            "RobaSirina, RobaKomada, RobaRazmak, KlasifikatorVisina, KlasifikatorSirina, KlasifikatorKomada, "
+            "KlasifikatorRazmak, FavoriteVisina, FavoriteSirina, FavoriteKomada, FavoriteRazmak FROM "
             "POSBlagajnaBlagajne WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
         q.Open();
         SakrijDugmadRobePoIzboruRobe =
             !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
+        const auto broj = [&q](const QString& stupac) -> std::optional<int> {
+            if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
+                return std::nullopt;
+            return q.FieldByName(stupac).AsInteger();
+        };
+        const auto raspored = [&broj](VrstaMreze vrsta, const QString& p) {
+            return RasporedIzPostavki(vrsta, broj(p + "Visina"), broj(p + "Sirina"), broj(p + "Komada"),
+                                      broj(p + "Razmak"));
+        };
+        rasporedRobe_ = raspored(VrstaMreze::Roba, QStringLiteral("Roba"));
+        rasporedKlasifikatora_ = raspored(VrstaMreze::Klasifikatori, QStringLiteral("Klasifikator"));
+        rasporedFavorita_ = raspored(VrstaMreze::Favoriti, QStringLiteral("Favorite"));
         PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
         // A till with a card terminal hands the card part of its receipts to it.
         paymentPosID_ =

@@ -5,6 +5,7 @@
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/sale/BrojNarudzbe.h"
+#include "pos/sale/DugmadPanela.h"
 #include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
@@ -190,6 +191,8 @@ public:
     void UcitajFavoriteBar();
     void PonudiRobu(const QString& klasifikatorID, const QString& filterNaziva = {});
     void UkloniDugmadRobe();
+    void UcitajDugmadKlasifikatora();
+    void btnDugmeKlasifikatoraClick(int rbr);
     void btnDugmeRobeClick(int rbr);
     void btnDugmeFavoriteBaraClick(const QString& robaID);
     void btnPonudiRobuClick();
@@ -272,6 +275,8 @@ public:
     QCheckBox* cbPayPOSTerminal;
     QTableWidget* grdKlasifikatori;
     QScrollArea* ScrollBoxRoba;
+    // Touch mode: the classifiers as buttons instead of the grid.
+    QScrollArea* ScrollBoxKlasifikatori;
     QFrame* pnlFavoriteBar;
     QTableWidget* grdRacun;
     QLabel* dbeUkupanIznos;
@@ -367,6 +372,8 @@ private:
     QList<KlasifikatorProdaje> klasifikatori_;
     QList<FavoritProdaje> favoriti_;
     QList<KarticaProdaje> kartice_;
+    // The button grids by the register's columns (the defaults where they are empty).
+    RasporedMreze rasporedRobe_, rasporedKlasifikatora_, rasporedFavorita_;
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;

@@ -45,6 +45,50 @@ QToolButton* gumb(QWidget* roditelj, const QString& naziv, const QString& natpis
     return g;
 }
 
+// The pictures of goods and classifier buttons.
+QString mapaSlikaRobe() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Roba/Ikone"));
+}
+
+// A goods or classifier button: a plain button in the grid (the till's "hide the goods after a
+// choice" variant), else a flat button on a holder panel coloured by the goods' or classifier's
+// colour. A usable picture goes above the caption.
+QToolButton* gumbSlikom(QWidget* roditelj, bool naDrzacu, const QString& naziv, const QString& panel,
+                        const QString& natpis, const QString& slika, const QString& boja,
+                        const RasporedMreze& r, int n) {
+    QWidget* mjesto = roditelj;
+    if (naDrzacu) {
+        auto* drzac = new QFrame(roditelj);
+        drzac->setObjectName(panel);
+        drzac->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        drzac->setFrameShape(QFrame::Panel);
+        drzac->setFrameShadow(QFrame::Raised);
+        if (const std::optional<QColor> b = BojaPanela(boja, drzac->palette().color(QPalette::ButtonText))) {
+            drzac->setAutoFillBackground(true);
+            QPalette pal = drzac->palette();
+            pal.setColor(QPalette::Window, *b);
+            pal.setColor(QPalette::Button, *b);
+            drzac->setPalette(pal);
+        }
+        drzac->show();
+        mjesto = drzac;
+    }
+    QToolButton* g = gumb(mjesto, naziv, natpis, r, naDrzacu ? 0 : n);
+    if (naDrzacu) {
+        g->move(0, 0);
+        g->setAutoRaise(true);
+    }
+    if (!slika.isEmpty()) {
+        const QIcon ikona(slika);
+        if (!ikona.isNull()) {
+            g->setIcon(ikona);
+            g->setIconSize(QSize(r.Sirina - 8, r.Visina - 28));
+            g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        }
+    }
+    return g;
+}
+
 QSize velicina(const RasporedMreze& r, int n) {
     if (n == 0)
         return {0, 0};
@@ -143,6 +187,11 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     grdKlasifikatori->setFixedWidth(240);
     grdKlasifikatori->hide();
 
+    ScrollBoxKlasifikatori = new QScrollArea(this);
+    ScrollBoxKlasifikatori->setObjectName(QStringLiteral("ScrollBoxKlasifikatori"));
+    ScrollBoxKlasifikatori->setWidget(new QWidget);
+    ScrollBoxKlasifikatori->hide();
+
     ScrollBoxRoba = new QScrollArea(this);
     ScrollBoxRoba->setObjectName(QStringLiteral("ScrollBoxRoba"));
     ScrollBoxRoba->setWidget(new QWidget);
@@ -200,7 +249,45 @@ void TfrmPOSKnjizenje::UcitajKlasifikatore() {
         grdKlasifikatori->setItem(red, 0, kljuc);
         grdKlasifikatori->setItem(red, 1, new QTableWidgetItem(k.Naziv));
     }
-    grdKlasifikatori->setVisible(!klasifikatori_.isEmpty());
+    grdKlasifikatori->setVisible(!p_.TouchScreen && !klasifikatori_.isEmpty());
+    UcitajDugmadKlasifikatora();
+}
+
+void TfrmPOSKnjizenje::UcitajDugmadKlasifikatora() {
+    QWidget* sadrzaj = ScrollBoxKlasifikatori->widget();
+    for (QWidget* g : sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete g;
+    // On a touch till the classifiers are buttons; elsewhere the grid stays.
+    if (!p_.TouchScreen)
+        return;
+    const RasporedMreze& r = rasporedKlasifikatora_;
+    const QString slike = mapaSlikaRobe();
+    int n = 0;
+    for (const KlasifikatorProdaje& k : std::as_const(klasifikatori_)) {
+        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
+        QToolButton* g = gumbSlikom(
+            sadrzaj, !SakrijDugmadRobePoIzboruRobe, QStringLiteral("klas") + QString::number(k.Rbr),
+            QStringLiteral("pnlBtnKlas") + QString::number(k.Rbr),
+            NaslovDugmetaKlasifikatora(k.Naziv, !slika.isEmpty(), k.BrziPristup, fokusNaDugmeRobe), slika,
+            k.Boja, r, n++);
+        const int rbr = k.Rbr;
+        framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeKlasifikatoraClick(rbr); });
+    }
+    sadrzaj->resize(velicina(r, n));
+    ScrollBoxKlasifikatori->setFixedWidth(std::max(velicina(r, n).width() + 20, 60));
+}
+
+void TfrmPOSKnjizenje::btnDugmeKlasifikatoraClick(int rbr) {
+    for (const KlasifikatorProdaje& k : std::as_const(klasifikatori_))
+        if (k.Rbr == rbr) {
+            for (int red = 0; red < grdKlasifikatori->rowCount(); ++red)
+                if (grdKlasifikatori->item(red, 0) &&
+                    grdKlasifikatori->item(red, 0)->data(Qt::UserRole) == k.ID)
+                    grdKlasifikatori->setCurrentCell(red, 1);
+            PonudiRobu(k.ID);
+            break;
+        }
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::UcitajFavoriteBar() {
@@ -211,11 +298,15 @@ void TfrmPOSKnjizenje::UcitajFavoriteBar() {
         pnlFavoriteBar->hide();
         return;
     }
-    const RasporedMreze r = Mreza(VrstaMreze::Favoriti).zadano;
+    const RasporedMreze& r = rasporedFavorita_;
+    const QString slike = mapaSlikaRobe();
     int n = 0;
     for (const FavoritProdaje& f : std::as_const(favoriti_)) {
-        QToolButton* g = gumb(pnlFavoriteBar, QStringLiteral("favoriteBar") + QString::number(f.RedniBroj),
-                              NaslovDugmetaRobe(f.RobaNaziv, false, f.ispisiNaziv).trimmed(), r, n++);
+        const QString slika = SlikaDugmeta(slike, f.SlikaMala);
+        QToolButton* g =
+            gumbSlikom(pnlFavoriteBar, false, QStringLiteral("favoriteBar") + QString::number(f.RedniBroj),
+                       QString(), NaslovDugmetaRobe(f.RobaNaziv, !slika.isEmpty(), f.ispisiNaziv).trimmed(),
+                       slika, QString(), r, n++);
         const QString robaID = f.RobaID;
         framework::On(g, &QToolButton::clicked, this, [this, robaID] { btnDugmeFavoriteBaraClick(robaID); });
     }
@@ -225,7 +316,7 @@ void TfrmPOSKnjizenje::UcitajFavoriteBar() {
 
 void TfrmPOSKnjizenje::UkloniDugmadRobe() {
     QWidget* sadrzaj = ScrollBoxRoba->widget();
-    for (QToolButton* g : sadrzaj->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* g : sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete g;
     sadrzaj->resize(0, 0);
     ScrollBoxRoba->hide();
@@ -240,13 +331,18 @@ void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& 
         edtRoba->setFocus();
         return;
     }
-    const RasporedMreze r = Mreza(VrstaMreze::Roba).zadano;
+    const RasporedMreze& r = rasporedRobe_;
+    const QString slike = mapaSlikaRobe();
     QWidget* sadrzaj = ScrollBoxRoba->widget();
     int n = 0;
     for (const int i : indeksi) {
         const RobaProdaje& roba = roba_[i];
-        QToolButton* g = gumb(sadrzaj, QStringLiteral("roba") + QString::number(roba.Rbr),
-                              NaslovDugmetaRobe(roba.Naziv, false, roba.POSIspisiNazivRobeNaDugmetu), r, n++);
+        const QString slika = SlikaDugmeta(slike, roba.SlikaMala);
+        QToolButton* g = gumbSlikom(
+            sadrzaj, !SakrijDugmadRobePoIzboruRobe, QStringLiteral("roba") + QString::number(roba.Rbr),
+            QStringLiteral("pnlBtnRoba") + QString::number(roba.Rbr),
+            NaslovDugmetaRobe(roba.Naziv, !slika.isEmpty(), roba.POSIspisiNazivRobeNaDugmetu), slika,
+            roba.BojaPozadineArtikla, r, n++);
         const int rbr = roba.Rbr;
         framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeRobeClick(rbr); });
     }

@@ -52,12 +52,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,6 +165,7 @@ protected:
     pos::StanjeGlavnogProzora glavni;                             // the main window
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
     bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
+    bool dodir = false;               // the main window's touch mode
 
     std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
                                                   const pos::NaziviTempTablica* tablice = nullptr,
@@ -172,6 +177,7 @@ protected:
         p.DefaultPOSDatum = b.datum;
         p.korisnik = "Ana";
         p.UvijekIdentificirajDjelatnika = uvijekIdentificiraj;
+        p.TouchScreen = dodir;
         // The shift is chosen on the first screen; the others take it.
         if (blagajna == 3 && otvorene.empty() && noviRacun)
             postest::potvrdiSmjenu(dijalozi, b);
@@ -1594,6 +1600,87 @@ TEST_F(KlasicniZaslon, SerialNumbersAreAskedForTheirGoodsAndByCtrlB) {
     EXPECT_EQ(otvoreni, QStringList({"POS blagajna - Unos serijskih brojeva: Kava s mlijekom",
                                      "POS blagajna - Unos serijskih brojeva: Sok od naranče",
                                      "POS blagajna - Unos serijskih brojeva: Sok od naranče"}));
+    f->close();
+}
+
+// A touch till: the classifiers are buttons, laid out, coloured and pictured as the register and
+// the classifier say, and a press offers that classifier's goods as buttons by the register's
+// grid (height 60, width 100, two to a row, 4 apart: the second at left 4 + 100 + 4), each on its
+// holder panel in its own colour ("$00" + blue, green, red), a picture above the caption; a goods
+// button adds its item.
+TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterColoursAndPictures) {
+    const QString mapa = QDir(QCoreApplication::applicationDirPath()).filePath("Roba/Ikone");
+    const bool bilaMapa = QDir(mapa).exists();
+    QDir().mkpath(mapa);
+    QImage slika(16, 16, QImage::Format_RGB32);
+    slika.fill(Qt::red);
+    ASSERT_TRUE(slika.save(mapa + "/b74k_pica.bmp", "BMP"));
+    ASSERT_TRUE(slika.save(mapa + "/b74k_sok.bmp", "BMP"));
+    const auto vrati = qScopeGuard([&] {
+        QFile::remove(mapa + "/b74k_pica.bmp");
+        QFile::remove(mapa + "/b74k_sok.bmp");
+        if (!bilaMapa)
+            QDir().rmpath(mapa);
+        c.Execute(
+            "UPDATE POSBlagajnaBlagajne SET RobaVisina = NULL, RobaSirina = NULL, RobaKomada = NULL, "
+            "RobaRazmak = NULL, KlasifikatorVisina = NULL, KlasifikatorSirina = NULL, KlasifikatorKomada "
+            "= NULL, KlasifikatorRazmak = NULL WHERE ID = " +
+            g(b.blagajna));
+    });
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET RobaVisina = 60, RobaSirina = 100, RobaKomada = 2, RobaRazmak = 4, "
+        "KlasifikatorVisina = 70, KlasifikatorSirina = 90, KlasifikatorKomada = 1, KlasifikatorRazmak = 2 "
+        "WHERE ID = " +
+        g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup, BojaPozadineKlasifikatora, "
+              "SlikaMala) VALUES ('Pića', '1', 'clYellow', 'b74k_pica.bmp')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    c.Execute("UPDATE FakturiranjeRoba SET BojaPozadineArtikla = '$0000FF00' WHERE Oznaka = '101'");
+    c.Execute("UPDATE FakturiranjeRoba SET SlikaMala = 'b74k_sok.bmp', POSIspisiNazivRobeNaDugmetu = 1 WHERE "
+              "Oznaka = '102'");
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->cbNacinPretrage->setCurrentIndex(1);
+    f->PodesiNacinPretrage();
+    EXPECT_FALSE(f->grdKlasifikatori->isVisible());
+    ASSERT_TRUE(f->ScrollBoxKlasifikatori->isVisible());
+    auto* klas = f->ScrollBoxKlasifikatori->findChild<QToolButton*>("klas1");
+    ASSERT_TRUE(klas);
+    auto* drzacKlas = qobject_cast<QFrame*>(klas->parentWidget());
+    ASSERT_TRUE(drzacKlas);
+    EXPECT_EQ(drzacKlas->objectName(), "pnlBtnKlas1");
+    EXPECT_EQ(drzacKlas->geometry(), QRect(2, 2, 90, 70));
+    EXPECT_EQ(drzacKlas->palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_FALSE(klas->icon().isNull());
+    klas->click();
+    ASSERT_TRUE(f->ScrollBoxRoba->isVisible());
+    const struct {
+        const char* gumb;
+        QRect mjesto;
+        QColor boja; // invalid: the panel's own
+        bool slika;
+        const char* natpis;
+    } gumbi[] = {{"roba1", QRect(4, 4, 100, 60), QColor(0, 255, 0), false, "Kava s mlijekom"},
+                 {"roba2", QRect(108, 4, 100, 60), QColor(), true, "Sok od naranče"}};
+    for (const auto& o : gumbi) {
+        SCOPED_TRACE(o.gumb);
+        auto* gb = f->ScrollBoxRoba->findChild<QToolButton*>(o.gumb);
+        ASSERT_TRUE(gb);
+        auto* drzac = qobject_cast<QFrame*>(gb->parentWidget());
+        ASSERT_TRUE(drzac);
+        EXPECT_EQ(drzac->objectName(), QString(o.gumb).replace("roba", "pnlBtnRoba"));
+        EXPECT_EQ(drzac->geometry(), o.mjesto);
+        EXPECT_EQ(drzac->autoFillBackground(), o.boja.isValid());
+        if (o.boja.isValid())
+            EXPECT_EQ(drzac->palette().color(QPalette::Window), o.boja);
+        EXPECT_EQ(!gb->icon().isNull(), o.slika);
+        EXPECT_EQ(gb->text().simplified(), QString::fromUtf8(o.natpis));
+    }
+    testsupport::SlikaProzora(*f, "blagajna-klasicna-dodir-gumbi.png", QSize(1024, 768));
+    f->ScrollBoxRoba->findChild<QToolButton*>("roba2")->click();
+    EXPECT_EQ(iznosi(*f), QStringList{"Sok od naranče: 2,99"});
     f->close();
 }
 
