@@ -499,6 +499,7 @@ void TfrmPOSKnjizenje::FormShow() {
     UcitajKlasifikatore();
     UcitajFavoriteBar();
     UcitajPanelIzboraKartica();
+    PokreniPozadinskeProvjere();
     // Goods search, or the classifiers' where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
     PodesiNacinPretrage();

@@ -207,6 +207,14 @@ public:
     // the key was used.
     bool grdKlasifikatoriKeyPress(int key);
 
+    // The background checks the unit switches on (their boxes ticked on the services panel):
+    // tips and receipts still to be fiscalized.
+    void PokreniPozadinskeProvjere();
+    void timerProvjeraFiskalizacijeNagradaTimer();
+    void timerProvjeraFiskalizacijeRacunaTimer();
+    QTimer* timerProvjeraFiskalizacijeNagrada = nullptr;
+    QTimer* timerProvjeraFiskalizacijeRacuna = nullptr;
+
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();
     void mnuValidacijaProdavateljaClick();
@@ -377,6 +385,7 @@ private:
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;
+    bool pozadinaZauzeta_ = false; // a background check is running (a tick waits for the next)
 };
 
 } // namespace pos

@@ -6,8 +6,13 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/PaneliProdaje.h"
+#include "pos/sale/PozadinskeProvjere.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/TimeriProdaje.h"
+#include "pos/sale/UslugeProdaje.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +26,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -147,8 +154,9 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     btnServisi->setObjectName(QStringLiteral("btnServisi"));
     for (QPushButton* b : {btnPonudiRobu, btnPovratak, btnServisi})
         b->setAutoDefault(false);
-    // The services panel: which background services the screen runs (none on the classic
-    // screen yet, so those boxes stay off) and whether card payments go to the till's terminal.
+    // The services panel: which background services the screen runs (the fiscalization of tips
+    // and receipts where the unit switches them on; the others stay off) and whether card
+    // payments go to the till's terminal.
     pnlServisi = new QFrame(this);
     pnlServisi->setObjectName(QStringLiteral("pnlServisi"));
     pnlServisi->setFrameShape(QFrame::StyledPanel);
@@ -497,6 +505,75 @@ void TfrmPOSKnjizenje::btnIzborKarticaClick() {
 void TfrmPOSKnjizenje::btnDugmeIzboraKarticaClick(const QString& karticaID) {
     pnlIzborKartica->hide();
     zakljuciRacun(true, karticaID);
+}
+
+void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ProvjeraFiskalizacijeNapojnice_IntervalMinuta, ProvjeraFiskalizacijeRacuna_IntervalMinuta "
+        "FROM FakturiranjePoslovneJedinice WHERE ID = " +
+        KljucIliNull(pjID_));
+    q.Open();
+    const auto interval = [&q](const QString& stupac) -> std::optional<int> {
+        if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
+            return std::nullopt;
+        return q.FieldByName(stupac).AsInteger();
+    };
+    PostavkeTimera pt;
+    pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
+    const struct {
+        TimerProdaje vrsta;
+        QTimer* TfrmPOSKnjizenje::*timer;
+        void (TfrmPOSKnjizenje::*obrada)();
+        const char* box;
+    } provjere[] = {
+        {TimerProdaje::ProvjeraFiskalizacijeNagrada, &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagrada,
+         &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer, "cbProvjeraFisNapojnica"},
+        {TimerProdaje::ProvjeraFiskalizacijeRacuna, &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacuna,
+         &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer, "cbProvjeraFisRacuna"},
+    };
+    for (const auto& p : provjere) {
+        QTimer*& t = this->*p.timer;
+        if (!t) {
+            t = new QTimer(this);
+            t->setObjectName(QString::fromLatin1(Timer(p.vrsta).naziv));
+            framework::On(t, &QTimer::timeout, this, [this, obrada = p.obrada] { (this->*obrada)(); });
+        }
+        const int ms = IntervalTimera(p.vrsta, pt, VrstaEkrana::Klasicni);
+        auto* box = pnlServisi->findChild<QCheckBox*>(QString::fromLatin1(p.box));
+        box->setEnabled(ms > 0);
+        box->setChecked(ms > 0);
+        if (ms > 0) {
+            t->setInterval(ms);
+            t->start();
+        } else {
+            t->stop();
+        }
+    }
+}
+
+void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer() {
+    auto* box = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProvjeraFisNapojnica"));
+    if (!box->isChecked() || pozadinaZauzeta_)
+        return;
+    pozadinaZauzeta_ = true;
+    const QStringList blokovi = FiskalizirajNagradeNaCekanju(
+        conn_, [this](const QString& id) { return uslugeProdaje().FiskalizirajNagradu(pjID_, id); });
+    pozadinaZauzeta_ = false;
+    if (!blokovi.isEmpty())
+        framework::ShowMessage(PorukaFiskaliziranihNagrada(blokovi));
+}
+
+void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer() {
+    if (pozadinaZauzeta_)
+        return;
+    pozadinaZauzeta_ = true;
+    const auto slobodno = qScopeGuard([this] { pozadinaZauzeta_ = false; });
+    PonudiNaknadnuFiskalizaciju(conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_);
 }
 
 } // namespace pos

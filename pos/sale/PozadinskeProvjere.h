@@ -8,6 +8,12 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ado {
+class TADOConnection;
+}
 
 namespace pos {
 
@@ -35,6 +41,19 @@ struct NagradaRacuna {
     double ostalo = 0;
 };
 QString BlokNagrade(const NagradaRacuna& n);
+
+// One pass of the tip check: every tip of a receipt from 2024 on not yet fiscalized, oldest
+// first, handed to `fiskaliziraj` (true when it went through); the report blocks of those
+// that did. A pass that fails is tried again at the next tick (empty result).
+QStringList FiskalizirajNagradeNaCekanju(ado::TADOConnection& conn,
+                                         const std::function<bool(const QString& zaglavljeID)>& fiskaliziraj);
+// One pass of the receipts check: while no payment is being fiscalized, receipts of the till
+// still without their code are offered for the subsequent fiscalization when the fiscal service
+// answers ("Server fiskalizacije je dostupan..."); true when it ran.
+bool PonudiNaknadnuFiskalizaciju(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                 const QString& poslovnaJedinicaID, const QString& blagajnaID);
+// The message of the fiscalized tips; empty without any.
+QString PorukaFiskaliziranihNagrada(const QStringList& blokovi);
 
 // Writes once per run into the program log that the named check is not started and which
 // part of the program brings its service; true when this call wrote it.

@@ -671,20 +671,9 @@ void TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeRacunaTimer() {
-    UslugeProdaje& u = uslugeProdaje();
-    if (u.FiskalizacijaUTijeku)
-        return;
-    const int broj = funkcije::BrojNefiskaliziranihRacuna(conn_, blagajna.RadnaOrganizacijaID,
-                                                          QStringLiteral("POSBlagajna"),
-                                                          blagajna.PoslovnaJedinicaID, blagajna.ID, {}, 0);
-    if (broj <= 0 || !u.FiskalizacijaDostupna())
-        return;
-    if (framework::AskYesNo(
-            QStringLiteral("Server fiskalizacije je dostupan. Da li želite da se fiskaliziraju računi?")) !=
-        QMessageBox::Yes)
-        return;
-    u.NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, false);
-    PodesiLabNefiskalizirano();
+    if (PonudiNaknadnuFiskalizaciju(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID,
+                                    blagajna.ID))
+        PodesiLabNefiskalizirano();
 }
 
 void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
@@ -698,45 +687,12 @@ void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
     if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
         return;
     pozadinaSlobodna = false;
-    QStringList blokovi;
-    try {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            "SELECT ID, FisDatumVrijemeIzdavanja, Broj, ISNULL(NagradaGotovina, 0) AS NagradaGotovina, "
-            "ISNULL(NagradaKartice, 0) AS NagradaKartice, ISNULL(NagradaCek, 0) AS NagradaCek, "
-            "ISNULL(NagradaOstalo, 0) AS NagradaOstalo FROM POSBlagajnaZaglavlja "
-            "WHERE Datum >= '20240101' AND FisNagradaDatumVrijemeIzdavanja IS NULL AND "
-            "(ISNULL(NagradaGotovina, 0) > 0 OR ISNULL(NagradaKartice, 0) > 0 OR ISNULL(NagradaCek, 0) > 0 "
-            "OR ISNULL(NagradaOstalo, 0) > 0) ORDER BY Datum, Broj");
-        q.Open();
-        struct Redak {
-            QString id;
-            NagradaRacuna n;
-        };
-        QList<Redak> redci;
-        for (; !q.Eof(); q.Next()) {
-            Redak r;
-            r.id = q.FieldByName(QStringLiteral("ID")).AsString();
-            r.n.broj = q.FieldByName(QStringLiteral("Broj")).AsString();
-            r.n.fisDatumVrijeme = q.FieldByName(QStringLiteral("FisDatumVrijemeIzdavanja")).AsString();
-            r.n.gotovina = q.FieldByName(QStringLiteral("NagradaGotovina")).AsFloat();
-            r.n.kartice = q.FieldByName(QStringLiteral("NagradaKartice")).AsFloat();
-            r.n.cek = q.FieldByName(QStringLiteral("NagradaCek")).AsFloat();
-            r.n.ostalo = q.FieldByName(QStringLiteral("NagradaOstalo")).AsFloat();
-            redci.append(r);
-        }
-        q.Close();
-        for (const Redak& r : redci)
-            if (uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, r.id))
-                blokovi.append(BlokNagrade(r.n));
-    } catch (const std::exception&) {
-        // A failed pass is tried again at the next tick; the fiscal dialogs report their own errors.
-    }
+    const QStringList blokovi = FiskalizirajNagradeNaCekanju(conn_, [this](const QString& id) {
+        return uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, id);
+    });
     pozadinaSlobodna = true;
     if (!blokovi.isEmpty())
-        framework::ShowMessage(QStringLiteral("Fiskalizirane su nagrade: \r\n\r\n") +
-                               blokovi.join(QStringLiteral("\r\n\r\n")));
+        framework::ShowMessage(PorukaFiskaliziranihNagrada(blokovi));
 }
 
 void TfrmPOSKnjizenjeNovo::timerProvjeraWelmoServiceNarudzbiTimer() {

@@ -1684,6 +1684,56 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     f->close();
 }
 
+// The unit's background checks on the classic screen: the tip check every 5 seconds (its box
+// ticked) fiscalizes the waiting tip of 2024 on and reports it, not the fiscalized one nor the
+// one of 2023; the receipt check, off in the unit, leaves its box unticked; unticked, the tip
+// check does nothing.
+TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, "
+              "ProvjeraFiskalizacijeRacuna_IntervalMinuta = NULL WHERE ID = " +
+              g(b.pj));
+    const QString zaglavlje =
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, "
+        "Broj, NagradaGotovina, NagradaKartice, FisNagradaDatumVrijemeIzdavanja) VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", ";
+    const QString ceka = id(c, zaglavlje + "'2026-03-13', 8, 0, 5, NULL)");
+    id(c, zaglavlje + "'2026-03-13', 9, 3, 0, '2026-03-13 10:00')");
+    id(c, zaglavlje + "'2023-12-31', 4, 2, 0, NULL)");
+    QStringList pozvano;
+    pos::uslugeProdaje().FiskalizirajNagradu = [&](const QString& pj, const QString& racun) {
+        pozvano << (pj == b.pj && racun == ceka ? QString("ok") : racun);
+        return true;
+    };
+    const auto vrati = qScopeGuard([&] {
+        pos::uslugeProdaje().FiskalizirajNagradu = nullptr;
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL "
+            "WHERE ID = " +
+            g(b.pj));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* napojnice = f->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisNapojnica");
+    auto* racuni = f->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisRacuna");
+    ASSERT_TRUE(napojnice && racuni);
+    EXPECT_TRUE(napojnice->isChecked());
+    EXPECT_FALSE(racuni->isChecked());
+    ASSERT_TRUE(f->timerProvjeraFiskalizacijeNagrada);
+    EXPECT_TRUE(f->timerProvjeraFiskalizacijeNagrada->isActive());
+    EXPECT_EQ(f->timerProvjeraFiskalizacijeNagrada->interval(), 5000);
+    EXPECT_FALSE(f->timerProvjeraFiskalizacijeRacuna->isActive());
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(pozvano, QStringList{"ok"});
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Fiskalizirane su nagrade: \r\n\r\nNa računu: 8/\r\n") +
+                                       QString(57, '-') + "\r\nKartice: 5,00");
+    napojnice->setChecked(false);
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(pozvano.size(), 1);
+    f->close();
+}
+
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
     const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
