@@ -247,7 +247,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnObrisi, &QPushButton::clicked, this,
                   [this] { dbnCommandBeforeAction(AkcijaNavigatora::Obrisi); });
     framework::On(btnPonistiSveStavke, &QPushButton::clicked, this, [this] { btnPonistiSveStavkeClick(); });
-    framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { IzaberiDjelatnika(); });
+    framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { btnIzborDjelatnikaClick(); });
     framework::On(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
                   [this] { cbUvijekIdentificirajDjelatnikaClick(); });
     framework::On(LabelStanje, &QPushButton::clicked, this, [this] { LabelStanjeClick(); });

@@ -109,6 +109,7 @@ public:
     void btnUnosCijeneClick();
     void btnUnosIznosaClick();
     bool IzaberiDjelatnika();
+    void btnIzborDjelatnikaClick() { IzaberiDjelatnika(); }
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
     // the clerk is identified after every issued receipt.
     void cbUvijekIdentificirajDjelatnikaClick();
@@ -154,6 +155,9 @@ public:
 
     // The extra menu's commands.
     void IspisIzdanihRacuna();
+    void mnuBtnIspisIzdanihRacunaClick() { IspisIzdanihRacuna(); }
+    // "Zaključi račun - načini plaćanja (F12)": the closing as F12 does it.
+    void mnuBtnZakljuciRacunNaciniPlacanjaClick() { btnNacinPlacanjaClick(); }
     void mnuBtnStoniranjeIzdanogRacunaClick();
     void mnuBtnPromjenaNacinaPlacanjaClick();
     void mnuBtnPromjenaPoslovnogPartneraClick();

@@ -341,8 +341,8 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         const char* forma;
     };
     static const StavkaIzbornika kDodatno[] = {
-        {"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", &TfrmPOSKnjizenje::IspisIzdanihRacuna,
-         "TfrmPOSIspisIzlaznihRacunaNovo"},
+        {"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)",
+         &TfrmPOSKnjizenje::mnuBtnIspisIzdanihRacunaClick, "TfrmPOSIspisIzlaznihRacunaNovo"},
         {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)",
          &TfrmPOSKnjizenje::btnNarudzbenicaKuhinjiClick, nullptr},
         {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa",
@@ -376,7 +376,7 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         {"btnInicijalizirajBojeGumbova", "Inicijaliziraj boje gumbova",
          &TfrmPOSKnjizenje::btnInicijalizirajBojeGumbovaClick, "TfrmIzborPOSBojaZaInicijalizaciju"},
         {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
-         &TfrmPOSKnjizenje::btnNacinPlacanjaClick, nullptr},
+         &TfrmPOSKnjizenje::mnuBtnZakljuciRacunNaciniPlacanjaClick, nullptr},
     };
     mnuDodatno = new QMenu(this);
     mnuDodatno->setObjectName(QStringLiteral("mnuDodatno"));

@@ -802,6 +802,7 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
             EXPECT_EQ(p->OdmahIspisiRacun, s.odmahIspisi == 1);
             EXPECT_EQ(p->Ne_Inicijaliziraj_Postavke_Placanja, s.neInicijalizirati);
             EXPECT_FALSE(p->izborKartice);
+            EXPECT_TRUE(p->NarudzbeBezPozicije) << "the slips of a receipt without a position are printed";
             EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Gotovina]->text(), s.gotovina);
             EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Kartice]->text(), s.kartice);
             return int(QDialog::Rejected);
