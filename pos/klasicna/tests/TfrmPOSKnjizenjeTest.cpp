@@ -1337,6 +1337,8 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "101");
     ASSERT_TRUE(f->btnIzborKartica->isVisible());
+    f->resize(1024, 768); // the till's screen, as the picture shows it
+    QApplication::processEvents();
     f->btnIzborKartica->click();
     ASSERT_TRUE(f->pnlIzborKartica->isVisible());
     QStringList natpisi;
