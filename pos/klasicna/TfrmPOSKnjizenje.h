@@ -212,12 +212,16 @@ public:
     bool grdKlasifikatoriKeyPress(int key);
 
     // The background checks the unit switches on (their boxes ticked on the services panel):
-    // tips and receipts still to be fiscalized.
+    // tips and receipts still to be fiscalized, the timed sales conditions.
     void PokreniPozadinskeProvjere();
     void timerProvjeraFiskalizacijeNagradaTimer();
     void timerProvjeraFiskalizacijeRacunaTimer();
     QTimer* timerProvjeraFiskalizacijeNagrada = nullptr;
     QTimer* timerProvjeraFiskalizacijeRacuna = nullptr;
+    // The till's timed sales conditions switch the price list (unless it was chosen by hand;
+    // ticking "Prodajni uvjeti" again gives it back to them).
+    void timerProdajniUvjetiTimer();
+    QTimer* timerProdajniUvjeti = nullptr;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();

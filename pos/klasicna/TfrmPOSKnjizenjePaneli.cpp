@@ -165,7 +165,7 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     for (const auto& [naziv, natpis] :
          {std::pair{"cbKeksPay", "Keks Pay"}, std::pair{"cbWelmoServisi", "Welmo servisi"},
           std::pair{"cbProvjeraFisNapojnica", "Fis napojnica"},
-          std::pair{"cbProvjeraFisRacuna", "Fis računa"}}) {
+          std::pair{"cbProvjeraFisRacuna", "Fis računa"}, std::pair{"cbProdajniUvjeti", "Prodajni uvjeti"}}) {
         auto* cb = new QCheckBox(QString::fromUtf8(natpis), pnlServisi);
         cb->setObjectName(QString::fromLatin1(naziv));
         cb->setToolTip(QString::fromUtf8(natpis));
@@ -180,6 +180,9 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     cbPayPOSTerminal->setChecked(false);
     cbPayPOSTerminal->setEnabled(false);
     servisi->addWidget(cbPayPOSTerminal);
+    // Ticked again by the cashier, the sales conditions may switch the price list once more.
+    framework::On(pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProdajniUvjeti")), &QCheckBox::clicked,
+                  this, [this] { rucniOdabirCjenika = false; });
     pnlServisi->adjustSize();
     pnlServisi->hide();
 
@@ -521,6 +524,11 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
         return q.FieldByName(stupac).AsInteger();
     };
     PostavkeTimera pt;
+    pt.ProdajniUvjeti =
+        framework::Skalar(
+            conn_, QStringLiteral("SELECT ISNULL(ProdajniUvjeti, 0) FROM POSBlagajnaBlagajne WHERE ID = :id"),
+            {{QStringLiteral("id"), blagajnaID_}})
+            .toInt() != 0;
     pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
         interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
     pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
@@ -535,6 +543,8 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
          &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer, "cbProvjeraFisNapojnica"},
         {TimerProdaje::ProvjeraFiskalizacijeRacuna, &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacuna,
          &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer, "cbProvjeraFisRacuna"},
+        {TimerProdaje::ProdajniUvjeti, &TfrmPOSKnjizenje::timerProdajniUvjeti,
+         &TfrmPOSKnjizenje::timerProdajniUvjetiTimer, "cbProdajniUvjeti"},
     };
     for (const auto& p : provjere) {
         QTimer*& t = this->*p.timer;
@@ -574,6 +584,19 @@ void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer() {
     pozadinaZauzeta_ = true;
     const auto slobodno = qScopeGuard([this] { pozadinaZauzeta_ = false; });
     PonudiNaknadnuFiskalizaciju(conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_);
+}
+
+void TfrmPOSKnjizenje::timerProdajniUvjetiTimer() {
+    auto* box = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProdajniUvjeti"));
+    if (!box->isChecked() || rucniOdabirCjenika)
+        return;
+    const std::optional<int> indeks = CijenaProdajnihUvjeta(conn_);
+    if (!indeks || *indeks < 0 || *indeks >= cbNacinObracuna->count() ||
+        *indeks == cbNacinObracuna->currentIndex())
+        return;
+    cbNacinObracuna->setCurrentIndex(*indeks);
+    PodesiNacinObracuna(false, false);
+    framework::ShowMessage(PorukaAktivnogCjenika(*indeks, cbNacinObracuna->itemText(*indeks)));
 }
 
 } // namespace pos

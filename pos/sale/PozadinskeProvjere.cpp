@@ -139,6 +139,23 @@ bool PonudiNaknadnuFiskalizaciju(ado::TADOConnection& conn, const QString& radna
     return true;
 }
 
+std::optional<int> CijenaProdajnihUvjeta(ado::TADOConnection& conn) {
+    const QVariant izabrana = conn.ExecuteScalar(
+        "SELECT IzabranaCijena FROM POSBlagajnaProdajniUvjeti WHERE ISNULL(Aktivan, 0) <> 0 AND getdate() "
+        "BETWEEN OdDatumVrijeme AND DoDatumVrijeme AND ISNULL(CASE EXTRACT(ISODOW FROM getdate())::int WHEN "
+        "1 THEN "
+        "Ponedeljak WHEN 2 THEN Utorak WHEN 3 THEN Srijeda WHEN 4 THEN Cetvrtak WHEN 5 THEN Petak WHEN 6 "
+        "THEN "
+        "Subota ELSE Nedelja END, 0) <> 0 ORDER BY DoDatumVrijeme - OdDatumVrijeme, ID LIMIT 1");
+    if (izabrana.isNull())
+        return std::nullopt;
+    return izabrana.toInt();
+}
+
+QString PorukaAktivnogCjenika(int indeks, const QString& naziv) {
+    return "Aktivan je " + (indeks == 0 ? QStringLiteral("prodajni") : naziv) + " cjenik.";
+}
+
 QString PorukaFiskaliziranihNagrada(const QStringList& blokovi) {
     if (blokovi.isEmpty())
         return {};

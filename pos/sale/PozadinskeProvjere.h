@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace ado {
 class TADOConnection;
@@ -52,6 +53,12 @@ QStringList FiskalizirajNagradeNaCekanju(ado::TADOConnection& conn,
 // answers ("Server fiskalizacije je dostupan..."); true when it ran.
 bool PonudiNaknadnuFiskalizaciju(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                                  const QString& poslovnaJedinicaID, const QString& blagajnaID);
+// The price calculation the till's timed sales conditions ask now: among the active conditions
+// valid at this moment and on today's weekday, the one of the shortest period; none without one.
+std::optional<int> CijenaProdajnihUvjeta(ado::TADOConnection& conn);
+// "Aktivan je prodajni cjenik." (index 0) or "Aktivan je " + the price list's name + " cjenik.".
+QString PorukaAktivnogCjenika(int indeks, const QString& naziv);
+
 // The message of the fiscalized tips; empty without any.
 QString PorukaFiskaliziranihNagrada(const QStringList& blokovi);
 

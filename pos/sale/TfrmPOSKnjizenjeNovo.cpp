@@ -1624,22 +1624,15 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
     if (!cbProdajniUvjeti->isChecked() || rucniOdabirCjenika)
         return;
     // Among the active conditions valid now and today, the one of the shortest period.
-    const QVariant izabrana = conn_.ExecuteScalar(
-        "SELECT IzabranaCijena FROM POSBlagajnaProdajniUvjeti WHERE ISNULL(Aktivan, 0) <> 0 AND getdate() "
-        "BETWEEN "
-        "OdDatumVrijeme AND DoDatumVrijeme AND ISNULL(CASE EXTRACT(ISODOW FROM getdate())::int WHEN 1 THEN "
-        "Ponedeljak WHEN 2 THEN Utorak WHEN 3 THEN Srijeda WHEN 4 THEN Cetvrtak WHEN 5 THEN Petak WHEN 6 "
-        "THEN "
-        "Subota ELSE Nedelja END, 0) <> 0 ORDER BY DoDatumVrijeme - OdDatumVrijeme, ID LIMIT 1");
-    if (izabrana.isNull())
+    const std::optional<int> izabrana = CijenaProdajnihUvjeta(conn_);
+    if (!izabrana)
         return;
-    const int indeks = izabrana.toInt();
+    const int indeks = *izabrana;
     if (indeks < 0 || indeks >= cbNacinObracuna->count() || indeks == cbNacinObracuna->currentIndex())
         return;
     cbNacinObracuna->setCurrentIndex(indeks);
     PodesiNacinObracuna(true, true);
-    const QString naziv = indeks == 0 ? QStringLiteral("prodajni") : cbNacinObracuna->itemText(indeks);
-    framework::ShowMessage("Aktivan je " + naziv + " cjenik.");
+    framework::ShowMessage(PorukaAktivnogCjenika(indeks, cbNacinObracuna->itemText(indeks)));
 }
 
 namespace {

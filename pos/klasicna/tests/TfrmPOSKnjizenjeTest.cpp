@@ -1737,6 +1737,57 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     f->close();
 }
 
+// A till with timed sales conditions: "Prodajni uvjeti" ticked, every 7,5 seconds the condition
+// valid now (of two, the one of the shorter period) switches the price list and says so; a price
+// list chosen by hand stays until the box is ticked again; a till without them leaves it off.
+TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByHand) {
+    c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
+    c.Execute(
+        "INSERT INTO POSBlagajnaProdajniUvjeti (IzabranaCijena, Aktivan, OdDatumVrijeme, DoDatumVrijeme, "
+        "Ponedeljak, Utorak, Srijeda, Cetvrtak, Petak, Subota, Nedelja) VALUES "
+        "(2, 1, localtimestamp - interval '1 hour', localtimestamp + interval '1 hour', 1, 1, 1, 1, 1, 1, "
+        "1), "
+        "(1, 1, localtimestamp - interval '1 day', localtimestamp + interval '1 day', 1, 1, 1, 1, 1, 1, 1), "
+        "(3, 0, localtimestamp - interval '1 minute', localtimestamp + interval '1 minute', 1, 1, 1, 1, 1, "
+        "1, 1)");
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = 0 WHERE ID = " + g(b.blagajna));
+    });
+    for (const int uvjeti : {0, 1}) {
+        SCOPED_TRACE(uvjeti);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = " + QString::number(uvjeti) +
+                  " WHERE ID = " + g(b.blagajna));
+        pos::TfrmPOSKnjizenje::rucniOdabirCjenika = false;
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_GT(f->cbNacinObracuna->count(), 2);
+        auto* box = f->pnlServisi->findChild<QCheckBox*>("cbProdajniUvjeti");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->isChecked(), uvjeti == 1);
+        EXPECT_EQ(f->timerProdajniUvjeti->isActive(), uvjeti == 1);
+        if (uvjeti == 0) {
+            f->close();
+            continue;
+        }
+        EXPECT_EQ(f->timerProdajniUvjeti->interval(), 7500);
+        f->timerProdajniUvjetiTimer();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 2);
+        EXPECT_EQ(dijalozi.lastText(), "Aktivan je " + f->cbNacinObracuna->itemText(2) + " cjenik.");
+        // Chosen by hand: the conditions leave it; ticked again, they take it back.
+        f->cbNacinObracuna->setCurrentIndex(0);
+        f->cbNacinObracunaClick();
+        f->timerProdajniUvjetiTimer();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 0);
+        box->click();
+        box->click();
+        ASSERT_TRUE(box->isChecked());
+        f->timerProdajniUvjetiTimer();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 2);
+        f->close();
+    }
+}
+
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     c.Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = 1 WHERE ID = " + g(b.ro));
     const QString katalog = id(c, "INSERT INTO FisKatalog (SzbID, NkID, KodUporabe) VALUES ('77', '5', '2')");
