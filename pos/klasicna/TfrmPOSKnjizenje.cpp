@@ -769,6 +769,7 @@ void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
                             QStringLiteral(" - želite li odustati\r\ni poništiti sve upisane stavke?")) !=
         QMessageBox::Yes)
         return;
+    ObavijestiPonistenje();
     QString tekst;
     for (int i = 0; i < grdRacun->rowCount(); ++i)
         tekst += QStringLiteral("\r\n- ") + grdRacun->item(i, 0)->text() + ' ' + grdRacun->item(i, 1)->text();

@@ -222,6 +222,11 @@ public:
     // ticking "Prodajni uvjeti" again gives it back to them).
     void timerProdajniUvjetiTimer();
     QTimer* timerProdajniUvjeti = nullptr;
+    // A cancelled receipt told to the web service, or kept for the notification timer, which
+    // sends the kept notices every minute until they are gone.
+    void ObavijestiPonistenje();
+    void timerPonistavanjePozicijeTimer();
+    QTimer* timerPonistavanjePozicije = nullptr;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();

@@ -165,7 +165,8 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     for (const auto& [naziv, natpis] :
          {std::pair{"cbKeksPay", "Keks Pay"}, std::pair{"cbWelmoServisi", "Welmo servisi"},
           std::pair{"cbProvjeraFisNapojnica", "Fis napojnica"},
-          std::pair{"cbProvjeraFisRacuna", "Fis računa"}, std::pair{"cbProdajniUvjeti", "Prodajni uvjeti"}}) {
+          std::pair{"cbProvjeraFisRacuna", "Fis računa"}, std::pair{"cbProdajniUvjeti", "Prodajni uvjeti"},
+          std::pair{"cbWelmoWebServisi", "Welmo Web Servisi"}}) {
         auto* cb = new QCheckBox(QString::fromUtf8(natpis), pnlServisi);
         cb->setObjectName(QString::fromLatin1(naziv));
         cb->setToolTip(QString::fromUtf8(natpis));
@@ -597,6 +598,27 @@ void TfrmPOSKnjizenje::timerProdajniUvjetiTimer() {
     cbNacinObracuna->setCurrentIndex(*indeks);
     PodesiNacinObracuna(false, false);
     framework::ShowMessage(PorukaAktivnogCjenika(*indeks, cbNacinObracuna->itemText(*indeks)));
+}
+
+void TfrmPOSKnjizenje::ObavijestiPonistenje() {
+    const bool webServisi =
+        pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbWelmoWebServisi"))->isChecked();
+    if (!ObavijestiPonistenjaRacuna(conn_, p_.RadnaOrganizacijaID, webServisi))
+        return;
+    if (!timerPonistavanjePozicije) {
+        timerPonistavanjePozicije = new QTimer(this);
+        timerPonistavanjePozicije->setObjectName(
+            QString::fromLatin1(Timer(TimerProdaje::PonistavanjePozicije).naziv));
+        framework::On(timerPonistavanjePozicije, &QTimer::timeout, this,
+                      [this] { timerPonistavanjePozicijeTimer(); });
+    }
+    timerPonistavanjePozicije->setInterval(Timer(TimerProdaje::PonistavanjePozicije).mnozitelj);
+    timerPonistavanjePozicije->start();
+}
+
+void TfrmPOSKnjizenje::timerPonistavanjePozicijeTimer() {
+    if (uslugeProdaje().PosaljiObavijesti())
+        timerPonistavanjePozicije->stop();
 }
 
 } // namespace pos

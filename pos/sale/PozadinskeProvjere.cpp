@@ -156,6 +156,27 @@ QString PorukaAktivnogCjenika(int indeks, const QString& naziv) {
     return "Aktivan je " + (indeks == 0 ? QStringLiteral("prodajni") : naziv) + " cjenik.";
 }
 
+bool ObavijestiPonistenjaRacuna(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                bool webServisi) {
+    UslugeProdaje& u = uslugeProdaje();
+    if (webServisi) {
+        const std::optional<QJsonObject> odgovor =
+            u.PozoviWebApi(QStringLiteral("send_welmonotif"), QStringLiteral("POST"),
+                           ParametriObavijestiPonistenja(radnaOrganizacijaID, QDateTime::currentDateTime()));
+        if (odgovor && odgovor->value(QStringLiteral("message")).toString() == QLatin1String("ok")) {
+            if (conn.ExecuteScalar(
+                        "SELECT ISNULL(MAX(IskljuciSlanjeObavjestiWelmoWeb::int), 0) FROM PostavkeOpce")
+                    .toInt() == 0)
+                u.PozoviWebApi(
+                    QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+                    {{QStringLiteral("Obavjest"), QStringLiteral("Došlo je do poništavanja pozicije")}});
+            return false;
+        }
+    }
+    u.SpremiObavijest(radnaOrganizacijaID, QStringLiteral("Poništenje unosa"));
+    return true;
+}
+
 QString PorukaFiskaliziranihNagrada(const QStringList& blokovi) {
     if (blokovi.isEmpty())
         return {};

@@ -59,6 +59,13 @@ std::optional<int> CijenaProdajnihUvjeta(ado::TADOConnection& conn);
 // "Aktivan je prodajni cjenik." (index 0) or "Aktivan je " + the price list's name + " cjenik.".
 QString PorukaAktivnogCjenika(int indeks, const QString& naziv);
 
+// A cancelled receipt told to the web service: with the web services on, "send_welmonotif" (and
+// after its "ok", unless the general settings switch it off, "welmoobavjesti"); without them, or
+// when the service does not answer "ok", the notice "Poništenje unosa" is kept for the
+// notification timer. True when it was kept (the timer is to send it).
+bool ObavijestiPonistenjaRacuna(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                bool webServisi);
+
 // The message of the fiscalized tips; empty without any.
 QString PorukaFiskaliziranihNagrada(const QStringList& blokovi);
 

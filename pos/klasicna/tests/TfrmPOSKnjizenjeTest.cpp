@@ -62,6 +62,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +99,10 @@ protected:
                         .contains(pravo);
         };
         postest::postaviStartZaslona(b);
+        // Notices kept for the web service (a cancelled receipt).
+        pos::uslugeProdaje().SpremiObavijest = [this](const QString& ro, const QString& naslov) {
+            obavijesti << (ro == b.ro ? QString("ok") : ro) + ": " + naslov;
+        };
         // The main window's state the screen reads and writes back; its first opening has
         // offered the interrupted receipts already.
         glavni.kontekst.PostojePrekinutiPOSRacuni = false;
@@ -140,6 +145,7 @@ protected:
         c.Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = 0");
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
+        pos::uslugeProdaje().SpremiObavijest = nullptr;
         otvorene.clear();
         pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
         pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
@@ -166,6 +172,7 @@ protected:
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
     bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
     bool dodir = false;               // the main window's touch mode
+    QStringList obavijesti;           // the notices kept for the web service
 
     std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
                                                   const pos::NaziviTempTablica* tablice = nullptr,
@@ -1786,6 +1793,56 @@ TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByH
         EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 2);
         f->close();
     }
+}
+
+// A cancelled receipt is told to the web service: without "Welmo Web Servisi" the notice
+// "Poništenje unosa" is kept and the notification timer (every minute) sends it, stopping once
+// the notices are gone; with the web services on and the service answering "ok" nothing is kept.
+TEST_F(KlasicniZaslon, ACancelledReceiptIsToldToTheWebServiceOrKeptForTheTimer) {
+    int slanja = 0;
+    bool poslano = false;
+    pos::uslugeProdaje().PosaljiObavijesti = [&] {
+        ++slanja;
+        return poslano;
+    };
+    QStringList pozivi;
+    pos::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                            const QMap<QString, QString>&) {
+        pozivi << operacija + " " + metoda;
+        return std::optional<QJsonObject>(QJsonObject{{"message", "ok"}});
+    };
+    const auto vrati = qScopeGuard([] {
+        pos::uslugeProdaje().PosaljiObavijesti = nullptr;
+        pos::uslugeProdaje().PozoviWebApi = nullptr;
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    EXPECT_EQ(obavijesti, QStringList{"ok: Poništenje unosa"});
+    EXPECT_TRUE(pozivi.isEmpty());
+    ASSERT_TRUE(f->timerPonistavanjePozicije);
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(f->timerPonistavanjePozicije->interval(), 60000);
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive()) << "not sent yet";
+    poslano = true;
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(slanja, 2);
+
+    auto* web = f->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    ASSERT_TRUE(web);
+    web->setChecked(true);
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(obavijesti.size(), 1) << "an answered notice is not kept";
+    EXPECT_EQ(pozivi, QStringList({"send_welmonotif POST", "welmoobavjesti POST"}));
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    f->close();
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
