@@ -121,6 +121,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnIzborPozicije->setAutoDefault(false);
     btnFis->setAutoDefault(false);
     traka->addWidget(btnFis);
+    traka->addWidget(imgFTPProvjeriUvozNaPos);
     traka->addWidget(btnServisi);
     l->addLayout(traka);
     // The receipt's buyer and the buyer's cost centre.

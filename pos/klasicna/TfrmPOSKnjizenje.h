@@ -227,6 +227,10 @@ public:
     void ObavijestiPonistenje();
     void timerPonistavanjePozicijeTimer();
     QTimer* timerPonistavanjePozicije = nullptr;
+    // New data waiting on the transfer server show the sign beside the search box.
+    void timerFTPProvjeriUvozNaPosTimer();
+    QTimer* timerFTPProvjeriUvozNaPos = nullptr;
+    QLabel* imgFTPProvjeriUvozNaPos;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();

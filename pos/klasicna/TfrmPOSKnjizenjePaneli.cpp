@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -185,6 +186,12 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     framework::On(pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProdajniUvjeti")), &QCheckBox::clicked,
                   this, [this] { rucniOdabirCjenika = false; });
     pnlServisi->adjustSize();
+    imgFTPProvjeriUvozNaPos = new QLabel(QStringLiteral("FTP"), this);
+    imgFTPProvjeriUvozNaPos->setObjectName(QStringLiteral("imgFTPProvjeriUvozNaPos"));
+    imgFTPProvjeriUvozNaPos->setToolTip(QStringLiteral("Na FTP serveru dostupni novi podaci..."));
+    imgFTPProvjeriUvozNaPos->setStyleSheet(
+        QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+    imgFTPProvjeriUvozNaPos->hide();
     pnlServisi->hide();
 
     grdKlasifikatori = new QTableWidget(0, 2, this);
@@ -515,7 +522,8 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        "SELECT ProvjeraFiskalizacijeNapojnice_IntervalMinuta, ProvjeraFiskalizacijeRacuna_IntervalMinuta "
+        "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
+        "ProvjeraFiskalizacijeRacuna_IntervalMinuta "
         "FROM FakturiranjePoslovneJedinice WHERE ID = " +
         KljucIliNull(pjID_));
     q.Open();
@@ -530,6 +538,7 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
             conn_, QStringLiteral("SELECT ISNULL(ProdajniUvjeti, 0) FROM POSBlagajnaBlagajne WHERE ID = :id"),
             {{QStringLiteral("id"), blagajnaID_}})
             .toInt() != 0;
+    pt.FTPProvjeriUvozNaPos_IntervalMinuta = interval(QStringLiteral("FTPProvjeriUvozNaPos_IntervalMinuta"));
     pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
         interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
     pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
@@ -546,6 +555,8 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
          &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer, "cbProvjeraFisRacuna"},
         {TimerProdaje::ProdajniUvjeti, &TfrmPOSKnjizenje::timerProdajniUvjeti,
          &TfrmPOSKnjizenje::timerProdajniUvjetiTimer, "cbProdajniUvjeti"},
+        {TimerProdaje::FTPProvjeriUvozNaPos, &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPos,
+         &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer, nullptr},
     };
     for (const auto& p : provjere) {
         QTimer*& t = this->*p.timer;
@@ -555,9 +566,12 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
             framework::On(t, &QTimer::timeout, this, [this, obrada = p.obrada] { (this->*obrada)(); });
         }
         const int ms = IntervalTimera(p.vrsta, pt, VrstaEkrana::Klasicni);
-        auto* box = pnlServisi->findChild<QCheckBox*>(QString::fromLatin1(p.box));
-        box->setEnabled(ms > 0);
-        box->setChecked(ms > 0);
+        // The transfer server has no box here: it is always checked.
+        if (p.box) {
+            auto* box = pnlServisi->findChild<QCheckBox*>(QString::fromLatin1(p.box));
+            box->setEnabled(ms > 0);
+            box->setChecked(ms > 0);
+        }
         if (ms > 0) {
             t->setInterval(ms);
             t->start();
@@ -619,6 +633,10 @@ void TfrmPOSKnjizenje::ObavijestiPonistenje() {
 void TfrmPOSKnjizenje::timerPonistavanjePozicijeTimer() {
     if (uslugeProdaje().PosaljiObavijesti())
         timerPonistavanjePozicije->stop();
+}
+
+void TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer() {
+    imgFTPProvjeriUvozNaPos->setVisible(uslugeProdaje().NoviPodaciNaFTPu(p_.RadnaOrganizacijaID, pjID_));
 }
 
 } // namespace pos

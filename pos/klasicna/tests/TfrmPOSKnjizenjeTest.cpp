@@ -1697,11 +1697,18 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
 // The unit's background checks on the classic screen: the tip check every 5 seconds (its box
 // ticked) fiscalizes the waiting tip of 2024 on and reports it, not the fiscalized one nor the
 // one of 2023; the receipt check, off in the unit, leaves its box unticked; unticked, the tip
-// check does nothing.
+// check does nothing; the transfer server's check shows its sign while new data wait.
 TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     c.Execute("UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, "
-              "ProvjeraFiskalizacijeRacuna_IntervalMinuta = NULL WHERE ID = " +
+              "ProvjeraFiskalizacijeRacuna_IntervalMinuta = NULL, FTPProvjeriUvozNaPos_IntervalMinuta = 2 "
+              "WHERE ID = " +
               g(b.pj));
+    bool noviPodaci = true;
+    QStringList ftp;
+    pos::uslugeProdaje().NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
+        ftp << (ro == b.ro && pj == b.pj ? QString("ok") : ro + "/" + pj);
+        return noviPodaci;
+    };
     const QString zaglavlje =
         "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
         "Datum, "
@@ -1717,9 +1724,10 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     };
     const auto vrati = qScopeGuard([&] {
         pos::uslugeProdaje().FiskalizirajNagradu = nullptr;
+        pos::uslugeProdaje().NoviPodaciNaFTPu = nullptr;
         c.Execute(
-            "UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL "
-            "WHERE ID = " +
+            "UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, "
+            "FTPProvjeriUvozNaPos_IntervalMinuta = NULL WHERE ID = " +
             g(b.pj));
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     });
@@ -1741,6 +1749,15 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     napojnice->setChecked(false);
     f->timerProvjeraFiskalizacijeNagradaTimer();
     EXPECT_EQ(pozvano.size(), 1);
+    // The transfer server every 2 minutes, with no box on this screen: new data show the sign.
+    EXPECT_TRUE(f->timerFTPProvjeriUvozNaPos->isActive());
+    EXPECT_EQ(f->timerFTPProvjeriUvozNaPos->interval(), 120000);
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_FALSE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    noviPodaci = false;
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_TRUE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    EXPECT_EQ(ftp, QStringList({"ok", "ok"}));
     f->close();
 }
 
