@@ -504,6 +504,8 @@ void TfrmPOSKnjizenje::FormShow() {
     // Goods search, or the classifiers' where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
     PodesiNacinPretrage();
+    // A touch till orders through the extra menu and Alt+N: the screen has no "&Narudžba".
+    btnNarudzbenicaKuhinji->setHidden(p_.TouchScreen);
     formaPrekinuta = false;
     InicBrojNarudzbe();
     const bool fito = opasneKemikalije();
@@ -1080,7 +1082,12 @@ void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
         edtRoba->setFocus();
         return;
     }
-    // Alt+N is the mnemonic of "&Narudžba".
+    // Alt+N is the mnemonic of "&Narudžba"; on a touch till, where the button is hidden, the key
+    // itself sends the order.
+    if ((shift & Qt::AltModifier) && key == Qt::Key_N && btnNarudzbenicaKuhinji->isHidden()) {
+        key = 0;
+        btnNarudzbenicaKuhinjiClick();
+    }
     if ((shift & Qt::AltModifier) && key == Qt::Key_R) {
         key = 0;
         IspisIzdanihRacuna();

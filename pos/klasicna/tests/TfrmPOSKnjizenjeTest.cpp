@@ -1691,6 +1691,26 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     testsupport::SlikaProzora(*f, "blagajna-klasicna-dodir-gumbi.png", QSize(1024, 768));
     f->ScrollBoxRoba->findChild<QToolButton*>("roba2")->click();
     EXPECT_EQ(iznosi(*f), QStringList{"Sok od naranče: 2,99"});
+    // The touch till has no "&Narudžba"; Alt+N sends the order (the juice on the bar slip).
+    EXPECT_TRUE(f->btnNarudzbenicaKuhinji->isHidden());
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 WHERE ID = " +
+        g(b.blagajna));
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 1;
+        p.IndexPosPrinteraSanka = 3;
+        return p;
+    };
+    QStringList listici;
+    pos::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera);
+    };
+    int n = Qt::Key_N;
+    f->FormKeyDown(n, Qt::AltModifier);
+    EXPECT_EQ(listici, QStringList{"1@3"});
+    pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
+    postest::postaviStartZaslona(b);
     f->close();
 }
 
