@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 #include <stdexcept>
@@ -221,6 +222,30 @@ void TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::done(int r) {
             qZaglavlje_->Cancel();
     });
     TPOSDijalog::done(r);
+}
+
+void UnosKupcaR1R2(QWidget* owner, ado::TADOConnection& conn, const QString& zaglavlja, int pozicija) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT p.Naziv1 AS PoslovniPartnerNaziv1, p.Naziv2 AS PoslovniPartnerNaziv2, p.Mjesto AS "
+                  "PoslovniPartnerMjesto FROM " +
+                  zaglavlja + " z JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.Pozicija = " +
+                  QString::number(pozicija));
+    q.Open();
+    if (!q.IsEmpty() &&
+        framework::AskYesNo("POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n" +
+                            q.FieldByName("PoslovniPartnerNaziv1").AsString() + "\r\n" +
+                            q.FieldByName("PoslovniPartnerNaziv2").AsString() + "\r\n" +
+                            q.FieldByName("PoslovniPartnerMjesto").AsString() + "\r\n" + "\r\n" +
+                            "Želite izabrati novog poslovnog partnera?") != QMessageBox::Yes)
+        return;
+    try {
+        TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 dijalog(owner, conn, zaglavlja, pozicija);
+        framework::ShowModal(dijalog);
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Nije moguće  otvoriti formu za izbor poslovnog partnera!\r\n\r\n" +
+                            QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace pos

@@ -76,4 +76,9 @@ private:
     ado::TADOQuery* qZaglavlje_;
 };
 
+// The sale screens' "Unos poslovnog partnera za R1/R2 račune" over the receipt of a position:
+// a receipt that has a buyer already asks first whether another is to be chosen; a dialog that
+// cannot be opened is told.
+void UnosKupcaR1R2(QWidget* owner, ado::TADOConnection& conn, const QString& zaglavlja, int pozicija);
+
 } // namespace pos

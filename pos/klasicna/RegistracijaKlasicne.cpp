@@ -29,6 +29,7 @@ void PostaviUslugeKlasicneProdaje() {
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
         d.izborKartice = zaslon.izabranaKartica;
+        d.NarudzbeBezPozicije = true;
         d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = vlastiti && zaslon.filtriranSlijed;
         d.FitoPotrebnaPrijavaProdaje = zaslon.FitoPotrebnaPrijavaProdaje(o.pozicija);

@@ -15,6 +15,8 @@
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PravaStavki.h"
+#include "pos/sale/PretragaRobeProdaje.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UnosVrijednostiProdaje.h"
@@ -119,6 +121,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnIzborPozicije->setAutoDefault(false);
     btnFis->setAutoDefault(false);
     traka->addWidget(btnFis);
+    traka->addWidget(imgFTPProvjeriUvozNaPos);
     traka->addWidget(btnServisi);
     l->addLayout(traka);
     // The receipt's buyer and the buyer's cost centre.
@@ -172,6 +175,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     auto* sredina = new QHBoxLayout;
     sredina->addWidget(grdRacun, 1);
     sredina->addWidget(grdKlasifikatori);
+    sredina->addWidget(ScrollBoxKlasifikatori);
     sredina->addWidget(ScrollBoxRoba);
     l->addLayout(sredina, 1);
     auto* dno = new QHBoxLayout;
@@ -189,17 +193,27 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnNagrada = new QPushButton(QStringLiteral("Nagrada"), this);
     btnNagrada->setObjectName(QStringLiteral("btnNagrada"));
     btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
+    btnIzborSmjene = new QPushButton(QStringLiteral("Izbor smjene"), this);
+    btnIzborSmjene->setObjectName(QStringLiteral("btnIzborSmjene"));
+    btnIzborKartica = new QPushButton(QStringLiteral("Kartica"), this);
+    btnIzborKartica->setObjectName(QStringLiteral("btnIzborKartica"));
+    btnIzborKartica->hide();
+    pnlIzborKartica = new QFrame(this);
+    pnlIzborKartica->setObjectName(QStringLiteral("pnlIzborKartica"));
+    pnlIzborKartica->setFrameShape(QFrame::StyledPanel);
+    pnlIzborKartica->setAutoFillBackground(true);
+    pnlIzborKartica->hide();
     izgradiDodatniIzbornik();
     btnDodatno->setMenu(mnuDodatno);
     // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
     auto* stavke = new QHBoxLayout;
     for (QPushButton* b : {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
-                           btnPonistiSveStavke, btnIzborDjelatnika, btnNarudzbenicaKuhinji, btnNagrada,
-                           btnDodatno, btnNacinPlacanja}) {
+                           btnPonistiSveStavke, btnIzborDjelatnika, btnIzborSmjene, btnNarudzbenicaKuhinji,
+                           btnNagrada, btnIzborKartica, btnDodatno, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnNagrada || b == btnDodatno ||
-                 b == btnNacinPlacanja
+                 b == btnNacinPlacanja || b == btnIzborKartica
              ? dno
              : stavke)
             ->addWidget(b);
@@ -234,13 +248,15 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnObrisi, &QPushButton::clicked, this,
                   [this] { dbnCommandBeforeAction(AkcijaNavigatora::Obrisi); });
     framework::On(btnPonistiSveStavke, &QPushButton::clicked, this, [this] { btnPonistiSveStavkeClick(); });
-    framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { IzaberiDjelatnika(); });
+    framework::On(btnIzborDjelatnika, &QPushButton::clicked, this, [this] { btnIzborDjelatnikaClick(); });
     framework::On(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
                   [this] { cbUvijekIdentificirajDjelatnikaClick(); });
     framework::On(LabelStanje, &QPushButton::clicked, this, [this] { LabelStanjeClick(); });
     framework::On(grdRacun, &QTableWidget::currentCellChanged, this, [this] { PrikaziStanje(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
+    framework::On(btnIzborSmjene, &QPushButton::clicked, this, [this] { btnIzborSmjeneClick(); });
+    framework::On(btnIzborKartica, &QPushButton::clicked, this, [this] { btnIzborKarticaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
                   [this] { btnNarudzbenicaKuhinjiClick(); });
@@ -404,7 +420,15 @@ void TfrmPOSKnjizenje::FormShow() {
             return;
         }
         QStringList greske;
-        if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Klasicni, false, greske)) {
+        // The attribute table where the entity enters item attributes (F9, Ctrl+A write there).
+        const bool atributi =
+            framework::Skalar(
+                conn_,
+                QStringLiteral("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije "
+                               "WHERE ID = :ro"),
+                {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
+                .toInt() != 0;
+        if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Klasicni, atributi, greske)) {
             prekini(greske.join(QStringLiteral("\r\n")));
             return;
         }
@@ -439,12 +463,26 @@ void TfrmPOSKnjizenje::FormShow() {
         q.SQL.SetText(QStringLiteral(
             "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
             "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
-            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi FROM "
+            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi, RobaVisina, "
+            "RobaSirina, RobaKomada, RobaRazmak, KlasifikatorVisina, KlasifikatorSirina, KlasifikatorKomada, "
+            "KlasifikatorRazmak, FavoriteVisina, FavoriteSirina, FavoriteKomada, FavoriteRazmak FROM "
             "POSBlagajnaBlagajne WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
         q.Open();
         SakrijDugmadRobePoIzboruRobe =
             !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
+        const auto broj = [&q](const QString& stupac) -> std::optional<int> {
+            if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
+                return std::nullopt;
+            return q.FieldByName(stupac).AsInteger();
+        };
+        const auto raspored = [&broj](VrstaMreze vrsta, const QString& p) {
+            return RasporedIzPostavki(vrsta, broj(p + "Visina"), broj(p + "Sirina"), broj(p + "Komada"),
+                                      broj(p + "Razmak"));
+        };
+        rasporedRobe_ = raspored(VrstaMreze::Roba, QStringLiteral("Roba"));
+        rasporedKlasifikatora_ = raspored(VrstaMreze::Klasifikatori, QStringLiteral("Klasifikator"));
+        rasporedFavorita_ = raspored(VrstaMreze::Favoriti, QStringLiteral("Favorite"));
         PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
         // A till with a card terminal hands the card part of its receipts to it.
         paymentPosID_ =
@@ -465,9 +503,13 @@ void TfrmPOSKnjizenje::FormShow() {
     }
     UcitajKlasifikatore();
     UcitajFavoriteBar();
+    UcitajPanelIzboraKartica();
+    PokreniPozadinskeProvjere();
     // Goods search, or the classifiers' where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
     PodesiNacinPretrage();
+    // A touch till orders through the extra menu and Alt+N: the screen has no "&Narudžba".
+    btnNarudzbenicaKuhinji->setHidden(p_.TouchScreen);
     formaPrekinuta = false;
     InicBrojNarudzbe();
     const bool fito = opasneKemikalije();
@@ -627,19 +669,31 @@ void TfrmPOSKnjizenje::edtRobaTrazi() {
     const QString tekst = edtRoba->text().trimmed();
     if (tekst.isEmpty())
         return;
-    tekucaRoba_ = -1;
-    for (int i = 0; i < roba_.size() && tekucaRoba_ < 0; ++i)
-        if (roba_[i].Oznaka.compare(tekst, Qt::CaseInsensitive) == 0 || roba_[i].BarCode == tekst ||
-            roba_[i].Naziv.compare(tekst, Qt::CaseInsensitive) == 0)
-            tekucaRoba_ = i;
-    for (int i = 0; i < roba_.size() && tekucaRoba_ < 0; ++i)
-        if (roba_[i].Naziv.contains(tekst, Qt::CaseInsensitive))
-            tekucaRoba_ = i;
-    if (tekucaRoba_ < 0) {
-        framework::ShowMessage(QStringLiteral("Nije pronađena roba: ") + tekst);
+    const IshodPretrageRobe i = PotraziRobuProdaje(roba_, tekst, UcitajPostavkePretrageRobe(conn_), false);
+    if (i.vrsta == IshodPretrageRobe::Nadjena) {
+        tekucaRoba_ = i.indeks;
+        edtRoba->setText(roba_[i.indeks].Naziv);
+        DodajStavku(i.kolicina);
         return;
     }
-    DodajStavku(1);
+    edtRoba->clear();
+    if (i.vrsta == IshodPretrageRobe::Lista) {
+        bool nema = false;
+        const QString izabrana = IzborRobeSListe(this, conn_, i.filter, nema);
+        if (!nema) {
+            const int n = izabrana.isEmpty() ? -1 : IndeksRobe(roba_, izabrana);
+            if (n >= 0) {
+                tekucaRoba_ = n;
+                edtRoba->setText(roba_[n].Naziv);
+                DodajStavku(1);
+            }
+            edtRoba->setFocus();
+            return;
+        }
+    }
+    QApplication::beep();
+    framework::WarningBox(i.poruka);
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
@@ -690,6 +744,9 @@ void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
         framework::ShowMessage(p);
     grdRacun->setCurrentCell(-1, -1);
     OsvjeziStavke();
+    // The new item's attributes and then, for goods that take them, its serial numbers.
+    UnosAtributaStavke(this, conn_, t_, p_.RadnaOrganizacijaID, tekucaStavka());
+    OtvoriUnosSerijskihBrojeva(false);
 }
 
 void TfrmPOSKnjizenje::ObrisiStavku() {
@@ -719,6 +776,7 @@ void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
                             QStringLiteral(" - želite li odustati\r\ni poništiti sve upisane stavke?")) !=
         QMessageBox::Yes)
         return;
+    ObavijestiPonistenje();
     QString tekst;
     for (int i = 0; i < grdRacun->rowCount(); ++i)
         tekst += QStringLiteral("\r\n- ") + grdRacun->item(i, 0)->text() + ' ' + grdRacun->item(i, 1)->text();
@@ -931,6 +989,10 @@ void TfrmPOSKnjizenje::InicijalizirajPopust1NaRacun() {
 }
 
 void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
+    zakljuciRacun(false, {});
+}
+
+void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
     if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
             .PotrebnaFitoVerifikacijaRobe()) {
         framework::ShowMessage(
@@ -968,11 +1030,15 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
         return;
     }
     // A receipt printed at once keeps the payment settings as they are; otherwise the card part
-    // goes to the till's terminal while "PayPOS" is ticked.
-    izabranaKartica = false;
+    // goes to the till's terminal while "PayPOS" is ticked. A card chosen on the panel stands on
+    // the header; "Kartica" with the terminal ticked charges the terminal.
+    if (!karticaID.isEmpty())
+        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
+                      " WHERE Pozicija = " + QString::number(tekucaPozicija));
+    izabranaKartica = kartica;
     neinicijaliziraj_postavke = odmahIspisiRacun_;
-    epay_posterminal_aktivan =
-        !odmahIspisiRacun_ && cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    const bool terminal = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
+    epay_posterminal_aktivan = kartica ? karticaID.isEmpty() && terminal : !odmahIspisiRacun_ && terminal;
     const auto ocisti = [this] {
         izabranaKartica = neinicijaliziraj_postavke = epay_posterminal_aktivan = false;
     };
@@ -1020,7 +1086,12 @@ void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
         edtRoba->setFocus();
         return;
     }
-    // Alt+N is the mnemonic of "&Narudžba".
+    // Alt+N is the mnemonic of "&Narudžba"; on a touch till, where the button is hidden, the key
+    // itself sends the order.
+    if ((shift & Qt::AltModifier) && key == Qt::Key_N && btnNarudzbenicaKuhinji->isHidden()) {
+        key = 0;
+        btnNarudzbenicaKuhinjiClick();
+    }
     if ((shift & Qt::AltModifier) && key == Qt::Key_R) {
         key = 0;
         IspisIzdanihRacuna();
@@ -1028,6 +1099,14 @@ void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     if ((shift & Qt::AltModifier) && key == Qt::Key_S) {
         key = 0;
         AzurirajStanjeZaliha();
+    }
+    if ((shift & Qt::ControlModifier) && key == Qt::Key_B) {
+        key = 0;
+        OtvoriUnosSerijskihBrojeva(true);
+    }
+    if ((shift & Qt::AltModifier) && key == Qt::Key_L) {
+        key = 0;
+        mnuBtnOtvoriLadicuClick();
     }
 }
 
@@ -1084,6 +1163,10 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     case Qt::Key_Asterisk:
         edtRoba->clear();
         btnUnosKolicineClick();
+        break;
+    case Qt::Key_A:
+        if (shift & Qt::ControlModifier)
+            UnosAtributaStavke(this, conn_, t_, p_.RadnaOrganizacijaID, tekucaStavka());
         break;
     case Qt::Key_Minus:
         edtRoba->clear();

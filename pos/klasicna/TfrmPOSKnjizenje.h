@@ -5,6 +5,7 @@
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/sale/BrojNarudzbe.h"
+#include "pos/sale/DugmadPanela.h"
 #include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
@@ -108,6 +109,7 @@ public:
     void btnUnosCijeneClick();
     void btnUnosIznosaClick();
     bool IzaberiDjelatnika();
+    void btnIzborDjelatnikaClick() { IzaberiDjelatnika(); }
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
     // the clerk is identified after every issued receipt.
     void cbUvijekIdentificirajDjelatnikaClick();
@@ -144,6 +146,8 @@ public:
     void btnNarudzbenicaKuhinjiClick();
     void IspisNarudzbeniceKuhinji();
     void IspisNarudzbeniceSanku();
+    // "Rekapitulacija pozicije": the receipt's recapitulation shown, printed on Yes.
+    void mnuBtnRekapitulacijaPozicijeClick();
     // The classic screen that holds the position, other than this one.
     TfrmPOSKnjizenje* ZaslonPozicije(int pozicija) const;
     // Another open classic screen with its shift chosen; none when this is the only one.
@@ -151,6 +155,9 @@ public:
 
     // The extra menu's commands.
     void IspisIzdanihRacuna();
+    void mnuBtnIspisIzdanihRacunaClick() { IspisIzdanihRacuna(); }
+    // "Zaključi račun - načini plaćanja (F12)": the closing as F12 does it.
+    void mnuBtnZakljuciRacunNaciniPlacanjaClick() { btnNacinPlacanjaClick(); }
     void mnuBtnStoniranjeIzdanogRacunaClick();
     void mnuBtnPromjenaNacinaPlacanjaClick();
     void mnuBtnPromjenaPoslovnogPartneraClick();
@@ -158,6 +165,21 @@ public:
     // 1 January 2024 on).
     void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
+    void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
+    // Ctrl+B and "Unos serijskih brojeva (Ctrl+B)" (`bezuvjetno`), and after an added item for
+    // goods that take serial numbers: the current item's serial numbers.
+    void OtvoriUnosSerijskihBrojeva(bool bezuvjetno);
+    void mnuBtnUnosSerijskihBrojevaClick() { OtvoriUnosSerijskihBrojeva(true); }
+    // Alt+L and "Otvori ladicu (Alt+L)": the cash drawer of the receipt printer.
+    void mnuBtnOtvoriLadicuClick();
+    // "Izbor smjene": the receipt's shift (and the main window's shift and date) chosen again.
+    void btnIzborSmjeneClick();
+    // "Kartica": with the till's card terminal ticked the receipt is closed on cards at once;
+    // else the panel of the active payment cards opens above the button, and a card pressed
+    // there closes the receipt on that card.
+    void btnIzborKarticaClick();
+    void UcitajPanelIzboraKartica();
+    void btnDugmeIzboraKarticaClick(const QString& karticaID);
     void mnuBtnAzurirajStanjeZalihaClick();
     void AzurirajStanjeZaliha();
     void btnRekapitulacijaRacunaClick();
@@ -173,6 +195,8 @@ public:
     void UcitajFavoriteBar();
     void PonudiRobu(const QString& klasifikatorID, const QString& filterNaziva = {});
     void UkloniDugmadRobe();
+    void UcitajDugmadKlasifikatora();
+    void btnDugmeKlasifikatoraClick(int rbr);
     void btnDugmeRobeClick(int rbr);
     void btnDugmeFavoriteBaraClick(const QString& robaID);
     void btnPonudiRobuClick();
@@ -186,6 +210,27 @@ public:
     // Enter offers the current classifier's goods, Esc returns to the search box; true when
     // the key was used.
     bool grdKlasifikatoriKeyPress(int key);
+
+    // The background checks the unit switches on (their boxes ticked on the services panel):
+    // tips and receipts still to be fiscalized, the timed sales conditions.
+    void PokreniPozadinskeProvjere();
+    void timerProvjeraFiskalizacijeNagradaTimer();
+    void timerProvjeraFiskalizacijeRacunaTimer();
+    QTimer* timerProvjeraFiskalizacijeNagrada = nullptr;
+    QTimer* timerProvjeraFiskalizacijeRacuna = nullptr;
+    // The till's timed sales conditions switch the price list (unless it was chosen by hand;
+    // ticking "Prodajni uvjeti" again gives it back to them).
+    void timerProdajniUvjetiTimer();
+    QTimer* timerProdajniUvjeti = nullptr;
+    // A cancelled receipt told to the web service, or kept for the notification timer, which
+    // sends the kept notices every minute until they are gone.
+    void ObavijestiPonistenje();
+    void timerPonistavanjePozicijeTimer();
+    QTimer* timerPonistavanjePozicije = nullptr;
+    // New data waiting on the transfer server show the sign beside the search box.
+    void timerFTPProvjeriUvozNaPosTimer();
+    QTimer* timerFTPProvjeriUvozNaPos = nullptr;
+    QLabel* imgFTPProvjeriUvozNaPos;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();
@@ -255,6 +300,8 @@ public:
     QCheckBox* cbPayPOSTerminal;
     QTableWidget* grdKlasifikatori;
     QScrollArea* ScrollBoxRoba;
+    // Touch mode: the classifiers as buttons instead of the grid.
+    QScrollArea* ScrollBoxKlasifikatori;
     QFrame* pnlFavoriteBar;
     QTableWidget* grdRacun;
     QLabel* dbeUkupanIznos;
@@ -271,6 +318,9 @@ public:
     QPushButton* btnIzborDjelatnika;
     QPushButton* btnNacinPlacanja;
     QPushButton* btnNagrada;
+    QPushButton* btnIzborSmjene;
+    QPushButton* btnIzborKartica;
+    QFrame* pnlIzborKartica;
     QPushButton* btnIzborPozicije;
     QLabel* dbeSlijed;
     QPushButton* btnSlijedMinusPoredak;
@@ -313,6 +363,9 @@ private:
     bool upisPologa();
     bool upisiZaglavlje();
     bool izaberiPocetnuPoziciju();
+    // The closing of the receipt (F12, the menu, a card): the checks, the total and the payment
+    // dialog; with `kartica` the cashier chose cards (`karticaID`: that card on the header).
+    void zakljuciRacun(bool kartica, const QString& karticaID);
     bool opasneKemikalije() const;
     bool prazanRacun();
     void izgradiDodatniIzbornik();
@@ -343,9 +396,13 @@ private:
     QList<RobaProdaje> roba_;
     QList<KlasifikatorProdaje> klasifikatori_;
     QList<FavoritProdaje> favoriti_;
+    QList<KarticaProdaje> kartice_;
+    // The button grids by the register's columns (the defaults where they are empty).
+    RasporedMreze rasporedRobe_, rasporedKlasifikatora_, rasporedFavorita_;
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;
+    bool pozadinaZauzeta_ = false; // a background check is running (a tick waits for the next)
 };
 
 } // namespace pos

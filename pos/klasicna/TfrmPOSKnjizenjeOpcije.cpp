@@ -161,12 +161,17 @@ void TfrmPOSKnjizenje::PodesiNacinPretrage() {
         // Classifier search: the classifiers' grid beside the items; in touch mode a chosen
         // item takes the goods buttons away when the register says so.
         fokusNaDugmeRobe = p_.TouchScreen && SakrijDugmadRobePoIzboruRobe;
-        grdKlasifikatori->setVisible(!klasifikatori_.isEmpty());
+        // A touch till shows the classifiers as buttons (their captions show the quick keys in
+        // keyboard mode), others as the grid.
+        grdKlasifikatori->setVisible(!p_.TouchScreen && !klasifikatori_.isEmpty());
+        UcitajDugmadKlasifikatora();
+        ScrollBoxKlasifikatori->setVisible(p_.TouchScreen && !klasifikatori_.isEmpty());
         if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
             UkloniDugmadRobe();
     } else {
         fokusNaDugmeRobe = false;
         grdKlasifikatori->hide();
+        ScrollBoxKlasifikatori->hide();
     }
     edtRoba->clear();
     edtRoba->setFocus();

@@ -6,19 +6,31 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/PaneliProdaje.h"
+#include "pos/sale/PozadinskeProvjere.h"
+#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/TimeriProdaje.h"
+#include "pos/sale/UslugeProdaje.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,6 +50,50 @@ QToolButton* gumb(QWidget* roditelj, const QString& naziv, const QString& natpis
     g->setText(
         NamjestiNaslovZaGumb(natpis, r.Sirina, [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
     g->show();
+    return g;
+}
+
+// The pictures of goods and classifier buttons.
+QString mapaSlikaRobe() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Roba/Ikone"));
+}
+
+// A goods or classifier button: a plain button in the grid (the till's "hide the goods after a
+// choice" variant), else a flat button on a holder panel coloured by the goods' or classifier's
+// colour. A usable picture goes above the caption.
+QToolButton* gumbSlikom(QWidget* roditelj, bool naDrzacu, const QString& naziv, const QString& panel,
+                        const QString& natpis, const QString& slika, const QString& boja,
+                        const RasporedMreze& r, int n) {
+    QWidget* mjesto = roditelj;
+    if (naDrzacu) {
+        auto* drzac = new QFrame(roditelj);
+        drzac->setObjectName(panel);
+        drzac->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        drzac->setFrameShape(QFrame::Panel);
+        drzac->setFrameShadow(QFrame::Raised);
+        if (const std::optional<QColor> b = BojaPanela(boja, drzac->palette().color(QPalette::ButtonText))) {
+            drzac->setAutoFillBackground(true);
+            QPalette pal = drzac->palette();
+            pal.setColor(QPalette::Window, *b);
+            pal.setColor(QPalette::Button, *b);
+            drzac->setPalette(pal);
+        }
+        drzac->show();
+        mjesto = drzac;
+    }
+    QToolButton* g = gumb(mjesto, naziv, natpis, r, naDrzacu ? 0 : n);
+    if (naDrzacu) {
+        g->move(0, 0);
+        g->setAutoRaise(true);
+    }
+    if (!slika.isEmpty()) {
+        const QIcon ikona(slika);
+        if (!ikona.isNull()) {
+            g->setIcon(ikona);
+            g->setIconSize(QSize(r.Sirina - 8, r.Visina - 28));
+            g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        }
+    }
     return g;
 }
 
@@ -99,8 +155,9 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     btnServisi->setObjectName(QStringLiteral("btnServisi"));
     for (QPushButton* b : {btnPonudiRobu, btnPovratak, btnServisi})
         b->setAutoDefault(false);
-    // The services panel: which background services the screen runs (none on the classic
-    // screen yet, so those boxes stay off) and whether card payments go to the till's terminal.
+    // The services panel: which background services the screen runs (the fiscalization of tips
+    // and receipts where the unit switches them on; the others stay off) and whether card
+    // payments go to the till's terminal.
     pnlServisi = new QFrame(this);
     pnlServisi->setObjectName(QStringLiteral("pnlServisi"));
     pnlServisi->setFrameShape(QFrame::StyledPanel);
@@ -109,7 +166,8 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     for (const auto& [naziv, natpis] :
          {std::pair{"cbKeksPay", "Keks Pay"}, std::pair{"cbWelmoServisi", "Welmo servisi"},
           std::pair{"cbProvjeraFisNapojnica", "Fis napojnica"},
-          std::pair{"cbProvjeraFisRacuna", "Fis računa"}}) {
+          std::pair{"cbProvjeraFisRacuna", "Fis računa"}, std::pair{"cbProdajniUvjeti", "Prodajni uvjeti"},
+          std::pair{"cbWelmoWebServisi", "Welmo Web Servisi"}}) {
         auto* cb = new QCheckBox(QString::fromUtf8(natpis), pnlServisi);
         cb->setObjectName(QString::fromLatin1(naziv));
         cb->setToolTip(QString::fromUtf8(natpis));
@@ -124,7 +182,16 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     cbPayPOSTerminal->setChecked(false);
     cbPayPOSTerminal->setEnabled(false);
     servisi->addWidget(cbPayPOSTerminal);
+    // Ticked again by the cashier, the sales conditions may switch the price list once more.
+    framework::On(pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProdajniUvjeti")), &QCheckBox::clicked,
+                  this, [this] { rucniOdabirCjenika = false; });
     pnlServisi->adjustSize();
+    imgFTPProvjeriUvozNaPos = new QLabel(QStringLiteral("FTP"), this);
+    imgFTPProvjeriUvozNaPos->setObjectName(QStringLiteral("imgFTPProvjeriUvozNaPos"));
+    imgFTPProvjeriUvozNaPos->setToolTip(QStringLiteral("Na FTP serveru dostupni novi podaci..."));
+    imgFTPProvjeriUvozNaPos->setStyleSheet(
+        QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
+    imgFTPProvjeriUvozNaPos->hide();
     pnlServisi->hide();
 
     grdKlasifikatori = new QTableWidget(0, 2, this);
@@ -138,6 +205,11 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     grdKlasifikatori->setSelectionMode(QAbstractItemView::SingleSelection);
     grdKlasifikatori->setFixedWidth(240);
     grdKlasifikatori->hide();
+
+    ScrollBoxKlasifikatori = new QScrollArea(this);
+    ScrollBoxKlasifikatori->setObjectName(QStringLiteral("ScrollBoxKlasifikatori"));
+    ScrollBoxKlasifikatori->setWidget(new QWidget);
+    ScrollBoxKlasifikatori->hide();
 
     ScrollBoxRoba = new QScrollArea(this);
     ScrollBoxRoba->setObjectName(QStringLiteral("ScrollBoxRoba"));
@@ -196,7 +268,45 @@ void TfrmPOSKnjizenje::UcitajKlasifikatore() {
         grdKlasifikatori->setItem(red, 0, kljuc);
         grdKlasifikatori->setItem(red, 1, new QTableWidgetItem(k.Naziv));
     }
-    grdKlasifikatori->setVisible(!klasifikatori_.isEmpty());
+    grdKlasifikatori->setVisible(!p_.TouchScreen && !klasifikatori_.isEmpty());
+    UcitajDugmadKlasifikatora();
+}
+
+void TfrmPOSKnjizenje::UcitajDugmadKlasifikatora() {
+    QWidget* sadrzaj = ScrollBoxKlasifikatori->widget();
+    for (QWidget* g : sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete g;
+    // On a touch till the classifiers are buttons; elsewhere the grid stays.
+    if (!p_.TouchScreen)
+        return;
+    const RasporedMreze& r = rasporedKlasifikatora_;
+    const QString slike = mapaSlikaRobe();
+    int n = 0;
+    for (const KlasifikatorProdaje& k : std::as_const(klasifikatori_)) {
+        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
+        QToolButton* g = gumbSlikom(
+            sadrzaj, !SakrijDugmadRobePoIzboruRobe, QStringLiteral("klas") + QString::number(k.Rbr),
+            QStringLiteral("pnlBtnKlas") + QString::number(k.Rbr),
+            NaslovDugmetaKlasifikatora(k.Naziv, !slika.isEmpty(), k.BrziPristup, fokusNaDugmeRobe), slika,
+            k.Boja, r, n++);
+        const int rbr = k.Rbr;
+        framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeKlasifikatoraClick(rbr); });
+    }
+    sadrzaj->resize(velicina(r, n));
+    ScrollBoxKlasifikatori->setFixedWidth(std::max(velicina(r, n).width() + 20, 60));
+}
+
+void TfrmPOSKnjizenje::btnDugmeKlasifikatoraClick(int rbr) {
+    for (const KlasifikatorProdaje& k : std::as_const(klasifikatori_))
+        if (k.Rbr == rbr) {
+            for (int red = 0; red < grdKlasifikatori->rowCount(); ++red)
+                if (grdKlasifikatori->item(red, 0) &&
+                    grdKlasifikatori->item(red, 0)->data(Qt::UserRole) == k.ID)
+                    grdKlasifikatori->setCurrentCell(red, 1);
+            PonudiRobu(k.ID);
+            break;
+        }
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::UcitajFavoriteBar() {
@@ -207,11 +317,15 @@ void TfrmPOSKnjizenje::UcitajFavoriteBar() {
         pnlFavoriteBar->hide();
         return;
     }
-    const RasporedMreze r = Mreza(VrstaMreze::Favoriti).zadano;
+    const RasporedMreze& r = rasporedFavorita_;
+    const QString slike = mapaSlikaRobe();
     int n = 0;
     for (const FavoritProdaje& f : std::as_const(favoriti_)) {
-        QToolButton* g = gumb(pnlFavoriteBar, QStringLiteral("favoriteBar") + QString::number(f.RedniBroj),
-                              NaslovDugmetaRobe(f.RobaNaziv, false, f.ispisiNaziv).trimmed(), r, n++);
+        const QString slika = SlikaDugmeta(slike, f.SlikaMala);
+        QToolButton* g =
+            gumbSlikom(pnlFavoriteBar, false, QStringLiteral("favoriteBar") + QString::number(f.RedniBroj),
+                       QString(), NaslovDugmetaRobe(f.RobaNaziv, !slika.isEmpty(), f.ispisiNaziv).trimmed(),
+                       slika, QString(), r, n++);
         const QString robaID = f.RobaID;
         framework::On(g, &QToolButton::clicked, this, [this, robaID] { btnDugmeFavoriteBaraClick(robaID); });
     }
@@ -221,7 +335,7 @@ void TfrmPOSKnjizenje::UcitajFavoriteBar() {
 
 void TfrmPOSKnjizenje::UkloniDugmadRobe() {
     QWidget* sadrzaj = ScrollBoxRoba->widget();
-    for (QToolButton* g : sadrzaj->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* g : sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete g;
     sadrzaj->resize(0, 0);
     ScrollBoxRoba->hide();
@@ -236,13 +350,18 @@ void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& 
         edtRoba->setFocus();
         return;
     }
-    const RasporedMreze r = Mreza(VrstaMreze::Roba).zadano;
+    const RasporedMreze& r = rasporedRobe_;
+    const QString slike = mapaSlikaRobe();
     QWidget* sadrzaj = ScrollBoxRoba->widget();
     int n = 0;
     for (const int i : indeksi) {
         const RobaProdaje& roba = roba_[i];
-        QToolButton* g = gumb(sadrzaj, QStringLiteral("roba") + QString::number(roba.Rbr),
-                              NaslovDugmetaRobe(roba.Naziv, false, roba.POSIspisiNazivRobeNaDugmetu), r, n++);
+        const QString slika = SlikaDugmeta(slike, roba.SlikaMala);
+        QToolButton* g = gumbSlikom(
+            sadrzaj, !SakrijDugmadRobePoIzboruRobe, QStringLiteral("roba") + QString::number(roba.Rbr),
+            QStringLiteral("pnlBtnRoba") + QString::number(roba.Rbr),
+            NaslovDugmetaRobe(roba.Naziv, !slika.isEmpty(), roba.POSIspisiNazivRobeNaDugmetu), slika,
+            roba.BojaPozadineArtikla, r, n++);
         const int rbr = roba.Rbr;
         framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeRobeClick(rbr); });
     }
@@ -337,6 +456,187 @@ bool TfrmPOSKnjizenje::grdKlasifikatoriKeyPress(int key) {
     default:
         return false;
     }
+}
+
+void TfrmPOSKnjizenje::UcitajPanelIzboraKartica() {
+    pnlIzborKartica->hide();
+    for (QToolButton* g : pnlIzborKartica->findChildren<QToolButton*>())
+        delete g;
+    kartice_ = UcitajKarticeProdaje(conn_);
+    // The button shows while there are cards to choose or a terminal to charge.
+    btnIzborKartica->setVisible(!kartice_.isEmpty() || !paymentPosID_.isEmpty());
+    if (kartice_.isEmpty())
+        return;
+    const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
+    const QString slike = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone"));
+    int n = 0;
+    for (const KarticaProdaje& k : std::as_const(kartice_)) {
+        auto* g = new QToolButton(pnlIzborKartica);
+        g->setObjectName("btnKartica" + QString::number(n + 1));
+        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
+        g->setFocusPolicy(Qt::NoFocus);
+        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
+        if (!slika.isEmpty())
+            g->setIcon(QIcon(slika));
+        else
+            g->setText(k.Naziv);
+        g->setProperty("FInfo", k.ID);
+        const QString id = k.ID;
+        connect(g, &QToolButton::clicked, this,
+                [this, id] { framework::Guard([&] { btnDugmeIzboraKarticaClick(id); }); });
+        ++n;
+    }
+    const QPoint zadnji = PolozajDugmeta(r, n - 1);
+    pnlIzborKartica->resize(std::min(n, r.Komada) * (r.Sirina + r.Razmak) + r.Razmak,
+                            zadnji.y() + r.Visina + r.Razmak);
+}
+
+void TfrmPOSKnjizenje::btnIzborKarticaClick() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+    if (pnlIzborKartica->isVisible()) {
+        pnlIzborKartica->hide();
+        return;
+    }
+    // The till's terminal charges the card: the receipt closes on cards at once.
+    if (cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty()) {
+        zakljuciRacun(true, {});
+        return;
+    }
+    if (kartice_.isEmpty())
+        return;
+    // Right-aligned with the button, directly above it.
+    const QPoint gumb = btnIzborKartica->mapTo(this, QPoint(0, 0));
+    pnlIzborKartica->move(std::max(0, gumb.x() + btnIzborKartica->width() - pnlIzborKartica->width()),
+                          std::max(0, gumb.y() - pnlIzborKartica->height()));
+    pnlIzborKartica->show();
+    pnlIzborKartica->raise();
+}
+
+void TfrmPOSKnjizenje::btnDugmeIzboraKarticaClick(const QString& karticaID) {
+    pnlIzborKartica->hide();
+    zakljuciRacun(true, karticaID);
+}
+
+void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
+        "ProvjeraFiskalizacijeRacuna_IntervalMinuta "
+        "FROM FakturiranjePoslovneJedinice WHERE ID = " +
+        KljucIliNull(pjID_));
+    q.Open();
+    const auto interval = [&q](const QString& stupac) -> std::optional<int> {
+        if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
+            return std::nullopt;
+        return q.FieldByName(stupac).AsInteger();
+    };
+    PostavkeTimera pt;
+    pt.ProdajniUvjeti =
+        framework::Skalar(
+            conn_, QStringLiteral("SELECT ISNULL(ProdajniUvjeti, 0) FROM POSBlagajnaBlagajne WHERE ID = :id"),
+            {{QStringLiteral("id"), blagajnaID_}})
+            .toInt() != 0;
+    pt.FTPProvjeriUvozNaPos_IntervalMinuta = interval(QStringLiteral("FTPProvjeriUvozNaPos_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
+    const struct {
+        TimerProdaje vrsta;
+        QTimer* TfrmPOSKnjizenje::*timer;
+        void (TfrmPOSKnjizenje::*obrada)();
+        const char* box;
+    } provjere[] = {
+        {TimerProdaje::ProvjeraFiskalizacijeNagrada, &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagrada,
+         &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer, "cbProvjeraFisNapojnica"},
+        {TimerProdaje::ProvjeraFiskalizacijeRacuna, &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacuna,
+         &TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer, "cbProvjeraFisRacuna"},
+        {TimerProdaje::ProdajniUvjeti, &TfrmPOSKnjizenje::timerProdajniUvjeti,
+         &TfrmPOSKnjizenje::timerProdajniUvjetiTimer, "cbProdajniUvjeti"},
+        {TimerProdaje::FTPProvjeriUvozNaPos, &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPos,
+         &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer, nullptr},
+    };
+    for (const auto& p : provjere) {
+        QTimer*& t = this->*p.timer;
+        if (!t) {
+            t = new QTimer(this);
+            t->setObjectName(QString::fromLatin1(Timer(p.vrsta).naziv));
+            framework::On(t, &QTimer::timeout, this, [this, obrada = p.obrada] { (this->*obrada)(); });
+        }
+        const int ms = IntervalTimera(p.vrsta, pt, VrstaEkrana::Klasicni);
+        // The transfer server has no box here: it is always checked.
+        if (p.box) {
+            auto* box = pnlServisi->findChild<QCheckBox*>(QString::fromLatin1(p.box));
+            box->setEnabled(ms > 0);
+            box->setChecked(ms > 0);
+        }
+        if (ms > 0) {
+            t->setInterval(ms);
+            t->start();
+        } else {
+            t->stop();
+        }
+    }
+}
+
+void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer() {
+    auto* box = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProvjeraFisNapojnica"));
+    if (!box->isChecked() || pozadinaZauzeta_)
+        return;
+    pozadinaZauzeta_ = true;
+    const QStringList blokovi = FiskalizirajNagradeNaCekanju(
+        conn_, [this](const QString& id) { return uslugeProdaje().FiskalizirajNagradu(pjID_, id); });
+    pozadinaZauzeta_ = false;
+    if (!blokovi.isEmpty())
+        framework::ShowMessage(PorukaFiskaliziranihNagrada(blokovi));
+}
+
+void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer() {
+    if (pozadinaZauzeta_)
+        return;
+    pozadinaZauzeta_ = true;
+    const auto slobodno = qScopeGuard([this] { pozadinaZauzeta_ = false; });
+    PonudiNaknadnuFiskalizaciju(conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_);
+}
+
+void TfrmPOSKnjizenje::timerProdajniUvjetiTimer() {
+    auto* box = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProdajniUvjeti"));
+    if (!box->isChecked() || rucniOdabirCjenika)
+        return;
+    const std::optional<int> indeks = CijenaProdajnihUvjeta(conn_);
+    if (!indeks || *indeks < 0 || *indeks >= cbNacinObracuna->count() ||
+        *indeks == cbNacinObracuna->currentIndex())
+        return;
+    cbNacinObracuna->setCurrentIndex(*indeks);
+    PodesiNacinObracuna(false, false);
+    framework::ShowMessage(PorukaAktivnogCjenika(*indeks, cbNacinObracuna->itemText(*indeks)));
+}
+
+void TfrmPOSKnjizenje::ObavijestiPonistenje() {
+    const bool webServisi =
+        pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbWelmoWebServisi"))->isChecked();
+    if (!ObavijestiPonistenjaRacuna(conn_, p_.RadnaOrganizacijaID, webServisi))
+        return;
+    if (!timerPonistavanjePozicije) {
+        timerPonistavanjePozicije = new QTimer(this);
+        timerPonistavanjePozicije->setObjectName(
+            QString::fromLatin1(Timer(TimerProdaje::PonistavanjePozicije).naziv));
+        framework::On(timerPonistavanjePozicije, &QTimer::timeout, this,
+                      [this] { timerPonistavanjePozicijeTimer(); });
+    }
+    timerPonistavanjePozicije->setInterval(Timer(TimerProdaje::PonistavanjePozicije).mnozitelj);
+    timerPonistavanjePozicije->start();
+}
+
+void TfrmPOSKnjizenje::timerPonistavanjePozicijeTimer() {
+    if (uslugeProdaje().PosaljiObavijesti())
+        timerPonistavanjePozicije->stop();
+}
+
+void TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer() {
+    imgFTPProvjeriUvozNaPos->setVisible(uslugeProdaje().NoviPodaciNaFTPu(p_.RadnaOrganizacijaID, pjID_));
 }
 
 } // namespace pos

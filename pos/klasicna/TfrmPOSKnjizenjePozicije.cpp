@@ -7,13 +7,20 @@
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/PologBlagajne.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
+#include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 #include "pos/sale/BrojNarudzbe.h"
+#include "pos/sale/LadicaBlagajne.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/PozicijeProdaje.h"
+#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/Transakcija.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
@@ -23,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -226,7 +234,7 @@ void TfrmPOSKnjizenje::btnNarudzbenicaKuhinjiClick() {
 
 void TfrmPOSKnjizenje::IspisNarudzbeniceKuhinji() {
     try {
-        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_)
+        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_, true)
             .IspisNarudzbeniceKuhinji(
                 tekucaPozicija, uslugeProdaje().DajPrintereRadnogMjesta(),
                 [](const QString& naziv) {
@@ -241,12 +249,86 @@ void TfrmPOSKnjizenje::IspisNarudzbeniceKuhinji() {
 void TfrmPOSKnjizenje::IspisNarudzbeniceSanku() {
     QApplication::beep();
     try {
-        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_)
+        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_, true)
             .IspisNarudzbeniceSanku(QStringLiteral("POSKnjizenje"), tekucaPozicija,
                                     uslugeProdaje().DajPrintereRadnogMjesta(), ispisiNarudzbenicu);
     } catch (const std::exception& e) {
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }
+}
+
+void TfrmPOSKnjizenje::mnuBtnRekapitulacijaPozicijeClick() {
+    const QString tekst = funkcije::FormirajRekapitulacijuPozicije(conn_, t_.Stavke, tekucaPozicija);
+    if (tekst.isEmpty())
+        return;
+    // The recapitulation's columns line up in a font of fixed width; Enter does not print.
+    if (framework::AskYesNoDefaultNo(tekst + "\r\n\r\nŽelite ispisati rekapitulaciju pozicije?",
+                                     QStringLiteral("Courier New"), 9, 500) != QMessageBox::Yes)
+        return;
+    try {
+        NarudzbeKuhinjiISanku(conn_, t_, blagajnaID_, true)
+            .IspisRekapitulacijePozicije(tekucaPozicija, uslugeProdaje().DajPrintereRadnogMjesta(),
+                                         ispisiNarudzbenicu);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmPOSKnjizenje::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
+    const QString prije = lePoslovniPartner->currentData().toString();
+    UnosKupcaR1R2(this, conn_, t_.Zaglavlja, tekucaPozicija);
+    // The dialog may have added the partner; a new buyer writes the description lines.
+    ucitajKupce();
+    prikaziKupca();
+    if (lePoslovniPartner->currentData().toString() != prije)
+        qTempZaglavljaPoslovniPartnerIDChange();
+}
+
+void TfrmPOSKnjizenje::OtvoriUnosSerijskihBrojeva(bool bezuvjetno) {
+    const QString stavka = tekucaStavka();
+    if (stavka.isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ISNULL(r.UnosSerijskogBroja, 0) AS UnosSerijskogBroja, r.Naziv, s.IzlaznaKolicina FROM " +
+        t_.Stavke + " s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ID = " + KljucIliNull(stavka));
+    q.Open();
+    if (q.IsEmpty() || (!bezuvjetno && q.FieldByName("UnosSerijskogBroja").AsInteger() == 0))
+        return;
+    mnuDodatno->hide();
+    pnlIzborKartica->hide();
+    TfrmPOSUnosSerijskihBrojeva d(this, conn_, false, t_.StavkeSerijskiBrojevi, stavka,
+                                  q.FieldByName("Naziv").AsString(),
+                                  q.FieldByName("IzlaznaKolicina").AsFloat());
+    framework::ShowModal(d);
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::mnuBtnOtvoriLadicuClick() {
+    OtvoriLadicuBlagajne(conn_, uslugeProdaje().DajPrintereRadnogMjesta());
+}
+
+void TfrmPOSKnjizenje::btnIzborSmjeneClick() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+    try {
+        IzabranaSmjena izbor;
+        if (IzaberiSmjenuIDatum(this, conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_, datum_, izbor)) {
+            // The receipt keeps its date; the shift is the receipt's and the next ones', the main
+            // window takes both.
+            conn_.Execute("UPDATE " + t_.Zaglavlja +
+                          " SET PosBlagajnaSmjenaID = " + KljucIliNull(izbor.smjenaID) +
+                          ", PosBlagajnaSmjenaOZNAKA = " + QString::number(izbor.smjenaOznaka) +
+                          " WHERE Pozicija = " + QString::number(tekucaPozicija));
+            smjenaID_ = izbor.smjenaID;
+            smjenaOznaka_ = izbor.smjenaOznaka;
+            uslugeProdaje().SpremiSmjenuIDatum(izbor.smjenaOznaka, izbor.datum);
+        }
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška u dohvatu smjene!\r\n" + QString::fromUtf8(e.what()) + "\r\n");
+    }
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
@@ -259,8 +341,8 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         const char* forma;
     };
     static const StavkaIzbornika kDodatno[] = {
-        {"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)", &TfrmPOSKnjizenje::IspisIzdanihRacuna,
-         "TfrmPOSIspisIzlaznihRacunaNovo"},
+        {"mnuBtnIspisIzdanihRacuna", "Ispis izdanih računa (Alt+R)",
+         &TfrmPOSKnjizenje::mnuBtnIspisIzdanihRacunaClick, "TfrmPOSIspisIzlaznihRacunaNovo"},
         {"mnuBtnIspisNarudzbeniceKuhinjiISanku", "Ispis narudžbenice kuhinji i šanku (Alt+N)",
          &TfrmPOSKnjizenje::btnNarudzbenicaKuhinjiClick, nullptr},
         {"mnuBtnStoniranjeIzdanogRacuna", "Storniranje izdanog računa",
@@ -272,12 +354,19 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         {"mnuBtnPromjenaPoslovnogPartnera", "Promjena poslovnog partnera",
          &TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick, "TfrmPOSPromjenaPoslovnogPartnera"},
         {"mnuBtnNagrada", "Nagrada (napojnica)", &TfrmPOSKnjizenje::mnuBtnNagradaClick, nullptr},
+        {"mnuBtnUnosPoslovnogPartneraZaR1R2racune", "Unos poslovnog partnera za R1/R2 račune",
+         &TfrmPOSKnjizenje::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick, nullptr},
+        {"mnuBtnUnosSerijskihBrojeva", "Unos serijskih brojeva (Ctrl+B)",
+         &TfrmPOSKnjizenje::mnuBtnUnosSerijskihBrojevaClick, nullptr},
+        {"mnuBtnOtvoriLadicu", "Otvori ladicu (Alt+L)", &TfrmPOSKnjizenje::mnuBtnOtvoriLadicuClick, nullptr},
         {"mnuBtnProvjeriLimitNaDokumentZaKupca", "Provjeri limit na dokument za kupca",
          &TfrmPOSKnjizenje::mnuBtnProvjeriLimitNaDokumentZaKupcaClick, "TfrmPOSProvjeraPoslovnogPartnera"},
         {"mnuBtnAzurirajStanjeZaliha", "Ažuriraj stanje zaliha (Alt+S)",
          &TfrmPOSKnjizenje::mnuBtnAzurirajStanjeZalihaClick, "TfrmAzuriranjeStanjaZaliha"},
         {"btnRekapitulacijaRacuna", "Rekapitulacija računa", &TfrmPOSKnjizenje::btnRekapitulacijaRacunaClick,
          "TfrmPOSRekapitulacijaRacuna"},
+        {"mnuBtnRekapitulacijaPozicije", "Rekapitulacija pozicije",
+         &TfrmPOSKnjizenje::mnuBtnRekapitulacijaPozicijeClick, nullptr},
         {"mnuBtnRekapitulacijaSlijeda", "Rekapitulacija slijeda",
          &TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick, nullptr},
         {"btnKeksPayProvjeraPlacanja", "KEKS pay provjera plaćanja računa",
@@ -287,7 +376,7 @@ void TfrmPOSKnjizenje::izgradiDodatniIzbornik() {
         {"btnInicijalizirajBojeGumbova", "Inicijaliziraj boje gumbova",
          &TfrmPOSKnjizenje::btnInicijalizirajBojeGumbovaClick, "TfrmIzborPOSBojaZaInicijalizaciju"},
         {"mnuBtnZakljuciRacunNaciniPlacanja", "Zaključi račun - načini plaćanja (F12)",
-         &TfrmPOSKnjizenje::btnNacinPlacanjaClick, nullptr},
+         &TfrmPOSKnjizenje::mnuBtnZakljuciRacunNaciniPlacanjaClick, nullptr},
     };
     mnuDodatno = new QMenu(this);
     mnuDodatno->setObjectName(QStringLiteral("mnuDodatno"));

@@ -610,7 +610,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::keyPressEvent(QKeyEvent* e) {
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::IspisiNarudzbenice() {
     UslugeProdaje& u = uslugeProdaje();
     const PrinteriRadnogMjesta printeri = u.DajPrintereRadnogMjesta();
-    NarudzbeKuhinjiISanku narudzbe(conn_, t_, blagajna_.value(QStringLiteral("id")).toString());
+    NarudzbeKuhinjiISanku narudzbe(conn_, t_, blagajna_.value(QStringLiteral("id")).toString(),
+                                   NarudzbeBezPozicije);
     const IspisNarudzbenice ispisi = [](const Narudzbenica& n) { uslugeProdaje().IspisiNarudzbenicu(n); };
     try {
         narudzbe.IspisNarudzbeniceKuhinji(

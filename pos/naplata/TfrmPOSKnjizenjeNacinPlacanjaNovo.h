@@ -52,6 +52,9 @@ public:
     // The workstation was started with "/dostava": "Dosta&va (PDV 25%)" is offered; otherwise
     // it is hidden and never applied.
     bool ponudiDostavu = false;
+    // The classic screen sells without table positions at position 0: its slips are printed
+    // from there when the receipt is paid.
+    bool NarudzbeBezPozicije = false;
     bool izborKartice = false;
     bool PozivIzStorniranjaRacuna = false;
     bool PromjenaNacinaPlacanjaRacuna = false;

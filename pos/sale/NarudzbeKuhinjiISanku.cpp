@@ -29,10 +29,15 @@ QString dvije(int n) {
 } // namespace
 
 NarudzbeKuhinjiISanku::NarudzbeKuhinjiISanku(ado::TADOConnection& conn, NaziviTempTablica tablice,
-                                             QString blagajnaID)
-    : conn_(conn), t_(std::move(tablice)), blagajnaID_(std::move(blagajnaID)) {
+                                             QString blagajnaID, bool bezPozicije)
+    : conn_(conn), t_(std::move(tablice)), blagajnaID_(std::move(blagajnaID)),
+      dopustiBezPozicije_(bezPozicije) {
     if (!funkcije::JeNazivTempTablice(t_.Stavke))
         throw std::invalid_argument("Neispravan naziv tablice stavki.");
+}
+
+bool NarudzbeKuhinjiISanku::bezPozicije(int pozicija) const {
+    return pozicija < 0 || (pozicija == 0 && !dopustiBezPozicije_);
 }
 
 bool NarudzbeKuhinjiISanku::zastavicaBlagajne(const char* stupac) const {
@@ -82,7 +87,8 @@ void NarudzbeKuhinjiISanku::oznaci(const QStringList& ids) {
 int NarudzbeKuhinjiISanku::IspisNarudzbeniceKuhinji(int pozicija, const PrinteriRadnogMjesta& printeri,
                                                     const IndeksPrintera& indeks,
                                                     const IspisNarudzbenice& ispisi) {
-    if (pozicija <= 0 || zastavicaBlagajne("NeIspisujNarudzbeniceKuhinji") || printeri.IndexPosPrintera < 0)
+    if (bezPozicije(pozicija) || zastavicaBlagajne("NeIspisujNarudzbeniceKuhinji") ||
+        printeri.IndexPosPrintera < 0)
         return 0;
     // One slip per kitchen printer of the goods, each written whole and marking only its own
     // items: the slips printed before a failure stay sent. An HTML slip lists the goods of the
@@ -124,7 +130,8 @@ int NarudzbeKuhinjiISanku::IspisNarudzbeniceKuhinji(int pozicija, const Printeri
 int NarudzbeKuhinjiISanku::IspisNarudzbeniceSanku(const QString& PoslanoOd, int pozicija,
                                                   const PrinteriRadnogMjesta& printeri,
                                                   const IspisNarudzbenice& ispisi) {
-    if (pozicija <= 0 || !zastavicaBlagajne("IspisujNarudzbeniceSanku") || printeri.IndexPosPrintera < 0)
+    if (bezPozicije(pozicija) || !zastavicaBlagajne("IspisujNarudzbeniceSanku") ||
+        printeri.IndexPosPrintera < 0)
         return 0;
     const bool html = zastavicaBlagajne("POSRacunIspisiKaoHTML");
     return UTransakciji(conn_, [&] {
@@ -159,7 +166,7 @@ int NarudzbeKuhinjiISanku::IspisNarudzbeniceSanku(const QString& PoslanoOd, int 
 
 bool NarudzbeKuhinjiISanku::IspisRekapitulacijePozicije(int pozicija, const PrinteriRadnogMjesta& printeri,
                                                         const IspisNarudzbenice& ispisi) {
-    if (pozicija <= 0 || printeri.IndexPosPrintera < 0)
+    if (bezPozicije(pozicija) || printeri.IndexPosPrintera < 0)
         return false;
     Narudzbenica n = slip(VrstaNarudzbenice::Rekapitulacija, pozicija);
     if (zastavicaBlagajne("POSRacunIspisiKaoHTML")) {

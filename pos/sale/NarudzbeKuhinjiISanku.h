@@ -66,9 +66,14 @@ struct StavkaKWOrder {
 
 class NarudzbeKuhinjiISanku {
 public:
-    NarudzbeKuhinjiISanku(ado::TADOConnection& conn, NaziviTempTablica tablice, QString blagajnaID);
+    // `bezPozicije`: a screen that sells without table positions keeps its receipt at position
+    // 0 and sends its slips from there (the classic screen); the touch screen and the waiters'
+    // server send nothing without a position.
+    NarudzbeKuhinjiISanku(ado::TADOConnection& conn, NaziviTempTablica tablice, QString blagajnaID,
+                          bool bezPozicije = false);
 
-    // Kitchen slips of the position: nothing when the till prints none, without a position,
+    // Kitchen slips of the position: nothing when the till prints none, without a position (unless
+    // the screen sells without positions),
     // without unsent kitchen items or without a receipt printer. One slip per kitchen printer of
     // the goods, each marking only the items it lists: as text sent raw (by name; goods without
     // a printer, or a printer that is not found, go to the workstation's kitchen printer), or as
@@ -109,12 +114,14 @@ private:
     QList<Stavka> zakljucaj(int pozicija, bool kuhinja);
     void oznaci(const QStringList& ids);
     QString nastavak(int pozicija) const;
+    bool bezPozicije(int pozicija) const;
     bool zastavicaBlagajne(const char* stupac) const;
     Narudzbenica slip(VrstaNarudzbenice vrsta, int pozicija) const;
 
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;
     QString blagajnaID_;
+    bool dopustiBezPozicije_ = false;
 };
 
 // The root address of the order service: the "welmoapi" row's ApiRootURL (the installation's

@@ -45,6 +45,19 @@ QList<FavoritProdaje> UcitajFavoriteProdaje(ado::TADOConnection& conn) {
     return favoriti;
 }
 
+QList<KarticaProdaje> UcitajKarticeProdaje(ado::TADOConnection& conn) {
+    QList<KarticaProdaje> kartice;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT ID, Naziv FROM FakturiranjeKartice WHERE ISNULL(KarticaNijeAktivna, 0) = 0 ORDER BY Naziv");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        kartice << KarticaProdaje{KljucProdaje(q.FieldByName("ID").AsString()),
+                                  q.FieldByName("Naziv").AsString(), QString()};
+    return kartice;
+}
+
 const KlasifikatorProdaje* KlasifikatorPoBrzomPristupu(const QList<KlasifikatorProdaje>& klasifikatori,
                                                        const QString& brziPristup) {
     if (brziPristup.isEmpty())

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the goods, classifier and favourites panels of the sale screens offer: the classifiers
-// with a quick key, the favourites, the goods a classifier's buttons show and the goods of a
-// favourite. Both sale screens read them here; their buttons are built from DugmadPanela.
+// What the goods, classifier, favourites and card panels of the sale screens offer: the
+// classifiers with a quick key, the favourites, the active payment cards, the goods a classifier's buttons
+// show and the goods of a favourite. Both sale screens read them here; their buttons are built from
+// DugmadPanela.
 
 #include "pos/sale/RobaProdaje.h"
 
@@ -28,11 +29,17 @@ struct FavoritProdaje {
     bool ispisiNaziv = false;
 };
 
+// An active payment card of the card panel, by name; its picture file (none kept yet).
+struct KarticaProdaje {
+    QString ID, Naziv, SlikaMala;
+};
+
 // Identifiers as the screens compare them: upper case in braces (empty stays empty).
 QString KljucProdaje(const QString& id);
 
 QList<KlasifikatorProdaje> UcitajKlasifikatoreProdaje(ado::TADOConnection& conn);
 QList<FavoritProdaje> UcitajFavoriteProdaje(ado::TADOConnection& conn);
+QList<KarticaProdaje> UcitajKarticeProdaje(ado::TADOConnection& conn);
 
 // The classifier of a quick key; nullptr for an empty or unknown key.
 const KlasifikatorProdaje* KlasifikatorPoBrzomPristupu(const QList<KlasifikatorProdaje>& klasifikatori,

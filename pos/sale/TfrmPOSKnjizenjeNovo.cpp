@@ -671,20 +671,9 @@ void TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick() {
 }
 
 void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeRacunaTimer() {
-    UslugeProdaje& u = uslugeProdaje();
-    if (u.FiskalizacijaUTijeku)
-        return;
-    const int broj = funkcije::BrojNefiskaliziranihRacuna(conn_, blagajna.RadnaOrganizacijaID,
-                                                          QStringLiteral("POSBlagajna"),
-                                                          blagajna.PoslovnaJedinicaID, blagajna.ID, {}, 0);
-    if (broj <= 0 || !u.FiskalizacijaDostupna())
-        return;
-    if (framework::AskYesNo(
-            QStringLiteral("Server fiskalizacije je dostupan. Da li želite da se fiskaliziraju računi?")) !=
-        QMessageBox::Yes)
-        return;
-    u.NaknadnaFiskalizacija(blagajna.PoslovnaJedinicaID, blagajna.ID, false);
-    PodesiLabNefiskalizirano();
+    if (PonudiNaknadnuFiskalizaciju(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID,
+                                    blagajna.ID))
+        PodesiLabNefiskalizirano();
 }
 
 void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
@@ -698,45 +687,12 @@ void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
     if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
         return;
     pozadinaSlobodna = false;
-    QStringList blokovi;
-    try {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            "SELECT ID, FisDatumVrijemeIzdavanja, Broj, ISNULL(NagradaGotovina, 0) AS NagradaGotovina, "
-            "ISNULL(NagradaKartice, 0) AS NagradaKartice, ISNULL(NagradaCek, 0) AS NagradaCek, "
-            "ISNULL(NagradaOstalo, 0) AS NagradaOstalo FROM POSBlagajnaZaglavlja "
-            "WHERE Datum >= '20240101' AND FisNagradaDatumVrijemeIzdavanja IS NULL AND "
-            "(ISNULL(NagradaGotovina, 0) > 0 OR ISNULL(NagradaKartice, 0) > 0 OR ISNULL(NagradaCek, 0) > 0 "
-            "OR ISNULL(NagradaOstalo, 0) > 0) ORDER BY Datum, Broj");
-        q.Open();
-        struct Redak {
-            QString id;
-            NagradaRacuna n;
-        };
-        QList<Redak> redci;
-        for (; !q.Eof(); q.Next()) {
-            Redak r;
-            r.id = q.FieldByName(QStringLiteral("ID")).AsString();
-            r.n.broj = q.FieldByName(QStringLiteral("Broj")).AsString();
-            r.n.fisDatumVrijeme = q.FieldByName(QStringLiteral("FisDatumVrijemeIzdavanja")).AsString();
-            r.n.gotovina = q.FieldByName(QStringLiteral("NagradaGotovina")).AsFloat();
-            r.n.kartice = q.FieldByName(QStringLiteral("NagradaKartice")).AsFloat();
-            r.n.cek = q.FieldByName(QStringLiteral("NagradaCek")).AsFloat();
-            r.n.ostalo = q.FieldByName(QStringLiteral("NagradaOstalo")).AsFloat();
-            redci.append(r);
-        }
-        q.Close();
-        for (const Redak& r : redci)
-            if (uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, r.id))
-                blokovi.append(BlokNagrade(r.n));
-    } catch (const std::exception&) {
-        // A failed pass is tried again at the next tick; the fiscal dialogs report their own errors.
-    }
+    const QStringList blokovi = FiskalizirajNagradeNaCekanju(conn_, [this](const QString& id) {
+        return uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, id);
+    });
     pozadinaSlobodna = true;
     if (!blokovi.isEmpty())
-        framework::ShowMessage(QStringLiteral("Fiskalizirane su nagrade: \r\n\r\n") +
-                               blokovi.join(QStringLiteral("\r\n\r\n")));
+        framework::ShowMessage(PorukaFiskaliziranihNagrada(blokovi));
 }
 
 void TfrmPOSKnjizenjeNovo::timerProvjeraWelmoServiceNarudzbiTimer() {
@@ -1467,16 +1423,9 @@ void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
                              cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
     klasifikatori = UcitajKlasifikatoreProdaje(conn_);
     favoriti = UcitajFavoriteProdaje(conn_);
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
     kartice.clear();
-    q.SQL.SetText("SELECT ID, Naziv, NULL AS SlikaMala FROM FakturiranjeKartice WHERE "
-                  "ISNULL(KarticaNijeAktivna, 0) = 0 "
-                  "ORDER BY Naziv");
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        kartice << Kartica{kljuc(q.FieldByName("ID").AsString()), q.FieldByName("Naziv").AsString(),
-                           QString()};
+    for (const KarticaProdaje& k : UcitajKarticeProdaje(conn_))
+        kartice << Kartica{k.ID, k.Naziv, k.SlikaMala};
 }
 
 const RobaProdaje* TfrmPOSKnjizenjeNovo::RobaPoID(const QString& id) const {
@@ -1674,22 +1623,15 @@ void TfrmPOSKnjizenjeNovo::timerProdajniUvjetiTimer() {
     if (!cbProdajniUvjeti->isChecked() || rucniOdabirCjenika)
         return;
     // Among the active conditions valid now and today, the one of the shortest period.
-    const QVariant izabrana = conn_.ExecuteScalar(
-        "SELECT IzabranaCijena FROM POSBlagajnaProdajniUvjeti WHERE ISNULL(Aktivan, 0) <> 0 AND getdate() "
-        "BETWEEN "
-        "OdDatumVrijeme AND DoDatumVrijeme AND ISNULL(CASE EXTRACT(ISODOW FROM getdate())::int WHEN 1 THEN "
-        "Ponedeljak WHEN 2 THEN Utorak WHEN 3 THEN Srijeda WHEN 4 THEN Cetvrtak WHEN 5 THEN Petak WHEN 6 "
-        "THEN "
-        "Subota ELSE Nedelja END, 0) <> 0 ORDER BY DoDatumVrijeme - OdDatumVrijeme, ID LIMIT 1");
-    if (izabrana.isNull())
+    const std::optional<int> izabrana = CijenaProdajnihUvjeta(conn_);
+    if (!izabrana)
         return;
-    const int indeks = izabrana.toInt();
+    const int indeks = *izabrana;
     if (indeks < 0 || indeks >= cbNacinObracuna->count() || indeks == cbNacinObracuna->currentIndex())
         return;
     cbNacinObracuna->setCurrentIndex(indeks);
     PodesiNacinObracuna(true, true);
-    const QString naziv = indeks == 0 ? QStringLiteral("prodajni") : cbNacinObracuna->itemText(indeks);
-    framework::ShowMessage("Aktivan je " + naziv + " cjenik.");
+    framework::ShowMessage(PorukaAktivnogCjenika(indeks, cbNacinObracuna->itemText(indeks)));
 }
 
 namespace {

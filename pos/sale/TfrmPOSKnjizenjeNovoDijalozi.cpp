@@ -138,28 +138,7 @@ void TfrmPOSKnjizenjeNovo::OtvoriUnosAtributaRobe() {
 void TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
     PostaviFokus();
     TimerCeka ceka(this);
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT p.Naziv1 AS PoslovniPartnerNaziv1, p.Naziv2 AS PoslovniPartnerNaziv2, p.Mjesto AS "
-                  "PoslovniPartnerMjesto FROM " +
-                  t_.Zaglavlja +
-                  " z JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID WHERE z.Pozicija = " +
-                  QString::number(pozicija));
-    q.Open();
-    if (!q.IsEmpty() &&
-        framework::AskYesNo("POZOR!\r\n\r\nZa ovaj račun je već izabran poslovni partner:\r\n\r\n" +
-                            q.FieldByName("PoslovniPartnerNaziv1").AsString() + "\r\n" +
-                            q.FieldByName("PoslovniPartnerNaziv2").AsString() + "\r\n" +
-                            q.FieldByName("PoslovniPartnerMjesto").AsString() + "\r\n" + "\r\n" +
-                            "Želite izabrati novog poslovnog partnera?") != QMessageBox::Yes)
-        return;
-    try {
-        TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 dijalog(this, conn_, t_.Zaglavlja, pozicija);
-        framework::ShowModal(dijalog);
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Nije moguće  otvoriti formu za izbor poslovnog partnera!\r\n\r\n" +
-                            QString::fromUtf8(e.what()));
-    }
+    UnosKupcaR1R2(this, conn_, t_.Zaglavlja, pozicija);
 }
 
 } // namespace pos

@@ -3,6 +3,7 @@
 
 #include "funkcije/JezikPredloska.h"
 #include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
+#include "pos/sale/LadicaBlagajne.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/PozicijeProdaje.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -336,13 +337,7 @@ void TfrmPOSKnjizenjeNovo::IspisNarudzbeniceTipkom() {
 
 void TfrmPOSKnjizenjeNovo::mnuBtnOtvoriLadicuClick() {
     PostaviFokus();
-    const PrinteriRadnogMjesta p = uslugeProdaje().DajPrintereRadnogMjesta();
-    // The drawer's code of the receipt printer, its printer tags made escape sequences.
-    shell::OtvoriLadicu(conn_, p.OznakaPosPrintera, p.IndexPosPrintera,
-                        QDir(QDir::tempPath()).filePath(QStringLiteral("welmo_ladica.txt")),
-                        [](const QString& kod) {
-                            return funkcije::JezikPredloska::ZamijeniOznakePisaca(kod, false).toLatin1();
-                        });
+    OtvoriLadicuBlagajne(conn_, uslugeProdaje().DajPrintereRadnogMjesta());
 }
 
 void TfrmPOSKnjizenjeNovo::mnuBtnRekapitulacijaSlijedaClick() {

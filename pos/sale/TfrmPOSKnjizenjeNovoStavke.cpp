@@ -429,25 +429,12 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
 void TfrmPOSKnjizenjeNovo::ObavijestiPonistenje() {
     if (!cbWelmoWebServisi->isChecked())
         return;
-    UslugeProdaje& u = uslugeProdaje();
-    const std::optional<QJsonObject> odgovor = u.PozoviWebApi(
-        QStringLiteral("send_welmonotif"), QStringLiteral("POST"),
-        ParametriObavijestiPonistenja(blagajna.RadnaOrganizacijaID, QDateTime::currentDateTime()));
-    if (odgovor && odgovor->value(QStringLiteral("message")).toString() == QLatin1String("ok")) {
-        if (conn_
-                .ExecuteScalar(
-                    "SELECT ISNULL(MAX(IskljuciSlanjeObavjestiWelmoWeb::int), 0) FROM PostavkeOpce")
-                .toInt() == 0)
-            u.PozoviWebApi(
-                QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
-                {{QStringLiteral("Obavjest"), QStringLiteral("Došlo je do poništavanja pozicije")}});
-        return;
-    }
     // Kept and sent by the notification timer once the service answers.
-    u.SpremiObavijest(blagajna.RadnaOrganizacijaID, QStringLiteral("Poništenje unosa"));
-    timeri[TimerProdaje::PonistavanjePozicije]->setInterval(
-        Timer(TimerProdaje::PonistavanjePozicije).mnozitelj);
-    timeri[TimerProdaje::PonistavanjePozicije]->start();
+    if (ObavijestiPonistenjaRacuna(conn_, blagajna.RadnaOrganizacijaID, true)) {
+        timeri[TimerProdaje::PonistavanjePozicije]->setInterval(
+            Timer(TimerProdaje::PonistavanjePozicije).mnozitelj);
+        timeri[TimerProdaje::PonistavanjePozicije]->start();
+    }
 }
 
 bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {

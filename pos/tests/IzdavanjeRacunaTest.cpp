@@ -1288,18 +1288,28 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
         const char* opis;
         bool ispis, promjena;
         QStringList ocekivano;
+        int pozicija = -1;        // -1: a table of its own
+        bool bezPozicije = false; // the classic screen without positions
     } slucajevi[] = {
         {"with the print", true, false, {"kuhinja 1", QString::fromUtf8("šank 1")}},
         {"without the print", false, false, {}},
         {"a change of the payment method", true, true, {}},
+        {"the classic screen's receipt without a position",
+         true,
+         false,
+         {"kuhinja 1", QString::fromUtf8("šank 1")},
+         0,
+         true},
     };
     int pozicija = 0;
     for (const auto& sl : slucajevi) {
         SCOPED_TRACE(sl.opis);
         slipovi.clear();
-        racun(c, ++pozicija, {5.70, 0, 5.70});
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
+        const int p = sl.pozicija < 0 ? ++pozicija : sl.pozicija;
+        racun(c, p, {5.70, 0, 5.70});
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p, &*env.kwf);
         spoji(d);
+        d.NarudzbeBezPozicije = sl.bezPozicije;
         d.PromjenaNacinaPlacanjaRacuna = sl.promjena;
         d.Pripremi();
         dijalozi(1);

@@ -25,20 +25,30 @@ TEST(AutomatskiPrikazPozicija, CountsIdleSecondsAndOpensThePositionsOnce) {
     // adds one to the counter and takes one from the count; the positions open when the counter
     // reaches N, and the count restarts from N + 1 with the counter at -1.
     const Slucaj slucajevi[] = {
-        {"idle and focused", 3, {O::Fokus, O::Fokus, O::Fokus, O::Fokus},
+        {"idle and focused",
+         3,
+         {O::Fokus, O::Fokus, O::Fokus, O::Fokus},
          {{2, false}, {1, false}, {0, true}, {3, false}}},
         // A moved pointer: count N + 1, counter -1, then the focused tick: 3 shown, counter 0.
-        {"pointer moved", 3, {O::Fokus, O::Pomak, O::Fokus, O::Fokus},
+        {"pointer moved",
+         3,
+         {O::Fokus, O::Pomak, O::Fokus, O::Fokus},
          {{2, false}, {3, false}, {2, false}, {1, false}}},
         // Another form has the focus: the count waits at N and the counter at 0.
-        {"focus elsewhere", 3, {O::Fokus, O::Fokus, O::DrugaForma, O::Fokus},
+        {"focus elsewhere",
+         3,
+         {O::Fokus, O::Fokus, O::DrugaForma, O::Fokus},
          {{2, false}, {1, false}, {3, false}, {2, false}}},
         // The position choice is open: nothing shown, nothing opened, the count back at N.
-        {"position choice open", 3, {O::Fokus, O::DijalogPozicija, O::Fokus},
+        {"position choice open",
+         3,
+         {O::Fokus, O::DijalogPozicija, O::Fokus},
          {{2, false}, {-1, false}, {2, false}}},
         // A key: count N + 1 and counter 0, so the next ticks show 3, 2 and open at the third
         // (the counter reaches N while the count shows 1).
-        {"key pressed", 3, {O::Fokus, O::Tipka, O::Fokus, O::Fokus},
+        {"key pressed",
+         3,
+         {O::Fokus, O::Tipka, O::Fokus, O::Fokus},
          {{2, false}, {3, false}, {2, false}, {1, true}}},
         {"one second", 1, {O::Fokus, O::Fokus, O::Fokus}, {{0, true}, {1, false}, {0, true}}},
         {"display off", std::nullopt, {O::Fokus, O::Fokus}, {{-1, false}, {-1, false}}},
@@ -55,7 +65,8 @@ TEST(AutomatskiPrikazPozicija, CountsIdleSecondsAndOpensThePositionsOnce) {
                 a.RestartOdbrojavanja();
             if (o == O::Pomak)
                 mis += QPoint(5, 0);
-            const auto r = a.Otkucaj(o != O::DrugaForma && o != O::DijalogPozicija, o == O::DijalogPozicija, mis);
+            const auto r =
+                a.Otkucaj(o != O::DrugaForma && o != O::DijalogPozicija, o == O::DijalogPozicija, mis);
             EXPECT_EQ(r.prikaz.value_or(-1), s.ocekivano[i].first) << "tick " << i + 1;
             EXPECT_EQ(r.otvoriPozicije, s.ocekivano[i].second) << "tick " << i + 1;
         }

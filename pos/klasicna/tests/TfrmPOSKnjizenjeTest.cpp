@@ -12,8 +12,10 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
@@ -31,23 +33,36 @@
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
+#include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "shell/CommonText.h"
+#include "shell/RawPrint.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QImage>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +71,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QStringDecoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +99,10 @@ protected:
                         .contains(pravo);
         };
         postest::postaviStartZaslona(b);
+        // Notices kept for the web service (a cancelled receipt).
+        pos::uslugeProdaje().SpremiObavijest = [this](const QString& ro, const QString& naslov) {
+            obavijesti << (ro == b.ro ? QString("ok") : ro) + ": " + naslov;
+        };
         // The main window's state the screen reads and writes back; its first opening has
         // offered the interrupted receipts already.
         glavni.kontekst.PostojePrekinutiPOSRacuni = false;
@@ -125,6 +145,7 @@ protected:
         c.Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = 0");
         c.Execute("DELETE FROM FisKatalog");
         pos::uslugeProdaje().PravoKorisnika = nullptr;
+        pos::uslugeProdaje().SpremiObavijest = nullptr;
         otvorene.clear();
         pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
         pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
@@ -150,6 +171,8 @@ protected:
     pos::StanjeGlavnogProzora glavni;                             // the main window
     std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
     bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
+    bool dodir = false;               // the main window's touch mode
+    QStringList obavijesti;           // the notices kept for the web service
 
     std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
                                                   const pos::NaziviTempTablica* tablice = nullptr,
@@ -161,6 +184,7 @@ protected:
         p.DefaultPOSDatum = b.datum;
         p.korisnik = "Ana";
         p.UvijekIdentificirajDjelatnika = uvijekIdentificiraj;
+        p.TouchScreen = dodir;
         // The shift is chosen on the first screen; the others take it.
         if (blagajna == 3 && otvorene.empty() && noviRacun)
             postest::potvrdiSmjenu(dijalozi, b);
@@ -174,6 +198,24 @@ protected:
     static void trazi(pos::TfrmPOSKnjizenje& f, const QString& tekst) {
         f.edtRoba->setText(tekst);
         QTest::keyClick(f.edtRoba, Qt::Key_Return);
+    }
+    // A name searched opens the pick list: the cashier takes the first goods it offers (their
+    // names into `ponudjeno` when given).
+    void izListe(QStringList* ponudjeno = nullptr) {
+        dijalozi.onDialog([ponudjeno](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "POS: Izbor artikla - robe/usluge");
+            auto* l = dynamic_cast<framework::TfrmLookup*>(&d);
+            EXPECT_TRUE(l);
+            if (!l)
+                return int(QDialog::Rejected);
+            ado::TDataSet* roba = l->LookupDataSet();
+            if (ponudjeno) {
+                for (roba->First(); !roba->Eof(); roba->Next())
+                    *ponudjeno << roba->FieldByName("Naziv").AsString();
+                roba->First();
+            }
+            return int(QDialog::Accepted);
+        });
     }
     // The number typed into the dialog and confirmed; the item's value entry keeps a refused
     // value's dialog open, so it is given up with "Odustani".
@@ -208,8 +250,9 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(f->windowTitle(), "POS Izdavanje računa");
-    trazi(*f, "101");     // by the goods' mark
-    trazi(*f, "naranče"); // by a part of the name
+    trazi(*f, "101"); // by the goods' mark
+    izListe();
+    trazi(*f, "Sok"); // by the beginning of the name, from the pick list
     EXPECT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}));
     // Half a glass typed with a point is half, not five: 1,60 + 0,5 x 2,99 = 3,095, shown 3,10.
     broj("POS - Unos", "0.5");
@@ -507,7 +550,8 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
     c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    trazi(*f, "naranče");
+    izListe();
+    trazi(*f, "Sok");
     EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
         << dijalozi.lastText().toStdString();
     framework::shellHooks().connMain = &c;
@@ -765,6 +809,7 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
             EXPECT_EQ(p->OdmahIspisiRacun, s.odmahIspisi == 1);
             EXPECT_EQ(p->Ne_Inicijaliziraj_Postavke_Placanja, s.neInicijalizirati);
             EXPECT_FALSE(p->izborKartice);
+            EXPECT_TRUE(p->NarudzbeBezPozicije) << "the slips of a receipt without a position are printed";
             EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Gotovina]->text(), s.gotovina);
             EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Kartice]->text(), s.kartice);
             return int(QDialog::Rejected);
@@ -1214,6 +1259,653 @@ TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
     EXPECT_EQ(listici.last(), "0@2:1");
     pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
     postest::postaviStartZaslona(b);
+}
+
+// A till without table positions sells at position 0: "&Narudžba" prints the kitchen slip raw
+// on the kitchen printer (a network printer on a TCP port) and marks the item sent; a second
+// press prints nothing more.
+TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
+    testsupport::FakeRawPrinter kuhinja;
+    shell::PostaviRawPrintere({{"Kuhinja", kuhinja.uri()}, {"Blagajna", "/dev/null"}});
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    c.Execute("DELETE FROM POSPrinteri");
+    const QString printer = id(c, "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, KodnaStranica, "
+                                  "POSNarudzbenicaKuhinjiZaglavlje, POSNarudzbenicaKuhinjiStavke, "
+                                  "POSNarudzbenicaKuhinjiPodnozje) VALUES (2, 'Kuhinja', 'Kuhinja', '1250', "
+                                  "'NARUDŽBA KUHINJI', '#Rbr# #Roba#[10] #IzlaznaKolicina#', "
+                                  "'UKUPNO: #ukIzlazniIznos#')");
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1, POSPrinterNarudzbeKuhinjiID = " +
+              g(printer) + " WHERE Oznaka = '101'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 0, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+              g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 1;
+        p.IndexPosPrinteraKuhinje = 0;
+        p.OznakaPosPrinteraKuhinje = 2;
+        return p;
+    };
+    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
+        pos::OkruzenjeNarudzbenica o;
+        o.OznakaPosPrinteraKuhinje = 2;
+        o.RadnaOrganizacijaID = b.ro;
+        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.IspisiNarudzbenicu = nullptr;
+        shell::PostaviRawPrintere({});
+        env = staro;
+        c.Execute("UPDATE FakturiranjeRoba SET POSPrinterNarudzbeKuhinjiID = NULL");
+        c.Execute("DELETE FROM POSPrinteri WHERE ID = " + g(printer));
+        postest::postaviStartZaslona(b);
+    });
+
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_EQ(f->tekucaPozicija, 0);
+    trazi(*f, "101");
+    trazi(*f, "102"); // bar goods: the till prints no bar slips
+    f->btnNarudzbenicaKuhinji->click();
+    testsupport::SlikaProzora(*f, "blagajna-klasicna-narudzba-bez-pozicija.png", QSize(1024, 768));
+    const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
+    ASSERT_EQ(poslovi.size(), 1);
+    // Code page 1250 (Ž is 0x8E); the number in 3, the name cut to 10, the quantity in 10 with
+    // three decimals; the kitchen items' total right-aligned in 10.
+    EXPECT_EQ(poslovi[0], QByteArray("NARUD\x8E"
+                                     "BA KUHINJI\r\n"
+                                     "  1 Kava s mli      1,000\r\n"
+                                     "UKUPNO:       1,60\r\n"
+                                     "\r\n"));
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT string_agg(RedniBroj || ':' || ISNULL(NarudzbaKuhinji, 0), ' ' ORDER BY "
+                        "RedniBroj) FROM " +
+                        t.Stavke)
+            .toString(),
+        "1:1 2:0");
+    if (const QByteArray mapaSlika = qgetenv("WELMO_SCREENSHOT_DIR"); !mapaSlika.isEmpty()) {
+        QFile ispis(QString::fromLocal8Bit(mapaSlika) + "/blagajna-klasicna-narudzbenica-kuhinji.txt");
+        if (ispis.open(QIODevice::WriteOnly))
+            ispis.write("Narudžbenica kuhinji na pisaču \"Kuhinja\" (kodna stranica 1250, dekodirano):\n" +
+                        QString(QStringDecoder("windows-1250").decode(poslovi[0])).toUtf8());
+    }
+    f->btnNarudzbenicaKuhinji->click();
+    QTest::qWait(200);
+    EXPECT_EQ(kuhinja.jobs().size(), 1) << "a sent item is not sent again";
+    f->close();
+}
+
+// "Kartica" opens the panel of the active cards above it (by name, the inactive one left out);
+// a card pressed there stands on the receipt and closes it with cards chosen, without the
+// terminal. With the till's terminal ticked the button charges the terminal at once.
+TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
+    const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    const auto vrati = qScopeGuard([&] {
+        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica')");
+    });
+    struct Placanje {
+        bool kartica, terminal;
+        QString karticaID;
+    };
+    QList<Placanje> placanja;
+    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje& z,
+                                                           const pos::OtvaranjePlacanja& o) {
+        placanja << Placanje{z.izabranaKartica, z.epay_posterminal_aktivan,
+                             c.ExecuteScalar("SELECT upper(KarticaID::text) FROM " + z.tablice().Zaglavlja +
+                                             " WHERE Pozicija = " + QString::number(o.pozicija))
+                                 .toString()};
+        return false;
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    ASSERT_TRUE(f->btnIzborKartica->isVisible());
+    f->resize(1024, 768); // the till's screen, as the picture shows it
+    QApplication::processEvents();
+    f->btnIzborKartica->click();
+    ASSERT_TRUE(f->pnlIzborKartica->isVisible());
+    QStringList natpisi;
+    for (QToolButton* k : f->pnlIzborKartica->findChildren<QToolButton*>())
+        natpisi << k->objectName() + ":" + k->text();
+    natpisi.sort();
+    EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa"}));
+    // The panel stands above the button, their right edges together.
+    const QPoint gumb = f->btnIzborKartica->mapTo(f.get(), QPoint(0, 0));
+    EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());
+    EXPECT_EQ(f->pnlIzborKartica->geometry().right(), gumb.x() + f->btnIzborKartica->width() - 1);
+    testsupport::SlikaProzora(*f, "blagajna-klasicna-kartice.png", QSize(1024, 768));
+    f->pnlIzborKartica->findChild<QToolButton*>("btnKartica2")->click();
+    ASSERT_EQ(placanja.size(), 1);
+    EXPECT_TRUE(placanja[0].kartica);
+    EXPECT_FALSE(placanja[0].terminal);
+    EXPECT_EQ(placanja[0].karticaID, visa.toUpper().remove('{').remove('}'));
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible());
+    EXPECT_FALSE(f->izabranaKartica) << "the choice ends with the payment dialog";
+
+    // A till with a card terminal ("PayPOS" ticked at the start): the button charges it at once.
+    c.Execute("DELETE FROM " + t.Stavke);
+    c.Execute("DELETE FROM " + t.Zaglavlja);
+    f->close();
+    f.reset();
+    const QString uredjaj = id(c, "INSERT INTO PostavkePaymentPOS (Oznaka, NazivTerminala, TCP_IP, TCP_Port, "
+                                  "TCP_Timeout) VALUES ('ePay', '62350498', '127.0.0.1', '1', 400)");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = " + g(uredjaj) + " WHERE ID = " + g(b.blagajna));
+    const auto bezTerminala = qScopeGuard([&] {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
+        c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(uredjaj));
+    });
+    f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_TRUE(f->cbPayPOSTerminal->isChecked());
+    trazi(*f, "101");
+    f->btnIzborKartica->click();
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible());
+    ASSERT_EQ(placanja.size(), 2);
+    EXPECT_TRUE(placanja[1].kartica);
+    EXPECT_TRUE(placanja[1].terminal);
+    EXPECT_EQ(placanja[1].karticaID, "");
+    f->close();
+}
+
+// The extra menu's till commands: "Otvori ladicu (Alt+L)" sends the receipt printer's drawer code
+// raw (code page 1250: the Epson pulse 1B 70 DB 19 64), Alt+L the same; "Rekapitulacija pozicije"
+// shows the receipt's recapitulation and prints it on the bar printer on Yes; "Izbor smjene" puts
+// the chosen shift on the receipt and the main window, the receipt's date staying.
+TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
+    testsupport::FakeRawPrinter blagajna;
+    shell::PostaviRawPrintere({{"Blagajna", blagajna.uri()}});
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
+              "'Blagajna', '#LadicaEpson#')");
+    const QString druga = "{7A0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E60}";
+    c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(druga) +
+              ", '2', 'Druga smjena', 14)");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.OznakaPosPrintera = 1;
+        p.IndexPosPrinteraSanka = 3;
+        return p;
+    };
+    QStringList listici;
+    u.IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera) + ":" +
+                       QString::number(n.pozicija);
+    };
+    QList<QPair<int, QDate>> smjene;
+    u.SpremiSmjenuIDatum = [&](int smjena, const QDate& datum) { smjene << qMakePair(smjena, datum); };
+    const auto vrati = qScopeGuard([&] {
+        u.IspisiNarudzbenicu = nullptr;
+        shell::PostaviRawPrintere({});
+        c.Execute("DELETE FROM POSPrinteri");
+        c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(druga));
+        postest::postaviStartZaslona(b);
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    smjene.clear();
+    trazi(*f, "101");
+    trazi(*f, "102");
+    const auto naredba = [&](const char* ime) {
+        QAction* a = f->mnuDodatno->findChild<QAction*>(ime);
+        ASSERT_TRUE(a) << ime;
+        ASSERT_TRUE(a->isEnabled()) << ime;
+        a->trigger();
+    };
+
+    naredba("mnuBtnOtvoriLadicu");
+    int l = Qt::Key_L;
+    f->FormKeyDown(l, Qt::AltModifier);
+    const QList<QByteArray> poslovi = blagajna.waitForJobs(2);
+    ASSERT_EQ(poslovi.size(), 2);
+    for (const QByteArray& p : poslovi)
+        EXPECT_EQ(p, QByteArray("\x1B\x70\xDB\x19\x64\r\n", 7));
+
+    dijalozi.answer(QMessageBox::No, "Želite ispisati rekapitulaciju pozicije?");
+    naredba("mnuBtnRekapitulacijaPozicije");
+    EXPECT_TRUE(dijalozi.lastText().contains("Kava s mlijekom")) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(dijalozi.lastText().contains("Sok od naranče"));
+    EXPECT_TRUE(listici.isEmpty());
+    dijalozi.answer(QMessageBox::Yes, "Želite ispisati rekapitulaciju pozicije?");
+    naredba("mnuBtnRekapitulacijaPozicije");
+    EXPECT_EQ(listici, QStringList{"2@3:0"}); // the recapitulation on the bar printer, position 0
+
+    dijalozi.onDialog([&](QDialog& d) {
+        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        EXPECT_TRUE(s) << d.windowTitle().toStdString();
+        if (!s)
+            return int(QDialog::Rejected);
+        s->POSSmjenaID = druga;
+        s->POSSmjenaOZNAKA = 2;
+        s->POSDatum = b.datum.addDays(1);
+        return int(QDialog::Accepted);
+    });
+    f->btnIzborSmjene->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT PosBlagajnaSmjenaOZNAKA || ' ' || upper(PosBlagajnaSmjenaID::text) || ' ' "
+                        "|| to_char(Datum, 'YYYY-MM-DD') FROM " +
+                        t.Zaglavlja)
+            .toString(),
+        "2 " + druga.mid(1, 36) + " " + b.datum.toString("yyyy-MM-dd"));
+    ASSERT_EQ(smjene.size(), 1);
+    EXPECT_EQ(smjene[0].first, 2);
+    EXPECT_EQ(smjene[0].second, b.datum.addDays(1));
+    f->close();
+}
+
+// "Unos poslovnog partnera za R1/R2 račune": a receipt with a buyer asks first; No keeps it and
+// opens no dialog, Yes opens the buyer dialog over this receipt.
+TEST_F(KlasicniZaslon, TheR1R2BuyerAsksBeforeReplacingTheReceiptsBuyer) {
+    const QString partner = id(
+        c,
+        "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto) VALUES ('Obrt Vesna', 'vl. Vesna', 'Split')");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    QAction* a = f->mnuDodatno->findChild<QAction*>("mnuBtnUnosPoslovnogPartneraZaR1R2racune");
+    ASSERT_TRUE(a);
+    QStringList naslovi;
+    dijalozi.onDialog([&](QDialog& d) {
+        naslovi << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    a->trigger();
+    EXPECT_EQ(naslovi, QStringList{"POS - Unos poslovnog partnera  za R1/R2 račune"});
+    c.Execute("UPDATE " + t.Zaglavlja + " SET PoslovniPartnerID = " + g(partner));
+    dijalozi.answer(QMessageBox::No, "Za ovaj račun je već izabran poslovni partner:\r\n\r\nObrt Vesna\r\n"
+                                     "vl. Vesna\r\nSplit\r\n\r\nŽelite izabrati novog poslovnog partnera?");
+    a->trigger();
+    EXPECT_EQ(naslovi.size(), 1) << "No keeps the buyer without the dialog";
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    f->close();
+}
+
+// The search box by the till's rules, as the cashier types or scans: a CRO-SCAN scale code
+// (21, the mark in five digits, the weight in five with three decimals, a check digit) adds its
+// weight, a longer number is a bar code, a short one the mark (or the catalogue mark by the
+// user's setting), a text opens the pick list (a blank joining words by the user's setting);
+// what is not found is refused by name and adds nothing.
+TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
+    c.Execute(
+        "UPDATE FakturiranjeRoba SET BarCode = '3850001112223', KataloskaOznaka = '77' WHERE Oznaka = '101'");
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute(
+        "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " +
+        rtl::QuotedStr(c.ExecuteScalar("SELECT current_user").toString()) +
+        " AND NOT EXISTS (SELECT 1 FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = " +
+        rtl::QuotedStr(c.ExecuteScalar("SELECT current_user").toString()) + ")");
+    const QString mojRed = "UserID = (SELECT uid FROM sysusers WHERE login = " +
+                           rtl::QuotedStr(c.ExecuteScalar("SELECT current_user").toString()) + ")";
+    const auto postavke = [&](int kataloska, int razmak) {
+        vlasnik.Execute(
+            "UPDATE Postavke SET InicijalnoTraziPoKataloskojOznaci = " + QString::number(kataloska) +
+            ", PretragaRobeTretirajRazmakKaoAND = " + QString::number(razmak) + " WHERE " + mojRed);
+    };
+    const auto vrati = qScopeGuard([&] { postavke(0, 0); });
+    const struct {
+        int kataloska, razmak;
+        const char* tekst;
+        const char* dodano; // the item added, or empty
+        const char* poruka; // the refusal, or empty
+    } slucajevi[] = {
+        {0, 0, "2100102012505", "Sok od naranče: 3,74", ""}, // 1,250 x 2,99 = 3,7375
+        {0, 0, "2100000012505", "", "Ne može se tražiti roba s praznom CRO-SCAN Oznakom: \"00000\""},
+        {0, 0, "2100999012505", "", "Ne postoji roba s CRO-SCAN Oznakom: \"999\""},
+        {0, 0, "2100102000005", "", "Ne postoji količina za robu s CRO-SCAN Oznakom: \"102\""},
+        {0, 0, "3850001112223", "Kava s mlijekom: 1,60", ""},
+        {0, 0, "12345678", "", "Ne postoji roba s Barkodom: \"12345678\""},
+        {0, 0, "102", "Sok od naranče: 2,99", ""},
+        {0, 0, "77", "", "Ne postoji roba s Oznakom: \"77\""},
+        {1, 0, "77", "Kava s mlijekom: 1,60", ""},
+        {1, 0, "101", "", "Ne postoji roba s Kataloškom oznakom: \"101\""},
+        {0, 0, "Čaj", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"Čaj\""},
+        {0, 0, "mlijekom Kava", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"mlijekom Kava\""},
+        {0, 1, "mlijekom Kava", "Kava s mlijekom: 1,60", ""},
+        {0, 0, "#7", "Kava s mlijekom: 1,60", ""},
+    };
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        postavke(s.kataloska, s.razmak);
+        const int prije = f->grdRacun->rowCount();
+        const int poruka = dijalozi.shown().size();
+        const bool lista = !shell::JeBroj(QString::fromUtf8(s.tekst)) && *s.dodano;
+        QStringList ponudjeno;
+        if (lista)
+            izListe(&ponudjeno);
+        trazi(*f, QString::fromUtf8(s.tekst));
+        if (*s.dodano) {
+            ASSERT_EQ(f->grdRacun->rowCount(), prije + 1);
+            EXPECT_EQ(iznosi(*f).last(), QString::fromUtf8(s.dodano));
+            if (lista)
+                EXPECT_EQ(ponudjeno, QStringList{QString::fromUtf8(s.dodano).section(':', 0, 0)});
+        } else {
+            EXPECT_EQ(f->grdRacun->rowCount(), prije);
+            ASSERT_EQ(dijalozi.shown().size(), poruka + 1);
+            EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(s.poruka));
+            EXPECT_TRUE(f->edtRoba->text().isEmpty());
+        }
+    }
+    f->close();
+}
+
+// Serial numbers: an added item of goods that take them opens their entry at once, other goods
+// do not; Ctrl+B and "Unos serijskih brojeva (Ctrl+B)" open it for the current item whatever its
+// goods, into the receipt's serial-number table.
+TEST_F(KlasicniZaslon, SerialNumbersAreAskedForTheirGoodsAndByCtrlB) {
+    c.Execute("UPDATE FakturiranjeRoba SET UnosSerijskogBroja = 1 WHERE Oznaka = '101'");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QStringList otvoreni;
+    const auto zapamti = [&] {
+        dijalozi.onDialog([&](QDialog& d) {
+            auto* s = dynamic_cast<pos::TfrmPOSUnosSerijskihBrojeva*>(&d);
+            EXPECT_TRUE(s) << d.windowTitle().toStdString();
+            if (s) {
+                EXPECT_EQ(s->FNazivTabliceSerijskihBrojeva, t.StavkeSerijskiBrojevi);
+                EXPECT_FALSE(s->FRadniNalog);
+                EXPECT_EQ(s->stavkaID,
+                          f->grdRacun->item(f->grdRacun->currentRow(), 0)->data(Qt::UserRole).toString());
+                otvoreni << d.windowTitle() + ": " + s->labRoba->text();
+            }
+            return int(QDialog::Rejected);
+        });
+    };
+    zapamti();
+    trazi(*f, "101");
+    EXPECT_EQ(otvoreni, QStringList{"POS blagajna - Unos serijskih brojeva: Kava s mlijekom"});
+    trazi(*f, "102");
+    EXPECT_EQ(otvoreni.size(), 1) << "goods without serial numbers ask none";
+    zapamti();
+    int b = Qt::Key_B;
+    f->FormKeyDown(b, Qt::ControlModifier);
+    zapamti();
+    f->mnuDodatno->findChild<QAction*>("mnuBtnUnosSerijskihBrojeva")->trigger();
+    EXPECT_EQ(otvoreni, QStringList({"POS blagajna - Unos serijskih brojeva: Kava s mlijekom",
+                                     "POS blagajna - Unos serijskih brojeva: Sok od naranče",
+                                     "POS blagajna - Unos serijskih brojeva: Sok od naranče"}));
+    f->close();
+}
+
+// A touch till: the classifiers are buttons, laid out, coloured and pictured as the register and
+// the classifier say, and a press offers that classifier's goods as buttons by the register's
+// grid (height 60, width 100, two to a row, 4 apart: the second at left 4 + 100 + 4), each on its
+// holder panel in its own colour ("$00" + blue, green, red), a picture above the caption; a goods
+// button adds its item.
+TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterColoursAndPictures) {
+    const QString mapa = QDir(QCoreApplication::applicationDirPath()).filePath("Roba/Ikone");
+    const bool bilaMapa = QDir(mapa).exists();
+    QDir().mkpath(mapa);
+    QImage slika(16, 16, QImage::Format_RGB32);
+    slika.fill(Qt::red);
+    ASSERT_TRUE(slika.save(mapa + "/b74k_pica.bmp", "BMP"));
+    ASSERT_TRUE(slika.save(mapa + "/b74k_sok.bmp", "BMP"));
+    const auto vrati = qScopeGuard([&] {
+        QFile::remove(mapa + "/b74k_pica.bmp");
+        QFile::remove(mapa + "/b74k_sok.bmp");
+        if (!bilaMapa)
+            QDir().rmpath(mapa);
+        c.Execute(
+            "UPDATE POSBlagajnaBlagajne SET RobaVisina = NULL, RobaSirina = NULL, RobaKomada = NULL, "
+            "RobaRazmak = NULL, KlasifikatorVisina = NULL, KlasifikatorSirina = NULL, KlasifikatorKomada "
+            "= NULL, KlasifikatorRazmak = NULL WHERE ID = " +
+            g(b.blagajna));
+    });
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET RobaVisina = 60, RobaSirina = 100, RobaKomada = 2, RobaRazmak = 4, "
+        "KlasifikatorVisina = 70, KlasifikatorSirina = 90, KlasifikatorKomada = 1, KlasifikatorRazmak = 2 "
+        "WHERE ID = " +
+        g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup, BojaPozadineKlasifikatora, "
+              "SlikaMala) VALUES ('Pića', '1', 'clYellow', 'b74k_pica.bmp')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    c.Execute("UPDATE FakturiranjeRoba SET BojaPozadineArtikla = '$0000FF00' WHERE Oznaka = '101'");
+    c.Execute("UPDATE FakturiranjeRoba SET SlikaMala = 'b74k_sok.bmp', POSIspisiNazivRobeNaDugmetu = 1 WHERE "
+              "Oznaka = '102'");
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->cbNacinPretrage->setCurrentIndex(1);
+    f->PodesiNacinPretrage();
+    EXPECT_FALSE(f->grdKlasifikatori->isVisible());
+    ASSERT_TRUE(f->ScrollBoxKlasifikatori->isVisible());
+    auto* klas = f->ScrollBoxKlasifikatori->findChild<QToolButton*>("klas1");
+    ASSERT_TRUE(klas);
+    auto* drzacKlas = qobject_cast<QFrame*>(klas->parentWidget());
+    ASSERT_TRUE(drzacKlas);
+    EXPECT_EQ(drzacKlas->objectName(), "pnlBtnKlas1");
+    EXPECT_EQ(drzacKlas->geometry(), QRect(2, 2, 90, 70));
+    EXPECT_EQ(drzacKlas->palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_FALSE(klas->icon().isNull());
+    klas->click();
+    ASSERT_TRUE(f->ScrollBoxRoba->isVisible());
+    const struct {
+        const char* gumb;
+        QRect mjesto;
+        QColor boja; // invalid: the panel's own
+        bool slika;
+        const char* natpis;
+    } gumbi[] = {{"roba1", QRect(4, 4, 100, 60), QColor(0, 255, 0), false, "Kava s mlijekom"},
+                 {"roba2", QRect(108, 4, 100, 60), QColor(), true, "Sok od naranče"}};
+    for (const auto& o : gumbi) {
+        SCOPED_TRACE(o.gumb);
+        auto* gb = f->ScrollBoxRoba->findChild<QToolButton*>(o.gumb);
+        ASSERT_TRUE(gb);
+        auto* drzac = qobject_cast<QFrame*>(gb->parentWidget());
+        ASSERT_TRUE(drzac);
+        EXPECT_EQ(drzac->objectName(), QString(o.gumb).replace("roba", "pnlBtnRoba"));
+        EXPECT_EQ(drzac->geometry(), o.mjesto);
+        EXPECT_EQ(drzac->autoFillBackground(), o.boja.isValid());
+        if (o.boja.isValid())
+            EXPECT_EQ(drzac->palette().color(QPalette::Window), o.boja);
+        EXPECT_EQ(!gb->icon().isNull(), o.slika);
+        EXPECT_EQ(gb->text().simplified(), QString::fromUtf8(o.natpis));
+    }
+    testsupport::SlikaProzora(*f, "blagajna-klasicna-dodir-gumbi.png", QSize(1024, 768));
+    f->ScrollBoxRoba->findChild<QToolButton*>("roba2")->click();
+    EXPECT_EQ(iznosi(*f), QStringList{"Sok od naranče: 2,99"});
+    // The touch till has no "&Narudžba"; Alt+N sends the order (the juice on the bar slip).
+    EXPECT_TRUE(f->btnNarudzbenicaKuhinji->isHidden());
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET IspisujNarudzbeniceSanku = 1, POSRacunIspisiKaoHTML = 0 WHERE ID = " +
+        g(b.blagajna));
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 1;
+        p.IndexPosPrinteraSanka = 3;
+        return p;
+    };
+    QStringList listici;
+    pos::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+        listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera);
+    };
+    int n = Qt::Key_N;
+    f->FormKeyDown(n, Qt::AltModifier);
+    EXPECT_EQ(listici, QStringList{"1@3"});
+    pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
+    postest::postaviStartZaslona(b);
+    f->close();
+}
+
+// The unit's background checks on the classic screen: the tip check every 5 seconds (its box
+// ticked) fiscalizes the waiting tip of 2024 on and reports it, not the fiscalized one nor the
+// one of 2023; the receipt check, off in the unit, leaves its box unticked; unticked, the tip
+// check does nothing; the transfer server's check shows its sign while new data wait.
+TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5, "
+              "ProvjeraFiskalizacijeRacuna_IntervalMinuta = NULL, FTPProvjeriUvozNaPos_IntervalMinuta = 2 "
+              "WHERE ID = " +
+              g(b.pj));
+    bool noviPodaci = true;
+    QStringList ftp;
+    pos::uslugeProdaje().NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
+        ftp << (ro == b.ro && pj == b.pj ? QString("ok") : ro + "/" + pj);
+        return noviPodaci;
+    };
+    const QString zaglavlje =
+        "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, PosBlagajnaBlagajnaID, "
+        "Datum, "
+        "Broj, NagradaGotovina, NagradaKartice, FisNagradaDatumVrijemeIzdavanja) VALUES (" +
+        g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", ";
+    const QString ceka = id(c, zaglavlje + "'2026-03-13', 8, 0, 5, NULL)");
+    id(c, zaglavlje + "'2026-03-13', 9, 3, 0, '2026-03-13 10:00')");
+    id(c, zaglavlje + "'2023-12-31', 4, 2, 0, NULL)");
+    QStringList pozvano;
+    pos::uslugeProdaje().FiskalizirajNagradu = [&](const QString& pj, const QString& racun) {
+        pozvano << (pj == b.pj && racun == ceka ? QString("ok") : racun);
+        return true;
+    };
+    const auto vrati = qScopeGuard([&] {
+        pos::uslugeProdaje().FiskalizirajNagradu = nullptr;
+        pos::uslugeProdaje().NoviPodaciNaFTPu = nullptr;
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL, "
+            "FTPProvjeriUvozNaPos_IntervalMinuta = NULL WHERE ID = " +
+            g(b.pj));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* napojnice = f->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisNapojnica");
+    auto* racuni = f->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisRacuna");
+    ASSERT_TRUE(napojnice && racuni);
+    EXPECT_TRUE(napojnice->isChecked());
+    EXPECT_FALSE(racuni->isChecked());
+    ASSERT_TRUE(f->timerProvjeraFiskalizacijeNagrada);
+    EXPECT_TRUE(f->timerProvjeraFiskalizacijeNagrada->isActive());
+    EXPECT_EQ(f->timerProvjeraFiskalizacijeNagrada->interval(), 5000);
+    EXPECT_FALSE(f->timerProvjeraFiskalizacijeRacuna->isActive());
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(pozvano, QStringList{"ok"});
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Fiskalizirane su nagrade: \r\n\r\nNa računu: 8/\r\n") +
+                                       QString(57, '-') + "\r\nKartice: 5,00");
+    napojnice->setChecked(false);
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(pozvano.size(), 1);
+    // The transfer server every 2 minutes, with no box on this screen: new data show the sign.
+    EXPECT_TRUE(f->timerFTPProvjeriUvozNaPos->isActive());
+    EXPECT_EQ(f->timerFTPProvjeriUvozNaPos->interval(), 120000);
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_FALSE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    noviPodaci = false;
+    f->timerFTPProvjeriUvozNaPosTimer();
+    EXPECT_TRUE(f->imgFTPProvjeriUvozNaPos->isHidden());
+    EXPECT_EQ(ftp, QStringList({"ok", "ok"}));
+    f->close();
+}
+
+// A till with timed sales conditions: "Prodajni uvjeti" ticked, every 7,5 seconds the condition
+// valid now (of two, the one of the shorter period) switches the price list and says so; a price
+// list chosen by hand stays until the box is ticked again; a till without them leaves it off.
+TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByHand) {
+    c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
+    c.Execute(
+        "INSERT INTO POSBlagajnaProdajniUvjeti (IzabranaCijena, Aktivan, OdDatumVrijeme, DoDatumVrijeme, "
+        "Ponedeljak, Utorak, Srijeda, Cetvrtak, Petak, Subota, Nedelja) VALUES "
+        "(2, 1, localtimestamp - interval '1 hour', localtimestamp + interval '1 hour', 1, 1, 1, 1, 1, 1, "
+        "1), "
+        "(1, 1, localtimestamp - interval '1 day', localtimestamp + interval '1 day', 1, 1, 1, 1, 1, 1, 1), "
+        "(3, 0, localtimestamp - interval '1 minute', localtimestamp + interval '1 minute', 1, 1, 1, 1, 1, "
+        "1, 1)");
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("DELETE FROM POSBlagajnaProdajniUvjeti");
+        c.Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = 0 WHERE ID = " + g(b.blagajna));
+    });
+    for (const int uvjeti : {0, 1}) {
+        SCOPED_TRACE(uvjeti);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET ProdajniUvjeti = " + QString::number(uvjeti) +
+                  " WHERE ID = " + g(b.blagajna));
+        pos::TfrmPOSKnjizenje::rucniOdabirCjenika = false;
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_GT(f->cbNacinObracuna->count(), 2);
+        auto* box = f->pnlServisi->findChild<QCheckBox*>("cbProdajniUvjeti");
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->isChecked(), uvjeti == 1);
+        EXPECT_EQ(f->timerProdajniUvjeti->isActive(), uvjeti == 1);
+        if (uvjeti == 0) {
+            f->close();
+            continue;
+        }
+        EXPECT_EQ(f->timerProdajniUvjeti->interval(), 7500);
+        f->timerProdajniUvjetiTimer();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 2);
+        EXPECT_EQ(dijalozi.lastText(), "Aktivan je " + f->cbNacinObracuna->itemText(2) + " cjenik.");
+        // Chosen by hand: the conditions leave it; ticked again, they take it back.
+        f->cbNacinObracuna->setCurrentIndex(0);
+        f->cbNacinObracunaClick();
+        f->timerProdajniUvjetiTimer();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 0);
+        box->click();
+        box->click();
+        ASSERT_TRUE(box->isChecked());
+        f->timerProdajniUvjetiTimer();
+        EXPECT_EQ(f->cbNacinObracuna->currentIndex(), 2);
+        f->close();
+    }
+}
+
+// A cancelled receipt is told to the web service: without "Welmo Web Servisi" the notice
+// "Poništenje unosa" is kept and the notification timer (every minute) sends it, stopping once
+// the notices are gone; with the web services on and the service answering "ok" nothing is kept.
+TEST_F(KlasicniZaslon, ACancelledReceiptIsToldToTheWebServiceOrKeptForTheTimer) {
+    int slanja = 0;
+    bool poslano = false;
+    pos::uslugeProdaje().PosaljiObavijesti = [&] {
+        ++slanja;
+        return poslano;
+    };
+    QStringList pozivi;
+    pos::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                            const QMap<QString, QString>&) {
+        pozivi << operacija + " " + metoda;
+        return std::optional<QJsonObject>(QJsonObject{{"message", "ok"}});
+    };
+    const auto vrati = qScopeGuard([] {
+        pos::uslugeProdaje().PosaljiObavijesti = nullptr;
+        pos::uslugeProdaje().PozoviWebApi = nullptr;
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    EXPECT_EQ(obavijesti, QStringList{"ok: Poništenje unosa"});
+    EXPECT_TRUE(pozivi.isEmpty());
+    ASSERT_TRUE(f->timerPonistavanjePozicije);
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(f->timerPonistavanjePozicije->interval(), 60000);
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive()) << "not sent yet";
+    poslano = true;
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(slanja, 2);
+
+    auto* web = f->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    ASSERT_TRUE(web);
+    web->setChecked(true);
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(obavijesti.size(), 1) << "an answered notice is not kept";
+    EXPECT_EQ(pozivi, QStringList({"send_welmonotif POST", "welmoobavjesti POST"}));
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    f->close();
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
@@ -2111,8 +2803,18 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
                   " WHERE ID = " + g(b.ro));
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
+        // An added item of goods with attributes offers their entry at once.
+        QStringList poDodavanju;
+        if (s.dijalozi.size() > 1)
+            dijalozi.onDialog([&](QDialog& d) {
+                poDodavanju << d.windowTitle();
+                return int(QDialog::Rejected);
+            });
         if (*s.roba)
             trazi(*f, s.roba);
+        EXPECT_EQ(poDodavanju,
+                  s.dijalozi.size() > 1 ? QStringList{"POS - Unos atributa robe"} : QStringList())
+            << s.naziv;
         QStringList otvoreni;
         bool onemogucen = false;
         dijalozi.onDialog([&](QDialog& d) {
@@ -2126,12 +2828,21 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
                 EXPECT_TRUE(unos) << d.windowTitle().toStdString();
                 otvoreni << (unos ? unos->labRoba->text() : d.windowTitle());
                 EXPECT_TRUE(f->isEnabled()) << "the screen works again once the recapitulation is closed";
+                // The initial entry writes the item's one size "M" into the receipt's attributes.
+                if (unos)
+                    unos->ObaviInicijalniUpis(false);
                 return int(QDialog::Rejected);
             });
         int f9 = Qt::Key_F9;
         f->FormKeyUp(f9, Qt::NoModifier);
         EXPECT_EQ(otvoreni, s.dijalozi) << s.naziv;
         EXPECT_TRUE(onemogucen) << "the screen waits while the recapitulation is shown";
+        if (s.dijalozi.size() > 1)
+            EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(a.Vrijednost || ' x' || r.Kolicina, ', ') FROM " +
+                                      f->tablice().StavkeAtributi +
+                                      " r JOIN FakturiranjeAtributiStavke a ON a.ID = r.AtributStavkaID")
+                          .toString(),
+                      "M x1");
         c.Execute("DELETE FROM " + f->tablice().Stavke);
         f->close();
     }
