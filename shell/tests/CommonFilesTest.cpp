@@ -137,7 +137,21 @@ TEST(CommonFiles, PacksAndUnpacksArchives) {
     EXPECT_EQ(dialogs.lastText(), "Neispravan naziv ZIP datoteke!");
     EXPECT_FALSE(QFile::exists("a.zip"));
     EXPECT_FALSE(KomprimirajDatoteke(dir.filePath("ulaz/nema.txt"), dir.filePath("druga.zip"), false));
-    EXPECT_TRUE(dialogs.lastText().startsWith("Komprimiranje datoteke nije uspjelo!\n\n"));
+    EXPECT_EQ(dialogs.lastText(), "Komprimiranje datoteke nije uspjelo!\n\nDatoteka \"" +
+                                      dir.filePath("ulaz/nema.txt") +
+                                      "\" ne postoji ili se ne može otvoriti.");
+    // A folder the user may not write to: the library's reason, in Croatian.
+    if (::geteuid() != 0) {
+        QDir(dir.path()).mkdir("zakljucano");
+        QFile::setPermissions(dir.filePath("zakljucano"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(
+            KomprimirajDatoteke(dir.filePath("ulaz/opis.txt"), dir.filePath("zakljucano/kopija.zip"), false));
+        EXPECT_EQ(dialogs.lastText(),
+                  "Komprimiranje datoteke nije uspjelo!\n\nPrivremena datoteka se ne može "
+                  "napraviti: pristup nije dopušten.");
+        QFile::setPermissions(dir.filePath("zakljucano"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 TEST(CommonFiles, VersionsOfPrograms) {
