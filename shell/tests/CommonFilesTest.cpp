@@ -140,18 +140,10 @@ TEST(CommonFiles, PacksAndUnpacksArchives) {
     EXPECT_EQ(dialogs.lastText(), "Komprimiranje datoteke nije uspjelo!\n\nDatoteka \"" +
                                       dir.filePath("ulaz/nema.txt") +
                                       "\" ne postoji ili se ne može otvoriti.");
-    // A folder the user may not write to: the library's reason, in Croatian.
-    if (::geteuid() != 0) {
-        QDir(dir.path()).mkdir("zakljucano");
-        QFile::setPermissions(dir.filePath("zakljucano"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_FALSE(
-            KomprimirajDatoteke(dir.filePath("ulaz/opis.txt"), dir.filePath("zakljucano/kopija.zip"), false));
-        EXPECT_EQ(dialogs.lastText(),
-                  "Komprimiranje datoteke nije uspjelo!\n\nPrivremena datoteka se ne može "
-                  "napraviti: pristup nije dopušten.");
-        QFile::setPermissions(dir.filePath("zakljucano"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    // A folder that is not there: the library's reason, in Croatian.
+    EXPECT_FALSE(KomprimirajDatoteke(dir.filePath("ulaz/opis.txt"), dir.filePath("nema/kopija.zip"), false));
+    EXPECT_EQ(dialogs.lastText(), "Komprimiranje datoteke nije uspjelo!\n\nPrivremena datoteka se ne može "
+                                  "napraviti: mapa ili datoteka ne postoji.");
 }
 
 TEST(CommonFiles, VersionsOfPrograms) {
