@@ -240,8 +240,7 @@ Zapis PravilaRobe::KPDPoOznaci(const QString& oznaka) const {
 
 QString PravilaRobe::NepoznatiKPD(const QString& oznaka) {
     return "KPD oznaka " + oznaka.trimmed() +
-           " ne postoji u tablici KPD.\r\nUpišite postojeću oznaku (npr. 47.11.10) ili je odaberite "
-           "gumbom \"...\".";
+           " ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je odaberite gumbom \"...\".";
 }
 
 const QStringList& PravilaRobe::KPDAmbalaze() {

@@ -1797,8 +1797,9 @@ TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
             QTest::keyClick(f->edtKPDOznaka, Qt::Key_Backspace);
         QTest::keyClick(f->edtKPDOznaka, Qt::Key_Return);
     };
-    const QString nepoznata = "KPD oznaka 96.02.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku "
-                              "(npr. 47.11.10) ili je odaberite gumbom \"...\".";
+    const QString nepoznata =
+        "KPD oznaka 96.02.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je "
+        "odaberite gumbom \"...\".";
     struct Slucaj {
         QString upisano, poruka, oznaka, naziv, kpdID;
     };
