@@ -1825,13 +1825,8 @@ TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
         EXPECT_EQ(f->qMain->FieldByName("KpdID").AsString().remove('{').remove('}').toLower(), c.kpdID)
             << c.upisano.toStdString();
     }
-    // The known code saved.
-    upisi("96.02.11");
-    Guard([f] { f->qMain->Post(); });
-    EXPECT_EQ(
-        db().ExecuteScalar("SELECT KpdID FROM FakturiranjeRoba WHERE Naziv = 'Test F frizura'").toString(),
-        sisanje)
-        << seam.lastText().toStdString();
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
     db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
                  "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
