@@ -129,7 +129,7 @@ void DijaloziIzDretve::zavrsetak(bool pricekajte) {
     naGlavnoj([&] { glavni_.zavrsetak(pricekajte); });
 }
 
-SeamIzDretve::SeamIzDretve() : prethodni_(&framework::dialogSeam()) {
+SeamIzDretve::SeamIzDretve(QWidget* napredak) : prethodni_(&framework::dialogSeam()), napredak_(napredak) {
     framework::setDialogSeam(this);
 }
 
@@ -139,11 +139,25 @@ SeamIzDretve::~SeamIzDretve() {
 
 int SeamIzDretve::message(const framework::MessageRequest& request) {
     if (QThread::currentThread() == qApp->thread())
-        return prethodni_->message(request);
+        return poruka(request);
     int odgovor = QMessageBox::Cancel;
     QMetaObject::invokeMethod(
-        qApp, [&] { odgovor = prethodni_->message(request); }, Qt::BlockingQueuedConnection);
+        qApp, [&] { odgovor = poruka(request); }, Qt::BlockingQueuedConnection);
     return odgovor;
+}
+
+int SeamIzDretve::poruka(const framework::MessageRequest& request) {
+    const bool skriven = napredak_ && napredak_->isVisible();
+    if (skriven)
+        napredak_->hide();
+    struct Vrati {
+        QPointer<QWidget> w;
+        ~Vrati() {
+            if (w)
+                w->show();
+        }
+    } vrati{skriven ? napredak_ : QPointer<QWidget>()};
+    return prethodni_->message(request);
 }
 
 int SeamIzDretve::showModal(QDialog& dialog) {

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QLabel;
 
@@ -75,16 +76,20 @@ private:
 
 // While a backup thread runs, every message box asked for by code on that thread (the shell's
 // routines show their own failures) is shown by the main thread, the thread waiting for the
-// answer; on the main thread the seam that was installed before answers as ever.
+// answer; on the main thread the seam that was installed before answers as ever. The run's
+// progress window (it stays on top) steps aside while a message box is open, so that it never
+// covers the box's buttons, and comes back when the box is answered.
 class SeamIzDretve : public framework::DialogSeam {
 public:
-    SeamIzDretve();           // installs itself over the current seam
-    ~SeamIzDretve() override; // puts the previous one back
+    explicit SeamIzDretve(QWidget* napredak = nullptr); // installs itself over the current seam
+    ~SeamIzDretve() override;                           // puts the previous one back
     int message(const framework::MessageRequest& request) override;
     int showModal(QDialog& dialog) override;
 
 private:
+    int poruka(const framework::MessageRequest& request);
     framework::DialogSeam* prethodni_;
+    QPointer<QWidget> napredak_;
 };
 
 // The failure report "002" to the maker's web service; failures of the call are ignored.

@@ -41,7 +41,7 @@ void TObaviBackupDBThread::pokreni() {
     connect(vrtnja_, &QTimer::timeout, progres_,
             [p = progres_] { p->Indikator->setPosition(p->Indikator->Position() + 1); });
     vrtnja_->start(100);
-    seam_ = std::make_unique<SeamIzDretve>();
+    seam_ = std::make_unique<SeamIzDretve>(progres_);
     tekuca() = this;
     start();
 }

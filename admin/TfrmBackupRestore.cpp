@@ -3,16 +3,20 @@
 #include "admin/SigurnosnaKopija.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TfrmProgress.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -60,6 +64,8 @@ void TfrmBackupRestore::showEvent(QShowEvent* e) {
 
 void TfrmBackupRestore::odaberi(const QString& putanja) {
     const QModelIndex i = model_->index(putanja);
+    for (QModelIndex gore = i.parent(); gore.isValid(); gore = gore.parent())
+        stvMain->expand(gore);
     stvMain->setCurrentIndex(i);
     stvMain->scrollTo(i);
 }
@@ -68,12 +74,20 @@ QString TfrmBackupRestore::odabrano() const {
     return model_->filePath(stvMain->currentIndex());
 }
 
-// The default folder of the settings; its newest backup is selected.
+// The restore folder of the settings, else the first backup folder that is there, else the
+// user's home folder; its newest backup is selected.
 void TfrmBackupRestore::FormShow() {
-    const QString mapa =
-        conn_.ExecuteScalar("SELECT isnull(BackupRestorePutanja, '') FROM PostavkeOpce LIMIT 1").toString();
-    if (mapa.isEmpty())
-        return;
+    QStringList mape{
+        conn_.ExecuteScalar("SELECT isnull(BackupRestorePutanja, '') FROM PostavkeOpce LIMIT 1").toString()};
+    mape += conn_.ExecuteScalar("SELECT string_agg(Mapa, E'\\n' ORDER BY Mapa) FROM PostavkeBackup")
+                .toString()
+                .split('\n', Qt::SkipEmptyParts);
+    QString mapa = QDir::homePath();
+    for (const QString& m : mape)
+        if (!m.trimmed().isEmpty() && QFileInfo(m.trimmed()).isDir()) {
+            mapa = QDir(m.trimmed()).absolutePath();
+            break;
+        }
     const QStringList kopije = QDir(mapa).entryList({"KWBaza*.bak", "KWBaza*.zip"}, QDir::Files, QDir::Name);
     odaberi(kopije.isEmpty() ? mapa : QDir(mapa).filePath(kopije.last()));
 }
@@ -92,17 +106,46 @@ void TfrmBackupRestore::btnPotvrdiClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString poruka =
         QStringLiteral("Vraćanje zaštitne kopije je završeno.\r\nProgram će se ponovo pokrenuti.");
-    try {
-        conn_.Close();
-        const QStringList napomene =
-            SigurnosnaKopija(ParametriOdrzavanja(prijava)).VratiKopiju(prijava.Database, put);
-        if (!napomene.isEmpty())
-            poruka += "\r\n\r\n" + napomene.join("\r\n");
-    } catch (const std::exception& e) {
+    QString greska;
+    conn_.Close();
+    // The restore runs beside the window, which keeps painting and shows its progress; the
+    // user's input waits for its end.
+    setEnabled(false);
+    auto* napredak = new framework::TfrmProgressKruzni(this);
+    napredak->setObjectName(QStringLiteral("frmVracanjeKopije"));
+    napredak->setWindowTitle(QStringLiteral("Vraćanje sigurnosne kopije"));
+    napredak->labPoruka->setText(QStringLiteral("Vraćanje sigurnosne kopije je u tijeku..."));
+    napredak->labPoruka2->setText(QFileInfo(put).fileName());
+    QTimer vrtnja;
+    connect(&vrtnja, &QTimer::timeout, napredak,
+            [napredak] { napredak->Indikator->setPosition(napredak->Indikator->Position() + 1); });
+    vrtnja.start(100);
+    napredak->show();
+    QStringList napomene;
+    QThread* rad = QThread::create([&] {
+        try {
+            napomene = SigurnosnaKopija(ParametriOdrzavanja(prijava)).VratiKopiju(prijava.Database, put);
+        } catch (const std::exception& e) {
+            greska = QString::fromUtf8(e.what());
+        } catch (...) {
+            greska = QStringLiteral("Nepoznata greška.");
+        }
+    });
+    QEventLoop petlja;
+    connect(rad, &QThread::finished, &petlja, &QEventLoop::quit);
+    rad->start();
+    petlja.exec(QEventLoop::ExcludeUserInputEvents);
+    rad->wait();
+    delete rad;
+    vrtnja.stop();
+    napredak->close();
+    setEnabled(true);
+    if (!greska.isEmpty())
         poruka = QStringLiteral(
                      "Greška! Vraćanje zaštitne kopije NIJE USPJELO.\r\nProgram će se ponovo pokrenuti.") +
-                 "\r\n\r\n" + QString::fromUtf8(e.what());
-    }
+                 "\r\n\r\n" + greska;
+    else if (!napomene.isEmpty())
+        poruka += "\r\n\r\n" + napomene.join("\r\n");
     QApplication::restoreOverrideCursor();
     framework::ShowMessage(poruka);
     accept();

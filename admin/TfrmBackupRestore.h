@@ -1,6 +1,6 @@
 #pragma once
 
-// "Vraćanje sigurnosne kopije": the user picks a backup file ("KWBaza*.bak") in a tree of
+// "Vraćanje sigurnosne kopije": the user picks a backup file ("KWBaza*.bak", "KWBaza*.zip") in a tree of
 // folders and files; after the confirmation the logged-in database is replaced by the copy
 // (SigurnosnaKopija::VratiKopiju) and the program starts again.
 

@@ -29,7 +29,12 @@ void TDBEdit::refresh() {
     if (modified_)
         return;
     ado::TField* f = Field();
-    const QString text = !f ? QString() : JeIznos(*f) ? TekstIznosa(f->Value(), false) : f->Text();
+    // A flag in a text box reads as the 1 or 0 its caption asks for, never True/False.
+    const QString text = !f            ? QString()
+                         : JeIznos(*f) ? TekstIznosa(f->Value(), false)
+                         : f->DataType() == ado::ftBoolean && !f->IsNull()
+                             ? QString(f->AsBoolean() ? "1" : "0")
+                             : f->Text();
     if (text != QLineEdit::text())
         setText(text);
 }

@@ -224,6 +224,25 @@ QString PravilaRobe::HijerarhijaKPD(const QString& oznaka, const QString& sektor
     return "Odabrali ste KPD: \r\n" + redovi.join("\r\n");
 }
 
+Zapis PravilaRobe::KPDPoOznaci(const QString& oznaka) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ID, Sektor, Oznaka, Naziv FROM KPD WHERE Oznaka = :o ORDER BY Sektor LIMIT 1");
+    q.Parameters.ParamByName("o").SetValue(oznaka.trimmed());
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    Zapis r;
+    for (const char* stupac : {"ID", "Sektor", "Oznaka", "Naziv"})
+        r[stupac] = q.FieldByName(stupac).AsString();
+    return r;
+}
+
+QString PravilaRobe::NepoznatiKPD(const QString& oznaka) {
+    return "KPD oznaka " + oznaka.trimmed() +
+           " ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je odaberite gumbom \"...\".";
+}
+
 const QStringList& PravilaRobe::KPDAmbalaze() {
     static const QStringList k = {"22.22.19", "23.13.11", "25.92.11"};
     return k;

@@ -50,6 +50,11 @@ public:
     // "code: name" (the sector, then the first 2, 4, 5 and 7 characters and the whole code);
     // empty for a code that is not 8 characters long.
     QString HijerarhijaKPD(const QString& oznaka, const QString& sektor) const;
+    // A KPD code typed into the article's box, looked up in the KPD table: its row (ID,
+    // Sektor, Oznaka, Naziv), empty when the table has no such code.
+    Zapis KPDPoOznaci(const QString& oznaka) const;
+    // The refusal of a typed code the KPD table does not hold.
+    static QString NepoznatiKPD(const QString& oznaka);
     // The three KPD codes of packaging (plastic, glass, cans).
     static const QStringList& KPDAmbalaze();
     // The tags after "Dodaj tagove" returned the classifier's tags: appended after a comma.

@@ -13,6 +13,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -270,7 +271,6 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
         l->addWidget(new QLabel(natpis));
         edt = new QLineEdit;
         edt->setObjectName("edt" + ime);
-        edt->setReadOnly(true);
         edt->setMaximumWidth(120);
         btn = new QPushButton("...");
         btn->setObjectName("btn" + ime.chopped(6));
@@ -292,6 +292,8 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
         "Napomena: \r\n22.22.19 Plastika \r\n23.13.11 Staklo \r\n25.92.11 Limenke \r\n");
     framework::On(btnKPD, &QPushButton::clicked, this, [this] { btnKPDClick(false); });
     framework::On(btnAmbalazaKPD, &QPushButton::clicked, this, [this] { btnKPDClick(true); });
+    framework::On(edtKPDOznaka, &QLineEdit::editingFinished, this, [this] { kpdUpisan(false); });
+    framework::On(edtAmbalazaKPDOznaka, &QLineEdit::editingFinished, this, [this] { kpdUpisan(true); });
     // The picture and the icon beside their names.
     const auto slikaRed = [this](const QString& ime, QLabel*& img, QPushButton*& odaberi,
                                  QPushButton*& brisi) {
@@ -712,6 +714,47 @@ void TfrmFakturiranjeRobaUsluge::btnKPDClick(bool ambalaza) {
     if (ambalaza && !PravilaRobe::KPDAmbalaze().contains(oznaka))
         framework::ShowMessage("Molimo vas da provjerite da li je odabrani KPD za ambalažu dobar!");
     focusNextChild();
+}
+
+void TfrmFakturiranjeRobaUsluge::kpdUpisan(bool ambalaza) {
+    QLineEdit* edt = ambalaza ? edtAmbalazaKPDOznaka : edtKPDOznaka;
+    QLabel* lbl = ambalaza ? lblAmbalazaKPDNaziv : lblKPDNaziv;
+    const char* stupac = ambalaza ? "AmbalazaKpdID" : "KpdID";
+    if (!qMain->Active() || qMain->IsEmpty())
+        return;
+    const QString kpd = qMain->FieldByName(stupac).AsString();
+    const QString spremljeno =
+        kpd.isEmpty()
+            ? QString()
+            : framework::Skalar(*qMain->Connection(), "SELECT Oznaka FROM KPD WHERE ID = :k", {{"k", kpd}})
+                  .toString();
+    const QString upisano = edt->text().trimmed();
+    if (upisano == spremljeno)
+        return;
+    if (upisano.isEmpty()) {
+        if (!ado::InEditModes(qMain->State()))
+            qMain->Edit();
+        qMain->FieldByName(stupac).Clear();
+        lbl->clear();
+        return;
+    }
+    const Zapis red = PravilaRobe(*qMain->Connection()).KPDPoOznaci(upisano);
+    if (red.isEmpty()) {
+        edt->setText(spremljeno);
+        framework::ShowMessage(PravilaRobe::NepoznatiKPD(upisano));
+        return;
+    }
+    if (!ado::InEditModes(qMain->State()))
+        qMain->Edit();
+    qMain->FieldByName(stupac).SetAsString(red.value("ID"));
+    edt->setText(red.value("Oznaka"));
+    lbl->setText(red.value("Naziv"));
+    const QString hijerarhija =
+        PravilaRobe(*qMain->Connection()).HijerarhijaKPD(red.value("Oznaka"), red.value("Sektor"));
+    if (!hijerarhija.isEmpty())
+        framework::ShowMessage(hijerarhija);
+    if (ambalaza && !PravilaRobe::KPDAmbalaze().contains(red.value("Oznaka")))
+        framework::ShowMessage("Molimo vas da provjerite da li je odabrani KPD za ambalažu dobar!");
 }
 
 void TfrmFakturiranjeRobaUsluge::btnDodajTagClick() {

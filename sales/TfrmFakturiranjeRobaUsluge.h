@@ -105,6 +105,10 @@ public:
     void btnFiltrirajClick();
     void DodatnoFiltriranjeClick();
     void btnKPDClick(bool ambalaza);
+    // A code typed into a KPD box and the box left: a code of the KPD table is taken with its
+    // name; another is refused with a message and the box shows the stored code again; an
+    // emptied box clears the code.
+    void kpdUpisan(bool ambalaza);
     void btnDodajTagClick();
     void OdaberiSliku(bool mala);
     void ObrisiSliku(bool mala);

@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
@@ -486,14 +487,16 @@ TfrmRadneOrganizacije::TfrmRadneOrganizacije(QWidget* owner)
     framework::On(btnPrikaziIdentifikaciju, &QPushButton::clicked, this,
                   [this] { btnPrikaziIdentifikacijuClick(); });
 
+    // The pages share the height of the tallest one: a grid of a page keeps a few rows' height
+    // so that its fields and navigator stand right under it, not below the window.
     tsIBANRacuni = stranice_.Stranica("IBAN računi");
-    Grid(tsIBANRacuni, dsRacuni, "grdRacuni");
+    Grid(tsIBANRacuni, dsRacuni, "grdRacuni")->setFixedHeight(170);
     stranice_.Vezi(dsRacuni, kPoljaRacunaSubjekta);
     dbnRacuni = Navigator(tsIBANRacuni, dsRacuni,
                           {framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost,
                            framework::nbCancel});
     tsPravnostIPDV = stranice_.Stranica("Pravnost i PDV");
-    Grid(tsPravnostIPDV, dsPeriodi, "grdPeriodi");
+    Grid(tsPravnostIPDV, dsPeriodi, "grdPeriodi")->setFixedHeight(170);
     stranice_.Vezi(dsPeriodi, kPoljaPerioda);
     auto* btnIzjava = Row(tsPravnostIPDV, new QPushButton("<<"));
     btnIzjava->setObjectName("btnIzjava");

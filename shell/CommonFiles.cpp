@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
+#include <cerrno>
 #include <cstring>
 #include <elf.h>
 #include <fcntl.h>
@@ -26,8 +28,50 @@ namespace shell {
 
 namespace {
 
+// The library's error as the user reads it (its own texts are English).
+QString filesZipError(zip_error_t* e) {
+    static const QHash<int, const char*> opisi = {
+        {ZIP_ER_RENAME, "Privremena datoteka ne može se preimenovati u ZIP datoteku"},
+        {ZIP_ER_CLOSE, "ZIP datoteka ne može se zatvoriti"},
+        {ZIP_ER_SEEK, "Greška pri pozicioniranju u datoteci"},
+        {ZIP_ER_READ, "Greška pri čitanju datoteke"},
+        {ZIP_ER_WRITE, "Greška pri pisanju datoteke"},
+        {ZIP_ER_CRC, "Neispravan kontrolni zbroj (CRC)"},
+        {ZIP_ER_NOENT, "Datoteka ne postoji"},
+        {ZIP_ER_EXISTS, "Datoteka već postoji"},
+        {ZIP_ER_OPEN, "Datoteka se ne može otvoriti"},
+        {ZIP_ER_TMPOPEN, "Privremena datoteka se ne može napraviti"},
+        {ZIP_ER_ZLIB, "Greška pri sažimanju"},
+        {ZIP_ER_MEMORY, "Nema dovoljno memorije"},
+        {ZIP_ER_COMPNOTSUPP, "Način sažimanja nije podržan"},
+        {ZIP_ER_EOF, "Datoteka je prerano završila"},
+        {ZIP_ER_NOZIP, "Datoteka nije ZIP arhiva"},
+        {ZIP_ER_INCONS, "ZIP arhiva je neispravna"},
+        {ZIP_ER_REMOVE, "Datoteka se ne može obrisati"},
+        {ZIP_ER_ENCRNOTSUPP, "Način šifriranja nije podržan"},
+        {ZIP_ER_RDONLY, "ZIP arhiva je samo za čitanje"},
+    };
+    static const QHash<int, const char*> sustav = {
+        {EACCES, "pristup nije dopušten"},        {EPERM, "pristup nije dopušten"},
+        {ENOENT, "mapa ili datoteka ne postoji"}, {ENOSPC, "na disku nema mjesta"},
+        {EROFS, "disk je samo za čitanje"},       {EDQUOT, "prekoračena je kvota diska"},
+    };
+    const int kod = zip_error_code_zip(e);
+    if (!opisi.contains(kod))
+        return QStringLiteral("Greška ZIP arhive (%1): %2")
+            .arg(kod)
+            .arg(QString::fromUtf8(zip_error_strerror(e)));
+    QString tekst = QString::fromUtf8(opisi.value(kod));
+    if (zip_error_system_type(e) == ZIP_ET_SYS) {
+        const int sys = zip_error_code_system(e);
+        tekst += ": " + (sustav.contains(sys) ? QString::fromUtf8(sustav.value(sys))
+                                              : QString::fromLocal8Bit(std::strerror(sys)));
+    }
+    return tekst + '.';
+}
+
 QString filesZipError(zip_t* z) {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(z)));
+    return filesZipError(zip_get_error(z));
 }
 
 // The bytes of the named section of an ELF file; empty when there is none.
@@ -224,7 +268,7 @@ bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvij
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, err);
-        greska = QString::fromUtf8(zip_error_strerror(&ze));
+        greska = filesZipError(&ze);
         zip_error_fini(&ze);
     } else {
         QString lista = popis;
@@ -232,7 +276,7 @@ bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvij
             lista += ';';
         for (const QString& datoteka : lista.split(';', Qt::SkipEmptyParts)) {
             if (!QFileInfo(datoteka).isFile()) {
-                greska = QStringLiteral("Cannot open file \"%1\".").arg(datoteka);
+                greska = QStringLiteral("Datoteka \"%1\" ne postoji ili se ne može otvoriti.").arg(datoteka);
                 break;
             }
             zip_source_t* src = zip_source_file(z, QFile::encodeName(datoteka).constData(), 0, -1);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QUuid>
 
 namespace shell {
@@ -148,7 +149,10 @@ void TfrmIzborAutorizacijaKorisnika::FormShow() {
         else
             cmbKorisnici->setFocus();
     } else {
-        framework::ShowMessage(porukaNemaKorisnika());
+        // Told once the dialog stands on the screen: a message box opened while the dialog is
+        // still being shown leaves its window without its size.
+        QTimer::singleShot(
+            0, this, [this] { framework::Guard([this] { framework::ShowMessage(porukaNemaKorisnika()); }); });
     }
     zahtjevID_ = QUuid::createUuid().toString().toUpper();
     // Remote help is offered while the administration socket has set its request hook.

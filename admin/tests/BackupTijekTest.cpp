@@ -27,7 +27,8 @@ using namespace admin;
 
 namespace {
 
-// Records on which thread every message box was asked for, then lets the script answer.
+// Records on which thread every message box was asked for and whether the run's progress
+// window stood over it, then lets the script answer.
 class NitiPoruka : public framework::DialogSeam {
 public:
     explicit NitiPoruka(testsupport::ScriptedDialogs& s) : s_(s), prethodni_(&framework::dialogSeam()) {
@@ -36,10 +37,15 @@ public:
     ~NitiPoruka() override { framework::setDialogSeam(prethodni_); }
     int message(const framework::MessageRequest& r) override {
         niti << QThread::currentThread();
+        bool vidljiv = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            vidljiv = vidljiv || (w->windowTitle() == "SIGURNOSNA KOPIJA" && w->isVisible());
+        napredakIznad << vidljiv;
         return s_.message(r);
     }
     int showModal(QDialog& d) override { return s_.showModal(d); }
     QList<QThread*> niti;
+    QList<bool> napredakIznad;
 
 private:
     testsupport::ScriptedDialogs& s_;
@@ -205,6 +211,8 @@ TEST_F(BackupTijek, RunOnRequestWorksInTheThreadAndAsksOnTheMainThread) {
                                              "računala!"));
     for (QThread* n : niti.niti)
         EXPECT_EQ(n, qApp->thread());
+    // The spinner stays on top of the main window, but never over a question's "Da".
+    EXPECT_EQ(niti.napredakIznad, QList<bool>({false, false, false}));
     EXPECT_TRUE(prijave.poslane.isEmpty());
     const QStringList k = kopije(a.path());
     ASSERT_EQ(k.size(), 1);

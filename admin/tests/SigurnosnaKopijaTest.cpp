@@ -3,17 +3,22 @@
 // that dies half-way leaves the database as it was.
 #include "admin/SigurnosnaKopija.h"
 #include "admin/BackupBaze.h"
+#include "admin/TfrmBackupRestore.h"
+#include "framework/TfrmProgress.h"
 #include "schema/SchemaRunner.h"
 #include "shell/CommonFiles.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -31,7 +36,7 @@ protected:
     void SetUp() override {
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
-        baza = "kwbaza_kopija_" + testsupport::suiteDatabaseName().right(12);
+        baza = "KWBaza_kopija_" + testsupport::suiteDatabaseName().right(12);
         ado::TADOConnection su;
         su.Open(testsupport::superuserParams());
         su.Execute("DROP DATABASE IF EXISTS " + ident(baza) + " WITH (FORCE)");
@@ -214,11 +219,37 @@ TEST_F(KopijaBaze, TheProgramsOwnPackedBackupIsRestored) {
         << r.poruka.toStdString();
 
     promijeni();
-    SigurnosnaKopija kopija(testsupport::superuserParams());
+    // Through the restore window: it opens in the backup folder on the copy just written, and
+    // while the copy goes back its progress is on the screen, the window's event loop alive.
+    testsupport::vlasnikVeze(*baza_).Execute("UPDATE PostavkeOpce SET BackupRestorePutanja = NULL");
+    TfrmBackupRestore prozor(nullptr, *baza_);
+    bool ponovo = false;
+    prozor.ponovnoPokreni = [&] { ponovo = true; };
+    prozor.FormShow();
+    EXPECT_EQ(prozor.odabrano(), zip);
+    dijalozi.answer(QMessageBox::Yes,
+                    "Vraćanjem sigurnosne kopije izgubit ćete sve podatke koji su nastali "
+                    "nakon izrade te sigurnosne kopije.\r\nŽelite vratiti sigurnosnu kopiju?");
+    QStringList vidjeno;
+    QTimer pogled;
+    QObject::connect(&pogled, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<framework::TfrmProgressKruzni*>(w);
+                p && p->isVisible() && p->windowTitle() == "Vraćanje sigurnosne kopije" &&
+                !vidjeno.contains(p->labPoruka->text()))
+                vidjeno << p->labPoruka->text();
+    });
+    pogled.start(20);
+    prozor.btnPotvrdiClick();
+    pogled.stop();
+    EXPECT_EQ(vidjeno, QStringList{"Vraćanje sigurnosne kopije je u tijeku..."});
+    EXPECT_EQ(dijalozi.lastText(),
+              "Vraćanje zaštitne kopije je završeno.\r\nProgram će se ponovo pokrenuti.");
+    EXPECT_TRUE(ponovo);
     baza_.reset();
-    kopija.VratiKopiju(baza, zip);
     EXPECT_EQ(stanje(), ocekivanoStanje);
     EXPECT_NE(stanje(), prije);
+    SigurnosnaKopija kopija(testsupport::superuserParams());
 
     // A packed file holding no copy.
     QFile tekst(mapa.filePath("opis.txt"));

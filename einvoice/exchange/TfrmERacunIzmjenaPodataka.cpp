@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -182,25 +183,35 @@ TfrmERacunIzmjenaPodataka::TfrmERacunIzmjenaPodataka(ado::TADOConnection& veza, 
     red(osnovno, "Tip računa:", cbTipRacuna, "BT-3");
 
     auto* dodatno = new QFormLayout(tab("Dodatno"));
-    const auto linija = [this, &red, dodatno](QLineEdit*& e, const char* oznaka, const char* pojam) {
+    const auto linija = [this, &red](QFormLayout* f, QLineEdit*& e, const char* oznaka, const char* pojam) {
         e = new QLineEdit(this);
         e->setMaxLength(250);
-        return red(dodatno, oznaka, e, pojam);
+        return red(f, oznaka, e, pojam);
     };
-    linija(edInterniIdentifikator, "Interni ident. kupca", "BT-10");
-    linija(edFakturiraniObjekt, "Fakturiranog objekta:", "BT-18");
-    linija(edShemaFO, "Sheme FO:", "BT-18-1");
-    labMjestoTroska = linija(edMjestoTroska, "Mjesto troška:", "BT-19");
+    // The captions that continue a heading ("Identifikator" fakturiranog objekta, "Referenca"
+    // projekta ...) stand in a frame of that heading.
+    const auto skupina = [this, dodatno](const char* naslov) {
+        auto* okvir = new QGroupBox(QString::fromUtf8(naslov), this);
+        okvir->setObjectName(QStringLiteral("gb") + QString::fromUtf8(naslov));
+        dodatno->addRow(okvir);
+        return new QFormLayout(okvir);
+    };
+    linija(dodatno, edInterniIdentifikator, "Interni ident. kupca", "BT-10");
+    QFormLayout* identifikator = skupina("Identifikator");
+    linija(identifikator, edFakturiraniObjekt, "Fakturiranog objekta:", "BT-18");
+    linija(identifikator, edShemaFO, "Sheme FO:", "BT-18-1");
+    labMjestoTroska = linija(dodatno, edMjestoTroska, "Mjesto troška:", "BT-19");
     edUvjetiPlacanja = new QPlainTextEdit(this);
     red(dodatno, "Uvjeti plaćanja:", edUvjetiPlacanja, "BT-20");
     edPlacenoUnaprijed = new QLineEdit(this);
     red(dodatno, "Plaćeno unaprijed:", edPlacenoUnaprijed, "BT-113");
-    linija(edProjekt, "Projekta:", "BT-11");
-    linija(edUgovor, "Ugovora:", "BT-12");
-    linija(edNalogZaIsporuku, "Naloga za isporuku:", "BT-14");
-    linija(edPrimka, "Primke:", "BT-15");
-    linija(edOtpremnica, "Otpremnice:", "BT-16");
-    linija(edJavnoNadmetanje, "JN grupe lota:", "BT-17");
+    QFormLayout* referenca = skupina("Referenca");
+    linija(referenca, edProjekt, "Projekta:", "BT-11");
+    linija(referenca, edUgovor, "Ugovora:", "BT-12");
+    linija(referenca, edNalogZaIsporuku, "Naloga za isporuku:", "BT-14");
+    linija(referenca, edPrimka, "Primke:", "BT-15");
+    linija(referenca, edOtpremnica, "Otpremnice:", "BT-16");
+    linija(referenca, edJavnoNadmetanje, "JN grupe lota:", "BT-17");
     edDatumPorezneObaveze = datumEdit(this);
     red(dodatno, "Datum porezne obaveze:", edDatumPorezneObaveze);
 

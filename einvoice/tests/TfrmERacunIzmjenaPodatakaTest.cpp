@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +123,22 @@ TEST_F(TfrmERacunIzmjenaPodatakaTest, ConfirmStoresEveryValueInOneExtraRow) {
     EXPECT_EQ(d.edKontaktOsoba->text(), "Marko Marić");
     EXPECT_EQ(d.edEmail->text(), "marko@kupac.hr");
     EXPECT_EQ(d.edDatumIsporuke->text(), "01.03.2026");
+    // The captions that continue a heading read under it: "Identifikator" fakturiranog objekta,
+    // "Referenca" projekta ...
+    const std::pair<QWidget*, const char*> naslovi[] = {{d.edFakturiraniObjekt, "Identifikator"},
+                                                        {d.edShemaFO, "Identifikator"},
+                                                        {d.edProjekt, "Referenca"},
+                                                        {d.edUgovor, "Referenca"},
+                                                        {d.edNalogZaIsporuku, "Referenca"},
+                                                        {d.edPrimka, "Referenca"},
+                                                        {d.edOtpremnica, "Referenca"},
+                                                        {d.edJavnoNadmetanje, "Referenca"}};
+    for (const auto& [polje, naslov] : naslovi) {
+        auto* okvir = qobject_cast<QGroupBox*>(polje->parentWidget());
+        ASSERT_NE(okvir, nullptr) << naslov;
+        EXPECT_EQ(okvir->title(), naslov);
+    }
+    EXPECT_EQ(qobject_cast<QGroupBox*>(d.edMjestoTroska->parentWidget()), nullptr);
     d.edBrojNarudzbenice->setText("NAR-45");
     d.edEmail->setText("eracun@kupac.hr");
     d.btnBrojKopije->click();

@@ -81,6 +81,26 @@ TEST_F(DBCheckBox, AReadOnlySourceRefusesTheClick) {
 
 // A check box and an edit on the same field share the binding: each shows what the other
 // wrote, and a data source destroyed before its controls is forgotten by them.
+// A flag in a text box (the entity's "Glavni račun (1/0):") reads 1, 0 or nothing, and a typed
+// 1 or 0 is stored as that flag.
+TEST_F(DBCheckBox, AFlagInATextBoxReadsOneOrZero) {
+    framework::TDBEdit edit;
+    edit.SetDataSource(&ds);
+    edit.SetDataField("Aktivan");
+    for (const char* ocekivano : {"1", "0", ""}) {
+        EXPECT_EQ(edit.text(), ocekivano);
+        q.Next();
+    }
+    q.First(); // 1
+    edit.setText("0");
+    emit edit.textEdited("0");
+    edit.UpdateRecord();
+    EXPECT_EQ(edit.text(), "0");
+    EXPECT_FALSE(box.isChecked());
+    q.Post();
+    EXPECT_EQ(stored(1).toInt(), 0);
+}
+
 TEST_F(DBCheckBox, SharesTheFieldWithAnEditAndOutlivesItsDataSource) {
     framework::TDBEdit edit;
     edit.SetDataSource(&ds);

@@ -221,6 +221,9 @@ QString TField::textOf(const QVariant& v) const {
 }
 
 QString TField::displayTextOf(const QVariant& v) const {
+    // A yes/no value is shown to the user in Croatian; AsString keeps "True"/"False".
+    if (type_ == ftBoolean && !v.isNull() && displayFormat_.isEmpty())
+        return convert(v).toBool() ? QStringLiteral("Da") : QStringLiteral("Ne");
     if (v.isNull() || displayFormat_.isEmpty())
         return textOf(v);
     switch (type_) {

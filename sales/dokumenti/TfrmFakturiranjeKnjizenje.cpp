@@ -235,8 +235,12 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     // A descendant that hides the partner hides its whole row with the "+".
     lePoslovniPartner->installEventFilter(this);
-    edtValuta = Row(pnlZaglavljaUnos, new QLineEdit(pnlZaglavljaUnos));
+    // The payment term in days, which sets the due date below it.
+    edtValuta = new QLineEdit(pnlZaglavljaUnos);
     edtValuta->setObjectName(QStringLiteral("edtValuta"));
+    edtValuta->setMaximumWidth(80);
+    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
+        ->addRow(QStringLiteral("Rok plaćanja (dana):"), edtValuta);
     meValuta = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Valuta", "Valuta:");
     leFakturira = Lookup(
         pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Fakturira:",

@@ -347,8 +347,12 @@ void KontekstIspisa::TablicaStavaka() {
                      Html(p.OznakaValute) + "</td></tr>\r\n";
 
             // The sums.
-            if (!da(qStavke, "Usluga"))
+            if (!da(qStavke, "Usluga")) {
                 s.KolicinaRobe += q;
+                const QString jedinica = S2("JedinicaMjere").trimmed().toLower();
+                if (!s.JediniceRobe.contains(jedinica))
+                    s.JediniceRobe << jedinica;
+            }
             s.Iznos += G;
             s.IznosZaokruzeno += Zaokruzi(2, G);
             s.Rabat += R;
@@ -433,7 +437,8 @@ void KontekstIspisa::TablicaStavaka() {
     }
     h += "<tr style=\"font-weight: bold\"><td class=\"sum\" colspan=\"" + QString::number(brojStupaca - 6) +
          "\">" + (EN ? QStringLiteral("TOTAL:") : QStringLiteral("UKUPNO:")) + "</td>" +
-         tdDesno(Iznos(s.KolicinaRobe, 3));
+         // Pieces and hours (or kilograms) added together mean nothing: no quantity then.
+         tdDesno(s.JediniceRobe.size() > 1 ? QString() : Iznos(s.KolicinaRobe, 3));
     if (nabavni)
         h += "<td></td>" + tdDesno(Iznos(s.NabavniIznos)) + tdDesno(Iznos(s.RazlikaUCijeni));
     h += "<td></td>" + tdDesno(Iznos(s.IznosZaokruzeno)) + "<td></td>" + tdDesno(Iznos(s.Rabat)) +

@@ -8,11 +8,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace sales::ispis {
 
 // Running sums of one copy (print currency).
 struct SumeIspisa {
+    // The goods quantity is a sum of one unit only: the units of the lines it counts.
+    QStringList JediniceRobe;
     long double KolicinaRobe = 0, Iznos = 0, IznosZaokruzeno = 0, Rabat = 0, Ukupno = 0, UkupnoZaokruzeno = 0;
     long double NabavniIznos = 0, RazlikaUCijeni = 0, Masa = 0;
     long double OsnovicaNaknadeZaOkolis = 0, OsnovicaPorezaNaVozila = 0;

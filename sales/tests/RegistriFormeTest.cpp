@@ -1816,6 +1816,64 @@ TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
         "WHERE Naziv LIKE 'Test F%'");
 }
 
+// A KPD code typed into the article's box is looked up in the KPD table: a known code goes into
+// KpdID with its name and parents, an unknown one is refused with a message and changes nothing,
+// an emptied box clears the code.
+TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
+    db().Execute(
+        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFK', 'Test F sektor', 1);"
+        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFK', '96', 'Test F odjeljak'), "
+        "('TFK', '96.0', 'Test F skupina'), ('TFK', '96.02', 'Test F razred'), "
+        "('TFK', '96.02.1', 'Test F kategorija'), ('TFK', '96.02.11', 'Test F šišanje');"
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F frizura', 'TFF', 0)");
+    const QString sisanje =
+        db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.02.11' AND Naziv LIKE 'Test F%'")
+            .toString();
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
+    const auto upisi = [&](const QString& tekst) {
+        f->edtKPDOznaka->setFocus();
+        f->edtKPDOznaka->selectAll();
+        QTest::keyClicks(f->edtKPDOznaka, tekst);
+        if (tekst.isEmpty())
+            QTest::keyClick(f->edtKPDOznaka, Qt::Key_Backspace);
+        QTest::keyClick(f->edtKPDOznaka, Qt::Key_Return);
+    };
+    const QString nepoznata =
+        "KPD oznaka 96.02.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je "
+        "odaberite gumbom \"...\".";
+    struct Slucaj {
+        QString upisano, poruka, oznaka, naziv, kpdID;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"96.02.11",
+         "Odabrali ste KPD: \r\nTFK: Test F odjeljak\r\n96: Test F odjeljak\r\n96.0: Test F skupina\r\n"
+         "96.02: Test F razred\r\n96.02.1: Test F kategorija\r\n96.02.11: Test F šišanje",
+         "96.02.11", "Test F šišanje", sisanje},
+        {"96.02.99", nepoznata, "96.02.11", "Test F šišanje", sisanje},
+        {"", "", "", "", ""},
+        {"96.02.99", nepoznata, "", "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const int prije = seam.shown().size();
+        upisi(c.upisano);
+        QApplication::processEvents();
+        if (c.poruka.isEmpty())
+            EXPECT_EQ(seam.shown().size(), prije) << c.upisano.toStdString();
+        else
+            EXPECT_EQ(seam.lastText(), c.poruka) << c.upisano.toStdString();
+        EXPECT_EQ(f->edtKPDOznaka->text(), c.oznaka) << c.upisano.toStdString();
+        EXPECT_EQ(f->lblKPDNaziv->text(), c.naziv) << c.upisano.toStdString();
+        EXPECT_EQ(f->qMain->FieldByName("KpdID").AsString().remove('{').remove('}').toLower(), c.kpdID)
+            << c.upisano.toStdString();
+    }
+    seam.answer(QMessageBox::No);
+    Guard([f] { f->qMain->Cancel(); });
+    db().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
+                 "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
+}
+
 // The statement switch of the price lists: a click on the bottom panel turns it on, the next
 // copy puts its statement on the clipboard and turns it off; the copy adds the items.
 TEST_F(Registri, PriceListCopyShowsItsStatementWhenAsked) {

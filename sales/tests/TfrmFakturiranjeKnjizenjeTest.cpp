@@ -1376,6 +1376,14 @@ TEST_F(SalesDocumentForm, DueDaysFollowTheDueDateAndTheKindItsFields) {
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     const QDate datum = z("Datum").AsDate();
     EXPECT_EQ(form->edtValuta->text(), "30"); // the entity's payment term
+    {
+        // The days box says what its number is.
+        auto* raspored = qobject_cast<QFormLayout*>(form->pnlZaglavljaUnos->layout());
+        auto* natpis = raspored ? qobject_cast<QLabel*>(raspored->labelForField(form->edtValuta)) : nullptr;
+        ASSERT_NE(natpis, nullptr);
+        EXPECT_EQ(natpis->text(), "Rok plaćanja (dana):");
+        EXPECT_TRUE(natpis->isVisibleTo(form->pnlZaglavljaUnos));
+    }
     EXPECT_EQ(z("Valuta").AsDate(), datum.addDays(30));
     set(z("Valuta"), QDateTime(datum.addDays(45), QTime(0, 0)));
     EXPECT_EQ(form->edtValuta->text(), "45");

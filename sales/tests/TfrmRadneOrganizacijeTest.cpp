@@ -111,6 +111,19 @@ TEST_F(RadneOrganizacijeForm, OpensOnTheEntityInUseWithTheFieldsAsListed) {
         << "the database owner sees the fiscal page";
 }
 
+// On the pages with a grid (the IBAN accounts, the VAT periods) the fields and the navigator
+// stand under the grid where the window shows them, not below a grid as tall as the longest page.
+TEST_F(RadneOrganizacijeForm, ThePagesOfAccountsAndPeriodsShowTheirNavigator) {
+    form->resize(1400, 800);
+    for (auto [stranica, navigator] : {std::pair{form->tsIBANRacuni, form->dbnRacuni},
+                                       std::pair{form->tsPravnostIPDV, form->dbnPeriodi}}) {
+        form->pcUnos->setCurrentWidget(stranica);
+        QApplication::processEvents();
+        EXPECT_FALSE(navigator->visibleRegion().isEmpty())
+            << form->pcUnos->tabText(form->pcUnos->currentIndex()).toStdString();
+    }
+}
+
 TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {
     form->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsInsert);

@@ -137,7 +137,13 @@ TEST(CommonFiles, PacksAndUnpacksArchives) {
     EXPECT_EQ(dialogs.lastText(), "Neispravan naziv ZIP datoteke!");
     EXPECT_FALSE(QFile::exists("a.zip"));
     EXPECT_FALSE(KomprimirajDatoteke(dir.filePath("ulaz/nema.txt"), dir.filePath("druga.zip"), false));
-    EXPECT_TRUE(dialogs.lastText().startsWith("Komprimiranje datoteke nije uspjelo!\n\n"));
+    EXPECT_EQ(dialogs.lastText(), "Komprimiranje datoteke nije uspjelo!\n\nDatoteka \"" +
+                                      dir.filePath("ulaz/nema.txt") +
+                                      "\" ne postoji ili se ne može otvoriti.");
+    // A folder that is not there: the library's reason, in Croatian.
+    EXPECT_FALSE(KomprimirajDatoteke(dir.filePath("ulaz/opis.txt"), dir.filePath("nema/kopija.zip"), false));
+    EXPECT_EQ(dialogs.lastText(), "Komprimiranje datoteke nije uspjelo!\n\nPrivremena datoteka se ne može "
+                                  "napraviti: mapa ili datoteka ne postoji.");
 }
 
 TEST(CommonFiles, VersionsOfPrograms) {

@@ -17,6 +17,7 @@
 #include <QDialog>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -383,6 +384,21 @@ TEST_F(Startup, AuthorizationByAnotherUser) {
               db().ExecuteScalar("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = "
                                  "current_database()")
                   .toString());
+
+    // Nobody holds the right: the dialog is on the screen with its size first, then it says so.
+    dialogs.clear();
+    shell::TfrmIzborAutorizacijaKorisnika nitko(run.main.get());
+    nitko.filterKorisnici = "RobnoDozvoliOdlazakRobeUMinus = 1";
+    nitko.opisPrava = "Pravo za odlazak robe u minus";
+    nitko.show();
+    EXPECT_EQ(nitko.cmbKorisnici->count(), 0);
+    EXPECT_EQ(dialogs.shown().size(), 0) << "no message box inside the dialog's own showing";
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), "Nema korisnika s potrebnim pravima: \r\nPravo za odlazak robe u minus\r\n"
+                                  "Tekući korisnik: " +
+                                      seed().petraIme);
+    EXPECT_GE(nitko.width(), nitko.sizeHint().width());
 }
 
 TEST_F(Startup, StatusBarPeriodAndClosing) {

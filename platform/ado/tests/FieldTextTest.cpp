@@ -94,7 +94,8 @@ TEST(FieldText, AsDateOfDatesTimestampsAndTexts) {
 TEST(FieldText, DisplayFormatsAndOnGetText) {
     auto q =
         adotest::query("SELECT 1234567.891::numeric(19,4) AS Iznos, -5.5::float8 AS Kolicina, "
-                       "TIMESTAMP '2024-03-07 08:09:00' AS Datum, 0::numeric(19,4) AS Nula, 1::kwbit AS Da");
+                       "TIMESTAMP '2024-03-07 08:09:00' AS Datum, 0::numeric(19,4) AS Nula, 1::kwbit AS Da, "
+                       "true AS Jest, false AS Ne");
     q->Open();
     const struct {
         const char* field;
@@ -112,6 +113,9 @@ TEST(FieldText, DisplayFormatsAndOnGetText) {
         {"Datum", "dd.mm.yyyy hh:nn", "07.03.2024 08:09"},
         {"Datum", "d.m.yy", "7.3.24"},
         {"Da", "Da;Ne", "Da"},
+        // Without a format a yes/no value still reads as the user's word, never True/False.
+        {"Jest", "", "Da"},
+        {"Ne", "", "Ne"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.format);
@@ -126,6 +130,7 @@ TEST(FieldText, DisplayFormatsAndOnGetText) {
     };
     EXPECT_EQ(iznos.DisplayText(), "[1234567,891]");
     EXPECT_EQ(iznos.AsString(), "1234567,891");
+    EXPECT_EQ(q->FieldByName("Jest").AsString(), "True") << "the code's own comparisons keep their text";
 }
 
 TEST(FieldText, WritesConvertTextAndRefuseWhatDoesNotFit) {

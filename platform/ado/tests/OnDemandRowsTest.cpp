@@ -302,12 +302,15 @@ TEST_F(OnDemandRows, FirstRowsComeBeforeTheKeyListWhichArrivesByItself) {
     ASSERT_EQ(statements.size(), 1) << statements.join("\n").toStdString();
     EXPECT_TRUE(statements[0].contains(" LIMIT 100"));
     EXPECT_EQ(q->LoadedRecordCount(), 100);
-    for (int r = 0; r < 100; r += 33) {
+    // As a grid shows them: the texts of the whole data set's rows.
+    const auto shown = [](TDataSet& d, int r) {
         QStringList row;
-        for (int c = 0; c < q->FieldCount(); ++c)
-            row << (q->ValueAt(r, c).isNull() ? QStringLiteral("<null>") : q->DisplayTextAt(r, c));
-        EXPECT_EQ(row.join('|'), all[r]) << r;
-    }
+        for (int c = 0; c < d.FieldCount(); ++c)
+            row << (d.ValueAt(r, c).isNull() ? QStringLiteral("<null>") : d.DisplayTextAt(r, c));
+        return row.join('|');
+    };
+    for (int r = 0; r < 100; r += 33)
+        EXPECT_EQ(shown(*q, r), shown(*whole, r)) << r;
     q->MoveBy(5); // within the first rows: nothing waits
     EXPECT_EQ(q->FieldByName("RedniBroj").AsString(), all[5].section('|', 1, 1));
     EXPECT_EQ(statements.size(), 1);

@@ -142,6 +142,23 @@ TEST_F(IspisRacuna, InvoiceMatchesItsGoldenPageAndTheHandWorkedFigures) {
     EXPECT_EQ(emailZadano().DokumentDatum, "02.03.2026.");
 }
 
+// The goods quantity of the totals row adds lines of one unit: 2 + 3 pieces are 5,000; a line of
+// goods sold by the hour (not marked as a service) leaves the quantity empty, the amounts stay.
+TEST_F(IspisRacuna, TheQuantityTotalAddsOneUnitOnly) {
+    EXPECT_EQ(iza(FormirajDokumentFakturiranja(conn, parametri()), "UKUPNO:").toStdString(), "5,000");
+    const QString sat = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('SAT', 'sat')");
+    const QString rad = id(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID) VALUES ('Rad', 'R-1', '" + sat + "')");
+    // 2 h x 30,00 at 25 % -> 75,00
+    stavka(4, rad, "Rad", 2, 30, 25, 0, 75);
+    const QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_EQ(iza(html, "UKUPNO:").toStdString(), "");
+    // gross 269,99 + 60,00, discount 20,00, total 249,99 + 60,00
+    EXPECT_TRUE(html.contains("<td align=\"right\" style=\"white-space: nowrap\">329,99</td><td></td>"
+                              "<td align=\"right\" style=\"white-space: nowrap\">20,00</td>"
+                              "<td align=\"right\" style=\"white-space: nowrap\">309,99</td>"));
+}
+
 TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
     // The company's reference prefix names the model: the page, the code and the e-invoice give
     // model HR01 and reference 7-26.
