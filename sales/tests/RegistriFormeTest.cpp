@@ -852,7 +852,6 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
     auto* dokument = f->findChild<QPushButton*>("btnInicijalizirajLimitNaDokument");
     ASSERT_TRUE(odgoda && dokument);
     const int prije = seam.shown().size();
-    const auto prikazano = [&] { return seam.shown().size() - prije; };
     odgoda->click();
     EXPECT_EQ(seam.shown().size(), prije) << "outside editing nothing is asked";
     f->qUvjeti->Edit();

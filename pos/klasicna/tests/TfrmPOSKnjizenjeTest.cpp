@@ -1589,8 +1589,9 @@ TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
         if (*s.dodano) {
             ASSERT_EQ(f->grdRacun->rowCount(), prije + 1);
             EXPECT_EQ(iznosi(*f).last(), QString::fromUtf8(s.dodano));
-            if (lista)
+            if (lista) {
                 EXPECT_EQ(ponudjeno, QStringList{QString::fromUtf8(s.dodano).section(':', 0, 0)});
+            }
         } else {
             EXPECT_EQ(f->grdRacun->rowCount(), prije);
             ASSERT_EQ(dijalozi.shown().size(), poruka + 1);
@@ -1709,8 +1710,9 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
         EXPECT_EQ(drzac->objectName(), QString(o.gumb).replace("roba", "pnlBtnRoba"));
         EXPECT_EQ(drzac->geometry(), o.mjesto);
         EXPECT_EQ(drzac->autoFillBackground(), o.boja.isValid());
-        if (o.boja.isValid())
+        if (o.boja.isValid()) {
             EXPECT_EQ(drzac->palette().color(QPalette::Window), o.boja);
+        }
         EXPECT_EQ(!gb->icon().isNull(), o.slika);
         EXPECT_EQ(gb->text().simplified(), QString::fromUtf8(o.natpis));
     }
@@ -2837,12 +2839,13 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
         f->FormKeyUp(f9, Qt::NoModifier);
         EXPECT_EQ(otvoreni, s.dijalozi) << s.naziv;
         EXPECT_TRUE(onemogucen) << "the screen waits while the recapitulation is shown";
-        if (s.dijalozi.size() > 1)
+        if (s.dijalozi.size() > 1) {
             EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(a.Vrijednost || ' x' || r.Kolicina, ', ') FROM " +
                                       f->tablice().StavkeAtributi +
                                       " r JOIN FakturiranjeAtributiStavke a ON a.ID = r.AtributStavkaID")
                           .toString(),
                       "M x1");
+        }
         c.Execute("DELETE FROM " + f->tablice().Stavke);
         f->close();
     }
