@@ -93,11 +93,11 @@
 #include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
 #include "shell/IkonaPrograma.h"
-#include "shell/PrijevodQta.h"
 #include "shell/KWFunctions.h"
 #include "shell/MdiRegistry.h"
 #include "shell/Modul.h"
 #include "shell/PostavkeIni.h"
+#include "shell/PrijevodQta.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
@@ -584,6 +584,7 @@ void Sesija::postaviOkvir() {
     };
     tk.SakrijTipkovnicuQWERTZ = [main] { main->keybQWERTZ->hide(); };
     tk.VelicinaNumerickeTipkovnice = [main] { return main->keybNumPad->size(); };
+    tk.SakrijNumerickuTipkovnicu = [main] { main->keybNumPad->hide(); };
     h.GlavniProzor = [main]() -> QWidget* { return main; };
     h.FormaAktivirana = [main](QWidget* forma) { main->formaAktivirana(forma); };
     h.FormaZatvorena = [main](QWidget* forma) { main->ukloniKarticeForme(forma); };
@@ -685,7 +686,7 @@ void Sesija::postaviFiskal() {
     // for the text, quantities only where the kind says so and the receipt is not fiscalized.
     funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = [](const QString& id, const QString& naziv,
                                                              const QString& format, const QString& valuta,
-                                                             bool slike) {
+                                                             bool slike, bool ladica) {
         pos::ParametriIspisaPOSRacuna p;
         p.Format = format;
         p.RezanjePapira = format == QLatin1String("TXT");
@@ -694,6 +695,7 @@ void Sesija::postaviFiskal() {
         p.NazivDokumenta = naziv;
         p.BezIznosa = pos::BezIznosaZaPonovniIspis(podaci().connMain, id);
         p.IspisSlika = slike;
+        p.OtvoriLadicu = ladica;
         pos::IspisiPOSRacun(podaci().connMain, p);
     };
     // The upload of e-invoice payments reports through the e-invoice module's client of the

@@ -10,6 +10,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/Tipkovnice.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/PrekinutiRacuni.h"
@@ -216,6 +217,10 @@ bool OkruzenjeOtvaranjaProdaje::noviZaslonOtvoren() {
         if (qobject_cast<TfrmPOSKnjizenjeNovo*>(w))
             return true;
     return false;
+}
+
+void OkruzenjeOtvaranjaProdaje::sakrijNumerickuTipkovnicu() {
+    framework::tipkovnice().SakrijNumerickuTipkovnicu();
 }
 
 void OkruzenjeOtvaranjaProdaje::prikaziNoviZaslon() {

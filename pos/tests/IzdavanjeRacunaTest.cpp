@@ -188,7 +188,9 @@ protected:
             izvjestaj.indexPosPrintera = indeks;
             shell::PostaviRawPrintere({{"POS58", datoteka}});
             funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun =
-                [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool) {
+                [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool,
+                       bool ladica) {
+                    EXPECT_TRUE(ladica) << "the receipt just issued opens the drawer";
                     pozivi << naziv + " " + format;
                     framework::RepWrite("RACUN " + format + " " + id);
                 };
@@ -1136,7 +1138,7 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         pozivi.clear();
         if (s.hook)
             usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
-                                        const QString&, bool) {
+                                        const QString&, bool, bool) {
                 pozivi << naziv + " " + format;
                 framework::RepWrite("RACUN " + id);
             };

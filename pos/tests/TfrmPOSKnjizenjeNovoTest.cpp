@@ -19,6 +19,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
@@ -28,6 +29,7 @@
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "shell/RawPrint.h"
+#include "shell/TouchKeyboard.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -660,6 +662,34 @@ TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toString(), broj);
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 1.60", "3: 1.60"}));
+}
+
+// The main window's number pad, tapped while the cashier is in the goods search box, types the
+// digits and the comma into it (the screen's key preview leaves them alone); closing the screen
+// puts the pad away.
+TEST_F(ZaslonProdaje, TheNumberPadTypesIntoTheSearchBoxAndLeavesWithTheScreen) {
+    int sakrivanja = 0;
+    framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
+    auto vrati = qScopeGuard([] { framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {}; });
+    auto f = otvori();
+    shell::TTouchKeyboard pad(shell::TTouchKeyboard::Raspored::Numericki);
+    pad.show();
+    QApplication::setActiveWindow(f.get());
+    f->edtRoba->clear();
+    f->edtRoba->setFocus();
+    QApplication::processEvents();
+    for (const char* natpis : {"1", "2", ",", "5"}) {
+        QPushButton* gumb = nullptr;
+        for (const auto& t : pad.tipke())
+            if (t.natpis == QLatin1String(natpis))
+                gumb = t.gumb;
+        ASSERT_TRUE(gumb) << natpis;
+        QTest::mouseClick(gumb, Qt::LeftButton);
+    }
+    EXPECT_EQ(f->edtRoba->text(), "12,5");
+    EXPECT_EQ(sakrivanja, 0);
+    f->close();
+    EXPECT_EQ(sakrivanja, 1);
 }
 
 // A till with a floor plan starts on the floor plan: the touched table is the screen's first
