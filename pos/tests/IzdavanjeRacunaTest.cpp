@@ -324,6 +324,56 @@ TEST_F(IzdavanjeRacuna, TheDialogOfAReceiptToBeFiscalizedLaterSendsNothingAndLea
     EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
 }
 
+// A business unit whose certificate file is not there (a new café before its certificate is
+// installed): the payment dialog's mode line says in words that the receipts are kept for the
+// subsequent fiscalization and why, instead of a green production mode; the receipt is issued
+// without any error box and without a request, and waits for the subsequent fiscalization.
+TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheDialogSaysSo) {
+    env.kwf->setTESTmod(false);
+    const struct {
+        const char* opis;
+        const char* datoteka;
+        bool kasnije;
+        const char* modPocinje;
+    } slucajevi[] = {
+        {"certificate there", "fiskal.pfx", false, "Mod fiskalizatora: PRODUKCIJSKI"},
+        {"no certificate", "nema.pfx", false, "Mod fiskalizatora: BEZ CERTIFIKATA"},
+        {"later fiscalization chosen", "fiskal.pfx", true, "Mod fiskalizatora: NAKNADNA FISKALIZACIJA"},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        c.Execute(
+            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1' WHERE ID = ")
+                .arg(s.datoteka) +
+            g(b.pj));
+        racun(c, ++pozicija, {0, 0, 0});
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
+        spoji(d);
+        d.fiskalizirajKasnije = s.kasnije;
+        d.Pripremi();
+        EXPECT_TRUE(d.labModFiskalizatora->text().startsWith(QString::fromUtf8(s.modPocinje)))
+            << d.labModFiskalizatora->text().toStdString();
+        if (QByteArray(s.datoteka) != "nema.pfx")
+            continue;
+        EXPECT_TRUE(d.labModFiskalizatora->text().contains("naknadnu fiskalizaciju"));
+        fake.clearReceived();
+        seam.clear();
+        dijalozi(1);
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        for (const auto& poruka : seam.shown())
+            EXPECT_FALSE(poruka.text.contains("PFX")) << poruka.text.toStdString();
+        EXPECT_EQ(fake.received().size(), 0u);
+        const QString id = d.ishod.izdavanje.ZaglavljeID;
+        EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
+        fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+        const auto lista = naknadna.Ucitaj();
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+    }
+}
+
 // "Dosta&va (PDV 25%)" is offered only on a workstation started with "/dostava": elsewhere the
 // till's "tick it at closing" leaves the box hidden and the items keep their own rates.
 TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstationOffersIt) {
