@@ -357,8 +357,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     btnPotvrdiSaIspisom = new QPushButton(QStringLiteral("&Ispiši"), this);
     btnPotvrdiBezIspisa = new QPushButton(QStringLiteral("Potvrdi bez ispisa"), this);
     btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    dno->addWidget(labModFiskalizatora);
-    dno->addStretch();
+    dno->addWidget(labModFiskalizatora, 1);
     dno->addWidget(btnPotvrdiSaIspisom);
     dno->addWidget(btnPotvrdiBezIspisa);
     dno->addWidget(btnOdustani);

@@ -357,6 +357,7 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
         if (QByteArray(s.datoteka) != "nema.pfx")
             continue;
         EXPECT_TRUE(d.labModFiskalizatora->text().contains("naknadnu fiskalizaciju"));
+        testsupport::SlikaProzora(d, "kafic-naplata-bez-certifikata-1024x768.png", QSize(1024, 700));
         fake.clearReceived();
         seam.clear();
         dijalozi(1);

@@ -687,6 +687,7 @@ TEST_F(ZaslonProdaje, TheNumberPadTypesIntoTheSearchBoxAndLeavesWithTheScreen) {
         QTest::mouseClick(gumb, Qt::LeftButton);
     }
     EXPECT_EQ(f->edtRoba->text(), "12,5");
+    testsupport::SlikaProzora(pad, "kafic-numericka-tipkovnica.png", pad.sizeHint());
     EXPECT_EQ(sakrivanja, 0);
     f->close();
     EXPECT_EQ(sakrivanja, 1);
