@@ -28,6 +28,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -45,6 +46,11 @@
 #include <QVBoxLayout>
 
 namespace pos {
+
+namespace {
+// The start's last step: its bar is full there.
+constexpr int kZadnjiKorakStarta = 12;
+} // namespace
 
 namespace {
 
@@ -763,8 +769,10 @@ void TfrmPOSKnjizenjeNovo::FormShow() {
         return;
     pokrenuto_ = true;
     const bool pokrenut = Pokreni();
-    if (napredak_)
+    if (napredak_) {
         napredak_->close();
+        napredak_->deleteLater();
+    }
     if (!pokrenut) {
         formaPrekinuta = true;
         QTimer::singleShot(0, this, [this] { close(); });
@@ -1248,7 +1256,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         pnlFavoriteBar->show();
         UcitajFavoriteBar();
     }
-    Napredak(12, QStringLiteral("Inicijalizacija panela..."));
+    Napredak(kZadnjiKorakStarta, QStringLiteral("Inicijalizacija panela..."));
     btnIzborKartica->hide();
     if (!kartice.isEmpty() || !blagajna.PaymentPosID.isEmpty()) {
         btnIzborKartica->show();
@@ -1296,11 +1304,34 @@ void TfrmPOSKnjizenjeNovo::PovecajBrojNarudzbe() {
     lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
 }
 
+namespace {
+
+// Steps the start's progress window out of the way of every dialog the start opens (the shift,
+// the float, the floor plan, a warning): the next step shows it again.
+class NapredakUstupaDijalozima : public QObject {
+public:
+    explicit NapredakUstupaDijalozima(QWidget* napredak) : QObject(napredak), napredak_(napredak) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o != napredak_ && napredak_->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow())
+                napredak_->hide();
+        return false;
+    }
+
+private:
+    QWidget* napredak_;
+};
+
+} // namespace
+
 void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
     if (!napredak_) {
         napredak_ = new framework::TfrmProgressMali(this);
         napredak_->setWindowTitle(QStringLiteral("Inicijalizacija postavki"));
-        napredak_->Progress->setRange(0, 100);
+        napredak_->Progress->setRange(0, kZadnjiKorakStarta);
+        new NapredakUstupaDijalozima(napredak_);
     }
     napredak_->Label1->setText(tekst);
     napredak_->Progress->setValue(korak);

@@ -19,6 +19,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "net/FisValidacijaKupca.h"
@@ -691,6 +692,33 @@ TEST_F(ZaslonProdaje, TheNumberPadTypesIntoTheSearchBoxAndLeavesWithTheScreen) {
     EXPECT_EQ(sakrivanja, 0);
     f->close();
     EXPECT_EQ(sakrivanja, 1);
+}
+
+// The start's progress window steps aside for the dialogs the start opens (here the floor plan),
+// instead of standing over them, and is gone once the screen is up.
+TEST_F(ZaslonProdaje, TheStartsProgressWindowStepsAsideForItsDialogs) {
+    dvaStolaNaTerasi();
+    postest::potvrdiSmjenu(dijalozi, b);
+    int vidljivih = -1;
+    dijalozi.onShownDialog([&vidljivih](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
+        vidljivih = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<framework::TfrmProgressMali*>(w) && w->isVisible())
+                ++vidljivih;
+        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
+    });
+    auto f =
+        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, true);
+    f->RunCreate();
+    f->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(vidljivih, 0) << "the progress window stood over the floor plan";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f->findChild<framework::TfrmProgressMali*>(), nullptr);
+    f->close();
 }
 
 // A till with a floor plan starts on the floor plan: the touched table is the screen's first
