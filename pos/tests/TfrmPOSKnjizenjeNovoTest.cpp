@@ -1996,9 +1996,9 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     f->btnNarudzbenicaKuhinji->click();
     const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
     ASSERT_EQ(poslovi.size(), 1);
-    // Code page 1250 (Ž is 0x8E); the item line: number in 3, name in 10, quantity in 10 with
-    // three decimals; the total right-aligned in 10.
-    EXPECT_EQ(poslovi[0], QByteArray("NARUD\x8E"
+    // The printer's reset and code page 1250 (ESC @, ESC t 45; Ž is 0x8E); the item line: number
+    // in 3, name in 10, quantity in 10 with three decimals; the total right-aligned in 10.
+    EXPECT_EQ(poslovi[0], QByteArray("\x1B@\x1Bt-NARUD\x8E"
                                      "BA KUHINJI\r\n"
                                      "  1 Torta           2,000\r\n"
                                      "UKUPNO:       6,90\r\n"
