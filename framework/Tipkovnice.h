@@ -7,7 +7,7 @@
 
 namespace framework {
 
-// The main window's letter keyboard as the till dialogs place it, as hooks the program fills.
+// The main window's on-screen keyboards as the till dialogs place them, as hooks the program fills.
 struct TipkovniceHooks {
     // Shown at a point of the screen with a zoom, and hidden.
     rtl::Hook<void(QPoint polozaj, double zoom)> PrikaziTipkovnicuQWERTZ{
@@ -15,6 +15,8 @@ struct TipkovniceHooks {
     rtl::Hook<void()> SakrijTipkovnicuQWERTZ{"TipkovniceHooks::SakrijTipkovnicuQWERTZ"};
     // The numeric keyboard's size, for placing the letter keyboard under it.
     rtl::Hook<QSize()> VelicinaNumerickeTipkovnice{"TipkovniceHooks::VelicinaNumerickeTipkovnice"};
+    // The numeric keyboard put away (the sale screen that used it is closed).
+    rtl::Hook<void()> SakrijNumerickuTipkovnicu{"TipkovniceHooks::SakrijNumerickuTipkovnicu"};
 };
 
 TipkovniceHooks& tipkovnice();

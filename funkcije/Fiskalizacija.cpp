@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
 
+#include <QFileInfo>
 #include <exception>
 #include <stdexcept>
 
@@ -188,6 +189,14 @@ bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& Poslov
         PorukaGreske("Greška u dohvatu podataka o certifikatu za fiskalizaciju.\r\n\r\n" + TekstGreske(e));
         return false;
     }
+}
+
+bool FiskalniCertifikatPJDostupan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
+                                  fiskal::TKWF& kwf) {
+    if (!UcitajFiskalniCertifikatPJ(conn, PoslovnaJedinicaID, kwf))
+        return false;
+    return kwf.TESTmod() ||
+           (!kwf.Certifikat().cert_file.trimmed().isEmpty() && QFileInfo(kwf.PutanjaCertifikata()).isFile());
 }
 
 QString LozinkaCertifikataPJ(const QString& pohranjena, bool noviNacin) {

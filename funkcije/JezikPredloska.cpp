@@ -136,22 +136,25 @@ const std::vector<std::pair<QString, QByteArray>>& JezikPredloska::OznakePisaca(
         {"#RezacStar#", QByteArray("\x1B\x64\x30", 3)},
         {"#RezacStarSP#", QByteArray("\x1B\x64\x31", 3)},
         {"#RezacMicroPOS#", QByteArray("\x1B\x6D", 2)},
+        // A pulse on the drawer port is ESC p m t1 t2 (on and off time in 2 ms); where the tag
+        // names one time only, the off time equals it, so that no byte of the text that
+        // follows is taken for the missing one.
         {"#LadicaEpson#", QByteArray("\x1B\x70\xDB\x19\x64", 5)},
         {"#LadicaStar#", QByteArray("\x1C", 1)},
         {"#LadicaPosiflex1#", QByteArray("\x1B\x70\x01\x32\x64", 5)},
-        {"#LadicaPosiflex2#", QByteArray("\x1B\x70\x00\x7F", 4)},
+        {"#LadicaPosiflex2#", QByteArray("\x1B\x70\x00\x7F\x7F", 5)},
         {"#LadicaPoslink1#", QByteArray("\x1B\x70\x00\x64\xFA", 5)},
         {"#LadicaPoslink2#", QByteArray("\x07", 1)},
         {"#LadicaCitizen1#", QByteArray("\x1B\x70\x00\x32\xFA", 5)},
         {"#LadicaCitizen2#", QByteArray("\x1B\x70\x01\x32\xFA", 5)},
         {"#Zvono1#", QByteArray("\x1B\x70\x01\x19\x32", 5)},
-        {"#Zvono2#", QByteArray("\x1B\x70\x00\x14", 4)},
-        {"#Zvono25#", QByteArray("\x1B\x70\x00\x19", 4)},
-        {"#Zvono30#", QByteArray("\x1B\x70\x00\x1E", 4)},
-        {"#Zvono35#", QByteArray("\x1B\x70\x00\x23", 4)},
-        {"#Zvono40#", QByteArray("\x1B\x70\x00\x28", 4)},
-        {"#Zvono45#", QByteArray("\x1B\x70\x00\x2D", 4)},
-        {"#Zvono50#", QByteArray("\x1B\x70\x00\x32", 4)},
+        {"#Zvono2#", QByteArray("\x1B\x70\x00\x14\x14", 5)},
+        {"#Zvono25#", QByteArray("\x1B\x70\x00\x19\x19", 5)},
+        {"#Zvono30#", QByteArray("\x1B\x70\x00\x1E\x1E", 5)},
+        {"#Zvono35#", QByteArray("\x1B\x70\x00\x23\x23", 5)},
+        {"#Zvono40#", QByteArray("\x1B\x70\x00\x28\x28", 5)},
+        {"#Zvono45#", QByteArray("\x1B\x70\x00\x2D\x2D", 5)},
+        {"#Zvono50#", QByteArray("\x1B\x70\x00\x32\x32", 5)},
         {"#PosBeep1#", QByteArray("\x1B\x28\x41", 3)},
         {"#PosBeep2#", QByteArray("\x1B\x07", 2)},
         // The last character (U+012C) has no Windows-1250 byte; it stands as 0xAC here.
@@ -233,6 +236,10 @@ const std::map<QString, QString>& tagovi() {
 
 bool jeRezac(const QString& ime) {
     return ime.startsWith(QLatin1String("Rezac"));
+}
+
+bool jeLadica(const QString& ime) {
+    return ime.startsWith(QLatin1String("Ladica"));
 }
 
 GreskaPredloska greska(int red, const QString& token, const char* opis) {
@@ -439,7 +446,7 @@ QString PredlozakRacuna::ispuni(const VrijednostiPredloska& v, const IzlazPisaca
             out += tekst(doslovno);
             break;
         case Dio::Vrsta::Oznaka:
-            if (!(jeRezac(d.tekst) && !izlaz.rezanje))
+            if (!(jeRezac(d.tekst) && !izlaz.rezanje) && !(jeLadica(d.tekst) && !izlaz.ladica))
                 out += tagovi().at(d.tekst);
             break;
         case Dio::Vrsta::Konstanta: {

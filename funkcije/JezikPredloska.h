@@ -127,10 +127,12 @@ struct VrijednostPredloska {
 using VrijednostiPredloska = std::map<QString, VrijednostPredloska>;
 
 // How the filled text is prepared for the printer: the code page of its letters ("437", "852",
-// "UTF8", "1250" or anything else, as the printer row names it) and whether the cutter tags cut.
+// "UTF8", "1250" or anything else, as the printer row names it), whether the cutter tags cut
+// and whether the drawer tags open the drawer.
 struct IzlazPisaca {
     QString kodnaStranica;
     bool rezanje = true;
+    bool ladica = true; // the drawer tags open the drawer (not on a printed copy)
 };
 
 class PredlozakRacuna {

@@ -64,7 +64,7 @@ void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID,
         PocetakStraniceProdaje(false);
         env.ispisNaPosKaoHTML = true;
         try {
-            usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("HTML"), valuta, IspisSlika);
+            usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("HTML"), valuta, IspisSlika, false);
         } catch (...) {
             env.ispisNaPosKaoHTML = false; // no viewer takes the receipt printer's margins now
             framework::RepClose(nullptr, false);
@@ -87,7 +87,7 @@ void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID,
 
     framework::RepBegin(0, true);
     try {
-        usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("TXT"), valuta, IspisSlika);
+        usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("TXT"), valuta, IspisSlika, false);
     } catch (...) {
         framework::RepClose(nullptr, true);
         throw;

@@ -19,10 +19,11 @@ namespace funkcije {
 struct PonovniIspisRacunaUsluge {
     // Appends the till receipt to the open report: the kind's name steers its print settings,
     // Format is "HTML" or "TXT", Valuta the home currency code of the receipt's date; the last
-    // flag is the reprint caller's, passed on unchanged (one copy, the other options as a reprint
-    // has them, are the print's own).
+    // flag but one is the reprint caller's, passed on unchanged (one copy, the other options as a
+    // reprint has them, are the print's own); the last says whether the template's drawer tags
+    // open the drawer: for the receipt just issued, never for a copy.
     rtl::Hook<void(const QString& ZaglavljeID, const QString& NazivDokumenta, const QString& Format,
-                   const QString& Valuta, bool IspisSlika)>
+                   const QString& Valuta, bool IspisSlika, bool OtvoriLadicu)>
         IspisiPOSRacun{"PonovniIspisRacunaUsluge::IspisiPOSRacun"};
 };
 PonovniIspisRacunaUsluge& ponovniIspisRacunaUsluge();

@@ -147,9 +147,9 @@ QString kodnaStranica(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o)
 
 // The template read for its column and filled: the last steps of every piece.
 QString ispuni(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o, const QString& stupac,
-               const QString& tekst, const VrijednostiPredloska& v, bool rezanje) {
+               const QString& tekst, const VrijednostiPredloska& v, bool rezanje, bool ladica = true) {
     return PredlozakRacuna::Procitaj(stupac, tekst, KonstantePredloska(stupac))
-        .Ispuni(v, {kodnaStranica(conn, o), rezanje});
+        .Ispuni(v, {kodnaStranica(conn, o), rezanje, ladica});
 }
 
 // "(Kn)" of the column captions as the home currency of the document's date.
@@ -454,7 +454,7 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
         for (const char* k : {" PDV posto", " Cijena", " Iznos", "(Kn)", " x", " ="})
             t.remove(QString::fromLatin1(k));
     oznakaValute(conn, t, datum);
-    return ispuni(conn, o, stupac, t, v, true);
+    return ispuni(conn, o, stupac, t, v, true, op.ladica);
 }
 
 // --- items --------------------------------------------------------------------------------
@@ -518,7 +518,7 @@ QStringList IspisiPOSRacunStavke(ado::TADOConnection& conn, const OkruzenjeTekst
             t.remove(QString::fromLatin1(k));
     // The template is read once; every item fills it afresh.
     const PredlozakRacuna p = PredlozakRacuna::Procitaj(stupac, t, KonstantePredloska(stupac));
-    const IzlazPisaca izlaz{kodnaStranica(conn, o), true};
+    const IzlazPisaca izlaz{kodnaStranica(conn, o), true, op.ladica};
     const QString prazno10(10, u' ');
     QStringList blokovi;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -1093,14 +1093,25 @@ QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaR
     v.merge(POSRacunPopuniPoslovnuJedinicu(conn, zaglavljeID, op.prefiksTablice));
     if (!op.ispisSlika)
         v.erase(QStringLiteral("RO_Logo"));
-    return ispuni(conn, o, stupac, t, v, op.rezanjePapira);
+    return ispuni(conn, o, stupac, t, v, op.rezanjePapira, op.ladica);
 }
 
 // --- the whole receipt --------------------------------------------------------------------
 
+QString PocetakIspisaPisaca(const QString& kodnaStranica) {
+    // ESC t n with the code page numbers of the ESC/POS character code tables.
+    static const std::pair<const char*, int> tablice[] = {{"1250", 45}, {"852", 18}, {"437", 0}};
+    QString t = QString(QChar(0x1B)) + QLatin1Char('@');
+    for (const auto& [naziv, n] : tablice)
+        if (kodnaStranica.trimmed() == QLatin1String(naziv))
+            t += QString(QChar(0x1B)) + QLatin1Char('t') + QChar(n);
+    return t;
+}
+
 QString FormirajTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                             const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
-    QString t = IspisiPOSRacunZaglavlje(conn, o, zaglavljeID, op) + CRLF;
+    QString t = PocetakIspisaPisaca(kodnaStranica(conn, o)) +
+                IspisiPOSRacunZaglavlje(conn, o, zaglavljeID, op) + CRLF;
     for (const QString& s : IspisiPOSRacunStavke(conn, o, zaglavljeID, op))
         t += s + CRLF;
     return t + IspisiPOSRacunPodnozje(conn, o, zaglavljeID, op) + CRLF;
@@ -1111,7 +1122,7 @@ void IspisiTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o
     const QString zaglavlje = IspisiPOSRacunZaglavlje(conn, o, zaglavljeID, op);
     const QStringList stavke = IspisiPOSRacunStavke(conn, o, zaglavljeID, op);
     const QString podnozje = IspisiPOSRacunPodnozje(conn, o, zaglavljeID, op);
-    framework::RepWrite(zaglavlje);
+    framework::RepWrite(PocetakIspisaPisaca(kodnaStranica(conn, o)) + zaglavlje);
     for (const QString& s : stavke)
         framework::RepWrite(s);
     framework::RepWrite(podnozje);

@@ -32,7 +32,13 @@ struct OpcijeTekstaRacuna {
     bool bezIznosa = false;                                 // quantities without prices and amounts
     bool rezanjePapira = true;                              // the footer's cutter tags cut
     bool ispisSlika = true;                                 // logos and the KEKS Pay block
+    bool ladica = true;                                     // the drawer tags open the drawer
 };
+
+// What starts every receipt on the receipt printer: the printer reset (ESC @), then the
+// character table of the printer's code page (ESC t n: "1250" 45, "852" 18, "437" 0); for any
+// other code page the printer's own table stays.
+QString PocetakIspisaPisaca(const QString& kodnaStranica);
 
 // The company placeholders of the current entity (#RO_...#) and the business-unit placeholders of
 // the document's unit (#PJ_...#). With `ispisSlika` a logo file under "logo\" is rastered into
@@ -70,7 +76,7 @@ void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& payment
 void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn);
 void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn);
 
-// The whole receipt: header, items and footer, each followed by CR LF.
+// The whole receipt: the printer's start, header, items and footer, each followed by CR LF.
 QString FormirajTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                             const QString& zaglavljeID, const OpcijeTekstaRacuna& op);
 // The receipt built whole, then written into the open text report; nothing is written when the

@@ -14,16 +14,17 @@ struct Mjesto {
     const char* natpis;
     const char* shift;
     int red, stupac, sirina;
-    int vrijednost; // 0 text, 8 backspace, 9 tab, 13 enter, 16 shift, 20 caps lock
+    int vrijednost; // 0 text, 8 backspace, 9 tab, 13 enter, 16 shift, 20 caps lock, 27 close
 };
 
 // The numeric keypad: key 0 is the spare key that the main window makes the backspace,
-// key 14 the enter key; digits as on a keypad, 7 8 9 on top.
+// key 14 the enter key; digits as on a keypad, 7 8 9 on top; under them the key that puts
+// the keypad away.
 const Mjesto kNumericki[] = {
     {"<--", "", 0, 0, 1, 8}, {"7", "", 1, 0, 1, 0}, {"8", "", 1, 1, 1, 0},      {"9", "", 1, 2, 1, 0},
     {"4", "", 2, 0, 1, 0},   {"5", "", 2, 1, 1, 0}, {"6", "", 2, 2, 1, 0},      {"1", "", 3, 0, 1, 0},
     {"2", "", 3, 1, 1, 0},   {"3", "", 3, 2, 1, 0}, {"0", "", 4, 0, 1, 0},      {",", "", 4, 1, 1, 0},
-    {"-", "", 0, 1, 1, 0},   {"+", "", 0, 2, 1, 0}, {"Enter", "", 4, 2, 1, 13},
+    {"-", "", 0, 1, 1, 0},   {"+", "", 0, 2, 1, 0}, {"Enter", "", 4, 2, 1, 13}, {"Zatvori", "", 5, 0, 3, 27},
 };
 
 // The Croatian typing layout in 30 half-key columns (a key is two wide; Enter spans two
@@ -54,8 +55,10 @@ const Mjesto kQwertz[] = {
 } // namespace
 
 TTouchKeyboard::TTouchKeyboard(Raspored raspored, QWidget* parent)
-    : QFrame(parent,
-             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+    // A tool-tip window: never blocked by the modal dialog whose fields it types into (a tool
+    // window would be, and its keys would take no click), never taking the focus itself.
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowDoesNotAcceptFocus) {
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -89,7 +92,7 @@ TTouchKeyboard::TTouchKeyboard(Raspored raspored, QWidget* parent)
         t.gumb = new QPushButton(this);
         t.gumb->setFocusPolicy(Qt::NoFocus);
         const int visina = !num && m.vrijednost == 13 ? 2 : 1;
-        t.gumb->setMinimumSize(jedinica * m.sirina, 40 * visina);
+        t.gumb->setMinimumSize(jedinica * m.sirina, m.vrijednost == 27 ? 30 : 40 * visina);
         grid->addWidget(t.gumb, m.red, m.stupac, visina, m.sirina);
         connect(t.gumb, &QPushButton::clicked, this, [this, i] { pritisnuta(i); });
         tipke_.append(t);
@@ -126,6 +129,10 @@ void TTouchKeyboard::pritisnuta(int index) {
         osvjeziNatpise();
         return;
     }
+    if (t.vrijednost == 27) {
+        hide();
+        return;
+    }
     QWidget* cilj = QApplication::focusWidget();
     if (!cilj)
         return;
@@ -149,6 +156,10 @@ void TTouchKeyboard::pritisnuta(int index) {
         text = " ";
         break;
     default:
+        // A typed character carries its key code as a keyboard sends it (the upper-case
+        // letter's code): a form that previews its keys takes key code 0 for a key it ate.
+        if (!text.isEmpty())
+            key = text.toUpper().at(0).unicode();
         break;
     }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

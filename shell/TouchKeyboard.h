@@ -19,7 +19,8 @@ public:
         QString natpis;
         QString natpisShift;
         QString natpisAltGr;
-        int vrijednost = 0; // special keys: 8 backspace, 9 tab, 13 enter, 16 shift, 20 caps lock, 32 space
+        int vrijednost =
+            0; // special keys: 8 backspace, 9 tab, 13 enter, 16 shift, 20 caps lock, 27 close, 32 space
         QPushButton* gumb = nullptr;
     };
 

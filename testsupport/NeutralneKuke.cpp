@@ -30,6 +30,7 @@ void postaviNeutralneKuke() {
     tk.PrikaziTipkovnicuQWERTZ = [](QPoint, double) {};
     tk.SakrijTipkovnicuQWERTZ = [] {};
     tk.VelicinaNumerickeTipkovnice = [] { return QSize(); };
+    tk.SakrijNumerickuTipkovnicu = [] {};
     h.OpcePostavkeSpremljene = [] {};
     h.PrinterSpremljen = [](bool, int, const QString&) {};
     h.GlavniProzor = []() -> QWidget* { return nullptr; };

@@ -586,6 +586,7 @@ void Sesija::postaviOkvir() {
     };
     tk.SakrijTipkovnicuQWERTZ = [main] { main->keybQWERTZ->hide(); };
     tk.VelicinaNumerickeTipkovnice = [main] { return main->keybNumPad->size(); };
+    tk.SakrijNumerickuTipkovnicu = [main] { main->keybNumPad->hide(); };
     h.GlavniProzor = [main]() -> QWidget* { return main; };
     h.FormaAktivirana = [main](QWidget* forma) { main->formaAktivirana(forma); };
     h.FormaZatvorena = [main](QWidget* forma) { main->ukloniKarticeForme(forma); };
@@ -687,7 +688,7 @@ void Sesija::postaviFiskal() {
     // for the text, quantities only where the kind says so and the receipt is not fiscalized.
     funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = [](const QString& id, const QString& naziv,
                                                              const QString& format, const QString& valuta,
-                                                             bool slike) {
+                                                             bool slike, bool ladica) {
         pos::ParametriIspisaPOSRacuna p;
         p.Format = format;
         p.RezanjePapira = format == QLatin1String("TXT");
@@ -696,6 +697,7 @@ void Sesija::postaviFiskal() {
         p.NazivDokumenta = naziv;
         p.BezIznosa = pos::BezIznosaZaPonovniIspis(podaci().connMain, id);
         p.IspisSlika = slike;
+        p.OtvoriLadicu = ladica;
         pos::IspisiPOSRacun(podaci().connMain, p);
     };
     // The upload of e-invoice payments reports through the e-invoice module's client of the

@@ -96,7 +96,9 @@ protected:
         shell::PostaviRawPrintere({{"POS58", pisac()}});
 
         ponovniIspisRacunaUsluge().IspisiPOSRacun = [this](const QString& i, const QString& n,
-                                                           const QString& f, const QString& v, bool s) {
+                                                           const QString& f, const QString& v, bool s,
+                                                           bool ladica) {
+            EXPECT_FALSE(ladica) << "a printed copy opens no drawer";
             pozivi << Poziv{i, n, f, v, s, framework::reportEnvironment().ispisNaPosKaoHTML};
             framework::RepWrite("RACUN " + n + " " + f + " " + v);
         };

@@ -55,6 +55,7 @@ void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p
     op.bezIznosa = p.BezIznosa;
     op.rezanjePapira = p.RezanjePapira;
     op.ispisSlika = p.IspisSlika;
+    op.ladica = p.OtvoriLadicu;
     const QString tekst =
         funkcije::FormirajTekstRacuna(conn, funkcije::OkruzenjeTekstaRacunaPrograma(), p.posZaglavljeID, op);
     for (int i = 0; i < p.BrojPrimjeraka; ++i)

@@ -28,6 +28,7 @@ struct ParametriIspisaPOSRacuna {
     double Tecaj = 1;
     bool BezIznosa = false;
     bool IspisSlika = true;
+    bool OtvoriLadicu = true; // the template's drawer tags open the drawer; a printed copy passes false
 };
 
 // The buyer e-mail of the till document printed last (callers hand it to the report viewer).

@@ -411,9 +411,10 @@ void IspisiPOSNarudzbenicaKuhinji(ado::TADOConnection& conn, const OkruzenjeNaru
     if (kaoTekst) {
         funkcije::VrijednostiPredloska vz = vrijednostiZaglavlja(z);
         vz.insert(firma.begin(), firma.end());
-        ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"),
-                                     p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"))),
-                          vz);
+        ispis << funkcije::PocetakIspisaPisaca(p.kodnaStranica) +
+                     p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"),
+                                         p.predlozak(QStringLiteral("POSNarudzbenicaKuhinjiZaglavlje"))),
+                              vz);
     } else {
         ispis << htmlZaglavlje(conn, o.RadnaOrganizacijaID, QStringLiteral("NARUDŽBENICA KUHINJI"), z, true)
               << htmlBlok(QStringLiteral("4mm"), true, QStringLiteral("NARUDŽBENICA KUHINJI"));
@@ -487,8 +488,9 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
                                 QStringLiteral("REKAPITULACIJA POZICIJE"));
     QStringList ispis;
     if (kaoTekst) {
-        ispis << p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaSankuZaglavlje"), sablonZaglavlja),
-                          vrijednostiZaglavlja(z));
+        ispis << funkcije::PocetakIspisaPisaca(p.kodnaStranica) +
+                     p.ispuni(p.procitaj(QStringLiteral("POSNarudzbenicaSankuZaglavlje"), sablonZaglavlja),
+                              vrijednostiZaglavlja(z));
     } else {
         const QString rekap = QStringLiteral("REKAPITULACIJA POZICIJE ") + z.pozicija;
         ispis << htmlZaglavlje(conn, o.RadnaOrganizacijaID,

@@ -69,7 +69,7 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
     // Each copy is the receipt once more in the same report.
     auto racun = [&](const QString& format) {
         for (int i = 0; i < p.primjeraka; ++i)
-            usluge.IspisiPOSRacun(zaglavljeID, p.naziv, format, p.valuta, true);
+            usluge.IspisiPOSRacun(zaglavljeID, p.naziv, format, p.valuta, true, true);
     };
     if (p.html) {
         framework::RepBegin(0, false);

@@ -373,10 +373,15 @@ void IzdavanjeRacuna::Fiskaliziraj(IshodIzdavanja& ishod, fiskal::TKWF& kwf, boo
         return;
     if (!funkcije::UcitajFiskalniCertifikatPJ(conn_, ishod.PoslovnaJedinicaID, kwf))
         return;
+    // Without the unit's certificate the request cannot be signed: it is not sent, and the
+    // receipt, its protective code stored, waits for the subsequent fiscalization (the
+    // payment dialog says so once, in its mode line), with no error box for every receipt.
+    const bool odgodi =
+        kasnije || !funkcije::FiskalniCertifikatPJDostupan(conn_, ishod.PoslovnaJedinicaID, kwf);
     const QString id = ishod.ZaglavljeID;
     try {
         ishod.imaJIR =
-            funkcije::FiskalizirajRacun(conn_, kwf, QStringLiteral("POSBlagajna"), id, kasnije, kasnije);
+            funkcije::FiskalizirajRacun(conn_, kwf, QStringLiteral("POSBlagajna"), id, odgodi, odgodi);
         if (ishod.imaJIR && ishod.prateci)
             funkcije::PrepisiFiskalnePodatkeURacun(conn_, id, ishod.FakturiranjeZaglavljeID);
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Tipkovnice.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/PlatniTerminal.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/ProvjeraOIB.h"
@@ -356,8 +357,7 @@ TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* ow
     btnPotvrdiSaIspisom = new QPushButton(QStringLiteral("&Ispiši"), this);
     btnPotvrdiBezIspisa = new QPushButton(QStringLiteral("Potvrdi bez ispisa"), this);
     btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
-    dno->addWidget(labModFiskalizatora);
-    dno->addStretch();
+    dno->addWidget(labModFiskalizatora, 1);
     dno->addWidget(btnPotvrdiSaIspisom);
     dno->addWidget(btnPotvrdiBezIspisa);
     dno->addWidget(btnOdustani);
@@ -455,6 +455,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
     zaglavljeID_ = k("ID");
+    poslovnaJedinicaID_ = k("PoslovnaJedinicaID");
     RacunNaDokumentIspisiKaoHTML = blagajna_.value("racunnadokumentispisikaohtml").toInt() != 0;
     POSRacunIspisiKaoHTML = blagajna_.value("posracunispisikaohtml").toInt() != 0;
     placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
@@ -569,9 +570,20 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiLabModFiskalizatora() {
+    labModFiskalizatora->setWordWrap(true);
     if (kwf_ && kwf_->TESTmod()) {
         labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: TESTNI"));
         labModFiskalizatora->setStyleSheet(QStringLiteral("color: red"));
+    } else if (!kwf_ || fiskalizirajKasnije ||
+               !funkcije::FiskalniCertifikatPJDostupan(conn_, poslovnaJedinicaID_, *kwf_)) {
+        // Said here once, in words, instead of an error box on every receipt.
+        labModFiskalizatora->setText(
+            fiskalizirajKasnije && kwf_
+                ? QString::fromUtf8("Mod fiskalizatora: NAKNADNA FISKALIZACIJA – računi se čuvaju i "
+                                    "šalju Poreznoj upravi naknadno.")
+                : QString::fromUtf8("Mod fiskalizatora: BEZ CERTIFIKATA – poslovna jedinica nema "
+                                    "fiskalni certifikat, pa se računi čuvaju za naknadnu fiskalizaciju."));
+        labModFiskalizatora->setStyleSheet(QStringLiteral("color: #b35900"));
     } else {
         labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));
         labModFiskalizatora->setStyleSheet(QStringLiteral("color: green"));

@@ -243,8 +243,9 @@ private:
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;
     fiskal::TKWF* kwf_;
-    QJsonObject blagajna_; // the till's row, columns by lower-case name
-    QString zaglavljeID_;  // the header row the dialog works on
+    QString poslovnaJedinicaID_; // the receipt's business unit (its fiscal certificate)
+    QJsonObject blagajna_;       // the till's row, columns by lower-case name
+    QString zaglavljeID_;        // the header row the dialog works on
     QString kartica_, dokument_, partner_, kontakt_, mjestoTroska_;
     QString filterPP_; // the partner list's filter of the sale kind
     bool punjenje_ = false;

@@ -191,6 +191,12 @@ const std::vector<SavjetPolja>& SavjetiPolja() {
          "Da ne radi razduženje radnog naloga"},
         {"TfrmPOSBlagajne", "GenerirajPosebanDokumentZaSvakiRadniNalog",
          "Da ne radi kumulativni dokument na razini dana"},
+        // What the terminal list and the time-out leave unsaid.
+        {"TfrmPOSBlagajne", "PaymentPosID",
+         "Nude se terminali iz \"Postavke payment POS\" (kartica Program) kojima je oznaka ePay; "
+         "terminal s drugom oznakom ovdje se ne nudi."},
+        {"TfrmPostavkePaymentPOS", "TCP_Timeout",
+         "Vrijeme čekanja odgovora terminala u milisekundama (30000 = 30 sekundi)."},
     };
     return s;
 }

@@ -96,6 +96,8 @@ std::pair<QDate, QDate> DatumiGumba(QChar gumb, const QDate& danas, const QDate&
 QString FormirajIspisRacuna(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p,
                             const QString& naslov, bool naPOS) {
     const bool html = p.Format == QLatin1String("HTML");
+    ParametriIspisaPOSRacuna kopija = p; // a receipt issued before: its copy opens no drawer
+    kopija.OtvoriLadicu = false;
     framework::RepBegin(0, !html);
     if (html) {
         framework::RepPocetakHTML(naslov);
@@ -105,7 +107,7 @@ QString FormirajIspisRacuna(ado::TADOConnection& conn, const ParametriIspisaPOSR
         framework::reportEnvironment().ispisNaPosKaoHTML = naPOS;
     }
     if (!p.posZaglavljeID.isEmpty())
-        IspisiPOSRacun(conn, p);
+        IspisiPOSRacun(conn, kopija);
     if (html) {
         framework::RepWrite(QStringLiteral("</body>"));
         framework::RepWrite(QStringLiteral("</html>"));

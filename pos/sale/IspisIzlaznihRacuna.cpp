@@ -230,6 +230,7 @@ void IspisiOdabraneRacune(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih&
         p.Valuta = funkcije::OznakaDomaceValute(conn, QDateTime(r.datum, QTime()));
         p.IspisSlika = u.zaBroj;
         p.RezanjePapira = !kaoHTML && jedanBroj;
+        p.OtvoriLadicu = false; // copies of issued receipts
         const bool saCijenama = r.zastitniKod && (kaoHTML || !r.prateciDokument);
         p.BezIznosa = kolicinaBezIznosa && !saCijenama;
         if (kaoHTML) {

@@ -12,6 +12,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/Tipkovnice.h"
 #include "framework/Upit.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/Fiskalizacija.h"
@@ -239,6 +240,10 @@ bool OkruzenjeOtvaranjaProdaje::noviZaslonOtvoren() {
         if (qobject_cast<TfrmPOSKnjizenjeNovo*>(w))
             return true;
     return false;
+}
+
+void OkruzenjeOtvaranjaProdaje::sakrijNumerickuTipkovnicu() {
+    framework::tipkovnice().SakrijNumerickuTipkovnicu();
 }
 
 void OkruzenjeOtvaranjaProdaje::prikaziNoviZaslon() {

@@ -37,7 +37,7 @@ public:
     bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) override;
     bool magnetniIdentifikatorBlagajne(const QString& blagajnaID) override;
     ribbon::PrijavaDjelatnika prijaviDjelatnika(bool magnetniIdentifikator) override;
-    void sakrijNumerickuTipkovnicu() override {}
+    void sakrijNumerickuTipkovnicu() override;
     QStringList PopisPrekinutihPOSRacuna(const QString& prefiks) override;
     bool zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) override;
     bool TablicaPostoji(const QString& tablica) override;

@@ -14,6 +14,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
+#include "framework/Tipkovnice.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/KeksPayProvjera.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
@@ -27,6 +28,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -44,6 +46,11 @@
 #include <QVBoxLayout>
 
 namespace pos {
+
+namespace {
+// The start's last step: its bar is full there.
+constexpr int kZadnjiKorakStarta = 12;
+} // namespace
 
 namespace {
 
@@ -718,8 +725,10 @@ void TfrmPOSKnjizenjeNovo::FormShow() {
         return;
     pokrenuto_ = true;
     const bool pokrenut = Pokreni();
-    if (napredak_)
+    if (napredak_) {
         napredak_->close();
+        napredak_->deleteLater();
+    }
     if (!pokrenut) {
         formaPrekinuta = true;
         QTimer::singleShot(0, this, [this] { close(); });
@@ -1207,7 +1216,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         pnlFavoriteBar->show();
         UcitajFavoriteBar();
     }
-    Napredak(12, QStringLiteral("Inicijalizacija panela..."));
+    Napredak(kZadnjiKorakStarta, QStringLiteral("Inicijalizacija panela..."));
     btnIzborKartica->hide();
     if (!kartice.isEmpty() || !blagajna.PaymentPosID.isEmpty()) {
         btnIzborKartica->show();
@@ -1255,11 +1264,34 @@ void TfrmPOSKnjizenjeNovo::PovecajBrojNarudzbe() {
     lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
 }
 
+namespace {
+
+// Steps the start's progress window out of the way of every dialog the start opens (the shift,
+// the float, the floor plan, a warning): the next step shows it again.
+class NapredakUstupaDijalozima : public QObject {
+public:
+    explicit NapredakUstupaDijalozima(QWidget* napredak) : QObject(napredak), napredak_(napredak) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o != napredak_ && napredak_->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(o); d && d->isWindow())
+                napredak_->hide();
+        return false;
+    }
+
+private:
+    QWidget* napredak_;
+};
+
+} // namespace
+
 void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
     if (!napredak_) {
         napredak_ = new framework::TfrmProgressMali(this);
         napredak_->setWindowTitle(QStringLiteral("Inicijalizacija postavki"));
-        napredak_->Progress->setRange(0, 100);
+        napredak_->Progress->setRange(0, kZadnjiKorakStarta);
+        new NapredakUstupaDijalozima(napredak_);
     }
     napredak_->Label1->setText(tekst);
     napredak_->Progress->setValue(korak);
@@ -1754,6 +1786,8 @@ void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {
         t->stop();
     // The position is free again for other screens and the waiters' devices.
     OtpustiPoziciju();
+    // The number pad beside the screen leaves with it.
+    framework::tipkovnice().SakrijNumerickuTipkovnicu();
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Izlaz iz POS knjiženja"), Caption());
     TfrmInheritForm::FormClose(action);

@@ -11,6 +11,7 @@
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/postavke/PredlosciPOS.h"
+#include "pos/sale/IspisIzdanihRacuna.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/SqlKratice.h"
@@ -167,10 +168,14 @@ struct TillPrinter : ::testing::Test {
     }
 };
 
+// What starts every receipt: the printer reset ESC @, then ESC t 18, the character table of code
+// page 852.
+const QByteArray kPocetak852("\x1B\x40\x1B\x74\x12", 5);
+
 // The header as the templates above print it for receipt 15 of premises PP1 and till 2; "Č" is
 // AC in code page 852.
 QByteArray zaglavlje() {
-    return QByteArray("\x1B\x21\x20Kavana Dravik d.o.o.\x1B\x21\x00\r\n", 28) +
+    return kPocetak852 + QByteArray("\x1B\x21\x20Kavana Dravik d.o.o.\x1B\x21\x00\r\n", 28) +
            "OIB: 12345678903 Centar\r\n" +
            "RA\xAC"
            "UN BR. 15-PP1-2         \r\n" +
@@ -351,7 +356,8 @@ TEST_F(TillPrinter, CopiesAndMissingReceipts) {
         QString format;
         QByteArray ispis;
     } slucajevi[] = {
-        {"two copies, each cut", id, 2, "TXT", "14.03.2025\r\n\x1B\x69\r\n14.03.2025\r\n\x1B\x69\r\n"},
+        {"two copies, each cut", id, 2, "TXT",
+         kPocetak852 + "14.03.2025\r\n\x1B\x69\r\n" + kPocetak852 + "14.03.2025\r\n\x1B\x69\r\n"},
         {"no copies", id, 0, "TXT", ""},
         {"another format", id, 1, "PDF", ""},
         {"no such receipt", "{00000000-0000-0000-0000-000000000001}", 1, "TXT", ""},
@@ -499,3 +505,57 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
 }
 
 } // namespace
+
+// The shipped receipt header opens the drawer with ESC p 0 t1 t2 (five bytes: pin 2, 127 x 2 ms on,
+// as long off), so the line end after it still prints; the receipt starts with ESC @ and the
+// character table of the printer's code page (ESC t 45 for 1250, none for a code page without a
+// table). A copy of the receipt (the reprint's and the register's print) opens no drawer.
+TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePage) {
+    const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
+    stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
+    const pos::VrstaPredloska* v = pos::NadjiVrstuPredloska(QStringLiteral("POSRacunZaglavlje"));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->epson.contains("#LadicaPosiflex2#\r\n"));
+    ado::TADOQuery q;
+    q.SetConnection(&db());
+    q.SQL.SetText(QStringLiteral("UPDATE POSPrinteri SET POSRacunZaglavlje = :z"));
+    q.Parameters.ParamByName("z").SetValue(v->epson);
+    q.ExecSQL();
+    const QByteArray ladica("\x1B\x70\x00\x7F\x7F\r\n", 7);
+    const struct {
+        const char* opis;
+        const char* kodnaStranica;
+        bool kopija;
+        QByteArray pocetak;
+        bool otvara;
+    } slucajevi[] = {
+        {"issued, 1250", "1250", false, QByteArray("\x1B\x40\x1B\x74\x2D", 5), true},
+        {"issued, 437", "437", false, QByteArray("\x1B\x40\x1B\x74\x00", 5), true},
+        {"issued, UTF8", "UTF8", false, QByteArray("\x1B\x40", 2), true},
+        {"copy, 1250", "1250", true, QByteArray("\x1B\x40\x1B\x74\x2D", 5), false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        db().Execute(QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
+        QByteArray ispis;
+        if (s.kopija) {
+            pos::ParametriIspisaPOSRacuna p;
+            p.posZaglavljeID = id;
+            p.NazivDokumenta = "Računi blagajne";
+            pos::FormirajIspisRacuna(db(), p, QString(), true);
+            framework::RepClose(nullptr, true);
+            const int prije = static_cast<int>(printer.jobs().size());
+            ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), 0));
+            const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
+            ASSERT_GT(jobs.size(), prije);
+            ispis = jobs.last();
+        } else {
+            ispis = ispisi(id);
+        }
+        EXPECT_TRUE(ispis.startsWith(s.pocetak + "Datum: 14.03.2025"))
+            << ispis.left(16).toHex(' ').toStdString();
+        EXPECT_EQ(ispis.count(s.pocetak), 1);
+        EXPECT_EQ(ispis.contains(ladica), s.otvara) << ispis.toHex(' ').toStdString();
+        EXPECT_EQ(ispis.count("\x1B\x70"), s.otvara ? 1 : 0);
+    }
+}

@@ -188,7 +188,9 @@ protected:
             izvjestaj.indexPosPrintera = indeks;
             shell::PostaviRawPrintere({{"POS58", datoteka}});
             funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun =
-                [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool) {
+                [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool,
+                       bool ladica) {
+                    EXPECT_TRUE(ladica) << "the receipt just issued opens the drawer";
                     pozivi << naziv + " " + format;
                     framework::RepWrite("RACUN " + format + " " + id);
                 };
@@ -320,6 +322,57 @@ TEST_F(IzdavanjeRacuna, TheDialogOfAReceiptToBeFiscalizedLaterSendsNothingAndLea
     const auto lista = naknadna.Ucitaj();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+}
+
+// A business unit whose certificate file is not there (a new café before its certificate is
+// installed): the payment dialog's mode line says in words that the receipts are kept for the
+// subsequent fiscalization and why, instead of a green production mode; the receipt is issued
+// without any error box and without a request, and waits for the subsequent fiscalization.
+TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheDialogSaysSo) {
+    env.kwf->setTESTmod(false);
+    const struct {
+        const char* opis;
+        const char* datoteka;
+        bool kasnije;
+        const char* modPocinje;
+    } slucajevi[] = {
+        {"certificate there", "fiskal.pfx", false, "Mod fiskalizatora: PRODUKCIJSKI"},
+        {"no certificate", "nema.pfx", false, "Mod fiskalizatora: BEZ CERTIFIKATA"},
+        {"later fiscalization chosen", "fiskal.pfx", true, "Mod fiskalizatora: NAKNADNA FISKALIZACIJA"},
+    };
+    int pozicija = 0;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        c.Execute(
+            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1' WHERE ID = ")
+                .arg(s.datoteka) +
+            g(b.pj));
+        racun(c, ++pozicija, {0, 0, 0});
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
+        spoji(d);
+        d.fiskalizirajKasnije = s.kasnije;
+        d.Pripremi();
+        EXPECT_TRUE(d.labModFiskalizatora->text().startsWith(QString::fromUtf8(s.modPocinje)))
+            << d.labModFiskalizatora->text().toStdString();
+        if (QByteArray(s.datoteka) != "nema.pfx")
+            continue;
+        EXPECT_TRUE(d.labModFiskalizatora->text().contains("naknadnu fiskalizaciju"));
+        testsupport::SlikaProzora(d, "kafic-naplata-bez-certifikata-1024x768.png", QSize(1024, 700));
+        fake.clearReceived();
+        seam.clear();
+        dijalozi(1);
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
+        for (const auto& poruka : seam.shown())
+            EXPECT_FALSE(poruka.text.contains("PFX")) << poruka.text.toStdString();
+        EXPECT_EQ(fake.received().size(), 0u);
+        const QString id = d.ishod.izdavanje.ZaglavljeID;
+        EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
+        fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+        const auto lista = naknadna.Ucitaj();
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+    }
 }
 
 // "Dosta&va (PDV 25%)" is offered only on a workstation started with "/dostava": elsewhere the
@@ -1136,7 +1189,7 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         pozivi.clear();
         if (s.hook)
             usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
-                                        const QString&, bool) {
+                                        const QString&, bool, bool) {
                 pozivi << naziv + " " + format;
                 framework::RepWrite("RACUN " + id);
             };

@@ -124,7 +124,9 @@ struct Slips : ::testing::Test {
 };
 
 TEST_F(Slips, KitchenBarAndRecapitulation) {
-    const QString zaglavlje = "NARUDŽBENICA KUHINJI 7-PP1-2          \r\nStol: 5   \r\n";
+    // Every slip starts with the printer's reset and its code page 1250 (ESC @, ESC t 45).
+    const QString pocetak = QStringLiteral("\x1B@\x1Bt-");
+    const QString zaglavlje = pocetak + "NARUDŽBENICA KUHINJI 7-PP1-2          \r\nStol: 5   \r\n";
     const struct {
         const char* opis;
         std::function<void()> poziv;
@@ -138,17 +140,19 @@ TEST_F(Slips, KitchenBarAndRecapitulation) {
                      "UKUPNO:      34,00\x1B\x69\r\n\r\n"},
         {"kitchen B: its pizza, and the soup for automatic production under DODATNO",
          [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja B", -1, true); },
-         "KUHINJA B\r\n  1 Pizza           1,000\r\nDODATNO:\r\nJuha\r\n        1,000\r\nUKUPNO:       "
-         "8,00\r\n\r\n"},
+         pocetak +
+             "KUHINJA B\r\n  1 Pizza           1,000\r\nDODATNO:\r\nJuha\r\n        1,000\r\nUKUPNO:       "
+             "8,00\r\n\r\n"},
         {"bar: the goods that are not the kitchen's",
          [&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, true); },
-         "NARUDŽBENICA ŠANKU 7-PP1-2          \r\n  1 Pivo            2,000\r\n\r\nUKUPNO:       "
-         "6,00\r\n\r\n"},
+         pocetak + "NARUDŽBENICA ŠANKU 7-PP1-2          \r\n  1 Pivo            2,000\r\n\r\nUKUPNO:       "
+                   "6,00\r\n\r\n"},
         {"recapitulation: everything of the position, sent or not, without total",
          [&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, true, true); },
-         "REKAPITULACIJA POZICIJE 7-PP1-2          \r\n  1 Gulaš           8,000\r\n\r\n"
-         "  2 Juha            1,000\r\n\r\n  3 Pivo            2,000\r\n\r\n  4 Pizza           1,000\r\n\r\n"
-         "UKUPNO: \r\n\r\n"},
+         pocetak + "REKAPITULACIJA POZICIJE 7-PP1-2          \r\n  1 Gulaš           8,000\r\n\r\n"
+                   "  2 Juha            1,000\r\n\r\n  3 Pivo            2,000\r\n\r\n  4 Pizza           "
+                   "1,000\r\n\r\n"
+                   "UKUPNO: \r\n\r\n"},
         {"a printer name that names no printer: the workstation's kitchen printer, no items, the header "
          "alone",
          [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Nepoznat", 5, true); },

@@ -249,6 +249,29 @@ TEST_F(PostavkeForme, TillWindowStoresOnePaymentMethodAndRefusesABadMark) {
     EXPECT_TRUE(f.rbNaciniPlacanja[1]->isChecked());
 }
 
+// The till's terminal list offers only terminals marked "ePay", and the terminal's time-out is in
+// milliseconds: both are said on the field the administrator fills.
+TEST_F(PostavkeForme, TheTerminalChoiceAndTheTimeOutSayWhatTheyTake) {
+    Postava p;
+    const struct {
+        const char* klasa;
+        const char* polje;
+        const char* savjet;
+    } slucajevi[] = {
+        {"TfrmPOSBlagajne", "edtPaymentPosID", "oznaka ePay"},
+        {"TfrmPostavkePaymentPOS", "edtTCP_Timeout", "u milisekundama"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.klasa);
+        TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS(s.klasa), p.ro);
+        f.RunCreate();
+        f.show();
+        auto* polje = f.findChild<QWidget*>(s.polje);
+        ASSERT_TRUE(polje);
+        EXPECT_TRUE(polje->toolTip().contains(QString::fromUtf8(s.savjet))) << polje->toolTip().toStdString();
+    }
+}
+
 TEST(POSPrinteri, RedirectedNamesLoseTheirSuffix) {
     const struct {
         const char* naziv;

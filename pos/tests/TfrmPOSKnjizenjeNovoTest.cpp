@@ -20,6 +20,8 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmProgress.h"
+#include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
@@ -32,6 +34,7 @@
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
+#include "shell/TouchKeyboard.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -792,6 +795,62 @@ TEST_F(ZaslonProdaje, ReceiptSurvivesClosingAndReopeningTheScreen) {
     EXPECT_EQ(c.ExecuteScalar("SELECT Broj FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toString(), broj);
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 2.99", "2: 1.60", "3: 1.60"}));
+}
+
+// The main window's number pad, tapped while the cashier is in the goods search box, types the
+// digits and the comma into it (the screen's key preview leaves them alone); closing the screen
+// puts the pad away.
+TEST_F(ZaslonProdaje, TheNumberPadTypesIntoTheSearchBoxAndLeavesWithTheScreen) {
+    int sakrivanja = 0;
+    framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
+    auto vrati = qScopeGuard([] { framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {}; });
+    auto f = otvori();
+    shell::TTouchKeyboard pad(shell::TTouchKeyboard::Raspored::Numericki);
+    pad.show();
+    QApplication::setActiveWindow(f.get());
+    f->edtRoba->clear();
+    f->edtRoba->setFocus();
+    QApplication::processEvents();
+    for (const char* natpis : {"1", "2", ",", "5"}) {
+        QPushButton* gumb = nullptr;
+        for (const auto& t : pad.tipke())
+            if (t.natpis == QLatin1String(natpis))
+                gumb = t.gumb;
+        ASSERT_TRUE(gumb) << natpis;
+        QTest::mouseClick(gumb, Qt::LeftButton);
+    }
+    EXPECT_EQ(f->edtRoba->text(), "12,5");
+    testsupport::SlikaProzora(pad, "kafic-numericka-tipkovnica.png", pad.sizeHint());
+    EXPECT_EQ(sakrivanja, 0);
+    f->close();
+    EXPECT_EQ(sakrivanja, 1);
+}
+
+// The start's progress window steps aside for the dialogs the start opens (here the floor plan),
+// instead of standing over them, and is gone once the screen is up.
+TEST_F(ZaslonProdaje, TheStartsProgressWindowStepsAsideForItsDialogs) {
+    dvaStolaNaTerasi();
+    postest::potvrdiSmjenu(dijalozi, b);
+    int vidljivih = -1;
+    dijalozi.onShownDialog([&vidljivih](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
+        vidljivih = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<framework::TfrmProgressMali*>(w) && w->isVisible())
+                ++vidljivih;
+        izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
+    });
+    auto f =
+        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, true);
+    f->RunCreate();
+    f->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(vidljivih, 0) << "the progress window stood over the floor plan";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f->findChild<framework::TfrmProgressMali*>(), nullptr);
+    f->close();
 }
 
 // A till with a floor plan starts on the floor plan: the touched table is the screen's first
@@ -2291,9 +2350,9 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     f->btnNarudzbenicaKuhinji->click();
     const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
     ASSERT_EQ(poslovi.size(), 1);
-    // Code page 1250 (Ž is 0x8E); the item line: number in 3, name in 10, quantity in 10 with
-    // three decimals; the total right-aligned in 10.
-    EXPECT_EQ(poslovi[0], QByteArray("NARUD\x8E"
+    // The printer's reset and code page 1250 (ESC @, ESC t 45; Ž is 0x8E); the item line: number
+    // in 3, name in 10, quantity in 10 with three decimals; the total right-aligned in 10.
+    EXPECT_EQ(poslovi[0], QByteArray("\x1B@\x1Bt-NARUD\x8E"
                                      "BA KUHINJI\r\n"
                                      "  1 Torta           2,000\r\n"
                                      "UKUPNO:       6,90\r\n"

@@ -1,10 +1,13 @@
 // The on-screen keyboards: their layouts as a user sees them, and typing through them.
 #include "shell/TouchKeyboard.h"
 
+#include "framework/TfrmInheritForm.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -159,4 +162,34 @@ TEST(TouchKeyboard, TypingKeyboardHidesWhenTheFocusLeavesTextFields) {
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_FALSE(q.isVisible());
     EXPECT_TRUE(num.isVisible());
+}
+
+// Tapped while a modal form is open (as the till's dialogs are), the keys type into the form's
+// focused field: the pad takes the click although the form is modal, and the form's key preview
+// lets the typed characters through. "Zatvori" puts the number pad away.
+TEST(TouchKeyboard, KeysTypeIntoTheFieldOfAModalFormAndZatvoriPutsThePadAway) {
+    framework::TfrmInheritForm forma;
+    auto* edit = new QLineEdit(&forma);
+    forma.setWindowModality(Qt::ApplicationModal);
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    edit->setFocus();
+    TTouchKeyboard num(TTouchKeyboard::Raspored::Numericki);
+    TTouchKeyboard q(TTouchKeyboard::Raspored::QWERTZ);
+    num.show();
+    q.show();
+    QApplication::processEvents();
+    auto klik = [](TTouchKeyboard& k, const char* natpis) {
+        const int i = indeks(k, QString::fromUtf8(natpis));
+        ASSERT_GE(i, 0) << natpis;
+        QTest::mouseClick(k.tipke()[i].gumb, Qt::LeftButton);
+    };
+    for (const char* natpis : {"7", ",", "5", "<--", "0"})
+        klik(num, natpis);
+    for (const char* natpis : {"Shift", "č", "a"})
+        klik(q, natpis);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("7,0Ča"));
+    EXPECT_TRUE(num.isVisible());
+    klik(num, "Zatvori");
+    EXPECT_FALSE(num.isVisible());
 }

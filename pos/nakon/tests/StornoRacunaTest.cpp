@@ -128,12 +128,13 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
     env.currentEntityId.reset();
     ASSERT_EQ(poslovi.size(), 1);
 
-    // The header's note names receipt 1 of premises PJ1 and till 3 at its issue time ("č" is 9F
-    // in code page 852); each block ends its line: the header, the one item's empty template,
-    // the footer's cut.
+    // After the printer's reset and code page 852 (ESC @, ESC t 18), the header's note names
+    // receipt 1 of premises PJ1 and till 3 at its issue time ("č" is 9F in code page 852); each
+    // block ends its line: the header, the one item's empty template, the footer's cut.
     const QByteArray izdan =
         racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, 'DD.MM.YYYY. HH24:MI')").toLatin1();
-    const QByteArray ocekivano = "Napomena: STORNO ra\x9F"
+    const QByteArray ocekivano = QByteArray("\x1B\x40\x1B\x74\x12", 5) +
+                                 "Napomena: STORNO ra\x9F"
                                  "una br. 1/PJ1/3 od " +
                                  izdan + "\r\n\r\n\x1B\x69\r\n";
     EXPECT_EQ(poslovi.first(), ocekivano) << "\n" << poslovi.first().toHex(' ').toStdString();
