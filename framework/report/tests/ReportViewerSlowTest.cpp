@@ -118,6 +118,39 @@ TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
     viewer->close();
 }
 
+TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
+    // 2,000 rows with a page begun every 50 rows: 40 pages, printed in parts side by side.
+    form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    reporttest::writeSampleReport(2000, &form);
+    RepClose();
+    const QString pdf = dir.path() + "/izvjestaji/kartica.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+40\\n")));
+    const QStringList pages = run("pdftotext", {pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 40);
+    const QRegularExpression item("Stavka čćžšđ ČĆŽŠĐ (\\d+)");
+    for (int page = 1; page <= 40; ++page) {
+        const QString& text = pages[page - 1];
+        QList<int> rows;
+        for (const QRegularExpressionMatch& m : item.globalMatch(text))
+            rows << m.captured(1).toInt();
+        QList<int> expected;
+        for (int r = 50 * (page - 1) + 1; r <= 50 * page; ++r)
+            expected << r;
+        EXPECT_EQ(rows, expected) << "page " << page;
+        EXPECT_TRUE(text.contains("Rb.")) << "the table's head on page " << page;
+        EXPECT_EQ(text.contains("Obrt Čakovec d.o.o."), page == 1) << page;
+        EXPECT_EQ(text.contains("Ukupno:"), page == 40) << page;
+    }
+    // 1,25 + 2,50 + ... + 2.500,00 = 1,25 × 2000 × 2001 / 2
+    EXPECT_TRUE(pages.last().contains("2.501.250,00"));
+    EXPECT_TRUE(pages[19].contains("1.250,00")); // row 1000 closes page 20
+    const QStringList parts =
+        QDir(dir.path() + "/izvjestaji").entryList({".pdf-*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
+}
+
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup")
         .setValue("footer", "moj footer");
