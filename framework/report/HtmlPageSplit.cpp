@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace framework {
@@ -29,13 +30,17 @@ struct OpenElement {
     qsizetype headEnd = -1;
 };
 
-// A place the document may be cut at: the start of the breaking element, what opens the
-// elements around it again and what closes them.
+// A forced page break: the start of the breaking element; for a row, what closes its table
+// before it and opens the table again (with its header rows) for it.
 struct Cut {
     qsizetype at = 0;
     QByteArray reopen;
     QByteArray close;
 };
+
+// Stands between two pieces of a table cut at a row, so that the row begins a page.
+const QByteArray kPageBreak = "<div style=\"page-break-before: always\"></div>";
+const QByteArray kDocumentEnd = "</body></html>";
 
 class Scanner {
 public:
@@ -213,7 +218,6 @@ private:
         } else if (inner != 0) {
             return;
         }
-        cut.close += "</body></html>";
         cuts.push_back(cut);
     }
 
@@ -227,26 +231,43 @@ private:
 QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int minBreaksPerPart) {
     Scanner scan(html);
     scan.run();
-    const qsizetype breaks = qsizetype(scan.cuts.size());
-    const qsizetype parts = std::min<qsizetype>(maxParts, breaks / std::max(1, minBreaksPerPart));
-    if (parts <= 1 || scan.bodyEnd < 0)
+    const std::vector<Cut>& cuts = scan.cuts;
+    const qsizetype breaks = qsizetype(cuts.size());
+    if (breaks == 0 || scan.bodyEnd < 0)
         return {html};
-    std::vector<const Cut*> chosen;
+    const qsizetype parts =
+        std::max<qsizetype>(1, std::min<qsizetype>(maxParts, breaks / std::max(1, minBreaksPerPart)));
+    // Part j begins at break breaks * j / parts (the first at the document's start).
+    std::vector<qsizetype> starts{-1};
     for (qsizetype j = 1; j < parts; ++j)
-        chosen.push_back(&scan.cuts[std::size_t(breaks * j / parts)]);
+        starts.push_back(breaks * j / parts);
+    starts.push_back(breaks);
     QList<QByteArray> result;
     const QByteArray prologue = html.left(scan.bodyEnd);
-    qsizetype from = 0;
-    QByteArray reopen;
-    for (const Cut* cut : chosen) {
-        QByteArray part = from == 0 ? QByteArray() : prologue + reopen;
-        part += html.mid(from, cut->at - from);
-        part += cut->close;
+    for (std::size_t j = 0; j + 1 < starts.size(); ++j) {
+        const qsizetype first = starts[j];
+        const qsizetype last = starts[j + 1];
+        QByteArray part;
+        qsizetype from = 0;
+        if (first >= 0) {
+            part = prologue + cuts[std::size_t(first)].reopen;
+            from = cuts[std::size_t(first)].at;
+        }
+        for (qsizetype k = first + 1; k < last; ++k) {
+            const Cut& cut = cuts[std::size_t(k)];
+            part += html.mid(from, cut.at - from);
+            if (!cut.reopen.isEmpty())
+                part += cut.close + kPageBreak + cut.reopen;
+            from = cut.at;
+        }
+        if (last < breaks) {
+            const Cut& next = cuts[std::size_t(last)];
+            part += html.mid(from, next.at - from) + next.close + kDocumentEnd;
+        } else {
+            part += html.mid(from);
+        }
         result << part;
-        from = cut->at;
-        reopen = cut->reopen;
     }
-    result << prologue + reopen + html.mid(from);
     return result;
 }
 

@@ -44,7 +44,7 @@ namespace {
 
 // A report with many forced page breaks is cut into parts printed side by side by their own
 // renderers (the engine lays a document out for print in one thread), each part holding at
-// least this many breaks.
+// least this many breaks; the parts' PDFs are joined.
 constexpr int kBreaksPerPart = 10;
 constexpr int kMostParts = 6;
 
@@ -162,7 +162,7 @@ bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plain
         return writeFile(targetPdf, pdfs.front(), error);
     }
     const QList<QByteArray> parts = splitAtPageBreaks(bytes, partsAtMost(), kBreaksPerPart);
-    if (parts.size() > 1) {
+    if (parts.size() > 1 || parts.front() != bytes) {
         // The parts stand beside the report, so that its style sheet and pictures are found.
         std::vector<std::unique_ptr<QTemporaryFile>> files;
         std::vector<Source> sources;
@@ -178,7 +178,7 @@ bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plain
         QString joinError;
         if (written && printAll(sources, layout, pdfs, &joinError) &&
             std::none_of(pdfs.cbegin(), pdfs.cend(), [](const QByteArray& pdf) { return pdf.isEmpty(); })) {
-            const QByteArray joined = joinPdfs(pdfs, &joinError);
+            const QByteArray joined = pdfs.size() == 1 ? pdfs.front() : joinPdfs(pdfs, &joinError);
             if (!joined.isEmpty())
                 return writeFile(targetPdf, joined, error);
         }

@@ -22,8 +22,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Skips a literal string, a hex string or a comment starting at i; answers the position after
-// it, or i when none starts there.
+// Skips a literal string, a hex string, a comment or a dictionary's "<<" starting at i;
+// answers the position after it, or i when none starts there.
 qsizetype skipOpaque(const QByteArray& s, qsizetype i, qsizetype to) {
     const char c = s[i];
     if (c == '%') {
@@ -44,7 +44,9 @@ qsizetype skipOpaque(const QByteArray& s, qsizetype i, qsizetype to) {
         }
         return to;
     }
-    if (c == '<' && (i + 1 >= to || s[i + 1] != '<')) {
+    if (c == '<' && i + 1 < to && s[i + 1] == '<')
+        return i + 2; // a dictionary's start, no string
+    if (c == '<') {
         const qsizetype end = s.indexOf('>', i);
         return end < 0 || end >= to ? to : end + 1;
     }

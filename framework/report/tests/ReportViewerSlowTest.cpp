@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace framework;
 
@@ -119,33 +120,43 @@ TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
 }
 
 TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
-    // 2,000 rows with a page begun every 50 rows: 40 pages, printed in parts side by side.
+    // 2,000 rows, a page asked for every 50 rows (each row a line too tall for 50 on a page):
+    // printed in parts side by side and joined.
     form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
     reporttest::writeSampleReport(2000, &form);
     RepClose();
     const QString pdf = dir.path() + "/izvjestaji/kartica.pdf";
     ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+40\\n")));
     const QStringList pages = run("pdftotext", {pdf, "-"}).split('\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(pages.size(), 40);
+    const QRegularExpressionMatch count = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf}));
+    ASSERT_TRUE(count.hasMatch());
+    EXPECT_EQ(count.captured(1).toInt(), pages.size());
+    ASSERT_GE(pages.size(), 40);
     const QRegularExpression item("Stavka čćžšđ ČĆŽŠĐ (\\d+)");
-    for (int page = 1; page <= 40; ++page) {
-        const QString& text = pages[page - 1];
-        QList<int> rows;
-        for (const QRegularExpressionMatch& m : item.globalMatch(text))
+    QList<int> rows;
+    QList<int> firstRows;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QString& text = pages[page];
+        bool first = true;
+        for (const QRegularExpressionMatch& m : item.globalMatch(text)) {
             rows << m.captured(1).toInt();
-        QList<int> expected;
-        for (int r = 50 * (page - 1) + 1; r <= 50 * page; ++r)
-            expected << r;
-        EXPECT_EQ(rows, expected) << "page " << page;
-        EXPECT_TRUE(text.contains("Rb.")) << "the table's head on page " << page;
-        EXPECT_EQ(text.contains("Obrt Čakovec d.o.o."), page == 1) << page;
-        EXPECT_EQ(text.contains("Ukupno:"), page == 40) << page;
+            if (std::exchange(first, false))
+                firstRows << rows.last();
+        }
+        EXPECT_FALSE(first) << "rows on page " << page + 1;
+        EXPECT_TRUE(text.contains("Rb.")) << "the table's head on page " << page + 1;
+        EXPECT_EQ(text.contains("Obrt Čakovec d.o.o."), page == 0) << page + 1;
+        EXPECT_EQ(text.contains("Ukupno:"), page == pages.size() - 1) << page + 1;
     }
+    QList<int> all;
+    for (int r = 1; r <= 2000; ++r)
+        all << r;
+    EXPECT_EQ(rows, all) << "every row once, in order";
+    for (int r = 51; r <= 2000; r += 50)
+        EXPECT_TRUE(firstRows.contains(r)) << "row " << r << " begins a page";
     // 1,25 + 2,50 + ... + 2.500,00 = 1,25 × 2000 × 2001 / 2
     EXPECT_TRUE(pages.last().contains("2.501.250,00"));
-    EXPECT_TRUE(pages[19].contains("1.250,00")); // row 1000 closes page 20
     const QStringList parts =
         QDir(dir.path() + "/izvjestaji").entryList({".pdf-*"}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
