@@ -46,7 +46,7 @@ namespace {
 // renderers (the engine lays a document out for print in one thread), each part holding at
 // least this many breaks; the parts' PDFs are joined.
 constexpr int kBreaksPerPart = 10;
-constexpr int kMostParts = 6;
+constexpr int kMostParts = 8;
 
 int partsAtMost() {
     return std::clamp(QThread::idealThreadCount(), 1, kMostParts);
