@@ -9,9 +9,12 @@
 #include "shell/CommonSql.h"
 #include "shell/KWFunctions.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <algorithm>
 #include <memory>
 #include <zint.h>
@@ -36,8 +39,63 @@ bool modul(const zint_symbol& s, int red, int stupac) {
 // Creates the folder when missing; empty when it still does not exist.
 QString pripremiMapu(const PostavkeKodova& p) {
     const QString mapa = MapaSlikaKodova(p);
+    if (QFileInfo(mapa).isDir())
+        return mapa;
     QDir().mkpath(mapa);
     return QFileInfo(mapa).isDir() ? mapa : QString();
+}
+
+// A named picture is drawn again on every print of its document; it is written only when its
+// file does not hold what this process last drew there: per file, what was drawn (kind, size
+// and content) and the file's size and time of change right after. A file changed or removed
+// since (another program's print of the same name) is drawn again.
+class NacrtaneSlike {
+public:
+    bool vecNacrtana(const QString& datoteka, const QByteArray& sto) {
+        const QFileInfo fi(datoteka);
+        const QMutexLocker zakljucano(&mutex);
+        const auto z = zapisi.constFind(datoteka);
+        return z != zapisi.cend() && z->sto == sto && fi.exists() && fi.size() == z->velicina &&
+               fi.lastModified() == z->promjena;
+    }
+    void zapamti(const QString& datoteka, const QByteArray& sto) {
+        const QFileInfo fi(datoteka);
+        const QMutexLocker zakljucano(&mutex);
+        if (fi.exists())
+            zapisi.insert(datoteka, {sto, fi.size(), fi.lastModified()});
+        else
+            zapisi.remove(datoteka);
+    }
+    void zaboravi(const QString& datoteka) {
+        const QMutexLocker zakljucano(&mutex);
+        zapisi.remove(datoteka);
+    }
+
+private:
+    struct Zapis {
+        QByteArray sto;
+        qint64 velicina = 0;
+        QDateTime promjena;
+    };
+    QMutex mutex;
+    QHash<QString, Zapis> zapisi;
+};
+
+NacrtaneSlike& nacrtane() {
+    static NacrtaneSlike n;
+    return n;
+}
+
+// Draws the picture into the file unless it already holds it.
+template <typename Crtanje>
+bool nacrtajJednom(const QString& datoteka, const QByteArray& sto, Crtanje&& nacrtaj) {
+    if (nacrtane().vecNacrtana(datoteka, sto))
+        return true;
+    nacrtane().zaboravi(datoteka);
+    if (!nacrtaj())
+        return false;
+    nacrtane().zapamti(datoteka, sto);
+    return true;
 }
 
 // A name from a caller goes into a file name: the characters a path would read are dropped.
@@ -121,7 +179,8 @@ QString qrSlika(const PostavkeKodova& p, const QString& naziv, const QByteArray&
     if (sirina < 1)
         sirina = 177;
     const QString ime = "QRcode" + nazivDatoteke(naziv) + ".bmp";
-    if (!nacrtajQR(sadrzaj, sirina, mapa + ime))
+    if (!nacrtajJednom(mapa + ime, "QR " + QByteArray::number(sirina) + ' ' + sadrzaj,
+                       [&] { return nacrtajQR(sadrzaj, sirina, mapa + ime); }))
         return {};
     return dovrsi(mapa, ime, samoSlika, vratiPutanju);
 }
@@ -183,7 +242,9 @@ QString FormirajHtml2DKod(const PostavkeKodova& p, const QString& vrsta, const Q
     s->option_1 = 4; // error-correction level
     s->option_2 = 9; // data columns
     const QString ime = "PDF417code" + nazivDatoteke(naziv) + ".bmp";
-    if (!nacrtajZint(s, latin2(sadrzaj), mapa + ime))
+    const QByteArray bajtovi = latin2(sadrzaj);
+    if (!nacrtajJednom(mapa + ime, "PDF417 4 9 " + bajtovi,
+                       [&] { return nacrtajZint(s, bajtovi, mapa + ime); }))
         return {};
     return dovrsi(mapa, ime, samoSlika, vratiPutanju);
 }

@@ -1,6 +1,8 @@
 #include "framework/report/HtmlToPdf.h"
 
 #include "framework/report/Cp1250.h"
+#include "framework/report/HtmlPageSplit.h"
+#include "framework/report/PdfJoin.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportMessage.h"
 #include "platform/rtl/TextClean.h"
@@ -11,12 +13,17 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTemporaryFile>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
+#include <algorithm>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace framework {
 
@@ -33,6 +40,100 @@ void prepareWebEngine() {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
 }
 
+namespace {
+
+// A report with many forced page breaks is cut into parts printed side by side by their own
+// renderers (the engine lays a document out for print in one thread), each part holding at
+// least this many breaks; the parts' PDFs are joined.
+constexpr int kBreaksPerPart = 10;
+constexpr int kMostParts = 8;
+
+int partsAtMost() {
+    return std::clamp(QThread::idealThreadCount(), 1, kMostParts);
+}
+
+// Loads every source (a file, or the given content) in a page of its own, all at once, then
+// prints them all at once; the PDFs in the sources' order. False with the reason in *error.
+struct Source {
+    QUrl url;
+    QByteArray content;
+    QString mimeType;
+};
+
+bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QList<QByteArray>& pdfs,
+              QString* error) {
+    std::vector<std::unique_ptr<QWebEnginePage>> pages;
+    QEventLoop loop;
+    const int count = int(sources.size());
+    int loadsDone = 0;
+    int loadsFailed = 0;
+    int printsDone = 0;
+    bool timedOut = false;
+    pdfs = QList<QByteArray>(count);
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    for (const Source& source : sources) {
+        auto page = std::make_unique<QWebEnginePage>();
+        // The page's own scripts do not run while it becomes a PDF (a report shows data).
+        page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        QObject::connect(page.get(), &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            if (!ok)
+                ++loadsFailed;
+            if (++loadsDone == count)
+                loop.quit();
+        });
+        if (source.content.isNull())
+            page->load(source.url);
+        else
+            page->setContent(source.content, source.mimeType, source.url);
+        pages.push_back(std::move(page));
+    }
+    timer.start(120000);
+    loop.exec();
+    if (loadsDone < count || loadsFailed) {
+        if (error)
+            *error = timedOut ? QStringLiteral("Isteklo je vrijeme učitavanja stranice.")
+                              : QStringLiteral("Stranicu nije moguće učitati: ") +
+                                    sources.front().url.toLocalFile();
+        return false;
+    }
+    for (int k = 0; k < count; ++k)
+        pages[std::size_t(k)]->printToPdf(
+            [&, k](const QByteArray& pdf) {
+                pdfs[k] = pdf;
+                if (++printsDone == count)
+                    loop.quit();
+            },
+            layout);
+    timer.start(600000);
+    loop.exec();
+    if (printsDone < count) {
+        if (error)
+            *error = QStringLiteral("Isteklo je vrijeme pretvorbe u PDF.");
+        return false;
+    }
+    return true;
+}
+
+bool writeFile(const QString& target, const QByteArray& data, QString* error) {
+    QFile::remove(target);
+    QFile file(target);
+    if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() ||
+        !file.flush()) {
+        if (error)
+            *error = QStringLiteral("PDF datoteka nije zapisana: ") + target;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plainText, double marginMm,
                      QString* error) {
     prepareWebEngine();
@@ -42,61 +143,50 @@ bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plain
             *error = QStringLiteral("Datoteka ne postoji: ") + source;
         return false;
     }
-    QWebEnginePage page;
-    // The page's own scripts do not run while it becomes a PDF (a report shows data).
-    page.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    page.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    QEventLoop loop;
-    bool loaded = false;
-    bool printed = false;
-    bool timedOut = false;
-    QObject::connect(&page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    QObject::connect(&page, &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
-        printed = ok;
-        loop.quit();
-    });
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
     const QUrl url = QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
-    if (plainText) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error)
-                *error = file.errorString();
-            return false;
-        }
-        page.setContent(toCp1250(fromCp1250(file.readAll())),
-                        QStringLiteral("text/plain;charset=windows-1250"), url);
-    } else {
-        page.load(url);
-    }
-    timer.start(120000);
-    loop.exec();
-    if (!loaded) {
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = timedOut ? QStringLiteral("Isteklo je vrijeme učitavanja stranice.")
-                              : QStringLiteral("Stranicu nije moguće učitati: ") + source;
+            *error = file.errorString();
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    file.close();
     QFile::remove(targetPdf);
-    page.printToPdf(targetPdf,
-                    QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
-    timer.start(600000);
-    loop.exec();
-    if (!printed || !QFileInfo(targetPdf).size()) {
-        if (error)
-            *error = timedOut ? QStringLiteral("Isteklo je vrijeme pretvorbe u PDF.")
-                              : QStringLiteral("PDF datoteka nije zapisana: ") + targetPdf;
-        return false;
+    QList<QByteArray> pdfs;
+    if (plainText) {
+        if (!printAll({{url, toCp1250(fromCp1250(bytes)), QStringLiteral("text/plain;charset=windows-1250")}},
+                      layout, pdfs, error))
+            return false;
+        return writeFile(targetPdf, pdfs.front(), error);
     }
-    return true;
+    const QList<QByteArray> parts = splitAtPageBreaks(bytes, partsAtMost(), kBreaksPerPart);
+    if (parts.size() > 1 || parts.front() != bytes) {
+        // The parts stand beside the report, so that its style sheet and pictures are found.
+        std::vector<std::unique_ptr<QTemporaryFile>> files;
+        std::vector<Source> sources;
+        bool written = true;
+        for (const QByteArray& part : parts) {
+            auto partFile = std::make_unique<QTemporaryFile>(QFileInfo(source).absolutePath() +
+                                                             QStringLiteral("/.pdf-XXXXXX.html"));
+            written =
+                written && partFile->open() && partFile->write(part) == part.size() && partFile->flush();
+            sources.push_back({QUrl::fromLocalFile(partFile->fileName()), {}, {}});
+            files.push_back(std::move(partFile));
+        }
+        QString joinError;
+        if (written && printAll(sources, layout, pdfs, &joinError) &&
+            std::none_of(pdfs.cbegin(), pdfs.cend(), [](const QByteArray& pdf) { return pdf.isEmpty(); })) {
+            const QByteArray joined = pdfs.size() == 1 ? pdfs.front() : joinPdfs(pdfs, &joinError);
+            if (!joined.isEmpty())
+                return writeFile(targetPdf, joined, error);
+        }
+        // A report the parts cannot print is printed whole.
+    }
+    if (!printAll({{url, {}, {}}}, layout, pdfs, error))
+        return false;
+    return writeFile(targetPdf, pdfs.front(), error);
 }
 
 bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter, bool* opened) {

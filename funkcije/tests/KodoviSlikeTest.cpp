@@ -8,11 +8,15 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +176,55 @@ TEST_F(KodoviSlike, QrLinesCarryTheirLineBreaks) {
     // A name cannot lead the file out of the image folder.
     const QString izvan = FormirajHtml2DKod(p, "QR", "../../izvan", linije, true, true, false);
     EXPECT_EQ(izvan, p.PutanjaPrograma + "Bitmap/QRcode....izvan.bmp");
+}
+
+TEST_F(KodoviSlike, APictureIsWrittenAgainOnlyWhenItsFileDoesNotHoldIt) {
+    p.QRKodSirinaPOS = 200;
+    const QString datoteka = p.PutanjaPrograma + "Bitmap/QRcodeponovo.bmp";
+    const auto promjena = [&] { return QFileInfo(datoteka).lastModified(); };
+    const auto pricekaj = [] { QThread::msleep(20); }; // file times differ from here on
+    ASSERT_EQ(FormirajHtml2DKod(p, "QR", "ponovo", {"Prvi"}, true, true, true), datoteka);
+    const QDateTime prvi = promjena();
+    pricekaj();
+    FormirajHtml2DKod(p, "QR", "ponovo", {"Prvi"}, true, true, true);
+    EXPECT_EQ(promjena(), prvi) << "the same content is not written again";
+    EXPECT_EQ(dekodiraj(datoteka, "QRCode"), "Prvi\n");
+    const struct {
+        const char* sto;
+        std::function<void()> prije;
+        QStringList linije;
+        bool zaA4;
+        QByteArray procitano;
+    } slucajevi[] = {
+        {"another content", [] {}, {"Drugi"}, true, "Drugi\n"},
+        {"another width", [] {}, {"Drugi"}, false, "Drugi\n"},
+        {"the file written by another program",
+         [&] {
+             FormirajHtml2DKod(PostavkeKodova{p.PutanjaPrograma + "Bitmap/../"}, "QR", "ponovo", {"Tudji"},
+                               true, true, false);
+         },
+         {"Drugi"},
+         false,
+         "Drugi\n"},
+        {"the file removed", [&] { QFile::remove(datoteka); }, {"Drugi"}, false, "Drugi\n"},
+    };
+    for (const auto& c : slucajevi) {
+        pricekaj();
+        c.prije();
+        const QDateTime prije = promjena();
+        pricekaj();
+        EXPECT_EQ(FormirajHtml2DKod(p, "QR", "ponovo", c.linije, true, true, c.zaA4), datoteka) << c.sto;
+        EXPECT_NE(promjena(), prije) << c.sto;
+        EXPECT_EQ(dekodiraj(datoteka, "QRCode"), c.procitano) << c.sto;
+    }
+    // PDF417 pictures alike.
+    const QString pdf417 = FormirajHtml2DKod(p, "PDF417", "ponovo", {"HRVHUB30"}, true, true, true);
+    const QDateTime pdfPrvi = QFileInfo(pdf417).lastModified();
+    pricekaj();
+    FormirajHtml2DKod(p, "PDF417", "ponovo", {"HRVHUB30"}, true, true, true);
+    EXPECT_EQ(QFileInfo(pdf417).lastModified(), pdfPrvi);
+    FormirajHtml2DKod(p, "PDF417", "ponovo", {"HRVHUB31"}, true, true, true);
+    EXPECT_EQ(dekodiraj(pdf417, "PDF417"), "HRVHUB31\n");
 }
 
 TEST_F(KodoviSlike, Hub3Pdf417KeepsTheCroatianLetters) {

@@ -204,6 +204,28 @@ bool otvori(ado::TADOQuery& q, const QString& poruka) {
     }
 }
 
+// The header joins nineteen lookups, each by its key, in the order written: left to search
+// every order of them, the server spent several times the query's own time planning it. The
+// setting holds for the one query and is reset after it, whatever its end.
+class SpajanjaRedomKakoSuNapisana {
+public:
+    explicit SpajanjaRedomKakoSuNapisana(ado::TADOConnection& conn) : conn(conn) {
+        conn.Execute(QStringLiteral("SET join_collapse_limit = 1"));
+    }
+    ~SpajanjaRedomKakoSuNapisana() {
+        try {
+            conn.Execute(QStringLiteral("RESET join_collapse_limit"));
+        } catch (const ado::EDatabaseError&) {
+            // a failed transaction undoes the setting itself
+        }
+    }
+    SpajanjaRedomKakoSuNapisana(const SpajanjaRedomKakoSuNapisana&) = delete;
+    SpajanjaRedomKakoSuNapisana& operator=(const SpajanjaRedomKakoSuNapisana&) = delete;
+
+private:
+    ado::TADOConnection& conn;
+};
+
 void upozoriNaRobuUMinusu(ado::TADOConnection& conn, const QString& id) {
     if (!funkcije::BrojRobeUMinusu(conn, id))
         return;
@@ -378,7 +400,13 @@ QString FormirajDokumentFakturiranja(ado::TADOConnection& conn, const ParametriI
 
     k.qZaglavlje.SQL.SetText(kSqlZaglavlje);
     k.qZaglavlje.Parameters.ParamByName("ID").SetValue(par.DokumentID);
-    if (!otvori(k.qZaglavlje, QStringLiteral("Neuspio dohvat zaglavlja u FakturiranjeIspisKnjizenje.")))
+    bool zaglavljeOtvoreno = false;
+    {
+        const SpajanjaRedomKakoSuNapisana redom(conn);
+        zaglavljeOtvoreno =
+            otvori(k.qZaglavlje, QStringLiteral("Neuspio dohvat zaglavlja u FakturiranjeIspisKnjizenje."));
+    }
+    if (!zaglavljeOtvoreno)
         return {};
     if (k.qZaglavlje.IsEmpty())
         return {};

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace framework;
 
@@ -116,6 +117,49 @@ TEST_F(ReportViewerTest, PdfOfTenThousandRowsIsAValidPdf) {
     EXPECT_TRUE(text.contains("12.500,00"));
     EXPECT_TRUE(text.contains("62.506.250,00"));
     viewer->close();
+}
+
+TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
+    // 2,000 rows, a page asked for every 50 rows (each row a line too tall for 50 on a page):
+    // printed in parts side by side and joined.
+    form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    reporttest::writeSampleReport(2000, &form);
+    RepClose();
+    const QString pdf = dir.path() + "/izvjestaji/kartica.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    const QStringList pages = run("pdftotext", {pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+    const QRegularExpressionMatch count = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf}));
+    ASSERT_TRUE(count.hasMatch());
+    EXPECT_EQ(count.captured(1).toInt(), pages.size());
+    ASSERT_GE(pages.size(), 40);
+    const QRegularExpression item("Stavka čćžšđ ČĆŽŠĐ (\\d+)");
+    QList<int> rows;
+    QList<int> firstRows;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QString& text = pages[page];
+        bool first = true;
+        for (const QRegularExpressionMatch& m : item.globalMatch(text)) {
+            rows << m.captured(1).toInt();
+            if (std::exchange(first, false))
+                firstRows << rows.last();
+        }
+        EXPECT_FALSE(first) << "rows on page " << page + 1;
+        EXPECT_TRUE(text.contains("Rb.")) << "the table's head on page " << page + 1;
+        EXPECT_EQ(text.contains("Obrt Čakovec d.o.o."), page == 0) << page + 1;
+        EXPECT_EQ(text.contains("Ukupno:"), page == pages.size() - 1) << page + 1;
+    }
+    QList<int> all;
+    for (int r = 1; r <= 2000; ++r)
+        all << r;
+    EXPECT_EQ(rows, all) << "every row once, in order";
+    for (int r = 51; r <= 2000; r += 50)
+        EXPECT_TRUE(firstRows.contains(r)) << "row " << r << " begins a page";
+    // 1,25 + 2,50 + ... + 2.500,00 = 1,25 × 2000 × 2001 / 2
+    EXPECT_TRUE(pages.last().contains("2.501.250,00"));
+    const QStringList parts =
+        QDir(dir.path() + "/izvjestaji").entryList({".pdf-*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
 }
 
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {

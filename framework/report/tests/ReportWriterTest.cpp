@@ -1,7 +1,9 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
+#include "framework/report/HtmlPageSplit.h"
 #include "framework/report/HtmlToPdf.h"
+#include "framework/report/PdfJoin.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/tests/SampleReport.h"
@@ -231,4 +233,77 @@ TEST(PdfDatoteka, NamedAfterTheDocumentInPlainLettersAndNeverOverwritten) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(framework::NazivPdfDatoteke(mapa, "Račun", "7-PJ1-1", {}), mapa + "Racun 7-PJ1-1 (3).pdf");
+}
+
+TEST(IspisUDijelovima, ReportCutAtItsForcedPageBreaksIntoDocumentsOfTheSamePages) {
+    const QByteArray head = "<html><head><style>p { page-break-before: always }</style></head><body>";
+    const QByteArray thead = "<table class=\"t\"><thead><tr><th>Rb.</th></tr></thead>";
+    auto row = [](int n) {
+        return "<tr style=\"page-break-before: always\"><td>" + QByteArray::number(n) + "</td></tr>";
+    };
+    const QByteArray ledger = head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + row(2) + row(3) +
+                              row(4) + row(5) + "</table><p>Kraj</p></body></html>";
+    const QByteArray rowGroup =
+        "<body><table><tbody><tr><td title=\"a>b\">1<tr style=\"break-before: page\"><td>2"
+        "<tr style=\"break-before: page\"><td>3</tbody></table></body>";
+    const QByteArray blocks = "<body><div>1</div><div style=\"page-break-before:always\">2</div>"
+                              "<div style=\"page-break-before:always\">3</div></body>";
+    const QByteArray noPlace =
+        "<body><table><tr><td><table><tr style=\"page-break-before: always\"><td>x</td>"
+        "</tr></table></td></tr></table><!-- <div style=\"page-break-before: always\"> -->"
+        "<div><div style=\"page-break-before: always\">z</div></div></body>";
+    const QByteArray pageBreak = "<div style=\"page-break-before: always\"></div>";
+    const QByteArray cutBefore = "</table>" + pageBreak + thead;
+    const struct {
+        const char* what;
+        QByteArray html;
+        int maxParts, minBreaks;
+        QList<QByteArray> parts;
+    } cases[] = {
+        // Four rows asking for a page (the style sheet's rule is no break of its own), two
+        // parts: each such row begins a table of its own after a page break, the second part
+        // opens the table again with its header rows; the text after the table stays last.
+        {"ledger",
+         ledger,
+         2,
+         2,
+         {head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + cutBefore + row(2) + cutBefore +
+              row(3) + "</table></body></html>",
+          head + thead + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
+        {"ledger in one part",
+         ledger,
+         1,
+         1,
+         {head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + cutBefore + row(2) + cutBefore +
+          row(3) + cutBefore + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
+        // Rows and cells left open, a '>' in a quoted value, an explicit row group.
+        {"row group",
+         rowGroup,
+         3,
+         1,
+         {"<body><table><tbody><tr><td title=\"a>b\">1</tbody></table>" + pageBreak +
+              "<table><tbody><tr style=\"break-before: page\"><td>2</tbody></table></body></html>",
+          "<body><table><tbody><tr style=\"break-before: page\"><td>3</tbody></table></body>"}},
+        // Blocks in the body break their pages themselves: cut, never changed.
+        {"blocks in the body",
+         blocks,
+         3,
+         1,
+         {"<body><div>1</div><div style=\"page-break-before:always\">2</div></body></html>",
+          "<body><div style=\"page-break-before:always\">3</div></body>"}},
+        {"fewer breaks than a part needs", blocks, 3, 3, {blocks}},
+        // Breaks in a nested table, in a comment and in a nested block are left to the engine.
+        {"no place to cut", noPlace, 4, 1, {noPlace}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(framework::splitAtPageBreaks(c.html, c.maxParts, c.minBreaks), c.parts) << c.what;
+}
+
+TEST(IspisUDijelovima, PartsThatAreNoEnginePdfAreNotJoined) {
+    QString error;
+    EXPECT_TRUE(framework::joinPdfs({"%PDF-1.4\n1 0 obj\n<<>>\nendobj\n"}, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_TRUE(framework::joinPdfs({}, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
 }

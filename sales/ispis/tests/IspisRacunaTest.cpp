@@ -140,6 +140,9 @@ TEST_F(IspisRacuna, InvoiceMatchesItsGoldenPageAndTheHandWorkedFigures) {
     EXPECT_EQ(emailZadano().DokumentNaziv, QString::fromUtf8("Račun"));
     EXPECT_EQ(emailZadano().DokumentBroj, "7");
     EXPECT_EQ(emailZadano().DokumentDatum, "02.03.2026.");
+    // The header's plan setting holds for its query only: the connection's later queries are
+    // planned freely again.
+    EXPECT_EQ(conn.ExecuteScalar("SHOW join_collapse_limit").toString(), "8");
 }
 
 // The goods quantity of the totals row adds lines of one unit: 2 + 3 pieces are 5,000; a line of
