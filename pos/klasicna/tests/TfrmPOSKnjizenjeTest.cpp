@@ -15,6 +15,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
@@ -291,6 +292,18 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
 // the discount, the deletion, the cancel and (once the item went to the kitchen) the quantity each
 // ask another user's authorisation with its own conditions; refused, nothing is asked or changed.
 // Authorised, the command goes on to its own question or entry.
+// The main window's number pad, shown for the till, is put away when the screen closes.
+TEST_F(KlasicniZaslon, TheNumberPadLeavesWithTheScreen) {
+    int sakrivanja = 0;
+    framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
+    auto vrati = qScopeGuard([] { framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {}; });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(sakrivanja, 0);
+    f->close();
+    EXPECT_EQ(sakrivanja, 1);
+}
+
 TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) {
     pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
         return pravo == "POSNeDozvoliPonistiUnos" || pravo == "POSNeDozvoliUnosPopusta";
