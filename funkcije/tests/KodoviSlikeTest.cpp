@@ -200,8 +200,9 @@ TEST_F(KodoviSlike, APictureIsWrittenAgainOnlyWhenItsFileDoesNotHoldIt) {
         {"another width", [] {}, {"Drugi"}, false, "Drugi\n"},
         {"the file written by another program",
          [&] {
-             FormirajHtml2DKod(PostavkeKodova{p.PutanjaPrograma + "Bitmap/../"}, "QR", "ponovo", {"Tudji"},
-                               true, true, false);
+             PostavkeKodova zaobilazno;
+             zaobilazno.PutanjaPrograma = p.PutanjaPrograma + "Bitmap/../";
+             FormirajHtml2DKod(zaobilazno, "QR", "ponovo", {"Tudji"}, true, true, false);
          },
          {"Drugi"},
          false,

@@ -1330,9 +1330,10 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
     testsupport::SlikaProzora(*f, "blagajna-klasicna-narudzba-bez-pozicija.png", QSize(1024, 768));
     const QList<QByteArray> poslovi = kuhinja.waitForJobs(1);
     ASSERT_EQ(poslovi.size(), 1);
-    // Code page 1250 (Ž is 0x8E); the number in 3, the name cut to 10, the quantity in 10 with
-    // three decimals; the kitchen items' total right-aligned in 10.
-    EXPECT_EQ(poslovi[0], QByteArray("NARUD\x8E"
+    // The printer reset and code page 1250 (ESC @, ESC t 45), then in that code page (Ž is 0x8E);
+    // the number in 3, the name cut to 10, the quantity in 10 with three decimals; the kitchen
+    // items' total right-aligned in 10.
+    EXPECT_EQ(poslovi[0], QByteArray("\x1B@\x1Bt-NARUD\x8E"
                                      "BA KUHINJI\r\n"
                                      "  1 Kava s mli      1,000\r\n"
                                      "UKUPNO:       1,60\r\n"
