@@ -22,17 +22,25 @@ namespace goods {
 
 using sales::pregled::ID;
 
+NacinInternePrimke NacinInternePrimkeSkladista() {
+    return {QStringLiteral(
+                "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                "CAST(:ro AS uuid) ORDER BY Naziv"),
+            [](ado::TADOConnection& conn, const QString& izvorID, const NoviDokumentIzSkladisnog& z) {
+                return GeneriranjeIzSkladisnog(conn, izvorID).GenerirajZaduzenje(z);
+            },
+            QStringLiteral("Greška, interna primka nije generirana.")};
+}
+
 TfrmProizvodnjaGeneriranjeInternePrimke::TfrmProizvodnjaGeneriranjeInternePrimke(QWidget* owner,
                                                                                  ado::TADOConnection& conn,
-                                                                                 const QString& izvorID)
-    : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
+                                                                                 const QString& izvorID,
+                                                                                 NacinInternePrimke nacin)
+    : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID), nacin_(std::move(nacin)) {
     SetCaption(QStringLiteral("Generiranje interne primke"));
     auto* l = new QVBoxLayout(this);
     Primka = new GrupaNovogDokumenta(
-        *this, conn, QStringLiteral("Interna primka:"), QString(),
-        QStringLiteral(
-            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-            "CAST(:ro AS uuid) ORDER BY Naziv"),
+        *this, conn, QStringLiteral("Interna primka:"), QString(), nacin_.upitJedinica,
         QStringLiteral(
             "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
             "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Ulazni = 1 ORDER BY d.Naziv"),
@@ -95,14 +103,14 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {
     framework::HourglassCursor();
     GeneriraniDokumenti r;
     try {
-        r = GeneriranjeIzSkladisnog(conn_, izvorID_).GenerirajZaduzenje(Primka->Podaci());
+        r = nacin_.generiraj(conn_, izvorID_, Primka->Podaci());
     } catch (const EGeneriranjeOdbijeno& e) {
         framework::NormalCursor();
         framework::ShowMessage(e.poruka);
         return;
     } catch (const EDokumentNijeGeneriran& e) {
         framework::NormalCursor();
-        framework::ShowMessage(QStringLiteral("Greška, interna primka nije generirana.\r\n\r\n") + e.greska);
+        framework::ShowMessage(nacin_.greska + QStringLiteral("\r\n\r\n") + e.greska);
         return;
     }
     framework::NormalCursor();

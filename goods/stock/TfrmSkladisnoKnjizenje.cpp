@@ -1262,9 +1262,14 @@ void TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick() {
     if (ulazni() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     const QString id = qZaglavlja->FieldByName("ID").AsString();
-    TfrmProizvodnjaGeneriranjeInternePrimke dlg(this, *qZaglavlja->Connection(), id);
+    TfrmProizvodnjaGeneriranjeInternePrimke dlg(this, *qZaglavlja->Connection(), id,
+                                                NacinInternePrimkeForme());
     framework::ShowModal(dlg);
     osvjeziZaglavlja();
+}
+
+NacinInternePrimke TfrmSkladisnoKnjizenje::NacinInternePrimkeForme() const {
+    return NacinInternePrimkeSkladista();
 }
 
 void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {

@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/stock/ObracunPrimke.h"
+#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
 #include <QDate>
 #include <QStringList>
@@ -151,6 +152,8 @@ public:
     void mnuOsvjeziZaglavljeDokumentaClick();
     void btnNoviPoslovniPartnerClick();
     void mnuGenerirajInternuPrimkuClick();
+    // How "Generiraj internu primku" writes the receipt: the stock rule, unless a descendant's own.
+    virtual NacinInternePrimke NacinInternePrimkeForme() const;
     void mnuGenerirajDokumentProdajeClick();
     virtual void btnPregledClick();
     void btnUnosRabataClick();
