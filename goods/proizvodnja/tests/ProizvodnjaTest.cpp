@@ -27,8 +27,10 @@
 #include "shell/ConstantValues.h"
 
 #include "framework/StatusKnjizenja.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
@@ -354,6 +356,220 @@ TEST_F(Proizvodnja, ACircleIsRefusedByTheBillEditorByTheDatabaseAndByTheCosting)
     EXPECT_TRUE(k.redovi.isEmpty());
     EXPECT_THROW(KalkulacijaSastavnice(*veza).CijenaProizvoda(r["Stol"], QDate(2024, 6, 1)),
                  std::runtime_error);
+}
+
+// The bill editor opened from the ribbon on the table's bill of 1.1.2024, its items page shown.
+class ProizvodnjaUrednik : public Proizvodnja {
+protected:
+    QString sastavnicaStola;
+    void SetUp() override {
+        Proizvodnja::SetUp();
+        sastavnicaStola =
+            tekst("SELECT '{' || upper(ID::text) || '}' FROM ProizvodnjaSastavniceZaglavlja WHERE "
+                  "ProizvodID = " +
+                  lit(r["Stol"]));
+    }
+    // The editor opened on the data the test has made.
+    void otvori() {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        urednik.reset(
+            qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(framework::FormRegistry::instance().create(
+                "TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
+        ASSERT_TRUE(urednik);
+        urednik->show();
+        QApplication::setActiveWindow(urednik.get());
+    }
+    void naStavke() {
+        otvori();
+        ASSERT_TRUE(urednik->qZaglavlja->Locate("ID", sastavnicaStola));
+        framework::Guard([&] { urednik->btnStavkeClick(); });
+    }
+    // The items as the grid shows them: name / sales price / sales amount (and purchase price).
+    QString stavke(bool nabavna = false) {
+        QStringList n;
+        ado::TDataSet* q = urednik->qStavke;
+        for (q->First(); !q->Eof(); q->Next())
+            n << q->FieldByName("Roba").AsString() + "/" +
+                     (nabavna ? q->FieldByName("NabavnaCijena").AsCurrency().toSqlString() + "/"
+                              : QString()) +
+                     q->FieldByName("ProdajnaCijena").AsCurrency().toSqlString() + "/" +
+                     q->FieldByName("ProdajniIznos").AsCurrency().toSqlString();
+        return n.join(" | ");
+    }
+};
+
+TEST_F(ProizvodnjaUrednik, TheComponentsShowTheirSalesPricesFromTheUnitsValidListElseTheRegister) {
+    seam.allowUnscriptedNotices(true);
+    // The plant's valid list in euro: the board at 25,00 in an older line and 30,00 in its newest; the
+    // warehouse's list sells legs at 99,00 and a list no longer valid the screws at 7,00. The screws have
+    // a register price of 0,50; the legs none.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const auto cjenik = [&](const QString& jedinica, int vazeci) {
+        return skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                           lit(ro) + ", " + lit(jedinica) + ", " + lit(euro) + ", '2024-01-01', " +
+                           QString::number(vazeci) + ")");
+    };
+    const auto stavka = [&](const QString& c, int rb, const char* roba, const char* cijena) {
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "CijenaSPDV) VALUES (%1, %2, %3, %4)")
+                         .arg(lit(c))
+                         .arg(rb)
+                         .arg(lit(r[QString::fromUtf8(roba)]), cijena));
+    };
+    const QString pogon = cjenik(pjProizvodnja, 1);
+    stavka(pogon, 1, "Ploča", "25");
+    stavka(pogon, 2, "Ploča", "30");
+    stavka(cjenik(pj, 1), 1, "Noga", "99");
+    stavka(cjenik(pjProizvodnja, 0), 1, "Vijak", "7");
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 0.5 WHERE ID = " + lit(r["Vijak"]));
+    naStavke();
+    // By hand: 1 board × 30,00; 4 legs × 0; 8 screws × 0,50 = 4,00; in all 34,00.
+    EXPECT_EQ(stavke().toStdString(), "Ploča/30.0000/30.0000 | Noga/0.0000/0.0000 | Vijak/0.5000/4.0000");
+    EXPECT_EQ(urednik->UkupanProdajniIznos.toSqlString(), "34.0000");
+    // The cost on the bill's own date (the board's older bill: 62,50 + 22,00 + 2,80) and the sales total.
+    EXPECT_TRUE(urednik->lblUkupno->text().startsWith(QString::fromUtf8("Ukupno: 87,30 / 34,00")))
+        << urednik->lblUkupno->text().toStdString();
+    // A screw amount that falls on a half cent: 1,5 × 2,333 = 3,4995, shown as 3,50.
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 2.333 WHERE ID = " + lit(r["Vijak"]));
+    db().Execute("UPDATE ProizvodnjaSastavniceStavke SET Kolicina = 1.5 WHERE RobaID = " + lit(r["Vijak"]) +
+                 " AND ZaglavljeID = " + lit(sastavnicaStola));
+    urednik->Preracunaj();
+    EXPECT_TRUE(stavke().endsWith(QString::fromUtf8("Vijak/2.3330/3.5000"))) << stavke().toStdString();
+    EXPECT_EQ(urednik->UkupanProdajniIznos.toSqlString(), "33.5000");
+    for (const char* stupac : {"ProdajnaCijena", "ProdajniIznos"})
+        EXPECT_TRUE(urednik->qStavke->FieldByName(stupac).ReadOnly()) << stupac;
+}
+
+TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTypedText) {
+    seam.allowUnscriptedNotices(true);
+    // The plant received a glaze at 7,60 itself; the costing takes the newest receipt anywhere (8,00).
+    roba("Lazura", "Repromaterijal");
+    primka("2024-02-01", 6, "Lazura", 8);
+    const QString primljeno =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(primke) + ", '2023-12-20', 70)");
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaCijena, "
+                 "UlaznaCijenaBezPDVa, UlaznaNabavnaCijena) VALUES (" +
+                 lit(primljeno) + ", " + lit(r["Lazura"]) + ", 5, 7.6, 7.6, 7.6)");
+    naStavke();
+    framework::Guard([&] { urednik->qStavke->Append(); });
+    int stupac = 0;
+    for (; stupac < 20; ++stupac) {
+        urednik->grdStavke->SetSelectedIndex(stupac);
+        if (urednik->grdStavke->SelectedField() && urednik->grdStavke->SelectedField()->FieldName() == "Roba")
+            break;
+    }
+    ASSERT_LT(stupac, 20);
+    urednik->grdStavke->setFocus();
+    QTest::keyClicks(urednik->grdStavke, "LAZ");
+    QString naslov, ponudjeno;
+    seam.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        EXPECT_FALSE(roba->Filtered());
+        ponudjeno = roba->FieldByName("Naziv").AsString();
+        return QDialog::Accepted;
+    });
+    QTest::keyClick(urednik->grdStavke, Qt::Key_F8);
+    EXPECT_EQ(naslov, "Roba");
+    // The first name that begins with "laz", letter case aside.
+    EXPECT_EQ(ponudjeno, "Lazura");
+    EXPECT_EQ(QUuid(urednik->qStavke->FieldByName("RobaID").AsString()), QUuid(r["Lazura"]));
+    EXPECT_EQ(urednik->qStavke->FieldByName("NabavnaCijena").AsCurrency().toSqlString(), "7.6000");
+    framework::Guard([&] {
+        urednik->qStavke->FieldByName("Kolicina").SetAsFloat(0.5);
+        urednik->qStavke->Post();
+    });
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaSastavniceStavke WHERE RobaID = " + lit(r["Lazura"]) +
+                    " AND ZaglavljeID = " + lit(sastavnicaStola)),
+              "1");
+    ASSERT_TRUE(urednik->qStavke->Locate("RobaID", r["Lazura"]));
+    EXPECT_EQ(urednik->qStavke->FieldByName("NabavnaCijena").AsCurrency().toSqlString(), "8.0000");
+    // Outside an edited item F8 opens nothing.
+    bool otvoreno = false;
+    seam.onDialog([&](QDialog&) {
+        otvoreno = true;
+        return QDialog::Rejected;
+    });
+    QTest::keyClick(urednik->grdStavke, Qt::Key_F8);
+    EXPECT_FALSE(otvoreno);
+}
+
+TEST_F(ProizvodnjaUrednik, TheProductSearchFieldFindsByNumberOrOffersTheProductsByText) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute(
+        QString::fromUtf8("UPDATE FakturiranjeRoba SET BarCode = '38500012', KataloskaOznaka = 'KT-9' "
+                          "WHERE ID = ") +
+        lit(r[QString::fromUtf8("Ploča")]));
+    db().Execute("UPDATE FakturiranjeRoba SET KataloskaOznaka = 'KT-1' WHERE ID = " + lit(r["Noga"]));
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = '38500099' WHERE ID = " + lit(r["Daska"]));
+    otvori();
+    // Each search on a new bill: the product it takes (or none), the names the pick list offers, the
+    // message. Raw material (the wood) is no product; a quote is a character.
+    const struct {
+        const char* tekst;
+        const char* proizvod;
+        const char* ponuda;
+        const char* poruka;
+    } slucajevi[] = {
+        {"38500012", "Ploča", "", ""},
+        {"38500099", "", "", "Ne postoji roba s Bar kodom: \"38500099\""},
+        {"200", "Stol", "", ""},
+        {"4711", "", "", "Ne postoji roba s Oznakom: \"4711\""},
+        {"#KT", "Noga", "Noga,Ploča", ""},
+        {"Plo", "Ploča", "Ploča", ""},
+        {"%lo%ča", "Ploča", "Ploča", ""},
+        {"N%ga", "Noga", "Noga", ""},
+        {"Xy%to%ol", "Stol", "Stol", ""},
+        {"Sto'l", "", "", "Ne postoji roba Naziv: \"Sto'l\""},
+        {"Daska", "", "", "Ne postoji roba Naziv: \"Daska\""},
+    };
+    for (const auto& c : slucajevi) {
+        const std::string slucaj = c.tekst;
+        framework::Guard([&] { urednik->qZaglavlja->Append(); });
+        ASSERT_EQ(urednik->qZaglavlja->State(), ado::dsInsert) << slucaj;
+        QStringList ponudjeno;
+        seam.onDialog([&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge") << slucaj;
+            ado::TDataSet* robe = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+            for (robe->First(); !robe->Eof(); robe->Next())
+                ponudjeno << robe->FieldByName("Naziv").AsString();
+            robe->First();
+            return QDialog::Accepted;
+        });
+        const int poruka = seam.shown().size();
+        urednik->edtProizvod->setText(QString::fromUtf8(c.tekst));
+        urednik->edtProizvodExit();
+        EXPECT_TRUE(urednik->edtProizvod->text().isEmpty()) << slucaj;
+        // The earlier tests' goods of the same names stay in the database: names are compared.
+        const QString proizvod = urednik->qZaglavlja->FieldByName("ProizvodID").AsString();
+        EXPECT_EQ(proizvod.isEmpty()
+                      ? QString()
+                      : tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(proizvod)),
+                  QString::fromUtf8(c.proizvod))
+            << slucaj;
+        ponudjeno.removeDuplicates();
+        EXPECT_EQ(ponudjeno.join(","), QString::fromUtf8(c.ponuda)) << slucaj;
+        if (*c.poruka) {
+            ASSERT_GT(seam.shown().size(), poruka) << slucaj;
+            EXPECT_EQ(seam.shown().back().text, QString::fromUtf8(c.poruka)) << slucaj;
+        } else {
+            EXPECT_EQ(seam.shown().size(), poruka) << slucaj;
+        }
+        if (*c.proizvod) {
+            EXPECT_EQ(urednik->leProizvod->text(), QString::fromUtf8(c.proizvod)) << slucaj;
+        }
+        ASSERT_FALSE(urednik->leProizvod->LookupDataSet->Filtered()) << slucaj;
+        framework::Guard([&] { urednik->qZaglavlja->Cancel(); });
+    }
+    // The field's "..." clears it; the label shows the search help.
+    urednik->edtProizvod->setText("Plo");
+    urednik->btnProizvodBrisi->click();
+    EXPECT_TRUE(urednik->edtProizvod->text().isEmpty());
 }
 
 TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChain) {
