@@ -1613,6 +1613,13 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
         "Rabat) VALUES (" +
         lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 0)");
+    // Three tables were taken into the warehouse earlier this year.
+    const QString ranije =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", '" + danas + "', 80)");
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                 lit(ranije) + ", 1, " + lit(r["Stol"]) + ", 3)");
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -1640,6 +1647,9 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
     // The table at the list's 10,00 and 25 % VAT: one piece, 10,00 net, 12,50 gross.
     postavi(s("RobaID"), r["Stol"]);
+    // The table's stock under production's captions: three in the warehouse, none yet in the plant.
+    EXPECT_EQ(forma->lblStanje->text(), "Ukupno: 3,0000");
+    EXPECT_EQ(forma->lblVeleprodaja->text(), "U posl. jed.: 0,0000");
     EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
     EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "10.0000");
     EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "12.5000");
