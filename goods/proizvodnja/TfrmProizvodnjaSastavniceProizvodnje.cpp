@@ -52,21 +52,22 @@ QString iznosSastavnice(Currency c) {
     return shell::FormatirajIznos(c, 2);
 }
 
-// A click on a label runs the given work (the search help of "Proizvod:").
-class KlikNaNatpis : public QObject {
+// An event of one kind (a click on a label, F8 in the search field) runs the given work; the
+// work's true swallows the event.
+class NaDogadaj : public QObject {
 public:
-    KlikNaNatpis(QObject* roditelj, std::function<void()> posao)
+    NaDogadaj(QObject* roditelj, std::function<bool(QEvent*)> posao)
         : QObject(roditelj), posao_(std::move(posao)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease)
-            framework::Guard(posao_);
-        return QObject::eventFilter(o, e);
+        bool progutano = false;
+        framework::Guard([&] { progutano = posao_(e); });
+        return progutano || QObject::eventFilter(o, e);
     }
 
 private:
-    std::function<void()> posao_;
+    std::function<bool(QEvent*)> posao_;
 };
 
 } // namespace
@@ -220,10 +221,21 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
             hl->addWidget(leProizvod, 1);
             forma->setWidget(red, QFormLayout::FieldRole, redak);
             if (natpis)
-                natpis->installEventFilter(
-                    new KlikNaNatpis(natpis, [] { ShowMessage(funkcije::DohvatiUputeZaPretraguRobe()); }));
+                natpis->installEventFilter(new NaDogadaj(natpis, [](QEvent* e) {
+                    if (e->type() == QEvent::MouseButtonRelease)
+                        ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+                    return false;
+                }));
         }
     }
+    // F8 in the search field is the product lookup's own pick list.
+    edtProizvod->installEventFilter(new NaDogadaj(edtProizvod, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F8)
+            return false;
+        leProizvod->setFocus();
+        framework::PosaljiTipku(Qt::Key_F8);
+        return true;
+    }));
     On(edtProizvod, &QLineEdit::editingFinished, this, [this] { edtProizvodExit(); });
     On(btnProizvodBrisi, &QPushButton::clicked, this, [this] { edtProizvod->clear(); });
     dbeBaznaKolicina = Edit(pnlZaglavljaUnos, dsZaglavlja, "BaznaKolicina", "Bazna količina:");

@@ -532,15 +532,17 @@ TEST_F(ProizvodnjaUrednik, TheProductSearchFieldFindsByNumberOrOffersTheProducts
         const std::string slucaj = c.tekst;
         framework::Guard([&] { urednik->qZaglavlja->Append(); });
         ASSERT_EQ(urednik->qZaglavlja->State(), ado::dsInsert) << slucaj;
+        // A pick list only where one is expected: an unexpected one fails the test.
         QStringList ponudjeno;
-        seam.onDialog([&](QDialog& d) {
-            EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge") << slucaj;
-            ado::TDataSet* robe = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
-            for (robe->First(); !robe->Eof(); robe->Next())
-                ponudjeno << robe->FieldByName("Naziv").AsString();
-            robe->First();
-            return QDialog::Accepted;
-        });
+        if (*c.ponuda)
+            seam.onDialog([&](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge") << slucaj;
+                ado::TDataSet* robe = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+                for (robe->First(); !robe->Eof(); robe->Next())
+                    ponudjeno << robe->FieldByName("Naziv").AsString();
+                robe->First();
+                return QDialog::Accepted;
+            });
         const int poruka = seam.shown().size();
         urednik->edtProizvod->setText(QString::fromUtf8(c.tekst));
         urednik->edtProizvodExit();
@@ -566,10 +568,26 @@ TEST_F(ProizvodnjaUrednik, TheProductSearchFieldFindsByNumberOrOffersTheProducts
         ASSERT_FALSE(urednik->leProizvod->LookupDataSet->Filtered()) << slucaj;
         framework::Guard([&] { urednik->qZaglavlja->Cancel(); });
     }
-    // The field's "..." clears it; the label shows the search help.
+    // The field's "..." clears it; F8 in it opens the product lookup's pick list.
     urednik->edtProizvod->setText("Plo");
     urednik->btnProizvodBrisi->click();
     EXPECT_TRUE(urednik->edtProizvod->text().isEmpty());
+    framework::Guard([&] { urednik->qZaglavlja->Append(); });
+    QStringList lista;
+    seam.onDialog([&](QDialog& d) {
+        ado::TDataSet* robe = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        for (robe->First(); !robe->Eof(); robe->Next())
+            lista << robe->FieldByName("Naziv").AsString();
+        return QDialog::Rejected;
+    });
+    urednik->edtProizvod->setFocus();
+    QTest::keyClick(urednik->edtProizvod, Qt::Key_F8);
+    QApplication::processEvents();
+    // The products (the earlier tests' among them), no raw material.
+    for (const char* n : {"Stol", "Ploča", "Noga", "Letva"})
+        EXPECT_TRUE(lista.contains(QString::fromUtf8(n))) << n;
+    EXPECT_FALSE(lista.contains("Daska"));
+    framework::Guard([&] { urednik->qZaglavlja->Cancel(); });
 }
 
 TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChain) {
