@@ -58,10 +58,7 @@ TfrmProizvodnjaGeneriranjeInternePrimke::TfrmProizvodnjaGeneriranjeInternePrimke
     l->addLayout(gumbi);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
-    framework::On(Primka->dtpDatum, &QLineEdit::textEdited, this, [this] {
-        if (Primka->dtpDatum->DateValid())
-            Primka->PodesiBroj();
-    });
+    framework::On(Primka->dtpDatum, &QLineEdit::textEdited, this, [this] { dtpDatumKeyUp(); });
 }
 
 void TfrmProizvodnjaGeneriranjeInternePrimke::FormShow() {
@@ -94,7 +91,16 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::FormShow() {
     Primka->PoslovnaJedinica.Postavi(ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
     Primka->Dokument.Postavi(ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
     Primka->punjenje = false;
+    PredloziBrojPrimke();
+}
+
+void TfrmProizvodnjaGeneriranjeInternePrimke::PredloziBrojPrimke() {
     Primka->PodesiBroj();
+}
+
+void TfrmProizvodnjaGeneriranjeInternePrimke::dtpDatumKeyUp() {
+    if (Primka->dtpDatum->DateValid())
+        PredloziBrojPrimke();
 }
 
 void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {

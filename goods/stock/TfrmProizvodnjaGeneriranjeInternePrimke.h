@@ -46,6 +46,10 @@ public:
 
     void FormShow() override;
     void btnPrikaziClick();
+    // "Broj:" proposed for the chosen kind, unit and year.
+    void PredloziBrojPrimke();
+    // A date typed whole proposes the number again.
+    void dtpDatumKeyUp();
 
 private:
     ado::TADOConnection& conn_;
