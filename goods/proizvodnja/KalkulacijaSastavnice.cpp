@@ -64,6 +64,9 @@ const char* const kUpit =
                                     "  JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
                                     "  WHERE d.KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE "
                                     "Naziv = 'Primke')"
+                                    "  AND (CAST(:cijeneDo AS timestamp) IS NULL OR (z.Datum < "
+                                    "CAST(:cijeneDo AS timestamp) AND COALESCE(s.UlaznaCijenaBezPDVa, 0) <> "
+                                    "0))"
                                     "  ORDER BY s.RobaID, z.Datum DESC, s.UlaznaCijenaBezPDVa DESC NULLS "
                                     "LAST) "
                                     "SELECT w.Razina, w.SastavnicaID, w.RobaID, r.Naziv, j.Oznaka AS "
@@ -125,6 +128,9 @@ Kalkulacija KalkulacijaSastavnice::IzracunajSastavnicu(const QString& sastavnica
     q.Parameters.ParamByName("dan").SetValue(dan);
     q.Parameters.ParamByName("pj").SetValue(guidKalkulacije(poslovnaJedinicaID));
     q.Parameters.ParamByName("kolicina").SetValue(kolicina);
+    q.Parameters.ParamByName("cijeneDo")
+        .SetValue(cijeneNaDan_.isValid() ? QVariant(QDateTime(cijeneNaDan_.addDays(1), QTime(0, 0)))
+                                         : QVariant());
     q.Open();
     QString krug;
     for (q.First(); !q.Eof(); q.Next()) {

@@ -15,7 +15,8 @@
 //   a row holds what one unit (or the asked quantity) of the top product needs of it;
 // - the purchase price of a component without a bill: UlaznaCijenaBezPDVa of its newest receipt
 //   (class "Primke": the header with the latest Datum, among its items on that date the highest
-//   price); no receipt means price 0;
+//   price); no receipt means price 0. With a price date set (NabavneCijeneNaDan), only receipts
+//   dated on or before it with a price other than 0 count: the purchase prices in force that day;
 // - a leaf row's amount is its quantity times its price, kept to four decimals; an assembly row's
 //   amount is the sum of the leaf rows below it; the cost is the sum over the leaf rows;
 // - a component that is already on its own path (the bills go round) ends the walk there: the
@@ -63,6 +64,10 @@ class KalkulacijaSastavnice {
 public:
     explicit KalkulacijaSastavnice(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The purchase prices as they stood on the day (receipts up to it); an invalid date: the newest
+    // receipt whatever its date.
+    void NabavneCijeneNaDan(const QDate& dan) { cijeneNaDan_ = dan; }
+
     // The bill of the product in force on the date, walked and costed for the quantity.
     // poslovnaJedinicaID empty: bills of any unit.
     Kalkulacija Izracunaj(const QString& proizvodID, const QDate& datum,
@@ -85,6 +90,7 @@ public:
 
 private:
     ado::TADOConnection& conn_;
+    QDate cijeneNaDan_;
 };
 
 } // namespace goods::proizvodnja

@@ -6,6 +6,7 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
+#include <QUuid>
 #include <QVariant>
 
 namespace goods::proizvodnja {
@@ -68,6 +69,43 @@ std::pair<double, double> PravilaSastavnice::CijeneProizvoda(const QString& proi
     if (q.IsEmpty())
         return {0, 0};
     return {q.FieldByName("Cijena").AsFloat(), q.FieldByName("CijenaSPDV").AsFloat()};
+}
+
+QHash<QString, double> PravilaSastavnice::ProdajneCijeneKomponenata(const QString& sastavnicaID) const {
+    QHash<QString, double> cijene;
+    if (sastavnicaID.trimmed().isEmpty())
+        return cijene;
+    const QVariant datum = framework::Skalar(
+        conn_,
+        QStringLiteral("SELECT OdDatuma FROM ProizvodnjaSastavniceZaglavlja WHERE ID = CAST(:id AS uuid)"),
+        {{"id", guidPravila(sastavnicaID)}});
+    if (datum.isNull())
+        return cijene;
+    const QDateTime dan = datum.toDateTime();
+    const QString valuta = funkcije::IDDomaceValute(conn_, dan);
+    const bool euro = dan.date() >= QDate(2023, 1, 1);
+    ado::TADOQuery q(nullptr, QStringLiteral("qProdajneCijeneKomponenata"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT s.RobaID, CAST(COALESCE((SELECT cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs "
+            "JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = cs.ZaglavljeID WHERE cz.Vazeci = 1 AND "
+            "cz.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND (CAST(:v AS uuid) IS NULL OR cz.ValutaID = "
+            "CAST(:v AS uuid)) AND cs.RobaID = s.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1), r.%1, 0) AS "
+            "double "
+            "precision) AS Cijena FROM ProizvodnjaSastavniceStavke s JOIN ProizvodnjaSastavniceZaglavlja h "
+            "ON "
+            "h.ID = s.ZaglavljeID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = CAST(:id "
+            "AS "
+            "uuid)")
+            .arg(euro ? QStringLiteral("CijenaSPDVEuro") : QStringLiteral("CijenaSPDV")));
+    q.Parameters.ParamByName("v").SetValue(guidPravila(valuta));
+    q.Parameters.ParamByName("id").SetValue(guidPravila(sastavnicaID));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        cijene.insert(QUuid(q.FieldByName("RobaID").AsString()).toString(QUuid::WithBraces).toUpper(),
+                      q.FieldByName("Cijena").AsFloat());
+    return cijene;
 }
 
 } // namespace goods::proizvodnja

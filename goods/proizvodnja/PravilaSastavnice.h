@@ -4,6 +4,7 @@
 // may be neither the product itself nor goods whose own bills lead back to the product, and a bill
 // is copied into a new one component by component in one statement.
 
+#include <QHash>
 #include <QString>
 #include <utility>
 
@@ -28,6 +29,11 @@ public:
     // currency of the date (its newest line), else the goods register's prices of that currency.
     std::pair<double, double> CijeneProizvoda(const QString& proizvodID, const QString& poslovnaJedinicaID,
                                               const QDateTime& datum) const;
+
+    // The sales price with VAT of each component of the bill, by goods (braced upper-case): its newest
+    // line in the valid price list of the bill's unit in the home currency of the bill's date, else the
+    // goods register's price of that currency; 0 without either.
+    QHash<QString, double> ProdajneCijeneKomponenata(const QString& sastavnicaID) const;
 
 private:
     ado::TADOConnection& conn_;

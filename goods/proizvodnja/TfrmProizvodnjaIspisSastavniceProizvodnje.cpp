@@ -1,6 +1,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 
 #include "framework/EAbort.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportWriter.h"
@@ -64,6 +65,16 @@ TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvo
     cbRUC = okvir("cbRUC", "S iskazom RUC-a", true, 3);
     cbSamoSCijenom = okvir("cbSamoSCijenom", "Samo sa cijenom iz cjenika", true, 4);
     cbUpozori = okvir("cbUpozori", "Upozori na razliku na prodajnim cijenama", false, 5);
+    cbNabavnaNaDatum = new QCheckBox(QStringLiteral("Izračun nabavne cijene na datum:"), this);
+    cbNabavnaNaDatum->setObjectName(QStringLiteral("cbNabavnaNaDatum"));
+    cbNabavnaNaDatum->setChecked(true);
+    dtpNabavnaNaDatum = new framework::TKWDateEdit(this);
+    dtpNabavnaNaDatum->setObjectName(QStringLiteral("dtpNabavnaNaDatum"));
+    dtpNabavnaNaDatum->SetDate(QDate::currentDate());
+    g->addWidget(cbNabavnaNaDatum, 6, 0);
+    g->addWidget(dtpNabavnaNaDatum, 6, 1);
+    framework::On(cbNabavnaNaDatum, &QCheckBox::toggled, this,
+                  [this] { dtpNabavnaNaDatum->setEnabled(cbNabavnaNaDatum->isChecked()); });
     grpJedinica =
         DodajGrupu(tsOsnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Sve"),
                    QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
@@ -108,6 +119,13 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     if (!naDatum.isValid()) {
         ShowMessage(QStringLiteral("Neispravan datum."));
         dtpNaDatum->setFocus();
+        return;
+    }
+    const bool naDatumNabave = cbNabavnaNaDatum->isChecked();
+    const QDate datumNabave = dtpNabavnaNaDatum->Date().toDate();
+    if (naDatumNabave && !datumNabave.isValid()) {
+        ShowMessage(QStringLiteral("Neispravan datum za izračun nabavne cijene."));
+        dtpNabavnaNaDatum->setFocus();
         return;
     }
     const bool jedna = SastavnicaID.isEmpty() && grpJedinica->rbJedna->isChecked();
@@ -177,7 +195,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     const bool komadi = cbIspisKomada->isChecked();
     const int stupci = komadi ? 8 : 7;
     QString t = QStringLiteral("<table class=\"tablica\">");
-    const KalkulacijaSastavnice kalk(conn);
+    KalkulacijaSastavnice kalk(conn);
+    kalk.NabavneCijeneNaDan(naDatumNabave ? datumNabave : QDate());
     for (q.First(); !q.Eof(); q.Next()) {
         const QString proizvod = q.FieldByName("ProizvodID").AsString();
         const QString jedinica = q.FieldByName("PJID").AsString();
@@ -291,6 +310,9 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
                            QStringLiteral("</td></tr><tr><td>Do klasifikatora:</td><td>") + dO +
                            QStringLiteral("</td></tr>");
     }
+    if (naDatumNabave)
+        param += QStringLiteral("<tr><td>Izračun nabavne cijene na datum:</td><td>") +
+                 datumNabave.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</td></tr>");
     if (cbSamoAktivni->isChecked())
         param += QStringLiteral("<tr><td>Filter:</td><td>SAMO AKTIVNI PROIZVODI</td></tr>");
     if (jedna)

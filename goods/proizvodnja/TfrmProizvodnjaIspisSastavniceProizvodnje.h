@@ -25,6 +25,9 @@ public:
     QCheckBox* cbRUC;
     QCheckBox* cbSamoSCijenom;
     QCheckBox* cbUpozori;
+    // "Izračun nabavne cijene na datum:": the components' purchase prices as they stood on its date.
+    QCheckBox* cbNabavnaNaDatum;
+    framework::TKWDateEdit* dtpNabavnaNaDatum;
     QCheckBox* cbAutomatskoPripreme;
     QCheckBox* cbAutomatskoSkladista;
     QRadioButton* rbPoredakNaziv;

@@ -9,6 +9,7 @@
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "goods/proizvodnja/InternaPrimkaProizvodnje.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
@@ -328,6 +329,14 @@ void TfrmProizvodnjaKnjizenje::mnuKnjiziUFinancijskoClick() {
     }
     if (osvjezi)
         osvjeziZaglavlja();
+}
+
+goods::NacinInternePrimke TfrmProizvodnjaKnjizenje::NacinInternePrimkeForme() const {
+    return {UpitJedinicaInternePrimke(),
+            [](ado::TADOConnection& conn, const QString& izvorID, const goods::NoviDokumentIzSkladisnog& z) {
+                return InternaPrimkaProizvodnje(conn, izvorID).Generiraj(z);
+            },
+            QStringLiteral("Greška, dokument nije generiran.")};
 }
 
 void TfrmProizvodnjaKnjizenje::btnPregledClick() {

@@ -35,6 +35,8 @@ public:
     void mnuKnjiziUFinancijskoClick() override;
     void btnPregledClick() override;
     void PrilagodiFormuVrstiDokumenta() override;
+    // The production internal receipt (`InternaPrimkaProizvodnje`): purchasing units, issue values.
+    goods::NacinInternePrimke NacinInternePrimkeForme() const override;
 
 protected:
     void promjenaRobe() override;

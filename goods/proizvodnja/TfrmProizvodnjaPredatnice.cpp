@@ -38,6 +38,8 @@ ProfilKnjizenja profilPredatnica() {
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Proizvodnja");
+    p.natpisStanja = QStringLiteral("Ukupno: ");
+    p.natpisStanjaJedinice = QStringLiteral("U posl. jed.: ");
     return p;
 }
 
@@ -137,7 +139,10 @@ void TfrmProizvodnjaPredatnice::vratiHandlereStavki() {
     for (const char* f : {"UlaznaCijenaBezPDVa", "UlaznaCijenaSPDVom", "UlazniIznosBezPDVa",
                           "UlazniIznosSPDVom", "PorezNaDodanuVrijednostPosto", "UlazniIznos"})
         qStavke->FieldByName(QLatin1String(f)).OnChange = nullptr;
-    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
+    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) {
+        promjenaRobe();
+        prikaziStanje();
+    };
 }
 
 void TfrmProizvodnjaPredatnice::Preracunaj(Promjena p) {

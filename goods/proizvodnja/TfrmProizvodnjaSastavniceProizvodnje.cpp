@@ -6,10 +6,15 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
+#include "funkcije/Cijene.h"
+#include "funkcije/PretragaRobe.h"
 #include "goods/proizvodnja/PravilaSastavnice.h"
 #include "goods/proizvodnja/TfrmProizvodnjaIspisSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
@@ -19,8 +24,12 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QUuid>
 
@@ -42,6 +51,24 @@ QPushButton* gumbSastavnice(QWidget* panel, const char* ime, const QString& natp
 QString iznosSastavnice(Currency c) {
     return shell::FormatirajIznos(c, 2);
 }
+
+// An event of one kind (a click on a label, F8 in the search field) runs the given work; the
+// work's true swallows the event.
+class NaDogadaj : public QObject {
+public:
+    NaDogadaj(QObject* roditelj, std::function<bool(QEvent*)> posao)
+        : QObject(roditelj), posao_(std::move(posao)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        bool progutano = false;
+        framework::Guard([&] { progutano = posao_(e); });
+        return progutano || QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(QEvent*)> posao_;
+};
 
 } // namespace
 
@@ -116,13 +143,18 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
     qStavke->AddLookupField("JM", ado::ftString, "RobaID", qRoba, "ID", "JM").SetDisplayWidth(5);
     qStavke->AddCalculatedField("NabavnaCijena", ado::ftCurrency).SetDisplayWidth(12);
     qStavke->AddCalculatedField("NabavniIznos", ado::ftCurrency).SetDisplayWidth(12);
+    qStavke->AddCalculatedField("ProdajnaCijena", ado::ftCurrency).SetDisplayWidth(12);
+    qStavke->AddCalculatedField("ProdajniIznos", ado::ftCurrency).SetDisplayWidth(12);
     qStavke->OnCalcFields = [this](ado::TDataSet& d) {
-        const Currency c =
-            cijene_.value(QUuid(d.FieldByName("RobaID").AsString()).toString(QUuid::WithBraces).toUpper());
+        const QString roba = QUuid(d.FieldByName("RobaID").AsString()).toString(QUuid::WithBraces).toUpper();
+        const double kolicina = d.FieldByName("Kolicina").AsFloat();
+        const Currency c = cijene_.value(roba);
         d.FieldByName("NabavnaCijena").SetAsCurrency(c);
         d.FieldByName("NabavniIznos")
-            .SetAsCurrency(
-                Currency::fromDouble(c.toDouble() * d.FieldByName("Kolicina").AsFloat()).roundedTo(2));
+            .SetAsCurrency(Currency::fromDouble(c.toDouble() * kolicina).roundedTo(2));
+        const double p = prodajne_.value(roba);
+        d.FieldByName("ProdajnaCijena").SetAsCurrency(Currency::fromDouble(p));
+        d.FieldByName("ProdajniIznos").SetAsCurrency(Currency::fromDouble(p * kolicina).roundedTo(2));
     };
     qStavke->BeforeOpen = [this](ado::TDataSet&) {
         if (!qRoba->Active())
@@ -141,11 +173,14 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
                      {"Komada", "Komada"},
                      {"NabavnaCijena", "Nabavna cijena"},
                      {"NabavniIznos", "Nabavni iznos"},
+                     {"ProdajnaCijena", "Prodajna cijena"},
+                     {"ProdajniIznos", "Prodajni iznos"},
                      {"InsertTime", ""},
                      {"InsertUser", ""},
                      {"UpdateTime", ""},
                      {"UpdateUser", ""}});
-        for (const char* f : {"RobaOznaka", "KatOznaka", "JM", "NabavnaCijena", "NabavniIznos"})
+        for (const char* f : {"RobaOznaka", "KatOznaka", "JM", "NabavnaCijena", "NabavniIznos",
+                              "ProdajnaCijena", "ProdajniIznos"})
             d.FieldByName(QLatin1String(f)).SetReadOnly(true);
     };
 
@@ -153,12 +188,61 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
            {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = " + ro +
                 " AND Proizvodnja = 1 ORDER BY Naziv",
             "Naziv", "Oznaka"});
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, "ProizvodID", "Proizvod:",
-           {"SELECT ID, Naziv, Oznaka FROM FakturiranjeRoba WHERE ISNULL(Proizvod, 0) = 1 OR "
-            "ISNULL(Poluproizvod, "
-            "0) = 1 ORDER BY Naziv",
-            "Naziv", "Oznaka"});
-    Edit(pnlZaglavljaUnos, dsZaglavlja, "BaznaKolicina", "Bazna količina:");
+    leProizvod =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "ProizvodID", "Proizvod:",
+               {"SELECT r.ID, r.Naziv, r.Oznaka, r.Naziv2, r.Naziv3, r.BarCode, r.KataloskaOznaka, k.Naziv "
+                "AS Klasifikator FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = "
+                "r.KlasifikatorID WHERE ISNULL(r.Proizvod, 0) = 1 OR ISNULL(r.Poluproizvod, 0) = 1 OR "
+                "ISNULL(r.IzvedenaRoba, 0) = 1 ORDER BY r.Naziv",
+                "Naziv", "Oznaka"});
+    // The search field and its "..." stand beside the product's lookup edit, in its row.
+    edtProizvod = new QLineEdit(pnlZaglavljaUnos);
+    edtProizvod->setObjectName(QStringLiteral("edtProizvod"));
+    edtProizvod->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
+    edtProizvod->setMaximumWidth(160);
+    btnProizvodBrisi = new QPushButton(QStringLiteral("..."), pnlZaglavljaUnos);
+    btnProizvodBrisi->setObjectName(QStringLiteral("btnProizvodBrisi"));
+    btnProizvodBrisi->setAutoDefault(false);
+    btnProizvodBrisi->setMaximumWidth(30);
+    if (auto* forma = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())) {
+        int red = -1;
+        QFormLayout::ItemRole uloga;
+        forma->getWidgetPosition(leProizvod, &red, &uloga);
+        if (red >= 0) {
+            QWidget* natpis = forma->itemAt(red, QFormLayout::LabelRole)
+                                  ? forma->itemAt(red, QFormLayout::LabelRole)->widget()
+                                  : nullptr;
+            auto* redak = new QWidget(pnlZaglavljaUnos);
+            auto* hl = new QHBoxLayout(redak);
+            hl->setContentsMargins(0, 0, 0, 0);
+            forma->removeWidget(leProizvod);
+            hl->addWidget(edtProizvod);
+            hl->addWidget(btnProizvodBrisi);
+            hl->addWidget(leProizvod, 1);
+            forma->setWidget(red, QFormLayout::FieldRole, redak);
+            if (natpis)
+                natpis->installEventFilter(new NaDogadaj(natpis, [](QEvent* e) {
+                    if (e->type() == QEvent::MouseButtonRelease)
+                        ShowMessage(funkcije::DohvatiUputeZaPretraguRobe());
+                    return false;
+                }));
+        }
+    }
+    // F8 in the search field is the product lookup's own pick list.
+    edtProizvod->installEventFilter(new NaDogadaj(edtProizvod, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F8)
+            return false;
+        leProizvod->setFocus();
+        framework::PosaljiTipku(Qt::Key_F8);
+        return true;
+    }));
+    On(edtProizvod, &QLineEdit::editingFinished, this, [this] { edtProizvodExit(); });
+    On(btnProizvodBrisi, &QPushButton::clicked, this, [this] { edtProizvod->clear(); });
+    dbeBaznaKolicina = Edit(pnlZaglavljaUnos, dsZaglavlja, "BaznaKolicina", "Bazna količina:");
+    grdStavke->OnKeyUp = [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F8)
+            OdaberiKomponentu();
+    };
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "OdDatuma", "Od datuma:")
         ->setObjectName(QStringLiteral("meOdDatuma"));
 
@@ -232,6 +316,8 @@ void TfrmProizvodnjaSastavniceProizvodnje::FormShow() {
 
 void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
     cijene_.clear();
+    prodajne_.clear();
+    UkupanProdajniIznos = {};
     kalkulacija = {};
     if (qZaglavlja->Active() && !qZaglavlja->IsEmpty() && qZaglavlja->State() == ado::dsBrowse) {
         auto& conn = *qZaglavlja->Connection();
@@ -241,6 +327,13 @@ void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
         for (const RedKalkulacije& r : kalkulacija.redovi)
             if (r.razina == 1)
                 cijene_.insert(r.robaID, r.cijena);
+        // The sales side: each component's price with VAT, its amount to the cent, their sum.
+        prodajne_ =
+            PravilaSastavnice(conn).ProdajneCijeneKomponenata(qZaglavlja->FieldByName("ID").AsString());
+        for (const RedKalkulacije& r : kalkulacija.redovi)
+            if (r.razina == 1)
+                UkupanProdajniIznos +=
+                    Currency::fromDouble(prodajne_.value(r.robaID) * r.kolicinaUSastavnici).roundedTo(2);
         if (!kalkulacija.greska.isEmpty()) {
             lblUkupno->setText(kalkulacija.greska);
         } else {
@@ -253,13 +346,14 @@ void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
                 qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
                 qZaglavlja->FieldByName("OdDatuma").AsDateTime());
             lblUkupno->setText(
-                QStringLiteral(
-                    "Ukupno: %1    RUC: %2    Razina sastavnice: %3    Cijena bez PDV-a/sa PDV-om: %4 / %5")
+                QStringLiteral("Ukupno: %1 / %6    RUC: %2    Razina sastavnice: %3    Cijena bez PDV-a/sa "
+                               "PDV-om: %4 / %5")
                     .arg(iznosSastavnice(ukupno),
                          iznosSastavnice(Currency::fromDouble(cijena) - kalkulacija.ukupno.roundedTo(2)))
                     .arg(kalkulacija.dubina)
                     .arg(iznosSastavnice(Currency::fromDouble(cijena)),
-                         iznosSastavnice(Currency::fromDouble(cijenaSPDV))));
+                         iznosSastavnice(Currency::fromDouble(cijenaSPDV)))
+                    .arg(iznosSastavnice(UkupanProdajniIznos)));
         }
     } else {
         lblUkupno->setText(QStringLiteral("Ukupno:"));
@@ -270,6 +364,101 @@ void TfrmProizvodnjaSastavniceProizvodnje::Preracunaj() {
         if (!id.isEmpty())
             qStavke->Locate(QStringLiteral("ID"), id);
     }
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::edtProizvodExit() {
+    const QString tekst = edtProizvod->text();
+    if (tekst.isEmpty() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    edtProizvod->clear();
+    ado::TDataSet* proizvodi = leProizvod->LookupDataSet;
+    if (!proizvodi)
+        return;
+    if (!proizvodi->Active())
+        proizvodi->Open();
+    funkcije::PostavkePretrageRobe postavke;
+    postavke.InicijalnoTraziPoKataloskojOznaci =
+        framework::Skalar(
+            *qZaglavlja->Connection(),
+            QStringLiteral("SELECT coalesce(max(CAST(InicijalnoTraziPoKataloskojOznaci AS int)), 0) "
+                           "FROM Postavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = "
+                           "current_user)"),
+            {})
+            .toInt() == 1;
+    const funkcije::PretragaRobe p = funkcije::ProtumaciPretraguRobe(tekst, postavke);
+    // The found product becomes the bill's, and the base quantity follows.
+    const auto postavi = [this, proizvodi] {
+        if (!ado::InEditModes(qZaglavlja->State()))
+            qZaglavlja->Edit();
+        qZaglavlja->FieldByName("ProizvodID").SetValue(proizvodi->FieldByName("ID").Value());
+        leProizvod->PrikaziPolje();
+        dbeBaznaKolicina->setFocus();
+    };
+    if (p.nacin == funkcije::PretragaRobe::Trazi) {
+        if (funkcije::PronadjiRobu(*proizvodi, p)) {
+            postavi();
+        } else {
+            ShowMessage(p.Poruka);
+            edtProizvod->setFocus();
+        }
+        return;
+    }
+    const QString bio = proizvodi->IsEmpty() ? QString() : proizvodi->FieldByName("ID").AsString();
+    QString odabrani;
+    try {
+        if (!funkcije::PronadjiRobu(*proizvodi, p)) {
+            ShowMessage(p.Poruka);
+            edtProizvod->setFocus();
+        } else {
+            framework::LookupModul = QStringLiteral("FakturiranjeRobaUsluge");
+            framework::TfrmLookup dlg(this);
+            dlg.setWindowTitle(QStringLiteral("Izbor artikla - robe/usluge"));
+            dlg.SetLookupDataSet(proizvodi);
+            if (framework::ShowModal(dlg) == QDialog::Accepted && !proizvodi->IsEmpty()) {
+                odabrani = proizvodi->FieldByName("ID").AsString();
+                postavi();
+            } else {
+                edtProizvod->setFocus();
+            }
+        }
+    } catch (...) {
+        proizvodi->SetFiltered(false);
+        throw;
+    }
+    proizvodi->SetFiltered(false);
+    const QString na = odabrani.isEmpty() ? bio : odabrani;
+    if (!na.isEmpty())
+        proizvodi->Locate(QStringLiteral("ID"), na);
+}
+
+void TfrmProizvodnjaSastavniceProizvodnje::OdaberiKomponentu() {
+    ado::TField* f = grdStavke->SelectedField();
+    if (!f || f->FieldName() != QLatin1String("Roba") || !ado::InEditModes(qStavke->State()))
+        return;
+    const QString upisano = grdStavke->GridSearch();
+    qRoba->SetFiltered(false);
+    if (!qRoba->Active())
+        qRoba->Open();
+    if (!upisano.isEmpty())
+        qRoba->Locate(QStringLiteral("Naziv"), upisano, ado::loCaseInsensitive | ado::loPartialKey);
+    framework::LookupModul.clear();
+    framework::TfrmLookup dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Roba"));
+    dlg.SetLookupDataSet(qRoba);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || qRoba->IsEmpty())
+        return;
+    const QString roba = qRoba->FieldByName("ID").AsString();
+    // Until the bill is costed again: the component's last receipt price in the bill's unit.
+    cijene_.insert(QUuid(roba).toString(QUuid::WithBraces).toUpper(),
+                   Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenuPoKlasama(
+                                            *qStavke->Connection(), roba,
+                                            qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                            {QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje")},
+                                            qZaglavlja->FieldByName("OdDatuma").AsDateTime()))
+                       .roundedTo(4));
+    qStavke->FieldByName("RobaID").SetValue(roba);
+    grdStavke->SetGridSearch(QString());
+    framework::PosaljiTipku(Qt::Key_Tab);
 }
 
 void TfrmProizvodnjaSastavniceProizvodnje::qZaglavljaBeforeInsert(ado::TDataSet& d) {

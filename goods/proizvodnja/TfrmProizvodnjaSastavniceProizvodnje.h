@@ -6,7 +6,13 @@
 #include <QHash>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
+
+namespace framework {
+class TDBEdit;
+class TKWLookupEdit;
+} // namespace framework
 
 namespace goods::proizvodnja {
 
@@ -31,8 +37,17 @@ public:
     // first entry); a new bill takes the unit chosen.
     QComboBox* cmbPoslovnaJedinica;
     ado::TADOQuery* qRoba;
+    // The header's product: its lookup edit over the products (qProizvodID), the search field beside
+    // it (a code, bar code or catalogue code by number, a name or "#" catalogue code by a pick list)
+    // and its "..." that clears it, the base quantity that follows a found product.
+    framework::TKWLookupEdit* leProizvod;
+    QLineEdit* edtProizvod;
+    QPushButton* btnProizvodBrisi;
+    framework::TDBEdit* dbeBaznaKolicina;
     // The costing of the current bill, as the totals show it.
     Kalkulacija kalkulacija;
+    // The sum of the components' sales amounts ("Prodajni iznos") of the current bill.
+    Currency UkupanProdajniIznos;
 
     void FormCreate() override;
     void FormShow() override;
@@ -44,6 +59,11 @@ public:
     void cmbPoslovnaJedinicaChange();
     // The current bill costed again: the items' purchase prices and the totals.
     void Preracunaj();
+    // The search field left with a text: the product found or picked, else the message.
+    void edtProizvodExit();
+    // F8 in the component column of an item being edited: the goods pick list "Roba" on the first
+    // name that begins with the text typed; the chosen goods become the component.
+    void OdaberiKomponentu();
 
     void qZaglavljaBeforeInsert(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
@@ -59,6 +79,7 @@ public:
 private:
     QString kopijaIzvor_;
     QHash<QString, Currency> cijene_; // the current bill's components' purchase prices
+    QHash<QString, double> prodajne_; // and their sales prices with VAT
 };
 
 } // namespace goods::proizvodnja

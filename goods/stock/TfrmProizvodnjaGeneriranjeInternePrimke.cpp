@@ -22,17 +22,25 @@ namespace goods {
 
 using sales::pregled::ID;
 
+NacinInternePrimke NacinInternePrimkeSkladista() {
+    return {QStringLiteral(
+                "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                "CAST(:ro AS uuid) ORDER BY Naziv"),
+            [](ado::TADOConnection& conn, const QString& izvorID, const NoviDokumentIzSkladisnog& z) {
+                return GeneriranjeIzSkladisnog(conn, izvorID).GenerirajZaduzenje(z);
+            },
+            QStringLiteral("Greška, interna primka nije generirana.")};
+}
+
 TfrmProizvodnjaGeneriranjeInternePrimke::TfrmProizvodnjaGeneriranjeInternePrimke(QWidget* owner,
                                                                                  ado::TADOConnection& conn,
-                                                                                 const QString& izvorID)
-    : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
+                                                                                 const QString& izvorID,
+                                                                                 NacinInternePrimke nacin)
+    : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID), nacin_(std::move(nacin)) {
     SetCaption(QStringLiteral("Generiranje interne primke"));
     auto* l = new QVBoxLayout(this);
     Primka = new GrupaNovogDokumenta(
-        *this, conn, QStringLiteral("Interna primka:"), QString(),
-        QStringLiteral(
-            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-            "CAST(:ro AS uuid) ORDER BY Naziv"),
+        *this, conn, QStringLiteral("Interna primka:"), QString(), nacin_.upitJedinica,
         QStringLiteral(
             "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
             "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Ulazni = 1 ORDER BY d.Naziv"),
@@ -50,10 +58,7 @@ TfrmProizvodnjaGeneriranjeInternePrimke::TfrmProizvodnjaGeneriranjeInternePrimke
     l->addLayout(gumbi);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { reject(); });
-    framework::On(Primka->dtpDatum, &QLineEdit::textEdited, this, [this] {
-        if (Primka->dtpDatum->DateValid())
-            Primka->PodesiBroj();
-    });
+    framework::On(Primka->dtpDatum, &QLineEdit::textEdited, this, [this] { dtpDatumKeyUp(); });
 }
 
 void TfrmProizvodnjaGeneriranjeInternePrimke::FormShow() {
@@ -86,7 +91,16 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::FormShow() {
     Primka->PoslovnaJedinica.Postavi(ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
     Primka->Dokument.Postavi(ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
     Primka->punjenje = false;
+    PredloziBrojPrimke();
+}
+
+void TfrmProizvodnjaGeneriranjeInternePrimke::PredloziBrojPrimke() {
     Primka->PodesiBroj();
+}
+
+void TfrmProizvodnjaGeneriranjeInternePrimke::dtpDatumKeyUp() {
+    if (Primka->dtpDatum->DateValid())
+        PredloziBrojPrimke();
 }
 
 void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {
@@ -95,14 +109,14 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {
     framework::HourglassCursor();
     GeneriraniDokumenti r;
     try {
-        r = GeneriranjeIzSkladisnog(conn_, izvorID_).GenerirajZaduzenje(Primka->Podaci());
+        r = nacin_.generiraj(conn_, izvorID_, Primka->Podaci());
     } catch (const EGeneriranjeOdbijeno& e) {
         framework::NormalCursor();
         framework::ShowMessage(e.poruka);
         return;
     } catch (const EDokumentNijeGeneriran& e) {
         framework::NormalCursor();
-        framework::ShowMessage(QStringLiteral("Greška, interna primka nije generirana.\r\n\r\n") + e.greska);
+        framework::ShowMessage(nacin_.greska + QStringLiteral("\r\n\r\n") + e.greska);
         return;
     }
     framework::NormalCursor();

@@ -886,9 +886,8 @@ void TfrmSkladisnoKnjizenje::prikaziStanje() {
     s.Parameters.ParamByName("godina").SetValue(qStanjeParametri.Godina);
     s.Parameters.ParamByName("prethodna").SetValue(prethodna ? 1 : 0);
     s.Open();
-    lblStanje->setText(QStringLiteral("Stanje ukupno: ") +
-                       shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4));
-    lblVeleprodaja->setText(QStringLiteral("Stanje jedinice: ") +
+    lblStanje->setText(profil_.natpisStanja + shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4));
+    lblVeleprodaja->setText(profil_.natpisStanjaJedinice +
                             shell::FormatirajIznos(s.FieldByName("Veleprodaja").AsFloat(), 4));
 }
 
@@ -1262,9 +1261,14 @@ void TfrmSkladisnoKnjizenje::mnuGenerirajInternuPrimkuClick() {
     if (ulazni() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     const QString id = qZaglavlja->FieldByName("ID").AsString();
-    TfrmProizvodnjaGeneriranjeInternePrimke dlg(this, *qZaglavlja->Connection(), id);
+    TfrmProizvodnjaGeneriranjeInternePrimke dlg(this, *qZaglavlja->Connection(), id,
+                                                NacinInternePrimkeForme());
     framework::ShowModal(dlg);
     osvjeziZaglavlja();
+}
+
+NacinInternePrimke TfrmSkladisnoKnjizenje::NacinInternePrimkeForme() const {
+    return NacinInternePrimkeSkladista();
 }
 
 void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {

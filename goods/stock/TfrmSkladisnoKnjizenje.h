@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/stock/ObracunPrimke.h"
+#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
 #include <QDate>
 #include <QStringList>
@@ -37,6 +38,9 @@ struct ProfilKnjizenja {
     // A new header is numbered within its date over all units (the stock-taking), not within
     // its unit and year.
     bool brojPoDatumu = false;
+    // The captions of the line's stock: of the entity, and of the header's unit.
+    QString natpisStanja = QStringLiteral("Stanje ukupno: ");
+    QString natpisStanjaJedinice = QStringLiteral("Stanje jedinice: ");
 };
 
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses
@@ -151,6 +155,8 @@ public:
     void mnuOsvjeziZaglavljeDokumentaClick();
     void btnNoviPoslovniPartnerClick();
     void mnuGenerirajInternuPrimkuClick();
+    // How "Generiraj internu primku" writes the receipt: the stock rule, unless a descendant's own.
+    virtual NacinInternePrimke NacinInternePrimkeForme() const;
     void mnuGenerirajDokumentProdajeClick();
     virtual void btnPregledClick();
     void btnUnosRabataClick();

@@ -24,10 +24,13 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
 #include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "shell/ConstantValues.h"
 
 #include "framework/StatusKnjizenja.h"
+#include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
@@ -112,6 +115,27 @@ protected:
                     "UlaznaCijenaBezPDVa, UlaznaNabavnaCijena) VALUES (%1, %2, 10, %3, %3, %3)")
                 .arg(lit(z), lit(r[naziv]))
                 .arg(cijena));
+    }
+
+    // A document class as the initial data ships it, written as the installation writes it.
+    QString klasaIzPocetnihPodataka(const QString& naziv) {
+        EXPECT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                   "/shell/constantvalues.ini"));
+        const QString redovi = shell::ProcitajTekstIzIni("FakturiranjeKlaseDokumenata", 0, false);
+        const qsizetype od = redovi.indexOf("Naziv:\"" + naziv + "\"");
+        if (od < 0) {
+            ADD_FAILURE() << "the initial data ships no class " << naziv.toStdString();
+            return {};
+        }
+        const qsizetype kraj = redovi.indexOf("\";", od);
+        EXPECT_TRUE(shell::UveziTablicuIzIni(testsupport::vlasnikVeze(db()), "FakturiranjeKlaseDokumenata",
+                                             redovi.mid(od, kraj < 0 ? -1 : kraj + 1 - od), true));
+        return "{" +
+               db().ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
+                                  rtl::QuotedStr(naziv))
+                   .toString()
+                   .toUpper() +
+               "}";
     }
 
     void SetUp() override {
@@ -332,6 +356,238 @@ TEST_F(Proizvodnja, ACircleIsRefusedByTheBillEditorByTheDatabaseAndByTheCosting)
     EXPECT_TRUE(k.redovi.isEmpty());
     EXPECT_THROW(KalkulacijaSastavnice(*veza).CijenaProizvoda(r["Stol"], QDate(2024, 6, 1)),
                  std::runtime_error);
+}
+
+// The bill editor opened from the ribbon on the table's bill of 1.1.2024, its items page shown.
+class ProizvodnjaUrednik : public Proizvodnja {
+protected:
+    QString sastavnicaStola;
+    void SetUp() override {
+        Proizvodnja::SetUp();
+        sastavnicaStola =
+            tekst("SELECT '{' || upper(ID::text) || '}' FROM ProizvodnjaSastavniceZaglavlja WHERE "
+                  "ProizvodID = " +
+                  lit(r["Stol"]));
+    }
+    // The editor opened on the data the test has made.
+    void otvori() {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        urednik.reset(
+            qobject_cast<TfrmProizvodnjaSastavniceProizvodnje*>(framework::FormRegistry::instance().create(
+                "TfrmProizvodnjaSastavniceProizvodnje", nullptr, args)));
+        ASSERT_TRUE(urednik);
+        urednik->show();
+        QApplication::setActiveWindow(urednik.get());
+    }
+    void naStavke() {
+        otvori();
+        ASSERT_TRUE(urednik->qZaglavlja->Locate("ID", sastavnicaStola));
+        framework::Guard([&] { urednik->btnStavkeClick(); });
+    }
+    // The items as the grid shows them: name / sales price / sales amount (and purchase price).
+    QString stavke(bool nabavna = false) {
+        QStringList n;
+        ado::TDataSet* q = urednik->qStavke;
+        for (q->First(); !q->Eof(); q->Next())
+            n << q->FieldByName("Roba").AsString() + "/" +
+                     (nabavna ? q->FieldByName("NabavnaCijena").AsCurrency().toSqlString() + "/"
+                              : QString()) +
+                     q->FieldByName("ProdajnaCijena").AsCurrency().toSqlString() + "/" +
+                     q->FieldByName("ProdajniIznos").AsCurrency().toSqlString();
+        return n.join(" | ");
+    }
+};
+
+TEST_F(ProizvodnjaUrednik, TheComponentsShowTheirSalesPricesFromTheUnitsValidListElseTheRegister) {
+    seam.allowUnscriptedNotices(true);
+    // The plant's valid list in euro: the board at 25,00 in an older line and 30,00 in its newest; the
+    // warehouse's list sells legs at 99,00 and a list no longer valid the screws at 7,00. The screws have
+    // a register price of 0,50; the legs none.
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const auto cjenik = [&](const QString& jedinica, int vazeci) {
+        return skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                           lit(ro) + ", " + lit(jedinica) + ", " + lit(euro) + ", '2024-01-01', " +
+                           QString::number(vazeci) + ")");
+    };
+    const auto stavka = [&](const QString& c, int rb, const char* roba, const char* cijena) {
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "CijenaSPDV) VALUES (%1, %2, %3, %4)")
+                         .arg(lit(c))
+                         .arg(rb)
+                         .arg(lit(r[QString::fromUtf8(roba)]), cijena));
+    };
+    const QString pogon = cjenik(pjProizvodnja, 1);
+    stavka(pogon, 1, "Ploča", "25");
+    stavka(pogon, 2, "Ploča", "30");
+    stavka(cjenik(pj, 1), 1, "Noga", "99");
+    stavka(cjenik(pjProizvodnja, 0), 1, "Vijak", "7");
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 0.5 WHERE ID = " + lit(r["Vijak"]));
+    naStavke();
+    // By hand: 1 board × 30,00; 4 legs × 0; 8 screws × 0,50 = 4,00; in all 34,00.
+    EXPECT_EQ(stavke().toStdString(), "Ploča/30.0000/30.0000 | Noga/0.0000/0.0000 | Vijak/0.5000/4.0000");
+    EXPECT_EQ(urednik->UkupanProdajniIznos.toSqlString(), "34.0000");
+    // The cost on the bill's own date (the board's older bill: 62,50 + 22,00 + 2,80) and the sales total.
+    EXPECT_TRUE(urednik->lblUkupno->text().startsWith(QString::fromUtf8("Ukupno: 87,30 / 34,00")))
+        << urednik->lblUkupno->text().toStdString();
+    // A screw amount that falls on a half cent: 1,5 × 2,333 = 3,4995, shown as 3,50.
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 2.333 WHERE ID = " + lit(r["Vijak"]));
+    db().Execute("UPDATE ProizvodnjaSastavniceStavke SET Kolicina = 1.5 WHERE RobaID = " + lit(r["Vijak"]) +
+                 " AND ZaglavljeID = " + lit(sastavnicaStola));
+    urednik->Preracunaj();
+    EXPECT_TRUE(stavke().endsWith(QString::fromUtf8("Vijak/2.3330/3.5000"))) << stavke().toStdString();
+    EXPECT_EQ(urednik->UkupanProdajniIznos.toSqlString(), "33.5000");
+    for (const char* stupac : {"ProdajnaCijena", "ProdajniIznos"})
+        EXPECT_TRUE(urednik->qStavke->FieldByName(stupac).ReadOnly()) << stupac;
+}
+
+TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTypedText) {
+    seam.allowUnscriptedNotices(true);
+    // The plant received a glaze at 7,60 itself; the costing takes the newest receipt anywhere (8,00).
+    roba("Lazura", "Repromaterijal");
+    primka("2024-02-01", 6, "Lazura", 8);
+    const QString primljeno =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(primke) + ", '2023-12-20', 70)");
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaCijena, "
+                 "UlaznaCijenaBezPDVa, UlaznaNabavnaCijena) VALUES (" +
+                 lit(primljeno) + ", " + lit(r["Lazura"]) + ", 5, 7.6, 7.6, 7.6)");
+    naStavke();
+    framework::Guard([&] { urednik->qStavke->Append(); });
+    int stupac = 0;
+    for (; stupac < 20; ++stupac) {
+        urednik->grdStavke->SetSelectedIndex(stupac);
+        if (urednik->grdStavke->SelectedField() && urednik->grdStavke->SelectedField()->FieldName() == "Roba")
+            break;
+    }
+    ASSERT_LT(stupac, 20);
+    urednik->grdStavke->setFocus();
+    QTest::keyClicks(urednik->grdStavke, "LAZ");
+    QString naslov, ponudjeno;
+    seam.onDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        EXPECT_FALSE(roba->Filtered());
+        ponudjeno = roba->FieldByName("Naziv").AsString();
+        return QDialog::Accepted;
+    });
+    QTest::keyClick(urednik->grdStavke, Qt::Key_F8);
+    EXPECT_EQ(naslov, "Roba");
+    // The first name that begins with "laz", letter case aside.
+    EXPECT_EQ(ponudjeno, "Lazura");
+    EXPECT_EQ(QUuid(urednik->qStavke->FieldByName("RobaID").AsString()), QUuid(r["Lazura"]));
+    EXPECT_EQ(urednik->qStavke->FieldByName("NabavnaCijena").AsCurrency().toSqlString(), "7.6000");
+    framework::Guard([&] {
+        urednik->qStavke->FieldByName("Kolicina").SetAsFloat(0.5);
+        urednik->qStavke->Post();
+    });
+    EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaSastavniceStavke WHERE RobaID = " + lit(r["Lazura"]) +
+                    " AND ZaglavljeID = " + lit(sastavnicaStola)),
+              "1");
+    ASSERT_TRUE(urednik->qStavke->Locate("RobaID", r["Lazura"]));
+    EXPECT_EQ(urednik->qStavke->FieldByName("NabavnaCijena").AsCurrency().toSqlString(), "8.0000");
+    // Outside an edited item F8 opens nothing.
+    bool otvoreno = false;
+    seam.onDialog([&](QDialog&) {
+        otvoreno = true;
+        return QDialog::Rejected;
+    });
+    QTest::keyClick(urednik->grdStavke, Qt::Key_F8);
+    EXPECT_FALSE(otvoreno);
+}
+
+TEST_F(ProizvodnjaUrednik, TheProductSearchFieldFindsByNumberOrOffersTheProductsByText) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute(
+        QString::fromUtf8("UPDATE FakturiranjeRoba SET BarCode = '38500012', KataloskaOznaka = 'KT-9' "
+                          "WHERE ID = ") +
+        lit(r[QString::fromUtf8("Ploča")]));
+    db().Execute("UPDATE FakturiranjeRoba SET KataloskaOznaka = 'KT-1' WHERE ID = " + lit(r["Noga"]));
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = '38500099' WHERE ID = " + lit(r["Daska"]));
+    otvori();
+    // Each search on a new bill: the product it takes (or none), the names the pick list offers, the
+    // message. Raw material (the wood) is no product; a quote is a character.
+    const struct {
+        const char* tekst;
+        const char* proizvod;
+        const char* ponuda;
+        const char* poruka;
+    } slucajevi[] = {
+        {"38500012", "Ploča", "", ""},
+        {"38500099", "", "", "Ne postoji roba s Bar kodom: \"38500099\""},
+        {"200", "Stol", "", ""},
+        {"4711", "", "", "Ne postoji roba s Oznakom: \"4711\""},
+        {"#KT", "Noga", "Noga,Ploča", ""},
+        {"Plo", "Ploča", "Ploča", ""},
+        {"%lo%ča", "Ploča", "Ploča", ""},
+        {"N%ga", "Noga", "Noga", ""},
+        {"Xy%to%ol", "Stol", "Stol", ""},
+        {"Sto'l", "", "", "Ne postoji roba Naziv: \"Sto'l\""},
+        {"Daska", "", "", "Ne postoji roba Naziv: \"Daska\""},
+    };
+    for (const auto& c : slucajevi) {
+        const std::string slucaj = c.tekst;
+        framework::Guard([&] { urednik->qZaglavlja->Append(); });
+        ASSERT_EQ(urednik->qZaglavlja->State(), ado::dsInsert) << slucaj;
+        // A pick list only where one is expected: an unexpected one fails the test.
+        QStringList ponudjeno;
+        if (*c.ponuda)
+            seam.onDialog([&](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Izbor artikla - robe/usluge") << slucaj;
+                ado::TDataSet* robe = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+                for (robe->First(); !robe->Eof(); robe->Next())
+                    ponudjeno << robe->FieldByName("Naziv").AsString();
+                robe->First();
+                return QDialog::Accepted;
+            });
+        const int poruka = seam.shown().size();
+        urednik->edtProizvod->setText(QString::fromUtf8(c.tekst));
+        urednik->edtProizvodExit();
+        EXPECT_TRUE(urednik->edtProizvod->text().isEmpty()) << slucaj;
+        // The earlier tests' goods of the same names stay in the database: names are compared.
+        const QString proizvod = urednik->qZaglavlja->FieldByName("ProizvodID").AsString();
+        EXPECT_EQ(proizvod.isEmpty()
+                      ? QString()
+                      : tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(proizvod)),
+                  QString::fromUtf8(c.proizvod))
+            << slucaj;
+        ponudjeno.removeDuplicates();
+        EXPECT_EQ(ponudjeno.join(","), QString::fromUtf8(c.ponuda)) << slucaj;
+        if (*c.poruka) {
+            ASSERT_GT(seam.shown().size(), poruka) << slucaj;
+            EXPECT_EQ(seam.shown().back().text, QString::fromUtf8(c.poruka)) << slucaj;
+        } else {
+            EXPECT_EQ(seam.shown().size(), poruka) << slucaj;
+        }
+        if (*c.proizvod) {
+            EXPECT_EQ(urednik->leProizvod->text(), QString::fromUtf8(c.proizvod)) << slucaj;
+        }
+        ASSERT_FALSE(urednik->leProizvod->LookupDataSet->Filtered()) << slucaj;
+        framework::Guard([&] { urednik->qZaglavlja->Cancel(); });
+    }
+    // The field's "..." clears it; F8 in it opens the product lookup's pick list.
+    urednik->edtProizvod->setText("Plo");
+    urednik->btnProizvodBrisi->click();
+    EXPECT_TRUE(urednik->edtProizvod->text().isEmpty());
+    framework::Guard([&] { urednik->qZaglavlja->Append(); });
+    QStringList lista;
+    seam.onDialog([&](QDialog& d) {
+        ado::TDataSet* robe = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
+        for (robe->First(); !robe->Eof(); robe->Next())
+            lista << robe->FieldByName("Naziv").AsString();
+        return QDialog::Rejected;
+    });
+    urednik->edtProizvod->setFocus();
+    QTest::keyClick(urednik->edtProizvod, Qt::Key_F8);
+    QApplication::processEvents();
+    // The products (the earlier tests' among them), no raw material.
+    for (const char* n : {"Stol", "Ploča", "Noga", "Letva"})
+        EXPECT_TRUE(lista.contains(QString::fromUtf8(n))) << n;
+    EXPECT_FALSE(lista.contains("Daska"));
+    framework::Guard([&] { urednik->qZaglavlja->Cancel(); });
 }
 
 TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChain) {
@@ -684,6 +940,59 @@ TEST_F(Proizvodnja, TheCostingReportPrintsTheWalkedBillAndItsMarginAgainstThePri
                             "<th>Komada</th>", "8,000000</td><td class=\"broj\">2,00</td>"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(dio))) << dio;
     EXPECT_EQ(prozori.size(), 1u);
+}
+
+TEST_F(Proizvodnja, TheCostingReportTakesThePurchasePricesInForceOnThePriceDate) {
+    seam.allowUnscriptedNotices(true);
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 60, 75)");
+    // The table's bills of 1 June 2024, by hand, with the wood of each price date (10,00 of 10.1.2024, the
+    // later 12,50 of 1.3.2024); screws at 0,35 and lacquer at 8,00 come in on 1.2.2024:
+    //   15.2.: board 1,5 × 10 + 0,25 × 8 = 17,00; legs 1,28 × 10 + 8 × 0,35 + 0,4 × 8 = 18,80; screws 2,80
+    //   20.1.: board 15,00; legs 12,80 (no screws or lacquer yet); screws 0
+    //   without the price date: the newest receipts, as the walk costs today (45,55)
+    const struct {
+        bool naDatum;
+        QDate datum;
+        const char* daska;
+        const char* ukupno;
+        const char* razlika;
+    } slucajevi[] = {
+        {true, QDate(2024, 2, 15), "10,00", "<b>38,60</b>", "Razlika u cijeni: 21,40"},
+        {true, QDate(2024, 1, 20), "10,00", "<b>27,80</b>", "Razlika u cijeni: 32,20"},
+        {false, QDate(2024, 1, 20), "12,50", "<b>45,55</b>", "Razlika u cijeni: 14,45"},
+    };
+    for (const auto& c : slucajevi) {
+        goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+        d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+        EXPECT_TRUE(d.dtpNabavnaNaDatum->isEnabled());
+        d.cbNabavnaNaDatum->setChecked(c.naDatum);
+        EXPECT_EQ(d.dtpNabavnaNaDatum->isEnabled(), c.naDatum);
+        d.dtpNabavnaNaDatum->SetDate(c.datum);
+        d.btnPrikaziClick();
+        const QString t = d.Tijelo();
+        const std::string slucaj = c.datum.toString(Qt::ISODate).toStdString() + (c.naDatum ? " on" : " off");
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.ukupno))) << slucaj << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.razlika))) << slucaj;
+        EXPECT_TRUE(t.contains(QString::fromUtf8("Daska</td><td></td><td class=\"broj\">") + c.daska))
+            << slucaj;
+    }
+    // An invalid price date is refused before anything is printed.
+    const auto prije = prozori.size();
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNabavnaNaDatum->setText("31.02.2024");
+    d.btnPrikaziClick();
+    EXPECT_TRUE(seam.shown().size() > 0 &&
+                seam.shown().back().text == QString::fromUtf8("Neispravan datum za izračun nabavne cijene."));
+    EXPECT_EQ(prozori.size(), prije);
+    EXPECT_TRUE(d.Tijelo().isEmpty());
 }
 
 // The documents of production made from others, posted and printed: the production window opened on
@@ -1098,52 +1407,89 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
 
 TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfThePlantOnce) {
     seam.allowUnscriptedNotices(true);
-    // The issue note's kind receives into the plant by a production receipt; the plant bought wood at
-    // 11,00 and sells it at 15,00 (18,75 with VAT).
+    // The issue note's kind receives into the plant by a production receipt. The plant is a purchasing
+    // unit; the warehouse the goods leave is not, so it is not offered.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
     db().Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefPoslovnaJedinicaID = " +
                  lit(pjProizvodnja) + ", GeneriranjeNovogDokumentaDefDokumentID = " +
                  lit(prijemniProizvodnje) + " WHERE ID = " + lit(izdatniceProizvodnje));
+    // The plant bought wood at 11,00 itself: the receipt takes the issuing warehouse's price, not this.
     const QString kupljeno = zaglavlje(primke, pjProizvodnja, 90);
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
                  "UlaznaNabavnaCijena) VALUES (" +
                  lit(kupljeno) + ", 1, " + lit(r["Daska"]) + ", 10, 11)");
-    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
-    const QString cjenik = skladisniId(
-        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-        "ValutaID, Datum, Vazeci) VALUES (" +
-        lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
-    db().Execute(
-        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
-        "Rabat) VALUES (" +
-        lit(cjenik) + ", 1, " + lit(r["Daska"]) + ", 15, 18.75, 0)");
-    // Four boards issued from the warehouse.
+    const QString kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pogon d.o.o.')");
+    // Issued from the warehouse: 4 boards for 75,00, 10 screws for 5,10 of which 0,10 return fee, 2
+    // slats (never received in the warehouse) for 3,00; all at 25 %.
     const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 3);
-    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
-                 "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto) VALUES (" +
-                 lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 4, " + lit(pdv) + ", 25)");
+    const struct {
+        const char* roba;
+        int kolicina;
+        const char* iznos;
+        const char* naknada;
+    } izdano[] = {{"Daska", 4, "75", "NULL"}, {"Vijak", 10, "5.10", "0.10"}, {"Letva", 2, "3", "NULL"}};
+    int rb = 0;
+    for (const auto& i : izdano)
+        db().Execute(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                    "IzlazniIznos, PovratnaNaknadaIznos, PorezNaDodanuVrijednostID, "
+                    "PorezNaDodanuVrijednostPosto, LOTBroj) VALUES (%1, %2, %3, %4, %5, %6, %7, 25, 'L7')")
+                .arg(lit(izdatnica))
+                .arg(++rb)
+                .arg(lit(r[QString::fromUtf8(i.roba)]))
+                .arg(i.kolicina)
+                .arg(i.iznos, i.naknada, lit(pdv)));
     naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
     ASSERT_TRUE(forma->mnuGenerirajInternuPrimku->isEnabled());
     seam.onShownDialog([&](QDialog& d) {
         auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        QStringList jedinice;
+        for (g.Primka->qPoslovneJedinice->First(); !g.Primka->qPoslovneJedinice->Eof();
+             g.Primka->qPoslovneJedinice->Next())
+            jedinice << g.Primka->qPoslovneJedinice->FieldByName("Naziv").AsString();
+        EXPECT_EQ(jedinice.join(",").toStdString(), "Pogon");
         EXPECT_EQ(g.Primka->PoslovnaJedinica.naziv->text(), "Pogon");
         EXPECT_EQ(g.Primka->Dokument.naziv->text(), "Prijemni list proizvodnje");
         EXPECT_EQ(g.Primka->dtpDatum->Date().toDate(), QDate::currentDate());
+        g.Primka->PoslovniPartner.Postavi(kupac);
         g.btnPrikazi->click();
     });
     forma->mnuGenerirajInternuPrimku->trigger();
-    // By hand: 4 boards at 15,00 (60,00; 18,75 and 75,00 with VAT), bought at 11,00 (44,00; 13,75 and 55,00
-    // with VAT), margin 4,00 a board = 36,3636 %, 16,00 in all.
+    // By hand, each row: quantity / gross price and amount / net price and amount (the return fee out
+    // before VAT) / purchase price / its net amount / with VAT / its amount with VAT / purchase amount /
+    // margin per unit and in all / LOT. The warehouse's newest wood receipt is 12,50 (of the two of
+    // 1.3.2024 the later number), its screws 0,35; the slats have no price there.
+    // Boards: 75 / 4 = 18,75; 75 / 1,25 = 60, 15; 4 × 12,50 = 50; 12,50 × 1,25 = 15,625; 62,50; 15 − 12,50.
+    // Screws: 5,10 / 10 = 0,51; (5,10 − 0,10) / 1,25 = 4, 0,40; 3,50; 0,4375; 4,375; 0,40 − 0,35 = 0,05.
+    // Slats: 1,50; 3 / 1,25 = 2,40, 1,20; no purchase price, the whole net value as margin.
     EXPECT_EQ(
         tekst(
-            "SELECT concat_ws('/', s.UlaznaKolicina, s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, "
-            "s.ProdajniIznosBezPDVa, s.ProdajniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlazniIznosBezPDVa, "
-            "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijenaIznos, s.RUCCijena, s.RUCPosto, "
-            "s.RUCIznos) FROM FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID "
-            "WHERE v.NaTemeljuID = " +
+            "SELECT string_agg(concat_ws('/', s.UlaznaKolicina, s.ProdajnaCijenaSPDVom, "
+            "s.ProdajniIznosSPDVom, "
+            "s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, COALESCE(CAST(s.UlaznaNabavnaCijena AS text), "
+            "'-'), "
+            "COALESCE(CAST(s.UlazniIznosBezPDVa AS text), '-'), COALESCE(CAST(s.UlaznaCijenaSPDVom AS text), "
+            "'-'), COALESCE(CAST(s.UlazniIznosSPDVom AS text), '-'), "
+            "COALESCE(CAST(s.UlaznaNabavnaCijenaIznos "
+            "AS text), '-'), s.RUCCijena, s.RUCIznos, s.LOTBroj), ' | ' ORDER BY s.RedniBroj) FROM "
+            "FakturiranjeStavke s JOIN FakturiranjeVeze v ON v.RacunID = s.ZaglavljeID WHERE v.NaTemeljuID "
+            "= " +
             lit(izdatnica))
             .toStdString(),
-        "4.0000/15.0000/18.7500/60.0000/75.0000/11.0000/44.0000/13.7500/55.0000/44.0000/4.0000/36.3636/"
-        "16.0000");
+        "4.0000/18.7500/75.0000/15.0000/60.0000/12.5000/50.0000/15.6250/62.5000/50.0000/2.5000/10.0000/L7 | "
+        "10.0000/0.5100/5.1000/0.4000/4.0000/0.3500/3.5000/0.4375/4.3750/3.5000/0.0500/0.5000/L7 | "
+        "2.0000/1.5000/3.0000/1.2000/2.4000/-/-/-/-/-/1.2000/2.4000/L7");
+    EXPECT_TRUE(prikazano("Za Letva nema nabavne cijene."));
+    EXPECT_FALSE(prikazano("Za Daska nema nabavne cijene."));
+    // The receipt: an "Interna primka" of the note's number and date, born "A", of the dialog's partner.
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('/', u.Oznaka, u.Naziv, z.UlazniDokumentBroj, s.Oznaka, z.PoslovniPartner, "
+              "z.Broj) FROM FakturiranjeZaglavlja z JOIN FakturiranjeVeze v ON v.RacunID = z.ID JOIN "
+              "FakturiranjeUlazniDokumenti u ON u.ID = z.UlazniDokumentID JOIN StatusiKnjizenja s ON s.ID = "
+              "z.StatusKnjizenjaID WHERE v.NaTemeljuID = " +
+              lit(izdatnica))
+            .toStdString(),
+        "INT-PRIM/Interna primka/3/A/Pogon d.o.o./1");
     EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(izdatnica))
@@ -1162,6 +1508,45 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
         "Za taj dokument napravljen je Prijemni list proizvodnje br. 1 u posl. jed. Pogon s datumom " +
         QDate::currentDate().toString("dd.MM.yyyy") + "."));
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+}
+
+TEST_F(ProizvodnjaDokumenti, AnInternalReceiptThatCannotBeWrittenLeavesNothingAndSaysSo) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 4);
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
+        "PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 1, 10, 25)");
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    const int prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+    // The chosen kind is gone by the time the receipt is written (another workstation deleted it).
+    const QString prolazna = skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) SELECT 'Prolazna primka', "
+        "'PP', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = " +
+        lit(prijemniProizvodnje));
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
+        g.Primka->Dokument.Postavi(prolazna);
+        g.Primka->PodesiBroj();
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM FakturiranjeDokumenti WHERE ID = " +
+                                               lit(prolazna));
+        g.btnPrikazi->click();
+    });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    EXPECT_TRUE(prikazano("Greška, dokument nije generiran."));
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + lit(izdatnica))
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        tekst("SELECT COALESCE(s.Oznaka, '') FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON "
+              "s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+              lit(izdatnica))
+            .toStdString(),
+        "");
 }
 
 TEST(CijeneStavkePredatnice, EveryTypedFieldGivesTheOthersAsWorkedByHand) {
@@ -1232,8 +1617,7 @@ TEST(CijeneStavkePredatnice, EveryTypedFieldGivesTheOthersAsWorkedByHand) {
 
 TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPrice) {
     seam.allowUnscriptedNotices(true);
-    const QString klasa =
-        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    const QString klasa = klasaIzPocetnihPodataka("Primke proizvodnje");
     skladisniId(
         "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica', 'PRED', " +
         lit(klasa) + ", 1)");
@@ -1247,6 +1631,13 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV, "
         "Rabat) VALUES (" +
         lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 10, 12.5, 0)");
+    // Three tables were taken into the warehouse earlier this year.
+    const QString ranije =
+        skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                    "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", " + lit(primke) + ", '" + danas + "', 80)");
+    db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                 lit(ranije) + ", 1, " + lit(r["Stol"]) + ", 3)");
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
@@ -1274,6 +1665,9 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
     // The table at the list's 10,00 and 25 % VAT: one piece, 10,00 net, 12,50 gross.
     postavi(s("RobaID"), r["Stol"]);
+    // The table's stock under production's captions: three in the warehouse, none yet in the plant.
+    EXPECT_EQ(forma->lblStanje->text(), "Ukupno: 3,0000");
+    EXPECT_EQ(forma->lblVeleprodaja->text(), "U posl. jed.: 0,0000");
     EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
     EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "10.0000");
     EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "12.5000");
@@ -1306,8 +1700,7 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
 // a price of the list, and a goods item at its own price has none.
 TEST_F(ProizvodnjaDokumenti, ADeliveryNoteItemTakesThePartnersItemDiscountOnlyForAListPrice) {
     seam.allowUnscriptedNotices(true);
-    const QString klasa =
-        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    const QString klasa = klasaIzPocetnihPodataka("Primke proizvodnje");
     skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Predatnica "
                 "popusta', 'PRP', " +
                 lit(klasa) + ", 1)");
@@ -1931,8 +2324,7 @@ TEST_F(ProizvodnjaNarudzbe, CtrlGOnADeliveryNoteIssuesItsRawMaterialOnceFromTheB
     seam.allowUnscriptedNotices(true);
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     const QString danas = funkcije::KratkiDatum(QDate::currentDate());
-    const QString klasa =
-        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Primke proizvodnje')");
+    const QString klasa = klasaIzPocetnihPodataka("Primke proizvodnje");
     const QString predatnice = skladisniId(
         "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, ZapisnikOProizvodnji, "
         "IzdatnicaRepromaterijalaID, PoslovnaJedinicaRepromaterijalaID) VALUES ('Predatnica pogona', 'PP', " +
