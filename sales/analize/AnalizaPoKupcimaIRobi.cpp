@@ -129,10 +129,15 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
              ? QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")
              : QStringLiteral(", COALESCE(SUM(%1.IzlaznaNabavnaCijena * %1.IzlaznaKolicina), 0) AS "
                               "IzlazniNabavniIznos")
-                   .arg(s));
+                   .arg(s)) +
+        // The discount and rate factors of the keys, worked out once per sum: the expressions of
+        // the sums below would otherwise work each of them out several times on every row.
+        (pos ? QString() : QStringLiteral(", ") + FaktorPopustaSql(s) + QStringLiteral(" AS Faktor")) +
+        QStringLiteral(", ") + FaktorStopeSql(s) + QStringLiteral(" AS FaktorStope");
     const VrijednostiStavaka v(
-        QStringLiteral("Linije"), pos ? QStringLiteral("1") : FaktorPopustaSql(QStringLiteral("Linije")),
-        QStringLiteral("FakturiranjeNamjene"), QStringLiteral("Linije.CijenaPutaKolicina"));
+        QStringLiteral("Linije"), pos ? QStringLiteral("1") : QStringLiteral("Linije.Faktor"),
+        QStringLiteral("FakturiranjeNamjene"), QStringLiteral("Linije.CijenaPutaKolicina"),
+        QStringLiteral("Linije.FaktorStope"));
     const QString kljuceviSuma =
         QStringLiteral("Linije.RobaID, Linije.PoslovniPartnerID, FakturiranjeRoba.KlasifikatorID") +
         dodatni(QStringLiteral("Linije"));
@@ -173,15 +178,16 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
       << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
-      << QStringLiteral(
-             "JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
+      << QStringLiteral("JOIN (") + KlasifikatoriSPoretkom() +
+             QStringLiteral(
+                 ") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
     if (poJedinici(p))
         q << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                             "Sume.PoslovnaJedinicaID");
     // The names and codes are ordered by their lower-case text, as their case-blind type compares
     // them, worked out once per row instead of in every comparison of the sort.
     q << QStringLiteral("ORDER BY lower((PoslovniPartneri.Naziv1)::text), ") +
-             (p.grupirajPoKlasifikatoru ? QStringLiteral("lower((FakturiranjeKlasifikatori.Oznaka)::text), ")
+             (p.grupirajPoKlasifikatoru ? QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka, ")
                                         : QString()) +
              QStringLiteral("lower((FakturiranjeRoba.Naziv)::text), Sume.RobaID") +
              (poJedinici(p) ? QStringLiteral(", Sume.PoslovnaJedinicaID") : QString()) +

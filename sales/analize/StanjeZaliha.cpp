@@ -317,7 +317,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         opadajuci.push_back(silazno);
     };
     if (p.grupirajPoKlasifikatoru)
-        kljuc(poTekstu("FakturiranjeKlasifikatori.Oznaka"));
+        kljuc(QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka"));
     const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
                             : p.dodatni == DodatniPoredak::KataloskaOznaka
                                 ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
@@ -409,8 +409,9 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
     s << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") a")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = a.RobaID")
-      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
-                        "FakturiranjeRoba.KlasifikatorID");
+      << QStringLiteral("LEFT JOIN (") + KlasifikatoriSPoretkom() +
+             QStringLiteral(") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                            "FakturiranjeRoba.KlasifikatorID");
     if (p.kemikalijeURedu())
         s << QStringLiteral("LEFT JOIN FakturiranjeRobaKemikalije ON FakturiranjeRobaKemikalije.RobaID = "
                             "FakturiranjeRoba.ID")
