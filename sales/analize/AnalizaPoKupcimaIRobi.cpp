@@ -115,24 +115,41 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     const QString kljuceviLinija = QStringLiteral("%1.RobaID, %2.PoslovniPartnerID").arg(s, z) + dodatni(z) +
                                    QStringLiteral(", %1.NamjenaID, %1.PorezNaDodanuVrijednostPosto").arg(s) +
                                    popusti;
-    // Price times quantity serves only lines whose price is net of VAT, the stored purchase value
-    // only where no basis prices the rows: a million products are not taken for nothing.
-    const QString linije =
+    const QString st = QStringLiteral("Stavka");
+    const QString kljuceviStavke =
+        QStringLiteral("Stavka.RobaID, Stavka.PoslovniPartnerID") + dodatni(st) +
+        QStringLiteral(", Stavka.NamjenaID, Stavka.PorezNaDodanuVrijednostPosto") +
+        (pos ? QString() : QStringLiteral(", Stavka.Popust1, Stavka.Popust2, Stavka.Provizija"));
+    // Each line's keys and values are taken first, in a subquery kept apart: the processes that
+    // scan the lines in parallel work out the products of each line there, and the one process that
+    // sums them only adds. Price times quantity serves only lines whose price is net of VAT, the
+    // stored purchase value only where no basis prices the rows: a million products are not taken
+    // for nothing.
+    const bool nabavni = !(pos || poJedinici(p));
+    const QString stavke =
         QStringLiteral("SELECT ") + kljuceviLinija +
         QStringLiteral(
-            ", SUM(%1.IzlazniIznos) AS IzlazniIznos, COALESCE(SUM(CASE WHEN %1.NamjenaID IN "
-            "(SELECT ID FROM FakturiranjeNamjene WHERE PorezUCijeni = 0) THEN %1.IzlaznaCijena * "
-            "%1.IzlaznaKolicina END), 0) AS CijenaPutaKolicina, COALESCE(SUM(%1.IzlaznaKolicina), 0) "
-            "AS IzlaznaKolicina")
+            ", %1.IzlazniIznos, CASE WHEN %1.NamjenaID IN (SELECT ID FROM FakturiranjeNamjene WHERE "
+            "PorezUCijeni = 0) THEN %1.IzlaznaCijena * %1.IzlaznaKolicina END AS CijenaPutaKolicina, "
+            "%1.IzlaznaKolicina")
             .arg(s) +
-        (pos || poJedinici(p)
-             ? QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")
-             : QStringLiteral(", COALESCE(SUM(%1.IzlaznaNabavnaCijena * %1.IzlaznaKolicina), 0) AS "
-                              "IzlazniNabavniIznos")
-                   .arg(s));
+        (nabavni ? QStringLiteral(", %1.IzlaznaNabavnaCijena * %1.IzlaznaKolicina AS NabavniIznos").arg(s)
+                 : QString());
+    const QString linije =
+        QStringLiteral("SELECT ") + kljuceviStavke +
+        QStringLiteral(
+            ", SUM(Stavka.IzlazniIznos) AS IzlazniIznos, COALESCE(SUM(Stavka.CijenaPutaKolicina), 0) "
+            "AS CijenaPutaKolicina, COALESCE(SUM(Stavka.IzlaznaKolicina), 0) AS IzlaznaKolicina") +
+        (nabavni ? QStringLiteral(", COALESCE(SUM(Stavka.NabavniIznos), 0) AS IzlazniNabavniIznos")
+                 : QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")) +
+        // The discount and rate factors of the keys, worked out once per sum: the expressions of
+        // the sums below would otherwise work each of them out several times on every row.
+        (pos ? QString() : QStringLiteral(", ") + FaktorPopustaSql(st) + QStringLiteral(" AS Faktor")) +
+        QStringLiteral(", ") + FaktorStopeSql(st) + QStringLiteral(" AS FaktorStope");
     const VrijednostiStavaka v(
-        QStringLiteral("Linije"), pos ? QStringLiteral("1") : FaktorPopustaSql(QStringLiteral("Linije")),
-        QStringLiteral("FakturiranjeNamjene"), QStringLiteral("Linije.CijenaPutaKolicina"));
+        QStringLiteral("Linije"), pos ? QStringLiteral("1") : QStringLiteral("Linije.Faktor"),
+        QStringLiteral("FakturiranjeNamjene"), QStringLiteral("Linije.CijenaPutaKolicina"),
+        QStringLiteral("Linije.FaktorStope"));
     const QString kljuceviSuma =
         QStringLiteral("Linije.RobaID, Linije.PoslovniPartnerID, FakturiranjeRoba.KlasifikatorID") +
         dodatni(QStringLiteral("Linije"));
@@ -155,13 +172,15 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     q << QStringLiteral(", SUM(Linije.IzlaznaKolicina) AS IzlaznaKolicina, SUM(Linije.IzlazniNabavniIznos) "
                         "AS IzlazniNabavniIznos");
     q << QStringLiteral("FROM (") + linije;
+    q << QStringLiteral("FROM (") + stavke;
     q << QStringLiteral("FROM %1 JOIN %2 ON %1.ID = %2.ZaglavljeID").arg(z, s)
       << QStringLiteral("JOIN FakturiranjeDokumenti ON %1.DokumentFakturiranjaID = FakturiranjeDokumenti.ID")
              .arg(z)
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
                         "FakturiranjeKlaseDokumenata.ID");
     q << UvjetiZaglavljaKupacRoba(p, z, s).trimmed();
-    q << QStringLiteral("GROUP BY ") + kljuceviLinija + QStringLiteral(") AS Linije");
+    q << QStringLiteral("OFFSET 0) AS Stavka");
+    q << QStringLiteral("GROUP BY ") + kljuceviStavke + QStringLiteral(") AS Linije");
     q << QStringLiteral("JOIN FakturiranjeRoba ON Linije.RobaID = FakturiranjeRoba.ID")
       << QStringLiteral("JOIN FakturiranjeNamjene ON Linije.NamjenaID = FakturiranjeNamjene.ID")
       << QStringLiteral("JOIN PoslovniPartneri ON Linije.PoslovniPartnerID = PoslovniPartneri.ID")
@@ -173,15 +192,16 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
       << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
-      << QStringLiteral(
-             "JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
+      << QStringLiteral("JOIN (") + KlasifikatoriSPoretkom() +
+             QStringLiteral(
+                 ") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
     if (poJedinici(p))
         q << QStringLiteral("LEFT JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                             "Sume.PoslovnaJedinicaID");
     // The names and codes are ordered by their lower-case text, as their case-blind type compares
     // them, worked out once per row instead of in every comparison of the sort.
     q << QStringLiteral("ORDER BY lower((PoslovniPartneri.Naziv1)::text), ") +
-             (p.grupirajPoKlasifikatoru ? QStringLiteral("lower((FakturiranjeKlasifikatori.Oznaka)::text), ")
+             (p.grupirajPoKlasifikatoru ? QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka, ")
                                         : QString()) +
              QStringLiteral("lower((FakturiranjeRoba.Naziv)::text), Sume.RobaID") +
              (poJedinici(p) ? QStringLiteral(", Sume.PoslovnaJedinicaID") : QString()) +

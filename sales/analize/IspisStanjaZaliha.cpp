@@ -29,10 +29,12 @@ namespace {
 void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p) {
     q.SetConnection(&conn);
     q.CommandTimeout = 180;
-    q.SQL.SetText(UpitStanjaZaliha(p));
-    // A whole period's lines are summed per goods item in memory, by one process: the session's
-    // defaults would sort them on disk, each parallel worker again.
-    const PostavkePlanera planer(conn, QStringLiteral("128MB"), 0);
+    ParametriStanja sVrstama = p;
+    sVrstama.vrsteDokumenata = VrsteDokumenataStanja(conn, p);
+    q.SQL.SetText(UpitStanjaZaliha(sVrstama));
+    // A whole period's lines are summed per goods item in memory, by one process, while three
+    // others scan the lines, join them to their headers and work out each line's values.
+    const PostavkePlanera planer(conn, QStringLiteral("128MB"), 3);
     q.Open();
 }
 

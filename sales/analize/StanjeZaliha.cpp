@@ -31,15 +31,36 @@ constexpr Osnova kOsnove[] = {
     {"Po cijeni s PDV-om i nabavnoj cijeni za repromaterijale",
      "po cijeni s PDV-om i nabavnoj cijeni za repromaterijale"}};
 
-const QString kUlaz = QStringLiteral("SUM(CASE WHEN Zaglavlje.Ulazni = 1 THEN "
-                                     "isnull(FakturiranjeStavke.UlaznaKolicina, 0) ELSE 0 END)");
-const QString kIzlaz = QStringLiteral("SUM(CASE WHEN Zaglavlje.Izlazni = 1 THEN "
-                                      "isnull(FakturiranjeStavke.IzlaznaKolicina, 0) ELSE 0 END)");
+// The values of each line that the sums add. They are taken in the subquery of the lines, where
+// the processes that scan the lines in parallel work them out, and the one process that groups
+// the lines only adds them; a value named twice is taken once, and its sum is one sum.
+class VrijednostiLinija {
+public:
+    // The sum of the line value `izraz`.
+    QString zbroj(const QString& izraz) {
+        qsizetype i = izrazi_.indexOf(izraz);
+        if (i < 0) {
+            izrazi_ << izraz;
+            i = izrazi_.size() - 1;
+        }
+        return QStringLiteral("SUM(Linija.V%1)").arg(i + 1);
+    }
+    // The sum of `izraz` over the lines where `uvjet` holds (0 on the others).
+    QString kad(const QString& uvjet, const QString& izraz) {
+        return zbroj(QStringLiteral("CASE WHEN ") + uvjet + QStringLiteral(" THEN ") + izraz +
+                     QStringLiteral(" ELSE 0 END"));
+    }
+    // The columns of the subquery of the lines.
+    QStringList stupci() const {
+        QStringList r;
+        for (qsizetype i = 0; i < izrazi_.size(); ++i)
+            r << izrazi_[i] + QStringLiteral(" AS V%1").arg(i + 1);
+        return r;
+    }
 
-QString kad(const QString& uvjet, const QString& izraz) {
-    return QStringLiteral("SUM(CASE WHEN ") + uvjet + QStringLiteral(" THEN ") + izraz +
-           QStringLiteral(" ELSE 0 END)");
-}
+private:
+    QStringList izrazi_;
+};
 
 // The order of a citext column (its lower-case text in the database's collation, as citext itself
 // compares), computed once per row instead of in every comparison of the sort.
@@ -110,26 +131,73 @@ bool ParametriStanja::jedinicaURedu() const {
     return poJedinici && !(sveJedinice() && !grupirajPoPJ);
 }
 
+namespace {
+
+// The conditions on the document kind of a header (FakturiranjeDokumenti).
+QString UvjetiVrstaDokumenata(const ParametriStanja& p) {
+    SqlIzvjestaja w;
+    w << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
+                        "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)");
+    if (p.dokumenti == DokumentiStanja::Ulazni)
+        w << QStringLiteral("AND FakturiranjeDokumenti.Ulazni = 1");
+    else if (p.dokumenti == DokumentiStanja::Izlazni)
+        w << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
+    if (p.iskljuciInterne)
+        w << QStringLiteral("AND isnull(FakturiranjeDokumenti.InterniPrijemniList, 0) <> 1 AND "
+                            "isnull(FakturiranjeDokumenti.InternaPrijenosnica, 0) <> 1");
+    if (p.iskljuciNarudzbenice)
+        w << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
+                            "isnull(FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje, 0) <> 1");
+    return w.tekst();
+}
+
+// Keys as a list of uuid literals; none as a key that matches nothing.
+QString KljuceviSql(const QStringList& kljucevi) {
+    QStringList r;
+    for (const QString& k : kljucevi)
+        r << KljucSql(k);
+    return r.isEmpty() ? QStringLiteral("NULL::uuid") : r.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QStringList VrsteDokumenataStanja(ado::TADOConnection& conn, const ParametriStanja& p) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT FakturiranjeDokumenti.ID FROM FakturiranjeDokumenti WHERE TRUE ") +
+                  UvjetiVrstaDokumenata(p) + QStringLiteral("ORDER BY FakturiranjeDokumenti.ID"));
+    q.Open();
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    return r;
+}
+
 QString UpitStanjaZaliha(const ParametriStanja& p) {
     // The sums are made per goods item (and unit, and the unit's price list) over the document
     // lines, keyed by the item's ID; the goods' texts, classifier and chemical data join the sums
     // afterwards, so that a million lines are grouped by keys and not by texts.
-    QStringList unutra, grupa, izbor;
+    QStringList linija, unutra, grupa, izbor;
+    VrijednostiLinija v;
+    // A key of the sums: taken from the line under its name, grouped by and selected by that name.
+    const auto kljucSuma = [&](const QString& izraz, const QString& ime) {
+        linija << izraz + QStringLiteral(" AS ") + ime;
+        unutra << QStringLiteral("Linija.") + ime;
+        grupa << QStringLiteral("Linija.") + ime;
+    };
     if (p.jedinicaURedu()) {
-        unutra << QStringLiteral("Zaglavlje.PoslovnaJedinicaID");
-        grupa << QStringLiteral("Zaglavlje.PoslovnaJedinicaID");
+        kljucSuma(QStringLiteral("Zaglavlje.PoslovnaJedinicaID"), QStringLiteral("PoslovnaJedinicaID"));
         izbor << QStringLiteral("a.PoslovnaJedinicaID");
     }
     if (p.oznakaPJURedu()) {
-        unutra << QStringLiteral("Zaglavlje.NazivPJ AS OznakaPJ");
-        grupa << QStringLiteral("Zaglavlje.NazivPJ");
+        kljucSuma(QStringLiteral("Zaglavlje.NazivPJ"), QStringLiteral("OznakaPJ"));
         izbor << QStringLiteral("a.OznakaPJ");
     }
     const QString cjenik = p.osnova == OsnovaCijene::Planska
                                ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
                                : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID");
-    unutra << QStringLiteral("FakturiranjeStavke.RobaID") << QStringLiteral("Zaglavlje.CjenikID");
-    grupa << QStringLiteral("FakturiranjeStavke.RobaID") << QStringLiteral("Zaglavlje.CjenikID");
+    kljucSuma(QStringLiteral("FakturiranjeStavke.RobaID"), QStringLiteral("RobaID"));
+    kljucSuma(QStringLiteral("Zaglavlje.CjenikID"), QStringLiteral("CjenikID"));
     const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
     if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
         izbor << QStringLiteral("FakturiranjeRoba.Repromaterijal");
@@ -159,8 +227,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                      "isnull(FakturiranjeRoba.PlanskaOptimalnaKolicina, 0) AS PlanskaOptimalnaKolicina")
               << QStringLiteral(
                      "isnull(FakturiranjeRoba.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicinaZaNarudzbu");
-    const QString stanje = QStringLiteral("(") + kUlaz + QStringLiteral(" - ") + kIzlaz + QStringLiteral(")");
-    unutra << kUlaz + QStringLiteral(" AS UlaznaKolicina") << kIzlaz + QStringLiteral(" AS IzlaznaKolicina")
+    const QString ulaz = v.kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
+                               QStringLiteral("isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
+    const QString izlaz = v.kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
+                                QStringLiteral("isnull(FakturiranjeStavke.IzlaznaKolicina, 0)"));
+    const QString stanje = QStringLiteral("(") + ulaz + QStringLiteral(" - ") + izlaz + QStringLiteral(")");
+    unutra << ulaz + QStringLiteral(" AS UlaznaKolicina") << izlaz + QStringLiteral(" AS IzlaznaKolicina")
            << stanje + QStringLiteral(" AS STANJE");
     izbor << QStringLiteral("a.UlaznaKolicina") << QStringLiteral("a.IzlaznaKolicina")
           << QStringLiteral("a.STANJE") << QStringLiteral("a.ULAZNIIZNOS") << QStringLiteral("a.IZLAZNIIZNOS")
@@ -176,35 +248,40 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                << saldo + QStringLiteral(" AS SALDO") << cijena + QStringLiteral(" AS CIJENA");
     };
     if (nabavna) {
-        const QString u = kad(dug + QStringLiteral(" AND Zaglavlje.Ulazni = 1"),
-                              QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0) * "
-                                             "isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
-        const QString i = kad(pot + QStringLiteral(" AND Zaglavlje.Izlazni = 1"),
-                              QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"));
+        const QString u = v.kad(dug + QStringLiteral(" AND Zaglavlje.Ulazni = 1"),
+                                QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0) * "
+                                               "isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
+        const QString i = v.kad(pot + QStringLiteral(" AND Zaglavlje.Izlazni = 1"),
+                                QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"));
+        const QString ulazKolicina = v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
+        const QString izlazKolicina =
+            v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.IzlaznaKolicina, 0)"));
         iznosi(u, i, QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")"),
-               QStringLiteral("(SUM(isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)) - "
-                              "SUM(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0))) / CASE WHEN "
-                              "ROUND(SUM(isnull(FakturiranjeStavke.UlaznaKolicina, 0)), 3) - "
-                              "ROUND(SUM(isnull(FakturiranjeStavke.IzlaznaKolicina, 0)), 3) = 0 THEN 1 ELSE "
-                              "SUM(isnull(FakturiranjeStavke.UlaznaKolicina, 0)) - "
-                              "SUM(isnull(FakturiranjeStavke.IzlaznaKolicina, 0)) END"));
+               QStringLiteral("(") +
+                   v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)")) +
+                   QStringLiteral(" - ") +
+                   v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)")) +
+                   QStringLiteral(") / CASE WHEN ROUND(") + ulazKolicina + QStringLiteral(", 3) - ROUND(") +
+                   izlazKolicina + QStringLiteral(", 3) = 0 THEN 1 ELSE ") + ulazKolicina +
+                   QStringLiteral(" - ") + izlazKolicina + QStringLiteral(" END"));
     } else if (p.osnova == OsnovaCijene::KnjigovodstvenaSPDV) {
         const QString u =
-            kad(dug, QStringLiteral("ROUND(isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0), 2)"));
-        const QString i = kad(pot, QStringLiteral("ROUND(isnull(FakturiranjeStavke.IzlazniIznos, 0) * ") +
-                                       faktor + QStringLiteral(", 2)"));
+            v.kad(dug, QStringLiteral("ROUND(isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0), 2)"));
+        const QString i = v.kad(pot, QStringLiteral("ROUND(isnull(FakturiranjeStavke.IzlazniIznos, 0) * ") +
+                                         faktor + QStringLiteral(", 2)"));
         const QString saldo = QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")");
         iznosi(u, i, saldo,
                saldo + QStringLiteral(" / CASE WHEN ") + stanje + QStringLiteral(" = 0 THEN 1 ELSE ") +
                    stanje + QStringLiteral(" END"));
     } else if (p.osnova == OsnovaCijene::ProdajnaBezPDV) {
         const QString u =
-            kad(dug, QStringLiteral("ROUND((isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0) - "
-                                    "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
-                         stopa + QStringLiteral(", 2)"));
-        const QString i = kad(pot, QStringLiteral("ROUND((isnull(FakturiranjeStavke.IzlazniIznos, 0) - "
-                                                  "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
-                                       stopa + QStringLiteral(", 2)"));
+            v.kad(dug, QStringLiteral("ROUND((isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0) - "
+                                      "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
+                           stopa + QStringLiteral(", 2)"));
+        const QString i =
+            v.kad(pot, QStringLiteral("ROUND((isnull(FakturiranjeStavke.IzlazniIznos, 0) - "
+                                      "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
+                           stopa + QStringLiteral(", 2)"));
         const QString saldo =
             QStringLiteral("(ROUND(") + u + QStringLiteral(", 4) - ROUND(") + i + QStringLiteral(", 4))");
         iznosi(u, i, saldo,
@@ -215,11 +292,11 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         iznosi(nula, nula, nula, nula);
     }
     if (p.nemaNabavneCijene)
-        unutra << kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
-                      QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
+        unutra << v.kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
+                        QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
                       QStringLiteral(" - ") +
-                      kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
-                          QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
+                      v.kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
+                            QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
                       QStringLiteral(" AS RazlikaNabavnihCijena");
     if (p.planskaURedu() || p.osnova == OsnovaCijene::Planska)
         izbor << QStringLiteral("isnull((SELECT ucs.Cijena * (1 - isnull(ucs.Rabat, 0) / 100) FROM "
@@ -229,12 +306,14 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                      QStringLiteral(" AND ucs.RobaID = a.RobaID ORDER BY ucs.RedniBroj DESC LIMIT 1), 0) AS "
                                     "UgovorniCjenikCijena");
 
-    // The headers of the period and their kinds, units, partners and statuses are chosen first,
-    // each with the flags of its kind, its unit's price list and its discount factor worked out
-    // once (the subquery is kept apart, so the factor is not reworked on each of its lines);
-    // their lines join them, and the goods row only for a condition on the goods or their
-    // classifier: the sums join the goods afterwards anyway (a line of no goods item drops out
-    // there), and a million lines need not each look their item up.
+    // The headers of the period and their kinds, units, partners and statuses, each with the flags
+    // of its kind, its unit's price list and its discount factor; their lines join them, and the
+    // goods row only for a condition on the goods or their classifier: the sums join the goods
+    // afterwards anyway (a line of no goods item drops out there), and a million lines need not
+    // each look their item up. The lines with their keys and values are a subquery kept apart:
+    // the processes that scan the lines in parallel join them to their headers and work out each
+    // line's values (its discount factor among them), and the one process that groups them only
+    // adds.
     SqlIzvjestaja h;
     h << QStringLiteral("SELECT FakturiranjeZaglavlja.ID, FakturiranjeZaglavlja.PoslovnaJedinicaID, "
                         "FakturiranjePoslovneJedinice.Naziv AS NazivPJ, ") +
@@ -257,8 +336,9 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
              "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
              KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
-                        "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)");
+      << (p.vrsteDokumenata ? QStringLiteral("AND FakturiranjeZaglavlja.DokumentFakturiranjaID IN (") +
+                                  KljuceviSql(*p.vrsteDokumenata) + QStringLiteral(")")
+                            : UvjetiVrstaDokumenata(p).trimmed());
     h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (p.partneri == PartneriStanja::Jedan)
         h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
@@ -274,16 +354,6 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
     if (p.dokumenti == DokumentiStanja::Jedan)
         h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
-    else if (p.dokumenti == DokumentiStanja::Ulazni)
-        h << QStringLiteral("AND FakturiranjeDokumenti.Ulazni = 1");
-    else if (p.dokumenti == DokumentiStanja::Izlazni)
-        h << QStringLiteral("AND FakturiranjeDokumenti.Izlazni = 1");
-    if (p.iskljuciInterne)
-        h << QStringLiteral("AND isnull(FakturiranjeDokumenti.InterniPrijemniList, 0) <> 1 AND "
-                            "isnull(FakturiranjeDokumenti.InternaPrijenosnica, 0) <> 1");
-    if (p.iskljuciNarudzbenice)
-        h << QStringLiteral("AND isnull(FakturiranjeDokumenti.NarudzbeniceProizvodnje, 0) <> 1 AND "
-                            "isnull(FakturiranjeDokumenti.StornoNarudzbeniceProizvodnje, 0) <> 1");
     if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
         QString t = QStringLiteral("AND (1 = 0");
         if (p.neoznacenaSkladista)
@@ -307,7 +377,6 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         }
         h << t + QStringLiteral(")");
     }
-    h << QStringLiteral("OFFSET 0");
 
     // The order of the rows: each key and whether it descends.
     QStringList poredak;
@@ -317,7 +386,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         opadajuci.push_back(silazno);
     };
     if (p.grupirajPoKlasifikatoru)
-        kljuc(poTekstu("FakturiranjeKlasifikatori.Oznaka"));
+        kljuc(QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka"));
     const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
                             : p.dodatni == DodatniPoredak::KataloskaOznaka
                                 ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
@@ -370,6 +439,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT ") + odabrano.join(QStringLiteral(", "))
       << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
+      << QStringLiteral("FROM (SELECT ") + (linija + v.stupci()).join(QStringLiteral(", "))
       << QStringLiteral("FROM (") + h.tekst() + QStringLiteral(") Zaglavlje")
       << QStringLiteral("JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = Zaglavlje.ID");
     const bool poRobi = !p.DobavljacID.isEmpty() || !p.PoreznaGrupaID.isEmpty() ||
@@ -407,10 +477,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
         s << QStringLiteral("AND FakturiranjeRoba.PlanskaMinimalnaKolicina IS NOT NULL");
     if (p.manjeOdOptimalne)
         s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
-    s << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") a")
+    s << QStringLiteral("OFFSET 0) Linija")
+      << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") a")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = a.RobaID")
-      << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
-                        "FakturiranjeRoba.KlasifikatorID");
+      << QStringLiteral("LEFT JOIN (") + KlasifikatoriSPoretkom() +
+             QStringLiteral(") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
+                            "FakturiranjeRoba.KlasifikatorID");
     if (p.kemikalijeURedu())
         s << QStringLiteral("LEFT JOIN FakturiranjeRobaKemikalije ON FakturiranjeRobaKemikalije.RobaID = "
                             "FakturiranjeRoba.ID")

@@ -10,7 +10,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 namespace ado {
 class TADOConnection;
@@ -89,6 +91,9 @@ struct ParametriStanja {
     bool opadajuci = false;
     DodatniPoredak dodatni = DodatniPoredak::Naziv;
     bool kataloskaOznaka = false, barKod = false;
+    // The document kinds whose headers the run reads, looked up before its statement by
+    // VrsteDokumenataStanja; unset, the statement chooses them by the kinds' flags itself.
+    std::optional<QStringList> vrsteDokumenata;
 
     bool sveJedinice() const { return PoslovnaJedinicaID.isEmpty(); }
     // The row carries its unit (the bases valued per unit, or the analysis), except for all
@@ -100,6 +105,11 @@ struct ParametriStanja {
 };
 
 QString UpitStanjaZaliha(const ParametriStanja& p);
+// The document kinds whose headers the report reads (their flags: in, out, debit or credit, and the
+// kinds chosen). The statement names them as keys: the planner, which knows how often each key
+// stands on the headers but has no figures of the small kinds table, then counts the headers
+// and lines of the period as they are.
+QStringList VrsteDokumenataStanja(ado::TADOConnection& conn, const ParametriStanja& p);
 
 // One row valued: quantities to 3 decimals, amounts to 2.
 struct VrijednostRetka {

@@ -23,6 +23,11 @@ QString TekstSql(const QString& t) {
     return rtl::QuotedStr(t);
 }
 
+QString KlasifikatoriSPoretkom() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv, lower((Oznaka)::text) AS OznakaPoretka FROM "
+                          "FakturiranjeKlasifikatori OFFSET 0");
+}
+
 SqlIzvjestaja& SqlIzvjestaja::operator<<(const QString& fragment) {
     tekst_ += QStringLiteral("  ") + fragment + QStringLiteral("\r\n");
     return *this;

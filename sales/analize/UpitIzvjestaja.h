@@ -17,6 +17,11 @@ QString KljucSql(const QString& id);
 QString DatumSql(const QDate& d);
 QString TekstSql(const QString& t);
 
+// The classifiers with their order key, the lower-case text of the code (as the case-blind code
+// compares), worked out once per classifier in a subquery kept apart, not on every row that joins
+// it: FakturiranjeKlasifikatori's ID, Oznaka and Naziv and OznakaPoretka.
+QString KlasifikatoriSPoretkom();
+
 class SqlIzvjestaja {
 public:
     // Appends one fragment as a line beginning with two blanks.

@@ -11,13 +11,18 @@ QString FaktorPopustaSql(const QString& t) {
         .arg(t);
 }
 
+QString FaktorStopeSql(const QString& t) {
+    return QStringLiteral("(1 + %1.PorezNaDodanuVrijednostPosto::numeric / 100)").arg(t);
+}
+
 VrijednostiStavaka::VrijednostiStavaka(const QString& stavke, const QString& faktor, const QString& namjene,
-                                       const QString& cijenaPutaKolicina)
+                                       const QString& cijenaPutaKolicina, const QString& faktorStope)
     : s_(stavke), d_(faktor), n_(namjene),
       cq_(cijenaPutaKolicina.isEmpty()
               ? QStringLiteral("COALESCE(%1.IzlaznaCijena, 0) * COALESCE(%1.IzlaznaKolicina, 0)::numeric")
                     .arg(stavke)
-              : cijenaPutaKolicina) {}
+              : cijenaPutaKolicina),
+      fs_(faktorStope.isEmpty() ? FaktorStopeSql(stavke) : faktorStope) {}
 
 QString VrijednostiStavaka::stopa() const {
     return s_ + QStringLiteral(".PorezNaDodanuVrijednostPosto");
@@ -34,24 +39,20 @@ QString VrijednostiStavaka::saNamjenom(QString izraz) const {
     return izraz.replace(QStringLiteral("%N"), n_);
 }
 
-QString VrijednostiStavaka::faktorStope() const {
-    return QStringLiteral("(1 + ") + stopa() + QStringLiteral("::numeric / 100)");
-}
-
 QString VrijednostiStavaka::iznosNeto() const {
     return saNamjenom(
         QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 OR (%N.Oporezivo "
                        "= 1 AND %1 = 0) THEN %2.IzlazniIznos WHEN %3 AND %N.PorezUCijeni = 1 THEN "
                        "%2.IzlazniIznos / %4 WHEN %3 AND %N.PorezUCijeni = 0 THEN "
                        "%5 ELSE 0 END), 0)")
-            .arg(stopa(), s_, uR(), faktorStope(), cq_));
+            .arg(stopa(), s_, uR(), fs_, cq_));
 }
 
 QString VrijednostiStavaka::osnovica() const {
     return saNamjenom(
         QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 OR %1 = 0 THEN %2.IzlazniIznos * %3 "
                        "WHEN %4 THEN %2.IzlazniIznos * %3 / %5 ELSE 0 END), 0)")
-            .arg(stopa(), s_, d_, uR(), faktorStope()));
+            .arg(stopa(), s_, d_, uR(), fs_));
 }
 
 QString VrijednostiStavaka::iznosBruto() const {
@@ -67,21 +68,21 @@ QString VrijednostiStavaka::popust() const {
                        "WHEN %3 AND %N.PorezUCijeni = 1 THEN %1.IzlazniIznos * (1 - %2) / %4 WHEN "
                        "%3 AND %N.PorezUCijeni = 0 THEN %1.IzlazniIznos / %4 * (1 - %2) ELSE 0 "
                        "END), 0)")
-            .arg(s_, d_, uR(), faktorStope()));
+            .arg(s_, d_, uR(), fs_));
 }
 
 QString VrijednostiStavaka::osnovicaPoNamjeni() const {
     return saNamjenom(
         QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 THEN %1.IzlazniIznos * %2 WHEN %3 "
                        "THEN %1.IzlazniIznos * %2 / %4 ELSE 0 END), 0)")
-            .arg(s_, d_, uR(), faktorStope()));
+            .arg(s_, d_, uR(), fs_));
 }
 
 QString VrijednostiStavaka::pdv() const {
     return saNamjenom(
         QStringLiteral("COALESCE(SUM(CASE WHEN %N.Oporezivo = 0 THEN 0 WHEN %1 THEN %2.IzlazniIznos * "
                        "%3 * (1 - 1 / %4) ELSE 0 END), 0)")
-            .arg(uR(), s_, d_, faktorStope()));
+            .arg(uR(), s_, d_, fs_));
 }
 
 QString VrijednostiStavaka::ukupno() const {

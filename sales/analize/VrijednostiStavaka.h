@@ -14,16 +14,20 @@ inline constexpr int kStopePDVa[] = {5, 10, 13, 22, 23, 25, 6, 12, 24};
 
 // (1 - Popust1/100) * (1 - Popust2/100) * (1 - Provizija/100) of `tablica`, nulls as 0.
 QString FaktorPopustaSql(const QString& tablica);
+// The rate factor (1 + PorezNaDodanuVrijednostPosto/100) of `tablica`.
+QString FaktorStopeSql(const QString& tablica);
 
 class VrijednostiStavaka {
 public:
     // stavke: the line table; faktor: the discount factor (an SQL expression, "1" for none);
     // namjene: the table of the line's purpose flags; cijenaPutaKolicina: the line's price times
-    // its quantity (empty: from the line's IzlaznaCijena and IzlaznaKolicina). Over lines summed
-    // beforehand by rate, purpose and discounts, the same expressions give the same sums.
+    // its quantity (empty: from the line's IzlaznaCijena and IzlaznaKolicina); faktorStope: the
+    // line's rate factor (empty: FaktorStopeSql of the line table). Over lines summed beforehand by
+    // rate, purpose and discounts, the same expressions give the same sums, and the factors can be
+    // taken from there, worked out once per sum instead of in every expression that needs them.
     VrijednostiStavaka(const QString& stavke, const QString& faktor,
                        const QString& namjene = QStringLiteral("FakturiranjeNamjene"),
-                       const QString& cijenaPutaKolicina = {});
+                       const QString& cijenaPutaKolicina = {}, const QString& faktorStope = {});
 
     // Net before discounts: non-taxable lines (or taxable at 0 %) as stored, lines with VAT in the
     // price divided by their rate factor, lines without it at price times quantity.
@@ -44,11 +48,9 @@ public:
     QString ukupno() const;
 
 private:
-    QString s_, d_, n_, cq_;
+    QString s_, d_, n_, cq_, fs_;
     QString stopa() const;
     QString uR() const;
-    // The rate factor 1 + rate/100 of a line.
-    QString faktorStope() const;
     // The purpose table put in for its placeholder.
     QString saNamjenom(QString izraz) const;
 };

@@ -342,10 +342,63 @@ TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
     EXPECT_EQ(nazivi(), "Sok,Kruh,ananas");
 }
 
+TEST_F(StanjeZaliha, TheDocumentKindsChosenByTheirFlagsChooseTheLines) {
+    // An internal receipt of 5 Sok, and an offer (a kind of no flag) of 7 Sok and 2 Ananas: the
+    // offer is never read (no row for Ananas, which no other document holds), the internal
+    // receipt only while internal documents are not left out. Sok otherwise: 20 in, 4 out.
+    const QString interna = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni, "
+                               "InterniPrijemniList) SELECT 'Interna primka', KlasaID, 1, 1, 1 FROM "
+                               "FakturiranjeDokumenti WHERE ID = " +
+                               q(primka));
+    const QString ponuda =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) SELECT 'Ponuda', KlasaID FROM "
+           "FakturiranjeDokumenti WHERE ID = " +
+           q(primka));
+    const QString ananas = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES "
+                              "('Ananas', 'A1', " +
+                              q(hrana) + ", 1)");
+    const QString zi = dokument(interna, 7, "2026-03-05", {}, {}, 0);
+    ulaz(zi, sok, 5, 5, 25);
+    status(zi, zZ);
+    const QString zp = dokument(ponuda, 8, "2026-03-06", {}, {}, 0);
+    ulaz(zp, sok, 7, 5, 25);
+    ulaz(zp, ananas, 2, 1, 2);
+    status(zp, zZ);
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::Nabavna);
+    f->cbGrupirajPoKlasifikatoru->setChecked(false);
+    struct Slucaj {
+        const char* opis;
+        QRadioButton* dokumenti;
+        bool bezInternih;
+        const char* sok; // in | out
+    };
+    const Slucaj slucajevi[] = {{"all kinds", f->rbSviDokumenti, false, "25,000 | 4,000"},
+                                {"internal documents left out", f->rbSviDokumenti, true, "20,000 | 4,000"},
+                                {"receipts", f->rbUlazniDokumenti, false, "25,000 | 0,000"},
+                                {"issues", f->rbIzlazniDokumenti, false, "0,000 | 4,000"},
+                                {"issues, internal left out", f->rbIzlazniDokumenti, true, "0,000 | 4,000"}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        c.dokumenti->setChecked(true);
+        f->cbIskljuciInterneDokumente->setChecked(c.bezInternih);
+        f->btnPrikazi->click();
+        const QString redovi = redoviStanja(izvjestaj());
+        QString sokRed;
+        for (const QString& r : redovi.split('\n'))
+            if (r.contains(" | Sok | "))
+                sokRed = r.section(" | ", 3, 4);
+        EXPECT_EQ(sokRed.toStdString(), c.sok);
+        EXPECT_FALSE(redovi.contains("Ananas"));
+    }
+}
+
 TEST_F(StanjeZaliha, ARunGivesTheSessionBackThePlannerSettingsItHad) {
-    // Settings of the session that differ from the server's defaults: a run that put the
-    // defaults back instead would leave the session planning its next statements otherwise.
-    conn.Execute("SET jit = on; SET work_mem = '5MB'; SET max_parallel_workers_per_gather = 3");
+    // Settings of the session that differ from the server's defaults and from the run's own: a
+    // run that put the defaults back instead would leave the session planning its next
+    // statements otherwise.
+    conn.Execute("SET jit = on; SET work_mem = '5MB'; SET max_parallel_workers_per_gather = 1; SET "
+                 "parallel_setup_cost = 500; SET parallel_tuple_cost = 0.05");
     otvori();
     f->PostaviOsnovu(OsnovaCijene::Nabavna);
     f->btnPrikazi->click();
@@ -353,6 +406,10 @@ TEST_F(StanjeZaliha, ARunGivesTheSessionBackThePlannerSettingsItHad) {
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "5MB");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('max_parallel_workers_per_gather')").toString(),
-              "3");
-    conn.Execute("RESET jit; RESET work_mem; RESET max_parallel_workers_per_gather");
+              "1");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('parallel_setup_cost')").toString(), "500");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('parallel_tuple_cost')").toString(), "0.05");
+    conn.Execute(
+        "RESET jit; RESET work_mem; RESET max_parallel_workers_per_gather; RESET parallel_setup_cost; "
+        "RESET parallel_tuple_cost");
 }
