@@ -247,10 +247,20 @@ QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int mi
     for (std::size_t j = 0; j + 1 < starts.size(); ++j) {
         const qsizetype first = starts[j];
         const qsizetype last = starts[j + 1];
-        QByteArray part;
-        qsizetype from = 0;
+        // The body's margin, padding and border stand above the document's first page and below
+        // its last only: a part that neither begins nor ends the document has none there.
+        QByteArray edges;
+        if (first >= 0)
+            edges += "margin-top: 0 !important; padding-top: 0 !important; border-top: 0 !important; ";
+        if (last < breaks)
+            edges +=
+                "margin-bottom: 0 !important; padding-bottom: 0 !important; border-bottom: 0 !important; ";
+        QByteArray part = prologue;
+        if (!edges.isEmpty())
+            part += "<style>body { " + edges + "}</style>";
+        qsizetype from = scan.bodyEnd;
         if (first >= 0) {
-            part = prologue + cuts[std::size_t(first)].reopen;
+            part += cuts[std::size_t(first)].reopen;
             from = cuts[std::size_t(first)].at;
         }
         for (qsizetype k = first + 1; k < last; ++k) {

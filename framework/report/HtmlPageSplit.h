@@ -14,7 +14,8 @@ namespace framework {
 // table row; a table is therefore cut before each such row, opened again with its own start
 // tag and its header rows, and a page break put between the two pieces, so that the row
 // begins a page as asked. The parts begin at forced breaks, each part with the document's
-// head and the body's start tag; at most maxParts parts of at least minBreaksPerPart breaks
+// head and the body's start tag, the body's edges (margin, padding, border) kept above only in
+// the first part and below only in the last; at most maxParts parts of at least minBreaksPerPart breaks
 // each. A document without forced breaks is answered as it stands.
 QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int minBreaksPerPart);
 

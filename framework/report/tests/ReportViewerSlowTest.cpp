@@ -41,6 +41,38 @@ QByteArray readAllReportViewer(const QString& file) {
     return f.readAll();
 }
 
+// A word of a PDF's page as pdftotext places it (points from the page's top left).
+struct PdfWord {
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+};
+
+QList<QList<PdfWord>> wordsPerPage(const QString& pdf) {
+    const QString xml = run("pdftotext", {"-bbox", pdf, "-"});
+    QList<QList<PdfWord>> pages;
+    static const QRegularExpression token("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                          "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    for (const QRegularExpressionMatch& m : token.globalMatch(xml)) {
+        if (m.captured(0) == "<page ") {
+            pages.append(QList<PdfWord>());
+            continue;
+        }
+        if (!pages.isEmpty())
+            pages.last().append(PdfWord{m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                        m.captured(3).toDouble()});
+    }
+    return pages;
+}
+
+const PdfWord* findWord(const QList<PdfWord>& page, const QString& text) {
+    for (const PdfWord& w : page)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
 class ReportViewerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -160,6 +192,30 @@ TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
     const QStringList parts =
         QDir(dir.path() + "/izvjestaji").entryList({".pdf-*"}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
+}
+
+TEST_F(ReportViewerTest, ReportOfManyCardsPrintsEveryCardAtTheSamePlaceOfItsPage) {
+    // Forty cards, each asking for a page of its own as the goods card does: printed in parts
+    // side by side, every card's first line stands where it stands when printed whole (the
+    // body's margin belongs to the first page only).
+    RepBegin(40, false);
+    RepWrite("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"></head><body>");
+    for (int card = 1; card <= 40; ++card)
+        RepWrite(QString(card > 1 ? "<div style=\"page-break-before: always\">" : "<div>") + "Kartica" +
+                 QString::number(card) + "</div>");
+    RepWrite("</body></html>");
+    RepClose();
+    const QString pdf = dir.path() + "/izvjestaji/kartice.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    const QList<QList<PdfWord>> pages = wordsPerPage(pdf);
+    ASSERT_EQ(pages.size(), 40);
+    const PdfWord* second = findWord(pages[1], "Kartica2");
+    ASSERT_TRUE(second);
+    for (int card = 2; card <= 40; ++card) {
+        const PdfWord* w = findWord(pages[card - 1], "Kartica" + QString::number(card));
+        ASSERT_TRUE(w) << "card " << card << " on its page";
+        EXPECT_NEAR(w->yMin, second->yMin, 0.5) << "card " << card;
+    }
 }
 
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {

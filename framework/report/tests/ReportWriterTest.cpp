@@ -254,6 +254,12 @@ TEST(IspisUDijelovima, ReportCutAtItsForcedPageBreaksIntoDocumentsOfTheSamePages
         "<div><div style=\"page-break-before: always\">z</div></div></body>";
     const QByteArray pageBreak = "<div style=\"page-break-before: always\"></div>";
     const QByteArray cutBefore = "</table>" + pageBreak + thead;
+    // A part that does not end the document has no body edge below, one that does not begin it
+    // none above: its pages stand as they stand in the whole document.
+    const QByteArray noEdgeBelow = "<style>body { margin-bottom: 0 !important; padding-bottom: 0 !important; "
+                                   "border-bottom: 0 !important; }</style>";
+    const QByteArray noEdgeAbove = "<style>body { margin-top: 0 !important; padding-top: 0 !important; "
+                                   "border-top: 0 !important; }</style>";
     const struct {
         const char* what;
         QByteArray html;
@@ -267,9 +273,9 @@ TEST(IspisUDijelovima, ReportCutAtItsForcedPageBreaksIntoDocumentsOfTheSamePages
          ledger,
          2,
          2,
-         {head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + cutBefore + row(2) + cutBefore +
-              row(3) + "</table></body></html>",
-          head + thead + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
+         {head + noEdgeBelow + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + cutBefore + row(2) +
+              cutBefore + row(3) + "</table></body></html>",
+          head + noEdgeAbove + thead + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
         {"ledger in one part",
          ledger,
          1,
@@ -281,16 +287,18 @@ TEST(IspisUDijelovima, ReportCutAtItsForcedPageBreaksIntoDocumentsOfTheSamePages
          rowGroup,
          3,
          1,
-         {"<body><table><tbody><tr><td title=\"a>b\">1</tbody></table>" + pageBreak +
+         {"<body>" + noEdgeBelow + "<table><tbody><tr><td title=\"a>b\">1</tbody></table>" + pageBreak +
               "<table><tbody><tr style=\"break-before: page\"><td>2</tbody></table></body></html>",
-          "<body><table><tbody><tr style=\"break-before: page\"><td>3</tbody></table></body>"}},
+          "<body>" + noEdgeAbove +
+              "<table><tbody><tr style=\"break-before: page\"><td>3</tbody></table></body>"}},
         // Blocks in the body break their pages themselves: cut, never changed.
         {"blocks in the body",
          blocks,
          3,
          1,
-         {"<body><div>1</div><div style=\"page-break-before:always\">2</div></body></html>",
-          "<body><div style=\"page-break-before:always\">3</div></body>"}},
+         {"<body>" + noEdgeBelow +
+              "<div>1</div><div style=\"page-break-before:always\">2</div></body></html>",
+          "<body>" + noEdgeAbove + "<div style=\"page-break-before:always\">3</div></body>"}},
         {"fewer breaks than a part needs", blocks, 3, 3, {blocks}},
         // Breaks in a nested table, in a comment and in a nested block are left to the engine.
         {"no place to cut", noPlace, 4, 1, {noPlace}},
