@@ -194,6 +194,75 @@ TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
     EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
 }
 
+TEST_F(ReportViewerTest, ColumnsOfATableCutAtItsRowsKeepOneWidthOnEveryPage) {
+    // The sample ledger asks for a page every 50 rows; its later rows hold longer numbers than
+    // its first. Every page's head row stands where the first page's does.
+    form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    reporttest::writeSampleReport(2000, &form);
+    RepClose();
+    const QString pdf = dir.path() + "/izvjestaji/stupci.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    const QList<QList<PdfWord>> pages = wordsPerPage(pdf);
+    ASSERT_GE(pages.size(), 40);
+    const PdfWord* opis = findWord(pages.front(), "Opis");
+    const PdfWord* iznos = findWord(pages.front(), "Iznos");
+    ASSERT_TRUE(opis && iznos);
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        const PdfWord* o = findWord(pages[page], "Opis");
+        const PdfWord* i = findWord(pages[page], "Iznos");
+        ASSERT_TRUE(o && i) << "the head on page " << page + 1;
+        EXPECT_NEAR(o->xMin, opis->xMin, 0.5) << "page " << page + 1;
+        EXPECT_NEAR(i->xMin, iznos->xMin, 0.5) << "page " << page + 1;
+    }
+}
+
+TEST_F(ReportViewerTest, TableFooterAndAFirstRowAskingForAPageKeepTheirPlaces) {
+    const QString rows =
+        "<tr><td>1</td><td>Prva</td></tr><tr style=\"page-break-before: always\"><td>2</td>"
+        "<td>Druga</td></tr><tr style=\"page-break-before: always\"><td>3</td><td>Treca</td></tr>";
+    const struct {
+        const char* what;
+        QString body;
+        QStringList firstPage; // words on the first page
+        QStringList notFirstPage;
+        QStringList lastPage;
+    } cases[] = {
+        // The footer written before the rows, as the HTML 4 report does: the total closes the
+        // table on its last page.
+        {"footer first",
+         "<table style=\"width: 100%\"><tfoot><tr><td>Ukupno</td><td>6</td></tr></tfoot><tbody>" + rows +
+             "</tbody></table>",
+         {"Prva"},
+         {},
+         {"Treca", "Ukupno"}},
+        // A page asked for by the first row: the heading stands alone on page 1, the table with
+        // its head begins page 2.
+        {"first row",
+         "<p>Naslov</p><table style=\"width: 100%\"><thead><tr><th>Rb.</th><th>Opis</th></tr></thead>"
+         "<tr style=\"page-break-before: always\"><td>0</td><td>Nulta</td></tr>" +
+             rows + "</table>",
+         {"Naslov"},
+         {"Rb.", "Nulta"},
+         {"Treca"}},
+    };
+    for (const auto& c : cases) {
+        RepBegin(3, false);
+        RepWrite("<html><head></head><body>" + c.body + "</body></html>");
+        RepClose();
+        const QString pdf = dir.path() + "/izvjestaji/podnozje.pdf";
+        ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << c.what;
+        const QList<QList<PdfWord>> pages = wordsPerPage(pdf);
+        ASSERT_FALSE(pages.isEmpty()) << c.what;
+        for (const QString& w : c.firstPage)
+            EXPECT_TRUE(findWord(pages.front(), w)) << c.what << ": " << w.toStdString() << " on page 1";
+        for (const QString& w : c.notFirstPage)
+            EXPECT_FALSE(findWord(pages.front(), w)) << c.what << ": " << w.toStdString() << " not on page 1";
+        for (const QString& w : c.lastPage)
+            EXPECT_TRUE(findWord(pages.last(), w))
+                << c.what << ": " << w.toStdString() << " on the last page";
+    }
+}
+
 TEST_F(ReportViewerTest, ReportOfManyCardsPrintsEveryCardAtTheSamePlaceOfItsPage) {
     // Forty cards, each asking for a page of its own as the goods card does: printed in parts
     // side by side, every card's first line stands where it stands when printed whole (the
