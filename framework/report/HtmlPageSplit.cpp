@@ -21,21 +21,45 @@ bool oneOf(const QByteArray& name, std::initializer_list<const char*> names) {
 }
 
 // An element the scan holds open: its name and its start tag's place; for a table also its
-// header rows (the thead element) once they are closed.
+// columns (a colgroup element) and header rows (the thead element) once they are closed; for a
+// table standing right in the body, and for a cell of its rows, that table's place in the
+// scan's tables; for such a cell its column, for such a row the column of its next cell.
 struct OpenElement {
     QByteArray name;
     qsizetype tagStart = 0;
     qsizetype tagEnd = 0;
+    qsizetype colsStart = -1;
+    qsizetype colsEnd = -1;
     qsizetype headStart = -1;
     qsizetype headEnd = -1;
+    int table = -1;
+    int column = -1;
+    int nextColumn = 0;
+};
+
+// A table standing right in the body as the scan saw it: its start tag, whether its width is
+// its own (not the content's), whether it has columns of its own, whether a footer came before
+// a row asked for a page, its body rows so far, whether it is cut at a row, and per column the
+// longest line of text of a cell spanning that column alone.
+struct TableSeen {
+    qsizetype tagStart = 0;
+    qsizetype tagEnd = 0;
+    bool ownWidth = false;
+    bool ownColumns = false;
+    bool footer = false;
+    int rows = 0;
+    bool cut = false;
+    std::vector<int> longest;
 };
 
 // A forced page break: the start of the breaking element; for a row, what closes its table
-// before it and opens the table again (with its header rows) for it.
+// before it and opens the table again (with its columns and header rows) for it; for a table
+// whose first row asks for a page, that the page break must be written before the table.
 struct Cut {
     qsizetype at = 0;
     QByteArray reopen;
     QByteArray close;
+    bool writeBreak = false;
 };
 
 // Stands between two pieces of a table cut at a row, so that the row begins a page.
@@ -56,15 +80,20 @@ public:
                 break;
             i = tag(lt);
         }
+        here = n;
+        while (!stack.empty())
+            pop();
     }
 
     qsizetype bodyEnd = -1;
     std::vector<Cut> cuts;
+    std::vector<TableSeen> tables;
 
 private:
     // Reads the markup at lt and answers where the scan goes on.
     qsizetype tag(qsizetype lt) {
         const qsizetype n = html.size();
+        here = lt;
         if (html.mid(lt, 4) == "<!--") {
             const qsizetype end = html.indexOf("-->", lt + 4);
             return end < 0 ? n : end + 3;
@@ -93,7 +122,7 @@ private:
         if (oneOf(name, {"script", "style", "textarea", "title", "xmp"})) {
             const qsizetype close = indexOfCaseBlind("</" + name, end);
             if (!stack.empty() && stack.back().name == name)
-                stack.pop_back();
+                pop();
             if (close < 0)
                 return n;
             const qsizetype closeEnd = html.indexOf('>', close);
@@ -127,22 +156,80 @@ private:
         return -1;
     }
 
+    // The longest line of the text between from and to: markup left out, a character reference
+    // one character, white space one blank, a line break ending a line.
+    int longestLine(qsizetype from, qsizetype to) const {
+        int longest = 0;
+        int line = 0;
+        bool blank = true;
+        for (qsizetype i = from; i < to; ++i) {
+            const char c = html[i];
+            if (c == '<') {
+                const qsizetype end = tagEnd(i + 1);
+                if (html.mid(i, 3).toLower() == "<br") {
+                    longest = std::max(longest, line);
+                    line = 0;
+                    blank = true;
+                }
+                if (end < 0 || end > to)
+                    break;
+                i = end - 1;
+            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                if (!blank)
+                    ++line;
+                blank = true;
+            } else {
+                if (c == '&') {
+                    const qsizetype semicolon = html.indexOf(';', i);
+                    if (semicolon > i && semicolon < to && semicolon - i <= 10)
+                        i = semicolon;
+                }
+                ++line;
+                blank = false;
+            }
+        }
+        return std::max(longest, line - (blank && line ? 1 : 0));
+    }
+
+    // Closes the innermost open element at the current place.
+    void pop() {
+        const OpenElement e = stack.back();
+        stack.pop_back();
+        if (e.column >= 0 && e.table >= 0) {
+            std::vector<int>& longest = tables[std::size_t(e.table)].longest;
+            if (longest.size() <= std::size_t(e.column))
+                longest.resize(std::size_t(e.column) + 1, 0);
+            longest[std::size_t(e.column)] =
+                std::max(longest[std::size_t(e.column)], longestLine(e.tagEnd, here));
+        }
+    }
+
     void popWhileTopIn(std::initializer_list<const char*> names) {
         while (!stack.empty() && oneOf(stack.back().name, names))
-            stack.pop_back();
+            pop();
     }
 
     void endTag(const QByteArray& name, qsizetype lt) {
         for (std::size_t k = stack.size(); k-- > 0;) {
             if (stack[k].name != name)
                 continue;
-            if (name == "thead" && k > 0 && stack[k - 1].name == "table") {
-                stack[k - 1].headStart = stack[k].tagStart;
-                stack[k - 1].headEnd = html.indexOf('>', lt) + 1;
+            if ((name == "thead" || name == "colgroup") && k > 0 && stack[k - 1].name == "table") {
+                const bool head = name == "thead";
+                (head ? stack[k - 1].headStart : stack[k - 1].colsStart) = stack[k].tagStart;
+                (head ? stack[k - 1].headEnd : stack[k - 1].colsEnd) = html.indexOf('>', lt) + 1;
             }
-            stack.resize(k);
+            while (stack.size() > k)
+                pop();
             return;
         }
+    }
+
+    // The table standing right in the body that holds the open elements from bodyIndex + 1 on,
+    // or -1.
+    int bodyTable() const {
+        if (bodyEnd < 0 || stack.size() <= bodyIndex + 1 || stack[bodyIndex].name != "body")
+            return -1;
+        return stack[bodyIndex + 1].table;
     }
 
     void startTag(const QByteArray& name, qsizetype lt, qsizetype end, bool selfClosing) {
@@ -158,7 +245,7 @@ private:
                 stack[stack.size() - 2].name == "table") {
                 stack[stack.size() - 2].headStart = stack.back().tagStart;
                 stack[stack.size() - 2].headEnd = lt;
-                stack.pop_back();
+                pop();
             }
             popWhileTopIn({"tbody", "thead", "tfoot"});
         } else if (name == "li") {
@@ -176,11 +263,41 @@ private:
         static const QByteArray voids[] = {"area",  "base",   "basefont", "br",    "col",  "embed",
                                            "frame", "hr",     "img",      "input", "link", "meta",
                                            "param", "source", "track",    "wbr"};
+        const int table = bodyTable();
+        const std::size_t depth = stack.size() - bodyIndex; // the new element's place under the body
+        if (table >= 0 && (name == "col" || name == "colgroup") && depth == 2)
+            tables[std::size_t(table)].ownColumns = true;
+        if (table >= 0 && name == "tfoot" && depth == 2)
+            tables[std::size_t(table)].footer = true;
         for (const QByteArray& v : voids)
             if (name == v)
                 return;
-        if (!selfClosing)
-            stack.push_back({name, lt, end});
+        if (selfClosing)
+            return;
+        OpenElement e{name, lt, end};
+        if (name == "table" && bodyEnd >= 0 && stack.size() == bodyIndex + 1 &&
+            stack[bodyIndex].name == "body") {
+            static const QRegularExpression width(QStringLiteral("(^|[^-a-z])width\\s*[:=]"));
+            e.table = int(tables.size());
+            tables.push_back(
+                {lt, end, width.match(QString::fromLatin1(html.mid(lt, end - lt).toLower())).hasMatch()});
+        } else if (table >= 0 && name == "tr" &&
+                   (depth == 2 || (depth == 3 && oneOf(stack.back().name, {"tbody", "thead", "tfoot"})))) {
+            if (depth == 2 || stack.back().name == "tbody")
+                ++tables[std::size_t(table)].rows;
+        } else if (table >= 0 && (name == "td" || name == "th") && stack.back().name == "tr" &&
+                   (depth == 3 || depth == 4)) {
+            static const QRegularExpression span(QStringLiteral("colspan\\s*=\\s*[\"']?\\s*(\\d+)"));
+            const QRegularExpressionMatch m =
+                span.match(QString::fromLatin1(html.mid(lt, end - lt).toLower()));
+            const int columns = m.hasMatch() ? std::max(1, m.captured(1).toInt()) : 1;
+            if (columns == 1) {
+                e.table = table;
+                e.column = stack.back().nextColumn;
+            }
+            stack.back().nextColumn += columns;
+        }
+        stack.push_back(e);
     }
 
     bool breaksPageBefore(qsizetype lt, qsizetype end) const {
@@ -191,7 +308,10 @@ private:
     }
 
     // A cut before the element starting at lt, when it stands right in the body or in a
-    // table (and its row group) standing right in the body.
+    // table (and its row group) standing right in the body. A table is cut at a row only when
+    // its width is its own, so that its pieces can share one set of column widths, and when no
+    // footer came before: the footer would close the first piece. A break before the table's
+    // first body row is a break before the table.
     void noteCut(const QByteArray& name, qsizetype lt) {
         if (bodyEnd < 0 || stack.size() <= bodyIndex || stack[bodyIndex].name != "body")
             return;
@@ -200,13 +320,24 @@ private:
         cut.at = lt;
         if (inner == 1 || inner == 2) {
             const OpenElement& table = stack[bodyIndex + 1];
-            if (table.name != "table")
+            if (table.name != "table" || table.table < 0)
                 return;
             if (inner == 2 && stack[bodyIndex + 2].name != "tbody")
                 return;
             if (name != "tr" && (inner == 2 || (name != "tbody" && name != "tfoot")))
                 return;
+            TableSeen& seen = tables[std::size_t(table.table)];
+            if (!seen.ownWidth || seen.footer)
+                return;
+            if (seen.rows == 0) {
+                if (cuts.empty() || cuts.back().at != table.tagStart)
+                    cuts.push_back({table.tagStart, {}, {}, true});
+                return;
+            }
+            seen.cut = true;
             cut.reopen = html.mid(table.tagStart, table.tagEnd - table.tagStart);
+            if (table.colsStart >= 0 && table.colsEnd > table.colsStart)
+                cut.reopen += html.mid(table.colsStart, table.colsEnd - table.colsStart);
             if (table.headStart >= 0 && table.headEnd > table.headStart)
                 cut.reopen += html.mid(table.headStart, table.headEnd - table.headStart);
             if (inner == 2) {
@@ -224,11 +355,50 @@ private:
     const QByteArray& html;
     std::vector<OpenElement> stack;
     std::size_t bodyIndex = 0;
+    qsizetype here = 0;
 };
+
+// The document with every table that is cut at a row laid out with fixed columns: the same
+// widths in each of its pieces, shared out by the longest line of text each column holds (the
+// table's own columns where it has them).
+QByteArray withFixedColumns(const QByteArray& html, const std::vector<TableSeen>& tables) {
+    QByteArray out;
+    qsizetype from = 0;
+    for (const TableSeen& t : tables) {
+        if (!t.cut)
+            continue;
+        QByteArray tag = html.mid(t.tagStart, t.tagEnd - t.tagStart);
+        static const QRegularExpression style(QStringLiteral("\\sstyle\\s*=\\s*([\"'])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = style.match(QString::fromLatin1(tag));
+        if (m.hasMatch())
+            tag.insert(m.capturedEnd(0), "table-layout: fixed; ");
+        else
+            tag.insert(tag.size() - (tag.endsWith("/>") ? 2 : 1), " style=\"table-layout: fixed\"");
+        out += html.mid(from, t.tagStart - from) + tag;
+        from = t.tagEnd;
+        if (t.ownColumns || t.longest.empty())
+            continue;
+        int total = 0;
+        for (const int n : t.longest)
+            total += std::clamp(n, 2, 60);
+        out += "<colgroup>";
+        for (const int n : t.longest)
+            out += "<col style=\"width: " + QByteArray::number(100.0 * std::clamp(n, 2, 60) / total, 'f', 2) +
+                   "%\">";
+        out += "</colgroup>";
+    }
+    return out + html.mid(from);
+}
 
 } // namespace
 
-QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int minBreaksPerPart) {
+QList<QByteArray> splitAtPageBreaks(const QByteArray& original, int maxParts, int minBreaksPerPart) {
+    Scanner seen(original);
+    seen.run();
+    const bool fixed =
+        std::any_of(seen.tables.cbegin(), seen.tables.cend(), [](const TableSeen& t) { return t.cut; });
+    const QByteArray html = fixed ? withFixedColumns(original, seen.tables) : original;
     Scanner scan(html);
     scan.run();
     const std::vector<Cut>& cuts = scan.cuts;
@@ -247,10 +417,20 @@ QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int mi
     for (std::size_t j = 0; j + 1 < starts.size(); ++j) {
         const qsizetype first = starts[j];
         const qsizetype last = starts[j + 1];
-        QByteArray part;
-        qsizetype from = 0;
+        // The body's margin, padding and border stand above the document's first page and below
+        // its last only: a part that neither begins nor ends the document has none there.
+        QByteArray edges;
+        if (first >= 0)
+            edges += "margin-top: 0 !important; padding-top: 0 !important; border-top: 0 !important; ";
+        if (last < breaks)
+            edges +=
+                "margin-bottom: 0 !important; padding-bottom: 0 !important; border-bottom: 0 !important; ";
+        QByteArray part = prologue;
+        if (!edges.isEmpty())
+            part += "<style>body { " + edges + "}</style>";
+        qsizetype from = scan.bodyEnd;
         if (first >= 0) {
-            part = prologue + cuts[std::size_t(first)].reopen;
+            part += cuts[std::size_t(first)].reopen;
             from = cuts[std::size_t(first)].at;
         }
         for (qsizetype k = first + 1; k < last; ++k) {
@@ -258,6 +438,8 @@ QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int mi
             part += html.mid(from, cut.at - from);
             if (!cut.reopen.isEmpty())
                 part += cut.close + kPageBreak + cut.reopen;
+            else if (cut.writeBreak)
+                part += kPageBreak;
             from = cut.at;
         }
         if (last < breaks) {

@@ -13,9 +13,13 @@ namespace framework {
 // right in the body. The browser engine breaks pages before such a block but not before a
 // table row; a table is therefore cut before each such row, opened again with its own start
 // tag and its header rows, and a page break put between the two pieces, so that the row
-// begins a page as asked. The parts begin at forced breaks, each part with the document's
-// head and the body's start tag; at most maxParts parts of at least minBreaksPerPart breaks
-// each. A document without forced breaks is answered as it stands.
+// begins a page as asked. Such a table is cut only when its width is its own and no footer
+// precedes its rows; its pieces are laid out on one set of fixed columns, shared out by the
+// longest line of text of each column, so that its columns stand alike on every page. A break
+// before a table's first body row is a break before the table. The parts begin at forced breaks, each part
+// with the document's head and the body's start tag, the body's edges (margin, padding, border) kept above
+// only in the first part and below only in the last; at most maxParts parts of at least minBreaksPerPart
+// breaks each. A document without forced breaks is answered as it stands.
 QList<QByteArray> splitAtPageBreaks(const QByteArray& html, int maxParts, int minBreaksPerPart);
 
 } // namespace framework

@@ -62,7 +62,6 @@ struct Source {
 
 bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QList<QByteArray>& pdfs,
               QString* error) {
-    std::vector<std::unique_ptr<QWebEnginePage>> pages;
     QEventLoop loop;
     const int count = int(sources.size());
     int loadsDone = 0;
@@ -76,6 +75,9 @@ bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QLi
         timedOut = true;
         loop.quit();
     });
+    // Declared after what their callbacks use, so that the pages go first: a page closed while
+    // it still prints (after a time-out) answers its callback then, with an empty result.
+    std::vector<std::unique_ptr<QWebEnginePage>> pages;
     for (const Source& source : sources) {
         auto page = std::make_unique<QWebEnginePage>();
         // The page's own scripts do not run while it becomes a PDF (a report shows data).

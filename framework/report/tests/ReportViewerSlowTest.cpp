@@ -41,6 +41,38 @@ QByteArray readAllReportViewer(const QString& file) {
     return f.readAll();
 }
 
+// A word of a PDF's page as pdftotext places it (points from the page's top left).
+struct PdfWord {
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+};
+
+QList<QList<PdfWord>> wordsPerPage(const QString& pdf) {
+    const QString xml = run("pdftotext", {"-bbox", pdf, "-"});
+    QList<QList<PdfWord>> pages;
+    static const QRegularExpression token("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                          "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    for (const QRegularExpressionMatch& m : token.globalMatch(xml)) {
+        if (m.captured(0) == "<page ") {
+            pages.append(QList<PdfWord>());
+            continue;
+        }
+        if (!pages.isEmpty())
+            pages.last().append(PdfWord{m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                        m.captured(3).toDouble()});
+    }
+    return pages;
+}
+
+const PdfWord* findWord(const QList<PdfWord>& page, const QString& text) {
+    for (const PdfWord& w : page)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
 class ReportViewerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -160,6 +192,99 @@ TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
     const QStringList parts =
         QDir(dir.path() + "/izvjestaji").entryList({".pdf-*"}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
+}
+
+TEST_F(ReportViewerTest, ColumnsOfATableCutAtItsRowsKeepOneWidthOnEveryPage) {
+    // The sample ledger asks for a page every 50 rows; its later rows hold longer numbers than
+    // its first. Every page's head row stands where the first page's does.
+    form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    reporttest::writeSampleReport(2000, &form);
+    RepClose();
+    const QString pdf = dir.path() + "/izvjestaji/stupci.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    const QList<QList<PdfWord>> pages = wordsPerPage(pdf);
+    ASSERT_GE(pages.size(), 40);
+    const PdfWord* opis = findWord(pages.front(), "Opis");
+    const PdfWord* iznos = findWord(pages.front(), "Iznos");
+    ASSERT_TRUE(opis && iznos);
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        const PdfWord* o = findWord(pages[page], "Opis");
+        const PdfWord* i = findWord(pages[page], "Iznos");
+        ASSERT_TRUE(o && i) << "the head on page " << page + 1;
+        EXPECT_NEAR(o->xMin, opis->xMin, 0.5) << "page " << page + 1;
+        EXPECT_NEAR(i->xMin, iznos->xMin, 0.5) << "page " << page + 1;
+    }
+}
+
+TEST_F(ReportViewerTest, TableFooterAndAFirstRowAskingForAPageKeepTheirPlaces) {
+    const QString rows =
+        "<tr><td>1</td><td>Prva</td></tr><tr style=\"page-break-before: always\"><td>2</td>"
+        "<td>Druga</td></tr><tr style=\"page-break-before: always\"><td>3</td><td>Treca</td></tr>";
+    const struct {
+        const char* what;
+        QString body;
+        QStringList firstPage; // words on the first page
+        QStringList notFirstPage;
+        QStringList lastPage;
+    } cases[] = {
+        // The footer written before the rows, as the HTML 4 report does: the total closes the
+        // table on its last page.
+        {"footer first",
+         "<table style=\"width: 100%\"><tfoot><tr><td>Ukupno</td><td>6</td></tr></tfoot><tbody>" + rows +
+             "</tbody></table>",
+         {"Prva"},
+         {},
+         {"Treca", "Ukupno"}},
+        // A page asked for by the first row: the heading stands alone on page 1, the table with
+        // its head begins page 2.
+        {"first row",
+         "<p>Naslov</p><table style=\"width: 100%\"><thead><tr><th>Rb.</th><th>Opis</th></tr></thead>"
+         "<tr style=\"page-break-before: always\"><td>0</td><td>Nulta</td></tr>" +
+             rows + "</table>",
+         {"Naslov"},
+         {"Rb.", "Nulta"},
+         {"Treca"}},
+    };
+    for (const auto& c : cases) {
+        RepBegin(3, false);
+        RepWrite("<html><head></head><body>" + c.body + "</body></html>");
+        RepClose();
+        const QString pdf = dir.path() + "/izvjestaji/podnozje.pdf";
+        ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << c.what;
+        const QList<QList<PdfWord>> pages = wordsPerPage(pdf);
+        ASSERT_FALSE(pages.isEmpty()) << c.what;
+        for (const QString& w : c.firstPage)
+            EXPECT_TRUE(findWord(pages.front(), w)) << c.what << ": " << w.toStdString() << " on page 1";
+        for (const QString& w : c.notFirstPage)
+            EXPECT_FALSE(findWord(pages.front(), w)) << c.what << ": " << w.toStdString() << " not on page 1";
+        for (const QString& w : c.lastPage)
+            EXPECT_TRUE(findWord(pages.last(), w))
+                << c.what << ": " << w.toStdString() << " on the last page";
+    }
+}
+
+TEST_F(ReportViewerTest, ReportOfManyCardsPrintsEveryCardAtTheSamePlaceOfItsPage) {
+    // Forty cards, each asking for a page of its own as the goods card does: printed in parts
+    // side by side, every card's first line stands where it stands when printed whole (the
+    // body's margin belongs to the first page only).
+    RepBegin(40, false);
+    RepWrite("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"></head><body>");
+    for (int card = 1; card <= 40; ++card)
+        RepWrite(QString(card > 1 ? "<div style=\"page-break-before: always\">" : "<div>") + "Kartica" +
+                 QString::number(card) + "</div>");
+    RepWrite("</body></html>");
+    RepClose();
+    const QString pdf = dir.path() + "/izvjestaji/kartice.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    const QList<QList<PdfWord>> pages = wordsPerPage(pdf);
+    ASSERT_EQ(pages.size(), 40);
+    const PdfWord* second = findWord(pages[1], "Kartica2");
+    ASSERT_TRUE(second);
+    for (int card = 2; card <= 40; ++card) {
+        const PdfWord* w = findWord(pages[card - 1], "Kartica" + QString::number(card));
+        ASSERT_TRUE(w) << "card " << card << " on its page";
+        EXPECT_NEAR(w->yMin, second->yMin, 0.5) << "card " << card;
+    }
 }
 
 TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRestored) {

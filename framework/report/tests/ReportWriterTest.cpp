@@ -237,23 +237,56 @@ TEST(PdfDatoteka, NamedAfterTheDocumentInPlainLettersAndNeverOverwritten) {
 
 TEST(IspisUDijelovima, ReportCutAtItsForcedPageBreaksIntoDocumentsOfTheSamePages) {
     const QByteArray head = "<html><head><style>p { page-break-before: always }</style></head><body>";
-    const QByteArray thead = "<table class=\"t\"><thead><tr><th>Rb.</th></tr></thead>";
+    const QByteArray headRows = "<thead><tr><th>Rb.</th><th>Opis</th></tr></thead>";
+    const QByteArray table = "<table class=\"t\" style=\"width: 100%\">" + headRows;
+    // Cut at its rows, the table's pieces share fixed columns by the longest line of each column:
+    // "Rb." 3 characters, "redak & najdulji" 16 (the line break and the character reference
+    // read as in the page): 3/19 and 16/19 of the width.
+    const QByteArray fixedTable = "<table class=\"t\" style=\"table-layout: fixed; width: 100%\"><colgroup>"
+                                  "<col style=\"width: 15.79%\"><col style=\"width: 84.21%\"></colgroup>" +
+                                  headRows;
+    const QByteArray firstRow = "<tr><td>1</td><td>Prvi<br>redak &amp; najdulji</td></tr>";
     auto row = [](int n) {
-        return "<tr style=\"page-break-before: always\"><td>" + QByteArray::number(n) + "</td></tr>";
+        const QByteArray number = QByteArray::number(n);
+        return "<tr style=\"page-break-before: always\"><td>" + number + "</td><td>Stavka broj " + number +
+               "</td></tr>";
     };
-    const QByteArray ledger = head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + row(2) + row(3) +
-                              row(4) + row(5) + "</table><p>Kraj</p></body></html>";
+    const QByteArray ledger = head + "<h1>Kartica</h1>" + table + firstRow + row(2) + row(3) + row(4) +
+                              row(5) + "</table><p>Kraj</p></body></html>";
     const QByteArray rowGroup =
-        "<body><table><tbody><tr><td title=\"a>b\">1<tr style=\"break-before: page\"><td>2"
+        "<body><table width=\"100%\"><tbody><tr><td title=\"a>b\">1<tr style=\"break-before: page\"><td>2"
         "<tr style=\"break-before: page\"><td>3</tbody></table></body>";
+    const QByteArray fixedRowGroup = "<table width=\"100%\" style=\"table-layout: fixed\"><colgroup><col "
+                                     "style=\"width: 100.00%\"></colgroup>";
     const QByteArray blocks = "<body><div>1</div><div style=\"page-break-before:always\">2</div>"
                               "<div style=\"page-break-before:always\">3</div></body>";
     const QByteArray noPlace =
         "<body><table><tr><td><table><tr style=\"page-break-before: always\"><td>x</td>"
         "</tr></table></td></tr></table><!-- <div style=\"page-break-before: always\"> -->"
         "<div><div style=\"page-break-before: always\">z</div></div></body>";
+    // A table whose width follows its content cannot keep one set of columns across pieces; a
+    // footer before the rows would close the first piece.
+    const QByteArray noWidth = "<body><table><tr><td>1</td></tr>" + row(2) + row(3) + "</table></body>";
+    const QByteArray footerFirst =
+        "<body><table style=\"width: 100%\"><tfoot><tr><td>Ukupno</td></tr></tfoot>"
+        "<tbody><tr><td>1</td></tr>" +
+        row(2) + row(3) + "</tbody></table></body>";
+    // A page asked for by the table's first body row is a page before the table; a later row is
+    // cut as in the ledger ("Stavka broj 1" and "Stavka broj 3" 13 characters: 3/16 and 13/16).
+    const QByteArray firstRowBreak = "<body><p>Naslov</p><table style=\"width: 100%\">" + headRows + row(1) +
+                                     "<tr><td>2</td><td>Drugi</td></tr>" + row(3) + "</table></body>";
+    const QByteArray firstRowFixed =
+        "<table style=\"table-layout: fixed; width: 100%\"><colgroup><col style=\"width: "
+        "18.75%\"><col style=\"width: 81.25%\"></colgroup>" +
+        headRows;
     const QByteArray pageBreak = "<div style=\"page-break-before: always\"></div>";
-    const QByteArray cutBefore = "</table>" + pageBreak + thead;
+    const QByteArray cutBefore = "</table>" + pageBreak + fixedTable;
+    // A part that does not end the document has no body edge below, one that does not begin it
+    // none above: its pages stand as they stand in the whole document.
+    const QByteArray noEdgeBelow = "<style>body { margin-bottom: 0 !important; padding-bottom: 0 !important; "
+                                   "border-bottom: 0 !important; }</style>";
+    const QByteArray noEdgeAbove = "<style>body { margin-top: 0 !important; padding-top: 0 !important; "
+                                   "border-top: 0 !important; }</style>";
     const struct {
         const char* what;
         QByteArray html;
@@ -262,38 +295,53 @@ TEST(IspisUDijelovima, ReportCutAtItsForcedPageBreaksIntoDocumentsOfTheSamePages
     } cases[] = {
         // Four rows asking for a page (the style sheet's rule is no break of its own), two
         // parts: each such row begins a table of its own after a page break, the second part
-        // opens the table again with its header rows; the text after the table stays last.
+        // opens the table again with its columns and header rows; the text after the table
+        // stays last.
         {"ledger",
          ledger,
          2,
          2,
-         {head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + cutBefore + row(2) + cutBefore +
+         {head + noEdgeBelow + "<h1>Kartica</h1>" + fixedTable + firstRow + cutBefore + row(2) + cutBefore +
               row(3) + "</table></body></html>",
-          head + thead + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
+          head + noEdgeAbove + fixedTable + row(4) + cutBefore + row(5) +
+              "</table><p>Kraj</p></body></html>"}},
         {"ledger in one part",
          ledger,
          1,
          1,
-         {head + "<h1>Kartica</h1>" + thead + "<tr><td>1</td></tr>" + cutBefore + row(2) + cutBefore +
-          row(3) + cutBefore + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
-        // Rows and cells left open, a '>' in a quoted value, an explicit row group.
+         {head + "<h1>Kartica</h1>" + fixedTable + firstRow + cutBefore + row(2) + cutBefore + row(3) +
+          cutBefore + row(4) + cutBefore + row(5) + "</table><p>Kraj</p></body></html>"}},
+        // Rows and cells left open, a '>' in a quoted value, an explicit row group, the width
+        // as an attribute.
         {"row group",
          rowGroup,
          3,
          1,
-         {"<body><table><tbody><tr><td title=\"a>b\">1</tbody></table>" + pageBreak +
-              "<table><tbody><tr style=\"break-before: page\"><td>2</tbody></table></body></html>",
-          "<body><table><tbody><tr style=\"break-before: page\"><td>3</tbody></table></body>"}},
+         {"<body>" + noEdgeBelow + fixedRowGroup + "<tbody><tr><td title=\"a>b\">1</tbody></table>" +
+              pageBreak + fixedRowGroup +
+              "<tbody><tr style=\"break-before: page\"><td>2</tbody></table></body></html>",
+          "<body>" + noEdgeAbove + fixedRowGroup +
+              "<tbody><tr style=\"break-before: page\"><td>3</tbody></table></body>"}},
         // Blocks in the body break their pages themselves: cut, never changed.
         {"blocks in the body",
          blocks,
          3,
          1,
-         {"<body><div>1</div><div style=\"page-break-before:always\">2</div></body></html>",
-          "<body><div style=\"page-break-before:always\">3</div></body>"}},
+         {"<body>" + noEdgeBelow +
+              "<div>1</div><div style=\"page-break-before:always\">2</div></body></html>",
+          "<body>" + noEdgeAbove + "<div style=\"page-break-before:always\">3</div></body>"}},
         {"fewer breaks than a part needs", blocks, 3, 3, {blocks}},
         // Breaks in a nested table, in a comment and in a nested block are left to the engine.
         {"no place to cut", noPlace, 4, 1, {noPlace}},
+        {"a table as wide as its content", noWidth, 2, 1, {noWidth}},
+        {"a footer before the rows", footerFirst, 2, 1, {footerFirst}},
+        {"a page asked for by the first row",
+         firstRowBreak,
+         2,
+         1,
+         {"<body>" + noEdgeBelow + "<p>Naslov</p>" + pageBreak + firstRowFixed + row(1) +
+              "<tr><td>2</td><td>Drugi</td></tr></table></body></html>",
+          "<body>" + noEdgeAbove + firstRowFixed + row(3) + "</table></body>"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(framework::splitAtPageBreaks(c.html, c.maxParts, c.minBreaks), c.parts) << c.what;
