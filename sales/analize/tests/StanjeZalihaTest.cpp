@@ -413,6 +413,20 @@ TEST_F(StanjeZaliha, TheDocumentKindsChosenByTheirFlagsChooseTheLines) {
         EXPECT_EQ(kruhRed.toStdString(), c.kruh);
         EXPECT_FALSE(redovi.contains("Ananas"));
     }
+    // One kind, the production order (number 9, proposed as the last): its Kruh issue alone, and
+    // nothing once production orders are left out.
+    f->leDokumenti->setCurrentIndex(f->leDokumenti->findText(QString::fromUtf8("Narudžbenica proizvodnje")));
+    ASSERT_TRUE(f->rbJedanDokument->isChecked());
+    EXPECT_EQ(f->edtDoBroja->text(), "9");
+    f->cbIskljuciInterneDokumente->setChecked(false);
+    f->cbIskljuciDokumenteNarudzbenica->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(redoviStanja(izvjestaj()).section('\n', 0, 0).section(" | ", 1, 4).toStdString(),
+              "Kruh | K2 | 0,000 | 3,000");
+    EXPECT_EQ(redoviStanja(izvjestaj()).count('\n'), 1);
+    f->cbIskljuciDokumenteNarudzbenica->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoje stavke za tražene uvjete."));
 }
 
 TEST_F(StanjeZaliha, TheStatementShownIsTheOneTheRunReads) {
