@@ -29,8 +29,11 @@ namespace {
 void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p) {
     q.SetConnection(&conn);
     q.CommandTimeout = 180;
+    // The kinds the window looked up for its statement are kept, so that the run is the statement
+    // it showed; a caller that gave none has them looked up here.
     ParametriStanja sVrstama = p;
-    sVrstama.vrsteDokumenata = VrsteDokumenataStanja(conn, p);
+    if (!sVrstama.vrsteDokumenata)
+        sVrstama.vrsteDokumenata = VrsteDokumenataStanja(conn, p);
     q.SQL.SetText(UpitStanjaZaliha(sVrstama));
     // A whole period's lines are summed per goods item in memory, by one process, while three
     // others scan the lines, join them to their headers and work out each line's values.

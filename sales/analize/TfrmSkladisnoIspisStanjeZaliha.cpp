@@ -620,6 +620,8 @@ void TfrmSkladisnoIspisStanjeZaliha::Izvrsi() {
     edtStanjeIspod->setText(shell::UkloniTocke(edtStanjeIspod->text().trimmed()));
     ParametriStanja p = parametri();
     zadnji = p;
+    // The kinds read are looked up once: the statement shown is the one every output runs.
+    p.vrsteDokumenata = VrsteDokumenataStanja(veza(), p);
     const QString sql = UpitStanjaZaliha(p);
     PrikaziSql(sql);
     // The statement runs once, inside the chosen output; an empty result writes nothing.

@@ -181,6 +181,34 @@ TEST_F(AnalizeProdajeII, ALineOfANonTaxablePurposeCarriesNoVatWhateverRateItHold
     }
 }
 
+// A taxable line whose price is net of VAT (a wholesale purpose): its net before discounts is its
+// price times its quantity, its base, VAT and total come from its stored amount. Veletrgovina d.o.o.
+// buys 4 Sok at the net price 10.00 (40.00), stored amount 52.00 at 25 %, line discount 10 % (D 0.90),
+// purchase 5.00 each: base 52.00 * 0.90 / 1.25 = 37.44, discount 37.44 - 40.00 = -2.56, purchase
+// 20.00, difference 17.44, VAT 52.00 * 0.90 * 0.20 = 9.36, total 46.80.
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsPricesALineNetOfVatAtItsPriceTimesItsQuantity) {
+    const QString vp =
+        id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Veleprodaja', 1, 0)");
+    const QString veletrgovina = id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa) VALUES "
+                                    "('Veletrgovina d.o.o.', 'Osijek', 'Trg 4')");
+    const QString z =
+        zaglavlje("FakturiranjeZaglavlja", racuni, 41, "2026-04-12", "PoslovniPartnerID", q(veletrgovina));
+    vlasnik().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, "
+                      "IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlaznaNabavnaCijena, "
+                      "IzlaznaNabavnaCijenaIznos, Popust1) VALUES (" +
+                      q(z) + ", " + q(sok) + ", " + q(vp) + ", 4, 52, 10, 25, 5, 20, 10)");
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, veletrgovina));
+    f->btnPrikazi->click();
+    const QString t = glavnaTablica(izvjestaj());
+    EXPECT_TRUE(
+        t.contains("Sok | S1 3850001 | 4,000 | 40,00 | -2,56 | 20,00 | 17,44 | 37,44 | 9,36 | 46,80\n"))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith("Ukupno za sve: | 4,000 | 40,00 | -2,56 | 20,00 | 17,44 | 37,44 | 9,36 | 46,80"))
+        << t.toStdString();
+}
+
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsInTheTillTakesTheReceiptLinesAsStored) {
     auto f =
         otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("POS blagajna"));

@@ -4,12 +4,16 @@
 #include "FiksturaAnaliza.h"
 
 #include "framework/TKWDateEdit.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -343,9 +347,11 @@ TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
 }
 
 TEST_F(StanjeZaliha, TheDocumentKindsChosenByTheirFlagsChooseTheLines) {
-    // An internal receipt of 5 Sok, and an offer (a kind of no flag) of 7 Sok and 2 Ananas: the
-    // offer is never read (no row for Ananas, which no other document holds), the internal
-    // receipt only while internal documents are not left out. Sok otherwise: 20 in, 4 out.
+    // An internal receipt of 5 Sok, an offer (a kind of no flag) of 7 Sok and 2 Ananas, and a
+    // production order that issues 3 Kruh: the offer is never read (no row for Ananas, which no
+    // other document holds), the internal receipt only while internal documents are not left out,
+    // the production order only while production orders are not. Otherwise Sok: 20 in, 4 out;
+    // Kruh: 50 in, 14 out.
     const QString interna = id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni, "
                                "InterniPrijemniList) SELECT 'Interna primka', KlasaID, 1, 1, 1 FROM "
                                "FakturiranjeDokumenti WHERE ID = " +
@@ -353,6 +359,10 @@ TEST_F(StanjeZaliha, TheDocumentKindsChosenByTheirFlagsChooseTheLines) {
     const QString ponuda =
         id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) SELECT 'Ponuda', KlasaID FROM "
            "FakturiranjeDokumenti WHERE ID = " +
+           q(primka));
+    const QString narudzbenica =
+        id("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, Potrazni, NarudzbeniceProizvodnje) "
+           "SELECT 'Narudžbenica proizvodnje', KlasaID, 1, 1, 1 FROM FakturiranjeDokumenti WHERE ID = " +
            q(primka));
     const QString ananas = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES "
                               "('Ananas', 'A1', " +
@@ -364,33 +374,87 @@ TEST_F(StanjeZaliha, TheDocumentKindsChosenByTheirFlagsChooseTheLines) {
     ulaz(zp, sok, 7, 5, 25);
     ulaz(zp, ananas, 2, 1, 2);
     status(zp, zZ);
+    const QString zn = dokument(narudzbenica, 9, "2026-03-07", {}, {}, 0);
+    stavka(zn, kruh, 0, 3, 5, 0.8);
+    status(zn, zZ);
     otvori();
     f->PostaviOsnovu(OsnovaCijene::Nabavna);
     f->cbGrupirajPoKlasifikatoru->setChecked(false);
     struct Slucaj {
         const char* opis;
         QRadioButton* dokumenti;
-        bool bezInternih;
-        const char* sok; // in | out
+        bool bezInternih, bezNarudzbenica;
+        const char *sok, *kruh; // in | out
     };
-    const Slucaj slucajevi[] = {{"all kinds", f->rbSviDokumenti, false, "25,000 | 4,000"},
-                                {"internal documents left out", f->rbSviDokumenti, true, "20,000 | 4,000"},
-                                {"receipts", f->rbUlazniDokumenti, false, "25,000 | 0,000"},
-                                {"issues", f->rbIzlazniDokumenti, false, "0,000 | 4,000"},
-                                {"issues, internal left out", f->rbIzlazniDokumenti, true, "0,000 | 4,000"}};
+    const Slucaj slucajevi[] = {
+        {"all kinds", f->rbSviDokumenti, false, false, "25,000 | 4,000", "50,000 | 17,000"},
+        {"internal documents left out", f->rbSviDokumenti, true, false, "20,000 | 4,000", "50,000 | 17,000"},
+        {"production orders left out", f->rbSviDokumenti, false, true, "25,000 | 4,000", "50,000 | 14,000"},
+        {"receipts", f->rbUlazniDokumenti, false, false, "25,000 | 0,000", "50,000 | 0,000"},
+        {"issues", f->rbIzlazniDokumenti, false, false, "0,000 | 4,000", "0,000 | 17,000"},
+        {"issues, internal left out", f->rbIzlazniDokumenti, true, false, "0,000 | 4,000", "0,000 | 17,000"},
+        {"issues, production orders left out", f->rbIzlazniDokumenti, false, true, "0,000 | 4,000",
+         "0,000 | 14,000"}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         c.dokumenti->setChecked(true);
         f->cbIskljuciInterneDokumente->setChecked(c.bezInternih);
+        f->cbIskljuciDokumenteNarudzbenica->setChecked(c.bezNarudzbenica);
         f->btnPrikazi->click();
         const QString redovi = redoviStanja(izvjestaj());
-        QString sokRed;
-        for (const QString& r : redovi.split('\n'))
+        QString sokRed, kruhRed;
+        for (const QString& r : redovi.split('\n')) {
             if (r.contains(" | Sok | "))
                 sokRed = r.section(" | ", 3, 4);
+            if (r.contains(" | Kruh | "))
+                kruhRed = r.section(" | ", 3, 4);
+        }
         EXPECT_EQ(sokRed.toStdString(), c.sok);
+        EXPECT_EQ(kruhRed.toStdString(), c.kruh);
         EXPECT_FALSE(redovi.contains("Ananas"));
     }
+    // One kind, the production order (number 9, proposed as the last): its Kruh issue alone, and
+    // nothing once production orders are left out.
+    f->leDokumenti->setCurrentIndex(f->leDokumenti->findText(QString::fromUtf8("Narudžbenica proizvodnje")));
+    ASSERT_TRUE(f->rbJedanDokument->isChecked());
+    EXPECT_EQ(f->edtDoBroja->text(), "9");
+    f->cbIskljuciInterneDokumente->setChecked(false);
+    f->cbIskljuciDokumenteNarudzbenica->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(redoviStanja(izvjestaj()).section('\n', 0, 0).section(" | ", 1, 4).toStdString(),
+              "Kruh | K2 | 0,000 | 3,000");
+    EXPECT_EQ(redoviStanja(izvjestaj()).count('\n'), 1);
+    f->cbIskljuciDokumenteNarudzbenica->setChecked(true);
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoje stavke za tražene uvjete."));
+}
+
+TEST_F(StanjeZaliha, TheStatementShownIsTheOneTheRunReads) {
+    // With the statement display on, the clipboard gets the statement every output runs: the kinds
+    // read named by their keys (receipts: the receipt kind alone, no kind of sale), and the user
+    // who runs it gets the rows of the report, Kruh 50 in and Sok 20 in.
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::Nabavna);
+    f->cbGrupirajPoKlasifikatoru->setChecked(false);
+    f->rbUlazniDokumenti->setChecked(true);
+    f->pnlBottomDblClick();
+    QApplication::clipboard()->clear();
+    f->btnPrikazi->click();
+    const QString sql = QApplication::clipboard()->text();
+    EXPECT_TRUE(sql.contains(primka, Qt::CaseInsensitive)) << sql.toStdString();
+    EXPECT_FALSE(sql.contains(rkp, Qt::CaseInsensitive));
+    EXPECT_FALSE(sql.contains(racuni, Qt::CaseInsensitive));
+    EXPECT_EQ(redoviStanja(izvjestaj()).count('\n'), 2);
+    ado::TADOQuery upit;
+    upit.SetConnection(&conn);
+    upit.SQL.SetText(sql);
+    upit.Open();
+    QStringList redovi;
+    for (upit.First(); !upit.Eof(); upit.Next())
+        redovi << upit.FieldByName("Naziv").AsString() + ' ' +
+                      QString::number(upit.FieldByName("UlaznaKolicina").AsFloat()) + ' ' +
+                      QString::number(upit.FieldByName("IzlaznaKolicina").AsFloat());
+    EXPECT_EQ(redovi.join(", ").toStdString(), "Kruh 50 0, Sok 20 0");
 }
 
 TEST_F(StanjeZaliha, ARunGivesTheSessionBackThePlannerSettingsItHad) {
