@@ -675,7 +675,7 @@ void TfrmPOSKnjizenje::edtRobaTrazi() {
     edtRoba->clear();
     if (i.vrsta == IshodPretrageRobe::Lista) {
         bool nema = false;
-        const QString izabrana = IzborRobeSListe(this, conn_, i.filter, nema);
+        const QString izabrana = IzborRobeSListe(this, conn_, roba_, i.filter, nema);
         if (!nema) {
             const int n = izabrana.isEmpty() ? -1 : IndeksRobe(roba_, izabrana);
             if (n >= 0) {

@@ -1513,6 +1513,8 @@ TEST_F(KlasicniZaslon, TheR1R2BuyerAsksBeforeReplacingTheReceiptsBuyer) {
 TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
     c.Execute(
         "UPDATE FakturiranjeRoba SET BarCode = '3850001112223', KataloskaOznaka = '77' WHERE Oznaka = '101'");
+    // Goods without a price are not on sale: the pick list never offers them.
+    roba("Sok od jabuke", 0, 13, "103");
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
     vlasnik.Execute(
         "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " +
@@ -1547,6 +1549,9 @@ TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
         {0, 0, "mlijekom Kava", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"mlijekom Kava\""},
         {0, 1, "mlijekom Kava", "Kava s mlijekom: 1,60", ""},
         {0, 0, "#7", "Kava s mlijekom: 1,60", ""},
+        {0, 0, "Sok", "Sok od naranče: 2,99", ""},
+        {0, 0, "Sok od j", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"Sok od j\""},
+        {0, 0, "103", "", "Ne postoji roba s Oznakom: \"103\""},
     };
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
