@@ -366,6 +366,8 @@ private:
     // The closing of the receipt (F12, the menu, a card): the checks, the total and the payment
     // dialog; with `kartica` the cashier chose cards (`karticaID`: that card on the header).
     void zakljuciRacun(bool kartica, const QString& karticaID);
+    // The notification timer started (made at its first start): kept notices go out every minute.
+    void pokreniTimerObavijesti();
     bool opasneKemikalije() const;
     bool prazanRacun();
     void izgradiDodatniIzbornik();

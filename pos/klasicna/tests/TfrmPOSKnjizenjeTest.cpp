@@ -40,6 +40,7 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/CommonText.h"
 #include "shell/RawPrint.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -99,6 +100,9 @@ protected:
                         .contains(pravo);
         };
         postest::postaviStartZaslona(b);
+        // A run without the product's web service: no notices wait at the opening.
+        shell::uslugeMreze().WebServisPonudjen = [] { return false; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
         // Notices kept for the web service (a cancelled receipt).
         pos::uslugeProdaje().SpremiObavijest = [this](const QString& ro, const QString& naslov) {
             obavijesti << (ro == b.ro ? QString("ok") : ro) + ": " + naslov;
@@ -1885,6 +1889,82 @@ TEST_F(KlasicniZaslon, ACancelledReceiptIsToldToTheWebServiceOrKeptForTheTimer) 
     EXPECT_EQ(pozivi, QStringList({"send_welmonotif POST", "welmoobavjesti POST"}));
     EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
     f->close();
+}
+
+// A run where the product's web service was set up at the start: the screen opens with
+// "Welmo Web Servisi" ticked, so a cancelled receipt is told to the service at once and kept
+// only when it does not answer; notices kept earlier go out from the opening on, every minute
+// until they are sent. Without the service the box stays off and no timer runs.
+TEST_F(KlasicniZaslon, WithTheWebServiceSetUpCancelsAreToldAtOnceAndKeptNoticesSentFromTheStart) {
+    bool servis = true, naCekanju = true, poslano = false;
+    int slanja = 0;
+    QStringList pozivi;
+    std::optional<QJsonObject> odgovor = QJsonObject{{"message", "ok"}};
+    shell::uslugeMreze().WebServisPonudjen = [&] { return servis; };
+    pos::uslugeProdaje().ObavijestiNaCekanju = [&] { return naCekanju; };
+    pos::uslugeProdaje().PosaljiObavijesti = [&] {
+        ++slanja;
+        return poslano;
+    };
+    pos::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                            const QMap<QString, QString>&) {
+        pozivi << operacija + " " + metoda;
+        return odgovor;
+    };
+    const auto vrati = qScopeGuard([] {
+        shell::uslugeMreze().WebServisPonudjen = [] { return false; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::uslugeProdaje().PosaljiObavijesti = nullptr;
+        pos::uslugeProdaje().PozoviWebApi = nullptr;
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    // The services panel's boxes as the cashier reads them.
+    QStringList natpisi;
+    for (const char* box : {"cbKeksPay", "cbWelmoServisi", "cbProvjeraFisNapojnica", "cbProvjeraFisRacuna",
+                            "cbProdajniUvjeti", "cbWelmoWebServisi"})
+        natpisi << f->pnlServisi->findChild<QCheckBox*>(box)->text();
+    EXPECT_EQ(natpisi, QStringList({"Keks PAY aktivan", "POS web narudžbe", "Fiskalizacija napojnica",
+                                    "Fiskalizacija računa", "Prodajni uvjeti", "Welmo Web Servisi"}));
+    auto* web = f->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    EXPECT_TRUE(web->isEnabled());
+    EXPECT_TRUE(web->isChecked());
+    ASSERT_TRUE(f->timerPonistavanjePozicije) << "the notices kept earlier wait for the timer";
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(f->timerPonistavanjePozicije->interval(), 60000);
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive()) << "not sent yet";
+    poslano = true;
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(slanja, 2);
+
+    // A cancel is told at once; the service answers, nothing is kept.
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(pozivi, QStringList({"send_welmonotif POST", "welmoobavjesti POST"}));
+    EXPECT_TRUE(obavijesti.isEmpty());
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    // The service does not answer: the notice is kept for the timer.
+    odgovor.reset();
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(pozivi.size(), 3);
+    EXPECT_EQ(obavijesti, QStringList{"ok: Poništenje unosa"});
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive());
+    f->close();
+    f.reset();
+
+    servis = naCekanju = false;
+    auto bez = otvori();
+    ASSERT_FALSE(bez->formaPrekinuta) << dijalozi.lastText().toStdString();
+    web = bez->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    EXPECT_FALSE(web->isEnabled());
+    EXPECT_FALSE(web->isChecked());
+    EXPECT_FALSE(bez->timerPonistavanjePozicije && bez->timerPonistavanjePozicije->isActive());
+    bez->close();
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
