@@ -989,6 +989,7 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
 }
 
 void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
+    pnlIzborKartica->hide();
     if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
             .PotrebnaFitoVerifikacijaRobe()) {
         framework::ShowMessage(
@@ -1075,6 +1076,8 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
 
 void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     framework::TfrmInheritForm::FormKeyDown(key, shift);
+    // Any key closes the card panel: a card pressed later would close another receipt.
+    pnlIzborKartica->hide();
     // Esc takes away the goods buttons that go once an item is chosen.
     if (key == Qt::Key_Escape && SakrijDugmadRobePoIzboruRobe && ScrollBoxRoba->isVisible()) {
         key = 0;

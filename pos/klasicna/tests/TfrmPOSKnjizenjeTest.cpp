@@ -1362,6 +1362,20 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());
     EXPECT_EQ(f->pnlIzborKartica->geometry().right(), gumb.x() + f->btnIzborKartica->width() - 1);
     testsupport::SlikaProzora(*f, "blagajna-klasicna-kartice.png", QSize(1024, 768));
+    // A key typed, or the receipt closed by F12, closes the panel: no card of it is left to press
+    // on the next receipt.
+    QTest::keyClick(f->edtRoba, Qt::Key_1);
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible()) << "a key closes the card panel";
+    f->edtRoba->clear();
+    f->btnIzborKartica->click();
+    ASSERT_TRUE(f->pnlIzborKartica->isVisible());
+    f->btnNacinPlacanja->click();
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible()) << "the closing closes the card panel";
+    ASSERT_EQ(placanja.size(), 1);
+    EXPECT_FALSE(placanja[0].kartica) << "F12 is no card choice";
+    placanja.clear();
+    f->btnIzborKartica->click();
+    ASSERT_TRUE(f->pnlIzborKartica->isVisible());
     f->pnlIzborKartica->findChild<QToolButton*>("btnKartica2")->click();
     ASSERT_EQ(placanja.size(), 1);
     EXPECT_TRUE(placanja[0].kartica);
