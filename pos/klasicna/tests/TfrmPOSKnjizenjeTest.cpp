@@ -1327,9 +1327,21 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
     c.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
     c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    // A card with its picture in the program's "Ikone": the picture alone, no caption.
+    const QString ikone = QDir(QCoreApplication::applicationDirPath()).filePath("Ikone");
+    const bool bileIkone = QDir(ikone).exists();
+    QDir().mkpath(ikone);
+    QImage slika(16, 16, QImage::Format_RGB32);
+    slika.fill(Qt::blue);
+    ASSERT_TRUE(slika.save(ikone + "/r74k_zaba.bmp", "BMP"));
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, SlikaMala) VALUES ('Zaba kartica', 'r74k_zaba.bmp')");
     const auto vrati = qScopeGuard([&] {
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
-        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica')");
+        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica', "
+                  "'Zaba kartica')");
+        QFile::remove(ikone + "/r74k_zaba.bmp");
+        if (!bileIkone)
+            QDir().rmpath(ikone);
     });
     struct Placanje {
         bool kartica, terminal;
@@ -1356,7 +1368,9 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     for (QToolButton* k : f->pnlIzborKartica->findChildren<QToolButton*>())
         natpisi << k->objectName() + ":" + k->text();
     natpisi.sort();
-    EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa"}));
+    EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa", "btnKartica3:"}));
+    EXPECT_TRUE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica1")->icon().isNull());
+    EXPECT_FALSE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica3")->icon().isNull());
     // The panel stands above the button, their right edges together.
     const QPoint gumb = f->btnIzborKartica->mapTo(f.get(), QPoint(0, 0));
     EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());
