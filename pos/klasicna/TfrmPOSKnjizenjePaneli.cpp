@@ -291,6 +291,11 @@ void TfrmPOSKnjizenje::UcitajDugmadKlasifikatora() {
             QStringLiteral("pnlBtnKlas") + QString::number(k.Rbr),
             NaslovDugmetaKlasifikatora(k.Naziv, !slika.isEmpty(), k.BrziPristup, fokusNaDugmeRobe), slika,
             k.Boja, r, n++);
+        // On its holder panel a classifier with a loaded picture shows the picture alone.
+        if (!SakrijDugmadRobePoIzboruRobe && !g->icon().isNull()) {
+            g->setText(QString());
+            g->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         const int rbr = k.Rbr;
         framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeKlasifikatoraClick(rbr); });
     }

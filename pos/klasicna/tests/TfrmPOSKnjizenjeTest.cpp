@@ -1701,6 +1701,7 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     EXPECT_EQ(drzacKlas->geometry(), QRect(2, 2, 90, 70));
     EXPECT_EQ(drzacKlas->palette().color(QPalette::Window), QColor(Qt::yellow));
     EXPECT_FALSE(klas->icon().isNull());
+    EXPECT_EQ(klas->text(), "") << "a classifier on its holder panel shows its picture alone";
     klas->click();
     ASSERT_TRUE(f->ScrollBoxRoba->isVisible());
     const struct {
