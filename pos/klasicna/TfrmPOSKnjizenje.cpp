@@ -121,6 +121,13 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnIzborPozicije->setAutoDefault(false);
     btnFis->setAutoDefault(false);
     traka->addWidget(btnFis);
+    // Pressed, the receipts are fiscalized later (the internet or the tax server down).
+    btnPreskociFiskalizaciju = new QPushButton(QStringLiteral("Fisk."), this);
+    btnPreskociFiskalizaciju->setObjectName(QStringLiteral("btnPreskociFiskalizaciju"));
+    btnPreskociFiskalizaciju->setCheckable(true);
+    btnPreskociFiskalizaciju->setAutoDefault(false);
+    btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    traka->addWidget(btnPreskociFiskalizaciju);
     traka->addWidget(imgFTPProvjeriUvozNaPos);
     traka->addWidget(btnServisi);
     l->addLayout(traka);
@@ -256,6 +263,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
     framework::On(btnIzborSmjene, &QPushButton::clicked, this, [this] { btnIzborSmjeneClick(); });
+    framework::On(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
+                  [this] { btnPreskociFiskalizacijuClick(); });
     framework::On(btnIzborKartica, &QPushButton::clicked, this, [this] { btnIzborKarticaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
@@ -982,6 +991,25 @@ bool TfrmPOSKnjizenje::UnosPopustaNaRacun(int kojiPopust) {
 void TfrmPOSKnjizenje::InicijalizirajPopust1NaRacun() {
     PopustNaRacunPOS(conn_, t_, tekucaPozicija).InicijalizirajPopust1NaRacun(blagajnaID_);
     OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::btnPreskociFiskalizacijuClick() {
+    if (btnPreskociFiskalizaciju->isChecked() &&
+        framework::AskYesNo(QStringLiteral(
+            "Opciju da se računi fiskaliziraju kasnije\r\nkoristite samo u slučaju problema s "
+            "internetom\r\nili nedostupnosti servera Porezne uprave.\r\n\r\nŽelite uključiti naknadno "
+            "fiskaliziranje računa?")) != QMessageBox::Yes) {
+        btnPreskociFiskalizaciju->setChecked(false);
+        edtRoba->setFocus();
+        return;
+    }
+    btnPreskociFiskalizaciju->setToolTip(btnPreskociFiskalizaciju->isChecked()
+                                             ? QStringLiteral("Račune fiskaliziraj ODMAH")
+                                             : QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Izbor načina fiskalizacije"),
+                              QStringLiteral("Obavljen izbor načina fiskalizacije"),
+                              btnPreskociFiskalizaciju->toolTip());
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {

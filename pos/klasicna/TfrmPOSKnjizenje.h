@@ -166,6 +166,9 @@ public:
     void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
     void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
+    // "Račune fiskaliziraj KASNIJE": pressed after the question, the receipts closed meanwhile
+    // are not fiscalized at once (nor the tips); released, they are again. Each choice is logged.
+    void btnPreskociFiskalizacijuClick();
     // Ctrl+B and "Unos serijskih brojeva (Ctrl+B)" (`bezuvjetno`), and after an added item for
     // goods that take serial numbers: the current item's serial numbers.
     void OtvoriUnosSerijskihBrojeva(bool bezuvjetno);
@@ -339,6 +342,7 @@ public:
     QPushButton* btnVerifikacijaNarudzbe;
     QLineEdit* dbeKategorijaKupca;
     QPushButton* btnFis;
+    QPushButton* btnPreskociFiskalizaciju;
     QMenu* mnuFis;
     QFrame* pnlOdDoDatuma;
     QDateEdit* edtOdDatuma;

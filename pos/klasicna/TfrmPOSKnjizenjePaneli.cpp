@@ -597,8 +597,9 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
 }
 
 void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer() {
+    // Tips wait, as the receipts do, while the cashier fiscalizes later.
     auto* box = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProvjeraFisNapojnica"));
-    if (!box->isChecked() || pozadinaZauzeta_)
+    if (!box->isChecked() || pozadinaZauzeta_ || btnPreskociFiskalizaciju->isChecked())
         return;
     pozadinaZauzeta_ = true;
     const QStringList blokovi = FiskalizirajNagradeNaCekanju(

@@ -832,6 +832,65 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
         g(b.blagajna));
 }
 
+// "Račune fiskaliziraj KASNIJE": pressed, it asks first (No leaves it released and logs nothing);
+// Yes turns its hint to "Račune fiskaliziraj ODMAH", logs the choice and the payment dialog then
+// writes the receipt without fiscalizing it at once; released, it logs the choice back.
+TEST_F(KlasicniZaslon, FiscalizingLaterIsAskedLoggedAndTakenByThePaymentDialog) {
+    auto stari = framework::shellHooks().UpisiAktivnost;
+    QStringList dnevnik;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        if (forma == "Izbor načina fiskalizacije")
+            dnevnik << modul + "/" + forma + "/" + akcija + "/" + podatak;
+    };
+    const auto vrati = qScopeGuard([&] { framework::shellHooks().UpisiAktivnost = stari; });
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QPushButton* kasnije = f->btnPreskociFiskalizaciju;
+    EXPECT_EQ(kasnije->toolTip(), "Račune fiskaliziraj KASNIJE");
+    const QString pitanje =
+        "Opciju da se računi fiskaliziraju kasnije\r\nkoristite samo u slučaju problema s "
+        "internetom\r\nili nedostupnosti servera Porezne uprave.\r\n\r\nŽelite uključiti "
+        "naknadno fiskaliziranje računa?";
+    dijalozi.answer(QMessageBox::No, pitanje);
+    kasnije->click();
+    EXPECT_FALSE(kasnije->isChecked());
+    EXPECT_EQ(kasnije->toolTip(), "Račune fiskaliziraj KASNIJE");
+    EXPECT_TRUE(dnevnik.isEmpty());
+    dijalozi.answer(QMessageBox::Yes, pitanje);
+    kasnije->click();
+    EXPECT_TRUE(kasnije->isChecked());
+    EXPECT_EQ(kasnije->toolTip(), "Račune fiskaliziraj ODMAH");
+    EXPECT_EQ(dnevnik, QStringList{"POS blagajna/Izbor načina fiskalizacije/Obavljen izbor načina "
+                                   "fiskalizacije/Račune fiskaliziraj ODMAH"});
+    trazi(*f, "101");
+    QList<bool> kasnijeUDijalogu;
+    dijalozi.onDialog([&](QDialog& d) {
+        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+            kasnijeUDijalogu << p->fiskalizirajKasnije;
+        return int(QDialog::Rejected);
+    });
+    f->btnNacinPlacanja->click();
+    EXPECT_EQ(kasnijeUDijalogu, QList<bool>{true});
+    kasnije->click();
+    EXPECT_FALSE(kasnije->isChecked());
+    EXPECT_EQ(dnevnik.size(), 2);
+    EXPECT_EQ(dnevnik.value(1), "POS blagajna/Izbor načina fiskalizacije/Obavljen izbor načina "
+                                "fiskalizacije/Račune fiskaliziraj KASNIJE");
+    dijalozi.onDialog([&](QDialog& d) {
+        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+            kasnijeUDijalogu << p->fiskalizirajKasnije;
+        return int(QDialog::Rejected);
+    });
+    f->btnNacinPlacanja->click();
+    EXPECT_EQ(kasnijeUDijalogu, QList<bool>({true, false}));
+    c.Execute("DELETE FROM " + f->tablice().Stavke);
+    c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
+    f->close();
+}
+
 // Without a discount nothing else writes the header's total: F12 writes it, and the payment
 // dialog opens at the receipt's amount (before the fix at 0,00).
 TEST_F(KlasicniZaslon, PaymentDialogOpensAtTheReceiptsTotalWithoutADiscount) {
@@ -1804,6 +1863,13 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     EXPECT_EQ(pozvano, QStringList{"ok"});
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Fiskalizirane su nagrade: \r\n\r\nNa računu: 8/\r\n") +
                                        QString(57, '-') + "\r\nKartice: 5,00");
+    // While the receipts are fiscalized later, the tips wait too.
+    dijalozi.answer(QMessageBox::Yes, "Želite uključiti naknadno fiskaliziranje računa?");
+    f->btnPreskociFiskalizaciju->click();
+    ASSERT_TRUE(f->btnPreskociFiskalizaciju->isChecked());
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(pozvano.size(), 1) << "no tip fiscalized while fiscalizing later";
+    f->btnPreskociFiskalizaciju->click();
     napojnice->setChecked(false);
     f->timerProvjeraFiskalizacijeNagradaTimer();
     EXPECT_EQ(pozvano.size(), 1);
