@@ -30,6 +30,7 @@ void PostaviUslugeKlasicneProdaje() {
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
         d.izborKartice = zaslon.izabranaKartica;
         d.NarudzbeBezPozicije = true;
+        d.fiskalizirajKasnije = zaslon.btnPreskociFiskalizaciju->isChecked();
         d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = vlastiti && zaslon.filtriranSlijed;
         d.FitoPotrebnaPrijavaProdaje = zaslon.FitoPotrebnaPrijavaProdaje(o.pozicija);

@@ -122,6 +122,13 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnIzborPozicije->setAutoDefault(false);
     btnFis->setAutoDefault(false);
     traka->addWidget(btnFis);
+    // Pressed, the receipts are fiscalized later (the internet or the tax server down).
+    btnPreskociFiskalizaciju = new QPushButton(QStringLiteral("Fisk."), this);
+    btnPreskociFiskalizaciju->setObjectName(QStringLiteral("btnPreskociFiskalizaciju"));
+    btnPreskociFiskalizaciju->setCheckable(true);
+    btnPreskociFiskalizaciju->setAutoDefault(false);
+    btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    traka->addWidget(btnPreskociFiskalizaciju);
     traka->addWidget(imgFTPProvjeriUvozNaPos);
     traka->addWidget(btnServisi);
     l->addLayout(traka);
@@ -257,6 +264,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
     framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
     framework::On(btnIzborSmjene, &QPushButton::clicked, this, [this] { btnIzborSmjeneClick(); });
+    framework::On(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
+                  [this] { btnPreskociFiskalizacijuClick(); });
     framework::On(btnIzborKartica, &QPushButton::clicked, this, [this] { btnIzborKarticaClick(); });
     framework::On(btnIzborPozicije, &QPushButton::clicked, this, [this] { IzborPozicije(); });
     framework::On(btnNarudzbenicaKuhinji, &QPushButton::clicked, this,
@@ -680,7 +689,7 @@ void TfrmPOSKnjizenje::edtRobaTrazi() {
     edtRoba->clear();
     if (i.vrsta == IshodPretrageRobe::Lista) {
         bool nema = false;
-        const QString izabrana = IzborRobeSListe(this, conn_, i.filter, nema);
+        const QString izabrana = IzborRobeSListe(this, conn_, roba_, i.filter, nema);
         if (!nema) {
             const int n = izabrana.isEmpty() ? -1 : IndeksRobe(roba_, izabrana);
             if (n >= 0) {
@@ -989,11 +998,31 @@ void TfrmPOSKnjizenje::InicijalizirajPopust1NaRacun() {
     OsvjeziStavke();
 }
 
+void TfrmPOSKnjizenje::btnPreskociFiskalizacijuClick() {
+    if (btnPreskociFiskalizaciju->isChecked() &&
+        framework::AskYesNo(QStringLiteral(
+            "Opciju da se računi fiskaliziraju kasnije\r\nkoristite samo u slučaju problema s "
+            "internetom\r\nili nedostupnosti servera Porezne uprave.\r\n\r\nŽelite uključiti naknadno "
+            "fiskaliziranje računa?")) != QMessageBox::Yes) {
+        btnPreskociFiskalizaciju->setChecked(false);
+        edtRoba->setFocus();
+        return;
+    }
+    btnPreskociFiskalizaciju->setToolTip(btnPreskociFiskalizaciju->isChecked()
+                                             ? QStringLiteral("Račune fiskaliziraj ODMAH")
+                                             : QStringLiteral("Račune fiskaliziraj KASNIJE"));
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Izbor načina fiskalizacije"),
+                              QStringLiteral("Obavljen izbor načina fiskalizacije"),
+                              btnPreskociFiskalizaciju->toolTip());
+    edtRoba->setFocus();
+}
+
 void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     zakljuciRacun(false, {});
 }
 
 void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
+    pnlIzborKartica->hide();
     if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
             .PotrebnaFitoVerifikacijaRobe()) {
         framework::ShowMessage(
@@ -1080,6 +1109,8 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
 
 void TfrmPOSKnjizenje::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
     framework::TfrmInheritForm::FormKeyDown(key, shift);
+    // Any key closes the card panel: a card pressed later would close another receipt.
+    pnlIzborKartica->hide();
     // Esc takes away the goods buttons that go once an item is chosen.
     if (key == Qt::Key_Escape && SakrijDugmadRobePoIzboruRobe && ScrollBoxRoba->isVisible()) {
         key = 0;

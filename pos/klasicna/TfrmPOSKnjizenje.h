@@ -166,6 +166,9 @@ public:
     void mnuBtnNagradaClick();
     void mnuBtnProvjeriLimitNaDokumentZaKupcaClick();
     void mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick();
+    // "Račune fiskaliziraj KASNIJE": pressed after the question, the receipts closed meanwhile
+    // are not fiscalized at once (nor the tips); released, they are again. Each choice is logged.
+    void btnPreskociFiskalizacijuClick();
     // Ctrl+B and "Unos serijskih brojeva (Ctrl+B)" (`bezuvjetno`), and after an added item for
     // goods that take serial numbers: the current item's serial numbers.
     void OtvoriUnosSerijskihBrojeva(bool bezuvjetno);
@@ -339,6 +342,7 @@ public:
     QPushButton* btnVerifikacijaNarudzbe;
     QLineEdit* dbeKategorijaKupca;
     QPushButton* btnFis;
+    QPushButton* btnPreskociFiskalizaciju;
     QMenu* mnuFis;
     QFrame* pnlOdDoDatuma;
     QDateEdit* edtOdDatuma;
@@ -366,6 +370,8 @@ private:
     // The closing of the receipt (F12, the menu, a card): the checks, the total and the payment
     // dialog; with `kartica` the cashier chose cards (`karticaID`: that card on the header).
     void zakljuciRacun(bool kartica, const QString& karticaID);
+    // The notification timer started (made at its first start): kept notices go out every minute.
+    void pokreniTimerObavijesti();
     bool opasneKemikalije() const;
     bool prazanRacun();
     void izgradiDodatniIzbornik();

@@ -13,6 +13,7 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TimeriProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/UslugeMreze.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,9 +165,10 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     pnlServisi->setAutoFillBackground(true);
     auto* servisi = new QVBoxLayout(pnlServisi);
     for (const auto& [naziv, natpis] :
-         {std::pair{"cbKeksPay", "Keks Pay"}, std::pair{"cbWelmoServisi", "Welmo servisi"},
-          std::pair{"cbProvjeraFisNapojnica", "Fis napojnica"},
-          std::pair{"cbProvjeraFisRacuna", "Fis računa"}, std::pair{"cbProdajniUvjeti", "Prodajni uvjeti"},
+         {std::pair{"cbKeksPay", "Keks PAY aktivan"}, std::pair{"cbWelmoServisi", "POS web narudžbe"},
+          std::pair{"cbProvjeraFisNapojnica", "Fiskalizacija napojnica"},
+          std::pair{"cbProvjeraFisRacuna", "Fiskalizacija računa"},
+          std::pair{"cbProdajniUvjeti", "Prodajni uvjeti"},
           std::pair{"cbWelmoWebServisi", "Welmo Web Servisi"}}) {
         auto* cb = new QCheckBox(QString::fromUtf8(natpis), pnlServisi);
         cb->setObjectName(QString::fromLatin1(naziv));
@@ -289,6 +291,11 @@ void TfrmPOSKnjizenje::UcitajDugmadKlasifikatora() {
             QStringLiteral("pnlBtnKlas") + QString::number(k.Rbr),
             NaslovDugmetaKlasifikatora(k.Naziv, !slika.isEmpty(), k.BrziPristup, fokusNaDugmeRobe), slika,
             k.Boja, r, n++);
+        // On its holder panel a classifier with a loaded picture shows the picture alone.
+        if (!SakrijDugmadRobePoIzboruRobe && !g->icon().isNull()) {
+            g->setText(QString());
+            g->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         const int rbr = k.Rbr;
         framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeKlasifikatoraClick(rbr); });
     }
@@ -579,11 +586,20 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
             t->stop();
         }
     }
+    // With the product's web service set up at the start, a cancelled receipt is told to it at
+    // once; notices kept earlier go out through the notification timer from the opening on.
+    auto* web = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbWelmoWebServisi"));
+    const bool servis = shell::uslugeMreze().WebServisPonudjen();
+    web->setEnabled(servis);
+    web->setChecked(servis);
+    if (uslugeProdaje().ObavijestiNaCekanju())
+        pokreniTimerObavijesti();
 }
 
 void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer() {
+    // Tips wait, as the receipts do, while the cashier fiscalizes later.
     auto* box = pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProvjeraFisNapojnica"));
-    if (!box->isChecked() || pozadinaZauzeta_)
+    if (!box->isChecked() || pozadinaZauzeta_ || btnPreskociFiskalizaciju->isChecked())
         return;
     pozadinaZauzeta_ = true;
     const QStringList blokovi = FiskalizirajNagradeNaCekanju(
@@ -617,8 +633,11 @@ void TfrmPOSKnjizenje::timerProdajniUvjetiTimer() {
 void TfrmPOSKnjizenje::ObavijestiPonistenje() {
     const bool webServisi =
         pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbWelmoWebServisi"))->isChecked();
-    if (!ObavijestiPonistenjaRacuna(conn_, p_.RadnaOrganizacijaID, webServisi))
-        return;
+    if (ObavijestiPonistenjaRacuna(conn_, p_.RadnaOrganizacijaID, webServisi))
+        pokreniTimerObavijesti();
+}
+
+void TfrmPOSKnjizenje::pokreniTimerObavijesti() {
     if (!timerPonistavanjePozicije) {
         timerPonistavanjePozicije = new QTimer(this);
         timerPonistavanjePozicije->setObjectName(

@@ -50,11 +50,12 @@ QList<KarticaProdaje> UcitajKarticeProdaje(ado::TADOConnection& conn) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        "SELECT ID, Naziv FROM FakturiranjeKartice WHERE ISNULL(KarticaNijeAktivna, 0) = 0 ORDER BY Naziv");
+        "SELECT ID, Naziv, SlikaMala FROM FakturiranjeKartice WHERE ISNULL(KarticaNijeAktivna, 0) = 0 "
+        "ORDER BY Naziv");
     q.Open();
     for (; !q.Eof(); q.Next())
         kartice << KarticaProdaje{KljucProdaje(q.FieldByName("ID").AsString()),
-                                  q.FieldByName("Naziv").AsString(), QString()};
+                                  q.FieldByName("Naziv").AsString(), q.FieldByName("SlikaMala").AsString()};
     return kartice;
 }
 

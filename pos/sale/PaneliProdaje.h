@@ -29,7 +29,7 @@ struct FavoritProdaje {
     bool ispisiNaziv = false;
 };
 
-// An active payment card of the card panel, by name; its picture file (none kept yet).
+// An active payment card of the card panel, by name; its picture file (in the program's "Ikone").
 struct KarticaProdaje {
     QString ID, Naziv, SlikaMala;
 };

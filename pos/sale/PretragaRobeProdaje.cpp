@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QStringList>
 
 namespace pos {
 
@@ -56,12 +57,19 @@ IshodPretrageRobe PotraziRobuProdaje(const QList<RobaProdaje>& roba, const QStri
     return i;
 }
 
-QString IzborRobeSListe(QWidget* owner, ado::TADOConnection& conn, const QString& filter, bool& nema) {
+QString IzborRobeSListe(QWidget* owner, ado::TADOConnection& conn, const QList<RobaProdaje>& roba,
+                        const QString& filter, bool& nema) {
+    // Only the goods on sale: a goods without a price on the chosen price list cannot be added.
+    QStringList ids;
+    ids.reserve(roba.size());
+    for (const RobaProdaje& r : roba)
+        ids << QString(r.ID).remove('{').remove('}');
     ado::TADOQuery qRoba;
     qRoba.SetConnection(&conn);
     qRoba.SQL.SetText(
         "SELECT ID, Naziv, Oznaka, KataloskaOznaka, BarCode, KlasifikatorID FROM FakturiranjeRoba "
-        "WHERE ISNULL(PrikazUPosBlagajni, 0) = 0 AND ISNULL(StatusAktivnosti, 0) = 0 ORDER BY Naziv");
+        "WHERE ID = ANY (string_to_array(:ids, ',')::uuid[]) ORDER BY Naziv");
+    qRoba.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids.join(','), ado::ftString);
     qRoba.Open();
     qRoba.SetFilter(filter);
     qRoba.SetFiltered(true);

@@ -39,8 +39,10 @@ struct IshodPretrageRobe {
 IshodPretrageRobe PotraziRobuProdaje(const QList<RobaProdaje>& roba, const QString& tekst,
                                      const PostavkePretrageRobe& postavke, bool novi);
 
-// "POS: Izbor artikla - robe/usluge" over the goods that match the filter: the chosen goods'
-// ID, empty when the cashier gives up; `nema` tells that no goods matches (no dialog then).
-QString IzborRobeSListe(QWidget* owner, ado::TADOConnection& conn, const QString& filter, bool& nema);
+// "POS: Izbor artikla - robe/usluge" over the goods on sale (`roba`) that match the filter: the
+// chosen goods' ID, empty when the cashier gives up; `nema` tells that no goods matches (no
+// dialog then).
+QString IzborRobeSListe(QWidget* owner, ado::TADOConnection& conn, const QList<RobaProdaje>& roba,
+                        const QString& filter, bool& nema);
 
 } // namespace pos

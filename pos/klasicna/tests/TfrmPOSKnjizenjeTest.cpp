@@ -41,6 +41,7 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/CommonText.h"
 #include "shell/RawPrint.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -100,6 +101,9 @@ protected:
                         .contains(pravo);
         };
         postest::postaviStartZaslona(b);
+        // A run without the product's web service: no notices wait at the opening.
+        shell::uslugeMreze().WebServisPonudjen = [] { return false; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
         // Notices kept for the web service (a cancelled receipt).
         pos::uslugeProdaje().SpremiObavijest = [this](const QString& ro, const QString& naslov) {
             obavijesti << (ro == b.ro ? QString("ok") : ro) + ": " + naslov;
@@ -841,6 +845,65 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
         g(b.blagajna));
 }
 
+// "Račune fiskaliziraj KASNIJE": pressed, it asks first (No leaves it released and logs nothing);
+// Yes turns its hint to "Račune fiskaliziraj ODMAH", logs the choice and the payment dialog then
+// writes the receipt without fiscalizing it at once; released, it logs the choice back.
+TEST_F(KlasicniZaslon, FiscalizingLaterIsAskedLoggedAndTakenByThePaymentDialog) {
+    auto stari = framework::shellHooks().UpisiAktivnost;
+    QStringList dnevnik;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString& forma,
+                                                 const QString& akcija, const QString& podatak) {
+        if (forma == "Izbor načina fiskalizacije")
+            dnevnik << modul + "/" + forma + "/" + akcija + "/" + podatak;
+    };
+    const auto vrati = qScopeGuard([&] { framework::shellHooks().UpisiAktivnost = stari; });
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QPushButton* kasnije = f->btnPreskociFiskalizaciju;
+    EXPECT_EQ(kasnije->toolTip(), "Račune fiskaliziraj KASNIJE");
+    const QString pitanje =
+        "Opciju da se računi fiskaliziraju kasnije\r\nkoristite samo u slučaju problema s "
+        "internetom\r\nili nedostupnosti servera Porezne uprave.\r\n\r\nŽelite uključiti "
+        "naknadno fiskaliziranje računa?";
+    dijalozi.answer(QMessageBox::No, pitanje);
+    kasnije->click();
+    EXPECT_FALSE(kasnije->isChecked());
+    EXPECT_EQ(kasnije->toolTip(), "Račune fiskaliziraj KASNIJE");
+    EXPECT_TRUE(dnevnik.isEmpty());
+    dijalozi.answer(QMessageBox::Yes, pitanje);
+    kasnije->click();
+    EXPECT_TRUE(kasnije->isChecked());
+    EXPECT_EQ(kasnije->toolTip(), "Račune fiskaliziraj ODMAH");
+    EXPECT_EQ(dnevnik, QStringList{"POS blagajna/Izbor načina fiskalizacije/Obavljen izbor načina "
+                                   "fiskalizacije/Račune fiskaliziraj ODMAH"});
+    trazi(*f, "101");
+    QList<bool> kasnijeUDijalogu;
+    dijalozi.onDialog([&](QDialog& d) {
+        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+            kasnijeUDijalogu << p->fiskalizirajKasnije;
+        return int(QDialog::Rejected);
+    });
+    f->btnNacinPlacanja->click();
+    EXPECT_EQ(kasnijeUDijalogu, QList<bool>{true});
+    kasnije->click();
+    EXPECT_FALSE(kasnije->isChecked());
+    EXPECT_EQ(dnevnik.size(), 2);
+    EXPECT_EQ(dnevnik.value(1), "POS blagajna/Izbor načina fiskalizacije/Obavljen izbor načina "
+                                "fiskalizacije/Račune fiskaliziraj KASNIJE");
+    dijalozi.onDialog([&](QDialog& d) {
+        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+            kasnijeUDijalogu << p->fiskalizirajKasnije;
+        return int(QDialog::Rejected);
+    });
+    f->btnNacinPlacanja->click();
+    EXPECT_EQ(kasnijeUDijalogu, QList<bool>({true, false}));
+    c.Execute("DELETE FROM " + f->tablice().Stavke);
+    c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
+    f->close();
+}
+
 // Without a discount nothing else writes the header's total: F12 writes it, and the payment
 // dialog opens at the receipt's amount (before the fix at 0,00).
 TEST_F(KlasicniZaslon, PaymentDialogOpensAtTheReceiptsTotalWithoutADiscount) {
@@ -1363,9 +1426,21 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     const QString visa = id(c, "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
     c.Execute("INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Maestro')");
     c.Execute("INSERT INTO FakturiranjeKartice (Naziv, KarticaNijeAktivna) VALUES ('Stara kartica', 1)");
+    // A card with its picture in the program's "Ikone": the picture alone, no caption.
+    const QString ikone = QDir(QCoreApplication::applicationDirPath()).filePath("Ikone");
+    const bool bileIkone = QDir(ikone).exists();
+    QDir().mkpath(ikone);
+    QImage slika(16, 16, QImage::Format_RGB32);
+    slika.fill(Qt::blue);
+    ASSERT_TRUE(slika.save(ikone + "/r74k_zaba.bmp", "BMP"));
+    c.Execute("INSERT INTO FakturiranjeKartice (Naziv, SlikaMala) VALUES ('Zaba kartica', 'r74k_zaba.bmp')");
     const auto vrati = qScopeGuard([&] {
         pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
-        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica')");
+        c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Visa', 'Maestro', 'Stara kartica', "
+                  "'Zaba kartica')");
+        QFile::remove(ikone + "/r74k_zaba.bmp");
+        if (!bileIkone)
+            QDir().rmpath(ikone);
     });
     struct Placanje {
         bool kartica, terminal;
@@ -1392,12 +1467,28 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     for (QToolButton* k : f->pnlIzborKartica->findChildren<QToolButton*>())
         natpisi << k->objectName() + ":" + k->text();
     natpisi.sort();
-    EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa"}));
+    EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa", "btnKartica3:"}));
+    EXPECT_TRUE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica1")->icon().isNull());
+    EXPECT_FALSE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica3")->icon().isNull());
     // The panel stands above the button, their right edges together.
     const QPoint gumb = f->btnIzborKartica->mapTo(f.get(), QPoint(0, 0));
     EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());
     EXPECT_EQ(f->pnlIzborKartica->geometry().right(), gumb.x() + f->btnIzborKartica->width() - 1);
     testsupport::SlikaProzora(*f, "blagajna-klasicna-kartice.png", QSize(1024, 768));
+    // A key typed, or the receipt closed by F12, closes the panel: no card of it is left to press
+    // on the next receipt.
+    QTest::keyClick(f->edtRoba, Qt::Key_1);
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible()) << "a key closes the card panel";
+    f->edtRoba->clear();
+    f->btnIzborKartica->click();
+    ASSERT_TRUE(f->pnlIzborKartica->isVisible());
+    f->btnNacinPlacanja->click();
+    EXPECT_FALSE(f->pnlIzborKartica->isVisible()) << "the closing closes the card panel";
+    ASSERT_EQ(placanja.size(), 1);
+    EXPECT_FALSE(placanja[0].kartica) << "F12 is no card choice";
+    placanja.clear();
+    f->btnIzborKartica->click();
+    ASSERT_TRUE(f->pnlIzborKartica->isVisible());
     f->pnlIzborKartica->findChild<QToolButton*>("btnKartica2")->click();
     ASSERT_EQ(placanja.size(), 1);
     EXPECT_TRUE(placanja[0].kartica);
@@ -1553,6 +1644,8 @@ TEST_F(KlasicniZaslon, TheR1R2BuyerAsksBeforeReplacingTheReceiptsBuyer) {
 TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
     c.Execute(
         "UPDATE FakturiranjeRoba SET BarCode = '3850001112223', KataloskaOznaka = '77' WHERE Oznaka = '101'");
+    // Goods without a price are not on sale: the pick list never offers them.
+    roba("Sok od jabuke", 0, 13, "103");
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
     vlasnik.Execute(
         "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = " +
@@ -1587,6 +1680,9 @@ TEST_F(KlasicniZaslon, TheSearchBoxReadsScaleCodesBarCodesMarksAndNames) {
         {0, 0, "mlijekom Kava", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"mlijekom Kava\""},
         {0, 1, "mlijekom Kava", "Kava s mlijekom: 1,60", ""},
         {0, 0, "#7", "Kava s mlijekom: 1,60", ""},
+        {0, 0, "Sok", "Sok od naranče: 2,99", ""},
+        {0, 0, "Sok od j", "", "Tražena roba ne postoji!\r\n\r\nNaziv: \"Sok od j\""},
+        {0, 0, "103", "", "Ne postoji roba s Oznakom: \"103\""},
     };
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -1705,6 +1801,7 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     EXPECT_EQ(drzacKlas->geometry(), QRect(2, 2, 90, 70));
     EXPECT_EQ(drzacKlas->palette().color(QPalette::Window), QColor(Qt::yellow));
     EXPECT_FALSE(klas->icon().isNull());
+    EXPECT_EQ(klas->text(), "") << "a classifier on its holder panel shows its picture alone";
     klas->click();
     ASSERT_TRUE(f->ScrollBoxRoba->isVisible());
     const struct {
@@ -1808,6 +1905,13 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     EXPECT_EQ(pozvano, QStringList{"ok"});
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Fiskalizirane su nagrade: \r\n\r\nNa računu: 8/\r\n") +
                                        QString(57, '-') + "\r\nKartice: 5,00");
+    // While the receipts are fiscalized later, the tips wait too.
+    dijalozi.answer(QMessageBox::Yes, "Želite uključiti naknadno fiskaliziranje računa?");
+    f->btnPreskociFiskalizaciju->click();
+    ASSERT_TRUE(f->btnPreskociFiskalizaciju->isChecked());
+    f->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(pozvano.size(), 1) << "no tip fiscalized while fiscalizing later";
+    f->btnPreskociFiskalizaciju->click();
     napojnice->setChecked(false);
     f->timerProvjeraFiskalizacijeNagradaTimer();
     EXPECT_EQ(pozvano.size(), 1);
@@ -1922,6 +2026,82 @@ TEST_F(KlasicniZaslon, ACancelledReceiptIsToldToTheWebServiceOrKeptForTheTimer) 
     EXPECT_EQ(pozivi, QStringList({"send_welmonotif POST", "welmoobavjesti POST"}));
     EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
     f->close();
+}
+
+// A run where the product's web service was set up at the start: the screen opens with
+// "Welmo Web Servisi" ticked, so a cancelled receipt is told to the service at once and kept
+// only when it does not answer; notices kept earlier go out from the opening on, every minute
+// until they are sent. Without the service the box stays off and no timer runs.
+TEST_F(KlasicniZaslon, WithTheWebServiceSetUpCancelsAreToldAtOnceAndKeptNoticesSentFromTheStart) {
+    bool servis = true, naCekanju = true, poslano = false;
+    int slanja = 0;
+    QStringList pozivi;
+    std::optional<QJsonObject> odgovor = QJsonObject{{"message", "ok"}};
+    shell::uslugeMreze().WebServisPonudjen = [&] { return servis; };
+    pos::uslugeProdaje().ObavijestiNaCekanju = [&] { return naCekanju; };
+    pos::uslugeProdaje().PosaljiObavijesti = [&] {
+        ++slanja;
+        return poslano;
+    };
+    pos::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                            const QMap<QString, QString>&) {
+        pozivi << operacija + " " + metoda;
+        return odgovor;
+    };
+    const auto vrati = qScopeGuard([] {
+        shell::uslugeMreze().WebServisPonudjen = [] { return false; };
+        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::uslugeProdaje().PosaljiObavijesti = nullptr;
+        pos::uslugeProdaje().PozoviWebApi = nullptr;
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    // The services panel's boxes as the cashier reads them.
+    QStringList natpisi;
+    for (const char* box : {"cbKeksPay", "cbWelmoServisi", "cbProvjeraFisNapojnica", "cbProvjeraFisRacuna",
+                            "cbProdajniUvjeti", "cbWelmoWebServisi"})
+        natpisi << f->pnlServisi->findChild<QCheckBox*>(box)->text();
+    EXPECT_EQ(natpisi, QStringList({"Keks PAY aktivan", "POS web narudžbe", "Fiskalizacija napojnica",
+                                    "Fiskalizacija računa", "Prodajni uvjeti", "Welmo Web Servisi"}));
+    auto* web = f->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    EXPECT_TRUE(web->isEnabled());
+    EXPECT_TRUE(web->isChecked());
+    ASSERT_TRUE(f->timerPonistavanjePozicije) << "the notices kept earlier wait for the timer";
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(f->timerPonistavanjePozicije->interval(), 60000);
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive()) << "not sent yet";
+    poslano = true;
+    f->timerPonistavanjePozicijeTimer();
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    EXPECT_EQ(slanja, 2);
+
+    // A cancel is told at once; the service answers, nothing is kept.
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(pozivi, QStringList({"send_welmonotif POST", "welmoobavjesti POST"}));
+    EXPECT_TRUE(obavijesti.isEmpty());
+    EXPECT_FALSE(f->timerPonistavanjePozicije->isActive());
+    // The service does not answer: the notice is kept for the timer.
+    odgovor.reset();
+    trazi(*f, "101");
+    dijalozi.answer(QMessageBox::Yes, "i poništiti sve upisane stavke?");
+    f->btnPonistiSveStavkeClick();
+    EXPECT_EQ(pozivi.size(), 3);
+    EXPECT_EQ(obavijesti, QStringList{"ok: Poništenje unosa"});
+    EXPECT_TRUE(f->timerPonistavanjePozicije->isActive());
+    f->close();
+    f.reset();
+
+    servis = naCekanju = false;
+    auto bez = otvori();
+    ASSERT_FALSE(bez->formaPrekinuta) << dijalozi.lastText().toStdString();
+    web = bez->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    EXPECT_FALSE(web->isEnabled());
+    EXPECT_FALSE(web->isChecked());
+    EXPECT_FALSE(bez->timerPonistavanjePozicije && bez->timerPonistavanjePozicije->isActive());
+    bez->close();
 }
 
 TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
