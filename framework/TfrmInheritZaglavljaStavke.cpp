@@ -104,9 +104,12 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
                                                       dbnZaglavljaCommand, dbnZaglavljaPC, btnKnjiziMenu})
         zc->addWidget(w);
     z->addWidget(pnlZaglavljaCommand);
-    pnlZaglavljaUnos = new QWidget(tsZaglavlja);
+    // The header's entry panel scrolls as the lines' one does: a long header (the invoice's has
+    // some thirty rows) would otherwise make the window taller than a 1000-pixel screen's work
+    // area and push its own last rows, and afterwards the lines' buttons, below the screen.
+    pnlZaglavljaUnos = new QWidget;
+    z->addWidget(new OkvirPanela(pnlZaglavljaUnos, tsZaglavlja));
     pnlZaglavljaUnos->hide();
-    z->addWidget(pnlZaglavljaUnos);
 
     auto* s = new QVBoxLayout(tsStavke);
     pnlStavkeZaglavlje = new QWidget(tsStavke);

@@ -227,13 +227,16 @@ QString PravilaRobe::HijerarhijaKPD(const QString& oznaka, const QString& sektor
 Zapis PravilaRobe::KPDPoOznaci(const QString& oznaka) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT ID, Sektor, Oznaka, Naziv FROM KPD WHERE Oznaka = :o ORDER BY Sektor LIMIT 1");
+    // A code of a sector in use comes first, as the lookup offers only those.
+    q.SQL.SetText("SELECT k.ID, k.Sektor, k.Oznaka, k.Naziv, CASE WHEN EXISTS (SELECT 1 FROM KPDSektori s "
+                  "WHERE s.Oznaka = k.Sektor AND isnull(s.KoristiSe, 0) = 1) THEN '1' ELSE '0' END AS "
+                  "SektorUKoristenju FROM KPD k WHERE k.Oznaka = :o ORDER BY 5 DESC, k.Sektor LIMIT 1");
     q.Parameters.ParamByName("o").SetValue(oznaka.trimmed());
     q.Open();
     if (q.IsEmpty())
         return {};
     Zapis r;
-    for (const char* stupac : {"ID", "Sektor", "Oznaka", "Naziv"})
+    for (const char* stupac : {"ID", "Sektor", "Oznaka", "Naziv", "SektorUKoristenju"})
         r[stupac] = q.FieldByName(stupac).AsString();
     return r;
 }
@@ -241,6 +244,12 @@ Zapis PravilaRobe::KPDPoOznaci(const QString& oznaka) const {
 QString PravilaRobe::NepoznatiKPD(const QString& oznaka) {
     return "KPD oznaka " + oznaka.trimmed() +
            " ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je odaberite gumbom \"...\".";
+}
+
+QString PravilaRobe::KPDSektoraIzvanUporabe(const QString& oznaka, const QString& sektor) {
+    return "KPD oznaka " + oznaka.trimmed() + " pripada skupini KPD " + sektor +
+           " koja se ne koristi.\r\nUključite skupinu u \"KPD izbornik\" - \"Skupine KPD\" ili upišite "
+           "drugu oznaku.";
 }
 
 const QStringList& PravilaRobe::KPDAmbalaze() {

@@ -51,10 +51,13 @@ public:
     // empty for a code that is not 8 characters long.
     QString HijerarhijaKPD(const QString& oznaka, const QString& sektor) const;
     // A KPD code typed into the article's box, looked up in the KPD table: its row (ID,
-    // Sektor, Oznaka, Naziv), empty when the table has no such code.
+    // Sektor, Oznaka, Naziv, and SektorUKoristenju "1" when its sector is switched on in
+    // KPDSektori), empty when the table has no such code.
     Zapis KPDPoOznaci(const QString& oznaka) const;
     // The refusal of a typed code the KPD table does not hold.
     static QString NepoznatiKPD(const QString& oznaka);
+    // The refusal of a typed code whose sector is not in use (the lookup does not offer it).
+    static QString KPDSektoraIzvanUporabe(const QString& oznaka, const QString& sektor);
     // The three KPD codes of packaging (plastic, glass, cans).
     static const QStringList& KPDAmbalaze();
     // The tags after "Dodaj tagove" returned the classifier's tags: appended after a comma.

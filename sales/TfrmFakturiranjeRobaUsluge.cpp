@@ -652,17 +652,25 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterScroll(ado::TDataSet& d) {
 
 void TfrmFakturiranjeRobaUsluge::prikaziKPD() {
     const bool red = qMain->Active() && !qMain->IsEmpty() && qMain->State() != ado::dsInsert;
-    const auto prikazi = [&](const char* id, const char* oznaka, QLineEdit* edt, QLabel* lbl) {
+    // The code and name of the stored KPD row, read by its ID: the register's KPDOznaka column
+    // is the code as the list was read, not as the row was saved since.
+    const auto prikazi = [&](const char* id, QLineEdit* edt, QLabel* lbl) {
         const QString kpd = red ? qMain->FieldByName(id).AsString() : QString();
-        edt->setText(red ? qMain->FieldByName(oznaka).AsString() : QString());
-        lbl->setText(kpd.isEmpty() ? QString()
-                                   : qMain->Connection()
-                                         ->ExecuteScalar("SELECT Naziv FROM KPD WHERE ID = " +
-                                                         funkcije::GuidLiteral(kpd))
-                                         .toString());
+        QString oznaka, naziv;
+        if (!kpd.isEmpty()) {
+            ado::TADOQuery q;
+            q.SetConnection(qMain->Connection());
+            q.SQL.SetText("SELECT Oznaka, Naziv FROM KPD WHERE ID = :k");
+            q.Parameters.ParamByName("k").SetValue(kpd);
+            q.Open();
+            oznaka = q.FieldByName("Oznaka").AsString();
+            naziv = q.FieldByName("Naziv").AsString();
+        }
+        edt->setText(oznaka);
+        lbl->setText(naziv);
     };
-    prikazi("KpdID", "KPDOznaka", edtKPDOznaka, lblKPDNaziv);
-    prikazi("AmbalazaKpdID", "AmbalazaKPDOznaka", edtAmbalazaKPDOznaka, lblAmbalazaKPDNaziv);
+    prikazi("KpdID", edtKPDOznaka, lblKPDNaziv);
+    prikazi("AmbalazaKpdID", edtAmbalazaKPDOznaka, lblAmbalazaKPDNaziv);
 }
 
 void TfrmFakturiranjeRobaUsluge::btnKPDClick(bool ambalaza) {
@@ -716,12 +724,12 @@ void TfrmFakturiranjeRobaUsluge::btnKPDClick(bool ambalaza) {
     focusNextChild();
 }
 
-void TfrmFakturiranjeRobaUsluge::kpdUpisan(bool ambalaza) {
+bool TfrmFakturiranjeRobaUsluge::kpdUpisan(bool ambalaza) {
     QLineEdit* edt = ambalaza ? edtAmbalazaKPDOznaka : edtKPDOznaka;
     QLabel* lbl = ambalaza ? lblAmbalazaKPDNaziv : lblKPDNaziv;
     const char* stupac = ambalaza ? "AmbalazaKpdID" : "KpdID";
     if (!qMain->Active() || qMain->IsEmpty())
-        return;
+        return true;
     const QString kpd = qMain->FieldByName(stupac).AsString();
     const QString spremljeno =
         kpd.isEmpty()
@@ -730,19 +738,26 @@ void TfrmFakturiranjeRobaUsluge::kpdUpisan(bool ambalaza) {
                   .toString();
     const QString upisano = edt->text().trimmed();
     if (upisano == spremljeno)
-        return;
+        return true;
     if (upisano.isEmpty()) {
         if (!ado::InEditModes(qMain->State()))
             qMain->Edit();
         qMain->FieldByName(stupac).Clear();
         lbl->clear();
-        return;
+        return true;
     }
     const Zapis red = PravilaRobe(*qMain->Connection()).KPDPoOznaci(upisano);
+    // The box shows the stored code again before the message: leaving the box for the
+    // message finds nothing left to look up.
     if (red.isEmpty()) {
         edt->setText(spremljeno);
         framework::ShowMessage(PravilaRobe::NepoznatiKPD(upisano));
-        return;
+        return false;
+    }
+    if (!ambalaza && red.value("SektorUKoristenju") != QLatin1String("1")) {
+        edt->setText(spremljeno);
+        framework::ShowMessage(PravilaRobe::KPDSektoraIzvanUporabe(upisano, red.value("Sektor")));
+        return false;
     }
     if (!ado::InEditModes(qMain->State()))
         qMain->Edit();
@@ -755,6 +770,7 @@ void TfrmFakturiranjeRobaUsluge::kpdUpisan(bool ambalaza) {
         framework::ShowMessage(hijerarhija);
     if (ambalaza && !PravilaRobe::KPDAmbalaze().contains(red.value("Oznaka")))
         framework::ShowMessage("Molimo vas da provjerite da li je odabrani KPD za ambalažu dobar!");
+    return true;
 }
 
 void TfrmFakturiranjeRobaUsluge::btnDodajTagClick() {
@@ -908,6 +924,10 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterInsert(ado::TDataSet& d) {
 void TfrmFakturiranjeRobaUsluge::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
     framework::dokumentServisi().ProvjeriOkidanjeTrigera();
+    // A code typed into a KPD box is saved with the row even when the box was not left (the
+    // navigator's buttons take no focus); an unknown one stops the save.
+    if (!kpdUpisan(false) || !kpdUpisan(true))
+        framework::Abort();
     Zapis z = Procitaj(d, stupciPravila());
     const QList<Greska> greske =
         PravilaRobe(*qMain->Connection()).ProvjeriSpremanje(z, edtKPDOznaka->text().trimmed());

@@ -105,10 +105,11 @@ public:
     void btnFiltrirajClick();
     void DodatnoFiltriranjeClick();
     void btnKPDClick(bool ambalaza);
-    // A code typed into a KPD box and the box left: a code of the KPD table is taken with its
-    // name; another is refused with a message and the box shows the stored code again; an
-    // emptied box clears the code.
-    void kpdUpisan(bool ambalaza);
+    // A code typed into a KPD box, when the box is left and before the row is saved: a code of
+    // the KPD table (of a sector in use, for the article's own code) is taken with its name;
+    // another is refused with a message, the box shows the stored code again and the answer is
+    // false; an emptied box clears the code.
+    bool kpdUpisan(bool ambalaza);
     void btnDodajTagClick();
     void OdaberiSliku(bool mala);
     void ObrisiSliku(bool mala);

@@ -79,8 +79,6 @@ TEST_F(DBCheckBox, AReadOnlySourceRefusesTheClick) {
     EXPECT_TRUE(box.isChecked());
 }
 
-// A check box and an edit on the same field share the binding: each shows what the other
-// wrote, and a data source destroyed before its controls is forgotten by them.
 // A flag in a text box (the entity's "Glavni račun (1/0):") reads 1, 0 or nothing, and a typed
 // 1 or 0 is stored as that flag.
 TEST_F(DBCheckBox, AFlagInATextBoxReadsOneOrZero) {
@@ -101,6 +99,8 @@ TEST_F(DBCheckBox, AFlagInATextBoxReadsOneOrZero) {
     EXPECT_EQ(stored(1).toInt(), 0);
 }
 
+// A check box and an edit on the same field share the binding: each shows what the other
+// wrote, and a data source destroyed before its controls is forgotten by them.
 TEST_F(DBCheckBox, SharesTheFieldWithAnEditAndOutlivesItsDataSource) {
     framework::TDBEdit edit;
     edit.SetDataSource(&ds);

@@ -1873,6 +1873,90 @@ TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
                  "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
+// A code typed into the KPD box and saved at once from the navigator (whose buttons take no
+// focus, so the box is never left) is saved with the row; an unknown code, or one of a sector
+// that is not in use (the lookup does not offer it), stops the save and changes nothing.
+TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
+    db().Execute(
+        "DELETE FROM KPD WHERE Naziv LIKE 'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%';"
+        "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFS', 'Test F sektor', 1), "
+        "('TFN', 'Test F sektor izvan uporabe', 0);"
+        "INSERT INTO KPD (Sektor, Oznaka, Naziv) VALUES ('TFS', '96.02.11', 'Test F šišanje'), "
+        "('TFS', '96.02.12', 'Test F brijanje'), ('TFN', '01.11.11', 'Test F pšenica')");
+    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFK', 'kom')");
+    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F klasa')");
+    const QString pdv =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES ('TF', 'Test F "
+           "PDV', 1)");
+    const auto kpdID = [&](const char* oznaka) {
+        return db()
+            .ExecuteScalar(
+                QString("SELECT ID FROM KPD WHERE Oznaka = '%1' AND Naziv LIKE 'Test F%'").arg(oznaka))
+            .toString();
+    };
+    const QString sisanje = kpdID("96.02.11");
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, "
+                 "KlasifikatorID, PorezNaDodanuVrijednostID, KpdID) VALUES ('Test F frizura', 'TFF', 0, " +
+                 rtl::QuotedStr(jm) + ", " + rtl::QuotedStr(kl) + ", " + rtl::QuotedStr(pdv) + ", " +
+                 rtl::QuotedStr(sisanje) + ")");
+    const auto spremljeno = [&] {
+        return db()
+            .ExecuteScalar(
+                "SELECT k.Oznaka FROM FakturiranjeRoba r JOIN KPD k ON k.ID = r.KpdID WHERE r.Naziv = "
+                "'Test F frizura'")
+            .toString();
+    };
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
+    EXPECT_EQ(f->edtKPDOznaka->text(), "96.02.11");
+    struct Slucaj {
+        QString upisano, poruka, spremljeno;
+        bool spremljen;
+    };
+    const QList<Slucaj> slucajevi = {
+        {"96.02.99",
+         "KPD oznaka 96.02.99 ne postoji u tablici KPD.\r\nUpišite postojeću oznaku ili je odaberite gumbom "
+         "\"...\".",
+         "96.02.11", false},
+        {"01.11.11",
+         "KPD oznaka 01.11.11 pripada skupini KPD TFN koja se ne koristi.\r\nUključite skupinu u \"KPD "
+         "izbornik\" - \"Skupine KPD\" ili upišite drugu oznaku.",
+         "96.02.11", false},
+        {"96.02.12", "", "96.02.12", true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.upisano.toStdString());
+        f->dbnCommand->Button(nbEdit)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsEdit);
+        f->edtKPDOznaka->setFocus();
+        f->edtKPDOznaka->selectAll();
+        QTest::keyClicks(f->edtKPDOznaka, c.upisano); // typed, the box not left
+        const int prije = seam.shown().size();
+        spremi(f);
+        EXPECT_EQ(spremljeno(), c.spremljeno);
+        if (c.spremljen) {
+            EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        } else {
+            EXPECT_EQ(f->qMain->State(), ado::dsEdit);
+            ASSERT_GT(seam.shown().size(), prije);
+            EXPECT_EQ(seam.shown()[prije].text, c.poruka);
+            EXPECT_EQ(f->edtKPDOznaka->text(), "96.02.11") << "the stored code shown again";
+            seam.answer(QMessageBox::No);
+            Guard([f] { f->qMain->Cancel(); });
+        }
+    }
+    // Left and come back to: the box shows the saved code.
+    f->qMain->First();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
+    EXPECT_EQ(f->edtKPDOznaka->text(), "96.02.12");
+    EXPECT_EQ(f->lblKPDNaziv->text(), "Test F brijanje");
+    db().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM KPD WHERE Naziv LIKE "
+        "'Test F%'; DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'; DELETE FROM "
+        "FakturiranjeKlasifikatori WHERE Naziv = 'Test F klasa'; DELETE FROM FakturiranjeJediniceMjere "
+        "WHERE Oznaka = 'TFK'; DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TF'");
+}
+
 // The statement switch of the price lists: a click on the bottom panel turns it on, the next
 // copy puts its statement on the clipboard and turns it off; the copy adds the items.
 TEST_F(Registri, PriceListCopyShowsItsStatementWhenAsked) {

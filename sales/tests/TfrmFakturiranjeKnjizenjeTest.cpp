@@ -362,6 +362,29 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
 }
 
+// On a window of a 1000-pixel screen's work area the header being written asks for no more
+// height than the window has: its entry panel scrolls, and the buttons of the headers and,
+// after the header, of the lines stay on the screen.
+TEST_F(SalesDocumentForm, AHeaderBeingWrittenFitsTheWindowAndTheLinesKeepTheirButtons) {
+    open();
+    form->resize(1280, 772);
+    key(Qt::Key_Plus);
+    QApplication::processEvents();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_LE(form->minimumSizeHint().height(), 772);
+    EXPECT_FALSE(form->btnStavke->visibleRegion().isEmpty());
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    set(z("NacinPlacanjaID"), gotovina);
+    key(Qt::Key_F12);
+    set(s("RobaID"), vijak);
+    key(Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_LE(form->minimumSizeHint().height(), 772);
+    EXPECT_FALSE(form->btnZaglavlja->visibleRegion().isEmpty());
+}
+
 TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) {
     open();
     noviRacun();
