@@ -110,14 +110,33 @@ bool StatusiKnjizenja::PostaviStatus(const QString& tablica, const QString& id, 
     if (id.isEmpty())
         return false;
     const QString status = IDStatusa(oznaka);
+    bool postavljen = false;
     try {
-        return Izvrsi(conn_,
-                      QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
-                      {{QStringLiteral("ID"), id},
-                       {QStringLiteral("S"), status.isEmpty() ? QVariant() : status}}) > 0;
+        UTransakciji(conn_, [&] {
+            if (tablica.compare(QLatin1String("FakturiranjeZaglavlja"), Qt::CaseInsensitive) == 0 &&
+                !Drzi(oznaka))
+                OtvoriPutStatusa();
+            postavljen =
+                Izvrsi(conn_, QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
+                       {{QStringLiteral("ID"), id},
+                        {QStringLiteral("S"), status.isEmpty() ? QVariant() : status}}) > 0;
+        });
     } catch (const ado::EDatabaseError& e) {
         throw EStatusKnjizenja(EStatusKnjizenja::Zaglavlje, e.message());
     }
+    return postavljen;
+}
+
+bool StatusiKnjizenja::OtvoriPutStatusa() {
+    if (!conn_.InTransaction())
+        throw std::logic_error("The path of the status control is opened inside a transaction");
+    return Skalar(conn_, QStringLiteral("SELECT CASE WHEN welmo_putevi.OtvoriPut('status_dokumenta') THEN 1 "
+                                        "ELSE 0 END"))
+               .toInt() == 1;
+}
+
+bool StatusiKnjizenja::Drzi(const QString& oznaka) {
+    return je(oznaka, "Z") || je(oznaka, "K") || je(oznaka, "O") || je(oznaka, "F") || je(oznaka, "A");
 }
 
 bool StatusiKnjizenja::MozeZakljuciti(const QString& oznaka) {

@@ -47,7 +47,18 @@ public:
     QString OznakaZaglavlja(const QString& tablica, const QString& id);
     // Sets (or, with the empty letter, clears) the stored status of a header; false when
     // the header does not exist.
+    // Setting the status of a goods or sales header to a letter whose lines are open goes
+    // through the status-control path (OtvoriPutStatusa), so that a closed document's status is
+    // cleared by a user with that right only; the database refuses the others.
     bool PostaviStatus(const QString& tablica, const QString& id, const QString& oznaka);
+    // Opens, for the connection's current transaction, the database's path past the hold on the
+    // status of a closed document: true when the user has the rights of "Poništi status
+    // dokumenta" ("Postavke" and "KontrolaStatusaDokumenata"), false (no mark) when not. Must
+    // run inside a transaction.
+    bool OtvoriPutStatusa();
+    // Whether a letter holds the document (Z, K, O, F, A): its lines and its status are the
+    // database's to keep.
+    static bool Drzi(const QString& oznaka);
 
     // Moves the commands make, by the current letter:
     static bool MozeZakljuciti(const QString& oznaka);  // none or R -> Z

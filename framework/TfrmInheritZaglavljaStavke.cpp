@@ -13,6 +13,7 @@
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>
@@ -712,8 +713,18 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
     qStatusiKnjizenja->SQL.SetText(
         QStringLiteral("SELECT   ID, Oznaka, Naziv FROM   StatusiKnjizenja ORDER BY   Oznaka "));
     qStatusiKnjizenja->Open();
+    // A closed document's status leaves its closed letters only on the database's path of the
+    // status control, opened in the transaction of the write (for a user without its rights the
+    // database refuses the write with the document's reason).
+    ado::TADOConnection& veza = *qZaglavlja->Connection();
+    const bool put = StatusiKnjizenja::Drzi(status()) && !StatusiKnjizenja::Drzi(Oznaka);
+    const bool vlastita = put && !veza.InTransaction();
     bindHandlers(false);
     try {
+        if (vlastita)
+            veza.BeginTrans();
+        if (put)
+            StatusiKnjizenja(veza).OtvoriPutStatusa();
         qZaglavlja->Edit();
         ado::TField& f = qZaglavlja->FieldByName(QStringLiteral("StatusKnjizenjaID"));
         if (statusID.isEmpty())
@@ -721,6 +732,8 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
         else
             f.SetAsString(statusID);
         qZaglavlja->Post();
+        if (vlastita)
+            veza.CommitTrans();
         // The letter is shown through the header query's join: read the row again.
         try {
             qZaglavlja->RefreshRecord();
@@ -728,6 +741,8 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
         }
         ucitajVremena();
     } catch (...) {
+        if (vlastita && veza.InTransaction())
+            veza.RollbackTrans();
         if (ado::InEditModes(qZaglavlja->State()))
             qZaglavlja->Cancel();
         bindHandlers(true);

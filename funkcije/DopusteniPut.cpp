@@ -27,6 +27,8 @@ QString NazivPuta(DopusteniPut put) {
         return QStringLiteral("knjizenje_racuna_blagajne");
     case DopusteniPut::RacunIzDokumenata:
         return QStringLiteral("racun_iz_dokumenata");
+    case DopusteniPut::StornoDokumenta:
+        return QStringLiteral("storno_dokumenta");
     }
     throw std::invalid_argument("Unknown path past the hold on closed documents");
 }

@@ -24,6 +24,7 @@ enum class DopusteniPut {
     NabavneIzProsjecnogRUCa, // purchase prices from the average margin ("Izmjena" of purchasing)
     KnjizenjeRacunaBlagajne, // till receipts booked into their sales document
     RacunIzDokumenata,       // a till receipt made from sales documents
+    StornoDokumenta,         // a storno marks its closed source "S" ("Dodavanje" of its module)
 };
 
 // The path's name as the database knows it.

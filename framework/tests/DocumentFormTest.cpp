@@ -73,9 +73,10 @@ protected:
                 "ALTER TABLE TestRacuni ADD COLUMN IF NOT EXISTS PoslovnaJedinicaID uuid");
     }
     void SetUp() override {
+        // The code table of statuses is the owner's to empty.
+        testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM StatusiKnjizenja");
         testsupport::connMain().Execute(
-            "DELETE FROM TestRacuniStavke; DELETE FROM TestRacuni; DELETE FROM TestVrste2; DELETE FROM "
-            "StatusiKnjizenja;"
+            "DELETE FROM TestRacuniStavke; DELETE FROM TestRacuni; DELETE FROM TestVrste2;"
             "INSERT INTO StatusiKnjizenja VALUES ('{C0000000-0000-0000-0000-00000000000B}', 'K', 'Stari "
             "naziv'),"
             "('{C0000000-0000-0000-0000-00000000000A}', 'R', 'Rezerviran dokument');"

@@ -36,7 +36,8 @@ protected:
     }
     // One document with one line.
     void pocetak() {
-        ovdje->Execute("DELETE FROM RobaStavke; DELETE FROM RobaZaglavlja; DELETE FROM StatusiKnjizenja;"
+        testsupport::vlasnikVeze(*ovdje).Execute("DELETE FROM StatusiKnjizenja");
+        ovdje->Execute("DELETE FROM RobaStavke; DELETE FROM RobaZaglavlja;"
                        "INSERT INTO RobaZaglavlja VALUES ('" +
                        kDok +
                        "', 1, NULL, '2026-03-15 10:00:00');"

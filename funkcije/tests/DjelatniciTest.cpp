@@ -85,7 +85,7 @@ TEST_F(Djelatnici, FacsimileOnADocument) {
     conn.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + g(zak));
     EXPECT_TRUE(PostaviFaksimilNaDokumentu(conn, false, z, a)); // closed: nothing changes
     EXPECT_EQ(stanje(), "1|true|" + a.mid(1, 36));
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
     EXPECT_TRUE(PostaviFaksimilNaDokumentu(conn, false, z, a));
     EXPECT_EQ(stanje(), "-|false|-");
     EXPECT_FALSE(PostaviFaksimilNaDokumentu(conn, true, "", a));

@@ -119,6 +119,16 @@ TEST_F(Dokumenti, PostingStatusIsSetAddedCorrectedAndCleared) {
     EXPECT_EQ(DajIDStatusaKnjizenja(conn, ""), "");
     EXPECT_EQ(DajIDStatusaKnjizenja(conn, "Q"), "");
 
+    // A closed document's status is cleared only by a user with the rights of the status control.
+    {
+        testsupport::ScriptedDialogs dialogs;
+        EXPECT_THROW(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, ""), ado::EAbort);
+        EXPECT_TRUE(dialogs.lastText().contains("Dokument se ne može mijenjati jer je zaključen."))
+            << dialogs.lastText().toStdString();
+        EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "Z|Zaključen dokument");
+    }
+    testsupport::dajOpcePravo("Postavke");
+    testsupport::dajOpcePravo("KontrolaStatusaDokumenata");
     ASSERT_TRUE(PostaviStatusKnjizenjaZaglavlja(conn, "Fakturiranje", fakt, ""));
     EXPECT_EQ(status("FakturiranjeZaglavlja", fakt), "null");
     EXPECT_EQ(DajOznakuStatusaKnjizenja(conn, "FakturiranjeZaglavlja", fakt), "");

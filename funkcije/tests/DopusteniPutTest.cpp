@@ -18,7 +18,7 @@ const DopusteniPut kPutevi[] = {
     DopusteniPut::GeneriranjeZaduzenja,    DopusteniPut::ObradaNabavneCijene,
     DopusteniPut::KorekcijaIznosa,         DopusteniPut::UskladaNabavnihCijena,
     DopusteniPut::NabavneIzProsjecnogRUCa, DopusteniPut::KnjizenjeRacunaBlagajne,
-    DopusteniPut::RacunIzDokumenata,
+    DopusteniPut::RacunIzDokumenata,       DopusteniPut::StornoDokumenta,
 };
 
 bool otvori(ado::TADOConnection& c, DopusteniPut put) {

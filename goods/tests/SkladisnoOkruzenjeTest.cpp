@@ -688,7 +688,18 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
         veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartner = 'x', IznosUkupnoPotrazuje = 0" +
                       gdje);
     }
-    // The status moves on (here cleared, as "Poništi status" does), then the document is open again.
+    // The status leaves the closed ones only through the status control (cleared, as "Poništi status"
+    // does, by a user with its rights: "Postavke" and "KontrolaStatusaDokumenata"), then the
+    // document is open again.
+    EXPECT_THROW(framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, ""),
+                 framework::EStatusKnjizenja);
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT gen_random_uuid(), "
+        "u.uid, u.name, 1, 1 FROM sysusers u WHERE u.login = " +
+        rtl::QuotedStr(korisnikSkladista()) +
+        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET Postavke = 1, KontrolaStatusaDokumenata = 1 WHERE UserID = "
+        "(SELECT uid FROM sysusers WHERE login = " +
+        rtl::QuotedStr(korisnikSkladista()) + ")");
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "");
     veza->Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'ispravak'" + gdje);
     EXPECT_EQ(tekst("SELECT Opis FROM FakturiranjeZaglavlja" + gdje), "ispravak");

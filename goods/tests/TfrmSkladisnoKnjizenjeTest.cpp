@@ -365,7 +365,8 @@ TEST_F(SkladisnoKnjizenje, WithoutAStockOrLedgerRightTheRoadStopsWithTheRightsMe
         forma->btnKnjizi->click(); // "Zaključi"
         ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
         if (QString(c.korak) == "edit header" || QString(c.korak) == "delete header")
-            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", z("ID").AsString(), "");
+            framework::StatusiKnjizenja(testsupport::vlasnikVeze(db()))
+                .PostaviStatus("FakturiranjeZaglavlja", z("ID").AsString(), "");
         forma->qZaglavlja->Requery();
         registrirajKnjizenjePrimki();
         zatrazeno = {};

@@ -3,6 +3,7 @@
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/SitneFunkcije.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -196,10 +197,13 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
                 {"korisnik", z.korisnik}};
             r.id = KopirajZaglavlje(conn_, z.izvorID, h);
 
-            if (r.izvorStorniran)
+            // A closed source leaves its closed status only on the storno's path.
+            if (r.izvorStorniran) {
+                funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::StornoDokumenta);
                 framework::Izvrsi(conn_,
                                   "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = :s WHERE ID = :id",
                                   {{"s", statusS}, {"id", z.izvorID}});
+            }
 
             PravilaKopije s;
             s.izrazi.insert("robanaziv", "ISNULL(r.Naziv, '')");

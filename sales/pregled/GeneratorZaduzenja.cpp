@@ -208,8 +208,10 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
     RezultatGeneratora r;
     framework::UTransakciji(conn, [&] {
         // The charge document is a generated one: this run writes its lines by its own rules,
-        // which the database's hold on generated documents lets past for this transaction.
-        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja);
+        // which the database's hold on generated documents lets past for this transaction. A user
+        // who may not add documents is told so before anything is written.
+        if (!funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja))
+            throw std::runtime_error("Nemate potrebna prava.");
         // The source's unit and date value the items.
         ado::TADOQuery izvor(nullptr, QStringLiteral("qIzvor"));
         izvor.SetConnection(&conn);

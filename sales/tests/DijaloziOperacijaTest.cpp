@@ -48,6 +48,8 @@ protected:
     QString ro, pj, skladiste, racuni, ponude, partner, djelatnik, nacin, vijak;
 
     void SetUp() override {
+        // The storno adds a document: the user may add sales documents.
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(
@@ -224,7 +226,7 @@ TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.oznaka);
         const QString status = QString::fromLatin1(s.oznaka);
-        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+        testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
                      (status.isEmpty() ? QStringLiteral("NULL") : "'" + statusi.IDStatusa(status) + "'") +
                      " WHERE ID = '" + racun + "'");
         Guard([&] {

@@ -40,6 +40,8 @@ protected:
         eStornoVrsta, eProces, eStornoProces, gotovinskaVrsta;
 
     void SetUp() override {
+        // The storno adds a document: the user may add sales documents.
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::postaviNeutralneKuke();
         testsupport::vlasnikVeze(db()).Execute(

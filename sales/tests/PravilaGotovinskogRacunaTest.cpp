@@ -166,7 +166,8 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
 
     // A receipt already given its final number keeps it when it is confirmed again after its
     // status was taken back.
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + a.id + "'");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
+                                           a.id + "'");
     const ZakljucenRacun ponovo = p.Zakljuci(placanje(a.id, 12.5, 0), sada.addSecs(60));
     EXPECT_EQ(ponovo.fiskalniBroj, 1);
     EXPECT_FALSE(ponovo.noviBroj);

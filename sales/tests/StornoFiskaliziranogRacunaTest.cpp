@@ -41,6 +41,8 @@ protected:
     QString ro, pj, krajnja, namjena, djelatnik, roba;
 
     void SetUp() override {
+        // The storno adds a document: the user may add sales documents.
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
         testsupport::postaviNeutralneKuke();
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);

@@ -714,7 +714,8 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
             "zaključen/knjižen!"))
             << seam.lastText().toStdString();
         EXPECT_TRUE(stored("Gotovina", racun).isNull()) << "the tried write is rolled back";
-        db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + racun + "'");
+        testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
+                                               racun + "'");
         // Open again: the buyer's 80,00 is asked about; "&Ne" gives up.
         otvoreneStavke(framework::mrCancel);
         p.btnPotvrdiClick();

@@ -217,6 +217,22 @@ protected:
         key(Qt::Key_F12);
         ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
     }
+    // The rights of the status control ("Postavke" and "KontrolaStatusaDokumenata") of the user, as
+    // the screen reads them and as the database checks them.
+    void kontrolaStatusa(bool da) {
+        for (const char* pravo : {"Postavke", "KontrolaStatusaDokumenata"}) {
+            if (da)
+                testsupport::dajOpcePravo(pravo);
+            else
+                testsupport::vlasnikVeze(db()).Execute(
+                    QString("UPDATE Prava SET %1 = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '%2')")
+                        .arg(pravo, testsupport::suiteParams().User));
+        }
+        dokumentServisi().PravoKorisnika = [da](const QString& pravo) {
+            return da && (pravo == "Postavke" || pravo == "KontrolaStatusaDokumenata") ? QStringLiteral("True")
+                                                                                       : QString();
+        };
+    }
     QVariant stored(const QString& col, const QString& zaglavlje) {
         return db().ExecuteScalar("SELECT " + col + " FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
                                   "'");
@@ -347,13 +363,16 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     EXPECT_EQ(seam.lastText(),
               "Dokument je već zaključen i već su mu postavljeni fiskalni broj i datum izdavanja!");
 
-    // A closed document refuses new lines; with its status cleared the closed invoice still does.
+    // A closed document refuses new lines; with its status cleared (by a user with the rights of the
+    // status control) the closed invoice still does.
     form->btnStavkeClick();
     key(Qt::Key_Plus);
     EXPECT_EQ(seam.lastText().toStdString(),
               "Ne možete ažurirati dokument jer je u međuvremenu zaključan.\r\nOsvježite podatke.");
     form->btnZaglavljaClick();
+    kontrolaStatusa(true);
     form->PostaviStatusKnjizenja(QString());
+    kontrolaStatusa(false);
     key(Qt::Key_F5);
     form->btnStavkeClick();
     key(Qt::Key_Plus);
@@ -383,6 +402,41 @@ TEST_F(SalesDocumentForm, AHeaderBeingWrittenFitsTheWindowAndTheLinesKeepTheirBu
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_LE(form->minimumSizeHint().height(), 772);
     EXPECT_FALSE(form->btnZaglavlja->visibleRegion().isEmpty());
+}
+
+// A closed invoice keeps its status against a user without the rights of the status control, by
+// the menu and by Shift+Ctrl+X alike: the database holds it. With the rights the menu clears it.
+TEST_F(SalesDocumentForm, AClosedInvoiceIsReopenedOnlyByTheStatusControl) {
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    form->btnZaglavljaClick();
+    form->mnuZakljuciDokumentClick();
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    const auto oznaka = [&] {
+        return db()
+            .ExecuteScalar("SELECT coalesce(s.Oznaka::text, '-') FROM FakturiranjeZaglavlja z LEFT JOIN "
+                           "StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                           zaglavlje + "'")
+            .toString();
+    };
+    kontrolaStatusa(false);
+    form->mnuPonistiStatusDokumentaClick();
+    EXPECT_EQ(seam.lastText(), "Nemate potrebna prava.");
+    EXPECT_EQ(oznaka(), "Z");
+    key(Qt::Key_X, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(seam.lastText().contains("Dokument se ne može mijenjati jer je zaključen."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(oznaka(), "Z");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+
+    kontrolaStatusa(true);
+    form->mnuPonistiStatusDokumentaClick();
+    kontrolaStatusa(false);
+    EXPECT_EQ(oznaka(), "-");
+    EXPECT_TRUE(z("StatusKnjizenja").AsString().isEmpty());
 }
 
 TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) {

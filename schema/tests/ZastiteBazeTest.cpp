@@ -17,6 +17,7 @@ const QString kZBlagajnik = "zastita_blagajnik_" + kPid;     // no general right
 const QString kZVoditelj = "zastita_voditelj_" + kPid;       // may change the settings
 const QString kZAdministrator = "zastita_korisnici_" + kPid; // may administer users
 const QString kZSkladistar = "zastita_skladistar_" + kPid;   // may change stock documents
+const QString kZKontrolor = "zastita_kontrolor_" + kPid;     // settings and the control of statuses
 const QString kLozinka = "Zastita-1";
 
 const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
@@ -39,14 +40,18 @@ class ZastiteBaze : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::suiteParams();
-        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar})
+        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor})
             testsupport::kreirajKorisnikaPrograma(u, kLozinka);
         auto su = vlasnik();
         const struct {
             const QString& ime;
             int postavke;
             int korisnici;
-        } prava[] = {{kZVoditelj, 1, 0}, {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}, {kZSkladistar, 0, 0}};
+        } prava[] = {{kZVoditelj, 1, 0},
+                     {kZAdministrator, 0, 1},
+                     {kZBlagajnik, 0, 0},
+                     {kZSkladistar, 0, 0},
+                     {kZKontrolor, 1, 0}};
         for (const auto& p : prava)
             su->Execute(
                 QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
@@ -66,6 +71,11 @@ protected:
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
             kZVoditelj + "')");
+        // The controller clears a document's status from the document forms ("Postavke" and
+        // "KontrolaStatusaDokumenata"); the manager has the first one only.
+        su->Execute("UPDATE Prava SET KontrolaStatusaDokumenata = 1 WHERE UserID = (SELECT uid FROM sysusers "
+                    "WHERE login = '" +
+                    kZKontrolor + "')");
     }
 
     void SetUp() override {
@@ -714,4 +724,113 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
         EXPECT_EQ(otvori(*voditelj, p.put), p.voditelj);
         EXPECT_TRUE(otvori(*administrator, p.put));
     }
+}
+
+// A closed sales document keeps its status: clearing it (or moving it to a status whose lines are
+// open) over a plain connection would open its lines and its deletion with no path at all. Only
+// the path of the status control ("Postavke" and "KontrolaStatusaDokumenata") or the storno run
+// moves it out; from one closed status to another (posting, invoicing) stays open, and so do the
+// letters of the code table of statuses that hold.
+TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt) {
+    const QString zaglavlje = "'00000000-0000-0000-0000-0000000000f1'";
+    const QString stavka = "'00000000-0000-0000-0000-0000000000f2'";
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + zaglavlje +
+                    "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje);
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"}, {"K", "Knjižen"},
+                                            {"R", "Rezerviran dokument"}, {"S", "Storniran dokument"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+        su->Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Računi zastite' "
+            "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi zastite')");
+        su->Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) SELECT 'Račun zastite', ID, 1 "
+            "FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi zastite' AND NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite')");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, "
+                    "StatusKnjizenjaID) VALUES (" +
+                    zaglavlje + ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite'), 4, "
+                                "'2026-12-18', " +
+                    statusa("Z") + ")");
+        su->Execute("INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" +
+                    stavka + ", " + zaglavlje + ", 1, 25)");
+    }
+    const auto dokument = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT s.Oznaka || ' ' || (SELECT string_agg(t.IzlaznaCijena::text, ',') FROM "
+                            "FakturiranjeStavke t WHERE t.ZaglavljeID = z.ID) FROM FakturiranjeZaglavlja z "
+                            "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+                            zaglavlje)
+            .toString()
+            .toStdString();
+    };
+    ASSERT_EQ(dokument(), "Z 25.000000");
+
+    // Each attack is one transaction: the status moved out, then the line or the header changed.
+    const QString poslije = "; UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + stavka;
+    const struct {
+        const QString& korisnik;
+        QString sql;
+    } napadi[] = {
+        {kZBlagajnik, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + zaglavlje},
+        {kZBlagajnik,
+         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("R") + " WHERE ID = " + zaglavlje},
+        {kZBlagajnik,
+         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") + " WHERE ID = " + zaglavlje},
+        {kZBlagajnik, "UPDATE StatusiKnjizenja SET Oznaka = 'N' WHERE Oznaka = 'Z'"},
+        {kZBlagajnik, "DELETE FROM StatusiKnjizenja WHERE Oznaka = 'Z'"},
+        {kZBlagajnik, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); UPDATE FakturiranjeZaglavlja SET "
+                      "StatusKnjizenjaID = NULL WHERE ID = " +
+                          zaglavlje},
+        // Another run's path does not clear a status.
+        {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('prenumeriranje'); UPDATE FakturiranjeZaglavlja SET "
+                       "StatusKnjizenjaID = NULL WHERE ID = " +
+                           zaglavlje},
+        // "Postavke" alone is not the control of statuses.
+        {kZVoditelj, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); UPDATE FakturiranjeZaglavlja SET "
+                     "StatusKnjizenjaID = NULL WHERE ID = " +
+                         zaglavlje},
+        // The controller's right without the path opened is no path either.
+        {kZKontrolor, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + zaglavlje},
+    };
+    for (const auto& n : napadi) {
+        auto veza = kao(n.korisnik);
+        EXPECT_EQ(stanjeNaredbe(*veza, n.sql + poslije).toStdString(), "P0001")
+            << n.korisnik.toStdString() << ": " << n.sql.toStdString();
+    }
+    EXPECT_EQ(dokument(), "Z 25.000000");
+
+    // From closed to posted is no opening: the lines stay held.
+    auto blagajnik = kao(kZBlagajnik);
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                            statusa("K") + " WHERE ID = " + zaglavlje)
+                  .toStdString(),
+              "");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "P0001");
+    EXPECT_EQ(dokument(), "K 25.000000");
+    vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("Z") +
+                       " WHERE ID = " + zaglavlje);
+
+    // The controller's path clears it for that transaction; then the lines are open.
+    auto kontrolor = kao(kZKontrolor);
+    EXPECT_EQ(stanjeNaredbe(*kontrolor, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); "
+                                        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " +
+                                            zaglavlje)
+                  .toStdString(),
+              "");
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT coalesce(z.StatusKnjizenjaID::text, '-') || ' ' || s.IzlaznaCijena "
+                                  "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+                                  "WHERE z.ID = " +
+                                  zaglavlje)
+                  .toString()
+                  .toStdString(),
+              "- 1.000000");
 }

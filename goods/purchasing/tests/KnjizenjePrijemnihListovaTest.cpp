@@ -586,7 +586,7 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
         return poruke;
     };
     auto postaviStatus = [&](const char* oznaka) {
-        db().Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+        testsupport::vlasnikVeze(db()).Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
                                     "StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1) WHERE ID = %2")
                          .arg(QString::fromLatin1(oznaka), lit(z1)));
     };

@@ -261,7 +261,8 @@ TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument)
         "UlaznaNabavnaCijenaIznos) VALUES (" +
         lit(z) + ", 1, " + lit(roba) + ", 1, 20), (" + lit(z) + ", 2, " + lit(roba) + ", 1, 4.125)");
     const QString bezStatusa = izdatnica(6, "2026-03-12", {{roba, "5"}});
-    db().Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(bezStatusa));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " +
+                                           lit(bezStatusa));
     EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
     EXPECT_EQ(temeljnica(z), "3100 24.13 0.00 MT, 6610 0.00 24.13 P | 1 A K");
     EXPECT_EQ(tekst("SELECT string_agg(ISNULL(Opis, ''), ' | ' ORDER BY RedniBroj) FROM FinancijskoStavke"),

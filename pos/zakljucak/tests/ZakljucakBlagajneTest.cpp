@@ -382,7 +382,7 @@ TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
     EXPECT_EQ(zakljucena(), "1");
     EXPECT_EQ(statusDokumenta(), statusZ);
     // A workstation that read the day as open before: refused, nothing written.
-    c.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+    testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
     EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::IshodZakljucka::ZakljucioDrugi);
     EXPECT_EQ(statusDokumenta(), "");
     // A run that found the day closed closes the sales document again.

@@ -159,6 +159,25 @@ TEST_F(Generatori, AChargeDocumentOfAFiscalizedSourceTakesNoneOfItsFiscalData) {
               1);
 }
 
+// Without "Dodavanje" of sales the run names the missing right and writes nothing (no header of a
+// generated document left to be refused line by line).
+TEST_F(Generatori, AChargeDocumentWithoutTheRightToAddIsRefusedByItsRight) {
+    const QString izvor = zaglavlje(otpremnice, pjIzvor, "2025-03-15", 13);
+    stavka(izvor, 1, vijak, "2", "25", "25");
+    const int prije = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
+    testsupport::vlasnikVeze(conn).Execute(
+        "SELECT PostaviPravoModulaKorisnika(uid, 'Prodaja', 'Dodavanje', false) FROM sysusers WHERE login = '" +
+        testsupport::suiteParams().User + "'");
+    try {
+        GenerirajZaduzenje(conn, zaduzenje(izvor), pitaj(), obavijest());
+        ADD_FAILURE() << "generated without the right";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Nemate potrebna prava.");
+    }
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), prije);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + izvor + "'"), 0);
+}
+
 TEST_F(Generatori, ChargeDocumentValuesEveryItemAndWritesTheSellingPrices) {
     const QString izvor = zaglavlje(otpremnice, pjIzvor, "2025-03-15", 12);
     stavka(izvor, 1, vijak, "4", "62.50", "25");

@@ -4,6 +4,7 @@
 
 #include "PrimjerNaloga.h"
 #include "framework/Upit.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QDateTime>
 
@@ -232,7 +233,8 @@ TEST_F(PravilaNaloga, InvoiceFromAnOrderIsWrittenByTheSalesRulesWithItsLinks) {
     EXPECT_EQ(status(r.id), "");
 
     // A second request writes nothing and names the invoice; the order keeps "F".
-    conn.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + id + "'");
+    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
+                                           id + "'");
     const NapravljeniRacun opet = PravilaRadnogNaloga(conn).NapraviRacun(z);
     EXPECT_TRUE(opet.id.isEmpty());
     EXPECT_EQ(opet.postojeci,
