@@ -279,8 +279,11 @@ private:
             stack[bodyIndex].name == "body") {
             static const QRegularExpression width(QStringLiteral("(^|[^-a-z])width\\s*[:=]"));
             e.table = int(tables.size());
-            tables.push_back(
-                {lt, end, width.match(QString::fromLatin1(html.mid(lt, end - lt).toLower())).hasMatch()});
+            TableSeen seen;
+            seen.tagStart = lt;
+            seen.tagEnd = end;
+            seen.ownWidth = width.match(QString::fromLatin1(html.mid(lt, end - lt).toLower())).hasMatch();
+            tables.push_back(std::move(seen));
         } else if (table >= 0 && name == "tr" &&
                    (depth == 2 || (depth == 3 && oneOf(stack.back().name, {"tbody", "thead", "tfoot"})))) {
             if (depth == 2 || stack.back().name == "tbody")
