@@ -995,6 +995,66 @@ TEST_F(Proizvodnja, TheCostingReportTakesThePurchasePricesInForceOnThePriceDate)
     EXPECT_TRUE(d.Tijelo().isEmpty());
 }
 
+TEST_F(Proizvodnja, TheCostingReportCostsByTheBillsOwnEntitysReceiptsAndOnAPriceDateByTheirCostPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 60, 75)");
+    // Wood received on 12.2.2024 at 10,00 with 1,00 transport a board: its cost price is 11,00.
+    const auto primi = [&](const QString& tvrtka, const QString& jedinica, const char* datum, int broj,
+                           const char* cijena, const char* nabavna) {
+        const QString z =
+            skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
+                            .arg(lit(tvrtka), lit(jedinica), lit(primke), QString::fromLatin1(datum))
+                            .arg(broj));
+        db().Execute(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaCijena, "
+                    "UlaznaCijenaBezPDVa, UlaznaNabavnaCijena) VALUES (%1, %2, 10, %3, %3, %4)")
+                .arg(lit(z), lit(r["Daska"]), QString::fromLatin1(cijena), QString::fromLatin1(nabavna)));
+    };
+    primi(ro, pj, "2024-02-12", 20, "10", "11");
+    // Another company of the same database bought wood later and dearer: none of this company's costs.
+    const QString druga =
+        skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Drugo d.o.o.', 1)");
+    const QString drugaJedinica = skladisniId(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Skladisno) VALUES (" +
+        lit(druga) + ", 'Drugo skladište', 'DS', 1)");
+    primi(druga, drugaJedinica, "2024-02-14", 1, "20", "20");
+    primi(druga, drugaJedinica, "2024-05-01", 2, "30", "30");
+    // By hand, the wood of the table is 1,5 (board) + 1,28 (legs) = 2,78 boards:
+    //   15.2. on: wood at 11,00: 38,60 + 2,78 × 1,00 = 41,38, margin 60 − 41,38 = 18,62;
+    //   off: the company's newest receipt of 1.3.2024 at 12,50, as before: 45,55, margin 14,45.
+    const struct {
+        bool naDatum;
+        const char* daska;
+        const char* ukupno;
+        const char* razlika;
+    } slucajevi[] = {
+        {true, "11,00", "<b>41,38</b>", "Razlika u cijeni: 18,62"},
+        {false, "12,50", "<b>45,55</b>", "Razlika u cijeni: 14,45"},
+    };
+    for (const auto& c : slucajevi) {
+        goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+        d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+        d.cbNabavnaNaDatum->setChecked(c.naDatum);
+        d.dtpNabavnaNaDatum->SetDate(QDate(2024, 2, 15));
+        d.btnPrikaziClick();
+        const QString t = d.Tijelo();
+        const std::string slucaj = c.naDatum ? "on" : "off";
+        EXPECT_TRUE(t.contains(QString::fromUtf8("Daska</td><td></td><td class=\"broj\">") + c.daska))
+            << slucaj << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.ukupno))) << slucaj;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.razlika))) << slucaj;
+    }
+}
+
 // The documents of production made from others, posted and printed: the production window opened on
 // a kind, its current header the given one.
 class ProizvodnjaDokumenti : public Proizvodnja {
