@@ -94,6 +94,31 @@ const char* const kUpit =
 
 } // namespace
 
+void ZbrojiKalkulaciju(Kalkulacija& k) {
+    k.ukupno = {};
+    for (RedKalkulacije& r : k.redovi)
+        if (r.sklop)
+            r.iznos = {};
+    // Each leaf adds its amount to the assemblies above it: the open ones, one per level.
+    QVector<int> otvoreni;
+    for (int i = 0; i < k.redovi.size(); ++i) {
+        RedKalkulacije& r = k.redovi[i];
+        while (!otvoreni.isEmpty() && k.redovi[otvoreni.last()].razina >= r.razina)
+            otvoreni.removeLast();
+        if (r.sklop) {
+            otvoreni.push_back(i);
+            continue;
+        }
+        for (int o : otvoreni)
+            k.redovi[o].iznos += r.iznos;
+        k.ukupno += r.iznos;
+    }
+    // An assembly's price: the cost of one unit of it by its bill, to four decimals.
+    for (RedKalkulacije& r : k.redovi)
+        if (r.sklop && r.kolicina != 0)
+            r.cijena = Currency::fromDouble(r.iznos.toDouble() / r.kolicina).roundedTo(4);
+}
+
 Kalkulacija KalkulacijaSastavnice::Izracunaj(const QString& proizvodID, const QDate& datum,
                                              const QString& poslovnaJedinicaID, double kolicina) const {
     Kalkulacija rez;
@@ -161,24 +186,7 @@ Kalkulacija KalkulacijaSastavnice::IzracunajSastavnicu(const QString& sastavnica
         rez.redovi.clear();
         return rez;
     }
-    // Each leaf adds its amount to the assemblies above it: the open ones, one per level.
-    QVector<int> otvoreni;
-    for (int i = 0; i < rez.redovi.size(); ++i) {
-        RedKalkulacije& r = rez.redovi[i];
-        while (!otvoreni.isEmpty() && rez.redovi[otvoreni.last()].razina >= r.razina)
-            otvoreni.removeLast();
-        if (r.sklop) {
-            otvoreni.push_back(i);
-            continue;
-        }
-        for (int o : otvoreni)
-            rez.redovi[o].iznos += r.iznos;
-        rez.ukupno += r.iznos;
-    }
-    // An assembly's price: the cost of one unit of it by its bill, to four decimals.
-    for (RedKalkulacije& r : rez.redovi)
-        if (r.sklop && r.kolicina != 0)
-            r.cijena = Currency::fromDouble(r.iznos.toDouble() / r.kolicina).roundedTo(4);
+    ZbrojiKalkulaciju(rez);
     return rez;
 }
 

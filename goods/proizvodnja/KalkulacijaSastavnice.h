@@ -61,6 +61,10 @@ struct Kalkulacija {
     int dubina = 0;  // the deepest level walked
 };
 
+// The assemblies' amounts and prices and the total summed again from the leaves, after a caller has
+// priced some leaves otherwise.
+void ZbrojiKalkulaciju(Kalkulacija& k);
+
 class KalkulacijaSastavnice {
 public:
     explicit KalkulacijaSastavnice(ado::TADOConnection& conn) : conn_(conn) {}

@@ -995,6 +995,50 @@ TEST_F(Proizvodnja, TheCostingReportTakesThePurchasePricesInForceOnThePriceDate)
     EXPECT_TRUE(d.Tijelo().isEmpty());
 }
 
+TEST_F(Proizvodnja, TheCostingReportPricesARawMaterialWithoutReceiptsFromTheStockUnitsValidList) {
+    seam.allowUnscriptedNotices(true);
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
+                 " WHERE ID = " + lit(ro));
+    const auto cjenik = [&](const QString& jedinica) {
+        return skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                           lit(ro) + ", " + lit(jedinica) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    };
+    const auto stavka = [&](const QString& c, const QString& roba, const char* cijena, const char* nabavna) {
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "Cijena, CijenaSPDV, NabavnaCijena) VALUES (%1, 1, %2, %3, %3, %4)")
+                         .arg(lit(c), lit(roba), QString::fromLatin1(cijena), QString::fromLatin1(nabavna)));
+    };
+    const QString pogon = cjenik(pjProizvodnja);
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                 "CijenaSPDV) VALUES (" +
+                 lit(pogon) + ", 2, " + lit(r["Stol"]) + ", 60, 75)");
+    // Glue was never received: the warehouse's valid list buys it at 1,75. A seal has a purchase price
+    // only in the plant's list, which is not the stock unit's: it stays at 0.
+    roba("Ljepilo", "Repromaterijal");
+    roba("Brtva", "Repromaterijal");
+    stavka(cjenik(pj), r["Ljepilo"], "3", "1.75");
+    stavka(pogon, r["Brtva"], "5", "9");
+    const QString stol =
+        tekst("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " + lit(r["Stol"]));
+    db().Execute(
+        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
+        lit(stol) + ", 4, " + lit(r["Ljepilo"]) + ", 2), (" + lit(stol) + ", 5, " + lit(r["Brtva"]) + ", 1)");
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.dtpNabavnaNaDatum->SetDate(QDate(2024, 2, 15));
+    d.btnPrikaziClick();
+    const QString t = d.Tijelo();
+    // By hand: 2 × 1,75 = 3,50 on top of 15.2.'s 38,60: 42,10, margin 60 − 42,10 = 17,90.
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Ljepilo</td><td></td><td class=\"broj\">1,75</td><td "
+                                             "class=\"broj\">2,000000</td><td class=\"broj\">3,50</td>")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Brtva</td><td></td><td class=\"broj\">0,00</td>")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("<b>42,10</b>")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Razlika u cijeni: 17,90")));
+}
+
 TEST_F(Proizvodnja, TheCostingReportCostsByTheBillsOwnEntitysReceiptsAndOnAPriceDateByTheirCostPrice) {
     seam.allowUnscriptedNotices(true);
     const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
