@@ -1769,9 +1769,18 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
     // The table at the list's 10,00 and 25 % VAT: one piece, 10,00 net, 12,50 gross.
     postavi(s("RobaID"), r["Stol"]);
-    // The table's stock under production's captions: three in the warehouse, none yet in the plant.
-    EXPECT_EQ(forma->lblStanje->text(), "Ukupno: 3,0000");
-    EXPECT_EQ(forma->lblVeleprodaja->text(), "U posl. jed.: 0,0000");
+    // The table's stock: three in the warehouse, none yet in the plant; on the panel, and in the goods
+    // list's columns "U posl. jed." (the note's unit) and "Ukupno" (the entity).
+    EXPECT_EQ(forma->lblStanje->text(), "Stanje ukupno: 3,0000");
+    EXPECT_EQ(forma->lblVeleprodaja->text(), "Stanje jedinice: 0,0000");
+    {
+        ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
+        ASSERT_TRUE(robe->Locate("ID", r["Stol"]));
+        EXPECT_EQ(robe->FieldByName("Veleprodaja").DisplayLabel(), "U posl. jed.");
+        EXPECT_EQ(robe->FieldByName("Stanje").DisplayLabel(), "Ukupno");
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Veleprodaja").AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Stanje").AsFloat(), 3);
+    }
     EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
     EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "10.0000");
     EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "12.5000");
@@ -1793,6 +1802,15 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
                     " AND PoslovnaJedinicaID = " + lit(pjProizvodnja))
                   .toStdString(),
               "2.0000");
+    // The next item's goods list counts the two handed over: 2 in the plant, 5 in all.
+    framework::Guard([&] { forma->qStavke->Append(); });
+    {
+        ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
+        ASSERT_TRUE(robe->Locate("ID", r["Stol"]));
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Veleprodaja").AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Stanje").AsFloat(), 5);
+    }
+    framework::Guard([&] { forma->qStavke->Cancel(); });
     // Posting without the ledger's run names it.
     forma->btnZaglavljaClick();
     forma->mnuKnjiziUFinancijskoClick();
