@@ -456,6 +456,9 @@ void TfrmProizvodnjaSastavniceProizvodnje::OdaberiKomponentu() {
                                             {QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje")},
                                             qZaglavlja->FieldByName("OdDatuma").AsDateTime()))
                        .roundedTo(4));
+    // And its sales price, as the bill's components have theirs.
+    prodajne_.insert(PravilaSastavnice(*qStavke->Connection())
+                         .ProdajneCijeneKomponenata(qZaglavlja->FieldByName("ID").AsString(), roba));
     qStavke->FieldByName("RobaID").SetValue(roba);
     grdStavke->SetGridSearch(QString());
     framework::PosaljiTipku(Qt::Key_Tab);

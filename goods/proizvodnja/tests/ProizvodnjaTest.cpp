@@ -447,6 +447,7 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
     seam.allowUnscriptedNotices(true);
     // The plant received a glaze at 7,60 itself; the costing takes the newest receipt anywhere (8,00).
     roba("Lazura", "Repromaterijal");
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 12 WHERE ID = " + lit(r["Lazura"]));
     primka("2024-02-01", 6, "Lazura", 8);
     const QString primljeno =
         skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -480,6 +481,8 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
     EXPECT_EQ(ponudjeno, "Lazura");
     EXPECT_EQ(QUuid(urednik->qStavke->FieldByName("RobaID").AsString()), QUuid(r["Lazura"]));
     EXPECT_EQ(urednik->qStavke->FieldByName("NabavnaCijena").AsCurrency().toSqlString(), "7.6000");
+    // Its sales price at once: no list line in the plant, the register's 12,00 of the bill's year.
+    EXPECT_EQ(urednik->qStavke->FieldByName("ProdajnaCijena").AsCurrency().toSqlString(), "12.0000");
     framework::Guard([&] {
         urednik->qStavke->FieldByName("Kolicina").SetAsFloat(0.5);
         urednik->qStavke->Post();
