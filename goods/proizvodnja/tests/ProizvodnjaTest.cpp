@@ -1617,6 +1617,40 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
 }
 
+TEST_F(ProizvodnjaDokumenti, AnInternalReceiptMadeMeanwhileElsewhereIsNamedAndTheSourceProcessed) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 5);
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
+        "PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 1, 10, 25)");
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    // While the dialog stands open, another workstation writes receipt 7 of the plant from the note.
+    const QString tudja = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
+    int prije = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
+        g.Primka->Dokument.Postavi(prijemniProizvodnje);
+        g.Primka->PodesiBroj();
+        db().Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + lit(izdatnica) + ", " +
+                     lit(tudja) + ")");
+        prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+        g.btnPrikazi->click();
+    });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8(
+        "Za taj dokument napravljen je Prijemni list proizvodnje br. 7 u posl. jed. Pogon")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "O");
+}
+
 TEST_F(ProizvodnjaDokumenti, AnInternalReceiptThatCannotBeWrittenLeavesNothingAndSaysSo) {
     seam.allowUnscriptedNotices(true);
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
