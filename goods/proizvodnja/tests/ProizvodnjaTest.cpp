@@ -447,6 +447,8 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
     seam.allowUnscriptedNotices(true);
     // The plant received a glaze at 7,60 itself; the costing takes the newest receipt anywhere (8,00).
     roba("Lazura", "Repromaterijal");
+    // A service whose name sorts before it: no component, not offered.
+    roba("Lazaret usluga", "Usluga");
     db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 12 WHERE ID = " + lit(r["Lazura"]));
     primka("2024-02-01", 6, "Lazura", 8);
     const QString primljeno =
@@ -473,6 +475,10 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
         ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
         EXPECT_FALSE(roba->Filtered());
         ponudjeno = roba->FieldByName("Naziv").AsString();
+        const ado::TBookmark tu = roba->GetBookmark();
+        for (roba->First(); !roba->Eof(); roba->Next())
+            EXPECT_NE(roba->FieldByName("Naziv").AsString(), "Lazaret usluga");
+        roba->GotoBookmark(tu);
         return QDialog::Accepted;
     });
     QTest::keyClick(urednik->grdStavke, Qt::Key_F8);
