@@ -57,18 +57,21 @@ const char* const kUpit =
                         "r.RobaID") ") v"
                                     "   JOIN ProizvodnjaSastavniceStavke vs ON vs.ZaglavljeID = v.ID WHERE "
                                     "vs.RobaID IS NOT NULL)),"
-                                    " cijene AS (SELECT DISTINCT ON (s.RobaID) s.RobaID, "
-                                    "s.UlaznaCijenaBezPDVa AS Cijena"
+                                    " cijene AS (SELECT DISTINCT ON (s.RobaID) s.RobaID, x.Cijena"
                                     "  FROM robe r JOIN FakturiranjeStavke s ON s.RobaID = r.RobaID"
                                     "  JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"
                                     "  JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID"
+                                    "  CROSS JOIN LATERAL (SELECT CASE WHEN CAST(:cijeneDo AS timestamp) IS "
+                                    "NULL THEN s.UlaznaCijenaBezPDVa ELSE s.UlaznaNabavnaCijena END AS "
+                                    "Cijena) x"
                                     "  WHERE d.KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata WHERE "
                                     "Naziv = 'Primke')"
+                                    "  AND z.RadnaOrganizacijaID IS NOT DISTINCT FROM (SELECT "
+                                    "RadnaOrganizacijaID FROM ProizvodnjaSastavniceZaglavlja WHERE ID = "
+                                    "CAST(:sastavnica AS uuid))"
                                     "  AND (CAST(:cijeneDo AS timestamp) IS NULL OR (z.Datum < "
-                                    "CAST(:cijeneDo AS timestamp) AND COALESCE(s.UlaznaCijenaBezPDVa, 0) <> "
-                                    "0))"
-                                    "  ORDER BY s.RobaID, z.Datum DESC, s.UlaznaCijenaBezPDVa DESC NULLS "
-                                    "LAST) "
+                                    "CAST(:cijeneDo AS timestamp) AND COALESCE(x.Cijena, 0) <> 0))"
+                                    "  ORDER BY s.RobaID, z.Datum DESC, x.Cijena DESC NULLS LAST) "
                                     "SELECT w.Razina, w.SastavnicaID, w.RobaID, r.Naziv, j.Oznaka AS "
                                     "JedinicaMjere,"
                                     " CAST(w.KolicinaUSastavnici AS double precision) AS KolicinaUSastavnici,"
@@ -90,6 +93,31 @@ const char* const kUpit =
 #undef WELMO_SASTAVNICA_NA_DAN
 
 } // namespace
+
+void ZbrojiKalkulaciju(Kalkulacija& k) {
+    k.ukupno = {};
+    for (RedKalkulacije& r : k.redovi)
+        if (r.sklop)
+            r.iznos = {};
+    // Each leaf adds its amount to the assemblies above it: the open ones, one per level.
+    QVector<int> otvoreni;
+    for (int i = 0; i < k.redovi.size(); ++i) {
+        RedKalkulacije& r = k.redovi[i];
+        while (!otvoreni.isEmpty() && k.redovi[otvoreni.last()].razina >= r.razina)
+            otvoreni.removeLast();
+        if (r.sklop) {
+            otvoreni.push_back(i);
+            continue;
+        }
+        for (int o : otvoreni)
+            k.redovi[o].iznos += r.iznos;
+        k.ukupno += r.iznos;
+    }
+    // An assembly's price: the cost of one unit of it by its bill, to four decimals.
+    for (RedKalkulacije& r : k.redovi)
+        if (r.sklop && r.kolicina != 0)
+            r.cijena = Currency::fromDouble(r.iznos.toDouble() / r.kolicina).roundedTo(4);
+}
 
 Kalkulacija KalkulacijaSastavnice::Izracunaj(const QString& proizvodID, const QDate& datum,
                                              const QString& poslovnaJedinicaID, double kolicina) const {
@@ -158,24 +186,7 @@ Kalkulacija KalkulacijaSastavnice::IzracunajSastavnicu(const QString& sastavnica
         rez.redovi.clear();
         return rez;
     }
-    // Each leaf adds its amount to the assemblies above it: the open ones, one per level.
-    QVector<int> otvoreni;
-    for (int i = 0; i < rez.redovi.size(); ++i) {
-        RedKalkulacije& r = rez.redovi[i];
-        while (!otvoreni.isEmpty() && rez.redovi[otvoreni.last()].razina >= r.razina)
-            otvoreni.removeLast();
-        if (r.sklop) {
-            otvoreni.push_back(i);
-            continue;
-        }
-        for (int o : otvoreni)
-            rez.redovi[o].iznos += r.iznos;
-        rez.ukupno += r.iznos;
-    }
-    // An assembly's price: the cost of one unit of it by its bill, to four decimals.
-    for (RedKalkulacije& r : rez.redovi)
-        if (r.sklop && r.kolicina != 0)
-            r.cijena = Currency::fromDouble(r.iznos.toDouble() / r.kolicina).roundedTo(4);
+    ZbrojiKalkulaciju(rez);
     return rez;
 }
 

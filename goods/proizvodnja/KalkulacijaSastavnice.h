@@ -14,9 +14,10 @@
 //   or none counts as 1); the quantity of a row is that times the quantity of its parent row, so
 //   a row holds what one unit (or the asked quantity) of the top product needs of it;
 // - the purchase price of a component without a bill: UlaznaCijenaBezPDVa of its newest receipt
-//   (class "Primke": the header with the latest Datum, among its items on that date the highest
-//   price); no receipt means price 0. With a price date set (NabavneCijeneNaDan), only receipts
-//   dated on or before it with a price other than 0 count: the purchase prices in force that day;
+//   of the bill's entity (class "Primke": the header with the latest Datum, among its items on that
+//   date the highest price); no receipt means price 0. With a price date set (NabavneCijeneNaDan):
+//   the cost price UlaznaNabavnaCijena (dependent costs in; the VAT too outside the VAT system) of
+//   the newest receipt dated on or before it that has one other than 0;
 // - a leaf row's amount is its quantity times its price, kept to four decimals; an assembly row's
 //   amount is the sum of the leaf rows below it; the cost is the sum over the leaf rows;
 // - a component that is already on its own path (the bills go round) ends the walk there: the
@@ -59,6 +60,10 @@ struct Kalkulacija {
     Currency ukupno; // the cost of the asked quantity
     int dubina = 0;  // the deepest level walked
 };
+
+// The assemblies' amounts and prices and the total summed again from the leaves, after a caller has
+// priced some leaves otherwise.
+void ZbrojiKalkulaciju(Kalkulacija& k);
 
 class KalkulacijaSastavnice {
 public:

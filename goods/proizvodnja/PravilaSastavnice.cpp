@@ -71,7 +71,8 @@ std::pair<double, double> PravilaSastavnice::CijeneProizvoda(const QString& proi
     return {q.FieldByName("Cijena").AsFloat(), q.FieldByName("CijenaSPDV").AsFloat()};
 }
 
-QHash<QString, double> PravilaSastavnice::ProdajneCijeneKomponenata(const QString& sastavnicaID) const {
+QHash<QString, double> PravilaSastavnice::ProdajneCijeneKomponenata(const QString& sastavnicaID,
+                                                                    const QString& robaID) const {
     QHash<QString, double> cijene;
     if (sastavnicaID.trimmed().isEmpty())
         return cijene;
@@ -93,14 +94,21 @@ QHash<QString, double> PravilaSastavnice::ProdajneCijeneKomponenata(const QStrin
             "cz.PoslovnaJedinicaID = h.PoslovnaJedinicaID AND (CAST(:v AS uuid) IS NULL OR cz.ValutaID = "
             "CAST(:v AS uuid)) AND cs.RobaID = s.RobaID ORDER BY cs.RedniBroj DESC LIMIT 1), r.%1, 0) AS "
             "double "
-            "precision) AS Cijena FROM ProizvodnjaSastavniceStavke s JOIN ProizvodnjaSastavniceZaglavlja h "
-            "ON "
-            "h.ID = s.ZaglavljeID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = CAST(:id "
-            "AS "
-            "uuid)")
-            .arg(euro ? QStringLiteral("CijenaSPDVEuro") : QStringLiteral("CijenaSPDV")));
+            "precision) AS Cijena FROM %2")
+            .arg(
+                euro ? QStringLiteral("CijenaSPDVEuro") : QStringLiteral("CijenaSPDV"),
+                // The bill's items, or the one goods about to become one.
+                robaID.isEmpty()
+                    ? QStringLiteral("ProizvodnjaSastavniceStavke s JOIN ProizvodnjaSastavniceZaglavlja h ON "
+                                     "h.ID = s.ZaglavljeID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
+                                     "s.ZaglavljeID = CAST(:id AS uuid)")
+                    : QStringLiteral("ProizvodnjaSastavniceZaglavlja h JOIN FakturiranjeRoba r ON r.ID = "
+                                     "CAST(:roba AS uuid) CROSS JOIN LATERAL (SELECT r.ID AS RobaID) s WHERE "
+                                     "h.ID = CAST(:id AS uuid)")));
     q.Parameters.ParamByName("v").SetValue(guidPravila(valuta));
     q.Parameters.ParamByName("id").SetValue(guidPravila(sastavnicaID));
+    if (!robaID.isEmpty())
+        q.Parameters.ParamByName("roba").SetValue(guidPravila(robaID));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         cijene.insert(QUuid(q.FieldByName("RobaID").AsString()).toString(QUuid::WithBraces).toUpper(),

@@ -32,8 +32,10 @@ public:
 
     // The sales price with VAT of each component of the bill, by goods (braced upper-case): its newest
     // line in the valid price list of the bill's unit in the home currency of the bill's date, else the
-    // goods register's price of that currency; 0 without either.
-    QHash<QString, double> ProdajneCijeneKomponenata(const QString& sastavnicaID) const;
+    // goods register's price of that currency; 0 without either. With robaID: that goods alone, priced
+    // as a component of the bill.
+    QHash<QString, double> ProdajneCijeneKomponenata(const QString& sastavnicaID,
+                                                     const QString& robaID = {}) const;
 
 private:
     ado::TADOConnection& conn_;

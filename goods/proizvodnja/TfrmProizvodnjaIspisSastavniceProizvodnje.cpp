@@ -4,7 +4,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "platform/ado/TADOQuery.h"
@@ -196,6 +198,15 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     const int stupci = komadi ? 8 : 7;
     QString t = QStringLiteral("<table class=\"tablica\">");
     KalkulacijaSastavnice kalk(conn);
+    const QString skladiste =
+        framework::Skalar(
+            conn,
+            QStringLiteral("SELECT SkladisnoDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE "
+                           "ID = CAST(:ro AS uuid)"),
+            {{"ro", RadnaOrganizacijaID()}})
+            .toString();
+    const QString valutaNabave =
+        funkcije::IDDomaceValute(conn, QDateTime(naDatumNabave ? datumNabave : naDatum, QTime(0, 0)));
     kalk.NabavneCijeneNaDan(naDatumNabave ? datumNabave : QDate());
     for (q.First(); !q.Eof(); q.Next()) {
         const QString proizvod = q.FieldByName("ProizvodID").AsString();
@@ -211,8 +222,26 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
             continue;
         // Per one unit of the product, or per the bill's base quantity.
         const double faktor = unesena && baza != 0 ? baza : 1;
-        const Kalkulacija k =
-            kalk.IzracunajSastavnicu(q.FieldByName("ID").AsString(), naDatum, jedinica, faktor);
+        Kalkulacija k = kalk.IzracunajSastavnicu(q.FieldByName("ID").AsString(), naDatum, jedinica, faktor);
+        // A raw material without a receipt price: the purchase price of the default stock unit's valid
+        // list, in the home currency of the price date.
+        if (sRepromaterijalom && k.greska.isEmpty()) {
+            bool iz = false;
+            for (RedKalkulacije& r : k.redovi) {
+                if (r.sklop || r.cijena != Currency())
+                    continue;
+                const double c =
+                    funkcije::DajVrijednostIzVazecegCjenika(conn, RadnaOrganizacijaID(), r.robaID, skladiste,
+                                                            valutaNabave, QStringLiteral("NabavnaCijena"));
+                if (c == 0)
+                    continue;
+                r.cijena = Currency::fromDouble(c).roundedTo(4);
+                r.iznos = Currency::fromDouble(r.kolicina * c).roundedTo(4);
+                iz = true;
+            }
+            if (iz)
+                ZbrojiKalkulaciju(k);
+        }
         t += QStringLiteral("<tr><td colspan=\"%1\">").arg(stupci);
         if (jedinica.isEmpty() || !jedna)
             t += QStringLiteral("Posl. jed.: ") + HtmlTekst(q.FieldByName("PJNaziv").AsString()) +

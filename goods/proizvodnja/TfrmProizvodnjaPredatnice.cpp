@@ -38,8 +38,6 @@ ProfilKnjizenja profilPredatnica() {
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Proizvodnja");
-    p.natpisStanja = QStringLiteral("Ukupno: ");
-    p.natpisStanjaJedinice = QStringLiteral("U posl. jed.: ");
     return p;
 }
 
@@ -85,13 +83,64 @@ TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QStri
     if (auto* roba = dynamic_cast<ado::TADOQuery*>(leRobaNaziv->LookupDataSet)) {
         const bool otvoren = roba->Active();
         roba->Close();
+        // Beside each product its stock in the header's unit ("U posl. jed.") and in the entity ("Ukupno"),
+        // over the year of the header's date (and the one before when the entity counts it).
         roba->SQL.SetText(QStringLiteral(
-            "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r WHERE "
-            "(ISNULL(r.Proizvod, 0) = 1 OR ISNULL(r.Poluproizvod, 0) = 1) AND EXISTS (SELECT 1 FROM "
-            "RadneOrganizacije o WHERE o.ID = :ro) ORDER BY r.Naziv"));
+            "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode, CAST(round(ISNULL(st.Veleprodaja, "
+            "0), 4) AS double precision) AS Veleprodaja, CAST(round(ISNULL(st.Stanje, 0), 4) AS double "
+            "precision) AS Stanje FROM FakturiranjeRoba r LEFT JOIN LATERAL (SELECT sum(f.Stanje) AS Stanje, "
+            "sum(CASE WHEN f.PoslovnaJedinicaID = CAST(:pj AS uuid) THEN f.Stanje END) AS Veleprodaja FROM "
+            "FakturiranjeStanje f WHERE f.RadnaOrganizacijaID = :ro AND f.RobaID = r.ID AND (f.Godina = "
+            ":godina OR (:prethodna = 1 AND f.Godina = :godina - 1))) st ON true WHERE (ISNULL(r.Proizvod, "
+            "0) "
+            "= 1 OR ISNULL(r.Poluproizvod, 0) = 1) AND EXISTS (SELECT 1 FROM RadneOrganizacije o WHERE o.ID "
+            "= "
+            ":ro) ORDER BY r.Naziv"));
+        const ado::TDataSetNotifyEvent zaTvrtku = roba->BeforeOpen;
+        roba->BeforeOpen = [this, zaTvrtku](ado::TDataSet& d) {
+            if (zaTvrtku)
+                zaTvrtku(d);
+            const bool zaglavlje = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+            auto& p = static_cast<ado::TADOQuery&>(d).Parameters;
+            p.ParamByName("pj").SetValue(guidPredatnice(
+                zaglavlje ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString() : QString()));
+            p.ParamByName("godina").SetValue(zaglavlje
+                                                 ? qZaglavlja->FieldByName("Datum").AsDateTime().date().year()
+                                                 : QDate::currentDate().year());
+            p.ParamByName("prethodna")
+                .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(
+                              QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True")
+                              ? 1
+                              : 0);
+        };
+        roba->AfterOpen = [](ado::TDataSet& d) {
+            for (const auto& [f, natpis] : {std::pair{"Veleprodaja", "U posl. jed."}, {"Stanje", "Ukupno"}}) {
+                ado::TField& polje = d.FieldByName(QLatin1String(f));
+                polje.SetDisplayLabel(QString::fromUtf8(natpis));
+                polje.SetDisplayFormat(QStringLiteral("###,###,###,##0.000"));
+            }
+        };
         if (otvoren)
             roba->Open();
     }
+}
+
+void TfrmProizvodnjaPredatnice::osvjeziStanjaRobe() {
+    ado::TDataSet* roba = leRobaNaziv->LookupDataSet;
+    if (!roba || !roba->Active())
+        return;
+    roba->Close();
+    roba->Open();
+}
+
+void TfrmProizvodnjaPredatnice::qStavkeAfterInsert(ado::TDataSet& d) {
+    osvjeziStanjaRobe();
+    TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
+}
+
+void TfrmProizvodnjaPredatnice::qStavkeAfterEdit(ado::TDataSet& d) {
+    osvjeziStanjaRobe();
+    TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
 }
 
 void TfrmProizvodnjaPredatnice::PrilagodiFormuVrstiDokumenta() {

@@ -31,8 +31,12 @@ public:
 
 protected:
     void vratiHandlereStavki() override;
+    // An item entered or edited: the goods list's stock figures read again for the current header.
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeAfterEdit(ado::TDataSet& d) override;
 
 private:
+    void osvjeziStanjaRobe();
     // The goods chosen on an item: its VAT, quantity 1, the price and discount of the goods list.
     void promjenaRobe();
     StavkaPredatnice zadnja_; // the line as the last rule left it

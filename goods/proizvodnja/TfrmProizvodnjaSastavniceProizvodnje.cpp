@@ -136,6 +136,14 @@ TfrmProizvodnjaSastavniceProizvodnje::TfrmProizvodnjaSastavniceProizvodnje(QWidg
                   QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, jm.Oznaka AS JM FROM "
                                  "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = "
                                  "r.JedinicaMjereID ORDER BY r.Naziv"));
+    // F8's pick list: the goods that may be components.
+    qKomponente =
+        Query(QStringLiteral("qKomponente"),
+              QStringLiteral("SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, jm.Oznaka AS JM FROM "
+                             "FakturiranjeRoba r LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = "
+                             "r.JedinicaMjereID WHERE ISNULL(r.Repromaterijal, 0) = 1 OR "
+                             "ISNULL(r.Poluproizvod, 0) = 1 OR ISNULL(r.OsnovnaRoba, 0) = 1 ORDER BY "
+                             "r.Naziv"));
     qStavke->AddLookupField("Roba", ado::ftString, "RobaID", qRoba, "ID", "Naziv").SetDisplayWidth(30);
     qStavke->AddLookupField("RobaOznaka", ado::ftString, "RobaID", qRoba, "ID", "Oznaka").SetDisplayWidth(10);
     qStavke->AddLookupField("KatOznaka", ado::ftString, "RobaID", qRoba, "ID", "KataloskaOznaka")
@@ -436,18 +444,23 @@ void TfrmProizvodnjaSastavniceProizvodnje::OdaberiKomponentu() {
     if (!f || f->FieldName() != QLatin1String("Roba") || !ado::InEditModes(qStavke->State()))
         return;
     const QString upisano = grdStavke->GridSearch();
-    qRoba->SetFiltered(false);
-    if (!qRoba->Active())
-        qRoba->Open();
+    if (qKomponente->Active())
+        qKomponente->Close();
+    qKomponente->Open();
     if (!upisano.isEmpty())
-        qRoba->Locate(QStringLiteral("Naziv"), upisano, ado::loCaseInsensitive | ado::loPartialKey);
+        qKomponente->Locate(QStringLiteral("Naziv"), upisano, ado::loCaseInsensitive | ado::loPartialKey);
     framework::LookupModul.clear();
     framework::TfrmLookup dlg(this);
     dlg.setWindowTitle(QStringLiteral("Roba"));
-    dlg.SetLookupDataSet(qRoba);
-    if (framework::ShowModal(dlg) != QDialog::Accepted || qRoba->IsEmpty())
+    dlg.SetLookupDataSet(qKomponente);
+    if (framework::ShowModal(dlg) != QDialog::Accepted || qKomponente->IsEmpty())
         return;
-    const QString roba = qRoba->FieldByName("ID").AsString();
+    const QString roba = qKomponente->FieldByName("ID").AsString();
+    // Goods registered since the items' list was read: read it again, so that the item shows its name.
+    if (!qRoba->Active() || !qRoba->Locate(QStringLiteral("ID"), roba)) {
+        qRoba->Close();
+        qRoba->Open();
+    }
     // Until the bill is costed again: the component's last receipt price in the bill's unit.
     cijene_.insert(QUuid(roba).toString(QUuid::WithBraces).toUpper(),
                    Currency::fromDouble(funkcije::DajZadnjuNabavnuCijenuPoKlasama(
@@ -456,6 +469,9 @@ void TfrmProizvodnjaSastavniceProizvodnje::OdaberiKomponentu() {
                                             {QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje")},
                                             qZaglavlja->FieldByName("OdDatuma").AsDateTime()))
                        .roundedTo(4));
+    // And its sales price, as the bill's components have theirs.
+    prodajne_.insert(PravilaSastavnice(*qStavke->Connection())
+                         .ProdajneCijeneKomponenata(qZaglavlja->FieldByName("ID").AsString(), roba));
     qStavke->FieldByName("RobaID").SetValue(roba);
     grdStavke->SetGridSearch(QString());
     framework::PosaljiTipku(Qt::Key_Tab);

@@ -37,6 +37,8 @@ public:
     // first entry); a new bill takes the unit chosen.
     QComboBox* cmbPoslovnaJedinica;
     ado::TADOQuery* qRoba;
+    // The goods that may be components (Repromaterijal, Poluproizvod or OsnovnaRoba): F8's pick list.
+    ado::TADOQuery* qKomponente;
     // The header's product: its lookup edit over the products (qProizvodID), the search field beside
     // it (a code, bar code or catalogue code by number, a name or "#" catalogue code by a pick list)
     // and its "..." that clears it, the base quantity that follows a found product.

@@ -113,6 +113,10 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {
     } catch (const EGeneriranjeOdbijeno& e) {
         framework::NormalCursor();
         framework::ShowMessage(e.poruka);
+        // Made meanwhile from another workstation: the source is processed all the same.
+        if (!PorukaNapravljenogDokumenta(conn_, izvorID_).isEmpty())
+            framework::StatusiKnjizenja(conn_).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"),
+                                                             izvorID_, QStringLiteral("O"));
         return;
     } catch (const EDokumentNijeGeneriran& e) {
         framework::NormalCursor();

@@ -886,8 +886,9 @@ void TfrmSkladisnoKnjizenje::prikaziStanje() {
     s.Parameters.ParamByName("godina").SetValue(qStanjeParametri.Godina);
     s.Parameters.ParamByName("prethodna").SetValue(prethodna ? 1 : 0);
     s.Open();
-    lblStanje->setText(profil_.natpisStanja + shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4));
-    lblVeleprodaja->setText(profil_.natpisStanjaJedinice +
+    lblStanje->setText(QStringLiteral("Stanje ukupno: ") +
+                       shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4));
+    lblVeleprodaja->setText(QStringLiteral("Stanje jedinice: ") +
                             shell::FormatirajIznos(s.FieldByName("Veleprodaja").AsFloat(), 4));
 }
 

@@ -38,9 +38,6 @@ struct ProfilKnjizenja {
     // A new header is numbered within its date over all units (the stock-taking), not within
     // its unit and year.
     bool brojPoDatumu = false;
-    // The captions of the line's stock: of the entity, and of the header's unit.
-    QString natpisStanja = QStringLiteral("Stanje ukupno: ");
-    QString natpisStanjaJedinice = QStringLiteral("Stanje jedinice: ");
 };
 
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses

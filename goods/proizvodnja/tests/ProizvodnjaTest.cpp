@@ -447,6 +447,9 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
     seam.allowUnscriptedNotices(true);
     // The plant received a glaze at 7,60 itself; the costing takes the newest receipt anywhere (8,00).
     roba("Lazura", "Repromaterijal");
+    // A service whose name sorts before it: no component, not offered.
+    roba("Lazaret usluga", "Usluga");
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaSPDVEuro = 12 WHERE ID = " + lit(r["Lazura"]));
     primka("2024-02-01", 6, "Lazura", 8);
     const QString primljeno =
         skladisniId("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -472,6 +475,10 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
         ado::TDataSet* roba = dynamic_cast<framework::TfrmLookupForm&>(d).LookupDataSet();
         EXPECT_FALSE(roba->Filtered());
         ponudjeno = roba->FieldByName("Naziv").AsString();
+        const ado::TBookmark tu = roba->GetBookmark();
+        for (roba->First(); !roba->Eof(); roba->Next())
+            EXPECT_NE(roba->FieldByName("Naziv").AsString(), "Lazaret usluga");
+        roba->GotoBookmark(tu);
         return QDialog::Accepted;
     });
     QTest::keyClick(urednik->grdStavke, Qt::Key_F8);
@@ -480,6 +487,8 @@ TEST_F(ProizvodnjaUrednik, F8InTheComponentColumnPicksTheGoodsBeginningWithTheTy
     EXPECT_EQ(ponudjeno, "Lazura");
     EXPECT_EQ(QUuid(urednik->qStavke->FieldByName("RobaID").AsString()), QUuid(r["Lazura"]));
     EXPECT_EQ(urednik->qStavke->FieldByName("NabavnaCijena").AsCurrency().toSqlString(), "7.6000");
+    // Its sales price at once: no list line in the plant, the register's 12,00 of the bill's year.
+    EXPECT_EQ(urednik->qStavke->FieldByName("ProdajnaCijena").AsCurrency().toSqlString(), "12.0000");
     framework::Guard([&] {
         urednik->qStavke->FieldByName("Kolicina").SetAsFloat(0.5);
         urednik->qStavke->Post();
@@ -993,6 +1002,110 @@ TEST_F(Proizvodnja, TheCostingReportTakesThePurchasePricesInForceOnThePriceDate)
                 seam.shown().back().text == QString::fromUtf8("Neispravan datum za izračun nabavne cijene."));
     EXPECT_EQ(prozori.size(), prije);
     EXPECT_TRUE(d.Tijelo().isEmpty());
+}
+
+TEST_F(Proizvodnja, TheCostingReportPricesARawMaterialWithoutReceiptsFromTheStockUnitsValidList) {
+    seam.allowUnscriptedNotices(true);
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    db().Execute("UPDATE RadneOrganizacije SET SkladisnoDefaultPoslovnaJedinicaID = " + lit(pj) +
+                 " WHERE ID = " + lit(ro));
+    const auto cjenik = [&](const QString& jedinica) {
+        return skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                           lit(ro) + ", " + lit(jedinica) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    };
+    const auto stavka = [&](const QString& c, const QString& roba, const char* cijena, const char* nabavna) {
+        db().Execute(QString("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                             "Cijena, CijenaSPDV, NabavnaCijena) VALUES (%1, 1, %2, %3, %3, %4)")
+                         .arg(lit(c), lit(roba), QString::fromLatin1(cijena), QString::fromLatin1(nabavna)));
+    };
+    const QString pogon = cjenik(pjProizvodnja);
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, "
+                 "CijenaSPDV) VALUES (" +
+                 lit(pogon) + ", 2, " + lit(r["Stol"]) + ", 60, 75)");
+    // Glue was never received: the warehouse's valid list buys it at 1,75. A seal has a purchase price
+    // only in the plant's list, which is not the stock unit's: it stays at 0.
+    roba("Ljepilo", "Repromaterijal");
+    roba("Brtva", "Repromaterijal");
+    stavka(cjenik(pj), r["Ljepilo"], "3", "1.75");
+    stavka(pogon, r["Brtva"], "5", "9");
+    const QString stol =
+        tekst("SELECT ID FROM ProizvodnjaSastavniceZaglavlja WHERE ProizvodID = " + lit(r["Stol"]));
+    db().Execute(
+        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
+        lit(stol) + ", 4, " + lit(r["Ljepilo"]) + ", 2), (" + lit(stol) + ", 5, " + lit(r["Brtva"]) + ", 1)");
+    goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+    d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+    d.dtpNabavnaNaDatum->SetDate(QDate(2024, 2, 15));
+    d.btnPrikaziClick();
+    const QString t = d.Tijelo();
+    // By hand: 2 × 1,75 = 3,50 on top of 15.2.'s 38,60: 42,10, margin 60 − 42,10 = 17,90.
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Ljepilo</td><td></td><td class=\"broj\">1,75</td><td "
+                                             "class=\"broj\">2,000000</td><td class=\"broj\">3,50</td>")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Brtva</td><td></td><td class=\"broj\">0,00</td>")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("<b>42,10</b>")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Razlika u cijeni: 17,90")));
+}
+
+TEST_F(Proizvodnja, TheCostingReportCostsByTheBillsOwnEntitysReceiptsAndOnAPriceDateByTheirCostPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString euro = tekst("SELECT ValutaID FROM ValuteTecajevi WHERE Naziv = 'Proizvodnja euro'");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pjProizvodnja) + ", " + lit(euro) + ", '2024-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
+        "VALUES (" +
+        lit(cjenik) + ", 1, " + lit(r["Stol"]) + ", 60, 75)");
+    // Wood received on 12.2.2024 at 10,00 with 1,00 transport a board: its cost price is 11,00.
+    const auto primi = [&](const QString& tvrtka, const QString& jedinica, const char* datum, int broj,
+                           const char* cijena, const char* nabavna) {
+        const QString z =
+            skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
+                            .arg(lit(tvrtka), lit(jedinica), lit(primke), QString::fromLatin1(datum))
+                            .arg(broj));
+        db().Execute(
+            QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaCijena, "
+                    "UlaznaCijenaBezPDVa, UlaznaNabavnaCijena) VALUES (%1, %2, 10, %3, %3, %4)")
+                .arg(lit(z), lit(r["Daska"]), QString::fromLatin1(cijena), QString::fromLatin1(nabavna)));
+    };
+    primi(ro, pj, "2024-02-12", 20, "10", "11");
+    // Another company of the same database bought wood later and dearer: none of this company's costs.
+    const QString druga =
+        skladisniId("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Drugo d.o.o.', 1)");
+    const QString drugaJedinica = skladisniId(
+        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Skladisno) VALUES (" +
+        lit(druga) + ", 'Drugo skladište', 'DS', 1)");
+    primi(druga, drugaJedinica, "2024-02-14", 1, "20", "20");
+    primi(druga, drugaJedinica, "2024-05-01", 2, "30", "30");
+    // By hand, the wood of the table is 1,5 (board) + 1,28 (legs) = 2,78 boards:
+    //   15.2. on: wood at 11,00: 38,60 + 2,78 × 1,00 = 41,38, margin 60 − 41,38 = 18,62;
+    //   off: the company's newest receipt of 1.3.2024 at 12,50, as before: 45,55, margin 14,45.
+    const struct {
+        bool naDatum;
+        const char* daska;
+        const char* ukupno;
+        const char* razlika;
+    } slucajevi[] = {
+        {true, "11,00", "<b>41,38</b>", "Razlika u cijeni: 18,62"},
+        {false, "12,50", "<b>45,55</b>", "Razlika u cijeni: 14,45"},
+    };
+    for (const auto& c : slucajevi) {
+        goods::proizvodnja::TfrmProizvodnjaIspisSastavniceProizvodnje d(nullptr, *veza);
+        d.dtpNaDatum->SetDate(QDate(2024, 6, 1));
+        d.cbNabavnaNaDatum->setChecked(c.naDatum);
+        d.dtpNabavnaNaDatum->SetDate(QDate(2024, 2, 15));
+        d.btnPrikaziClick();
+        const QString t = d.Tijelo();
+        const std::string slucaj = c.naDatum ? "on" : "off";
+        EXPECT_TRUE(t.contains(QString::fromUtf8("Daska</td><td></td><td class=\"broj\">") + c.daska))
+            << slucaj << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.ukupno))) << slucaj;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.razlika))) << slucaj;
+    }
 }
 
 // The documents of production made from others, posted and printed: the production window opened on
@@ -1510,6 +1623,40 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
 }
 
+TEST_F(ProizvodnjaDokumenti, AnInternalReceiptMadeMeanwhileElsewhereIsNamedAndTheSourceProcessed) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
+    const QString izdatnica = zaglavlje(izdatniceProizvodnje, pj, 5);
+    db().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, IzlazniIznos, "
+        "PorezNaDodanuVrijednostPosto) VALUES (" +
+        lit(izdatnica) + ", 1, " + lit(r["Daska"]) + ", 1, 10, 25)");
+    naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
+    // While the dialog stands open, another workstation writes receipt 7 of the plant from the note.
+    const QString tudja = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
+    int prije = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
+        g.Primka->Dokument.Postavi(prijemniProizvodnje);
+        g.Primka->PodesiBroj();
+        db().Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + lit(izdatnica) + ", " +
+                     lit(tudja) + ")");
+        prije = db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt();
+        g.btnPrikazi->click();
+    });
+    forma->mnuGenerirajInternuPrimku->trigger();
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8(
+        "Za taj dokument napravljen je Prijemni list proizvodnje br. 7 u posl. jed. Pogon")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja").toInt(), prije);
+    EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                    "z.StatusKnjizenjaID WHERE z.ID = " +
+                    lit(izdatnica))
+                  .toStdString(),
+              "O");
+}
+
 TEST_F(ProizvodnjaDokumenti, AnInternalReceiptThatCannotBeWrittenLeavesNothingAndSaysSo) {
     seam.allowUnscriptedNotices(true);
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET Nabava = 1 WHERE ID = " + lit(pjProizvodnja));
@@ -1665,9 +1812,18 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
     // The table at the list's 10,00 and 25 % VAT: one piece, 10,00 net, 12,50 gross.
     postavi(s("RobaID"), r["Stol"]);
-    // The table's stock under production's captions: three in the warehouse, none yet in the plant.
-    EXPECT_EQ(forma->lblStanje->text(), "Ukupno: 3,0000");
-    EXPECT_EQ(forma->lblVeleprodaja->text(), "U posl. jed.: 0,0000");
+    // The table's stock: three in the warehouse, none yet in the plant; on the panel, and in the goods
+    // list's columns "U posl. jed." (the note's unit) and "Ukupno" (the entity).
+    EXPECT_EQ(forma->lblStanje->text(), "Stanje ukupno: 3,0000");
+    EXPECT_EQ(forma->lblVeleprodaja->text(), "Stanje jedinice: 0,0000");
+    {
+        ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
+        ASSERT_TRUE(robe->Locate("ID", r["Stol"]));
+        EXPECT_EQ(robe->FieldByName("Veleprodaja").DisplayLabel(), "U posl. jed.");
+        EXPECT_EQ(robe->FieldByName("Stanje").DisplayLabel(), "Ukupno");
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Veleprodaja").AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Stanje").AsFloat(), 3);
+    }
     EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
     EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "10.0000");
     EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "12.5000");
@@ -1689,6 +1845,15 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
                     " AND PoslovnaJedinicaID = " + lit(pjProizvodnja))
                   .toStdString(),
               "2.0000");
+    // The next item's goods list counts the two handed over: 2 in the plant, 5 in all.
+    framework::Guard([&] { forma->qStavke->Append(); });
+    {
+        ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
+        ASSERT_TRUE(robe->Locate("ID", r["Stol"]));
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Veleprodaja").AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(robe->FieldByName("Stanje").AsFloat(), 5);
+    }
+    framework::Guard([&] { forma->qStavke->Cancel(); });
     // Posting without the ledger's run names it.
     forma->btnZaglavljaClick();
     forma->mnuKnjiziUFinancijskoClick();
