@@ -48,6 +48,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -2212,6 +2213,47 @@ TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
         "Ivo");
     EXPECT_FALSE(f->izbrDjelatnikID.isEmpty());
     EXPECT_NE(f->izbrDjelatnikID, b.djelatnik);
+}
+
+// On a till set to identify by card, "Izbor djelatnika" opens with "Magnetna identifikacija"
+// chosen: the clerk swipes the card and takes the empty position over.
+TEST_F(ZaslonProdaje, OnATillInCardModeTheClerkSignsInWithTheCard) {
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
+    c.Execute(
+        "UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'K-IVO-22' WHERE Identifikator = '22'");
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 1 WHERE ID = " +
+        g(b.blagajna));
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
+                  "ID = " +
+                  g(b.blagajna));
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    bool karticom = false;
+    dijalozi.onDialog([&karticom](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->show(); // as the modal run shows it
+        karticom = izbor->rbMagnetnaIdentifikacija->isChecked();
+        izbor->edtIdentifikator->setText("K-IVO-22");
+        if (izbor->result() == 0)
+            izbor->btnPotvrdi->click();
+        return izbor->result();
+    });
+    // A refused card: told so, the cashier gives up and leaves.
+    dijalozi.answer(QMessageBox::Ok, "Neispravan identifikator.");
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    dijalozi.answer(QMessageBox::Yes, "Da li želite izaći iz izdavanja računa ?");
+    EXPECT_TRUE(f->IzaberiDjelatnika()) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(karticom);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 2) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(c.ExecuteScalar("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = " + g(f->izbrDjelatnikID))
+                  .toString(),
+              "Ivo");
 }
 
 } // namespace
