@@ -155,14 +155,17 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
         "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
         "('" +
         drugi + "', 'Druga blagajna', '4712', '12345678903', 'D1')");
+    // One identifier in both entities: the other entity's clerk comes first by name.
+    c.Execute(
+        "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, Oznaka) "
+        "VALUES ('" +
+        drugi + "', 'Ante', 'Ante Drugi', '4713', '12345678903', 'D2'), (" + g(b.ro) +
+        ", 'Zora', 'Zora Svoja', '4713', '12345678903', 'S2')");
     const struct {
         const char* identifikator;
         const char* ime; // empty: refused
     } slucajevi[] = {
-        {"4711", "Iz registra"},
-        {"4712", ""},
-        {"11", "Ana"},
-        {"' OR '1'='1", ""},
+        {"4711", "Iz registra"}, {"4712", ""}, {"11", "Ana"}, {"4713", "Zora"}, {"' OR '1'='1", ""},
     };
     for (const auto& s : slucajevi) {
         prijava(QString::fromUtf8(s.identifikator));
