@@ -495,6 +495,8 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         z.SpremiUkupanIznos(slijed);
     } catch (const std::exception& e) {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        // The data changed under the screen: it closes and is opened again with fresh data.
+        QTimer::singleShot(0, this, [this] { close(); });
         return false;
     }
     return true;

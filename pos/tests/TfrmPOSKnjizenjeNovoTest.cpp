@@ -1182,6 +1182,31 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
         << dijalozi.shown().last().text.toStdString();
 }
 
+// The position's receipt header gone meanwhile (elsewhere) while its items stayed: the total cannot
+// be stored, the cashier is told to reopen the till, no payment dialog opens and the screen closes.
+TEST_F(ZaslonProdaje, AReceiptWhoseHeaderWentMeanwhileClosesTheScreen) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija));
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
+    dijalozi.clear();
+    f->btnNacinPlacanja->click();
+    QApplication::processEvents();
+    EXPECT_EQ(otvoreno, 0);
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_TRUE(dijalozi.lastText().startsWith(
+        "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti blagajnu."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(f->isVisible());
+}
+
 // The posting date at closing: yesterday's receipt closes only before the till's last hour of the
 // next day, one of another day never; a refusal is its error box, the payment dialog stays shut and
 // the screen open. On 1 January yesterday is last year's: the year's warning above answers it.
