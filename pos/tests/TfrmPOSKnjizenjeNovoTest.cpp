@@ -1074,6 +1074,15 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     });
     dvaStolaNaTerasi();
     posHttpServer = true;
+    // The unit numbers its orders from 5 on: each issued receipt takes the next one.
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 1, StartniBrojNarudzbe = 5, "
+              "KrajnjiBrojNarudzbe = 99, BrojNarudzbe = NULL, UpdateTime = NULL WHERE ID = " +
+              g(b.pj));
+    const auto bezNarudzbi = qScopeGuard([&] {
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 0, BrojNarudzbe = NULL "
+                  "WHERE ID = " +
+                  g(b.pj));
+    });
     const struct {
         const char* naziv;
         int vratiNaProdajni; // PoIzdavanjuPosRacunaVratiNaProdajniCjenik
@@ -1089,7 +1098,9 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     auto f = otvori(true, 3, "stol2");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     f->cbKwOrder->setChecked(true);
+    ASSERT_EQ(f->lbBrojNarudzbe->text(), "5");
     int sifra = 301;
+    int narudzba = 5;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
@@ -1128,6 +1139,7 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
         EXPECT_TRUE(b.stavke(placeno).isEmpty());
         EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
         EXPECT_TRUE(gumbRobe(*f, nova));
+        EXPECT_EQ(f->lbBrojNarudzbe->text(), QString::number(++narudzba));
     }
 }
 
