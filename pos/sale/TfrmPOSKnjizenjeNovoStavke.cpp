@@ -503,7 +503,16 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
 }
 
 bool TfrmPOSKnjizenjeNovo::OtvoriNacinPlacanja(const OtvaranjePlacanja& o) {
-    if (!uslugeProdaje().OtvoriNacinPlacanja(*this, o))
+    // A payment dialog that cannot be opened keeps the receipt as it is.
+    bool izdan = false;
+    try {
+        izdan = uslugeProdaje().OtvoriNacinPlacanja(*this, o);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QStringLiteral("Greška pri otvaranju forme za unos načina plaćanja!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!izdan)
         return false;
     NakonIzdanogRacuna(o);
     return true;

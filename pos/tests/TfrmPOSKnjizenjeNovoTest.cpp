@@ -57,6 +57,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -1217,6 +1218,27 @@ TEST_F(ZaslonProdaje, AReceiptWhoseHeaderWentMeanwhileClosesTheScreen) {
         "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti blagajnu."))
         << dijalozi.lastText().toStdString();
     EXPECT_FALSE(f->isVisible());
+}
+
+// A payment dialog that cannot be opened is reported with its reason; the receipt stays on the
+// screen as it was.
+TEST_F(ZaslonProdaje, APaymentDialogThatCannotOpenIsReportedAndTheReceiptStays) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [](pos::TfrmPOSKnjizenjeNovo&,
+                                                  const pos::OtvaranjePlacanja&) -> bool {
+        throw std::runtime_error("nema veze s bazom");
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
+    dijalozi.clear();
+    f->btnNacinPlacanja->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_EQ(dijalozi.lastText(),
+              "Greška pri otvaranju forme za unos načina plaćanja!\r\n\r\nnema veze s bazom");
+    EXPECT_EQ(b.stavke(f->pozicija), QStringList{"1: 2.99"});
+    EXPECT_TRUE(f->isVisible());
 }
 
 // The posting date at closing: yesterday's receipt closes only before the till's last hour of the
