@@ -134,14 +134,26 @@ QString PrijavaDjelatnika::ProvjeraLozinke(const QString& djelatnikID, const QSt
     return ista > 0 ? QString() : QStringLiteral("Neispravan identifikator.");
 }
 
-DjelatnikPrijave PrijavaDjelatnika::DjelatnikBlagajne(const QString& unos, bool magnetni) {
+DjelatnikPrijave PrijavaDjelatnika::DjelatnikBlagajne(const QString& unos, bool magnetni,
+                                                      const QString& radnaOrganizacijaID) {
     if (unos.isEmpty())
         return {};
-    return procitajDjelatnika(conn_,
-                              QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaBlagajnu +
-                                  QStringLiteral(" AND ") + stupacVjerodajnice(magnetni) +
-                                  QStringLiteral(" = :unos ORDER BY Naziv LIMIT 1"),
-                              unos);
+    // One credential may stand for members of several entities: the entity's own member comes
+    // first, then one of no entity.
+    ado::TADOQuery q(nullptr, QStringLiteral("qDjelatnikPrijave"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaBlagajnu + QStringLiteral(" AND ") +
+                  stupacVjerodajnice(magnetni) +
+                  QStringLiteral(" = :unos ORDER BY CASE WHEN RadnaOrganizacijaID = CAST(:ro AS uuid) THEN 0 "
+                                 "WHEN RadnaOrganizacijaID IS NULL THEN 1 ELSE 2 END, Naziv LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("unos")).SetValue(unos);
+    const QString ro = QString(radnaOrganizacijaID).remove('{').remove('}').trimmed();
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro.isEmpty() ? QVariant() : QVariant(ro));
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {q.FieldByName(QStringLiteral("ID")).AsString(), q.FieldByName(QStringLiteral("Naziv")).AsString(),
+            q.FieldByName(QStringLiteral("Ime")).AsString()};
 }
 
 bool PrijavaDjelatnika::ImaOtvorenuPrijavu(const QString& djelatnikID) {

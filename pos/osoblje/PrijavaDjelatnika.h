@@ -62,8 +62,10 @@ public:
 
     // Identification at a till: the member who may work at a till (till password, OIB and
     // mark set, active) with the credential of the column ("Identifikator" or
-    // "IdentifikatorMagnetni"); none when no match.
-    DjelatnikPrijave DjelatnikBlagajne(const QString& unos, bool magnetni);
+    // "IdentifikatorMagnetni"); none when no match. Of several members with that credential the
+    // one of the entity comes first, then one of no entity.
+    DjelatnikPrijave DjelatnikBlagajne(const QString& unos, bool magnetni,
+                                       const QString& radnaOrganizacijaID = {});
     bool ImaOtvorenuPrijavu(const QString& djelatnikID);
     // The identification dialog's "Prijava djelatnika" (prijava) and "Odjava djelatnika":
     // by the credential of the entry, over all staff.

@@ -199,7 +199,7 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
               QStringLiteral("Identifikator ne može biti prazan."));
         return;
     }
-    const DjelatnikPrijave d = prijava_.DjelatnikBlagajne(unos, rbMagnetnaIdentifikacija->isChecked());
+    const DjelatnikPrijave d = prijava_.DjelatnikBlagajne(unos, rbMagnetnaIdentifikacija->isChecked(), roID_);
     if (!d.valjan()) {
         odbij(QStringLiteral("Nema djelatnika s upisanim identifikatorom."),
               QStringLiteral("Neispravan identifikator."));

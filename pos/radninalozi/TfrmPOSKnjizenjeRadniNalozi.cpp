@@ -968,8 +968,8 @@ void TfrmPOSKnjizenjeRadniNalozi::UnosSerijskihBrojeva() {
 }
 
 void TfrmPOSKnjizenjeRadniNalozi::IzborDjelatnika() {
-    const ribbon::PrijavaDjelatnika p =
-        PrijavaDjelatnikaIdentifikatorom(this, conn_, bl_.RadnaOrganizacijaID);
+    const ribbon::PrijavaDjelatnika p = PrijavaDjelatnikaIdentifikatorom(
+        this, conn_, bl_.RadnaOrganizacijaID, bl_.InicijalnoUkljuciMagnetniIdentifikatorDjelatnika);
     if (p.rezultat == 2) {
         close();
         return;

@@ -149,8 +149,20 @@ bool OkruzenjeOtvaranjaProdaje::ProvjeriPravoModula(const QString& modul, const 
     return host_.ProvjeriPravoModula(modul, operacija, prikaziPoruku);
 }
 
-bool OkruzenjeOtvaranjaProdaje::magnetniIdentifikatorBlagajne(const QString&) {
-    return false;
+bool OkruzenjeOtvaranjaProdaje::magnetniIdentifikatorBlagajne(const QString& blagajnaID) {
+    return MagnetniIdentifikatorBlagajne(conn_, blagajnaID);
+}
+
+bool MagnetniIdentifikatorBlagajne(ado::TADOConnection& conn, const QString& blagajnaID) {
+    const QString id = QString(blagajnaID).remove('{').remove('}').trimmed();
+    if (id.isEmpty())
+        return false;
+    return framework::Skalar(
+               conn,
+               QStringLiteral("SELECT ISNULL(MAX(InicijalnoUkljuciMagnetniIdentifikatorDjelatnika::int), 0) "
+                              "FROM POSBlagajnaBlagajne WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("id"), id}})
+               .toInt() == 1;
 }
 
 ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool magnetniIdentifikator) {

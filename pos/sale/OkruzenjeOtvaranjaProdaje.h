@@ -63,6 +63,10 @@ ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::
                                                            const QString& radnaOrganizacijaID,
                                                            bool magnetni = false);
 
+// The till starts the clerk's identification in card mode
+// (`InicijalnoUkljuciMagnetniIdentifikatorDjelatnika`).
+bool MagnetniIdentifikatorBlagajne(ado::TADOConnection& conn, const QString& blagajnaID);
+
 // Text of the screens that are not in the program yet.
 inline constexpr char kZaslonNijeDostupan[] =
     "Ovaj način rada POS blagajne još nije dostupan u ovoj verziji "

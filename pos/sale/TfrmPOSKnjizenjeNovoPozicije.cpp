@@ -470,9 +470,10 @@ bool TfrmPOSKnjizenjeNovo::IzaberiDjelatnika() {
             "Nije moguće locirati djelatnika koji je bio prijavljen.\r\nProvjerite da li je "
             "djelatnik " +
             izbrDjelatnikID + " " + "aktivan.");
+    const bool magnetni = MagnetniIdentifikatorBlagajne(conn_, blagajna.ID);
     for (;;) {
         const ribbon::PrijavaDjelatnika p =
-            PrijavaDjelatnikaIdentifikatorom(this, conn_, blagajna.RadnaOrganizacijaID);
+            PrijavaDjelatnikaIdentifikatorom(this, conn_, blagajna.RadnaOrganizacijaID, magnetni);
         if (p.rezultat == 0)
             continue;
         if (p.rezultat == 1) {

@@ -484,13 +484,24 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         z.SpremiUkupanIznos(slijed);
     } catch (const std::exception& e) {
         framework::ErrorBox(ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(QString::fromUtf8(e.what())));
+        // The data changed under the screen: it closes and is opened again with fresh data.
+        QTimer::singleShot(0, this, [this] { close(); });
         return false;
     }
     return true;
 }
 
 bool TfrmPOSKnjizenjeNovo::OtvoriNacinPlacanja(const OtvaranjePlacanja& o) {
-    if (!uslugeProdaje().OtvoriNacinPlacanja(*this, o))
+    // A payment dialog that cannot be opened keeps the receipt as it is.
+    bool izdan = false;
+    try {
+        izdan = uslugeProdaje().OtvoriNacinPlacanja(*this, o);
+    } catch (const std::exception& e) {
+        framework::ErrorBox(QStringLiteral("Greška pri otvaranju forme za unos načina plaćanja!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!izdan)
         return false;
     NakonIzdanogRacuna(o);
     return true;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
@@ -154,14 +155,17 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
         "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
         "('" +
         drugi + "', 'Druga blagajna', '4712', '12345678903', 'D1')");
+    // One identifier in both entities: the other entity's clerk comes first by name.
+    c.Execute(
+        "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Naziv, Identifikator, OIB, Oznaka) "
+        "VALUES ('" +
+        drugi + "', 'Ante', 'Ante Drugi', '4713', '12345678903', 'D2'), (" + g(b.ro) +
+        ", 'Zora', 'Zora Svoja', '4713', '12345678903', 'S2')");
     const struct {
         const char* identifikator;
         const char* ime; // empty: refused
     } slucajevi[] = {
-        {"4711", "Iz registra"},
-        {"4712", ""},
-        {"11", "Ana"},
-        {"' OR '1'='1", ""},
+        {"4711", "Iz registra"}, {"4712", ""}, {"11", "Ana"}, {"4713", "Zora"}, {"' OR '1'='1", ""},
     };
     for (const auto& s : slucajevi) {
         prijava(QString::fromUtf8(s.identifikator));
@@ -173,6 +177,56 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
                       .toString();
         EXPECT_EQ(ime, QString::fromUtf8(s.ime)) << s.identifikator;
         EXPECT_EQ(p.rezultat, *s.ime ? 1 : 0) << s.identifikator;
+    }
+}
+
+// A till set to start the identification in card mode opens "Identifikacija djelatnika" with
+// "Magnetna identifikacija" chosen, so a swiped card signs the clerk in; a till without it takes the
+// same card as a typed identifier and refuses it.
+TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
+    c.Execute("UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'KARTICA-0011' WHERE Identifikator "
+              "= '11'");
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
+                  "ID = " +
+                  g(b.blagajna));
+    });
+    const struct {
+        int kartica;     // InicijalnoUkljuciMagnetniIdentifikatorDjelatnika of the till
+        bool prihvacena; // the swiped card signs the clerk in
+    } slucajevi[] = {{1, true}, {0, false}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.kartica);
+        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = " +
+                  QString::number(s.kartica) + " WHERE ID = " + g(b.blagajna));
+        dijalozi.clear();
+        domacin.otvoreno.clear();
+        spremljeno = {};
+        QList<bool> karticom; // "Magnetna identifikacija" chosen when each dialog opened
+        const auto provuci = [&](const QString& unos) {
+            dijalozi.onDialog([&karticom, unos](QDialog& d) {
+                auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+                EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+                if (!izbor)
+                    return int(QDialog::Rejected);
+                izbor->show(); // as the modal run shows it
+                karticom << izbor->rbMagnetnaIdentifikacija->isChecked();
+                izbor->edtIdentifikator->setText(unos); // a typed identifier of full length confirms
+                if (izbor->result() == 0)
+                    izbor->btnPotvrdi->click();
+                return izbor->result();
+            });
+        };
+        provuci("KARTICA-0011");
+        if (!s.prihvacena)
+            provuci("11"); // typed by hand after the refusal
+        pokreni();
+        const QList<bool> ocekivano = s.prihvacena ? QList<bool>{true} : QList<bool>{false, false};
+        EXPECT_EQ(karticom, ocekivano);
+        EXPECT_EQ(dijalozi.shown().isEmpty() ? QString() : dijalozi.shown().first().text,
+                  s.prihvacena ? QString() : QString("Neispravan identifikator."));
+        ASSERT_EQ(domacin.otvoreno.size(), 1u);
+        EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
     }
 }
 

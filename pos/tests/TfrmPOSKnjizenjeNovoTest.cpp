@@ -51,6 +51,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -1132,6 +1134,15 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     });
     dvaStolaNaTerasi();
     posHttpServer = true;
+    // The unit numbers its orders from 5 on: each issued receipt takes the next one.
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 1, StartniBrojNarudzbe = 5, "
+              "KrajnjiBrojNarudzbe = 99, BrojNarudzbe = NULL, UpdateTime = NULL WHERE ID = " +
+              g(b.pj));
+    const auto bezNarudzbi = qScopeGuard([&] {
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET BrojeviNarudzbeAktivni = 0, BrojNarudzbe = NULL "
+                  "WHERE ID = " +
+                  g(b.pj));
+    });
     const struct {
         const char* naziv;
         int vratiNaProdajni; // PoIzdavanjuPosRacunaVratiNaProdajniCjenik
@@ -1149,7 +1160,9 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
     auto f = otvori(true, 3, "stol2");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     f->cbKwOrder->setChecked(true);
+    ASSERT_EQ(f->lbBrojNarudzbe->text(), "5");
     int sifra = 301;
+    int narudzba = 5;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         c.Execute("UPDATE POSBlagajnaBlagajne SET PoIzdavanjuPosRacunaVratiNaProdajniCjenik = " +
@@ -1193,6 +1206,7 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
         EXPECT_TRUE(b.stavke(placeno).isEmpty());
         EXPECT_EQ(f->qTempStavke->RecordCount(), 0);
         EXPECT_TRUE(gumbRobe(*f, nova));
+        EXPECT_EQ(f->lbBrojNarudzbe->text(), QString::number(++narudzba));
     }
 }
 
@@ -1245,6 +1259,52 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     EXPECT_TRUE(dijalozi.shown().last().text.startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa "
                                                         "nije moguće zaključiti račun iz prethodne godine!"))
         << dijalozi.shown().last().text.toStdString();
+}
+
+// The position's receipt header gone meanwhile (elsewhere) while its items stayed: the total cannot
+// be stored, the cashier is told to reopen the till, no payment dialog opens and the screen closes.
+TEST_F(ZaslonProdaje, AReceiptWhoseHeaderWentMeanwhileClosesTheScreen) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija));
+    int otvoreno = 0;
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
+                                                   const pos::OtvaranjePlacanja&) {
+        ++otvoreno;
+        return false;
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
+    dijalozi.clear();
+    f->btnNacinPlacanja->click();
+    QApplication::processEvents();
+    EXPECT_EQ(otvoreno, 0);
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_TRUE(dijalozi.lastText().startsWith(
+        "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti blagajnu."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(f->isVisible());
+}
+
+// A payment dialog that cannot be opened is reported with its reason; the receipt stays on the
+// screen as it was.
+TEST_F(ZaslonProdaje, APaymentDialogThatCannotOpenIsReportedAndTheReceiptStays) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pritisni(gumbRobe(*f, "Sok od naranče"));
+    pos::uslugeProdaje().OtvoriNacinPlacanja = [](pos::TfrmPOSKnjizenjeNovo&,
+                                                  const pos::OtvaranjePlacanja&) -> bool {
+        throw std::runtime_error("nema veze s bazom");
+    };
+    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
+    dijalozi.clear();
+    f->btnNacinPlacanja->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dijalozi.shown().size(), 1);
+    EXPECT_EQ(dijalozi.lastText(),
+              "Greška pri otvaranju forme za unos načina plaćanja!\r\n\r\nnema veze s bazom");
+    EXPECT_EQ(b.stavke(f->pozicija), QStringList{"1: 2.99"});
+    EXPECT_TRUE(f->isVisible());
 }
 
 // The posting date at closing: yesterday's receipt closes only before the till's last hour of the
@@ -2278,6 +2338,47 @@ TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
         "Ivo");
     EXPECT_FALSE(f->izbrDjelatnikID.isEmpty());
     EXPECT_NE(f->izbrDjelatnikID, b.djelatnik);
+}
+
+// On a till set to identify by card, "Izbor djelatnika" opens with "Magnetna identifikacija"
+// chosen: the clerk swipes the card and takes the empty position over.
+TEST_F(ZaslonProdaje, OnATillInCardModeTheClerkSignsInWithTheCard) {
+    c.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
+    c.Execute(
+        "UPDATE FakturiranjeDjelatnici SET IdentifikatorMagnetni = 'K-IVO-22' WHERE Identifikator = '22'");
+    c.Execute(
+        "UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 1 WHERE ID = " +
+        g(b.blagajna));
+    const auto vrati = qScopeGuard([&] {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET InicijalnoUkljuciMagnetniIdentifikatorDjelatnika = 0 WHERE "
+                  "ID = " +
+                  g(b.blagajna));
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    bool karticom = false;
+    dijalozi.onDialog([&karticom](QDialog& d) {
+        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->show(); // as the modal run shows it
+        karticom = izbor->rbMagnetnaIdentifikacija->isChecked();
+        izbor->edtIdentifikator->setText("K-IVO-22");
+        if (izbor->result() == 0)
+            izbor->btnPotvrdi->click();
+        return izbor->result();
+    });
+    // A refused card: told so, the cashier gives up and leaves.
+    dijalozi.answer(QMessageBox::Ok, "Neispravan identifikator.");
+    dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+    dijalozi.answer(QMessageBox::Yes, "Da li želite izaći iz izdavanja računa ?");
+    EXPECT_TRUE(f->IzaberiDjelatnika()) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(karticom);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 2) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(c.ExecuteScalar("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = " + g(f->izbrDjelatnikID))
+                  .toString(),
+              "Ivo");
 }
 
 } // namespace
