@@ -179,6 +179,7 @@ protected:
         QTemporaryDir program;
         QString datoteka = program.path() + "/pos58.prn";
         QStringList pozivi;
+        QStringList ispisani; // the receipts printed, once per copy
         explicit PisacRacuna(ado::TADOConnection& veza, int indeks = 0) {
             framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
             QDir(program.path()).mkdir("izvjestaji");
@@ -190,7 +191,9 @@ protected:
             funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun =
                 [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool,
                        bool ladica) {
-                    EXPECT_TRUE(ladica) << "the receipt just issued opens the drawer";
+                    // The receipt just issued opens the drawer with its first copy only.
+                    EXPECT_EQ(ladica, !ispisani.contains(id)) << "copy " << ispisani.count(id) + 1;
+                    ispisani << id;
                     pozivi << naziv + " " + format;
                     framework::RepWrite("RACUN " + format + " " + id);
                 };
@@ -1189,8 +1192,8 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         pozivi.clear();
         if (s.hook)
             usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
-                                        const QString&, bool, bool) {
-                pozivi << naziv + " " + format;
+                                        const QString&, bool, bool ladica) {
+                pozivi << naziv + " " + format + (ladica ? " (ladica)" : "");
                 framework::RepWrite("RACUN " + id);
             };
         else
@@ -1209,7 +1212,9 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         EXPECT_EQ(stupac(r.izdavanje.ZaglavljeID, "PotvrdiObradu"), "1");
         EXPECT_EQ(pozivi.size(), s.poziva);
         if (s.poziva > 0) {
-            EXPECT_EQ(pozivi.first(), "Račun krajnja potrošnja TXT");
+            // Two copies of the cash receipt: only the first opens the drawer.
+            EXPECT_EQ(pozivi,
+                      (QStringList{"Račun krajnja potrošnja TXT (ladica)", "Račun krajnja potrošnja TXT"}));
         }
         if (s.poruka.isEmpty()) {
             EXPECT_EQ(r.poruka, "");
