@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/Tipkovnice.h"
 #include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/Tablice.h"
@@ -1092,6 +1093,8 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
 
 void TfrmPOSKnjizenje::FormClose(framework::TCloseAction& action) {
     framework::TfrmInheritForm::FormClose(action);
+    // The number pad beside the screen leaves with it.
+    framework::tipkovnice().SakrijNumerickuTipkovnicu();
     if (formaPrekinuta && !funkcije::TablicaPostoji(conn_, t_.Zaglavlja))
         return;
     // A receipt with items stays for the next opening; an empty one leaves no tables behind.
