@@ -34,6 +34,7 @@
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -336,20 +337,27 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
     const struct {
         const char* opis;
         const char* datoteka;
+        bool lozinka; // the unit's password is the certificate's
         bool kasnije;
         const char* modPocinje;
+        bool bezCertifikata;
     } slucajevi[] = {
-        {"certificate there", "fiskal.pfx", false, "Mod fiskalizatora: PRODUKCIJSKI"},
-        {"no certificate", "nema.pfx", false, "Mod fiskalizatora: BEZ CERTIFIKATA"},
-        {"later fiscalization chosen", "fiskal.pfx", true, "Mod fiskalizatora: NAKNADNA FISKALIZACIJA"},
+        {"certificate there", "fiskal.pfx", true, false, "Mod fiskalizatora: PRODUKCIJSKI", false},
+        {"no certificate", "nema.pfx", true, false, "Mod fiskalizatora: BEZ CERTIFIKATA", true},
+        {"a certificate its password does not open", "fiskal.pfx", false, false,
+         "Mod fiskalizatora: BEZ CERTIFIKATA", true},
+        {"later fiscalization chosen", "fiskal.pfx", true, true, "Mod fiskalizatora: NAKNADNA FISKALIZACIJA",
+         false},
     };
     int pozicija = 0;
+    std::size_t odgodenih = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute(
-            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1' WHERE ID = ")
-                .arg(s.datoteka) +
-            g(b.pj));
+        c.Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1', "
+                                 "FisNoviEncodeDecodePass = %2 WHERE ID = ")
+                      .arg(s.datoteka)
+                      .arg(s.lozinka ? 1 : 0) +
+                  g(b.pj));
         racun(c, ++pozicija, {0, 0, 0});
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
         spoji(d);
@@ -357,7 +365,7 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
         d.Pripremi();
         EXPECT_TRUE(d.labModFiskalizatora->text().startsWith(QString::fromUtf8(s.modPocinje)))
             << d.labModFiskalizatora->text().toStdString();
-        if (QByteArray(s.datoteka) != "nema.pfx")
+        if (!s.bezCertifikata)
             continue;
         EXPECT_TRUE(d.labModFiskalizatora->text().contains("naknadnu fiskalizaciju"));
         testsupport::SlikaProzora(d, "kafic-naplata-bez-certifikata-1024x768.png", QSize(1024, 700));
@@ -373,8 +381,9 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
         EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
         fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
         const auto lista = naknadna.Ucitaj();
-        ASSERT_EQ(lista.size(), 1u);
-        EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+        ASSERT_EQ(lista.size(), ++odgodenih) << "every receipt kept so far";
+        EXPECT_TRUE(
+            std::any_of(lista.begin(), lista.end(), [&](const auto& r) { return QUuid(r.ID) == QUuid(id); }));
     }
 }
 
