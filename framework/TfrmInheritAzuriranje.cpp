@@ -230,6 +230,19 @@ void TfrmInheritAzuriranje::FormShow() {
 }
 
 void TfrmInheritAzuriranje::StaniNaEkran() {
+    // The buttons under the list and under the fields may narrow to their captions (the style
+    // keeps every captioned button 80 wide): with their rows, the form's minimum would be wider
+    // than a 1024-pixel screen, and its right side out of reach.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->minimumWidth() == 0 && !b->text().isEmpty())
+            b->setMinimumWidth(
+                b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
+    // Every row's minimum is taken again from its buttons.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->updateGeometry();
+    if (layout())
+        layout()->activate();
     const QScreen* s = screen();
     if (!isWindow() || !s)
         return;

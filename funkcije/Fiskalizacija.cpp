@@ -1,5 +1,6 @@
 #include "funkcije/Fiskalizacija.h"
 
+#include "fiskal/Pkcs12Cache.h"
 #include "fiskal/TKWF.h"
 #include "framework/Poruke.h"
 #include "funkcije/SqlPomocne.h"
@@ -195,8 +196,14 @@ bool FiskalniCertifikatPJDostupan(ado::TADOConnection& conn, const QString& Posl
                                   fiskal::TKWF& kwf) {
     if (!UcitajFiskalniCertifikatPJ(conn, PoslovnaJedinicaID, kwf))
         return false;
-    return kwf.TESTmod() ||
-           (!kwf.Certifikat().cert_file.trimmed().isEmpty() && QFileInfo(kwf.PutanjaCertifikata()).isFile());
+    if (kwf.TESTmod())
+        return true;
+    if (kwf.Certifikat().cert_file.trimmed().isEmpty() || !QFileInfo(kwf.PutanjaCertifikata()).isFile())
+        return false;
+    // A file its password does not open signs nothing either (the parsed file is kept, so the
+    // next signature does not decrypt it again).
+    const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(kwf.PutanjaCertifikata(), kwf.LozinkaCertifikata());
+    return p12.failure == fiskal::Pkcs12Failure::None && p12.content && p12.content->key;
 }
 
 QString LozinkaCertifikataPJ(const QString& pohranjena, bool noviNacin) {

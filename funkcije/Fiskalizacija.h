@@ -41,9 +41,9 @@ bool UcitajFiskalneSOAPPostavke(ado::TADOConnection& conn, fiskal::TKWF& kwf);
 // premises loads the certificate through here.
 bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                                 fiskal::TKWF& kwf);
-// The unit's certificate loaded as above and its file there to sign with (test mode signs
-// with the test certificate): without it no receipt can reach the tax administration, and
-// receipts are kept for the subsequent fiscalization.
+// The unit's certificate loaded as above, its file there and opened by its password (test
+// mode signs with the test certificate): without it no receipt can reach the tax
+// administration, and receipts are kept for the subsequent fiscalization.
 bool FiskalniCertifikatPJDostupan(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                                   fiskal::TKWF& kwf);
 // The clear certificate password of a business unit. The program stores it with its own

@@ -1099,12 +1099,23 @@ QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaR
 // --- the whole receipt --------------------------------------------------------------------
 
 QString PocetakIspisaPisaca(const QString& kodnaStranica) {
-    // ESC t n with the code page numbers of the ESC/POS character code tables.
-    static const std::pair<const char*, int> tablice[] = {{"1250", 45}, {"852", 18}, {"437", 0}};
-    QString t = QString(QChar(0x1B)) + QLatin1Char('@');
-    for (const auto& [naziv, n] : tablice)
-        if (kodnaStranica.trimmed() == QLatin1String(naziv))
-            t += QString(QChar(0x1B)) + QLatin1Char('t') + QChar(n);
+    // ESC t n with the code page numbers of the ESC/POS character code tables. Code page 437
+    // carries the Croatian letters in the 7-bit national set (Ž as @, Š as [ ...), which the
+    // printer prints only with the international set Slovenia/Croatia (ESC R 14); the reset
+    // before it takes the printer back to its power-on set.
+    static const struct {
+        const char* naziv;
+        int tablica;
+        int nacionalniSkup; // ESC R n, or -1
+    } tablice[] = {{"1250", 45, -1}, {"852", 18, -1}, {"437", 0, 14}};
+    const QChar esc(0x1B);
+    QString t = QString(esc) + QLatin1Char('@');
+    for (const auto& k : tablice)
+        if (kodnaStranica.trimmed() == QLatin1String(k.naziv)) {
+            t += QString(esc) + QLatin1Char('t') + QChar(k.tablica);
+            if (k.nacionalniSkup >= 0)
+                t += QString(esc) + QLatin1Char('R') + QChar(k.nacionalniSkup);
+        }
     return t;
 }
 

@@ -36,8 +36,9 @@ struct OpcijeTekstaRacuna {
 };
 
 // What starts every receipt on the receipt printer: the printer reset (ESC @), then the
-// character table of the printer's code page (ESC t n: "1250" 45, "852" 18, "437" 0); for any
-// other code page the printer's own table stays.
+// character table of the printer's code page (ESC t n: "1250" 45, "852" 18, "437" 0, with the
+// Croatian national set ESC R 14 that its letters are written in); for any other code page the
+// printer's own table stays.
 QString PocetakIspisaPisaca(const QString& kodnaStranica);
 
 // The company placeholders of the current entity (#RO_...#) and the business-unit placeholders of

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
@@ -157,6 +158,11 @@ TfrmIzvjestaj::TfrmIzvjestaj(QWidget* Owner, const QString& Naslov, bool Txt)
     zatvori->setObjectName(QStringLiteral("btnZatvori"));
     connect(zatvori, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(zatvori);
+    // The bar's buttons narrow to their captions (the style keeps a captioned button 80 wide,
+    // the menu arrows included): thirteen of them would push Zatvori off a 1024-pixel screen.
+    for (QPushButton* b : d->pnlAlatnaTraka->findChildren<QPushButton*>())
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                           2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
 
     connect(d->browIzvjestaj, &QWebEngineView::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
     activity(QStringLiteral("Pregled"));

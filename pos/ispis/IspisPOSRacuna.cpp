@@ -56,10 +56,16 @@ void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p
     op.rezanjePapira = p.RezanjePapira;
     op.ispisSlika = p.IspisSlika;
     op.ladica = p.OtvoriLadicu;
-    const QString tekst =
-        funkcije::FormirajTekstRacuna(conn, funkcije::OkruzenjeTekstaRacunaPrograma(), p.posZaglavljeID, op);
+    const funkcije::OkruzenjeTekstaRacuna o = funkcije::OkruzenjeTekstaRacunaPrograma();
+    const QString tekst = funkcije::FormirajTekstRacuna(conn, o, p.posZaglavljeID, op);
+    // The drawer opens once, with the first copy; the further copies are the same text without it.
+    QString kopija = tekst;
+    if (op.ladica && p.BrojPrimjeraka > 1) {
+        op.ladica = false;
+        kopija = funkcije::FormirajTekstRacuna(conn, o, p.posZaglavljeID, op);
+    }
     for (int i = 0; i < p.BrojPrimjeraka; ++i)
-        framework::RepWrite(tekst, false);
+        framework::RepWrite(i == 0 ? tekst : kopija, false);
 }
 
 bool BezIznosaZaPonovniIspis(ado::TADOConnection& conn, const QString& posZaglavljeID) {

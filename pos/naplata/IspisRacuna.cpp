@@ -66,10 +66,10 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
     const PostavkeIspisaRacuna p = ProcitajPostavkeIspisa(conn, zaglavljeID, dokumentID, env.indexPosPrintera,
                                                           racunNaDokumentKaoHTML, posRacunKaoHTML);
     funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
-    // Each copy is the receipt once more in the same report.
+    // Each copy is the receipt once more in the same report; the first opens the drawer.
     auto racun = [&](const QString& format) {
         for (int i = 0; i < p.primjeraka; ++i)
-            usluge.IspisiPOSRacun(zaglavljeID, p.naziv, format, p.valuta, true, true);
+            usluge.IspisiPOSRacun(zaglavljeID, p.naziv, format, p.valuta, true, i == 0);
     };
     if (p.html) {
         framework::RepBegin(0, false);

@@ -582,7 +582,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiLabModFiskalizatora() {
                 ? QString::fromUtf8("Mod fiskalizatora: NAKNADNA FISKALIZACIJA – računi se čuvaju i "
                                     "šalju Poreznoj upravi naknadno.")
                 : QString::fromUtf8("Mod fiskalizatora: BEZ CERTIFIKATA – poslovna jedinica nema "
-                                    "fiskalni certifikat, pa se računi čuvaju za naknadnu fiskalizaciju."));
+                                    "fiskalni certifikat koji se može otvoriti, pa se računi čuvaju za "
+                                    "naknadnu fiskalizaciju."));
         labModFiskalizatora->setStyleSheet(QStringLiteral("color: #b35900"));
     } else {
         labModFiskalizatora->setText(QStringLiteral("Mod fiskalizatora: PRODUKCIJSKI"));

@@ -41,6 +41,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -152,6 +153,9 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     edIznosZadnjegRacuna->setMaximumWidth(110);
     labNefiskaliziranih = new QLabel(pnlGore);
     labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
+    // The count of receipts waiting for fiscalization breaks into two lines where the bar is
+    // narrow (a 1024-pixel screen), so that the position and receipt number stay whole.
+    labNefiskaliziranih->setWordWrap(true);
     btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
     btnNaknadnaFiskalizacija->setMinimumHeight(0);
     btnNaknadnaFiskalizacija->hide();
@@ -165,7 +169,7 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
     edtRoba = new QLineEdit(pnlGore);
     edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    edtRoba->setMinimumWidth(160);
+    edtRoba->setMinimumWidth(100);
     btnPonudiRobu = gumb(pnlGore, "btnPonudiRobu", QStringLiteral("..."));
     btnPonudiRobu->setMinimumHeight(0);
     btnPonudiRobu->setMaximumWidth(56);
@@ -184,6 +188,11 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     imgNovaNarudzba->setObjectName(QStringLiteral("imgNovaNarudzba"));
     imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
     imgNovaNarudzba->hide();
+    // The bar's buttons narrow to their captions (the style keeps a captioned button 80 wide).
+    for (QPushButton* b :
+         {btnNacinPretrage, btnPonudiRobu, btnNaknadnaFiskalizacija, btnPreskociFiskalizaciju})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                           2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
     gore->addWidget(lbPozicija);
     gore->addWidget(lbBrojNarudzbe);
     gore->addSpacing(12);

@@ -154,10 +154,11 @@ struct TillPrinter : ::testing::Test {
                 .arg(lit(namjena)));
     }
     // The receipt printed as the till prints it and sent raw to the printer.
-    QByteArray ispisi(const QString& id) {
+    QByteArray ispisi(const QString& id, int primjeraka = 1) {
         pos::ParametriIspisaPOSRacuna p;
         p.posZaglavljeID = id;
         p.NazivDokumenta = "Računi blagajne";
+        p.BrojPrimjeraka = primjeraka;
         framework::RepBegin(0, true);
         pos::IspisiPOSRacun(db(), p);
         framework::RepClose(nullptr, true);
@@ -509,7 +510,8 @@ TEST_F(TillPrinter, BuyerLinesOfATillReceipt) {
 // The shipped receipt header opens the drawer with ESC p 0 t1 t2 (five bytes: pin 2, 127 x 2 ms on,
 // as long off), so the line end after it still prints; the receipt starts with ESC @ and the
 // character table of the printer's code page (ESC t 45 for 1250, none for a code page without a
-// table). A copy of the receipt (the reprint's and the register's print) opens no drawer.
+// table; for 437 also ESC R 14, the Croatian national set its letters are written in). A copy of
+// the receipt (the reprint's and the register's print, the till's further copies) opens no drawer.
 TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePage) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
@@ -526,13 +528,16 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
         const char* opis;
         const char* kodnaStranica;
         bool kopija;
+        int primjeraka;
         QByteArray pocetak;
         bool otvara;
     } slucajevi[] = {
-        {"issued, 1250", "1250", false, QByteArray("\x1B\x40\x1B\x74\x2D", 5), true},
-        {"issued, 437", "437", false, QByteArray("\x1B\x40\x1B\x74\x00", 5), true},
-        {"issued, UTF8", "UTF8", false, QByteArray("\x1B\x40", 2), true},
-        {"copy, 1250", "1250", true, QByteArray("\x1B\x40\x1B\x74\x2D", 5), false},
+        {"issued, 1250", "1250", false, 1, QByteArray("\x1B\x40\x1B\x74\x2D", 5), true},
+        {"issued, 437", "437", false, 1, QByteArray("\x1B\x40\x1B\x74\x00\x1B\x52\x0E", 8), true},
+        {"issued, UTF8", "UTF8", false, 1, QByteArray("\x1B\x40", 2), true},
+        {"copy, 1250", "1250", true, 1, QByteArray("\x1B\x40\x1B\x74\x2D", 5), false},
+        {"issued in three copies, 1250: the first opens", "1250", false, 3,
+         QByteArray("\x1B\x40\x1B\x74\x2D", 5), true},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
@@ -550,12 +555,15 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
             ASSERT_GT(jobs.size(), prije);
             ispis = jobs.last();
         } else {
-            ispis = ispisi(id);
+            ispis = ispisi(id, s.primjeraka);
         }
         EXPECT_TRUE(ispis.startsWith(s.pocetak + "Datum: 14.03.2025"))
             << ispis.left(16).toHex(' ').toStdString();
-        EXPECT_EQ(ispis.count(s.pocetak), 1);
+        EXPECT_EQ(ispis.count(s.pocetak), s.primjeraka);
         EXPECT_EQ(ispis.contains(ladica), s.otvara) << ispis.toHex(' ').toStdString();
         EXPECT_EQ(ispis.count("\x1B\x70"), s.otvara ? 1 : 0);
+        if (s.otvara && s.primjeraka > 1)
+            EXPECT_LT(ispis.indexOf(ladica), ispis.indexOf(s.pocetak, 1))
+                << "the first copy opens the drawer";
     }
 }

@@ -34,6 +34,7 @@
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -179,6 +180,7 @@ protected:
         QTemporaryDir program;
         QString datoteka = program.path() + "/pos58.prn";
         QStringList pozivi;
+        QStringList ispisani; // the receipts printed, once per copy
         explicit PisacRacuna(ado::TADOConnection& veza, int indeks = 0) {
             framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
             QDir(program.path()).mkdir("izvjestaji");
@@ -190,7 +192,9 @@ protected:
             funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun =
                 [this](const QString& id, const QString& naziv, const QString& format, const QString&, bool,
                        bool ladica) {
-                    EXPECT_TRUE(ladica) << "the receipt just issued opens the drawer";
+                    // The receipt just issued opens the drawer with its first copy only.
+                    EXPECT_EQ(ladica, !ispisani.contains(id)) << "copy " << ispisani.count(id) + 1;
+                    ispisani << id;
                     pozivi << naziv + " " + format;
                     framework::RepWrite("RACUN " + format + " " + id);
                 };
@@ -333,20 +337,27 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
     const struct {
         const char* opis;
         const char* datoteka;
+        bool lozinka; // the unit's password is the certificate's
         bool kasnije;
         const char* modPocinje;
+        bool bezCertifikata;
     } slucajevi[] = {
-        {"certificate there", "fiskal.pfx", false, "Mod fiskalizatora: PRODUKCIJSKI"},
-        {"no certificate", "nema.pfx", false, "Mod fiskalizatora: BEZ CERTIFIKATA"},
-        {"later fiscalization chosen", "fiskal.pfx", true, "Mod fiskalizatora: NAKNADNA FISKALIZACIJA"},
+        {"certificate there", "fiskal.pfx", true, false, "Mod fiskalizatora: PRODUKCIJSKI", false},
+        {"no certificate", "nema.pfx", true, false, "Mod fiskalizatora: BEZ CERTIFIKATA", true},
+        {"a certificate its password does not open", "fiskal.pfx", false, false,
+         "Mod fiskalizatora: BEZ CERTIFIKATA", true},
+        {"later fiscalization chosen", "fiskal.pfx", true, true, "Mod fiskalizatora: NAKNADNA FISKALIZACIJA",
+         false},
     };
     int pozicija = 0;
+    std::size_t odgodenih = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute(
-            QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1' WHERE ID = ")
-                .arg(s.datoteka) +
-            g(b.pj));
+        c.Execute(QStringLiteral("UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = '%1', "
+                                 "FisNoviEncodeDecodePass = %2 WHERE ID = ")
+                      .arg(s.datoteka)
+                      .arg(s.lozinka ? 1 : 0) +
+                  g(b.pj));
         racun(c, ++pozicija, {0, 0, 0});
         pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
         spoji(d);
@@ -354,7 +365,7 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
         d.Pripremi();
         EXPECT_TRUE(d.labModFiskalizatora->text().startsWith(QString::fromUtf8(s.modPocinje)))
             << d.labModFiskalizatora->text().toStdString();
-        if (QByteArray(s.datoteka) != "nema.pfx")
+        if (!s.bezCertifikata)
             continue;
         EXPECT_TRUE(d.labModFiskalizatora->text().contains("naknadnu fiskalizaciju"));
         testsupport::SlikaProzora(d, "kafic-naplata-bez-certifikata-1024x768.png", QSize(1024, 700));
@@ -370,8 +381,9 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
         EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
         fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
         const auto lista = naknadna.Ucitaj();
-        ASSERT_EQ(lista.size(), 1u);
-        EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
+        ASSERT_EQ(lista.size(), ++odgodenih) << "every receipt kept so far";
+        EXPECT_TRUE(
+            std::any_of(lista.begin(), lista.end(), [&](const auto& r) { return QUuid(r.ID) == QUuid(id); }));
     }
 }
 
@@ -1189,8 +1201,8 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         pozivi.clear();
         if (s.hook)
             usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
-                                        const QString&, bool, bool) {
-                pozivi << naziv + " " + format;
+                                        const QString&, bool, bool ladica) {
+                pozivi << naziv + " " + format + (ladica ? " (ladica)" : "");
                 framework::RepWrite("RACUN " + id);
             };
         else
@@ -1209,7 +1221,9 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         EXPECT_EQ(stupac(r.izdavanje.ZaglavljeID, "PotvrdiObradu"), "1");
         EXPECT_EQ(pozivi.size(), s.poziva);
         if (s.poziva > 0) {
-            EXPECT_EQ(pozivi.first(), "Račun krajnja potrošnja TXT");
+            // Two copies of the cash receipt: only the first opens the drawer.
+            EXPECT_EQ(pozivi,
+                      (QStringList{"Račun krajnja potrošnja TXT (ladica)", "Račun krajnja potrošnja TXT"}));
         }
         if (s.poruka.isEmpty()) {
             EXPECT_EQ(r.poruka, "");

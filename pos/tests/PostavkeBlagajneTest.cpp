@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -206,6 +207,28 @@ TEST_F(PostavkeForme, EveryRegisterIsRegisteredByItsClass) {
         std::unique_ptr<QWidget> w(registar.create(klasa, nullptr, {}));
         ASSERT_NE(w, nullptr) << klasa;
         EXPECT_NE(w->findChild<QWidget*>(dio), nullptr) << klasa;
+    }
+}
+
+// On a small screen (the test screen is 800 wide) the till's window stays on it whole, its
+// Potvrdi and Odustani within reach and every button showing its whole caption.
+TEST_F(PostavkeForme, TheTillWindowFitsASmallScreen) {
+    Postava p;
+    TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
+    f.RunCreate();
+    f.show();
+    QApplication::processEvents();
+    const QRect ekran = f.screen()->availableGeometry();
+    ASSERT_LT(ekran.width(), 1024) << "the test screen is smaller than the smallest supported one";
+    EXPECT_LE(f.width(), ekran.width());
+    const QWidget* stranice = f.findChild<QWidget*>("sbxUnos");
+    ASSERT_TRUE(stranice);
+    for (QPushButton* b : f.findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(&f) || stranice->isAncestorOf(b))
+            continue;
+        EXPECT_LE(b->mapTo(&f, QPoint(b->width(), 0)).x(), f.width()) << b->text().toStdString();
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')))
+            << b->text().toStdString();
     }
 }
 

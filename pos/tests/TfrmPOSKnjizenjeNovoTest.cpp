@@ -2571,3 +2571,38 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     c.Execute("UPDATE POSBlagajnaBlagajne SET PaymentPosID = NULL WHERE ID = " + g(b.blagajna));
     c.Execute("DELETE FROM PostavkePaymentPOS WHERE ID = " + g(terminal));
 }
+
+// At 1024x768 the screen, maximised in the main window, is about 1016 wide: its top bar keeps
+// the position and receipt number whole beside eleven receipts waiting for fiscalization, their
+// count and the Fiskaliziraj button, and nothing of the bar is pushed past its right edge.
+TEST_F(ZaslonProdaje, TheTopBarFitsA1024PixelScreenWithReceiptsToFiscalize) {
+    c.Execute("UPDATE RadneOrganizacije SET DatumPrimjeneFiskalizacije = '2013-01-01' WHERE ID = " + g(b.ro));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET FiskalnaOznakaBlagajne = '3' WHERE ID = " + g(b.blagajna));
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'KAVANA1' WHERE ID = " + g(b.pj));
+    for (int broj = 1; broj <= 11; ++broj)
+        c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "PosBlagajnaBlagajnaID, Datum, Broj, FisZastitniKodIzdavatelja) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-13', " +
+                  QString::number(broj) + ", 'a1b2c3')");
+    auto f = otvori();
+    f->resize(1016, 620);
+    QApplication::processEvents();
+    ASSERT_EQ(f->labNefiskaliziranih->text(), "Nefiskaliziranih računa: 11");
+    ASSERT_TRUE(f->btnNaknadnaFiskalizacija->isVisible());
+    EXPECT_TRUE(f->lbPozicija->text().contains("Račun: 1")) << f->lbPozicija->text().toStdString();
+    EXPECT_LE(f->minimumSizeHint().width(), 1016);
+    // Room is left in the bar for a receipt number of four digits.
+    EXPECT_LE(f->pnlGore->minimumSizeHint().width() + f->lbPozicija->fontMetrics().horizontalAdvance("000"),
+              1016);
+    EXPECT_GE(f->lbPozicija->width(), f->lbPozicija->sizeHint().width()) << "the position and receipt whole";
+    for (QObject* o : f->pnlGore->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) {
+            EXPECT_LE(w->geometry().right(), f->pnlGore->width()) << w->objectName().toStdString();
+            if (auto* gumb = qobject_cast<QPushButton*>(w))
+                EXPECT_GE(gumb->width(), gumb->fontMetrics().horizontalAdvance(gumb->text().remove('&')))
+                    << gumb->text().toStdString() << " shows its whole caption";
+        }
+    testsupport::SlikaProzora(*f, "kafic-prodaja-1024x768.png", QSize(1016, 620));
+    f.reset();
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+}

@@ -2232,3 +2232,40 @@ TEST_F(Registri, GoodsListShowsNoKeyColumns) {
     ASSERT_TRUE(vidljivi.contains("Roba")) << vidljivi.join(",").toStdString();
     EXPECT_EQ(c->qStavke->FieldByName("Roba").AsString(), "Test F ulje");
 }
+
+// On a small screen (the test screen is 800 wide) the entity's and the business unit's forms
+// stay on it whole: their button rows narrow to the captions instead of pushing the fields'
+// side and its Potvrdi / Odustani off the screen.
+TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
+    auto provjeri = [](framework::TfrmInheritAzuriranje& f) {
+        const QRect ekran = f.screen()->availableGeometry();
+        ASSERT_LT(ekran.width(), 1024) << "the test screen is smaller than the smallest supported one";
+        EXPECT_LE(f.width(), ekran.width());
+        EXPECT_LE(f.minimumSizeHint().width(), ekran.width());
+        // The fields' pages scroll; the buttons beside and under them do not.
+        const QWidget* stranice = f.findChild<QWidget*>("sbxUnos");
+        ASSERT_TRUE(stranice);
+        for (QPushButton* b : f.findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(&f) || stranice->isAncestorOf(b))
+                continue;
+            const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
+            EXPECT_LE(r.right(), f.width()) << b->text().toStdString();
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')))
+                << b->text().toStdString() << " shows its whole caption";
+        }
+    };
+    {
+        auto* f = new sales::TfrmRadneOrganizacije(nullptr);
+        form = f;
+        f->RunCreate();
+        f->show();
+        QApplication::processEvents();
+        SCOPED_TRACE("Poslovni subjekti");
+        provjeri(*f);
+        delete f;
+    }
+    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    QApplication::processEvents();
+    SCOPED_TRACE("Poslovne jedinice");
+    provjeri(*f);
+}

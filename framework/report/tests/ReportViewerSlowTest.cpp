@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -454,3 +455,22 @@ TEST_F(ReportViewerTest, ValuesShowAsTextAndThePagesScriptsAreOff) {
 }
 
 } // namespace
+
+// On a 1024-pixel screen the viewer, maximised in the main window (about 1016 wide), keeps its
+// whole button bar on it: Zatvori within reach, every caption whole.
+TEST_F(ReportViewerTest, TheButtonBarFitsA1024PixelScreen) {
+    TfrmIzvjestaj* viewer = writeAndShow(3);
+    viewer->resize(1016, 600);
+    QApplication::processEvents();
+    auto* traka = viewer->findChild<QWidget*>("pnlAlatnaTraka");
+    ASSERT_TRUE(traka);
+    EXPECT_LE(traka->minimumSizeHint().width(), 1016);
+    EXPECT_LE(viewer->width(), 1016);
+    auto* zatvori = viewer->findChild<QPushButton*>("btnZatvori");
+    ASSERT_TRUE(zatvori);
+    EXPECT_LE(zatvori->mapTo(viewer, QPoint(zatvori->width(), 0)).x(), viewer->width());
+    for (QPushButton* b : traka->findChildren<QPushButton*>())
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')))
+            << b->objectName().toStdString();
+    delete viewer;
+}

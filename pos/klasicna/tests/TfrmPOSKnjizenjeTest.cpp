@@ -957,10 +957,16 @@ TEST_F(KlasicniZaslon, DeletingAnItemAsksAndCancellingEmptiesTheReceipt) {
 }
 
 TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTables) {
+    // The number pad beside the screen leaves with it, whether the receipt waits or not.
+    int sakrivanja = 0;
+    framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
+    auto vrati = qScopeGuard([] { framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {}; });
     {
         auto f = otvori();
         trazi(*f, "101");
+        EXPECT_EQ(sakrivanja, 0);
         f->close();
+        EXPECT_EQ(sakrivanja, 1);
     }
     EXPECT_TRUE(funkcije::TablicaPostoji(c, t.Stavke))
         << "the interrupted receipt waits for the next opening";
@@ -972,6 +978,7 @@ TEST_F(KlasicniZaslon, AReceiptWithItemsOutlivesItsScreenAnEmptyOneLeavesNoTable
         f->btnPonistiSveStavke->click();
         f->close();
     }
+    EXPECT_EQ(sakrivanja, 2);
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Zaglavlja));
     EXPECT_FALSE(funkcije::TablicaPostoji(c, t.Stavke));
     EXPECT_FALSE(glavni.kontekst.PostojePrekinutiPOSRacuni);
