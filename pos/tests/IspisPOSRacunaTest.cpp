@@ -562,8 +562,9 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
         EXPECT_EQ(ispis.count(s.pocetak), s.primjeraka);
         EXPECT_EQ(ispis.contains(ladica), s.otvara) << ispis.toHex(' ').toStdString();
         EXPECT_EQ(ispis.count("\x1B\x70"), s.otvara ? 1 : 0);
-        if (s.otvara && s.primjeraka > 1)
+        if (s.otvara && s.primjeraka > 1) {
             EXPECT_LT(ispis.indexOf(ladica), ispis.indexOf(s.pocetak, 1))
                 << "the first copy opens the drawer";
+        }
     }
 }

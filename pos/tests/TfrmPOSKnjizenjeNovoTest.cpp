@@ -2598,9 +2598,10 @@ TEST_F(ZaslonProdaje, TheTopBarFitsA1024PixelScreenWithReceiptsToFiscalize) {
     for (QObject* o : f->pnlGore->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) {
             EXPECT_LE(w->geometry().right(), f->pnlGore->width()) << w->objectName().toStdString();
-            if (auto* gumb = qobject_cast<QPushButton*>(w))
+            if (auto* gumb = qobject_cast<QPushButton*>(w)) {
                 EXPECT_GE(gumb->width(), gumb->fontMetrics().horizontalAdvance(gumb->text().remove('&')))
                     << gumb->text().toStdString() << " shows its whole caption";
+            }
         }
     testsupport::SlikaProzora(*f, "kafic-prodaja-1024x768.png", QSize(1016, 620));
     f.reset();
