@@ -586,6 +586,11 @@ END $$)")
     EXPECT_EQ(c->ExecuteScalar("SELECT pg_get_userbyid(relowner) FROM pg_class WHERE relname = 'knjiga'")
                   .toString(),
               vlasnik);
-    EXPECT_EQ(
-        c->ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_kopija\\_%'").toInt(), 0);
+    // Other suites back up their own databases on the same cluster meanwhile: only a login made
+    // for this owner counts.
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
+                               "WHERE m.roleid = (SELECT oid FROM pg_roles WHERE rolname = current_user) "
+                               "AND r.rolname LIKE 'welmo\\_kopija\\_%'")
+                  .toInt(),
+              0);
 }
