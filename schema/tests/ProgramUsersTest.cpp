@@ -149,9 +149,13 @@ TEST_F(Instalacija, ThePlainOwnerAppliesTheWholeSchema) {
     // Everything is the owner's but the function that creates users, which the set-up hands
     // to the role that may create roles; the temporary login of the set-up is gone.
     EXPECT_EQ(tudi(super).toStdString(), "kreirajkorisnika:welmo_korisnici");
-    EXPECT_EQ(
-        super.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_shema\\_%'").toInt(),
-        0);
+    // Other suites set up their own databases on the same cluster meanwhile: only a login made
+    // for this database's owner counts.
+    EXPECT_EQ(super.ExecuteScalar("SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member "
+                                  "WHERE m.roleid = (SELECT datdba FROM pg_database WHERE datname = "
+                                  "current_database()) AND r.rolname LIKE 'welmo\\_shema\\_%'")
+                  .toInt(),
+              0);
     // A later run (an upgrade with nothing new) applies nothing and leaves the same state.
     EXPECT_TRUE(schema::applyAsOwner(super).isEmpty());
     EXPECT_EQ(tudi(super).toStdString(), "kreirajkorisnika:welmo_korisnici");
