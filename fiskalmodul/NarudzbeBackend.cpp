@@ -244,24 +244,26 @@ bool NarudzbeBackend::UpisiNagraduDjelatniku(const QString& z, const QString& a,
         return false;
     ado::TADOConnection& v = *zahtjev.veza;
     const QString iznos = IznosNagrade(a);
-    const QVariantMap r = red(
-        v,
-        "SELECT GeneriranFakturiranjeZaglavljaID, PoslovnaJedinicaID FROM POSBlagajnaZaglavlja WHERE ID = :Z",
-        {{"Z", z}});
+    const QVariantMap r =
+        red(v, "SELECT PoslovnaJedinicaID FROM POSBlagajnaZaglavlja WHERE ID = :Z", {{"Z", z}});
     const QString stupac = vrsta == "gotovina"  ? QStringLiteral("NagradaGotovina")
                            : vrsta == "kartica" ? QStringLiteral("NagradaKartice")
                                                 : QStringLiteral("NagradaOstalo");
     {
-        // The receipt and its sales document carry the same amount.
+        // The tip is money to the cent. The sales document made of the day's receipts moves by
+        // this receipt's change only, so a tip sent again or corrected is not counted twice.
         Transakcija t(v);
+        Izvrsi(v, "SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = :Z FOR UPDATE", {{"Z", z}});
         Izvrsi(v,
-               "UPDATE POSBlagajnaZaglavlja SET " + stupac +
-                   " = CAST(:A AS numeric), NagradaDjelatnikID = FakturiraID WHERE ID = :Z",
+               "UPDATE FakturiranjeZaglavlja f SET " + stupac + " = coalesce(f." + stupac +
+                   ", 0) - coalesce(z." + stupac +
+                   ", 0) + round(CAST(:A AS numeric), 2) FROM POSBlagajnaZaglavlja z WHERE z.ID = :Z AND "
+                   "f.ID = z.GeneriranFakturiranjeZaglavljaID",
                {{"A", iznos}, {"Z", z}});
         Izvrsi(v,
-               "UPDATE FakturiranjeZaglavlja SET " + stupac + " = coalesce(" + stupac +
-                   ", 0) + CAST(:A AS numeric) WHERE ID = :F",
-               {{"A", iznos}, {"F", r.value("generiranfakturiranjezaglavljaid")}});
+               "UPDATE POSBlagajnaZaglavlja SET " + stupac +
+                   " = round(CAST(:A AS numeric), 2), NagradaDjelatnikID = FakturiraID WHERE ID = :Z",
+               {{"A", iznos}, {"Z", z}});
         t.Potvrdi();
     }
     if (KWF && funkcije::UcitajFiskalniCertifikatPJ(v, r.value("poslovnajedinicaid").toString(), *KWF) &&

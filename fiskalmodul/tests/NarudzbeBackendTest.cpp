@@ -221,6 +221,33 @@ TEST_F(NarudzbeNagrade, TipsGoToTheColumnOfTheirKindOnReceiptAndSalesDocument) {
     EXPECT_THROW(NarudzbeBackend::instance().UpisiNagraduDjelatniku(prvi, "dva", "gotovina"), std::exception);
 }
 
+// A device sends a receipt's tip again or corrects it: the receipt holds the last tip, to the
+// cent, and the day's sales document the sum of its receipts' last tips (worked by hand).
+TEST_F(NarudzbeNagrade, ACorrectedTipMovesTheSalesDocumentByTheChangeOnly) {
+    const QString prvi = racun(1), drugi = racun(2);
+    struct Slucaj {
+        QString racun;
+        const char* iznos;
+        const char* vrsta;
+        const char* naRacunu;    // NagradaGotovina and NagradaKartice of the receipt
+        const char* naDokumentu; // the same of the day's sales document
+    } slucajevi[] = {{prvi, "2,00", "gotovina", "2.0000 0.0000", "2.0000 0.0000"},
+                     {prvi, "3", "gotovina", "3.0000 0.0000", "3.0000 0.0000"},
+                     {prvi, "3", "gotovina", "3.0000 0.0000", "3.0000 0.0000"},
+                     {drugi, "1,005", "gotovina", "1.0100 0.0000", "4.0100 0.0000"},
+                     {prvi, "2,345", "kartica", "3.0000 2.3500", "4.0100 2.3500"},
+                     {prvi, "0", "gotovina", "0.0000 2.3500", "1.0100 2.3500"}};
+    const QString stupci = "(coalesce(NagradaGotovina, 0)::numeric(19,4) || ' ' || "
+                           "coalesce(NagradaKartice, 0)::numeric(19,4))::text";
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.iznos) + " " + s.vrsta);
+        EXPECT_TRUE(NarudzbeBackend::instance().UpisiNagraduDjelatniku(s.racun, s.iznos, s.vrsta));
+        EXPECT_EQ(polje(s.racun, stupci).toStdString(), s.naRacunu);
+        EXPECT_EQ(skalar("SELECT " + stupci + " FROM FakturiranjeZaglavlja").toString().toStdString(),
+                  s.naDokumentu);
+    }
+}
+
 TEST_F(NarudzbeNagrade, ATipThatCannotBeFiscalizedWaitsWithItsAmountStored) {
     const QString id = racun(1);
     QTemporaryDir mapa;

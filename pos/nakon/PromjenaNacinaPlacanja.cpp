@@ -158,9 +158,11 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
         return ishod;
 
     const QString id = KljucLiteral(z.RacunID);
-    const QString iznos = "CASE '" + prethodni +
-                          "' WHEN 'G' THEN ISNULL(z.Gotovina, 0) WHEN 'K' THEN ISNULL(z.Kartice, 0) ELSE "
-                          "ISNULL(z.Ostalo, 0) END";
+    // The receipt's one payment as it stands at the write, under its row lock: another
+    // workstation may have changed its method while the request was on its way, and the amount
+    // then sits in another column than the one read before.
+    const QString iznos =
+        QStringLiteral("(ISNULL(z.Gotovina, 0) + ISNULL(z.Kartice, 0) + ISNULL(z.Ostalo, 0))");
     // Each column of the sales document loses the receipt's old amount and gains the new one,
     // so that a change between two cards or twice in a day never counts an amount twice.
     auto stupac = [&](const char* kolona, NoviNacinPlacanja za) {
@@ -169,6 +171,7 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
     };
     try {
         UTransakciji(conn_, [&] {
+            conn_.Execute("SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = " + id + " FOR UPDATE");
             conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
                           stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
                           stupac("Kartice", NoviNacinPlacanja::Kartica) + ", " +

@@ -285,13 +285,15 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                               ")) < 0.005") != 1)
                 throw GreskaIzdavanjaRacuna(QString::fromUtf8(kKarticnaTransakcijaNeOdgovara));
 
-            // The items in line order with their serial numbers and attributes, in one statement.
+            // The items in line order with their serial numbers and attributes, in one statement
+            // that also takes them off the position: a line a waiter's device writes onto the
+            // table meanwhile is either on this receipt or stays for the next one, never lost.
+            const bool tempAtributi = postojiTempTablica(conn_, z.tablice.StavkeAtributi);
             QString upit =
-                "WITH s AS (SELECT gen_random_uuid() AS NoviID, row_number() OVER (ORDER BY RedniBroj, "
-                "InsertTime) AS "
-                "Rb, t.* FROM " +
-                z.tablice.Stavke + " t" + uvjetStavki +
-                "), i AS (INSERT INTO POSBlagajnaStavke (ID, ZaglavljeID, RedniBroj, NamjenaID, RobaID, "
+                "WITH d AS (DELETE FROM " + z.tablice.Stavke + uvjetStavki +
+                " RETURNING *), s AS (SELECT gen_random_uuid() AS NoviID, row_number() OVER (ORDER BY "
+                "RedniBroj, InsertTime) AS Rb, d.* FROM d), i AS (INSERT INTO POSBlagajnaStavke (ID, "
+                "ZaglavljeID, RedniBroj, NamjenaID, RobaID, "
                 "RobaNaziv, Opis, "
                 "Napomena, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, IzlazniRabatPosto, "
                 "IzlazniRabatCijena, "
@@ -324,21 +326,33 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                     "FROM s "
                     "JOIN " +
                     z.tablice.StavkeAtributi + " x ON x.StavkaID = s.ID WHERE ISNULL(x.Kolicina, 0) <> 0)";
-            conn_.Execute(upit + " SELECT 1");
+            if (serijski)
+                upit += ", dsb AS (DELETE FROM " + z.tablice.StavkeSerijskiBrojevi +
+                        " x USING d WHERE x.StavkaID = d.ID)";
+            if (tempAtributi)
+                upit += ", da AS (DELETE FROM " + z.tablice.StavkeAtributi +
+                        " x USING d WHERE x.StavkaID = d.ID)";
+            // The items written must still add up to the payment taken: a line added after the
+            // payment dialog's checks (a waiter's order while the card is on the terminal) would be
+            // on the receipt without being paid.
+            const bool zbrojSeSlaze =
+                conn_
+                    .ExecuteScalar(upit +
+                                   " SELECT CASE WHEN (SELECT round(ISNULL(sum(ISNULL(IzlazniIznos, 0)), "
+                                   "0)::numeric, 2) "
+                                   "FROM d) = (SELECT round((ISNULL(Gotovina, 0) + ISNULL(Cekovi, 0) + "
+                                   "ISNULL(Kartice, 0) + ISNULL(Kredit, 0) + ISNULL(Ostalo, 0) + "
+                                   "ISNULL(Odgoda, 0) + ISNULL(IznosNaDokument, 0))::numeric, 2) FROM " +
+                                   z.tablice.Zaglavlja + " WHERE Pozicija = " + poz + ") THEN 1 ELSE 0 END")
+                    .toInt() == 1;
+            if (!zbrojSeSlaze)
+                throw GreskaIzdavanjaRacuna(QString::fromUtf8(kStavkePromijenjene));
 
             QString upozorenja;
             knjizenje.KnjiziStavke(r, ishod.FakturiranjeZaglavljeID, upozorenja);
             ishod.greske += upozorenja;
 
-            // The position's temporary rows go with the issue.
-            const QString stavkePozicije = "SELECT ID FROM " + z.tablice.Stavke + uvjetStavki;
-            if (serijski)
-                conn_.Execute("DELETE FROM " + z.tablice.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" +
-                              stavkePozicije + ")");
-            if (postojiTempTablica(conn_, z.tablice.StavkeAtributi))
-                conn_.Execute("DELETE FROM " + z.tablice.StavkeAtributi + " WHERE StavkaID IN (" +
-                              stavkePozicije + ")");
-            conn_.Execute("DELETE FROM " + z.tablice.Stavke + uvjetStavki);
+            // The position's header goes with its last items.
             conn_.Execute("DELETE FROM " + z.tablice.Zaglavlja + " WHERE Pozicija = " + poz +
                           " AND NOT EXISTS (SELECT 1 FROM " + z.tablice.Stavke + " WHERE Pozicija = " + poz +
                           ")");

@@ -105,6 +105,10 @@ inline constexpr char kKarticnaTransakcijaNeOdgovara[] =
 inline constexpr char kRacunNijeKorektan[] =
     "Račun nije korektan!.\r\n(Neuspjelo ažuriranje stavki računa).\r\n\r\n"
     "Odustanite od zaključivanja i ponovite izdavanje računa.\r\n\r\n";
+inline constexpr char kStavkePromijenjene[] =
+    "Račun nije izdan: stavke računa promijenjene su nakon provjere plaćanja (npr. narudžba s "
+    "uređaja konobara), pa njihov iznos više nije jednak naplaćenom iznosu.\r\nProvjerite račun i "
+    "ponovite naplatu.\r\n\r\n";
 inline constexpr char kNijeFormiranZKI[] = "Za račun nije formiran ZKI!\r\nObratite se podršci Dravika.\r\n";
 inline constexpr char kTijekomObrade[] = "Tijekom obrade došlo je do ovih grešaka:\r\n\r\n";
 

@@ -888,6 +888,32 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     EXPECT_EQ(tempStavki(1), 2);
 }
 
+// The payment of 5,70 is taken; before the receipt is written a waiter's device puts a juice
+// (2,50) onto the same table. The receipt is not issued (its items would be 8,20 against 5,70
+// paid), nothing is written and all three lines wait on the table; paid again for 8,20 it is issued
+// with all three.
+TEST_F(IzdavanjeRacuna, ALineAddedToTheTableAfterThePaymentChecksKeepsTheReceiptFromBeingIssuedUnpaid) {
+    racun(c, 1, {5.70, 0, 5.70});
+    const std::unique_ptr<ado::TADOConnection> uredaj = testsupport::newConnection();
+    pos::UpisStavke(*uredaj, b.t, b.uvjeti(), 1).DodajStavku(sok, 1, std::nullopt, b.datum);
+    pos::ObradaRacuna obrada(c);
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {});
+    EXPECT_FALSE(r.uspjeh);
+    EXPECT_TRUE(r.poruka.contains(QString::fromUtf8(pos::kStavkePromijenjene))) << r.poruka.toStdString();
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStavke"), 0);
+    EXPECT_EQ(tempStavki(1), 3);
+
+    c.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = 8.20, Uplata = 10 WHERE Pozicija = 1");
+    const pos::IshodObrade r2 = pos::ObradaRacuna(c).Obradi(zahtjev(1), false, nullptr, false, {});
+    ASSERT_TRUE(r2.uspjeh) << r2.poruka.toStdString();
+    EXPECT_EQ(jedna("SELECT string_agg(IzlazniIznos::text, ' ' ORDER BY RedniBroj) FROM POSBlagajnaStavke")
+                  .toString()
+                  .toStdString(),
+              "3.2000 2.5000 2.5000");
+    EXPECT_EQ(tempStavki(1), 0);
+}
+
 TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheMonth) {
     const QString partner = postest::id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tvrtka d.o.o.')");
     const QString kontakt =

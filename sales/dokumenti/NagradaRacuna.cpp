@@ -171,28 +171,31 @@ void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, con
     const QString tab = tablica(prefiksTablice);
     const IznosiNagrade nova = nova0.zaokruzeno();
     framework::UTransakciji(conn, [&] {
+        framework::Izvrsi(conn, "SELECT ID FROM " + tab + " WHERE ID = :id FOR UPDATE",
+                          {{"id", GuidParametar(racun.id)}});
+        // A till receipt's tip without a member of staff moves with its generated sales document,
+        // by the change from the tip the receipt holds now (a device may have tipped it since the
+        // list was read).
+        if (prefiksTablice == QLatin1String("POSBlagajna") && djelatnikID.isEmpty()) {
+            const auto pomak = [](const char* stupac, rtl::Currency novi) {
+                return QString::fromLatin1(stupac) + " = isnull(f." + QString::fromLatin1(stupac) +
+                       ", 0) - isnull(z." + QString::fromLatin1(stupac) + ", 0) + " + sqlIznos(novi);
+            };
+            framework::Izvrsi(conn,
+                              "UPDATE FakturiranjeZaglavlja f SET " +
+                                  pomak("NagradaGotovina", nova.gotovina) + ", " +
+                                  pomak("NagradaKartice", nova.kartice) + ", " +
+                                  pomak("NagradaCek", nova.cek) + ", " + pomak("NagradaOstalo", nova.ostalo) +
+                                  " FROM POSBlagajnaZaglavlja z WHERE z.ID = :id AND f.ID = "
+                                  "z.GeneriranFakturiranjeZaglavljaID",
+                              {{"id", GuidParametar(racun.id)}});
+        }
         framework::Izvrsi(
             conn,
             "UPDATE " + tab + " SET NagradaGotovina = " + sqlIznos(nova.gotovina) +
                 ", NagradaKartice = " + sqlIznos(nova.kartice) + ", NagradaCek = " + sqlIznos(nova.cek) +
                 ", NagradaOstalo = " + sqlIznos(nova.ostalo) + ", NagradaDjelatnikID = :dj WHERE ID = :id",
             {{"dj", GuidParametar(djelatnikID)}, {"id", GuidParametar(racun.id)}});
-        // A till receipt's tip without a member of staff moves with its generated sales document.
-        if (prefiksTablice == QLatin1String("POSBlagajna") && djelatnikID.isEmpty() &&
-            !racun.generiraniDokumentID.isEmpty()) {
-            const auto pomak = [](const char* stupac, rtl::Currency stari, rtl::Currency novi) {
-                return QString::fromLatin1(stupac) + " = isnull(" + QString::fromLatin1(stupac) + ", 0) - " +
-                       sqlIznos(stari) + " + " + sqlIznos(novi);
-            };
-            framework::Izvrsi(conn,
-                              "UPDATE FakturiranjeZaglavlja SET " +
-                                  pomak("NagradaGotovina", racun.nagrada.gotovina, nova.gotovina) + ", " +
-                                  pomak("NagradaKartice", racun.nagrada.kartice, nova.kartice) + ", " +
-                                  pomak("NagradaCek", racun.nagrada.cek, nova.cek) + ", " +
-                                  pomak("NagradaOstalo", racun.nagrada.ostalo, nova.ostalo) +
-                                  " WHERE ID = :id",
-                              {{"id", GuidParametar(racun.generiraniDokumentID)}});
-        }
     });
 }
 

@@ -195,6 +195,30 @@ TEST_F(NagradaBaza, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
               "12.0000");
 }
 
+TEST_F(NagradaBaza, ATipSavedAfterADevicesTipMovesTheSalesDocumentFromTheReceiptsTipOfNow) {
+    // The list showed the receipt's cash tip of 1,00; a waiter's device then made it 2,00 (the
+    // document 10,00 → 11,00). The cashier's 3,00 leaves the receipt at 3,00 and the document at
+    // 11,00 − 2,00 + 3,00 = 12,00.
+    const QString dokument = racun(pj, 1, 0, true);
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 10 WHERE ID = '" + dokument + "'");
+    RacunZaNagradu r;
+    r.id = id(
+        "INSERT INTO POSBlagajnaZaglavlja (NagradaGotovina, GeneriranFakturiranjeZaglavljaID) VALUES (1, '" +
+        dokument + "')");
+    r.nagrada = iznosi("1", "0");
+    r.generiraniDokumentID = dokument;
+    conn.Execute("UPDATE POSBlagajnaZaglavlja SET NagradaGotovina = 2 WHERE ID = '" + r.id + "'");
+    conn.Execute("UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 11 WHERE ID = '" + dokument + "'");
+    SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0"), {});
+    EXPECT_EQ(conn.ExecuteScalar("SELECT (z.NagradaGotovina::text || '/' || f.NagradaGotovina::text) FROM "
+                                 "POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
+                                 "z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = '" +
+                                 r.id + "'")
+                  .toString()
+                  .toStdString(),
+              "3.0000/12.0000");
+}
+
 TEST_F(NagradaBaza, DialogSavesTheTipAndFiscalizesItOrLeavesItUnfiscalized) {
     const QString kartica = racun(pj, 1, 0, true, "0", "20");
     const QString gotovina = racun(pj, 2, 0, true);

@@ -177,6 +177,31 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
     EXPECT_TRUE(ispisani.isEmpty());
 }
 
+// Two workstations change one cash receipt of 4,10 at once: while this one's request (cash to
+// other) is on its way, the other has made it a card receipt and moved the day's document. The
+// approved change to other takes the receipt's 4,10 from the card column where it now is: nothing
+// is lost (before, it took the emptied cash column and left receipt and document at 0,00).
+TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
+    const QString racun = this->racun(1, {{&kava, 1}, {&sok, 1}}, {.gotovina = 4.10, .uplata = 5});
+    ASSERT_EQ(stanje(racun), "4.1000/0.0000/0.0000 - - | 4.1000/0.0000/0.0000");
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    seam.onShownDialog([&](QDialog& d) {
+        druga->Execute("UPDATE FakturiranjeZaglavlja f SET Gotovina = 0, Kartice = 4.10 FROM "
+                       "POSBlagajnaZaglavlja z WHERE z.ID = '" +
+                       racun + "' AND f.ID = z.GeneriranFakturiranjeZaglavljaID");
+        druga->Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 4.10, KarticaID = " +
+                       g(kartica2) + ", FisPrethodniNacinPlacanja = 'G' WHERE ID = '" + racun + "'");
+        QElapsedTimer t;
+        t.start();
+        while (d.isVisible() && t.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    });
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniNacinPlac>O<"));
+    EXPECT_EQ(stanje(racun), "0.0000/0.0000/4.1000 - G | 0.0000/0.0000/4.1000");
+}
+
 TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTheyWere) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
     const std::string prije = stanje(racun);
