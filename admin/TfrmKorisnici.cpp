@@ -361,6 +361,9 @@ void TfrmKorisnici::btnSpremiClick() {
 void TfrmKorisnici::btnObrisiClick() {
     if (!lstKorisnici->currentItem())
         return;
+    // A user's rows, rights and login go at once: only when the administrator confirms it.
+    if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+        return;
     const QString ime = lstKorisnici->currentItem()->text();
     AdministracijaKorisnika a(conn_);
     const int uid = a.UidKorisnika(ime);

@@ -607,6 +607,18 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);
+    // Not confirmed: the user, his rights and his login stay.
+    dijalozi.answer(QMessageBox::No, "Želite obrisati zapis?");
+    k.btnObrisiClick();
+    EXPECT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
+    EXPECT_TRUE(prijava("Druga.2"));
+    for (int i = 0;
+         i < 100 &&
+         su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
+         ++i)
+        QThread::msleep(50);
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     k.btnObrisiClick();
     EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty())
         << dijalozi.lastText().toStdString();
@@ -628,6 +640,7 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     k.btnObrisiClick();
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
 }
