@@ -25,7 +25,6 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <tuple>
 
 namespace einvoice {
 
@@ -322,15 +321,22 @@ void TfrmeIzvjestavanje::OnFilterChange(bool Init) {
     const QDate prosli = QDate::currentDate().addMonths(-1);
     const QDate doDana = shell::ZadnjiDanMjeseca(prosli.month(), prosli.year());
     QString obavijest;
-    for (auto [q, knjiga, stranica] : {std::tuple{qOtvoreniURA, QStringLiteral("URA"), 3},
-                                       std::tuple{qOtvoreniIRA, QStringLiteral("IRA"), 4}}) {
-        q->Close();
-        q->SQL.SetText(UpitOtvorenihStavki(PrefiksTablice, knjiga, ro, doDana));
-        q->Open();
-        if (!q->IsEmpty()) {
-            pcPopisi->setTabVisible(stranica, true);
-            obavijest +=
-                QStringLiteral("\r\n\r\nPostoje otvorene stavke sa kontom ") + knjiga + QStringLiteral(".");
+    const struct {
+        ado::TADOQuery* q;
+        QString knjiga;
+        int stranica;
+        QString tekst;
+    } otvoreni[] = {
+        {qOtvoreniURA, QStringLiteral("URA"), 3, QStringLiteral("Postoje otvorene stavke sa kontom URA.")},
+        {qOtvoreniIRA, QStringLiteral("IRA"), 4, QStringLiteral("Postoje otvorene stavke sa kontom IRA.")},
+    };
+    for (const auto& o : otvoreni) {
+        o.q->Close();
+        o.q->SQL.SetText(UpitOtvorenihStavki(PrefiksTablice, o.knjiga, ro, doDana));
+        o.q->Open();
+        if (!o.q->IsEmpty()) {
+            pcPopisi->setTabVisible(o.stranica, true);
+            obavijest += QStringLiteral("\r\n\r\n") + o.tekst;
         }
     }
     if (Init && !obavijest.trimmed().isEmpty())
