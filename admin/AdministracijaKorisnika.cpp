@@ -249,4 +249,18 @@ void AdministracijaKorisnika::PromijeniLozinku(const QString& ime, const QString
     }
 }
 
+void AdministracijaKorisnika::PostaviIdentifikacijuStatusa(int uid, const QString& lozinka) {
+    if (lozinka.size() > 15)
+        throw odbijeno("Lozinka za dodatnu identifikaciju može imati najviše 15 znakova.");
+    conn_.Execute("SELECT PostaviIdentifikacijuStatusaKorisnika(" + QString::number(uid) + ", " +
+                  rtl::QuotedStr(lozinka) + ")");
+}
+
+bool AdministracijaKorisnika::ImaIdentifikacijuStatusa(int uid) {
+    return conn_
+               .ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + QString::number(uid) +
+                              " AND coalesce(IdentifikacijaKodPromjeneStatusaDokumenta, '') <> ''")
+               .toInt() > 0;
+}
+
 } // namespace admin

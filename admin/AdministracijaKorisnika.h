@@ -51,6 +51,12 @@ public:
     // Sets a new password of an existing user's login; refuses a user without a login.
     void PromijeniLozinku(const QString& ime, const QString& lozinka);
 
+    // Sets (an empty text removes) the user's identification for clearing a document's status
+    // under the additional status control; the server keeps only its digest.
+    void PostaviIdentifikacijuStatusa(int uid, const QString& lozinka);
+    // Whether the user has such an identification.
+    bool ImaIdentifikacijuStatusa(int uid);
+
     // Whether the user may read the stored credentials of outside services (the fiscal
     // certificate's password, the e-mail account, the web services): a member of welmo_tajne,
     // which a cashier who fiscalizes needs. Only the database owner grants or revokes it; the

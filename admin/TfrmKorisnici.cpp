@@ -120,7 +120,17 @@ TfrmKorisnici::TfrmKorisnici(QWidget* owner, ado::TADOConnection& conn) : QWidge
         QCheckBox* dodatna = findChild<QCheckBox*>("DodatnaKontrolaStatusaDokumenata");
         ovlasti->removeWidget(dodatna);
         auto* kontrola = new QGroupBox(QStringLiteral("Dodatna kontrola statusa:"));
-        (new QVBoxLayout(kontrola))->addWidget(dodatna);
+        auto* kl = new QVBoxLayout(kontrola);
+        kl->addWidget(dodatna);
+        auto* lozinka = new QHBoxLayout;
+        lozinka->addWidget(new QLabel(QStringLiteral("Lozinka:")));
+        edtIdentifikacija = new QLineEdit;
+        edtIdentifikacija->setObjectName("edtIdentifikacija");
+        edtIdentifikacija->setEchoMode(QLineEdit::Password);
+        edtIdentifikacija->setMaxLength(15);
+        lozinka->addWidget(edtIdentifikacija);
+        lozinka->addStretch();
+        kl->addLayout(lozinka);
         ovlasti->addWidget(kontrola);
         // The facsimile switch sits in its own group with the terms the user has to accept.
         QCheckBox* faksimil = findChild<QCheckBox*>("Faksimil_Ukljuci");
@@ -231,6 +241,10 @@ void TfrmKorisnici::UcitajKorisnika() {
     lblUserID->setText(uid ? QString::number(uid) : QString());
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(!p.Eof() && p.FieldByName(cb->objectName()).AsInteger() == 1);
+    if (edtIdentifikacija)
+        edtIdentifikacija->setText(AdministracijaKorisnika(conn_).ImaIdentifikacijuStatusa(uid)
+                                       ? NepromijenjenaLozinka()
+                                       : QString());
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(findChild<QCheckBox*>("Faksimil_Ukljuci")->isChecked());
     const bool vlasnik = ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0;
@@ -276,6 +290,8 @@ void TfrmKorisnici::btnNoviClick() {
     edtLozinka->clear();
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(false);
+    if (edtIdentifikacija)
+        edtIdentifikacija->clear();
     if (cbPrihvacamFaksimil)
         cbPrihvacamFaksimil->setChecked(false);
     cbPristupTajnama->setChecked(false);
@@ -318,6 +334,11 @@ void TfrmKorisnici::btnSpremiClick() {
     const bool dodan = novi_;
     for (QCheckBox* cb : cbPrava)
         a.PostaviPravo(uid, cb->objectName(), cb->isChecked());
+    if (edtIdentifikacija && edtIdentifikacija->text() != NepromijenjenaLozinka()) {
+        a.PostaviIdentifikacijuStatusa(uid, edtIdentifikacija->text());
+        if (!edtIdentifikacija->text().isEmpty())
+            edtIdentifikacija->setText(NepromijenjenaLozinka());
+    }
     for (int r = 0; r < grdModuli->rowCount(); ++r)
         for (int c = 1; c < grdModuli->columnCount(); ++c)
             a.PostaviPravoModula(uid, grdModuli->item(r, 0)->data(Qt::UserRole).toString(),
@@ -339,6 +360,9 @@ void TfrmKorisnici::btnSpremiClick() {
 
 void TfrmKorisnici::btnObrisiClick() {
     if (!lstKorisnici->currentItem())
+        return;
+    // A user's rows, rights and login go at once: only when the administrator confirms it.
+    if (!framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
         return;
     const QString ime = lstKorisnici->currentItem()->text();
     AdministracijaKorisnika a(conn_);

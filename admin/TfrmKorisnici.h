@@ -39,6 +39,9 @@ public:
     QLabel* lblUserID = nullptr; // the database user's uid, read-only
     // Membership of the users who may read the stored credentials (fiscalizing at the till).
     QCheckBox* cbPristupTajnama = nullptr;
+    // "Lozinka:" of the additional status control: the identification asked before a document's
+    // status is cleared; an unchanged one shows as NepromijenjenaLozinka().
+    QLineEdit* edtIdentifikacija = nullptr;
     QTableWidget* grdModuli = nullptr;
     QList<QCheckBox*> cbPrava;
     // Acceptance of the facsimile terms, needed to switch facsimile printing on; not stored.

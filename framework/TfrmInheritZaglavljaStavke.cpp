@@ -906,9 +906,11 @@ void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
         dlg.setPasswordChar(true);
         if (ShowModal(dlg) != mrOk)
             return;
-        const QString lozinka =
-            dokumentServisi().PravoKorisnika(QStringLiteral("IdentifikacijaKodPromjeneStatusaDokumenta"));
-        if (dlg.edtPoruka->text() != lozinka) {
+        // The server compares the typed text with the digest it keeps; the client never sees it.
+        if (Skalar(*qZaglavlja->Connection(),
+                   QStringLiteral("SELECT ProvjeriIdentifikacijuStatusa(:lozinka)::integer"),
+                   {{QStringLiteral("lozinka"), dlg.edtPoruka->text()}})
+                .toInt() != 1) {
             ShowMessage(QStringLiteral("Identifikacija nije korektna."));
             return;
         }

@@ -365,6 +365,70 @@ TEST(AdministracijaForme, UsersScreenGuardsFacsimileTermsAndUnsavedNewUser) {
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
 
+// The identification of the additional status control is typed on the users screen ("Lozinka:"
+// in "Dodatna kontrola statusa:"): the server keeps its digest and answers the user himself whether
+// a typed text is his; an unchanged box keeps it, an emptied one removes it, and the user cannot
+// set his own.
+TEST(AdministracijaForme, UsersScreenSetsTheIdentificationOfTheAdditionalStatusControl) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString ime = "welmo_test_ident_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmKorisnici k(nullptr, testsupport::connOwner());
+    k.btnNoviClick();
+    k.edtIme->setText(ime);
+    k.edtLozinka->setText("Lozinka.1");
+    k.findChild<QCheckBox*>("DodatnaKontrolaStatusaDokumenata")->setChecked(true);
+    ASSERT_TRUE(k.edtIdentifikacija);
+    EXPECT_EQ(k.edtIdentifikacija->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(k.edtIdentifikacija->maxLength(), 15);
+    k.edtIdentifikacija->setText("Tajna-7");
+    k.btnSpremiClick();
+    const QString uid = testsupport::connOwner()
+                            .ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + ime + "'")
+                            .toString();
+    ASSERT_FALSE(uid.isEmpty());
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Lozinka.1";
+    ado::TADOConnection korisnik;
+    korisnik.Open(p);
+    const auto njegova = [&](const QString& lozinka) {
+        return korisnik
+                   .ExecuteScalar("SELECT ProvjeriIdentifikacijuStatusa(" + rtl::QuotedStr(lozinka) +
+                                  ")::integer")
+                   .toInt() == 1;
+    };
+    EXPECT_TRUE(njegova("Tajna-7"));
+    EXPECT_FALSE(njegova("tajna-7"));
+    EXPECT_FALSE(njegova(""));
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + uid +
+                                 " AND IdentifikacijaKodPromjeneStatusaDokumenta LIKE '$2%'")
+                  .toInt(),
+              1);
+    // Shown again as unchanged and saved so, it stays.
+    k.UcitajKorisnika();
+    EXPECT_EQ(k.edtIdentifikacija->text(), TfrmKorisnici::NepromijenjenaLozinka());
+    k.btnSpremiClick();
+    EXPECT_TRUE(njegova("Tajna-7"));
+    // The user may not set his own.
+    EXPECT_THROW(korisnik.Execute("SELECT PostaviIdentifikacijuStatusaKorisnika(" + uid + ", 'x')"),
+                 ado::EDatabaseError);
+    EXPECT_TRUE(njegova("Tajna-7"));
+    // An emptied box removes it: nothing passes any more.
+    k.UcitajKorisnika();
+    k.edtIdentifikacija->clear();
+    k.btnSpremiClick();
+    EXPECT_FALSE(njegova("Tajna-7"));
+    EXPECT_FALSE(njegova(""));
+    korisnik.Close();
+    su.Execute("DROP ROLE IF EXISTS " + ime);
+}
+
 TEST(AdministracijaForme, FiscalDefaultsAndModuleVersionButtonsFillTheBoxes) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
@@ -543,6 +607,18 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);
+    // Not confirmed: the user, his rights and his login stay.
+    dijalozi.answer(QMessageBox::No, "Želite obrisati zapis?");
+    k.btnObrisiClick();
+    EXPECT_FALSE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 1);
+    EXPECT_TRUE(prijava("Druga.2"));
+    for (int i = 0;
+         i < 100 &&
+         su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
+         ++i)
+        QThread::msleep(50);
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     k.btnObrisiClick();
     EXPECT_TRUE(k.lstKorisnici->findItems(ime, Qt::MatchExactly).isEmpty())
         << dijalozi.lastText().toStdString();
@@ -564,6 +640,7 @@ TEST(AdministracijaForme, DeletedUserLosesItsLoginAndTheNameIsMadeAgain) {
          su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + ime + "'").toInt() > 0;
          ++i)
         QThread::msleep(50);
+    dijalozi.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     k.btnObrisiClick();
     EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = '" + ime + "'").toInt(), 0);
 }

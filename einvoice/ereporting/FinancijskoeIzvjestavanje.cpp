@@ -161,6 +161,26 @@ TfrmeIzvjestavanje::TfrmeIzvjestavanje(QWidget* owner, const QString& modul)
     grid(QStringLiteral("Veze"), qMain, grdMain, "qMain");
     grid(QStringLiteral("Veze Iks"), qMainIks, grdMainIks, "qMainIks");
     grid(QStringLiteral("Odveze"), qMainOdveze, grdMainOdveze, "qMainOdveze");
+    auto otvorene = [this](const QString& naslov, const QString& iznos, ado::TADOQuery*& q,
+                           framework::TDBGrid*& g, const char* ime) {
+        q = AddQuery(QString::fromLatin1(ime));
+        q->SetConnection(&vezaPosrednika());
+        g = new framework::TDBGrid(pcPopisi);
+        g->SetEditing(false);
+        g->SetDataSource(AddDataSource(q));
+        g->SetColumns({{QStringLiteral("OtvoreniIznos"), iznos},
+                       {QStringLiteral("NazivDokumenta"), QStringLiteral("Dokument")},
+                       {QStringLiteral("BrojDokumenta"), QStringLiteral("Zaglavlje")},
+                       {QStringLiteral("DatumDokumenta"), QStringLiteral("Datum zaglavlja")},
+                       {QStringLiteral("BrojStavke"), QStringLiteral("Stavka")},
+                       {QStringLiteral("Opis"), QStringLiteral("Opis")},
+                       {QStringLiteral("PoslovniPartner"), QStringLiteral("Poslovni partner")}});
+        pcPopisi->setTabVisible(pcPopisi->addTab(g, naslov), false);
+    };
+    otvorene(QStringLiteral("Otvoreni URA"), QStringLiteral("Dugovni otvoren"), qOtvoreniURA, grdOtvoreniURA,
+             "qOtvoreniURA");
+    otvorene(QStringLiteral("Otvoreni IRA"), QStringLiteral("Potražni otvoren"), qOtvoreniIRA, grdOtvoreniIRA,
+             "qOtvoreniIRA");
     glavni->addWidget(pcPopisi, 1);
 
     auto* dno = new QHBoxLayout;
@@ -195,13 +215,33 @@ QString TfrmeIzvjestavanje::oibSubjekta() const {
 }
 
 framework::TDBGrid* TfrmeIzvjestavanje::aktivniGrid() const {
-    return pcPopisi->currentIndex() == 1   ? grdMainIks
-           : pcPopisi->currentIndex() == 2 ? grdMainOdveze
-                                           : grdMain;
+    switch (pcPopisi->currentIndex()) {
+    case 1:
+        return grdMainIks;
+    case 2:
+        return grdMainOdveze;
+    case 3:
+        return grdOtvoreniURA;
+    case 4:
+        return grdOtvoreniIRA;
+    default:
+        return grdMain;
+    }
 }
 
 ado::TADOQuery* TfrmeIzvjestavanje::aktivniUpit() const {
-    return pcPopisi->currentIndex() == 1 ? qMainIks : pcPopisi->currentIndex() == 2 ? qMainOdveze : qMain;
+    switch (pcPopisi->currentIndex()) {
+    case 1:
+        return qMainIks;
+    case 2:
+        return qMainOdveze;
+    case 3:
+        return qOtvoreniURA;
+    case 4:
+        return qOtvoreniIRA;
+    default:
+        return qMain;
+    }
 }
 
 void TfrmeIzvjestavanje::FormShow() {
@@ -266,7 +306,7 @@ FilterNaplata TfrmeIzvjestavanje::filter() const {
     return f;
 }
 
-void TfrmeIzvjestavanje::OnFilterChange(bool) {
+void TfrmeIzvjestavanje::OnFilterChange(bool Init) {
     const FilterNaplata f = filter();
     const QString ro = radnaOrganizacijaPosrednika();
     for (auto [q, sql] : {std::pair{qMain, UpitVeza(PrefiksTablice, f, ro)},
@@ -276,13 +316,39 @@ void TfrmeIzvjestavanje::OnFilterChange(bool) {
         q->SQL.SetText(sql);
         q->Open();
     }
+    // Items still open on the URA and IRA accounts up to the end of the previous month: a page
+    // with rows is shown (and stays shown) and named in the notice.
+    const QDate prosli = QDate::currentDate().addMonths(-1);
+    const QDate doDana = shell::ZadnjiDanMjeseca(prosli.month(), prosli.year());
+    QString obavijest;
+    const struct {
+        ado::TADOQuery* q;
+        QString knjiga;
+        int stranica;
+        QString tekst;
+    } otvoreni[] = {
+        {qOtvoreniURA, QStringLiteral("URA"), 3, QStringLiteral("Postoje otvorene stavke sa kontom URA.")},
+        {qOtvoreniIRA, QStringLiteral("IRA"), 4, QStringLiteral("Postoje otvorene stavke sa kontom IRA.")},
+    };
+    for (const auto& o : otvoreni) {
+        o.q->Close();
+        o.q->SQL.SetText(UpitOtvorenihStavki(PrefiksTablice, o.knjiga, ro, doDana));
+        o.q->Open();
+        if (!o.q->IsEmpty()) {
+            pcPopisi->setTabVisible(o.stranica, true);
+            obavijest += QStringLiteral("\r\n\r\n") + o.tekst;
+        }
+    }
+    if (Init && !obavijest.trimmed().isEmpty())
+        framework::ShowMessage(obavijest.trimmed());
 }
 
 QList<NaplataZaPrijavu> TfrmeIzvjestavanje::OznaceneNaplate() const {
     QList<NaplataZaPrijavu> r;
     ado::TADOQuery* q = aktivniUpit();
     const int stranica = pcPopisi->currentIndex();
-    if (!q->Active())
+    // The open items are only shown: nothing of them is reported.
+    if (!q->Active() || stranica > 2)
         return r;
     const QString oib = oibSubjekta();
     for (const QModelIndex& i : aktivniGrid()->selectionModel()->selectedRows()) {

@@ -29,6 +29,10 @@ public:
     QTabWidget *pcPopisi, *pcFilter;
     framework::TDBGrid *grdMain, *grdMainIks, *grdMainOdveze;
     ado::TADOQuery *qMain, *qMainIks, *qMainOdveze;
+    // "Otvoreni URA" and "Otvoreni IRA": items still open on those accounts, pages shown only
+    // once they have rows; nothing of them is sent.
+    framework::TDBGrid *grdOtvoreniURA, *grdOtvoreniIRA;
+    ado::TADOQuery *qOtvoreniURA, *qOtvoreniIRA;
     QRadioButton *rbSviPartneri, *rbJedanPartner;
     QComboBox* cmbPartner;
     QRadioButton *rbRacunSvi, *rbRacunOd, *rbKnjizenjeSvi, *rbKnjizenjeOd, *rbNaplataSvi, *rbNaplataOd;

@@ -173,6 +173,28 @@ QString UpitVezaIks(const QString& prefiks, const FilterNaplata& f, const QStrin
            QStringLiteral(") u") + kRedoslijedNaplata;
 }
 
+QString UpitOtvorenihStavki(const QString& prefiks, const QString& knjiga, const QString& ro,
+                            const QDate& doDana) {
+    const QString p = nazivTablice(prefiks, "");
+    const bool ura = knjiga == QLatin1String("URA");
+    const QString strana = ura ? QStringLiteral("Dugovni") : QStringLiteral("Potrazni");
+    const QString kontniPlan =
+        p == QLatin1String("Obrtnici") ? QStringLiteral("ObrtniciKontniPlan") : QStringLiteral("KontniPlan");
+    return QStringLiteral("SELECT s.ID, s.%1Otvoren AS OtvoreniIznos, ").arg(strana) +
+           nazivDokumenta(p, "z") +
+           QStringLiteral(
+               " AS NazivDokumenta, z.Broj AS BrojDokumenta, z.Datum AS DatumDokumenta, s.RedniBroj AS "
+               "BrojStavke, s.Opis, pp.Naziv1 AS PoslovniPartner FROM %1Stavke s"
+               " JOIN %1Zaglavlja z ON z.ID = s.ZaglavljeID JOIN %2 k ON k.ID = s.KontoID"
+               " JOIN OpisiKonta ok ON ok.ID = k.OpisKontaID"
+               " LEFT JOIN PoslovniPartneri pp ON pp.ID = s.PoslovniPartnerID"
+               " WHERE z.RadnaOrganizacijaID = %3 AND z.Datum >= '2026-01-01' AND z.Datum < %4"
+               " AND ok.Naziv = %5 AND ISNULL(s.%6, 0) <> 0 AND ISNULL(s.%6Otvoren, 0) <> 0"
+               " ORDER BY z.Datum, z.Broj, s.RedniBroj")
+               .arg(p, kontniPlan, rtl::QuotedStr(ro),
+                    rtl::QuotedStr(doDana.addDays(1).toString(Qt::ISODate)), rtl::QuotedStr(knjiga), strana);
+}
+
 QString UpitOdveza(const QString& prefiks, const FilterNaplata& f, const QString& oib) {
     const QString p = nazivTablice(prefiks, "");
     return QStringLiteral(

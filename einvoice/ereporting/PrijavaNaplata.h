@@ -34,6 +34,10 @@ struct FilterNaplata {
 QString UpitVeza(const QString& prefiks, const FilterNaplata& f, const QString& ro);
 QString UpitVezaIks(const QString& prefiks, const FilterNaplata& f, const QString& ro);
 QString UpitOdveza(const QString& prefiks, const FilterNaplata& f, const QString& oib);
+// The entity's items still open on an account described "URA" (debit, its open debit) or "IRA"
+// (credit, its open credit), posted from 1.1.2026 to the day, by header date, number and item.
+QString UpitOtvorenihStavki(const QString& prefiks, const QString& knjiga, const QString& ro,
+                            const QDate& doDana);
 
 struct recNaplata {
     QString brojDokumenta, datumIzdavanja, oibPorezniBrojIzdavatelja, oibPorezniBrojPrimatelja, datumNaplate,

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -108,9 +109,14 @@ QString PitanjeSlanjaERacuna(const QString& naTemelju, const QString& kontaktOso
 }
 
 QString ProvjeriPodatkeZaSlanjeERacuna(ado::TADOConnection& veza, const QString& zaglavljeID) {
-    const IzvorERacuna izvor = UcitajERacun(veza, zaglavljeID);
+    if (zaglavljeID.trimmed().isEmpty())
+        return QStringLiteral("- Nije pronađeno zaglavlje računa.");
+    // The writer's header query finds no row (an ID that is no key at all finds none either).
+    if (QUuid::fromString(zaglavljeID.trimmed()).isNull())
+        return QStringLiteral("- Nije pronađen zapis zaglavlja računa.");
+    const IzvorERacuna izvor = UcitajERacun(veza, zaglavljeID.trimmed());
     if (!izvor.greska.trimmed().isEmpty())
-        return izvor.greska.trimmed();
+        return QStringLiteral("- Nije pronađen zapis zaglavlja računa.");
     return NedostajuciPodaciERacuna(izvor.racun).trimmed();
 }
 

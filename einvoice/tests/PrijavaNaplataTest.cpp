@@ -293,6 +293,93 @@ TEST_F(PrijavaNaplataTest, TheWindowSendsTheMarkedRowsOfTheActiveList) {
         "PRIJAVLJEN U PU");
 }
 
+// Items still open on the URA and IRA accounts, posted from 1.1.2026 to the end of the previous
+// month, get their own pages, shown only when they have rows, and a notice when the window opens;
+// closed items, items of other accounts, sides, entities or dates stay out, and nothing is sent
+// from those pages.
+TEST_F(PrijavaNaplataTest, OpenItemsOfTheUraAndIraAccountsAreShownAndNeverSent) {
+    const QDate prosli = QDate::currentDate().addMonths(-1);
+    const QDate kraj(prosli.year(), prosli.month(), prosli.daysInMonth());
+    if (kraj < QDate(2026, 1, 5))
+        GTEST_SKIP() << "no month since January 2026 has ended yet";
+    const QString danas = QDate::currentDate().toString(Qt::ISODate);
+    TfrmeIzvjestavanje prazan(nullptr, "Financijsko knjigovodstvo");
+    prazan.show();
+    EXPECT_FALSE(prazan.pcPopisi->isTabVisible(3));
+    EXPECT_FALSE(prazan.pcPopisi->isTabVisible(4));
+    for (const auto& v : dijalozi.shown())
+        EXPECT_FALSE(v.text.contains("otvorene stavke")) << v.text.toStdString();
+
+    auto konto = [](const char* opis, const char* broj) {
+        const QString o =
+            redakNaplata(QStringLiteral("INSERT INTO OpisiKonta (Naziv) VALUES ('%1')").arg(opis));
+        return redakNaplata(
+            QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, OpisKontaID) VALUES ('%1', '%2', '%3')")
+                .arg(broj, opis, o));
+    };
+    const QString ura = konto("URA", "2200"), iraKonto = konto("IRA", "1200"), kupci = konto("Kupci", "1201");
+    const QString drugi =
+        redakNaplata("INSERT INTO RadneOrganizacije (Naziv, Naziv1) VALUES ('Drugi', 'Drugi')");
+    struct Stavka {
+        const char* opis;
+        QString roStavke, konto, datum;
+        const char *dugovni, *potrazni, *dugovniOtvoren, *potrazniOtvoren;
+    };
+    const Stavka stavke[] = {
+        {"otvoren URA", ro, ura, "2026-01-05", "100", "0", "40", "0"},
+        {"zatvoren URA", ro, ura, "2026-01-06", "100", "0", "0", "0"},
+        {"URA iz 2025.", ro, ura, "2025-12-31", "70", "0", "70", "0"},
+        {"URA ovog mjeseca", ro, ura, danas, "80", "0", "80", "0"},
+        {"potražni URA", ro, ura, "2026-01-07", "0", "90", "0", "90"},
+        {"otvoren IRA", ro, iraKonto, "2026-01-08", "0", "50", "0", "50"},
+        {"drugi subjekt", drugi, ura, "2026-01-09", "60", "0", "60", "0"},
+        {"konto kupaca", ro, kupci, "2026-01-10", "30", "0", "30", "0"},
+    };
+    for (const Stavka& st : stavke) {
+        const QString z = redakNaplata(
+            QStringLiteral(
+                "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum,"
+                " Broj) VALUES ('%1', '%2', '%3', %4)")
+                .arg(st.roStavke, ira, st.datum)
+                .arg(++broj));
+        redakNaplata(QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID,"
+                                    " PoslovniPartnerID, Opis, Dugovni, Potrazni, DugovniOtvoren,"
+                                    " PotrazniOtvoren) VALUES ('%1', 1, '%2', '%3', '%4', %5, %6, %7, %8)")
+                         .arg(z, st.konto, kupac, st.opis, st.dugovni, st.potrazni, st.dugovniOtvoren,
+                              st.potrazniOtvoren));
+    }
+
+    dijalozi.clear();
+    TfrmeIzvjestavanje f(nullptr, "Financijsko knjigovodstvo");
+    f.show();
+    bool obavijest = false;
+    for (const auto& v : dijalozi.shown())
+        obavijest = obavijest || v.text == "Postoje otvorene stavke sa kontom URA.\r\n\r\nPostoje otvorene "
+                                           "stavke sa kontom IRA.";
+    EXPECT_TRUE(obavijest);
+    ASSERT_TRUE(f.pcPopisi->isTabVisible(3));
+    ASSERT_TRUE(f.pcPopisi->isTabVisible(4));
+    EXPECT_EQ(f.pcPopisi->tabText(3), "Otvoreni URA");
+    EXPECT_EQ(f.pcPopisi->tabText(4), "Otvoreni IRA");
+    auto redovi = [](ado::TADOQuery* q) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next())
+            r << q->FieldByName("Opis").AsString() + "|" +
+                     QString::number(q->FieldByName("OtvoreniIznos").AsFloat(), 'f', 2) + "|" +
+                     q->FieldByName("PoslovniPartner").AsString() + "|" +
+                     q->FieldByName("DatumDokumenta").AsDateTime().toString("yyyy-MM-dd");
+        return r;
+    };
+    EXPECT_EQ(redovi(f.qOtvoreniURA), QStringList({"otvoren URA|40.00|Kupac d.d.|2026-01-05"}));
+    EXPECT_EQ(redovi(f.qOtvoreniIRA), QStringList({"otvoren IRA|50.00|Kupac d.d.|2026-01-08"}));
+    // A marked open item is not a payment: nothing goes to the service.
+    f.pcPopisi->setCurrentIndex(3);
+    f.grdOtvoreniURA->selectRow(0);
+    dijalozi.answer(QMessageBox::Ok);
+    f.btnPrijaviNaplateClick();
+    EXPECT_TRUE(dravik.eReports().empty());
+}
+
 TEST_F(PrijavaNaplataTest, ErrorCodesAsText) {
     const struct {
         const char* kod;

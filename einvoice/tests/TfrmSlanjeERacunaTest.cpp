@@ -197,6 +197,30 @@ TEST_F(TfrmSlanjeERacunaTest, SendsWithTheChosenOptionsAndTheAttachmentsLeft) {
     EXPECT_EQ(d.result(), framework::mrOk);
 }
 
+// The dialog's check names a missing document before its data: no document at all, or one the
+// writer's header query does not find; the dialog shows the second when the user asks for the errors.
+TEST_F(TfrmSlanjeERacunaTest, AMissingDocumentIsNamedBeforeItsData) {
+    const QString nepostojeci = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const struct {
+        QString id;
+        const char* poruka;
+    } slucajevi[] = {
+        {"", "- Nije pronađeno zaglavlje računa."},
+        {"   ", "- Nije pronađeno zaglavlje računa."},
+        {nepostojeci, "- Nije pronađen zapis zaglavlja računa."},
+        {"nije-kljuc", "- Nije pronađen zapis zaglavlja računa."},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(ProvjeriPodatkeZaSlanjeERacuna(baza(), c.id), c.poruka) << c.id.toStdString();
+    EXPECT_NE(ProvjeriPodatkeZaSlanjeERacuna(baza(), zaglavlje), "- Nije pronađen zapis zaglavlja računa.");
+    TfrmSlanjeERacuna d(baza(), nepostojeci);
+    d.show();
+    EXPECT_EQ(d.labPoruka->text(), "eRačun je neispravan! \r\n\r\n");
+    ASSERT_FALSE(d.labinfoGreske->isHidden());
+    dijalozi.answer(QMessageBox::Ok, "- Nije pronađen zapis zaglavlja računa.");
+    emit d.labinfoGreske->linkActivated("#");
+}
+
 TEST_F(TfrmSlanjeERacunaTest, FromTwentyTwentySixTheCroatianRulesAndTheAmsCheckAreOn) {
     TfrmSlanjeERacuna d(baza(), zaglavlje);
     d.Danas = QDate(2026, 1, 1);

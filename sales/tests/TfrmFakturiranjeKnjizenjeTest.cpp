@@ -225,12 +225,14 @@ protected:
                 testsupport::dajOpcePravo(pravo);
             else
                 testsupport::vlasnikVeze(db()).Execute(
-                    QString("UPDATE Prava SET %1 = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = '%2')")
+                    QString("UPDATE Prava SET %1 = 0 WHERE UserID = (SELECT uid FROM sysusers WHERE login = "
+                            "'%2')")
                         .arg(pravo, testsupport::suiteParams().User));
         }
         dokumentServisi().PravoKorisnika = [da](const QString& pravo) {
-            return da && (pravo == "Postavke" || pravo == "KontrolaStatusaDokumenata") ? QStringLiteral("True")
-                                                                                       : QString();
+            return da && (pravo == "Postavke" || pravo == "KontrolaStatusaDokumenata")
+                       ? QStringLiteral("True")
+                       : QString();
         };
     }
     QVariant stored(const QString& col, const QString& zaglavlje) {
@@ -437,6 +439,68 @@ TEST_F(SalesDocumentForm, AClosedInvoiceIsReopenedOnlyByTheStatusControl) {
     kontrolaStatusa(false);
     EXPECT_EQ(oznaka(), "-");
     EXPECT_TRUE(z("StatusKnjizenja").AsString().isEmpty());
+}
+
+// Under the additional status control the menu asks for the user's identification, which the
+// server compares with the digest the users screen stored: without one nothing passes (an empty
+// answer used to), a wrong answer or one in another case leaves the status, the right one clears it.
+TEST_F(SalesDocumentForm, TheAdditionalStatusControlClearsTheStatusOnlyForTheUsersIdentification) {
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(1, 10, 0, 25);
+    const QString zaglavlje = z("ID").AsString();
+    form->btnZaglavljaClick();
+    form->mnuZakljuciDokumentClick();
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    kontrolaStatusa(true);
+    testsupport::dajOpcePravo("DodatnaKontrolaStatusaDokumenata");
+    dokumentServisi().PravoKorisnika = [](const QString& pravo) {
+        return pravo == "Postavke" || pravo == "KontrolaStatusaDokumenata" ||
+                       pravo == "DodatnaKontrolaStatusaDokumenata"
+                   ? QStringLiteral("True")
+                   : QString();
+    };
+    const QString uid =
+        db().ExecuteScalar("SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "'")
+            .toString();
+    struct Slucaj {
+        const char* identifikacija; // as the administrator set it; empty: none
+        const char* odgovor;        // typed into "IDENTIFIKACIJA"
+        bool ponisteno;
+    };
+    for (const Slucaj& c : {Slucaj{"", "", false}, Slucaj{"", "0", false}, Slucaj{"Tajna-7", "", false},
+                            Slucaj{"Tajna-7", "tajna-7", false}, Slucaj{"Tajna-7", "Tajna-7", true}}) {
+        SCOPED_TRACE(std::string(c.identifikacija) + " / " + c.odgovor);
+        testsupport::vlasnikVeze(db()).Execute("SELECT PostaviIdentifikacijuStatusaKorisnika(" + uid + ", '" +
+                                               c.identifikacija + "')");
+        QString pitanje;
+        seam.onDialog([&](QDialog& d) {
+            pitanje = d.windowTitle();
+            auto* unos = d.findChild<QLineEdit*>();
+            EXPECT_TRUE(unos);
+            if (unos) {
+                EXPECT_EQ(unos->echoMode(), QLineEdit::Password);
+                unos->setText(QString::fromUtf8(c.odgovor));
+            }
+            return int(QDialog::Accepted);
+        });
+        const qsizetype prije = seam.shown().size();
+        form->mnuPonistiStatusDokumentaClick();
+        EXPECT_EQ(pitanje, "IDENTIFIKACIJA");
+        bool odbijeno = false;
+        for (qsizetype i = prije; i < seam.shown().size(); ++i)
+            odbijeno = odbijeno || seam.shown()[i].text == "Identifikacija nije korektna.";
+        EXPECT_EQ(odbijeno, !c.ponisteno);
+        EXPECT_EQ(stored("(StatusKnjizenjaID IS NULL)::integer", zaglavlje).toInt() == 1, c.ponisteno);
+    }
+    // The stored identification is a digest, never the typed text.
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava WHERE UserID = " + uid +
+                                 " AND IdentifikacijaKodPromjeneStatusaDokumenta LIKE '$2%' AND "
+                                 "IdentifikacijaKodPromjeneStatusaDokumenta <> 'Tajna-7'")
+                  .toInt(),
+              1);
+    kontrolaStatusa(false);
 }
 
 TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) {
