@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -243,6 +245,17 @@ void TfrmInheritAzuriranje::StaniNaEkran() {
         w->updateGeometry();
     if (layout())
         layout()->activate();
+    // A window of the main window's area was maximised before its buttons narrowed: its frame
+    // kept the wider minimum, and its right side stood past the area. It takes the area again.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* okvir = qobject_cast<QMdiSubWindow*>(w)) {
+            if (okvir->isMaximized() && okvir->mdiArea()) {
+                if (okvir->layout())
+                    okvir->layout()->activate();
+                okvir->setGeometry(okvir->mdiArea()->viewport()->rect());
+            }
+            break;
+        }
     const QScreen* s = screen();
     if (!isWindow() || !s)
         return;

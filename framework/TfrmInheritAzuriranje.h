@@ -96,7 +96,8 @@ public:
 
 protected:
     // A register opened as a window of its own is sized to its contents and kept on the
-    // screen: never taller or wider than the screen's free area.
+    // screen: never taller or wider than the screen's free area; one maximised in the main
+    // window's area fills that area, never wider.
     void StaniNaEkran();
 
     bool eventFilter(QObject* watched, QEvent* e) override;

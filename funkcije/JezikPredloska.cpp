@@ -238,8 +238,10 @@ bool jeRezac(const QString& ime) {
     return ime.startsWith(QLatin1String("Rezac"));
 }
 
+// The drawer tags and the bell tags: both are the drawer port's pulse (ESC p), so a printed copy
+// sends neither.
 bool jeLadica(const QString& ime) {
-    return ime.startsWith(QLatin1String("Ladica"));
+    return ime.startsWith(QLatin1String("Ladica")) || ime.startsWith(QLatin1String("Zvono"));
 }
 
 GreskaPredloska greska(int red, const QString& token, const char* opis) {

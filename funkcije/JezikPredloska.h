@@ -132,7 +132,7 @@ using VrijednostiPredloska = std::map<QString, VrijednostPredloska>;
 struct IzlazPisaca {
     QString kodnaStranica;
     bool rezanje = true;
-    bool ladica = true; // the drawer tags open the drawer (not on a printed copy)
+    bool ladica = true; // the drawer and bell tags pulse the drawer port (not on a printed copy)
 };
 
 class PredlozakRacuna {

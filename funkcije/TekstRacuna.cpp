@@ -1150,9 +1150,10 @@ void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& payment
     framework::RepWrite(TekstOdbijeneTransakcije(conn, paymentPOSID, razlog));
 }
 
-void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn) {
-    framework::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
-                                                QStringLiteral("POSSaldoZakljucakZaglavlje")));
+void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn, bool pocetakPisaca) {
+    const OkruzenjeTekstaRacuna o = OkruzenjeTekstaRacunaPrograma();
+    const QString zaglavlje = FormirajOkvirIzvjestaja(conn, o, QStringLiteral("POSSaldoZakljucakZaglavlje"));
+    framework::RepWrite(pocetakPisaca ? PocetakIspisaPisaca(kodnaStranica(conn, o)) + zaglavlje : zaglavlje);
 }
 
 void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn) {

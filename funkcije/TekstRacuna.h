@@ -74,7 +74,9 @@ QString TekstOdbijeneTransakcije(ado::TADOConnection& conn, const QString& payme
 void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& paymentPOSID, const QString& razlog);
 
 // The header and footer of till reports written into the open text report of the receipt printer.
-void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn);
+// With `pocetakPisaca` the header starts with the printer's reset and code page
+// (`PocetakIspisaPisaca`), for a report that is the first thing the printer gets.
+void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn, bool pocetakPisaca = false);
 void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn);
 
 // The whole receipt: the printer's start, header, items and footer, each followed by CR LF.

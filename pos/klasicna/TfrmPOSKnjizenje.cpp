@@ -4,7 +4,6 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
-#include "framework/Tipkovnice.h"
 #include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/Tablice.h"
@@ -1210,8 +1209,8 @@ void TfrmPOSKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
 }
 
 void TfrmPOSKnjizenje::FormClose(framework::TCloseAction& action) {
-    // The number pad beside the screen leaves with it.
-    framework::tipkovnice().SakrijNumerickuTipkovnicu();
+    // The number pad beside the screen leaves with it, unless another sale screen stays.
+    SakrijTipkovnicuAkoJeZadnjiZaslon(this);
     framework::TfrmInheritForm::FormClose(action);
     if (formaPrekinuta && !funkcije::TablicaPostoji(conn_, t_.Zaglavlja))
         return;

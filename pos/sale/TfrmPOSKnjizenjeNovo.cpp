@@ -14,7 +14,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
-#include "framework/Tipkovnice.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/KeksPayProvjera.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
@@ -1795,8 +1794,8 @@ void TfrmPOSKnjizenjeNovo::FormClose(framework::TCloseAction& action) {
         t->stop();
     // The position is free again for other screens and the waiters' devices.
     OtpustiPoziciju();
-    // The number pad beside the screen leaves with it.
-    framework::tipkovnice().SakrijNumerickuTipkovnicu();
+    // The number pad beside the screen leaves with it, unless another sale screen stays.
+    SakrijTipkovnicuAkoJeZadnjiZaslon(this);
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Izlaz iz POS knjiženja"), Caption());
     TfrmInheritForm::FormClose(action);

@@ -38,4 +38,8 @@ public:
     virtual bool PlatiPoziciju(const OtvaranjePlacanja& o) = 0;
 };
 
+// The main window's number pad leaves with the last sale screen: a screen that closes while
+// another one is open (touch or classic) leaves the pad beside that one.
+void SakrijTipkovnicuAkoJeZadnjiZaslon(const ZaslonProdaje* zaslon);
+
 } // namespace pos

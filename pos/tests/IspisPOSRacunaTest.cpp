@@ -568,3 +568,45 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
         }
     }
 }
+
+// The bell tags ring through the drawer port (ESC p 0 t1 t2, here #Zvono25#: 25 x 2 ms on and
+// off): the issued receipt rings once, with its first copy; a copy of it (the reprint's print)
+// rings not at all.
+TEST_F(TillPrinter, TheBellRingsForTheIssuedReceiptOnly) {
+    const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
+    stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
+    db().Execute("UPDATE POSPrinteri SET KodnaStranica = '1250', POSRacunZaglavlje = '#Zvono25#Kavana'");
+    const QByteArray zvono("\x1B\x70\x00\x19\x19", 5);
+    const QByteArray pocetak = QByteArray("\x1B\x40\x1B\x74\x2D", 5);
+    const struct {
+        const char* opis;
+        bool kopija;
+        int primjeraka;
+        QByteArray ocekivano; // the receipt's first bytes
+    } slucajevi[] = {
+        {"issued", false, 1, pocetak + zvono + "Kavana\r\n"},
+        {"issued in two copies", false, 2, pocetak + zvono + "Kavana\r\n"},
+        {"copy", true, 1, pocetak + "Kavana\r\n"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        QByteArray ispis;
+        if (s.kopija) {
+            pos::ParametriIspisaPOSRacuna p;
+            p.posZaglavljeID = id;
+            p.NazivDokumenta = "Računi blagajne";
+            pos::FormirajIspisRacuna(db(), p, QString(), true);
+            framework::RepClose(nullptr, true);
+            const int prije = static_cast<int>(printer.jobs().size());
+            ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), 0));
+            const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
+            ASSERT_GT(jobs.size(), prije);
+            ispis = jobs.last();
+        } else {
+            ispis = ispisi(id, s.primjeraka);
+        }
+        EXPECT_TRUE(ispis.startsWith(s.ocekivano)) << ispis.left(24).toHex(' ').toStdString();
+        EXPECT_EQ(ispis.count(pocetak + "Kavana\r\n"), s.primjeraka - 1 + (s.kopija ? 1 : 0));
+        EXPECT_EQ(ispis.count("\x1B\x70"), s.kopija ? 0 : 1) << ispis.toHex(' ').toStdString();
+    }
+}

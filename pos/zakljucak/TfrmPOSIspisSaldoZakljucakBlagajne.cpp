@@ -716,7 +716,8 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
         };
         zadnjiTekst = TekstSalda(zadnji, o);
         framework::RepBegin(0, true);
-        funkcije::IspisiZaglavljeSaldaBlagajne(conn_);
+        // The balance is a print of its own: the printer is reset and set to its code page first.
+        funkcije::IspisiZaglavljeSaldaBlagajne(conn_, true);
         framework::RepWrite(QStringLiteral(" "));
         for (const QString& l : zadnjiTekst)
             framework::RepWrite(l);

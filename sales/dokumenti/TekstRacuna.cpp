@@ -33,24 +33,30 @@ bool IspisujeTekstNaPosPrinter(ado::TADOConnection& conn, const QString& dokumen
            !IspisujeHtmlNaPosPrinter(conn, dokumentFakturiranjaID);
 }
 
-funkcije::OpcijeTekstaRacuna OpcijeTekstaProdaje(bool bezIznosa) {
+funkcije::OpcijeTekstaRacuna OpcijeTekstaProdaje(bool bezIznosa, bool ladica) {
     funkcije::OpcijeTekstaRacuna op;
     op.prefiksTablice = QStringLiteral("Fakturiranje");
     op.bezIznosa = bezIznosa;
+    op.ladica = ladica;
     return op;
 }
 
 bool IspisiTekstRacunaNaPOSPrinter(ado::TADOConnection& conn, const QString& zaglavljeID, int kopija,
-                                   bool bezIznosa) {
+                                   bool izdavanje, bool bezIznosa) {
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     if (env.indexPosPrintera < 0)
         return false;
     const funkcije::OkruzenjeTekstaRacuna o = funkcije::OkruzenjeTekstaRacunaPrograma();
-    // Built whole before the file is opened: a template that cannot be read prints nothing.
-    const QString tekst = funkcije::FormirajTekstRacuna(conn, o, zaglavljeID, OpcijeTekstaProdaje(bezIznosa));
+    // Built whole before the file is opened: a template that cannot be read prints nothing. The
+    // copies after the first are the same text without the drawer.
+    const QString kopijaBezLadice =
+        funkcije::FormirajTekstRacuna(conn, o, zaglavljeID, OpcijeTekstaProdaje(bezIznosa));
+    const QString prvi =
+        izdavanje ? funkcije::FormirajTekstRacuna(conn, o, zaglavljeID, OpcijeTekstaProdaje(bezIznosa, true))
+                  : kopijaBezLadice;
     framework::RepBegin(1, true);
     for (int i = 0; i < qMax(1, kopija); ++i)
-        framework::RepWrite(tekst, false);
+        framework::RepWrite(i == 0 ? prvi : kopijaBezLadice, false);
     framework::RepClose(nullptr, true);
     return shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }

@@ -13,10 +13,12 @@ namespace sales {
 
 // The whole text print on the workstation's receipt printer (the report environment's
 // printer): the text report opened, `kopija` copies written, closed, and the file sent raw to
-// the printer. False when the workstation has no receipt printer or sending failed. A template
-// that cannot be read leaves the file empty and its error goes to the caller.
+// the printer. Only the first copy of a receipt being issued (`izdavanje`) opens the drawer; a
+// later print of it (the register's) opens none. False when the workstation has no receipt
+// printer or sending failed. A template that cannot be read leaves the file empty and its error
+// goes to the caller.
 bool IspisiTekstRacunaNaPOSPrinter(ado::TADOConnection& conn, const QString& zaglavljeID, int kopija,
-                                   bool bezIznosa = false);
+                                   bool izdavanje, bool bezIznosa = false);
 
 // The user's number of copies of cash receipts (BrojPrimjerakaGotovinskihRacuna; none: 1).
 int BrojPrimjerakaGotovinskihRacuna(ado::TADOConnection& conn);
@@ -26,7 +28,8 @@ bool IspisujeHtmlNaPosPrinter(ado::TADOConnection& conn, const QString& dokument
 // kind does not print HTML on it.
 bool IspisujeTekstNaPosPrinter(ado::TADOConnection& conn, const QString& dokumentFakturiranjaID);
 
-// How a sales document prints as a receipt: its table family, pictures and paper cut on.
-funkcije::OpcijeTekstaRacuna OpcijeTekstaProdaje(bool bezIznosa);
+// How a sales document prints as a receipt: its table family, pictures and paper cut on; the
+// drawer and bell tags only with `ladica` (the first copy of a receipt being issued).
+funkcije::OpcijeTekstaRacuna OpcijeTekstaProdaje(bool bezIznosa, bool ladica = false);
 
 } // namespace sales

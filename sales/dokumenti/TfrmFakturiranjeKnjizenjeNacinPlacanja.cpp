@@ -528,7 +528,7 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Ispisi() {
     // A workstation with a receipt printer prints the text receipt on it, unless the kind
     // prints its receipts there as HTML.
     if (IspisujeTekstNaPosPrinter(conn, z->FieldByName("DokumentFakturiranjaID").AsString())) {
-        IspisiTekstRacunaNaPOSPrinter(conn, id, BrojPrimjerakaGotovinskihRacuna(conn));
+        IspisiTekstRacunaNaPOSPrinter(conn, id, BrojPrimjerakaGotovinskihRacuna(conn), true);
         return true;
     }
     auto& registar = framework::FormRegistry::instance();

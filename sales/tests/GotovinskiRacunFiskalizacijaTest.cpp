@@ -420,10 +420,15 @@ TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
     db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
                  ", '2023-01-01', '2099-12-31')");
     PrinterRacuna pos(p.ro);
+    // The cashier prints cash receipts in two copies.
+    db().Execute(
+        "INSERT INTO FakturiranjePostavke (UserID, BrojPrimjerakaGotovinskihRacuna) VALUES ((SELECT uid "
+        "FROM sysusers WHERE login = current_user LIMIT 1), 2)");
+    framework::reportEnvironment().userName = db().ExecuteScalar("SELECT current_user").toString();
     open();
     const QString id = racun(2, true);
     // Paid 25,00 in cash with 30,00 handed over, confirmed with "&Ispiši": closed, fiscalized
-    // and printed at once as text on the receipt printer.
+    // and printed at once as text on the receipt printer, in two copies.
     seam.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d);
         Guard([&] {
@@ -442,10 +447,18 @@ TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
     EXPECT_TRUE(jobs[0].contains(("JIR:" + jir).toLatin1()));
     EXPECT_TRUE(jobs[0].contains("RA\xac"
                                  "UN BR.: 1-PJ1-7"));
+    // The receipt being issued opens the drawer (the header's #LadicaStar#, FS) with its first
+    // copy only.
+    const QByteArray broj("RA\xac"
+                          "UN BR.: 1-PJ1-7");
+    EXPECT_EQ(jobs[0].count(broj), 2);
+    EXPECT_EQ(jobs[0].count('\x1C'), 1) << jobs[0].toHex(' ').toStdString();
+    EXPECT_LT(jobs[0].indexOf('\x1C'), jobs[0].lastIndexOf(broj)) << "the first copy opens the drawer";
+    db().Execute("DELETE FROM FakturiranjePostavke");
 
     // The same receipt again with "Ispiši na POS printer" (Ctrl+I), its issue time and codes
     // fixed (as the owner sets them up: the receipt is fiscalized), against the receipt worked
-    // out by hand.
+    // out by hand: a print of an issued receipt, so its header's drawer line stays empty.
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeZaglavlja SET Datum = '2026-03-14', FisDatumVrijemeIzdavanja = "
         "'2026-03-14 09:26:53', FisZastitniKodIzdavatelja = '0123456789abcdef0123456789abcdef', FisJIR "

@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace shelltest;
@@ -176,6 +178,11 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     {
         auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
         ASSERT_TRUE(f);
+        // The window fills the main window's area and no more: its last buttons stay on the
+        // screen (on a 1024-pixel screen they stood past its right edge).
+        auto* okvir = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_TRUE(okvir && okvir->mdiArea());
+        EXPECT_LE(okvir->width(), okvir->mdiArea()->viewport()->width());
         f->dbnCommand->Button(framework::nbInsert)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsInsert);
         upisi(*f, "Naziv", "Dućan Ilica");

@@ -292,10 +292,6 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
 }
 
-// A cashier who may not cancel entries nor give a discount and may not touch what the kitchen has:
-// the discount, the deletion, the cancel and (once the item went to the kitchen) the quantity each
-// ask another user's authorisation with its own conditions; refused, nothing is asked or changed.
-// Authorised, the command goes on to its own question or entry.
 // The main window's number pad, shown for the till, is put away when the screen closes.
 TEST_F(KlasicniZaslon, TheNumberPadLeavesWithTheScreen) {
     int sakrivanja = 0;
@@ -308,6 +304,28 @@ TEST_F(KlasicniZaslon, TheNumberPadLeavesWithTheScreen) {
     EXPECT_EQ(sakrivanja, 1);
 }
 
+// Two sale screens of the till open: the first one closed leaves the pad beside the other; the
+// pad goes with the last one.
+TEST_F(KlasicniZaslon, TheNumberPadStaysWhileAnotherSaleScreenIsOpen) {
+    int sakrivanja = 0;
+    framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
+    auto vrati = qScopeGuard([] { framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {}; });
+    otvorene.push_back(otvori());
+    ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
+    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    otvorene.push_back(otvori(3, -1, &druge));
+    ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
+    otvorene.front()->close();
+    EXPECT_EQ(sakrivanja, 0) << "the pad left while the second screen is open";
+    otvorene.erase(otvorene.begin());
+    otvorene.front()->close();
+    EXPECT_EQ(sakrivanja, 1);
+}
+
+// A cashier who may not cancel entries nor give a discount and may not touch what the kitchen has:
+// the discount, the deletion, the cancel and (once the item went to the kitchen) the quantity each
+// ask another user's authorisation with its own conditions; refused, nothing is asked or changed.
+// Authorised, the command goes on to its own question or entry.
 TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) {
     pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
         return pravo == "POSNeDozvoliPonistiUnos" || pravo == "POSNeDozvoliUnosPopusta";

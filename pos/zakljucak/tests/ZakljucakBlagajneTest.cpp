@@ -15,9 +15,11 @@
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
+#include "shell/RawPrint.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -640,6 +643,60 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     EXPECT_FALSE(f.zadnjiHtml.isEmpty());
     EXPECT_EQ(zakljucena(), "1");
     framework::RepClose(nullptr, false);
+}
+
+// The balance printed as text on the till's receipt printer is a print of its own: it starts
+// with the printer's reset (ESC @) and the character table of the printer's code page, as every
+// receipt does (ESC t 45 for 1250; for 437 ESC t 0 and the Croatian national set ESC R 14), and
+// its Croatian letters come in that code page ("Č" is C8 in 1250, "^" in the national set of 437).
+TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCodePage) {
+    testsupport::postaviNeutralneKuke();
+    testsupport::FakeRawPrinter printer;
+    shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    env.oznakaPosPrintera = 1;
+    const auto vrati = qScopeGuard([&env] {
+        shell::PostaviRawPrintere({});
+        env.oznakaPosPrintera = 0;
+    });
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
+        "POSSaldoZakljucakPodnozje) VALUES (1, 'Epson', '1250', 'KAVANA ČAŠA', 'HVALA')");
+    const struct {
+        const char* kodnaStranica;
+        QByteArray pocetak;
+    } slucajevi[] = {
+        {"1250", QByteArray("\x1B\x40\x1B\x74\x2D"
+                            "KAVANA \xC8"
+                            "A\x8A"
+                            "A\r\n",
+                            18)},
+        {"437", QByteArray("\x1B\x40\x1B\x74\x00\x1B\x52\x0E"
+                           "KAVANA ^A[A\r\n",
+                           21)},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.kodnaStranica);
+        c.Execute(QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
+        const int prije = static_cast<int>(printer.jobs().size());
+        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, 0);
+        f.rbNaslovSaldo->setChecked(true);
+        f.btnPrikaziClick();
+        const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
+        ASSERT_EQ(jobs.size(), prije + 1);
+        EXPECT_TRUE(jobs.last().startsWith(s.pocetak)) << jobs.last().left(24).toHex(' ').toStdString();
+        EXPECT_EQ(jobs.last().count("\x1B\x40"), 1);
+        EXPECT_TRUE(jobs.last().contains("HVALA"));
+        framework::RepClose(nullptr, true);
+    }
 }
 
 // The seam of a run during which another workstation of the register writes a receipt: it is
