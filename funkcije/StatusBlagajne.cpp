@@ -121,9 +121,9 @@ QString ProvjeriZakljucenostPrethodnihDana(ado::TADOConnection& conn, const QStr
     }
 }
 
-bool PostojeNeproknjizeniPOSRacuni(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                                   const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
-                                   const QDate& Datum) {
+bool SviPOSRacuniZakljuceni(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                            const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
+                            const QDate& Datum) {
     try {
         return conn
             .ExecuteScalar(

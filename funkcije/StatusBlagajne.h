@@ -48,9 +48,8 @@ QString ProvjeriZakljucenostPrethodnihDana(ado::TADOConnection& conn, const QStr
                                            const QString& BlagajnaID, const QDate& Datum);
 // True when no receipt of the entity, unit, till and day has a status other than "Z". A
 // database failure shows its message and ends in a silent abort (ado::EAbort).
-bool PostojeNeproknjizeniPOSRacuni(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                                   const QString& PoslovnaJedinicaID, const QString& BlagajnaID,
-                                   const QDate& Datum);
+bool SviPOSRacuniZakljuceni(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                            const QString& PoslovnaJedinicaID, const QString& BlagajnaID, const QDate& Datum);
 // True when the till has a receipt of that unit and day, of that document kind when one is given.
 bool POSBlagajnaImaPromet(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID,
                           const QString& BlagajnaID, const QDate& Datum, const QString& DokumentID = {});

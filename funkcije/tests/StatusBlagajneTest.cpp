@@ -85,7 +85,7 @@ TEST_F(StatusBlagajne, DayStateOfTillsAndCashSales) {
 
 TEST_F(StatusBlagajne, OpenReceiptsAndTurnoverOfTheDay) {
     const QDate d(2024, 3, 5);
-    EXPECT_TRUE(PostojeNeproknjizeniPOSRacuni(conn, ro, pj, blag, d)); // no receipts
+    EXPECT_TRUE(SviPOSRacuniZakljuceni(conn, ro, pj, blag, d)); // no receipts
     EXPECT_FALSE(POSBlagajnaImaPromet(conn, pj, blag, d));
     const QString z =
         id("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('Z', 'Zaključen dokument') RETURNING ID");
@@ -103,7 +103,7 @@ TEST_F(StatusBlagajne, OpenReceiptsAndTurnoverOfTheDay) {
                                            g(racunKasa) + "' WHERE ID = '" + g(a) + "'");
     EXPECT_TRUE(POSBlagajnaImaPromet(conn, pj, blag, d, racunKasa));
     EXPECT_FALSE(POSBlagajnaImaPromet(conn, pj, blag, d, drugi));
-    EXPECT_TRUE(PostojeNeproknjizeniPOSRacuni(conn, ro, pj, blag, d));
+    EXPECT_TRUE(SviPOSRacuniZakljuceni(conn, ro, pj, blag, d));
     auto p = DajDnevniPrometPOSBlagajne(conn, ro, pj, blag, d);
     EXPECT_TRUE(p.RazlikaPrometa); // 10,00 paid against 10,01 of items
     EXPECT_DOUBLE_EQ(p.PrometZaglavlja, 10.00);
@@ -116,7 +116,7 @@ TEST_F(StatusBlagajne, OpenReceiptsAndTurnoverOfTheDay) {
     const QString rn = racun("2024-03-05", "100, NULL, NULL, NULL", "NULL", "gen_random_uuid()");
     stavka(rn, "1");
     racun("2024-03-06", "55, NULL, NULL, NULL");
-    EXPECT_FALSE(PostojeNeproknjizeniPOSRacuni(conn, ro, pj, blag, d)); // one receipt K, one without status
+    EXPECT_FALSE(SviPOSRacuniZakljuceni(conn, ro, pj, blag, d)); // one receipt K, one without status
     p = DajDnevniPrometPOSBlagajne(conn, ro, pj, blag, d);
     // 10 + 0,3 + 0,01 against 10,01 + 0,3 + 0,005 = 10,315 -> 10,32 (half away from zero)
     EXPECT_DOUBLE_EQ(p.PrometZaglavlja, 10.31);

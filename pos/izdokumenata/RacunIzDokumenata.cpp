@@ -1,11 +1,13 @@
 #include "pos/izdokumenata/RacunIzDokumenata.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 #include "shell/CommonSql.h"
@@ -149,39 +151,59 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
             "f.ID = " +
             KljucIliNull(ZaglavljeID));
         izvor.Open();
+        const QString ro = izvor.FieldByName("RadnaOrganizacijaID").AsString();
         const QDate danas = QDate::currentDate();
         const int broj = funkcije::DajSljedeciBrojDokumenta(
-            conn_, izvor.FieldByName("RadnaOrganizacijaID").AsString(),
-            izvor.FieldByName("DokumentFakturiranjaID").AsString(), QStringLiteral("Fakturiranje"),
+            conn_, ro, izvor.FieldByName("DokumentFakturiranjaID").AsString(), QStringLiteral("Fakturiranje"),
             izvor.FieldByName("PoslovnaJedinicaID").AsString(), QDateTime(danas, QTime(0, 0)), {});
         const QString klasa = izvor.FieldByName("Klasa").AsString();
         const bool racun =
             klasa == QStringLiteral("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        // Every column copied, then the storno's own values over it.
+        // The storno is a document of its own: its issue time and fiscal number come from the
+        // numbering rule of an open document, never from its source (two documents under one
+        // fiscal number).
+        fiskal::TFiskalnoZaglavlje fz;
+        fz.PoslovnaJedinicaID = izvor.FieldByName("PoslovnaJedinicaID").AsString();
+        fz.DokumentFakturiranjaID = izvor.FieldByName("DokumentFakturiranjaID").AsString();
+        fz.Datum = danas;
+        fz.Broj = broj;
         const QStringList zaglavlje = stupciZaKopiju(conn_, QStringLiteral("FakturiranjeZaglavlja"));
-        QStringList vrijednosti;
-        for (const QString& c : zaglavlje) {
-            const QString l = c.toLower();
-            if (l == "datum")
-                vrijednosti << shell::SQLDatum(danas, true) + "::timestamp";
-            else if (l == "broj")
-                vrijednosti << QString::number(broj);
-            else if (l == "iznosukupnopotrazuje")
-                vrijednosti << "0";
-            else if (l == "fisdatumvrijemeizdavanja" && racun)
-                vrijednosti << "localtimestamp";
-            else if (QStringList{"fiszastitnikodizdavatelja", "fiszastitnikodjebezpotpisa",
-                                 "fisoznakanaknadnedostave", "fisoznakaparagonracuna", "fisjir",
-                                 "fisiznosukupno", "fisspecificnanamjena"}
-                         .contains(l))
-                vrijednosti << "NULL";
-            else
-                vrijednosti << "f." + c;
-        }
-        conn_.Execute("INSERT INTO FakturiranjeZaglavlja (ID, " + zaglavlje.join(", ") + ") SELECT '" + id +
-                      "', " + vrijednosti.join(", ") +
-                      " FROM FakturiranjeZaglavlja f WHERE f.ID = " + KljucIliNull(ZaglavljeID));
+        fiskal::SpremiSFiskalnimBrojem(conn_, ro, &fz, false, [&](const fiskal::TFiskalnoZaglavlje& z) {
+            // Every column copied, then the storno's own values over it.
+            QStringList vrijednosti;
+            for (const QString& c : zaglavlje) {
+                const QString l = c.toLower();
+                if (l == "datum")
+                    vrijednosti << shell::SQLDatum(danas, true) + "::timestamp";
+                else if (l == "broj")
+                    vrijednosti << QString::number(broj);
+                else if (l == "iznosukupnopotrazuje")
+                    vrijednosti << "0";
+                else if (l == "fisdatumvrijemeizdavanja" && racun)
+                    vrijednosti << "localtimestamp";
+                else if (l == "datumizdavanja")
+                    vrijednosti << (z.DatumIzdavanja.isValid()
+                                        ? rtl::QuotedStr(z.DatumIzdavanja.toString(Qt::ISODateWithMs)) +
+                                              "::timestamp"
+                                        : QStringLiteral("NULL"));
+                else if (l == "fiskalnibroj")
+                    vrijednosti << (z.FiskalniBroj.isNull() ? QStringLiteral("NULL")
+                                                            : QString::number(z.FiskalniBroj.toInt()));
+                else if (l == "zakljucen")
+                    vrijednosti << (z.Zakljucen ? "1" : "0");
+                else if (QStringList{"fiszastitnikodizdavatelja", "fiszastitnikodjebezpotpisa",
+                                     "fisoznakanaknadnedostave", "fisoznakaparagonracuna", "fisjir",
+                                     "fisiznosukupno", "fisspecificnanamjena"}
+                             .contains(l))
+                    vrijednosti << "NULL";
+                else
+                    vrijednosti << "f." + c;
+            }
+            conn_.Execute("INSERT INTO FakturiranjeZaglavlja (ID, " + zaglavlje.join(", ") + ") SELECT '" +
+                          id + "', " + vrijednosti.join(", ") +
+                          " FROM FakturiranjeZaglavlja f WHERE f.ID = " + KljucIliNull(ZaglavljeID));
+        });
         conn_.Execute("INSERT INTO FakturiranjeVeze (ID, NaTemeljuID, RacunID) VALUES (gen_random_uuid(), " +
                       KljucIliNull(ZaglavljeID) + ", '" + id + "')");
         const QStringList stavke = stupciZaKopiju(conn_, QStringLiteral("FakturiranjeStavke"));

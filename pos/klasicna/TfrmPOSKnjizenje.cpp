@@ -302,6 +302,9 @@ UvjetiBlagajne TfrmPOSKnjizenje::uvjeti() const {
 
 void TfrmPOSKnjizenje::FormShow() {
     framework::TfrmInheritForm::FormShow();
+    if (pokrenuto_)
+        return;
+    pokrenuto_ = true;
     filtriranSlijed = false;
     rucniOdabirCjenika = false;
     uslugeProdaje().PrikaziFisZahtjevOdgovor = false;

@@ -257,6 +257,9 @@ public:
     int FInicPozicija;
     int tekucaPozicija = 0;
     bool formaPrekinuta = false;
+    // The start ran: the work area hides and shows the screen again when another window comes
+    // over it, which must not start the sale anew.
+    bool pokrenuto_ = false;
     bool roUSustavuPDV = true;
     bool filtriranSlijed = false;
     // Set while the closing of the receipt hands its card part to the till's card terminal.

@@ -44,9 +44,9 @@ std::vector<GreskaPOS> ProvjeriStatusBlagajne(ado::TADOConnection& conn, const Z
              "Posebne obrade - Oslobodi pozicije].",
              kStranicaStatusa, "Zakljucena"}};
     // Answers true when every receipt of the day is posted.
-    if (!funkcije::PostojeNeproknjizeniPOSRacuni(conn, z.value("#RO"), z.value("PoslovnaJedinicaID"),
-                                                 z.value("POSBlagajnaID"),
-                                                 QDate::fromString(z.value("Datum"), Qt::ISODate)))
+    if (!funkcije::SviPOSRacuniZakljuceni(conn, z.value("#RO"), z.value("PoslovnaJedinicaID"),
+                                          z.value("POSBlagajnaID"),
+                                          QDate::fromString(z.value("Datum"), Qt::ISODate)))
         return {{"Za izabranu POS blagajnu i datum nisu zaključeni svi računi!\r\n\r\nZaključak POS blagajne "
                  "nije "
                  "omogućen.",

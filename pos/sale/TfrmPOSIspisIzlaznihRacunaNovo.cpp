@@ -1,11 +1,14 @@
 #include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/IspisRacuna.h"
 #include "funkcije/PonovniIspisRacuna.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -195,13 +198,15 @@ TfrmPOSIspisIzlaznihRacunaNovo::TfrmPOSIspisIzlaznihRacunaNovo(QWidget* owner, a
     connect(grdZaglavlja, &QTableWidget::currentCellChanged, this, [this] { odabranRacun(); });
     connect(btnPotvrdi, &QPushButton::clicked, this, [this] { potvrdi(); });
     connect(btnOdustani, &QPushButton::clicked, this, [this] {
-        framework::UpisiAktivnost(QString::fromUtf8(kModulIspisaKopije), QString::fromUtf8("Ispis izlaznih računa"),
+        framework::UpisiAktivnost(QString::fromUtf8(kModulIspisaKopije),
+                                  QString::fromUtf8("Ispis izlaznih računa"),
                                   QString::fromUtf8("Izlaz iz ispisa izlaznih računa"), QString());
         reject();
     });
     osvjeziListu();
     eventiAktivni_ = true;
-    framework::UpisiAktivnost(QString::fromUtf8(kModulIspisaKopije), windowTitle(), QStringLiteral("Pristup"), QString());
+    framework::UpisiAktivnost(QString::fromUtf8(kModulIspisaKopije), windowTitle(), QStringLiteral("Pristup"),
+                              QString());
     resize(900, 650);
 }
 
@@ -335,7 +340,8 @@ void TfrmPOSIspisIzlaznihRacunaNovo::potvrdi() {
     const IzdaniRacun* x = odabrani();
     const QString bezPrava = QStringLiteral("POSOnemoguciIspisKopijeRacuna");
     if (rbMonitor->isChecked()) {
-        if (!framework::ProvjeriPravoModula(QString::fromUtf8(kModulIspisaKopije), QStringLiteral("Pregled"), true)) {
+        if (!framework::ProvjeriPravoModula(QString::fromUtf8(kModulIspisaKopije), QStringLiteral("Pregled"),
+                                            true)) {
             framework::ShowMessage(QStringLiteral("Nemate pravo pregleda u POS blagajni"));
             return;
         }
@@ -348,9 +354,16 @@ void TfrmPOSIspisIzlaznihRacunaNovo::potvrdi() {
             return;
         }
         const QString email = FormirajPregledKopije(conn_, x->id);
-        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+        const framework::ReportEnvironment& env = framework::reportEnvironment();
+        // A till that prints its pages by an HTML variant prints the copy so, without the viewer.
+        if (const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn_, x->id); varijanta > 0) {
+            framework::Guard([] { framework::RepClose(nullptr, false); });
+            funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, env.reportFile(false));
+        } else if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
             v->FDefaultEmail = email;
             v->FIspisNaDefPrinter = true;
+            v->FNeVracajPostavke =
+                funkcije::DajNeVracajPostavkePrintera(conn_, QStringLiteral("A4"), env.oznakaA4Printera);
         }
         PrijaviIspisKopije(conn_, radnaOrganizacijaID_);
         accept();

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -223,7 +224,9 @@ void TfrmPOSKnjizenjeNovo::OtvoriIzvjestajIzbornika(const QString& forma, bool p
         return;
     framework::FormArgs args;
     args.Modul = modul;
-    QWidget* w = framework::FormRegistry::instance().create(forma, this, args);
+    // The reports are windows of the main window: the till's closing closes this screen (and
+    // would take a window of its own along) while its report is still to be shown.
+    QWidget* w = framework::FormRegistry::instance().create(forma, window(), args);
     if (!w) {
         framework::WarningBox(QStringLiteral("Još nije dostupno u ovoj verziji programa."));
         return;
@@ -236,8 +239,13 @@ void TfrmPOSKnjizenjeNovo::OtvoriIzvjestajIzbornika(const QString& forma, bool p
             w->setGeometry(ekran->geometry());
     }
     if (auto* d = qobject_cast<QDialog*>(w)) {
+        const QPointer<TfrmPOSKnjizenjeNovo> zaslon(this);
+        const QPointer<QDialog> dijalog(d);
         framework::ShowModal(*d);
-        delete d;
+        delete dijalog.data();
+        // The closing of the till day has closed this screen.
+        if (!zaslon)
+            return;
         // A storno, a reissue or a payment change may have issued a receipt and moved the
         // position's receipt number on: the items, the title and the number follow the header.
         OsvjeziNakonPlacanja();

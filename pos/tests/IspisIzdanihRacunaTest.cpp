@@ -2,6 +2,8 @@
 // of one kind (newest first, narrowed by dates and partner), the dialog over that list, and the
 // report of a printed copy to the product web service.
 #include "pos/sale/IspisIzdanihRacuna.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 
@@ -11,10 +13,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -140,6 +146,52 @@ TEST_F(IssuedReceipts, DialogListsTheTillsReceiptsOfItsDefaultKind) {
     dlg.osvjeziListu();
     EXPECT_EQ(dlg.grdZaglavlja->rowCount(), 0);
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ne postoje računi pod zadanim uvjetima."));
+}
+
+// "Prikaži pregled na monitor" on a till that prints its pages by an HTML variant: the copy's A4
+// page goes out by that variant (2: the default printer) instead of the viewer; without a variant
+// nothing is printed by it.
+TEST_F(IssuedReceipts, TheMonitorCopyOfATillWithAnHtmlVariantIsPrintedByTheVariant) {
+    testsupport::ScriptedDialogs seam;
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &db();
+    QStringList ispisano;
+    env.ispisiHTMLDatoteku = [&](const QString& datoteka, int indeks) {
+        QFile f(datoteka);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        ispisano << QString::number(indeks) + " " +
+                        (f.readAll().contains("Evidencija POS ra") ? "stranica" : "?");
+    };
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.PravoKorisnika = [](const QString&) { return false; };
+    u.PozoviWebApi = [](const QString&, const QString&, const QMap<QString, QString>&) {
+        return std::optional<QJsonObject>();
+    };
+    u.SpremiObavijest = [](const QString&, const QString&) {};
+    for (const int varijanta : {2, 0}) {
+        ispisano.clear();
+        db().Execute("UPDATE POSBlagajnaBlagajne SET VarijantaIspisaHtmlRacuna = " +
+                     QString::number(varijanta) + " WHERE ID = " + lit(blagajna));
+        pos::TfrmPOSIspisIzlaznihRacunaNovo dlg(nullptr, db(), blagajna, ro);
+        dlg.dtpOdDatuma->setDate(QDate(2025, 3, 1));
+        dlg.dtpDoDatuma->setDate(QDate(2025, 3, 3));
+        dlg.osvjeziListu();
+        ASSERT_EQ(dlg.grdZaglavlja->rowCount(), 3);
+        dlg.rbMonitor->setChecked(true);
+        dlg.potvrdi();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << varijanta;
+        EXPECT_EQ(ispisano, varijanta ? QStringList{"-1 stranica"} : QStringList{}) << varijanta;
+        framework::RepClose(nullptr, false);
+    }
+    u.PravoKorisnika = nullptr;
+    u.PozoviWebApi.reset();
+    u.SpremiObavijest.reset();
+    env = staro;
 }
 
 // The copy is reported; when the service answers otherwise than "ok" (or not at all) the notice

@@ -11,6 +11,8 @@
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/zakljucak/Registracija.h"
+#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
@@ -23,6 +25,7 @@
 #include "framework/TfrmProgress.h"
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -47,9 +50,13 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -1837,6 +1844,85 @@ TEST_F(ZaslonProdaje, ReportsOfTheMenuPanelNeedTheirRights) {
     EXPECT_EQ(prava, QStringList{"POS blagajna/Pristup/poruka"});
     framework::shellHooks().ProvjeriPravoModula = pravo;
     framework::FormRegistry::instance().unregister("TfrmSkladisnoIspisStanjeZaliha");
+}
+
+// The day closed from the screen's own menu, as in the program: the screen is a window of the
+// main window's work area; the closing's "Da" closes it, and the closing window, a window of the
+// main window, goes on, closes the day and stays open with its report.
+TEST_F(ZaslonProdaje, TheDayClosedFromTheScreensMenuClosesTheScreenAndKeepsTheClosingWindow) {
+    c.Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + g(b.pj));
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne WHERE POSBlagajnaID = " + g(b.blagajna));
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena, "
+              "IznosPologa) VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE, 0, 50)");
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    QMainWindow glavni;
+    auto* radno = new QMdiArea(&glavni);
+    glavni.setCentralWidget(radno);
+    glavni.show();
+    const QPointer<pos::TfrmPOSKnjizenjeNovo> zaslon = otvori().release();
+    ASSERT_TRUE(zaslon);
+    radno->addSubWindow(zaslon)->setAttribute(Qt::WA_DeleteOnClose);
+    zaslon->show();
+    framework::ShellHooks& h = framework::shellHooks();
+    const auto otvorene = h.OtvoreneForme;
+    ado::TADOConnection* glavna = h.connMain;
+    h.connMain = &c;
+    // The main window's forms: those of its work area.
+    h.OtvoreneForme = [&] {
+        QList<QWidget*> l;
+        for (QMdiSubWindow* s : radno->subWindowList())
+            if (s->widget())
+                l << s->widget();
+        return l;
+    };
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajStanjeGlavnogProzora = [this] {
+        pos::StanjeGlavnogProzora s;
+        s.RadnaOrganizacijaID = b.ro;
+        s.kontekst.DefaultPOSBlagajnaID = b.blagajna;
+        s.kontekst.IndexPosPrintera = -1;
+        return s;
+    };
+    pos::RegistrirajZakljucak(framework::FormRegistry::instance());
+    QPointer<QDialog> zakljucak;
+    bool zaslonZatvoren = false;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto& z = dynamic_cast<pos::TfrmPOSIspisSaldoZakljucakBlagajne&>(d);
+        zakljucak = &z;
+        EXPECT_EQ(z.parentWidget(), &glavni);
+        z.rbNaslovZakljucak->setChecked(true);
+        dijalozi.answer(QMessageBox::Yes,
+                        QString::fromUtf8("Prije zaključka blagajne morate izaći iz POS blagajne."));
+        dijalozi.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+        z.btnPrikaziClick();
+        // What the window's own event loop does next: the screen closed by the closing goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zaslonZatvoren = zaslon.isNull();
+        EXPECT_TRUE(zakljucak) << "the closing window went with the screen";
+    });
+    zaslon->btnSaldozakljucakBlagajne->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_TRUE(zaslonZatvoren);
+    EXPECT_TRUE(zaslon.isNull());
+    EXPECT_EQ(c.ExecuteScalar("SELECT COALESCE(Zakljucena, 0) FROM POSBlagajnaStatusiBlagajne WHERE "
+                              "POSBlagajnaID = " +
+                              g(b.blagajna))
+                  .toInt(),
+              1);
+    framework::RepClose(nullptr, false);
+    framework::FormRegistry::instance().unregister("TfrmPOSIspisSaldoZakljucakBlagajne");
+    u.DajStanjeGlavnogProzora = nullptr;
+    h.OtvoreneForme = otvorene;
+    h.connMain = glavna;
+    env = staro;
 }
 
 TEST_F(ZaslonProdaje, StartIsRefusedForATillThatIsNotThere) {

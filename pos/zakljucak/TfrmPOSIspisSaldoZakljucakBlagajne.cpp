@@ -448,17 +448,19 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::FormActivate() {
 
 // The till's windows of this workstation: the classic screen and the work-order till ("POS: …")
 // and the touch screen ("POS Izdavanje računa - POS: …"), each closed as its close button would.
-void TfrmPOSIspisSaldoZakljucakBlagajne::ZatvoriProzoreBlagajne() {
+bool TfrmPOSIspisSaldoZakljucakBlagajne::ZatvoriProzoreBlagajne() {
+    bool zatvoreni = true;
     for (QWidget* w : framework::OtvoreneForme()) {
         const QString naslov = w->windowTitle();
         if (w == this || !(naslov.startsWith(QStringLiteral("POS:")) ||
                            naslov.startsWith(QStringLiteral("POS Izdavanje računa"))))
             continue;
         if (auto* okvir = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            okvir->close();
+            zatvoreni = okvir->close() && zatvoreni;
         else
-            w->close();
+            zatvoreni = w->close() && zatvoreni;
     }
+    return zatvoreni;
 }
 
 UvjetiSalda TfrmPOSIspisSaldoZakljucakBlagajne::uvjeti() const {
@@ -510,11 +512,10 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
             const bool izadji = framework::AskedYes(
                 QStringLiteral("POZOR!\r\n\r\nPrije zaključka blagajne morate izaći iz POS "
                                "blagajne.\r\n\r\nŽelite izaći iz POS blagajne?"));
-            if (izadji)
-                ZatvoriProzoreBlagajne();
             // A sale screen that stays open (its cashier kept a receipt being entered) keeps the
-            // day open.
-            if (!izadji || otvorenaBlagajna()) {
+            // day open. A closed one is gone from the work area only when the event loop frees
+            // it, so what counts is whether each one closed.
+            if (!izadji || !ZatvoriProzoreBlagajne()) {
                 framework::ShowMessage(
                     QStringLiteral("Zaključak blagajne nije moguć dok ne izađete iz POS blagajne."));
                 return;

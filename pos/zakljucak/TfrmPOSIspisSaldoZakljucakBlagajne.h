@@ -72,7 +72,7 @@ public:
     // "&Fiskaliziraj račune": the subsequent fiscalization of the register's unfiscalized receipts.
     void btnNaknadnaFiskalizacijaClick();
     void FormActivate() override;
-    void ZatvoriProzoreBlagajne();
+    bool ZatvoriProzoreBlagajne();
     // Both receipt lookups emptied and read again for the chosen day; "Svi brojevi računa" chosen.
     void PodesiOdDoBrojaRacuna();
     // The number a receipt lookup stands on: the one picked or typed, else its first receipt.

@@ -37,8 +37,8 @@ QString ProvjeriRacuneZaZakljucak(ado::TADOConnection& conn, const UvjetiSalda& 
                               "Zaključak POS blagajne nije omogućen. \r\n\r\n"
                               "Prije zaključivanja blagajne završite prekinute račune\r\n"
                               "ili ih obrišite [POS - Posebne obrade - Oslobodi pozicije].");
-    if (!funkcije::PostojeNeproknjizeniPOSRacuni(conn, u.RadnaOrganizacijaID, u.PoslovnaJedinicaID,
-                                                 u.BlagajnaID, u.Datum))
+    if (!funkcije::SviPOSRacuniZakljuceni(conn, u.RadnaOrganizacijaID, u.PoslovnaJedinicaID, u.BlagajnaID,
+                                          u.Datum))
         return QStringLiteral("Za izabranu POS blagajnu i datum nisu zaključeni svi računi!\r\n\r\n"
                               "Zaključak POS blagajne nije omogućen.");
     return {};

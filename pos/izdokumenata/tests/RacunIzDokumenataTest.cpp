@@ -165,4 +165,31 @@ TEST_F(RacunIzDokumenata, DialogTransfersTheMarkedDocuments) {
     EXPECT_EQ(b.stavke(4).size(), 6);
 }
 
+// An offer saved by the program carries its fiscal number (7 of the open documents of its
+// kind, unit and year): its storno is the next document of that counter, 8, issued now, not a
+// second document under number 7, which the database refuses.
+TEST_F(RacunIzDokumenata, TheStornoOfANumberedDocumentTakesTheNextFiscalNumber) {
+    testsupport::ScriptedDialogs seam;
+    const QString izvor = dokument(ponuda, 7, {{2, 3.20}});
+    c.Execute("UPDATE FakturiranjeZaglavlja SET FiskalniBroj = 7, Zakljucen = 0, DatumIzdavanja = "
+              "localtimestamp - interval '1 minute' WHERE ID = " +
+              g(izvor));
+    pos::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
+    for (int i = 0; i < d.cbDokument->count(); ++i)
+        if (d.cbDokument->itemData(i).toString().toUpper().contains(ponuda.mid(1, 36)))
+            d.cbDokument->setCurrentIndex(i);
+    ASSERT_EQ(d.grdDokumenti->rowCount(), 1);
+    d.grdDokumenti->selectAll();
+    seam.answer(QMessageBox::Ok, QStringLiteral("Formirani su storno dokumenti broj: 8"));
+    d.btnPotvrdiClick();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(b.stavke(4).size(), 6);
+    EXPECT_EQ(skalar("SELECT Broj || '/' || FiskalniBroj || '/' || COALESCE(Zakljucen, 0) || '/' || "
+                     "(CAST(DatumIzdavanja AS date) = CURRENT_DATE) FROM FakturiranjeZaglavlja WHERE ID <> " +
+                     g(izvor)),
+              "8/8/0/true");
+    EXPECT_EQ(skalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = " + g(izvor)), "7");
+}
+
 } // namespace

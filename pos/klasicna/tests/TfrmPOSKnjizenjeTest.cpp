@@ -292,6 +292,24 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
     EXPECT_EQ(f->grdRacun->rowCount(), 2) << "a receipt not paid stays on the screen";
 }
 
+// The main window's work area hides the screen and shows it again when another window (the
+// till's closing, a report) comes over it: that is no new start, so nothing is asked again
+// (the shift, the table) and the receipt rung up stays on the screen.
+TEST_F(KlasicniZaslon, ShownAgainAfterAnotherWindowTheScreenDoesNotStartAnew) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    ASSERT_EQ(iznosi(*f), QStringList{"Kava s mlijekom: 1,60"});
+    const int pitano = static_cast<int>(dijalozi.shown().size());
+    f->hide();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(static_cast<int>(dijalozi.shown().size()), pitano);
+    EXPECT_FALSE(f->formaPrekinuta);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(iznosi(*f), QStringList{"Kava s mlijekom: 1,60"});
+}
+
 // The main window's number pad, shown for the till, is put away when the screen closes.
 TEST_F(KlasicniZaslon, TheNumberPadLeavesWithTheScreen) {
     int sakrivanja = 0;
