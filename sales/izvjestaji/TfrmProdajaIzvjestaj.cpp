@@ -250,11 +250,15 @@ void TfrmProdajaIzvjestaj::FormShow() {
                   "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
                   "k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski računi') OR d.Izlazni = 1 "
                   "ORDER BY d.Naziv"));
-    napuni(
-        cmbDjelatnik, QStringLiteral("Svi"),
-        QStringLiteral(
-            "SELECT ID, isnull(Oznaka, '') || ' - ' || isnull(Naziv, '') FROM FakturiranjeDjelatnici WHERE "
-            "Oznaka IS NOT NULL ORDER BY Naziv"));
+    // The attendance card lists the active staff that can log in (identifier, OIB and code).
+    napuni(cmbDjelatnik, QStringLiteral("Svi"),
+           QStringLiteral("SELECT ID, isnull(Oznaka, '') || ' - ' || isnull(Naziv, '') FROM "
+                          "FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL") +
+               (Opis.vrsta == VrstaIzvjestaja::Kartica
+                    ? QStringLiteral(" AND isnull(Identifikator, '') <> '' AND isnull(OIB, '') <> '' AND "
+                                     "isnull(NijeAktivan, 0) = 0")
+                    : QString()) +
+               QStringLiteral(" ORDER BY Naziv"));
     napuni(cmbSmjena, QStringLiteral("Sve smjene"),
            QStringLiteral(
                "SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaSmjene ORDER BY Oznaka"));
@@ -333,8 +337,9 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
-    // Kuna and euro amounts are never summed into one report.
-    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
+    // Kuna and euro amounts are never summed into one report; the attendance card has none.
+    if (Opis.vrsta != VrstaIzvjestaja::Kartica &&
+        !funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
         return;
     if (Opis.vrsta == VrstaIzvjestaja::Statistika && cbUsporedba && cbUsporedba->isChecked()) {
         // The comparison period: valid dates first, then one home currency.

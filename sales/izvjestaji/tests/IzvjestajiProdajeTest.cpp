@@ -648,3 +648,47 @@ TEST_F(IzvjestajiProdaje, TheComparisonPeriodIsCheckedBeforeItsCurrency) {
         }
     }
 }
+
+// The attendance card has no amounts: a period across 1.1.2023 is printed, not refused, and its
+// employee list holds only the active staff with an identifier, an OIB and a code.
+TEST_F(IzvjestajiProdaje, TheAttendanceCardTakesAPeriodAcrossTheChangeToEuroAndListsActiveStaff) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
+                 "', '1994-05-30', '2022-12-31')");
+    conn.Execute("UPDATE FakturiranjeDjelatnici SET Identifikator = '11', OIB = '12345678903' WHERE ID = '" +
+                 ana + "'");
+    id("INSERT INTO FakturiranjeDjelatnici (Oznaka, Naziv, Ime, Identifikator, OIB, NijeAktivan) VALUES "
+       "('3', 'Eva Bivša', 'Eva', '13', '69435151530', 1)");
+    conn.Execute("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (DjelatnikID, Prijava, Odjava) VALUES ('" +
+                 ana + "', '2022-12-31 07:00', '2022-12-31 12:30')");
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    std::unique_ptr<QWidget> w(
+        registar.create(QStringLiteral("TfrmFakturiranjeIspisKarticaEvidencijeRada"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    QStringList djelatnici;
+    for (int i = 0; i < f->cmbDjelatnik->count(); ++i)
+        djelatnici << f->cmbDjelatnik->itemText(i);
+    EXPECT_EQ(djelatnici, QStringList({"Svi", "1 - Ana Anić"}))
+        << "Ivo has no identifier or OIB, Eva is not active";
+    f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
+    f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+    QFile stranica(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(stranica.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(stranica.readAll());
+    EXPECT_TRUE(html.contains("31.12.2022 07:00:00")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Ukupno sati: &nbsp;05:30")); // 7:00 to 12:30
+}
