@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -405,7 +406,14 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.poslovnaJedinicaID = obveznaJedinica_.isEmpty() ? odabrano(cmbPoslovnaJedinica) : obveznaJedinica_;
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
         p.djelatnikID = odabrano(cmbDjelatnik);
-        p.djelatnik = tekstIzbora(cmbDjelatnik);
+        // The page names the employee as its groups do, by his Ime.
+        if (!p.djelatnikID.isEmpty())
+            p.djelatnik =
+                framework::Skalar(conn,
+                                  QStringLiteral("SELECT isnull(Ime, '') FROM FakturiranjeDjelatnici "
+                                                 "WHERE ID = CAST(:id AS uuid)"),
+                                  {{QStringLiteral("id"), QString(p.djelatnikID).remove('{').remove('}')}})
+                    .toString();
         p.poRacunima = cbPoRacunima->isChecked();
         p.blagajnaID = cmbBlagajna ? odabrano(cmbBlagajna) : QString();
         PrikaziNagrade(this, conn, p);

@@ -692,3 +692,36 @@ TEST_F(IzvjestajiProdaje, TheAttendanceCardTakesAPeriodAcrossTheChangeToEuroAndL
     EXPECT_TRUE(html.contains("31.12.2022 07:00:00")) << html.toStdString();
     EXPECT_TRUE(html.contains("Ukupno sati: &nbsp;05:30")); // 7:00 to 12:30
 }
+
+// The tips page names the chosen employee by the name the staff goes by (Ime), as its groups do.
+TEST_F(IzvjestajiProdaje, TheTipsPageNamesTheChosenEmployeeByHisName) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(
+        registar.create(QStringLiteral("TfrmFakturiranjeIspisAnalizaNagradaPoDjelatnicima"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    for (int i = 1; i < f->cmbDjelatnik->count(); ++i)
+        if (f->cmbDjelatnik->itemData(i).toString().remove('{').remove('}').toLower() == ivo.toLower())
+            f->cmbDjelatnik->setCurrentIndex(i);
+    ASSERT_GT(f->cmbDjelatnik->currentIndex(), 0);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    QFile stranica(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(stranica.open(QIODevice::ReadOnly)) << dijalozi.lastText().toStdString();
+    const QString html = framework::fromCp1250(stranica.readAll());
+    EXPECT_TRUE(html.contains("<tr><td><b>Djelatnik:</b></td><td>Ivo</td></tr>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("UKUPNO ZA Ivo:")) << "Ivo received the tip of Ana's invoice";
+}
