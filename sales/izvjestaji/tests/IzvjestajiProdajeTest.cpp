@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -724,4 +725,51 @@ TEST_F(IzvjestajiProdaje, TheTipsPageNamesTheChosenEmployeeByHisName) {
     const QString html = framework::fromCp1250(stranica.readAll());
     EXPECT_TRUE(html.contains("<tr><td><b>Djelatnik:</b></td><td>Ivo</td></tr>")) << html.toStdString();
     EXPECT_TRUE(html.contains("UKUPNO ZA Ivo:")) << "Ivo received the tip of Ana's invoice";
+}
+
+// Amounts with four decimals are summed and rounded as money, to the cent the database gives
+// (ROUND(x, 2), half away from zero): 1.234.567,015 is 1.234.567,02 on every report, though the
+// nearest binary fraction lies just below it.
+TEST_F(IzvjestajiProdaje, AmountsOfFourDecimalsRoundToTheCentAsTheDatabaseDoes) {
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeStavke SET IzlazniIznos = -1234567.015 WHERE IzlaznaKolicina < 0; "
+        "UPDATE FakturiranjeStavke s SET IzlazniIznos = 1234567.015 FROM FakturiranjeZaglavlja z WHERE "
+        "z.ID = s.ZaglavljeID AND z.Broj = 3 AND z.Datum = '2026-02-20'; "
+        "UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 1234567.015 WHERE Broj = 1 AND Datum = "
+        "'2026-01-15'");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT round(CAST(-1234567.015 AS numeric), 2)::text").toString(),
+              "-1234567.02");
+    ParametriStorna storno;
+    storno.radnaOrganizacijaID = ro;
+    storno.od = QDate(2026, 1, 1);
+    storno.do_ = QDate(2026, 2, 28);
+    ParametriNagrada nagrade;
+    nagrade.radnaOrganizacijaID = ro;
+    nagrade.od = storno.od;
+    nagrade.do_ = storno.do_;
+    nagrade.djelatnikID = ivo;
+    const struct {
+        const char* izvjestaj;
+        std::function<void()> pisi;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"stornirani", [&] { IspisiStornirane(conn, storno, "EUR"); },
+         "<td class=\"cell\" align=\"right\">-1.234.567,02</td>"},
+        {"nagrade", [&] { IspisiNagrade(conn, nagrade, "EUR"); },
+         "<td class=\"okvirT\" align=\"right\"><b>1.234.567,02</b></td>"},
+        // February: D2 20.00 + D3 1.234.567,015 + the storno item -1.234.567,015 = 20.00; the
+        // invoices of Sjever alone carry the sale.
+        {"statistika",
+         [&] {
+             ParametriStatistike s = statistika(VrstaStatistike::Mjeseci);
+             s.poslovnaJedinicaID = sjever;
+             IspisiStatistiku(conn, s, "EUR");
+         },
+         "align=\"right\"><b>1.234.567,02</b></td></tr>"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.izvjestaj);
+        const QString html = stranica(c.pisi);
+        EXPECT_TRUE(html.contains(QString::fromLatin1(c.ocekivano))) << html.toStdString();
+    }
 }
