@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -205,13 +206,17 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
         }
         f->addRow(QStringLiteral("Vrsta:"), v);
     }
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* gumbi = new QHBoxLayout(pnlBottom);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), pnlBottom);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
-    glavni->addLayout(gumbi);
+    glavni->addWidget(pnlBottom);
+    if (opis.vrsta == VrstaIzvjestaja::Lot)
+        prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -464,6 +469,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
             if (cbVrsteRobe[i]->isChecked())
                 p.vrste << (static_cast<qsizetype>(i) < VrsteRobe().size() ? VrsteRobe()[static_cast<int>(i)]
                                                                            : QStringLiteral("Neoznaceno"));
+        prikazUpita->Prikazi(UpitLot(p));
         PrikaziLot(this, conn, p);
         break;
     }

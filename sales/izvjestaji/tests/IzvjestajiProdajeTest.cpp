@@ -24,10 +24,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -772,4 +775,42 @@ TEST_F(IzvjestajiProdaje, AmountsOfFourDecimalsRoundToTheCentAsTheDatabaseDoes) 
         const QString html = stranica(c.pisi);
         EXPECT_TRUE(html.contains(QString::fromLatin1(c.ocekivano))) << html.toStdString();
     }
+}
+
+// The LOT report's bottom panel: a double click arms the diagnostic switch, and the next
+// "Prikaži" puts the report's statement on the clipboard before the page is made.
+TEST_F(IzvjestajiProdaje, TheLotReportsDoubleClickPutsItsStatementOnTheClipboard) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(
+        registar.create(QStringLiteral("TfrmFakturiranjeIspisPregledArtikalaPoLotBrojevima"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    QApplication::clipboard()->clear();
+    testsupport::ScriptedDialogs dijalozi;
+    QMouseEvent dvaput(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    dijalozi.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    auto* panel = f->findChild<QWidget*>("pnlBottom");
+    ASSERT_TRUE(panel);
+    QApplication::sendEvent(panel, &dvaput);
+    dijalozi.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("s.LOTBroj"))
+        << QApplication::clipboard()->text().toStdString();
+    // The switch is off again: the next run asks nothing of the clipboard.
+    QApplication::clipboard()->clear();
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
