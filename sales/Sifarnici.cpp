@@ -654,6 +654,7 @@ std::vector<Sifarnik> napravi() {
          .stavkeUGridu = true,
          .redniBroj = "RedniBroj",
          .stupacNoveStavke = "Naziv",
+         .dodaci = SlikaVrstePoslaDodaci,
          .brisanjeBezStavki = true,
          .umetanjeStavke = true},
         // The local copy of the plant-protection products register, one row per product and
