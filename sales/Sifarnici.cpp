@@ -21,11 +21,16 @@
 #include "sales/PrirezOpcine.h"
 #include "sales/SlikeKlasifikatora.h"
 #include "sales/TecajeviKonverzije.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 
+#include <QCompleter>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTabWidget>
 
 namespace sales {
@@ -85,9 +90,41 @@ QString ProvjeriJedinicuMjere(const Zapis& z) {
                                                    : QString();
 }
 
+// The e-invoice unit code: at most three characters, completed from the codes of the product web
+// service (none when it is switched off or does not answer), which the caption's click lists with
+// their names; a stored code the list lacks joins it when its row is shown.
 void JediniceMjereDodaci(TfrmSifarnik& forma) {
-    if (auto* e = forma.findChild<QLineEdit*>("edteOznaka"))
-        e->setMaxLength(3);
+    auto* e = forma.findChild<QLineEdit*>("edteOznaka");
+    if (!e)
+        return;
+    e->setMaxLength(3);
+    QStringList oznake{QString()};
+    QString pomoc;
+    if (const std::optional<QJsonObject> odgovor =
+            shell::uslugeMreze().PozoviWebApi(QStringLiteral("getJM"), QStringLiteral("GET"), {}))
+        for (const QJsonValue& v : odgovor->value(QStringLiteral("data")).toArray()) {
+            const QJsonObject o = v.toObject();
+            const QString oznaka = o.value(QStringLiteral("Oznaka")).toString();
+            oznake << oznaka;
+            pomoc += oznaka + QStringLiteral(": ") + o.value(QStringLiteral("Naziv")).toString() +
+                     QStringLiteral("\r\n");
+        }
+    auto* popis = new QStringListModel(oznake, e);
+    auto* dopuna = new QCompleter(popis, e);
+    dopuna->setObjectName(QStringLiteral("eOznakaPopis"));
+    dopuna->setCaseSensitivity(Qt::CaseInsensitive);
+    e->setCompleter(dopuna);
+    PomocNatpisa(e, [pomoc] { return pomoc.trimmed(); });
+    auto prije = forma.qMain->AfterScroll;
+    forma.qMain->AfterScroll = [popis, prije](ado::TDataSet& d) {
+        if (prije)
+            prije(d);
+        const QString oznaka = d.FieldByName("eOznaka").AsString().trimmed();
+        if (!oznaka.isEmpty() && !popis->stringList().contains(oznaka)) {
+            popis->insertRows(popis->rowCount(), 1);
+            popis->setData(popis->index(popis->rowCount() - 1), oznaka);
+        }
+    };
 }
 
 // The county code: which forms report it, shown as its hint and on a click of its caption.
@@ -617,6 +654,7 @@ std::vector<Sifarnik> napravi() {
          .stavkeUGridu = true,
          .redniBroj = "RedniBroj",
          .stupacNoveStavke = "Naziv",
+         .dodaci = SlikaVrstePoslaDodaci,
          .brisanjeBezStavki = true,
          .umetanjeStavke = true},
         // The local copy of the plant-protection products register, one row per product and

@@ -26,12 +26,18 @@ bool jeMala(const QString& stupac) {
     return stupac == QLatin1String("SlikaMala");
 }
 
+bool jeVrstaPosla(const QString& stupac) {
+    return stupac == QLatin1String("PutanjaDoSlike");
+}
+
 QString porukaMape(const QString& mapa) {
     return "Provjerite da li postoji mapa " + mapa + "\r\nAko ne postoji formirajte je.";
 }
 
 QString mapaStupca(const QString& stupac) {
-    return framework::reportEnvironment().programFolder + (jeMala(stupac) ? kMapaIkona : kMapaSimbola);
+    return framework::reportEnvironment().programFolder + (jeVrstaPosla(stupac) ? kMapaRobe
+                                                           : jeMala(stupac)     ? kMapaIkona
+                                                                                : kMapaSimbola);
 }
 
 // The picture of a column beside its field: the file the column names in its folder, shown
@@ -41,8 +47,12 @@ public:
     PregledSlike(const QString& stupac, ado::TDataSource* ds)
         : stupac_(stupac), link_({.refresh = [this] { prikazi(); }}) {
         setObjectName("img" + stupac);
-        const int a = jeMala(stupac) ? 32 : 60;
-        setFixedSize(a, a);
+        if (jeVrstaPosla(stupac))
+            setFixedSize(160, 100);
+        else {
+            const int a = jeMala(stupac) ? 32 : 60;
+            setFixedSize(a, a);
+        }
         setFrameShape(QFrame::Box);
         link_.SetDataSource(ds);
         link_.SetDataField(stupac);
@@ -183,6 +193,47 @@ void SlikeKlasifikatoraDodaci(TfrmSifarnik& forma) {
     PomocNatpisa(f->findChild<QWidget*>("chkDefProizvodnjaAutomatskoZaduzenjeSklRepro"),
                  PomocAutomatskogZaduzenja(true));
     PomocNatpisa(f->findChild<QWidget*>("chkNarudzbaProizvodnji"), PomocNarudzbeProizvodnji());
+}
+
+void UcitajSlikuVrstePosla(TfrmSifarnik& forma, const std::function<QString(const QString& mapa)>& odaberi) {
+    const QString mapa = mapaStupca(QStringLiteral("PutanjaDoSlike"));
+    const QString datoteka = odaberi(mapa);
+    if (datoteka.isEmpty())
+        return;
+    const QString naziv = QFileInfo(datoteka).fileName();
+    const QString cilj = mapa + naziv;
+    // A file of that name already in the folder stays as it is.
+    const bool kopirano = QFile::exists(cilj) || (QDir(mapa).exists() && QFile::copy(datoteka, cilj));
+    if (!ado::InEditModes(forma.qMain->State()))
+        forma.qMain->Edit();
+    forma.qMain->FieldByName("PutanjaDoSlike").SetAsString(naziv);
+    if (!kopirano)
+        framework::ShowMessage(porukaMape(mapa));
+}
+
+void SlikaVrstePoslaDodaci(TfrmSifarnik& forma) {
+    TfrmSifarnik* f = &forma;
+    QWidget* polje = f->findChild<QWidget*>(QStringLiteral("edtPutanjaDoSlike"));
+    if (!polje)
+        return;
+    QPushButton* ucitaj = GumbUzPolje(polje, "...", "btnUcitajPutanjaDoSlike");
+    QPushButton* ukloni = GumbUzPolje(polje, "X", "btnUkloniPutanjaDoSlike");
+    if (auto* red = qobject_cast<QHBoxLayout*>(polje->parentWidget()->layout()))
+        red->addWidget(new PregledSlike(QStringLiteral("PutanjaDoSlike"), f->dsMain));
+    framework::On(ucitaj, &QPushButton::clicked, f, [f] {
+        UcitajSlikuVrstePosla(*f, [f](const QString& mapa) {
+            return QFileDialog::getOpenFileName(f, QString(), mapa,
+                                                QStringLiteral("Slike (*.bmp *.jpg *.jpeg *.png *.gif)"));
+        });
+    });
+    framework::On(ukloni, &QPushButton::clicked, f,
+                  [f] { UkloniSimbolRobe(*f, QStringLiteral("PutanjaDoSlike")); });
+    PomocNatpisa(polje,
+                 QStringLiteral("Slika\r\n---------------------------------------------------------\r\n"
+                                "Slika može biti veličine do 400 x 250 pixela.\r\n"
+                                "Izabrana slika premješta se u mapu ROBA na disku s kojeg se pokreće "
+                                "program;\r\nmapa mora postojati.\r\nKnjiženje i ispis traže sliku "
+                                "samo u toj mapi."));
 }
 
 } // namespace sales

@@ -15,6 +15,8 @@ class TfrmSifarnik;
 // The folders beside the program: the small pictures and the symbols.
 inline constexpr const char* kMapaIkona = "Roba/Ikone/";
 inline constexpr const char* kMapaSimbola = "Resources/Naljepnice/";
+// The work kinds' pictures, which document prints look for.
+inline constexpr const char* kMapaRobe = "Roba/";
 
 // The file a picture column names in its folder: only a plain file name, never a path out of
 // the folder (empty otherwise).
@@ -40,5 +42,12 @@ void UkloniSimbolRobe(TfrmSifarnik& forma, const QString& stupac);
 
 // The register's additions: "..." and "X" beside the pictures, the captions' help.
 void SlikeKlasifikatoraDodaci(TfrmSifarnik& forma);
+
+// A work kind's picture ("PutanjaDoSlike"): the file the dialog answers is copied into "Roba/" under
+// the program folder (a file of that name there stays) and its name written; a copy that fails
+// names the folder to make. SlikaVrstePoslaDodaci puts "...", "X", the picture and the caption's
+// help beside the field.
+void UcitajSlikuVrstePosla(TfrmSifarnik& forma, const std::function<QString(const QString& mapa)>& odaberi);
+void SlikaVrstePoslaDodaci(TfrmSifarnik& forma);
 
 } // namespace sales

@@ -100,7 +100,7 @@ QString DokumentiIzPOSProdaje::GeneriranjeDokumentaAutomatskogzaduzenja() {
                   QStringLiteral(" AND z.Datum <= ") + DatumSqlPOS(do_) +
                   QStringLiteral(" GROUP BY z.Datum ORDER BY z.Datum"));
     int d = 0;
-    QString preskoceni;
+    QString preskoceni, neuspjeli;
     for (dani->First(); !dani->Eof(); dani->Next()) {
         ++d;
         const QDate dan = dani->Fields(0).AsDateTime().date();
@@ -138,15 +138,24 @@ QString DokumentiIzPOSProdaje::GeneriranjeDokumentaAutomatskogzaduzenja() {
             --d;
             continue;
         }
-        funkcije::ZaduziNaDokumentAutomatskogZaduzenja(conn, ro, pj, stavke, dan, 0);
+        // A charge that fails has shown its error and left nothing of the day: the day is not done.
+        if (funkcije::ZaduziNaDokumentAutomatskogZaduzenja(conn, ro, pj, stavke, dan, 0) < 0) {
+            neuspjeli += QStringLiteral("- za datum ") + izvjestaji::DatumPOS(dan) + QStringLiteral("\r\n");
+            --d;
+        }
     }
     const QString popis =
-        preskoceni.isEmpty()
-            ? QString()
-            : QStringLiteral(
-                  "\r\n\r\nZa izabranu poslovnu jedinicu već postoji generiran dokument automatskog "
-                  "zaduženja:\r\n") +
-                  preskoceni;
+        (preskoceni.isEmpty()
+             ? QString()
+             : QStringLiteral(
+                   "\r\n\r\nZa izabranu poslovnu jedinicu već postoji generiran dokument automatskog "
+                   "zaduženja:\r\n") +
+                   preskoceni) +
+        (neuspjeli.isEmpty()
+             ? QString()
+             : QStringLiteral("\r\n\r\nDokument automatskog zaduženja nije generiran:\r\n") + neuspjeli);
+    if (d < 1 && !neuspjeli.isEmpty())
+        return QStringLiteral("Generiranje dokumenata automatskog zaduženja nije obavljeno.") + popis;
     if (d >= 1) {
         const QString poruka =
             QStringLiteral("Generiranje dokumenata automatskog zaduženja je obavljeno.") + popis;

@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -267,13 +268,19 @@ TfrmPOSIzvjestaj::TfrmPOSIzvjestaj(QWidget* owner, const QString& modul, const O
         On(cbIzProdaje, &QCheckBox::toggled, this,
            [this] { cmbBlagajna->setEnabled(!cbIzProdaje->isChecked()); });
     }
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* gumbi = new QHBoxLayout(pnlBottom);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), pnlBottom);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
-    glavni->addLayout(gumbi);
+    glavni->addWidget(pnlBottom);
+    // The analysis by receipts and partners: a double click on the bottom panel arms its
+    // diagnostic switch.
+    if (g & gNacinPartnera)
+        prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -535,6 +542,8 @@ void TfrmPOSIzvjestaj::btnPrikaziClick() {
     for (int i = 0; i < 4; ++i)
         if (edtVrijednosti[i])
             edtVrijednosti[i]->setText(ProcitajVrijednostUvjeta(edtVrijednosti[i]->text()).prikaz);
+    if (prikazUpita)
+        prikazUpita->Prikazi(UpitProdajePoPartnerima(p));
     btnPrikazi->setEnabled(false);
     const auto kraj = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     PrikaziPOSIzvjestaj(this, conn, Opis, p);

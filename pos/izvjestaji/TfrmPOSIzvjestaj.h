@@ -11,8 +11,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace framework {
+class PrikazUpita;
 class TKWDateEdit;
-}
+} // namespace framework
 
 namespace pos::izvjestaji {
 
@@ -52,8 +53,11 @@ public:
     QCheckBox *cbOpisi = nullptr, *cbOIBIAdresa = nullptr, *cbSerijski = nullptr;
     QCheckBox *cbEKOPG = nullptr, *cbPlaviDizel = nullptr, *cbPoDanima = nullptr, *cbPoSmjenama = nullptr,
               *cbIzProdaje = nullptr, *cbNazivRobe = nullptr;
+    QWidget* pnlBottom;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
+    // The diagnostic switch of the analysis by receipts and partners; none elsewhere.
+    framework::PrikazUpita* prikazUpita = nullptr;
 
     void FormShow() override;
     void DatumGumb(char gumb);

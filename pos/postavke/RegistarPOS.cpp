@@ -16,6 +16,7 @@
 #include "pos/postavke/PozicijePOS.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/ProdajniUvjeti.h"
+#include "pos/postavke/SlikeKartica.h"
 #include "pos/postavke/StatusiBlagajne.h"
 #include "pos/postavke/TerminaliPOS.h"
 #include "pos/postavke/TfrmKalkulatorPovrataNovca.h"
@@ -114,6 +115,7 @@ void KarticeDodaci(TfrmRegistarPOS& forma) {
             forma.qMain->FieldByName("KeksPayURL").SetAsString(QString::fromLatin1(kZadaniKeksPayURL));
         });
     });
+    SlikeKarticaDodaci(forma);
 }
 
 std::vector<GreskaPOS> provjeriBlagajnu(ado::TADOConnection& conn, const ZapisPOS& z) {

@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/Modul.h"
@@ -14,6 +15,7 @@
 #include "pos/postavke/POSPrinteri.h"
 #include "pos/postavke/PravilaBlagajne.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/postavke/SlikeKartica.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "shell/RawPrint.h"
 #include "shell/frmMain.h"
@@ -24,6 +26,9 @@
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -430,6 +436,57 @@ TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
     EXPECT_EQ(
         c.ExecuteScalar("SELECT KeksPayURL FROM FakturiranjeKartice WHERE Naziv = 'KEKS Pay'").toString(),
         "https://kekspay.hr");
+}
+
+// A card's pictures: a small-letter BMP is copied into "Ikone/" beside the program (a file of that
+// name there is kept) and shown beside its field; another name is not taken; without the folder
+// the name is written and the folder named; "X" clears the column and the picture.
+TEST_F(PostavkeForme, CardPicturesAreCopiedIntoTheIconsFolderAndShown) {
+    QTemporaryDir program, drugdje;
+    const QString staraMapa = framework::reportEnvironment().programFolder;
+    framework::reportEnvironment().programFolder = program.path() + "/";
+    QImage ikona(32, 32, QImage::Format_RGB32);
+    ikona.fill(Qt::red);
+    ASSERT_TRUE(ikona.save(drugdje.path() + "/visa.bmp", "BMP"));
+    ASSERT_TRUE(ikona.save(drugdje.path() + "/VISA.BMP", "BMP"));
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Test slika'; INSERT INTO FakturiranjeKartice "
+              "(Naziv) VALUES ('Test slika')");
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmFakturiranjeKartice"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.findChild<QPushButton*>("btnUcitajSlikaMala"));
+    ASSERT_TRUE(f.findChild<QPushButton*>("btnUkloniKeksPaySlika"));
+    ASSERT_TRUE(f.qMain->Locate("Naziv", "Test slika", {}));
+    const auto prikazana = [&f](const char* stupac) {
+        auto* img = f.findChild<QLabel*>(QString("img") + stupac);
+        return img && !img->pixmap().isNull();
+    };
+    const auto ucitaj = [&f](const char* stupac, const QString& datoteka) {
+        UcitajSlikuKartice(f, stupac, [datoteka](const QString&) { return datoteka; });
+    };
+    seam.answer(QMessageBox::Ok, "Provjerite da li postoji mapa " + program.path() + "/Ikone/");
+    ucitaj("SlikaMala", drugdje.path() + "/visa.bmp");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(f.qMain->FieldByName("SlikaMala").AsString(), "visa.bmp");
+    QDir(program.path()).mkpath("Ikone");
+    ucitaj("KeksPaySlika", drugdje.path() + "/VISA.BMP");
+    EXPECT_TRUE(f.qMain->FieldByName("KeksPaySlika").IsNull()) << "a name in capitals is not taken";
+    ucitaj("KeksPaySlika", drugdje.path() + "/visa.bmp");
+    EXPECT_TRUE(QFile::exists(program.path() + "/Ikone/visa.bmp"));
+    EXPECT_TRUE(prikazana("KeksPaySlika"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT SlikaMala || '/' || KeksPaySlika FROM FakturiranjeKartice WHERE Naziv = "
+                        "'Test slika'")
+            .toString(),
+        "visa.bmp/visa.bmp");
+    UkloniSlikuKartice(f, "SlikaMala");
+    EXPECT_TRUE(f.qMain->FieldByName("SlikaMala").IsNull());
+    EXPECT_FALSE(prikazana("SlikaMala"));
+    f.dbnPC->Button(framework::nbPost)->click();
+    c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Test slika'");
+    framework::reportEnvironment().programFolder = staraMapa;
 }
 
 TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {

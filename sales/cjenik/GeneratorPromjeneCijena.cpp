@@ -169,10 +169,18 @@ RezultatPromjeneCijena GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& con
                     .toString();
         });
 
-        // The new prices: the percentage off both, or the same amount (per unit of mass) off both.
-        const QString odbitak = p.nacin == NacinPromjene::Posto   ? QStringLiteral("%1 * :v / 100")
-                                : p.nacin == NacinPromjene::Iznos ? QStringLiteral(":v")
-                                                                  : QStringLiteral("t.Masa * :v");
+        // The new prices: the percentage off both; an amount (per unit of mass) comes off the price
+        // with VAT, and that amount without VAT off the price without it, so that the two prices
+        // still differ by the VAT alone.
+        const QString iznos =
+            p.nacin == NacinPromjene::Masa ? QStringLiteral("t.Masa * :v") : QStringLiteral(":v");
+        const QString odbitakBezPDVa =
+            p.nacin == NacinPromjene::Posto
+                ? QStringLiteral("t.o * :v / 100")
+                : iznos + QStringLiteral(" / (1 + CAST(ISNULL(t.PorezNaDodanuVrijednostPosto, 0) AS "
+                                         "numeric) / 100)");
+        const QString odbitakSPDVom =
+            p.nacin == NacinPromjene::Posto ? QStringLiteral("t.g * :v / 100") : iznos;
         korak("Neuspio upis nove stavke u zapisnik.", [&] {
             framework::Izvrsi(
                 conn,
@@ -190,7 +198,7 @@ RezultatPromjeneCijena GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& con
                     "numeric), "
                     "4) AS NB, ROUND(CAST(t.g - %2 AS numeric), 2) AS NG FROM zopc_stavke t) x ORDER BY "
                     "x.RedniBroj")
-                    .arg(odbitak.arg(QStringLiteral("t.o")), odbitak.arg(QStringLiteral("t.g"))),
+                    .arg(odbitakBezPDVa, odbitakSPDVom),
                 {{"z", r.zaglavljeID}, {"v", v}});
         });
 

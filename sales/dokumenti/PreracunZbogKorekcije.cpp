@@ -271,6 +271,7 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
         "CASE WHEN c.UNI = 0 THEN 0 ELSE (c.UQ * c.C / c.UNI - 1) * 100 END ELSE s.RUCPosto END "
         "FROM c WHERE s.ID = c.StavkaID";
 
+    rez.upit = izracun;
     framework::UTransakciji(conn_, [&] {
         // The recalculation changes processed documents by its own rule: the database lets this
         // transaction past the hold on their lines.

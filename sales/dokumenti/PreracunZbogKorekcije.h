@@ -33,6 +33,8 @@ struct RezultatPreracuna {
     // A failed control: its caption and the partner and goods that have no price; nothing written.
     QString kontrola;
     QList<QPair<QString, QString>> bezCijene;
+    // The statement that recalculates the selection (for the diagnostic switch of the window).
+    QString upit;
 };
 
 // "Preračunaj zbog korekcije": the items of open (or processed) documents not posted to the

@@ -92,10 +92,10 @@ void IspisiNagrade(ado::TADOConnection& conn, const ParametriNagrada& p, const Q
          {"Iznos", "Nagrada gotovina", "Nagrada kartice", "Nagrada ček", "Nagrada ostalo", "Nagrada ukupno"})
         glava += th(QString::fromUtf8(t), true);
     RepWrite(glava + QStringLiteral("</tr></thead>"));
-    std::array<double, 6> grupa{}, sve{};
-    const auto zbrojevi = [&](const std::array<double, 6>& a, const QString& klasa) {
+    std::array<rtl::Currency, 6> grupa{}, sve{};
+    const auto zbrojevi = [&](const std::array<rtl::Currency, 6>& a, const QString& klasa) {
         QString r;
-        for (double x : a)
+        for (const rtl::Currency& x : a)
             r += QStringLiteral("<td class=\"%1\" align=\"right\"><b>%2</b></td>").arg(klasa, Iznos(x));
         return r;
     };
@@ -117,11 +117,11 @@ void IspisiNagrade(ado::TADOConnection& conn, const ParametriNagrada& p, const Q
                 HtmlTekst(n) + QStringLiteral("</b></td></tr>"));
         }
         ima = true;
-        std::array<double, 6> red{};
+        std::array<rtl::Currency, 6> red{};
         for (std::size_t i = 0; i < red.size(); ++i) {
-            red[i] = q.FieldByName(QString::fromLatin1(kIznosi[i])).AsFloat();
-            grupa[i] += red[i];
-            sve[i] += red[i];
+            red[i] = q.FieldByName(QString::fromLatin1(kIznosi[i])).AsCurrency();
+            grupa[i] = grupa[i] + red[i];
+            sve[i] = sve[i] + red[i];
         }
         if (p.poRacunima) {
             QString r = QStringLiteral("<tr><td class=\"cell\" align=\"left\">") +
@@ -135,7 +135,7 @@ void IspisiNagrade(ado::TADOConnection& conn, const ParametriNagrada& p, const Q
                  Datum(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
                  QStringLiteral("</td><td class=\"cell\" align=\"right\">") +
                  HtmlTekst(q.FieldByName(QStringLiteral("Broj")).AsString()) + QStringLiteral("</td>");
-            for (double x : red)
+            for (const rtl::Currency& x : red)
                 r += QStringLiteral("<td class=\"cell\" align=\"right\">") + Iznos(x) +
                      QStringLiteral("</td>");
             RepWrite(r + QStringLiteral("</tr>"));

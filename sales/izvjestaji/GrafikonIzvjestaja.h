@@ -4,6 +4,8 @@
 // beside the report file and placed into the page, and the data fetched under a progress
 // window that says so.
 
+#include "platform/rtl/Currency.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,10 +13,12 @@
 
 namespace sales::izvjestaji {
 
-// One series of the chart: its title and points (label, key, value).
+// One series of the chart: its title and points (label, key, value; an amount of money also as
+// money, for the tables beside the chart).
 struct TockaGrafikona {
     QString oznaka;
     double kljuc = 0, vrijednost = 0;
+    rtl::Currency iznos;
 };
 struct SerijaGrafikona {
     QString naslov;

@@ -52,8 +52,8 @@ bool PrikaziStranicu(QWidget* forma, int koraka, const std::function<void()>& pi
     return framework::RepEnd(forma, false) != nullptr;
 }
 
-QString Iznos(double x, int decimala) {
-    return shell::FormatirajIznos(shell::ZaokruziNa(decimala, static_cast<long double>(x)), decimala);
+QString Iznos(rtl::Currency x, int decimala) {
+    return shell::FormatirajIznos(shell::ZaokruziNa(decimala, x), decimala);
 }
 
 QString Datum(const QDate& d) {

@@ -6,6 +6,8 @@
 
 #include "funkcije/RazdobljeIzvjestaja.h"
 
+#include "platform/rtl/Currency.h"
+
 #include <QDate>
 #include <QPair>
 #include <QString>
@@ -33,7 +35,8 @@ void KrajStranice();
 // report viewer; false when nothing was shown. A failure closes the report and goes on up.
 bool PrikaziStranicu(QWidget* forma, int koraka, const std::function<void()>& pisi);
 
-QString Iznos(double x, int decimala = 2);
+// An amount of money, rounded to `decimala` places as money is (half away from zero).
+QString Iznos(rtl::Currency x, int decimala = 2);
 QString Datum(const QDate& d);
 // A date literal that means the same under any language or date style of the session.
 QString DatumSql(const QDate& d);

@@ -298,7 +298,8 @@ QList<TockaGrafikona> tockePerioda(ado::TADOConnection& conn, const ParametriSta
     for (q.First(); !q.Eof(); q.Next())
         t.append({q.FieldByName(QStringLiteral("strPodatak")).AsString(),
                   q.FieldByName(QStringLiteral("Podatak")).AsFloat(),
-                  q.FieldByName(QStringLiteral("Ukupno")).AsFloat()});
+                  q.FieldByName(QStringLiteral("Ukupno")).AsFloat(),
+                  q.FieldByName(QStringLiteral("Ukupno")).AsCurrency()});
     return t;
 }
 
@@ -317,10 +318,10 @@ void tablicaPerioda(const ParametriStatistike& p, const QList<TockaGrafikona>& t
                        "align=\"right\">Ukupno</td></tr>")
             .arg(lijevo ? QStringLiteral("left") : QStringLiteral("right"), QString::fromLatin1(k.naslov)));
     RepWrite(QStringLiteral("</thead>"));
-    double ukupno = 0;
+    rtl::Currency ukupno;
     for (const TockaGrafikona& t : tocke) {
-        const double iznos = t.vrijednost;
-        ukupno += iznos;
+        const rtl::Currency iznos = t.iznos;
+        ukupno = ukupno + iznos;
         RepWrite(QStringLiteral("<tr><td class=\"okvirT\" align=\"%1\">%2</td><td class=\"okvirT\" "
                                 "align=\"right\">%3</td></tr>")
                      .arg(lijevo ? QStringLiteral("left") : QStringLiteral("right"), HtmlTekst(t.oznaka),

@@ -106,7 +106,7 @@ void IspisiPromjeneCijena(ado::TADOConnection& conn, const ParametriPromjeneCije
         RepWrite(QStringLiteral("<div>") + HtmlTekst(roba.naziv.trimmed()) + QStringLiteral("</div>"));
         SerijaGrafikona serija{Datum(p.od) + QStringLiteral(" - ") + Datum(p.do_), {}};
         for (const TockaCijene& t : roba.tocke)
-            serija.tocke.append({Datum(t.datum), static_cast<double>(t.datum.toJulianDay()), t.cijena});
+            serija.tocke.append({Datum(t.datum), static_cast<double>(t.datum.toJulianDay()), t.cijena, {}});
         GrafikonNaStranici(DatotekaGrafikona(roba.robaID), izgled, {serija},
                            QStringLiteral("style=\"width: 100%\""));
     }

@@ -82,7 +82,7 @@ void IspisiStornirane(ado::TADOConnection& conn, const ParametriStorna& p, const
                             "<td class=\"okvirTB\" align=\"left\"><b>Djelatnik</b></td>"
                             "<td class=\"okvirTB\" align=\"right\"><b>Storno iznos</b></td>"
                             "<td class=\"okvirTB\" align=\"right\"><b>Iznos računa</b></td></tr></thead>"));
-    double storno = 0, racuni = 0, sviStorno = 0, sviRacuni = 0;
+    rtl::Currency storno, racuni, sviStorno, sviRacuni;
     QString jedinica;
     bool prvi = true;
     const auto zbroj = [&](const QString& naziv) {
@@ -98,16 +98,16 @@ void IspisiStornirane(ado::TADOConnection& conn, const ParametriStorna& p, const
                 zbroj(jedinica);
             prvi = false;
             jedinica = naziv;
-            storno = racuni = 0;
+            storno = racuni = rtl::Currency();
             RepWrite(QStringLiteral("<tr><td class=\"okvirB\" colspan=\"6\" align=\"left\"><b>") +
                      HtmlTekst(naziv) + QStringLiteral("</b></td></tr>"));
         }
-        const double s = q.FieldByName(QStringLiteral("IznosStorno")).AsFloat();
-        const double r = q.FieldByName(QStringLiteral("IznosRacuna")).AsFloat();
-        storno += s;
-        racuni += r;
-        sviStorno += s;
-        sviRacuni += r;
+        const rtl::Currency s = q.FieldByName(QStringLiteral("IznosStorno")).AsCurrency();
+        const rtl::Currency r = q.FieldByName(QStringLiteral("IznosRacuna")).AsCurrency();
+        storno = storno + s;
+        racuni = racuni + r;
+        sviStorno = sviStorno + s;
+        sviRacuni = sviRacuni + r;
         RepWrite(QStringLiteral(
                      "<tr><td class=\"cell\" align=\"right\">%1. </td><td class=\"cell\" "
                      "align=\"right\">%2</td><td class=\"cell\" align=\"left\">%3</td><td class=\"cell\" "

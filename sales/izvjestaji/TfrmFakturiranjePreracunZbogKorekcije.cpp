@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -144,13 +145,17 @@ TfrmFakturiranjePreracunZbogKorekcije::TfrmFakturiranjePreracunZbogKorekcije(QWi
         c->setChecked(true);
         lo->addWidget(c);
     }
-    auto* gumbi = new QHBoxLayout;
-    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* gumbi = new QHBoxLayout(pnlBottom);
+    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), pnlBottom);
     btnPotvrdi->setDefault(true);
-    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), this);
+    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), pnlBottom);
     gumbi->addWidget(btnPotvrdi);
     gumbi->addWidget(btnOdustani);
-    glavni->addLayout(gumbi);
+    glavni->addWidget(pnlBottom);
+    // A click on the bottom panel: the recalculation's statement to the clipboard on the next run.
+    prikazUpita = new framework::PrikazUpita(pnlBottom, false);
 
     // A value chosen in a lookup selects its group's single-value button; "all" empties it.
     const auto povezi = [this](QComboBox* c, QRadioButton* jedan,
@@ -304,6 +309,10 @@ void TfrmFakturiranjePreracunZbogKorekcije::btnPotvrdiClick() {
         ShowMessage(QStringLiteral("Dohvat podataka za preračun nije uspio!\r\n\r\n") + ado::messageOf(e));
         return;
     }
+    // The diagnostic display is off again after every run.
+    if (!r.upit.isEmpty())
+        prikazUpita->Prikazi(r.upit);
+    prikazUpita->Iskljuci();
     if (!r.kontrola.isEmpty()) {
         TfrmFakturiranjePreracunZbogKorekcijePorukaGrid grid(this, r.kontrola, r.bezCijene);
         framework::ShowModal(grid);

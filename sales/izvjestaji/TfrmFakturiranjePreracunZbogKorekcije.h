@@ -10,8 +10,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace framework {
+class PrikazUpita;
 class TKWDateEdit;
-}
+} // namespace framework
 
 namespace sales::izvjestaji {
 
@@ -37,7 +38,9 @@ public:
     QComboBox* leKlasa;
     QCheckBox *cbCijenaIzCjenika, *cbKontrolaUgovornogCjenika, *cbKontrolaPlanskogCjenika,
         *cbKontrolaProdajnogCjenika;
+    QWidget* pnlBottom;
     QPushButton *btnPotvrdi, *btnOdustani;
+    framework::PrikazUpita* prikazUpita;
 
     void FormShow() override;
     void DatumGumb(char gumb);

@@ -2,9 +2,11 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -204,13 +206,17 @@ TfrmProdajaIzvjestaj::TfrmProdajaIzvjestaj(QWidget* owner, const QString& modul,
         }
         f->addRow(QStringLiteral("Vrsta:"), v);
     }
-    auto* gumbi = new QHBoxLayout;
-    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto* gumbi = new QHBoxLayout(pnlBottom);
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), pnlBottom);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
-    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), pnlBottom);
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
-    glavni->addLayout(gumbi);
+    glavni->addWidget(pnlBottom);
+    if (opis.vrsta == VrstaIzvjestaja::Lot)
+        prikazUpita = new framework::PrikazUpita(pnlBottom, true);
     On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -250,11 +256,15 @@ void TfrmProdajaIzvjestaj::FormShow() {
                   "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
                   "k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski računi') OR d.Izlazni = 1 "
                   "ORDER BY d.Naziv"));
-    napuni(
-        cmbDjelatnik, QStringLiteral("Svi"),
-        QStringLiteral(
-            "SELECT ID, isnull(Oznaka, '') || ' - ' || isnull(Naziv, '') FROM FakturiranjeDjelatnici WHERE "
-            "Oznaka IS NOT NULL ORDER BY Naziv"));
+    // The attendance card lists the active staff that can log in (identifier, OIB and code).
+    napuni(cmbDjelatnik, QStringLiteral("Svi"),
+           QStringLiteral("SELECT ID, isnull(Oznaka, '') || ' - ' || isnull(Naziv, '') FROM "
+                          "FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL") +
+               (Opis.vrsta == VrstaIzvjestaja::Kartica
+                    ? QStringLiteral(" AND isnull(Identifikator, '') <> '' AND isnull(OIB, '') <> '' AND "
+                                     "isnull(NijeAktivan, 0) = 0")
+                    : QString()) +
+               QStringLiteral(" ORDER BY Naziv"));
     napuni(cmbSmjena, QStringLiteral("Sve smjene"),
            QStringLiteral(
                "SELECT ID, Oznaka || ' - ' || isnull(Naziv, '') FROM POSBlagajnaSmjene ORDER BY Oznaka"));
@@ -333,8 +343,9 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
-    // Kuna and euro amounts are never summed into one report.
-    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
+    // Kuna and euro amounts are never summed into one report; the attendance card has none.
+    if (Opis.vrsta != VrstaIzvjestaja::Kartica &&
+        !funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
         return;
     if (Opis.vrsta == VrstaIzvjestaja::Statistika && cbUsporedba && cbUsporedba->isChecked()) {
         // The comparison period: valid dates first, then one home currency.
@@ -400,7 +411,14 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
         p.poslovnaJedinicaID = obveznaJedinica_.isEmpty() ? odabrano(cmbPoslovnaJedinica) : obveznaJedinica_;
         p.poslovnaJedinica = tekstIzbora(cmbPoslovnaJedinica);
         p.djelatnikID = odabrano(cmbDjelatnik);
-        p.djelatnik = tekstIzbora(cmbDjelatnik);
+        // The page names the employee as its groups do, by his Ime.
+        if (!p.djelatnikID.isEmpty())
+            p.djelatnik =
+                framework::Skalar(conn,
+                                  QStringLiteral("SELECT isnull(Ime, '') FROM FakturiranjeDjelatnici "
+                                                 "WHERE ID = CAST(:id AS uuid)"),
+                                  {{QStringLiteral("id"), QString(p.djelatnikID).remove('{').remove('}')}})
+                    .toString();
         p.poRacunima = cbPoRacunima->isChecked();
         p.blagajnaID = cmbBlagajna ? odabrano(cmbBlagajna) : QString();
         PrikaziNagrade(this, conn, p);
@@ -451,6 +469,7 @@ void TfrmProdajaIzvjestaj::btnPrikaziClick() {
             if (cbVrsteRobe[i]->isChecked())
                 p.vrste << (static_cast<qsizetype>(i) < VrsteRobe().size() ? VrsteRobe()[static_cast<int>(i)]
                                                                            : QStringLiteral("Neoznaceno"));
+        prikazUpita->Prikazi(UpitLot(p));
         PrikaziLot(this, conn, p);
         break;
     }

@@ -11,8 +11,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace framework {
+class PrikazUpita;
 class TKWDateEdit;
-}
+} // namespace framework
 
 namespace sales::izvjestaji {
 
@@ -61,8 +62,11 @@ public:
     QCheckBox* cbPoRacunima = nullptr;
     QCheckBox* cbSamoUkupno = nullptr;
     std::vector<QCheckBox*> cbVrsteRobe; // the LOT report's kinds of goods, "Neoznačeno" last
+    QWidget* pnlBottom;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
+    // The LOT report's diagnostic switch (a double click on the bottom panel); none elsewhere.
+    framework::PrikazUpita* prikazUpita = nullptr;
 
     void FormShow() override;
     void DatumGumb(char gumb);

@@ -9,6 +9,7 @@
 #include "framework/TDBNavigator.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Sifarnici.h"
+#include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -16,8 +17,15 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QCompleter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringListModel>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -41,6 +49,11 @@ protected:
                      "DELETE FROM FakturiranjeRobaVeznaTablica WHERE xml_naziv LIKE 'Test S%';"
                      "DELETE FROM FakturiranjeRoba WHERE Oznaka = 'TS-R1'");
         seam.allowUnscriptedNotices(true);
+        // The product web service switched off, as a run without it has it.
+        shell::uslugeMreze().PozoviWebApi = [](const QString&, const QString&,
+                                               const QMap<QString, QString>&) {
+            return std::optional<QJsonObject>();
+        };
     }
     void TearDown() override {
         if (form) {
@@ -51,6 +64,7 @@ protected:
             delete form.data();
         }
         testsupport::postaviNeutralneKuke();
+        shell::uslugeMreze().PozoviWebApi.reset();
     }
     TfrmSifarnik* otvori(const char* klasa) {
         const Sifarnik* opis = NadjiSifarnik(klasa);
@@ -112,6 +126,51 @@ TEST_F(SifarniciProdaje, UnitOfMeasureNeedsANameAndAShortEInvoiceCode) {
         "XBX");
     EXPECT_EQ(seam.pendingAnswers(), 0);
     testsupport::SlikaProzora(*f, "sifarnik-jedinice-mjere.png");
+}
+
+// The e-invoice unit codes come from the product web service: the edit completes from them, the
+// caption's click lists them with their names, and a stored code that the service does not know
+// joins the list when its row is shown. Switched off, the list holds the empty entry alone.
+TEST_F(SifarniciProdaje, UnitOfMeasureOffersTheEInvoiceCodesOfTheWebService) {
+    db().Execute("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('TSX', 'Test S "
+                 "stara', 'XBX')");
+    const auto popis = [](TfrmSifarnik* f) {
+        auto* e = f->findChild<TDBEdit*>("edteOznaka");
+        return e && e->completer() ? qobject_cast<QStringListModel*>(e->completer()->model())->stringList()
+                                   : QStringList{"no completer"};
+    };
+    const auto klikNaNatpis = [this](TfrmSifarnik* f) {
+        auto* natpis = f->findChild<QLabel*>("lbleOznaka");
+        if (!natpis)
+            return QString("no caption");
+        QMouseEvent pusti(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(natpis, &pusti);
+        return seam.lastText();
+    };
+    QStringList pozivi;
+    shell::uslugeMreze().PozoviWebApi = [&pozivi](const QString& op, const QString& metoda,
+                                                  const QMap<QString, QString>&) {
+        pozivi << op + " " + metoda;
+        return std::optional<QJsonObject>(
+            QJsonDocument::fromJson(
+                R"({"data":[{"Oznaka":"H87","Naziv":"komad"},{"Oznaka":"KGM","Naziv":"kilogram"}]})")
+                .object());
+    };
+    auto* f = otvori("TfrmFakturiranjeJediniceMjere");
+    EXPECT_EQ(pozivi, QStringList{"getJM GET"});
+    EXPECT_EQ(klikNaNatpis(f), "H87: komad\r\nKGM: kilogram");
+    ASSERT_TRUE(f->qMain->Locate("Oznaka", "TSX"));
+    EXPECT_EQ(popis(f), (QStringList{"", "H87", "KGM", "XBX"}));
+    delete form.data();
+
+    shell::uslugeMreze().PozoviWebApi = [](const QString&, const QString&, const QMap<QString, QString>&) {
+        return std::optional<QJsonObject>();
+    };
+    f = otvori("TfrmFakturiranjeJediniceMjere");
+    EXPECT_EQ(klikNaNatpis(f), "");
+    ASSERT_TRUE(f->qMain->Locate("Oznaka", "TSX"));
+    EXPECT_EQ(popis(f), (QStringList{"", "XBX"}));
 }
 
 TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {

@@ -13,6 +13,7 @@
 #include "sales/Modul.h"
 #include "sales/PrirezOpcine.h"
 #include "sales/TecajeviKonverzije.h"
+#include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -39,8 +40,16 @@ protected:
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
+        // The product web service switched off: the units of measure ask it for their e-invoice codes.
+        shell::uslugeMreze().PozoviWebApi = [](const QString&, const QString&,
+                                               const QMap<QString, QString>&) {
+            return std::optional<QJsonObject>();
+        };
     }
-    void TearDown() override { testsupport::postaviNeutralneKuke(); }
+    void TearDown() override {
+        testsupport::postaviNeutralneKuke();
+        shell::uslugeMreze().PozoviWebApi.reset();
+    }
     testsupport::ScriptedDialogs seam;
 };
 

@@ -3,6 +3,7 @@
 #include "sales/SlikeKlasifikatora.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace sales;
 
@@ -143,3 +145,64 @@ TEST_F(SlikeKlasifikatora, EachPictureIsShownBesideItsFieldWhenItsFileCanBeRead)
 }
 
 } // namespace
+
+// A work kind's picture: copied into "Roba/" beside the program (a file of that name there is
+// kept), shown beside "Slika:", cleared by "X"; without the folder the name is written and the
+// folder named.
+TEST(SlikaVrstePosla, APictureIsCopiedIntoTheGoodsFolderShownAndCleared) {
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+    QTemporaryDir program, drugdje;
+    const QString staraMapa = framework::reportEnvironment().programFolder;
+    framework::reportEnvironment().programFolder = program.path() + "/";
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    QImage slika(40, 25, QImage::Format_RGB32);
+    slika.fill(Qt::blue);
+    ASSERT_TRUE(slika.save(drugdje.path() + "/servis.png", "PNG"));
+    db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test SV servis'; INSERT INTO "
+                 "FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Test SV servis')");
+    auto forma =
+        std::make_unique<TfrmSifarnik>(nullptr, "Prodaja", *NadjiSifarnik("TfrmFakturiranjeVrstePosla"));
+    forma->RunCreate();
+    forma->show();
+    ASSERT_TRUE(forma->findChild<QWidget*>("btnUcitajPutanjaDoSlike"));
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", "Test SV servis", {}));
+    const auto prikazana = [&] {
+        auto* img = forma->findChild<QLabel*>("imgPutanjaDoSlike");
+        return img && !img->pixmap().isNull();
+    };
+    const auto ucitaj = [&] {
+        UcitajSlikuVrstePosla(*forma, [&](const QString&) { return drugdje.path() + "/servis.png"; });
+    };
+    // No "Roba" folder yet: the name is written, the folder named.
+    seam.answer(QMessageBox::Ok, "Provjerite da li postoji mapa " + program.path() + "/Roba/");
+    ucitaj();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(forma->qMain->FieldByName("PutanjaDoSlike").AsString(), "servis.png");
+    EXPECT_FALSE(prikazana());
+    QDir(program.path()).mkpath("Roba");
+    ucitaj();
+    EXPECT_TRUE(QFile::exists(program.path() + "/Roba/servis.png"));
+    EXPECT_TRUE(prikazana());
+    forma->dbnPC->Button(framework::nbPost)->click();
+    EXPECT_EQ(db().ExecuteScalar("SELECT PutanjaDoSlike FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = "
+                                 "'Test SV servis'")
+                  .toString(),
+              "servis.png");
+    // A file of that name already in the folder stays as it was.
+    QImage druga(10, 10, QImage::Format_RGB32);
+    druga.fill(Qt::green);
+    ASSERT_TRUE(druga.save(drugdje.path() + "/servis.png", "PNG"));
+    ucitaj();
+    EXPECT_EQ(QImage(program.path() + "/Roba/servis.png").size(), QSize(40, 25));
+    UkloniSimbolRobe(*forma, "PutanjaDoSlike");
+    EXPECT_TRUE(forma->qMain->FieldByName("PutanjaDoSlike").IsNull());
+    EXPECT_FALSE(prikazana());
+    seam.answer(QMessageBox::No);
+    framework::Guard([&] { forma->qMain->Cancel(); });
+    forma.reset();
+    db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test SV servis'");
+    framework::reportEnvironment().programFolder = staraMapa;
+    testsupport::postaviNeutralneKuke();
+}

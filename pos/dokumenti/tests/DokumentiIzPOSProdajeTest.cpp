@@ -1,7 +1,8 @@
 // Documents from the tills' sales over three days of 60 receipts (testsupport/POSProbniRacuni):
 // one sales document a day of unit Centar, its payments and items summed apart from the generator
 // (raw receipt rows added up here), a second run writing nothing, and a day whose items fail
-// leaving neither header nor items while the other days are written.
+// leaving neither header nor items while the other days are written; a day whose charge fails
+// named as not charged.
 #include "pos/dokumenti/DokumentiIzPOSProdaje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -158,4 +159,42 @@ TEST_F(DokumentiIzProdaje, ARangeWithoutReceiptsGivesTheNoDocumentsMessageFromBo
     EXPECT_EQ(generator(prvi, prvi).GeneriranjeDokumentaAutomatskogzaduzenja(),
               "Generiranje dokumenata automatskog zaduženja je obavljeno.");
     EXPECT_FALSE(generator(prvi, prvi).DokumentAutomatskogZaduzenjaVecGeneriran(f.kava, prvi));
+}
+
+// A day whose charge fails is rolled back and shown as not charged; the run does not call itself
+// done for it. Coffee is charged automatically onto the kind "Zaduženje proizvodnje"; the items of
+// the charge of 11.3.2026 are refused by the database.
+TEST_F(DokumentiIzProdaje, ADayWhoseChargeFailsIsNamedAndNotReportedAsDone) {
+    const QString zaduzenje =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni, Dugovni) SELECT "
+                           "'Zaduženje proizvodnje', KlasaID, 1, 1 FROM FakturiranjeDokumenti WHERE ID = '" +
+                           f.gotovinski + "' RETURNING ID")
+            .toString();
+    conn.Execute("UPDATE FakturiranjeRoba SET ProizvodnjaDokumentAutomatskogZaduzenjaID = '" + zaduzenje +
+                 "' WHERE ID = '" + f.kava + "'");
+    testsupport::vlasnikVeze(conn).Execute(
+        "CREATE OR REPLACE FUNCTION pad_stavke() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT "
+        "Datum FROM FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = '2026-03-11' THEN RAISE EXCEPTION "
+        "'zaduženje odbijeno'; END IF; RETURN NEW; END $$; CREATE TRIGGER pad_stavke BEFORE INSERT ON "
+        "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION pad_stavke()");
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QString jedanDan =
+        generator(prvi.addDays(1), prvi.addDays(1)).GeneriranjeDokumentaAutomatskogzaduzenja();
+    const QString triDana = generator(prvi, prvi.addDays(2)).GeneriranjeDokumentaAutomatskogzaduzenja();
+    testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER pad_stavke ON FakturiranjeStavke");
+    EXPECT_TRUE(dijalozi.lastText().contains("zaduženje odbijeno")) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(jedanDan.toStdString(),
+              "Generiranje dokumenata automatskog zaduženja nije obavljeno.\r\n\r\nDokument "
+              "automatskog zaduženja nije generiran:\r\n- za datum 11.03.2026\r\n");
+    EXPECT_EQ(triDana.toStdString(),
+              "Generiranje dokumenata automatskog zaduženja je obavljeno.\r\n\r\nDokument "
+              "automatskog zaduženja nije generiran:\r\n- za datum 11.03.2026\r\n");
+    const auto zaglavlja = [&](const char* datum) {
+        return broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                    zaduzenje + "' AND Datum = '" + QString::fromLatin1(datum) + "'");
+    };
+    EXPECT_EQ(zaglavlja("2026-03-10"), 1);
+    EXPECT_EQ(zaglavlja("2026-03-11"), 0) << "the failed day leaves nothing behind";
+    EXPECT_EQ(zaglavlja("2026-03-12"), 1);
 }

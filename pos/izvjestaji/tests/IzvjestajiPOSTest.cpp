@@ -3,6 +3,7 @@
 // decimal arithmetic (its output is kept beside each test).
 #include "pos/izvjestaji/IzvjestajiPOS.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -29,13 +30,17 @@
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -567,6 +572,40 @@ TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) 
         "Ne možete nastaviti iz ovih razloga:\n\n- Neispravan od-do datuma.\n- Ako je izabrana poslovna "
         "jedinica poslovnog partnera tada ne može biti označeno \"Analiza po poslovnim jedinicama "
         "kupca\".");
+}
+
+// The analysis by receipts and partners: a double click on its bottom panel arms the diagnostic
+// switch, and the next "Prikaži" puts the report's statement on the clipboard before it runs.
+TEST_F(IzvjestajiPOS, TheAnalysisByPartnersPutsItsStatementOnTheClipboardWhenAsked) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+        return k == "ID" ? f.ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] { return pos::StanjeGlavnogProzora(); };
+    framework::FormRegistry registar;
+    RegistrirajIzvjestajePOS(registar);
+    framework::FormArgs a;
+    a.Modul = "POS blagajna";
+    std::unique_ptr<QWidget> w(
+        registar.create("TfrmPOSIspisAnalizaProdajePoPoslovnimPartnerima", nullptr, a));
+    auto* pp = qobject_cast<TfrmPOSIzvjestaj*>(w.get());
+    ASSERT_TRUE(pp);
+    pp->show();
+    pp->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    pp->dtpDoDatuma->SetDate(QDate(2026, 3, 10));
+    auto* panel = pp->findChild<QWidget*>("pnlBottom");
+    ASSERT_TRUE(panel);
+    QApplication::clipboard()->clear();
+    testsupport::ScriptedDialogs dijalozi;
+    QMouseEvent dvaput(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    dijalozi.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    QApplication::sendEvent(panel, &dvaput);
+    dijalozi.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    framework::Guard([&] { pp->btnPrikaziClick(); });
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), UpitProdajePoPartnerima(pp->Parametri()));
 }
 
 // "Od datuma:" passes into "Do datuma:" only when the user typed in it: leaving it untouched (straight

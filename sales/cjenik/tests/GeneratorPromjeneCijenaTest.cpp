@@ -95,9 +95,10 @@ protected:
 };
 
 TEST_F(GeneratorPromjeneCijena, NewPricesAndValuesFollowTheMethod) {
-    // Worked by hand from 10.0000 / 12.50 and a stock of 4: +10 % gives 11.0000 / 13.75 and
-    // 4 x 1.25 = 5; an amount of 1 off gives 9.0000 / 11.50 and -4; 0.5 per kg of a 2 kg screw
-    // takes 1 off, the nut without a mass keeps its prices.
+    // Worked by hand from 10.0000 / 12.50 at 25 % VAT and a stock of 4: +10 % gives 11.0000 / 13.75
+    // and 4 x 1.25 = 5; an amount of 1 off the price with VAT gives 11.50 and 1 / 1.25 = 0.80 off the
+    // price without it, 9.2000 (9.20 x 1.25 = 11.50), and -4; 0.5 per kg of a 2 kg screw takes the
+    // same 1 off, the nut without a mass keeps its prices.
     struct Slucaj {
         bool povecanje;
         NacinPromjene nacin;
@@ -106,8 +107,8 @@ TEST_F(GeneratorPromjeneCijena, NewPricesAndValuesFollowTheMethod) {
     };
     const Slucaj slucajevi[] = {
         {true, NacinPromjene::Posto, "10", {11, 13.75, 5}, {11, 13.75, 5}},
-        {false, NacinPromjene::Iznos, "1", {9, 11.5, -4}, {9, 11.5, -4}},
-        {false, NacinPromjene::Masa, "0,5", {9, 11.5, -4}, {10, 12.5, 0}},
+        {false, NacinPromjene::Iznos, "1", {9.2, 11.5, -4}, {9.2, 11.5, -4}},
+        {false, NacinPromjene::Masa, "0,5", {9.2, 11.5, -4}, {10, 12.5, 0}},
     };
     int zapisnik = 0;
     for (const Slucaj& s : slucajevi) {
@@ -127,11 +128,15 @@ TEST_F(GeneratorPromjeneCijena, NewPricesAndValuesFollowTheMethod) {
             EXPECT_DOUBLE_EQ(v(q.arg("ProdajnaCijenaBezPDVa")).toDouble(), o[0]);
             EXPECT_DOUBLE_EQ(v(q.arg("ProdajnaCijenaSPDVom")).toDouble(), o[1]);
             EXPECT_DOUBLE_EQ(v(q.arg("ProdajniIznosSPDVom")).toDouble(), o[2]);
-            // The price list's current entry of the goods is the record item's.
+            // The price list's current entry of the goods is the record item's, both prices.
             EXPECT_DOUBLE_EQ(v("SELECT CijenaSPDV FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = '" +
                                roba + "' ORDER BY RedniBroj DESC LIMIT 1")
                                  .toDouble(),
                              o[1]);
+            EXPECT_DOUBLE_EQ(v("SELECT Cijena FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = '" + roba +
+                               "' ORDER BY RedniBroj DESC LIMIT 1")
+                                 .toDouble(),
+                             o[0]);
         }
         EXPECT_EQ(v("SELECT d.Naziv || '/' || z.Broj FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti "
                     "d ON d.ID "

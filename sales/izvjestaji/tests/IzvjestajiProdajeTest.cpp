@@ -24,12 +24,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -647,4 +651,166 @@ TEST_F(IzvjestajiProdaje, TheComparisonPeriodIsCheckedBeforeItsCurrency) {
                         f->dtpUsporedbaOd->isAncestorOf(f->focusWidget()));
         }
     }
+}
+
+// The attendance card has no amounts: a period across 1.1.2023 is printed, not refused, and its
+// employee list holds only the active staff with an identifier, an OIB and a code.
+TEST_F(IzvjestajiProdaje, TheAttendanceCardTakesAPeriodAcrossTheChangeToEuroAndListsActiveStaff) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    const QString kn = id("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+    conn.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES ('" + kn +
+                 "', '1994-05-30', '2022-12-31')");
+    conn.Execute("UPDATE FakturiranjeDjelatnici SET Identifikator = '11', OIB = '12345678903' WHERE ID = '" +
+                 ana + "'");
+    id("INSERT INTO FakturiranjeDjelatnici (Oznaka, Naziv, Ime, Identifikator, OIB, NijeAktivan) VALUES "
+       "('3', 'Eva Bivša', 'Eva', '13', '69435151530', 1)");
+    conn.Execute("INSERT INTO FakturiranjePrijavaOdjavaDjelatnika (DjelatnikID, Prijava, Odjava) VALUES ('" +
+                 ana + "', '2022-12-31 07:00', '2022-12-31 12:30')");
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    std::unique_ptr<QWidget> w(
+        registar.create(QStringLiteral("TfrmFakturiranjeIspisKarticaEvidencijeRada"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    QStringList djelatnici;
+    for (int i = 0; i < f->cmbDjelatnik->count(); ++i)
+        djelatnici << f->cmbDjelatnik->itemText(i);
+    EXPECT_EQ(djelatnici, QStringList({"Svi", "1 - Ana Anić"}))
+        << "Ivo has no identifier or OIB, Eva is not active";
+    f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
+    f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+    QFile stranica(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(stranica.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(stranica.readAll());
+    EXPECT_TRUE(html.contains("31.12.2022 07:00:00")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Ukupno sati: &nbsp;05:30")); // 7:00 to 12:30
+}
+
+// The tips page names the chosen employee by the name the staff goes by (Ime), as its groups do.
+TEST_F(IzvjestajiProdaje, TheTipsPageNamesTheChosenEmployeeByHisName) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(
+        registar.create(QStringLiteral("TfrmFakturiranjeIspisAnalizaNagradaPoDjelatnicima"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    for (int i = 1; i < f->cmbDjelatnik->count(); ++i)
+        if (f->cmbDjelatnik->itemData(i).toString().remove('{').remove('}').toLower() == ivo.toLower())
+            f->cmbDjelatnik->setCurrentIndex(i);
+    ASSERT_GT(f->cmbDjelatnik->currentIndex(), 0);
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    QFile stranica(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(stranica.open(QIODevice::ReadOnly)) << dijalozi.lastText().toStdString();
+    const QString html = framework::fromCp1250(stranica.readAll());
+    EXPECT_TRUE(html.contains("<tr><td><b>Djelatnik:</b></td><td>Ivo</td></tr>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("UKUPNO ZA Ivo:")) << "Ivo received the tip of Ana's invoice";
+}
+
+// Amounts with four decimals are summed and rounded as money, to the cent the database gives
+// (ROUND(x, 2), half away from zero): 1.234.567,015 is 1.234.567,02 on every report, though the
+// nearest binary fraction lies just below it.
+TEST_F(IzvjestajiProdaje, AmountsOfFourDecimalsRoundToTheCentAsTheDatabaseDoes) {
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeStavke SET IzlazniIznos = -1234567.015 WHERE IzlaznaKolicina < 0; "
+        "UPDATE FakturiranjeStavke s SET IzlazniIznos = 1234567.015 FROM FakturiranjeZaglavlja z WHERE "
+        "z.ID = s.ZaglavljeID AND z.Broj = 3 AND z.Datum = '2026-02-20'; "
+        "UPDATE FakturiranjeZaglavlja SET NagradaGotovina = 1234567.015 WHERE Broj = 1 AND Datum = "
+        "'2026-01-15'");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT round(CAST(-1234567.015 AS numeric), 2)::text").toString(),
+              "-1234567.02");
+    ParametriStorna storno;
+    storno.radnaOrganizacijaID = ro;
+    storno.od = QDate(2026, 1, 1);
+    storno.do_ = QDate(2026, 2, 28);
+    ParametriNagrada nagrade;
+    nagrade.radnaOrganizacijaID = ro;
+    nagrade.od = storno.od;
+    nagrade.do_ = storno.do_;
+    nagrade.djelatnikID = ivo;
+    const struct {
+        const char* izvjestaj;
+        std::function<void()> pisi;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"stornirani", [&] { IspisiStornirane(conn, storno, "EUR"); },
+         "<td class=\"cell\" align=\"right\">-1.234.567,02</td>"},
+        {"nagrade", [&] { IspisiNagrade(conn, nagrade, "EUR"); },
+         "<td class=\"okvirT\" align=\"right\"><b>1.234.567,02</b></td>"},
+        // February: D2 20.00 + D3 1.234.567,015 + the storno item -1.234.567,015 = 20.00; the
+        // invoices of Sjever alone carry the sale.
+        {"statistika",
+         [&] {
+             ParametriStatistike s = statistika(VrstaStatistike::Mjeseci);
+             s.poslovnaJedinicaID = sjever;
+             IspisiStatistiku(conn, s, "EUR");
+         },
+         "align=\"right\"><b>1.234.567,02</b></td></tr>"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.izvjestaj);
+        const QString html = stranica(c.pisi);
+        EXPECT_TRUE(html.contains(QString::fromLatin1(c.ocekivano))) << html.toStdString();
+    }
+}
+
+// The LOT report's bottom panel: a double click arms the diagnostic switch, and the next
+// "Prikaži" puts the report's statement on the clipboard before the page is made.
+TEST_F(IzvjestajiProdaje, TheLotReportsDoubleClickPutsItsStatementOnTheClipboard) {
+    framework::shellHooks().connMain = &conn;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
+    framework::FormRegistry registar;
+    registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = "Prodaja";
+    std::unique_ptr<QWidget> w(
+        registar.create(QStringLiteral("TfrmFakturiranjeIspisPregledArtikalaPoLotBrojevima"), nullptr, a));
+    auto* f = qobject_cast<TfrmProdajaIzvjestaj*>(w.get());
+    ASSERT_TRUE(f);
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 1, 1));
+    f->dtpDoDatuma->SetDate(QDate(2026, 2, 28));
+    QApplication::clipboard()->clear();
+    testsupport::ScriptedDialogs dijalozi;
+    QMouseEvent dvaput(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    dijalozi.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    auto* panel = f->findChild<QWidget*>("pnlBottom");
+    ASSERT_TRUE(panel);
+    QApplication::sendEvent(panel, &dvaput);
+    dijalozi.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0) << dijalozi.lastText().toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("s.LOTBroj"))
+        << QApplication::clipboard()->text().toStdString();
+    // The switch is off again: the next run asks nothing of the clipboard.
+    QApplication::clipboard()->clear();
+    framework::Guard([&] { f->btnPrikaziClick(); });
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }

@@ -15,11 +15,14 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -210,3 +213,32 @@ TEST_F(PreracunForme, PeriodAcrossTheChangeToEuroIsRefused) {
 }
 
 } // namespace
+
+// A click on the bottom panel arms the diagnostic display: the next completed run puts the
+// recalculation's statement on the clipboard and says so; after it the display is off again.
+TEST_F(PreracunForme, TheBottomPanelsClickPutsTheRunsStatementOnTheClipboard) {
+    auto* panel = forma->findChild<QWidget*>("pnlBottom");
+    ASSERT_TRUE(panel);
+    QApplication::clipboard()->clear();
+    const auto klik = [&] {
+        QMouseEvent pusti(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &pusti);
+    };
+    seam.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    klik();
+    seam.answer(QMessageBox::Ok, "Prikaz upita deaktiviran.");
+    klik();
+    seam.answer(QMessageBox::Ok, "Prikaz upita aktiviran.");
+    klik();
+    forma->cbKontrolaProdajnogCjenika->setChecked(false);
+    seam.answer(QMessageBox::Yes, "Želite pokrenuti preračun?");
+    seam.answer(QMessageBox::Ok, "SQL.Text je u Clipboardu...");
+    seam.answer(QMessageBox::Ok, "Preračun dokumenata zbog korekcije prodajnih cijena je obavljen.");
+    framework::Guard([&] { forma->btnPotvrdiClick(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("WITH sel AS"))
+        << QApplication::clipboard()->text().left(80).toStdString();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("UPDATE FakturiranjeStavke"));
+    EXPECT_EQ(cijena(), "8.00/5.00/19.00");
+}

@@ -179,7 +179,7 @@ TEST(GrafikonPromjeneCijena, ASeriesOfOnePointIsMarked) {
     const QString datoteka = dir.filePath("jedna.png");
     IzgledGrafikona izgled;
     izgled.legenda = true;
-    ASSERT_TRUE(NacrtajGrafikon(datoteka, izgled, {{"Serija", {{"05.01.2026", 0, 1.2}}}}));
+    ASSERT_TRUE(NacrtajGrafikon(datoteka, izgled, {{"Serija", {{"05.01.2026", 0, 1.2, {}}}}}));
     const QImage slika(datoteka);
     ASSERT_EQ(slika.size(), QSize(1300, 800));
     int plavih = 0;
