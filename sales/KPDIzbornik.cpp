@@ -75,6 +75,11 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     tsKPDSektori->setObjectName("tsKPDSektori");
     auto* grdSektori = forma.Grid(tsKPDSektori, forma.AddDataSource(qKPDSektori), "grdKPDSektori");
     grdSektori->SetEditing(true);
+    // A new installation has no sectors yet: Insert on the grid adds one.
+    grdSektori->DodavanjeRedova = true;
+    qKPDSektori->AfterInsert = [](ado::TDataSet& d) {
+        d.FieldByName("ID").SetAsString(funkcije::NoviGUID());
+    };
     auto* povratak = forma.Row(tsKPDSektori, new QPushButton("Povratak"));
     povratak->setObjectName("btnKPDSektoriPovratak");
     framework::On(povratak, &QPushButton::clicked, &forma, [this] {
