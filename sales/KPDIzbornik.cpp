@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritForm.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
@@ -90,6 +91,10 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     kartice_->addTab(tsKPDSektori, "KPD sektori");
     for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
         kartice_->setTabVisible(kartice_->indexOf(t), false);
+    // The activity and the sectors are typed while the goods row is only browsed.
+    if (auto* registar = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma))
+        registar->StraniceIzvanZapisa.insert(registar->StraniceIzvanZapisa.end(),
+                                             {tsKPDDjelatnost, tsKPDSektori});
 }
 
 void KPDIzbornik::PrikaziKPDStranicu(int koja) {

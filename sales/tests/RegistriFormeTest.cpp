@@ -2245,8 +2245,11 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
     m.actSkupineKPD->trigger();
     auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
     ASSERT_TRUE(grid);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_Insert);
+    // Clicked while the goods row is only browsed, the grid keeps the focus (the register's
+    // entry pages would hand it to the search box) and takes the key.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
     ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
     m.qKPDSektori->FieldByName("Oznaka").SetAsString("A");
     m.qKPDSektori->FieldByName("Naziv").SetAsString("Poljoprivreda, šumarstvo i ribarstvo");
