@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -107,6 +108,15 @@ void TfrmBackupRestore::btnPotvrdiClick() {
     QString poruka =
         QStringLiteral("Vraćanje zaštitne kopije je završeno.\r\nProgram će se ponovo pokrenuti.");
     QString greska;
+    // The main window's timers (its own and those of its windows) work on the connection the
+    // restore closes: they stand still until the restore is over.
+    QList<QPointer<QTimer>> zaustavljeni;
+    if (QWidget* glavni = parentWidget() ? parentWidget()->window() : nullptr)
+        for (QTimer* t : glavni->findChildren<QTimer*>())
+            if (t->isActive() && !isAncestorOf(qobject_cast<QWidget*>(t->parent()))) {
+                t->stop();
+                zaustavljeni << t;
+            }
     conn_.Close();
     // The restore runs beside the window, which keeps painting and shows its progress; the
     // user's input waits for its end.
@@ -148,6 +158,9 @@ void TfrmBackupRestore::btnPotvrdiClick() {
         poruka += "\r\n\r\n" + napomene.join("\r\n");
     QApplication::restoreOverrideCursor();
     framework::ShowMessage(poruka);
+    for (const QPointer<QTimer>& t : zaustavljeni)
+        if (t)
+            t->start();
     accept();
     if (!ponovnoPokreni)
         throw std::logic_error("TfrmBackupRestore: no restart of the program is set");

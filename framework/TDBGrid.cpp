@@ -330,6 +330,11 @@ void TDBGrid::keyPressEvent(QKeyEvent* e) {
         });
         return;
     }
+    if (DodavanjeRedova && e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier && Editing() &&
+        ds && ds->Active() && ds->CanModify() && state() != EditingState) {
+        Guard([&] { ds->Insert(); });
+        return;
+    }
     QTableView::keyPressEvent(e);
     if (!e->text().isEmpty())
         Guard([&] { KeyPress(e); });

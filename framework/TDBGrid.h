@@ -63,6 +63,9 @@ public:
     // Editing in place (dgEditing); off makes the grid read-only.
     void SetEditing(bool on);
     bool Editing() const { return !model_->ReadOnly; }
+    // New rows typed into the grid itself, as data grids do: Insert inserts one. Off by
+    // default: a form whose rows are added by its navigator (with its rights) leaves it off.
+    bool DodavanjeRedova = false;
 
     // Hooks of the forms.
     std::function<void(TDBGridCell&)> OnDrawColumnCell;

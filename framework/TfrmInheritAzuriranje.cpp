@@ -406,6 +406,10 @@ void TfrmInheritAzuriranje::grdMainKeyUp(int& key, Qt::KeyboardModifiers shift, 
 }
 
 void TfrmInheritAzuriranje::pcUnosEnter() {
+    QWidget* fokus = QApplication::focusWidget();
+    for (QWidget* s : StraniceIzvanZapisa)
+        if (fokus && (s == fokus || s->isAncestorOf(fokus)))
+            return;
     if (qMain->State() == ado::dsBrowse)
         edtTrazi->setFocus();
 }

@@ -64,6 +64,9 @@ public:
     ado::TDataSource* dsMain;
 
     QString FModul;
+    // Pages of pcUnos that edit something other than the row (their own lists and boxes):
+    // entering them while the row is browsed keeps the focus there.
+    std::vector<QWidget*> StraniceIzvanZapisa;
 
     void FormCreate() override;
     void FormShow() override;

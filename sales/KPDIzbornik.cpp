@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
+#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritForm.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
@@ -75,6 +76,11 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     tsKPDSektori->setObjectName("tsKPDSektori");
     auto* grdSektori = forma.Grid(tsKPDSektori, forma.AddDataSource(qKPDSektori), "grdKPDSektori");
     grdSektori->SetEditing(true);
+    // A new installation has no sectors yet: Insert on the grid adds one.
+    grdSektori->DodavanjeRedova = true;
+    qKPDSektori->AfterInsert = [](ado::TDataSet& d) {
+        d.FieldByName("ID").SetAsString(funkcije::NoviGUID());
+    };
     auto* povratak = forma.Row(tsKPDSektori, new QPushButton("Povratak"));
     povratak->setObjectName("btnKPDSektoriPovratak");
     framework::On(povratak, &QPushButton::clicked, &forma, [this] {
@@ -85,6 +91,10 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     kartice_->addTab(tsKPDSektori, "KPD sektori");
     for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
         kartice_->setTabVisible(kartice_->indexOf(t), false);
+    // The activity and the sectors are typed while the goods row is only browsed.
+    if (auto* registar = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma))
+        registar->StraniceIzvanZapisa.insert(registar->StraniceIzvanZapisa.end(),
+                                             {tsKPDDjelatnost, tsKPDSektori});
 }
 
 void KPDIzbornik::PrikaziKPDStranicu(int koja) {

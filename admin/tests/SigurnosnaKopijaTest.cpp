@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace admin;
@@ -221,28 +222,47 @@ TEST_F(KopijaBaze, TheProgramsOwnPackedBackupIsRestored) {
     promijeni();
     // Through the restore window: it opens in the backup folder on the copy just written, and
     // while the copy goes back its progress is on the screen, the window's event loop alive.
+    // The main window's timers and those of its open windows stand still while the copy goes
+    // back (their connection is closed) and run again before the program starts anew.
     testsupport::vlasnikVeze(*baza_).Execute("UPDATE PostavkeOpce SET BackupRestorePutanja = NULL");
-    TfrmBackupRestore prozor(nullptr, *baza_);
+    QWidget glavni;
+    QWidget* otvorenaForma = new QWidget(&glavni);
+    QTimer* vrijeme = new QTimer(&glavni);
+    QTimer* osvjezavanje = new QTimer(otvorenaForma);
+    QTimer* ugasen = new QTimer(&glavni);
+    vrijeme->start(60000);
+    osvjezavanje->start(1000);
+    TfrmBackupRestore prozor(&glavni, *baza_);
     bool ponovo = false;
-    prozor.ponovnoPokreni = [&] { ponovo = true; };
+    bool radeNakon = false;
+    prozor.ponovnoPokreni = [&] {
+        ponovo = true;
+        radeNakon = vrijeme->isActive() && osvjezavanje->isActive() && !ugasen->isActive();
+    };
     prozor.FormShow();
     EXPECT_EQ(prozor.odabrano(), zip);
     dijalozi.answer(QMessageBox::Yes,
                     "Vraćanjem sigurnosne kopije izgubit ćete sve podatke koji su nastali "
                     "nakon izrade te sigurnosne kopije.\r\nŽelite vratiti sigurnosnu kopiju?");
     QStringList vidjeno;
+    int timeraUzNapredak = -1;
     QTimer pogled;
     QObject::connect(&pogled, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<framework::TfrmProgressKruzni*>(w);
-                p && p->isVisible() && p->windowTitle() == "Vraćanje sigurnosne kopije" &&
-                !vidjeno.contains(p->labPoruka->text()))
-                vidjeno << p->labPoruka->text();
+                p && p->isVisible() && p->windowTitle() == "Vraćanje sigurnosne kopije") {
+                if (!vidjeno.contains(p->labPoruka->text()))
+                    vidjeno << p->labPoruka->text();
+                timeraUzNapredak =
+                    std::max(timeraUzNapredak, int(vrijeme->isActive()) + int(osvjezavanje->isActive()));
+            }
     });
     pogled.start(20);
     prozor.btnPotvrdiClick();
     pogled.stop();
     EXPECT_EQ(vidjeno, QStringList{"Vraćanje sigurnosne kopije je u tijeku..."});
+    EXPECT_EQ(timeraUzNapredak, 0) << "no timer of the main window runs during the restore";
+    EXPECT_TRUE(radeNakon);
     EXPECT_EQ(dijalozi.lastText(),
               "Vraćanje zaštitne kopije je završeno.\r\nProgram će se ponovo pokrenuti.");
     EXPECT_TRUE(ponovo);

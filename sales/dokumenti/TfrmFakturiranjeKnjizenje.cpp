@@ -798,13 +798,17 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
     qFilter->Close();
     qFilter->Open();
     cmbFilter->clear();
-    QString odabrani;
+    QString odabrani, vlastiti;
     for (qFilter->First(); !qFilter->Eof(); qFilter->Next()) {
         cmbFilter->addItem(qFilter->FieldByName("Naziv").AsString(), qFilter->FieldByName("ID").AsString());
         if (qFilter->FieldByName("Naziv").AsString() == trazeni)
             odabrani = qFilter->FieldByName("ID").AsString();
+        if (qFilter->FieldByName("Naziv").AsString() == naziv)
+            vlastiti = qFilter->FieldByName("ID").AsString();
     }
-    cmbFilter->setCurrentIndex(cmbFilter->findData(odabrani));
+    // A setting that names a kind outside the command's list (another class) leaves the
+    // command's own kind.
+    cmbFilter->setCurrentIndex(cmbFilter->findData(odabrani.isEmpty() ? vlastiti : odabrani));
     cmbFilterChange();
 }
 

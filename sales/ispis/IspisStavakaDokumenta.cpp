@@ -349,8 +349,9 @@ void KontekstIspisa::TablicaStavaka() {
             // The sums.
             if (!da(qStavke, "Usluga")) {
                 s.KolicinaRobe += q;
+                // A line without a unit is no unit of its own: it keeps the total of the others.
                 const QString jedinica = S2("JedinicaMjere").trimmed().toLower();
-                if (!s.JediniceRobe.contains(jedinica))
+                if (!jedinica.isEmpty() && !s.JediniceRobe.contains(jedinica))
                     s.JediniceRobe << jedinica;
             }
             s.Iznos += G;

@@ -2197,6 +2197,84 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
     db().Execute("DELETE FROM KPDSektori WHERE Naziv LIKE 'Test F%'");
 }
 
+// A new installation has no KPD rows and no sectors: the user adds the code in the register
+// "KPD 2025", the sector with Insert on the grid of "Skupine KPD" (switched on), and the typed code
+// is then taken by the goods. The code is the real KPD 2025 code of durum wheat in sector A.
+TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
+    const auto pocisti = [this] {
+        db().Execute("UPDATE FakturiranjeRoba SET KpdID = NULL WHERE Naziv = 'Test F durum';"
+                     "DELETE FROM FakturiranjeRoba WHERE Naziv = 'Test F durum';"
+                     "DELETE FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A';"
+                     "DELETE FROM KPDSektori WHERE Oznaka = 'A';"
+                     "DELETE FROM FakturiranjeKlasifikatori WHERE Naziv = 'Test F žitarice';"
+                     "DELETE FROM FakturiranjeJediniceMjere WHERE Oznaka = 'TFDK';"
+                     "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
+    };
+    pocisti();
+    FormRegistry registry;
+    sales::registriraj(registry);
+    FormArgs args;
+    args.Modul = "Prodaja";
+    auto* r = qobject_cast<TfrmInheritAzuriranje*>(registry.create("TfrmMaticniKPD2025", nullptr, args));
+    ASSERT_TRUE(r) << seam.lastText().toStdString();
+    form = r;
+    r->show();
+    dodaj(r);
+    ASSERT_EQ(r->qMain->State(), ado::dsInsert);
+    type("Sektor", "A");
+    type("Oznaka", "01.11.11");
+    type("Naziv", "Durum pšenica");
+    spremi(r);
+    ASSERT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete form.data();
+    EXPECT_EQ(db().ExecuteScalar("SELECT Sektor || '/' || Naziv FROM KPD WHERE Oznaka = '01.11.11' AND "
+                                 "Sektor = 'A'")
+                  .toString(),
+              "A/Durum pšenica");
+
+    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFDK', 'kg')");
+    const QString kl = id("INSERT INTO FakturiranjeKlasifikatori (Naziv) VALUES ('Test F žitarice')");
+    const QString pdv = id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+                           "('TFD', 'Test F PDV', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, KlasifikatorID, "
+        "PorezNaDodanuVrijednostID) VALUES ('Test F durum', 'TFD', 0, " +
+        rtl::QuotedStr(jm) + ", " + rtl::QuotedStr(kl) + ", " + rtl::QuotedStr(pdv) + ")");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    sales::KPDIzbornik& m = *f->KPD;
+    m.actSkupineKPD->trigger();
+    auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
+    ASSERT_TRUE(grid);
+    // Clicked while the goods row is only browsed, the grid keeps the focus (the register's
+    // entry pages would hand it to the search box) and takes the key.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
+    m.qKPDSektori->FieldByName("Oznaka").SetAsString("A");
+    m.qKPDSektori->FieldByName("Naziv").SetAsString("Poljoprivreda, šumarstvo i ribarstvo");
+    m.qKPDSektori->FieldByName("KoristiSe").SetAsBoolean(true);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM KPDSektori WHERE Oznaka = 'A' AND KoristiSe = 1").toInt(),
+        1);
+
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F durum", {}));
+    f->dbnCommand->Button(nbEdit)->click();
+    ASSERT_EQ(f->qMain->State(), ado::dsEdit);
+    f->edtKPDOznaka->setFocus();
+    f->edtKPDOznaka->selectAll();
+    QTest::keyClicks(f->edtKPDOznaka, "01.11.11");
+    spremi(f);
+    EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT k.Oznaka || '/' || k.Naziv FROM FakturiranjeRoba r JOIN KPD k ON "
+                                 "k.ID = r.KpdID WHERE r.Naziv = 'Test F durum'")
+                  .toString(),
+              "01.11.11/Durum pšenica");
+    delete form.data();
+    pocisti();
+}
+
 // The goods list shows no key columns (the unit, classifier and tax keys are no text for a
 // reader); the code and the name stay.
 TEST_F(Registri, GoodsListShowsNoKeyColumns) {

@@ -901,7 +901,8 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt)
 }
 
 // The invoice button preselects the kind that the user's settings name by its key, among the
-// kinds of class "Računi"; without a setting, or with one whose kind is gone, "Računi".
+// kinds of class "Računi"; without a setting, with one whose kind is gone or of another class,
+// "Računi".
 TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
     const QString klasa = db().ExecuteScalar("SELECT KlasaID FROM FakturiranjeDokumenti WHERE Naziv = "
@@ -910,6 +911,10 @@ TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
     const QString r1 =
         idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) VALUES ('Računi R1', '" +
                     klasa + "', 1) RETURNING ID");
+    const QString ponude =
+        "{" + db().ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Ponude'").toString() +
+        "}";
+    ASSERT_NE(ponude, "{}");
     const struct {
         const char* slucaj;
         QString postavka; // DefaultDokumentRacunaID, empty for none
@@ -918,6 +923,7 @@ TEST_F(SalesDocumentForm, TheInvoiceButtonPreselectsTheKindOfTheUsersSetting) {
         {"the kind of the setting", r1, "Računi R1"},
         {"no setting", {}, "Računi"},
         {"the setting's kind deleted", "{6D1F8C0E-0C8B-4F39-9C1E-2A1B3C4D5E6F}", "Računi"},
+        {"the setting's kind of another class", ponude, "Računi"},
     };
     for (const auto& c : slucajevi) {
         db().Execute("DELETE FROM FakturiranjePostavke");

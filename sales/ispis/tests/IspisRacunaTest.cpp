@@ -145,10 +145,15 @@ TEST_F(IspisRacuna, InvoiceMatchesItsGoldenPageAndTheHandWorkedFigures) {
     EXPECT_EQ(conn.ExecuteScalar("SHOW join_collapse_limit").toString(), "8");
 }
 
-// The goods quantity of the totals row adds lines of one unit: 2 + 3 pieces are 5,000; a line of
-// goods sold by the hour (not marked as a service) leaves the quantity empty, the amounts stay.
+// The goods quantity of the totals row adds lines of one unit: 2 + 3 pieces are 5,000, and a
+// goods line without a unit is no other unit: + 4 is 9,000; a line of goods sold by the hour (not
+// marked as a service) leaves the quantity empty, the amounts stay.
 TEST_F(IspisRacuna, TheQuantityTotalAddsOneUnitOnly) {
     EXPECT_EQ(iza(FormirajDokumentFakturiranja(conn, parametri()), "UKUPNO:").toStdString(), "5,000");
+    const QString bezJedinice = id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Vijak', 'V-1')");
+    // 4 x 10,00 at 25 % -> 50,00
+    stavka(5, bezJedinice, "Vijak", 4, 10, 25, 0, 50);
+    EXPECT_EQ(iza(FormirajDokumentFakturiranja(conn, parametri()), "UKUPNO:").toStdString(), "9,000");
     const QString sat = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('SAT', 'sat')");
     const QString rad = id(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID) VALUES ('Rad', 'R-1', '" + sat + "')");
@@ -156,10 +161,10 @@ TEST_F(IspisRacuna, TheQuantityTotalAddsOneUnitOnly) {
     stavka(4, rad, "Rad", 2, 30, 25, 0, 75);
     const QString html = FormirajDokumentFakturiranja(conn, parametri());
     EXPECT_EQ(iza(html, "UKUPNO:").toStdString(), "");
-    // gross 269,99 + 60,00, discount 20,00, total 249,99 + 60,00
-    EXPECT_TRUE(html.contains("<td align=\"right\" style=\"white-space: nowrap\">329,99</td><td></td>"
+    // gross 269,99 + 40,00 + 60,00, discount 20,00, total 249,99 + 40,00 + 60,00
+    EXPECT_TRUE(html.contains("<td align=\"right\" style=\"white-space: nowrap\">369,99</td><td></td>"
                               "<td align=\"right\" style=\"white-space: nowrap\">20,00</td>"
-                              "<td align=\"right\" style=\"white-space: nowrap\">309,99</td>"));
+                              "<td align=\"right\" style=\"white-space: nowrap\">349,99</td>"));
 }
 
 TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
