@@ -1119,6 +1119,12 @@ QString PocetakIspisaPisaca(const QString& kodnaStranica) {
     return t;
 }
 
+QString PocetakIspisaPisaca(ado::TADOConnection& conn, int oznakaPosPrintera) {
+    OkruzenjeTekstaRacuna o;
+    o.OznakaPosPrintera = oznakaPosPrintera;
+    return PocetakIspisaPisaca(kodnaStranica(conn, o));
+}
+
 QString FormirajTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                             const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
     QString t = PocetakIspisaPisaca(kodnaStranica(conn, o)) +

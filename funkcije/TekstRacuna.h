@@ -40,6 +40,8 @@ struct OpcijeTekstaRacuna {
 // Croatian national set ESC R 14 that its letters are written in); for any other code page the
 // printer's own table stays.
 QString PocetakIspisaPisaca(const QString& kodnaStranica);
+// The same for the receipt printer `oznakaPosPrintera` of `POSPrinteri` (its `KodnaStranica`).
+QString PocetakIspisaPisaca(ado::TADOConnection& conn, int oznakaPosPrintera);
 
 // The company placeholders of the current entity (#RO_...#) and the business-unit placeholders of
 // the document's unit (#PJ_...#). With `ispisSlika` a logo file under "logo\" is rastered into

@@ -835,6 +835,39 @@ TEST_F(ZaslonProdaje, TheNumberPadTypesIntoTheSearchBoxAndLeavesWithTheScreen) {
     EXPECT_EQ(sakrivanja, 1);
 }
 
+// Two touch screens of the till open: the first one closed leaves the pad beside the other; the
+// pad goes with the last one.
+TEST_F(ZaslonProdaje, TheNumberPadStaysWhileAnotherSaleScreenIsOpen) {
+    int sakrivanja = 0;
+    framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
+    std::vector<std::unique_ptr<pos::TfrmPOSKnjizenjeNovo>> zasloni;
+    auto otvorene = framework::shellHooks().OtvoreneForme;
+    framework::shellHooks().OtvoreneForme = [&zasloni] {
+        QList<QWidget*> forme;
+        for (const auto& z : zasloni)
+            forme << z.get();
+        return forme;
+    };
+    auto vrati = qScopeGuard([&otvorene] {
+        framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {};
+        framework::shellHooks().OtvoreneForme = otvorene;
+    });
+    c.Execute("DELETE FROM POSBlagajnaPozicije");
+    c.Execute("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, stWidth, "
+              "stHeight) VALUES ('soba1', 'Terasa', 'stol1', 1, 10, 10, 80, 60), ('soba1', 'Terasa', "
+              "'stol2', 2, 100, 10, 80, 60)");
+    zasloni.push_back(otvori(true, 3, "stol1"));
+    ASSERT_FALSE(zasloni.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
+    zasloni.push_back(otvori(true, 3, "stol2"));
+    ASSERT_FALSE(zasloni.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
+    zasloni.front()->close();
+    EXPECT_EQ(sakrivanja, 0) << "the pad left while the second screen is open";
+    zasloni.erase(zasloni.begin());
+    zasloni.front()->close();
+    EXPECT_EQ(sakrivanja, 1);
+    zasloni.clear();
+}
+
 // The start's progress window steps aside for the dialogs the start opens (here the floor plan),
 // instead of standing over them, and is gone once the screen is up.
 TEST_F(ZaslonProdaje, TheStartsProgressWindowStepsAsideForItsDialogs) {

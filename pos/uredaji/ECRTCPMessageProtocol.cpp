@@ -5,6 +5,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PlatniTerminal.h"
+#include "funkcije/TekstRacuna.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/CommonPrint.h"
@@ -790,7 +791,9 @@ void CRTTCP::IspisiOdbijenuTransakciju(const QString& action, const QString& idT
     if (env.indexPosPrintera < 0)
         return;
     framework::RepBegin(1, true);
-    framework::RepWrite(shell::PretvoriZaPOSPrinter(conn_, slip, env.oznakaPosPrintera));
+    // A print of its own: the printer is reset and set to its code page first.
+    framework::RepWrite(funkcije::PocetakIspisaPisaca(conn_, env.oznakaPosPrintera) +
+                        shell::PretvoriZaPOSPrinter(conn_, slip, env.oznakaPosPrintera));
     framework::RepClose(nullptr, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }

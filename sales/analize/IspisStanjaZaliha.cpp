@@ -438,7 +438,8 @@ bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const Pa
     if (redovi.size() <= 8) // the head alone: no rows
         return false;
     framework::RepBegin(1, true);
-    funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+    // A print of its own: the printer is reset and set to its code page first.
+    funkcije::IspisiZaglavljeSaldaBlagajne(conn, true);
     for (const QString& r : redovi)
         RepWrite(r);
     funkcije::IspisiPodnozjeSaldaBlagajne(conn);

@@ -375,7 +375,8 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
     };
     framework::RepBegin(1, true);
     try {
-        funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+        // A print of its own: the printer is reset and set to its code page first.
+        funkcije::IspisiZaglavljeSaldaBlagajne(conn, true);
         RepWrite(QString());
         RepWrite(pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Pregled prodaje"))), naslov, "L"));
         RepWrite(QString());

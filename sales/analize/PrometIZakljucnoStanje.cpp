@@ -163,9 +163,12 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
     const auto iznos = [&](const char* f) { return pad(Iznos(polje(f).AsCurrency(), 2), 10, "R"); };
     framework::RepBegin(1, true);
     try {
+        bool prviDan = true;
         for (q.First(); !q.Eof();) {
             const QDate dan = polje("Datum").AsDate();
-            funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+            // The print starts with the printer's reset and code page; each day has its header.
+            funkcije::IspisiZaglavljeSaldaBlagajne(conn, prviDan);
+            prviDan = false;
             RepWrite(pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Promet i zaključno stanje"))),
                          40, "L"));
             RepWrite(QStringLiteral(" "));

@@ -296,7 +296,8 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::ispisi(const UvjetiBlagajne& u
         };
         zadnjiTekst = TekstSaldaProdaje(zadnji, o);
         framework::RepBegin(1, true);
-        funkcije::IspisiZaglavljeSaldaBlagajne(conn);
+        // A print of its own: the printer is reset and set to its code page first.
+        funkcije::IspisiZaglavljeSaldaBlagajne(conn, true);
         for (const QString& l : zadnjiTekst)
             framework::RepWrite(l);
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);

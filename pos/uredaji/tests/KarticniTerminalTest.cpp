@@ -1,13 +1,19 @@
 // Card payments on the ePay terminal against the scripted terminal of testsupport: the
 // request text and its checks, the frames, each way an exchange can end and the journal row
 // it leaves, the confirmation sent back to the terminal, the refused slip.
+#include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/uredaji/ECRTCPMessageProtocol.h"
+#include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCardTerminal.h"
+#include "testsupport/fakes/FakeRawPrinter.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -283,6 +289,47 @@ TEST_F(KarticnaTransakcija, TerminalEventsAskTheCashierOrPrintTheRefusedSlip) {
     ASSERT_EQ(slipovi.size(), 1);
     EXPECT_TRUE(slipovi[0].contains("ODBIJENA TRANSAKCIJA\r\nZaustavljena transakcija"));
     EXPECT_EQ(terminal.zahtjevi().mid(prije).size(), 1);
+}
+
+// The refused slip on the workstation's receipt printer is a print of its own: it starts with
+// the printer's reset (ESC @) and the character table of its code page (ESC t 45 for 1250), and
+// its Croatian letters come in that code page ("š" 9A, "č" E8).
+TEST_F(KarticnaTransakcija, TheRefusedSlipOnTheReceiptPrinterStartsWithItsResetAndCodePage) {
+    testsupport::FakeRawPrinter printer;
+    shell::PostaviRawPrintere({{"Epson", printer.uri()}});
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment prije = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &testsupport::connMain();
+    env.indexPosPrintera = 0;
+    env.oznakaPosPrintera = 1;
+    testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM POSPrinteri");
+    testsupport::vlasnikVeze(testsupport::connMain())
+        .Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica) VALUES (1, 'Epson', '1250')");
+    const auto vrati = qScopeGuard([&env, &prije] {
+        shell::PostaviRawPrintere({});
+        env = prije;
+        testsupport::vlasnikVeze(testsupport::connMain()).Execute("DELETE FROM POSPrinteri");
+    });
+    // 2002: the terminal could not read the card.
+    terminal.dodaj(FakeCardTerminal::dogadjaj(2002));
+    CRTTCP k(testsupport::connMain(), kCitanjeMs);
+    bool ok = true;
+    TOdgovor o;
+    k.CRTCPClientControl("Transaction", ok, o, 1, "PRODUCTION", "62350498|010||1250|||||ML||||||", posId,
+                         "ePay");
+    EXPECT_FALSE(ok);
+    const QList<QByteArray> jobs = printer.waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    const QByteArray pocetak = QByteArray("\x1B\x40\x1B\x74\x2D", 5) + QByteArray(40, '-') +
+                               "\r\nODBIJENA TRANSAKCIJA\r\nGre\x9A"
+                               "ka sa \xE8"
+                               "itanjem kartice\r\n";
+    EXPECT_TRUE(jobs[0].startsWith(pocetak)) << jobs[0].toHex(' ').toStdString();
+    EXPECT_EQ(jobs[0].count("\x1B\x40"), 1);
 }
 
 TEST_F(KarticnaTransakcija, UnreachableTerminalAndTheTrace) {

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,6 +34,8 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimeEdit>
+
+#include <functional>
 
 using namespace sales::analize;
 
@@ -1647,4 +1650,59 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceTakesTheListsLastLine
               "3. | S1 | Sok | | 4,00 | 20,00 | 58,00 | 290,00 | 19,50 | 97,50\n"
               "UKUPNO: | 19,00 | 31,20 | 82,53 | 264,53 | 21,77 | 135,50");
     EXPECT_TRUE(izvjestaj().contains("Po planskoj cijeni"));
+}
+
+// The sales overview and the goods turnover printed on the receipt printer are prints of their
+// own: they start with the printer's reset (ESC @) and its character table (ESC t 45 for 1250),
+// once, however many days the turnover has; the header's Croatian letters come in 1250 ("Č" C8,
+// "Š" 8A).
+TEST_F(AnalizeProdajeIII, TheReceiptPrinterReportsStartWithThePrintersResetAndCodePage) {
+    vlasnik().Execute("DELETE FROM POSPrinteri");
+    vlasnik().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje) "
+                      "VALUES (1, 'Epson', '1250', 'KAVANA ČAŠA')");
+    framework::reportEnvironment().oznakaPosPrintera = 1;
+    const auto vrati = qScopeGuard([this] {
+        framework::reportEnvironment().oznakaPosPrintera = 0;
+        vlasnik().Execute("DELETE FROM POSPrinteri");
+    });
+    const QByteArray pocetak("\x1B\x40\x1B\x74\x2D"
+                             "KAVANA \xC8"
+                             "A\x8A"
+                             "A\r\n",
+                             18);
+    const struct {
+        const char* izvjestaj;
+        int zaglavlja; // the header: once, or once per day
+        std::function<void()> ispisi;
+    } slucajevi[] = {
+        {"sales overview", 1,
+         [this] {
+             auto f = otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje",
+                                                                  "POS blagajna");
+             f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+             f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+             f->rbVrstaIspisaTXT->setChecked(true);
+             f->btnPrikazi->click();
+         }},
+        {"goods turnover of two days", 2,
+         [this] {
+             auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+                 "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+             f->dtpOdDatuma->SetDate(QDate(2026, 3, 12));
+             f->dtpDoDatuma->SetDate(QDate(2026, 3, 13));
+             f->rbVrstaIspisaTXT->setChecked(true);
+             f->btnPrikazi->click();
+         }},
+    };
+    seam.allowUnscriptedNotices(true);
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.izvjestaj);
+        s.ispisi();
+        QFile datoteka(framework::reportEnvironment().reportFile(true));
+        ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
+        const QByteArray ispis = datoteka.readAll();
+        EXPECT_TRUE(ispis.startsWith(pocetak)) << ispis.left(24).toHex(' ').toStdString();
+        EXPECT_EQ(ispis.count("\x1B\x40"), 1);
+        EXPECT_EQ(ispis.count("KAVANA"), s.zaglavlja) << "the header of each day";
+    }
 }

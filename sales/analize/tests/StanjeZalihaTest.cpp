@@ -132,7 +132,8 @@ TEST_F(StanjeZaliha, TheReceiptPrinterGetsEachClassifierWithItsStock) {
     const QList<QByteArray> poslano = printer.waitForJobs(1);
     ASSERT_EQ(poslano.size(), 1);
     const QString crta(40, '-');
-    const QStringList ocekivano = {"TRGOVINA DRAVIK",
+    // The print starts with the printer's reset (ESC @); a code page it does not know sets no table.
+    const QStringList ocekivano = {"\x1B@TRGOVINA DRAVIK",
                                    QString("PRODAJA - STANJE ZALIHA").leftJustified(40),
                                    " ",
                                    QString("PJ: Sve").leftJustified(40),

@@ -180,7 +180,8 @@ TEST_F(ZakljucakProdajneBlagajne, TheReceiptPrinterGetsTheFortyColumnClosing) {
         redovi.removeLast();
     const auto p = [](const char* t, int n) { return QString::fromUtf8(t).leftJustified(n, ' ', true); };
     // Worked by hand: labels of 20 (28 in the balance) columns, amounts right-aligned in 10 (12).
-    const QStringList ocekivano = {"TRGOVINA DRAVIK",
+    // The print starts with the printer's reset (ESC @); a code page it does not know sets no table.
+    const QStringList ocekivano = {"\x1B@TRGOVINA DRAVIK",
                                    " ",
                                    p("ZAKLJUCAK BLAGAJNE", 40),
                                    " ",
