@@ -232,7 +232,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                                ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
                                : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID");
     kljucSuma(QStringLiteral("FakturiranjeStavke.RobaID"), QStringLiteral("RobaID"));
-    kljucSuma(QStringLiteral("Zaglavlje.CjenikID"), QStringLiteral("CjenikID"));
+    // The unit's price list splits an item's sums where the rows are not of one unit; where they
+    // are (one unit chosen, or the unit a key) it is one list, and a key only when a row reads it.
+    const bool cjenikCita =
+        (p.planskaURedu() || p.osnova == OsnovaCijene::Planska) && p.planskiCjenikID.isEmpty();
+    if (cjenikCita || !(p.jedinicaURedu() || !p.sveJedinice()))
+        kljucSuma(QStringLiteral("Zaglavlje.CjenikID"), QStringLiteral("CjenikID"));
     const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
     if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
         izbor << QStringLiteral("FakturiranjeRoba.Repromaterijal");
