@@ -126,7 +126,7 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     // stored purchase value only where no basis prices the rows: a million products are not taken
     // for nothing. The amount and the quantity (stored with four decimal places) are handed over as
     // whole numbers of their smallest unit and added as bigints (`ZbrojCijelih`), exactly and
-    // several times faster than numeric sums; each sum is turned back into its amount once per
+    // faster than numeric sums; each sum is turned back into its amount once per
     // group. The products (eight and ten decimal places) are added as numeric.
     const bool nabavni = !(pos || poJedinici(p));
     const QString stavke =

@@ -31,16 +31,16 @@ constexpr Osnova kOsnove[] = {
     {"Po cijeni s PDV-om i nabavnoj cijeni za repromaterijale",
      "po cijeni s PDV-om i nabavnoj cijeni za repromaterijale"}};
 
+// The decimal places of the lines' stored quantities, prices and amounts (numeric(19, 4)).
+constexpr int kDecimalaStavke = 4;
+
 // The values of each line that the sums add. They are taken in the subquery of the lines, where
 // the processes that scan the lines in parallel work them out, and the one process that groups
 // the lines only adds them; a value named twice is taken once, and its sum is one sum. A value of
 // at most `decimala` decimal places (a stored quantity or amount of four, an amount rounded to
 // cents) is handed over as a whole number of its smallest unit and added as a bigint
-// (`ZbrojCijelih`), several times faster than a numeric sum and as exact; the sum is turned back
+// (`ZbrojCijelih`), faster than a numeric sum and as exact; the sum is turned back
 // into its amount once per group, with those decimal places. Other values are added as numeric.
-// The decimal places of the lines' stored quantities, prices and amounts (numeric(19, 4)).
-constexpr int kDecimalaStavke = 4;
-
 class VrijednostiLinija {
 public:
     // The sum of the line value `izraz`; with `decimala` >= 0, of `izraz` rounded to as many
