@@ -124,25 +124,22 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     // scan the lines in parallel work out the products of each line there, and the one process that
     // sums them only adds. Price times quantity serves only lines whose price is net of VAT, the
     // stored purchase value only where no basis prices the rows: a million products are not taken
-    // for nothing. The amount and the quantity (stored with four decimal places) are handed over as
-    // whole numbers of their smallest unit and added as bigints (`ZbrojCijelih`), exactly and
-    // faster than numeric sums; each sum is turned back into its amount once per
-    // group. The products (eight and ten decimal places) are added as numeric.
+    // for nothing.
     const bool nabavni = !(pos || poJedinici(p));
     const QString stavke =
         QStringLiteral("SELECT ") + kljuceviLinija +
         QStringLiteral(
-            ", (%1.IzlazniIznos * 10000)::bigint AS IzlazniIznos, CASE WHEN %1.NamjenaID IN (SELECT ID "
-            "FROM FakturiranjeNamjene WHERE PorezUCijeni = 0) THEN %1.IzlaznaCijena * %1.IzlaznaKolicina "
-            "END AS CijenaPutaKolicina, (%1.IzlaznaKolicina * 10000)::bigint AS IzlaznaKolicina")
+            ", %1.IzlazniIznos, CASE WHEN %1.NamjenaID IN (SELECT ID FROM FakturiranjeNamjene WHERE "
+            "PorezUCijeni = 0) THEN %1.IzlaznaCijena * %1.IzlaznaKolicina END AS CijenaPutaKolicina, "
+            "%1.IzlaznaKolicina")
             .arg(s) +
         (nabavni ? QStringLiteral(", %1.IzlaznaNabavnaCijena * %1.IzlaznaKolicina AS NabavniIznos").arg(s)
                  : QString());
     const QString linije =
         QStringLiteral("SELECT ") + kljuceviStavke +
-        QStringLiteral(", ZbrojCijelih(Stavka.IzlazniIznos) * 0.0001 AS IzlazniIznos, "
-                       "COALESCE(SUM(Stavka.CijenaPutaKolicina), 0) AS CijenaPutaKolicina, "
-                       "COALESCE(ZbrojCijelih(Stavka.IzlaznaKolicina) * 0.0001, 0) AS IzlaznaKolicina") +
+        QStringLiteral(
+            ", SUM(Stavka.IzlazniIznos) AS IzlazniIznos, COALESCE(SUM(Stavka.CijenaPutaKolicina), 0) "
+            "AS CijenaPutaKolicina, COALESCE(SUM(Stavka.IzlaznaKolicina), 0) AS IzlaznaKolicina") +
         (nabavni ? QStringLiteral(", COALESCE(SUM(Stavka.NabavniIznos), 0) AS IzlazniNabavniIznos")
                  : QStringLiteral(", 0::numeric AS IzlazniNabavniIznos")) +
         // The discount and rate factors of the keys, worked out once per sum: the expressions of
