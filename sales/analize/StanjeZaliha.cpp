@@ -38,9 +38,10 @@ constexpr int kDecimalaStavke = 4;
 // the processes that scan the lines in parallel work them out, and the one process that groups
 // the lines only adds them; a value named twice is taken once, and its sum is one sum. A value of
 // at most `decimala` decimal places (a stored quantity or amount of four, an amount rounded to
-// cents) is handed over as a whole number of its smallest unit and added as a bigint
-// (`ZbrojCijelih`), faster than a numeric sum and as exact; the sum is turned back
-// into its amount once per group, with those decimal places. Other values are added as numeric.
+// cents) is handed over as a whole number of its smallest unit (a bigint), which the server's
+// own sum adds about twice as fast as numeric and as exactly (its state is a 128-bit integer,
+// its result numeric: it never overflows); the sum is turned back into its amount once per
+// group, with those decimal places. Other values are added as numeric.
 class VrijednostiLinija {
 public:
     // The sum of the line value `izraz`; with `decimala` >= 0, of `izraz` rounded to as many
@@ -86,7 +87,7 @@ private:
             i = izrazi_.size() - 1;
             zbrojevi_ << (decimala < 0
                               ? QStringLiteral("SUM(Linija.V%1)").arg(i + 1)
-                              : QStringLiteral("ZbrojCijelih(Linija.V%1) * %2")
+                              : QStringLiteral("SUM(Linija.V%1) * %2")
                                     .arg(i + 1)
                                     .arg(decimala == 0 ? QStringLiteral("1")
                                                        : QStringLiteral("0.") + QString(decimala - 1, u'0') +
