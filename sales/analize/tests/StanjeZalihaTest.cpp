@@ -398,14 +398,14 @@ TEST_F(StanjeZaliha, QuantitiesKeepTheirFourthDecimalAndAmountsRoundPerLineHalfA
 
 TEST_F(StanjeZaliha, TheSummedColumnsOfTheLinesHoldAtMostFourDecimalPlaces) {
     // The stock level adds the lines' quantities and amounts as whole numbers of 1/10,000: a
-    // column of more decimal places would be rounded on the way.
+    // column of more decimal places, or a numeric of no fixed scale, would be rounded on the way.
     const QString sql = QStringLiteral(
         "SELECT string_agg(table_name || '.' || column_name, ', ' ORDER BY table_name, column_name) FROM "
         "information_schema.columns WHERE table_schema = 'public' AND table_name IN ('fakturiranjestavke', "
         "'posblagajnastavke') AND column_name IN ('ulaznakolicina', 'izlaznakolicina', 'izlazniiznos', "
         "'prodajniiznosspdvom', 'ulaznanabavnacijena', 'izlaznanabavnacijena', 'ulaznanabavnacijenaiznos', "
         "'izlaznanabavnacijenaiznos', 'povratnanaknadaiznos') AND NOT (data_type = 'numeric' AND "
-        "numeric_scale <= 4)");
+        "coalesce(numeric_scale, 5) <= 4)");
     EXPECT_EQ(conn.ExecuteScalar(sql).toString().toStdString(), "");
 }
 
