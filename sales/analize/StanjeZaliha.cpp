@@ -31,24 +31,29 @@ constexpr Osnova kOsnove[] = {
     {"Po cijeni s PDV-om i nabavnoj cijeni za repromaterijale",
      "po cijeni s PDV-om i nabavnoj cijeni za repromaterijale"}};
 
+// The decimal places of the lines' stored quantities, prices and amounts (numeric(19, 4)).
+constexpr int kDecimalaStavke = 4;
+
 // The values of each line that the sums add. They are taken in the subquery of the lines, where
 // the processes that scan the lines in parallel work them out, and the one process that groups
-// the lines only adds them; a value named twice is taken once, and its sum is one sum.
+// the lines only adds them; a value named twice is taken once, and its sum is one sum. A value of
+// at most `decimala` decimal places (a stored quantity or amount of four, an amount rounded to
+// cents) is handed over as a whole number of its smallest unit (a bigint), which the server's
+// own sum adds about twice as fast as numeric and as exactly (its state is a 128-bit integer,
+// its result numeric: it never overflows); the sum is turned back into its amount once per
+// group, with those decimal places. Other values are added as numeric.
 class VrijednostiLinija {
 public:
-    // The sum of the line value `izraz`.
-    QString zbroj(const QString& izraz) {
-        qsizetype i = izrazi_.indexOf(izraz);
-        if (i < 0) {
-            izrazi_ << izraz;
-            i = izrazi_.size() - 1;
-        }
-        return QStringLiteral("SUM(Linija.V%1)").arg(i + 1);
+    // The sum of the line value `izraz`; with `decimala` >= 0, of `izraz` rounded to as many
+    // decimal places (as ROUND rounds, half away from zero).
+    QString zbroj(const QString& izraz, int decimala = -1) {
+        return stupac(uLiniji(izraz, decimala), decimala);
     }
-    // The sum of `izraz` over the lines where `uvjet` holds (0 on the others).
-    QString kad(const QString& uvjet, const QString& izraz) {
-        return zbroj(QStringLiteral("CASE WHEN ") + uvjet + QStringLiteral(" THEN ") + izraz +
-                     QStringLiteral(" ELSE 0 END"));
+    // The sum of `izraz` (rounded as above) over the lines where `uvjet` holds (0 on the others).
+    QString kad(const QString& uvjet, const QString& izraz, int decimala = -1) {
+        return stupac(QStringLiteral("CASE WHEN ") + uvjet + QStringLiteral(" THEN ") +
+                          uLiniji(izraz, decimala) + QStringLiteral(" ELSE 0 END"),
+                      decimala);
     }
     // The columns of the subquery of the lines.
     QStringList stupci() const {
@@ -57,9 +62,40 @@ public:
             r << izrazi_[i] + QStringLiteral(" AS V%1").arg(i + 1);
         return r;
     }
+    // The sums of the grouped lines, each taken once per group: the expressions over them (the
+    // stock, the balance, the price) read them as columns.
+    QStringList zbrojevi() const {
+        QStringList r;
+        for (qsizetype i = 0; i < zbrojevi_.size(); ++i)
+            r << zbrojevi_[i] + QStringLiteral(" AS S%1").arg(i + 1);
+        return r;
+    }
 
 private:
-    QStringList izrazi_;
+    // The line's value as the subquery hands it over: a whole number of its smallest unit.
+    static QString uLiniji(const QString& izraz, int decimala) {
+        if (decimala < 0)
+            return izraz;
+        return QStringLiteral("(") + izraz + QStringLiteral(" * 1") + QString(decimala, u'0') +
+               QStringLiteral(")::bigint");
+    }
+    // The column of the value `izraz` (taken once) and its sum, turned back into its amount.
+    QString stupac(const QString& izraz, int decimala) {
+        qsizetype i = izrazi_.indexOf(izraz);
+        if (i < 0) {
+            izrazi_ << izraz;
+            i = izrazi_.size() - 1;
+            zbrojevi_ << (decimala < 0
+                              ? QStringLiteral("SUM(Linija.V%1)").arg(i + 1)
+                              : QStringLiteral("SUM(Linija.V%1) * %2")
+                                    .arg(i + 1)
+                                    .arg(decimala == 0 ? QStringLiteral("1")
+                                                       : QStringLiteral("0.") + QString(decimala - 1, u'0') +
+                                                             QStringLiteral("1")));
+        }
+        return QStringLiteral("Linija.S%1").arg(i + 1);
+    }
+    QStringList izrazi_, zbrojevi_;
 };
 
 // The order of a citext column (its lower-case text in the database's collation, as citext itself
@@ -197,7 +233,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                                ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
                                : QStringLiteral("FakturiranjePoslovneJedinice.RobnoProdajniCjenikID");
     kljucSuma(QStringLiteral("FakturiranjeStavke.RobaID"), QStringLiteral("RobaID"));
-    kljucSuma(QStringLiteral("Zaglavlje.CjenikID"), QStringLiteral("CjenikID"));
+    // The unit's price list splits an item's sums where the rows are not of one unit; where they
+    // are (one unit chosen, or the unit a key) it is one list, and a key only when a row reads it.
+    const bool cjenikCita =
+        (p.planskaURedu() || p.osnova == OsnovaCijene::Planska) && p.planskiCjenikID.isEmpty();
+    if (cjenikCita || !(p.jedinicaURedu() || !p.sveJedinice()))
+        kljucSuma(QStringLiteral("Zaglavlje.CjenikID"), QStringLiteral("CjenikID"));
     const bool nabavna = p.osnova == OsnovaCijene::Nabavna || p.analizaNabavnih;
     if (p.osnova == OsnovaCijene::SPDViNabavnaZaRepromaterijale)
         izbor << QStringLiteral("FakturiranjeRoba.Repromaterijal");
@@ -227,10 +268,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                      "isnull(FakturiranjeRoba.PlanskaOptimalnaKolicina, 0) AS PlanskaOptimalnaKolicina")
               << QStringLiteral(
                      "isnull(FakturiranjeRoba.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicinaZaNarudzbu");
-    const QString ulaz = v.kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
-                               QStringLiteral("isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
-    const QString izlaz = v.kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
-                                QStringLiteral("isnull(FakturiranjeStavke.IzlaznaKolicina, 0)"));
+    const QString ulaz =
+        v.kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
+              QStringLiteral("isnull(FakturiranjeStavke.UlaznaKolicina, 0)"), kDecimalaStavke);
+    const QString izlaz =
+        v.kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
+              QStringLiteral("isnull(FakturiranjeStavke.IzlaznaKolicina, 0)"), kDecimalaStavke);
     const QString stanje = QStringLiteral("(") + ulaz + QStringLiteral(" - ") + izlaz + QStringLiteral(")");
     unutra << ulaz + QStringLiteral(" AS UlaznaKolicina") << izlaz + QStringLiteral(" AS IzlaznaKolicina")
            << stanje + QStringLiteral(" AS STANJE");
@@ -248,40 +291,46 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
                << saldo + QStringLiteral(" AS SALDO") << cijena + QStringLiteral(" AS CIJENA");
     };
     if (nabavna) {
+        // Price times quantity has eight decimal places: it is added as numeric.
         const QString u = v.kad(dug + QStringLiteral(" AND Zaglavlje.Ulazni = 1"),
                                 QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0) * "
                                                "isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
-        const QString i = v.kad(pot + QStringLiteral(" AND Zaglavlje.Izlazni = 1"),
-                                QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"));
-        const QString ulazKolicina = v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.UlaznaKolicina, 0)"));
+        const QString i =
+            v.kad(pot + QStringLiteral(" AND Zaglavlje.Izlazni = 1"),
+                  QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"), kDecimalaStavke);
+        const QString ulazKolicina =
+            v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.UlaznaKolicina, 0)"), kDecimalaStavke);
         const QString izlazKolicina =
-            v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.IzlaznaKolicina, 0)"));
+            v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.IzlaznaKolicina, 0)"), kDecimalaStavke);
         iznosi(u, i, QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")"),
                QStringLiteral("(") +
-                   v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)")) +
+                   v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijenaIznos, 0)"),
+                           kDecimalaStavke) +
                    QStringLiteral(" - ") +
-                   v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)")) +
+                   v.zbroj(QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"),
+                           kDecimalaStavke) +
                    QStringLiteral(") / CASE WHEN ROUND(") + ulazKolicina + QStringLiteral(", 3) - ROUND(") +
                    izlazKolicina + QStringLiteral(", 3) = 0 THEN 1 ELSE ") + ulazKolicina +
                    QStringLiteral(" - ") + izlazKolicina + QStringLiteral(" END"));
     } else if (p.osnova == OsnovaCijene::KnjigovodstvenaSPDV) {
-        const QString u =
-            v.kad(dug, QStringLiteral("ROUND(isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0), 2)"));
-        const QString i = v.kad(pot, QStringLiteral("ROUND(isnull(FakturiranjeStavke.IzlazniIznos, 0) * ") +
-                                         faktor + QStringLiteral(", 2)"));
+        const QString u = v.kad(dug, QStringLiteral("isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0)"), 2);
+        const QString i =
+            v.kad(pot, QStringLiteral("isnull(FakturiranjeStavke.IzlazniIznos, 0) * ") + faktor, 2);
         const QString saldo = QStringLiteral("(") + u + QStringLiteral(" - ") + i + QStringLiteral(")");
         iznosi(u, i, saldo,
                saldo + QStringLiteral(" / CASE WHEN ") + stanje + QStringLiteral(" = 0 THEN 1 ELSE ") +
                    stanje + QStringLiteral(" END"));
     } else if (p.osnova == OsnovaCijene::ProdajnaBezPDV) {
-        const QString u =
-            v.kad(dug, QStringLiteral("ROUND((isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0) - "
-                                      "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
-                           stopa + QStringLiteral(", 2)"));
-        const QString i =
-            v.kad(pot, QStringLiteral("ROUND((isnull(FakturiranjeStavke.IzlazniIznos, 0) - "
-                                      "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
-                           stopa + QStringLiteral(", 2)"));
+        const QString u = v.kad(dug,
+                                QStringLiteral("(isnull(FakturiranjeStavke.ProdajniIznosSPDVom, 0) - "
+                                               "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
+                                    stopa,
+                                2);
+        const QString i = v.kad(pot,
+                                QStringLiteral("(isnull(FakturiranjeStavke.IzlazniIznos, 0) - "
+                                               "isnull(FakturiranjeStavke.PovratnaNaknadaIznos, 0)) / ") +
+                                    stopa,
+                                2);
         const QString saldo =
             QStringLiteral("(ROUND(") + u + QStringLiteral(", 4) - ROUND(") + i + QStringLiteral(", 4))");
         iznosi(u, i, saldo,
@@ -293,10 +342,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     }
     if (p.nemaNabavneCijene)
         unutra << v.kad(QStringLiteral("Zaglavlje.Ulazni = 1"),
-                        QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)")) +
+                        QStringLiteral("isnull(FakturiranjeStavke.UlaznaNabavnaCijena, 0)"),
+                        kDecimalaStavke) +
                       QStringLiteral(" - ") +
                       v.kad(QStringLiteral("Zaglavlje.Izlazni = 1"),
-                            QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)")) +
+                            QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijena, 0)"),
+                            kDecimalaStavke) +
                       QStringLiteral(" AS RazlikaNabavnihCijena");
     if (p.planskaURedu() || p.osnova == OsnovaCijene::Planska)
         izbor << QStringLiteral("isnull((SELECT ucs.Cijena * (1 - isnull(ucs.Rabat, 0) / 100) FROM "
@@ -439,6 +490,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     SqlIzvjestaja s;
     s << QStringLiteral("SELECT ") + odabrano.join(QStringLiteral(", "))
       << QStringLiteral("FROM (SELECT ") + unutra.join(QStringLiteral(", "))
+      << QStringLiteral("FROM (SELECT ") + (grupa + v.zbrojevi()).join(QStringLiteral(", "))
       << QStringLiteral("FROM (SELECT ") + (linija + v.stupci()).join(QStringLiteral(", "))
       << QStringLiteral("FROM (") + h.tekst() + QStringLiteral(") Zaglavlje")
       << QStringLiteral("JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = Zaglavlje.ID");
@@ -478,7 +530,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     if (p.manjeOdOptimalne)
         s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
     s << QStringLiteral("OFFSET 0) Linija")
-      << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") a")
+      << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") Linija) a")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = a.RobaID")
       << QStringLiteral("LEFT JOIN (") + KlasifikatoriSPoretkom() +
              QStringLiteral(") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "

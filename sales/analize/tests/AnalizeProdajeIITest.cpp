@@ -209,6 +209,40 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsPricesALineNetOfVatAtItsPriceTimesIt
         << t.toStdString();
 }
 
+// The lines' amounts and quantities are added to the last of their four decimal places before
+// anything is rounded. Gama d.o.o. buys Kruh not taxed, purchase 0.80 a piece: quantities 1.0004,
+// 0.0004, 0.0004 and a storno of -0.0007 make 1.0005 (1,001; dropping the fourth decimal of each
+// line gives 0,999); amounts 2.0044, 0.0004, 0.0004 and -0.0001 make 2.0051 (2,01; rounding each
+// line to cents or to three places gives 2,00); purchase 0.80 * 1.0005 = 0.8004 (0,80), difference
+// 2.0051 - 0.8004 = 1.2047 (1,20).
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsAddsTheLinesToTheirFourthDecimalBeforeRounding) {
+    const QString gama = id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa) VALUES ('Gama d.o.o.', "
+                            "'Rijeka', 'Korzo 3')");
+    const QString z =
+        zaglavlje("FakturiranjeZaglavlja", racuni, 51, "2026-04-14", "PoslovniPartnerID", q(gama));
+    const QString storno =
+        zaglavlje("FakturiranjeZaglavlja", racuni, 52, "2026-04-15", "PoslovniPartnerID", q(gama));
+    const auto red = [&](const QString& zaglavlje, const char* kolicina, const char* iznos) {
+        vlasnik().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, "
+                          "IzlazniIznos, PorezNaDodanuVrijednostPosto, IzlaznaNabavnaCijena) VALUES (" +
+                          q(zaglavlje) + ", " + q(kruh) + ", " + q(neop) + ", " + kolicina + ", " + iznos +
+                          ", 0, 0.8)");
+    };
+    red(z, "1.0004", "2.0044");
+    red(z, "0.0004", "0.0004");
+    red(z, "0.0004", "0.0004");
+    red(storno, "-0.0007", "-0.0001");
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, gama));
+    f->btnPrikazi->click();
+    const QString t = glavnaTablica(izvjestaj());
+    EXPECT_TRUE(t.contains("Kruh | K2 | 1,001 | 2,01 | 0,00 | 0,80 | 1,20 | 2,01 | 0,00 | 2,01\n"))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith("Ukupno za sve: | 1,001 | 2,01 | 0,00 | 0,80 | 1,20 | 2,01 | 0,00 | 2,01"))
+        << t.toStdString();
+}
+
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsInTheTillTakesTheReceiptLinesAsStored) {
     auto f =
         otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("POS blagajna"));

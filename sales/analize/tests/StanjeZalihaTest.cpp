@@ -347,6 +347,69 @@ TEST_F(StanjeZaliha, GoodsAreOrderedByNameWhateverTheirCase) {
     EXPECT_EQ(nazivi(), "Sok,Kruh,ananas");
 }
 
+TEST_F(StanjeZaliha, QuantitiesKeepTheirFourthDecimalAndAmountsRoundPerLineHalfAwayFromZero) {
+    // Ulje, worked by hand. In: 2.0004 + 1.0001 = 3.0005 (printed 3,001), sale values 10.005 and
+    // 0.004 rounded per line to 10.01 + 0.00 = 10.01, purchase 2.00 a piece: 6.0010. Out: an
+    // invoice of 1, a storno of -0.5 and two lines of 0.0004 = 0.5008 (0,501); values 4.005,
+    // -1.005, 0.004, 0.004 rounded per line half away from zero: 4.01 - 1.01 + 0.00 + 0.00 = 3.00
+    // (rounding the sum instead gives 3.01, rounding the half upwards 3.01 too); stored purchase
+    // values 1.0025 - 0.5025 + 0.0025 + 0.0025 = 0.5050 (0,51; rounding each line first gives
+    // 0,50). Stock 3.0005 - 0.5008 = 2.4997 (2,500); at sale price the balance 10.01 - 3.00 = 7.01
+    // and the price 7.01 / 2.4997 = 2.8043 (2,80); at purchase price the balance 6.0010 - 0.5050 =
+    // 5.4960 (5,50) and the price (6.00 - 0.51) / (3.001 - 0.501) = 2.196 (2,20).
+    const QString ulje =
+        id("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, KlasifikatorID, Roba) VALUES ('Ulje', 'U1', " +
+           q(hrana) + ", 1)");
+    const QString p = dokument(primka, 3, "2026-03-02", {}, {}, 0);
+    const QString r = dokument(racuni, 1, "2026-03-12", {}, {}, 0);
+    const QString st = dokument(racuni, 2, "2026-03-13", {}, {}, 0);
+    for (const QString& z : {p, r, st})
+        status(z, zZ);
+    vlasnik().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena, "
+        "ProdajniIznosSPDVom, PorezNaDodanuVrijednostPosto) VALUES (" +
+        q(p) + ", " + q(ulje) + ", 2.0004, 2, 10.005, 25), (" + q(p) + ", " + q(ulje) +
+        ", 1.0001, 2, 0.004, 25)");
+    const auto izlaz = [&](const QString& z, const char* kolicina, const char* iznos, const char* nabavni) {
+        vlasnik().Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos, "
+            "IzlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostPosto) VALUES (" +
+            q(z) + ", " + q(ulje) + ", " + kolicina + ", " + iznos + ", " + nabavni + ", 25)");
+    };
+    izlaz(r, "1", "4.005", "1.0025");
+    izlaz(st, "-0.5", "-1.005", "-0.5025");
+    izlaz(r, "0.0004", "0.004", "0.0025");
+    izlaz(r, "0.0004", "0.004", "0.0025");
+    const auto redUlja = [&] {
+        for (const QString& red : redoviStanja(izvjestaj()).split('\n'))
+            if (red.contains(" | Ulje | "))
+                return red.section(" | ", 1).toStdString();
+        return std::string();
+    };
+    otvori();
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    f->cbGrupirajPoKlasifikatoru->setChecked(false);
+    f->btnPrikazi->click();
+    EXPECT_EQ(redUlja(), "Ulje | U1 | 3,001 | 0,501 | 2,500 | 2,80 | 10,01 | 3,00 | 7,01");
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    f->PostaviOsnovu(OsnovaCijene::Nabavna);
+    f->btnPrikazi->click();
+    EXPECT_EQ(redUlja(), "Ulje | U1 | 3,001 | 0,501 | 2,500 | 2,20 | 6,00 | 0,51 | 5,50");
+}
+
+TEST_F(StanjeZaliha, TheSummedColumnsOfTheLinesHoldAtMostFourDecimalPlaces) {
+    // The stock level adds the lines' quantities and amounts as whole numbers of 1/10,000: a
+    // column of more decimal places, or a numeric of no fixed scale, would be rounded on the way.
+    const QString sql = QStringLiteral(
+        "SELECT string_agg(table_name || '.' || column_name, ', ' ORDER BY table_name, column_name) FROM "
+        "information_schema.columns WHERE table_schema = 'public' AND table_name IN ('fakturiranjestavke', "
+        "'posblagajnastavke') AND column_name IN ('ulaznakolicina', 'izlaznakolicina', 'izlazniiznos', "
+        "'prodajniiznosspdvom', 'ulaznanabavnacijena', 'izlaznanabavnacijena', 'ulaznanabavnacijenaiznos', "
+        "'izlaznanabavnacijenaiznos', 'povratnanaknadaiznos') AND NOT (data_type = 'numeric' AND "
+        "coalesce(numeric_scale, 5) <= 4)");
+    EXPECT_EQ(conn.ExecuteScalar(sql).toString().toStdString(), "");
+}
+
 TEST_F(StanjeZaliha, TheDocumentKindsChosenByTheirFlagsChooseTheLines) {
     // An internal receipt of 5 Sok, an offer (a kind of no flag) of 7 Sok and 2 Ananas, and a
     // production order that issues 3 Kruh: the offer is never read (no row for Ananas, which no
