@@ -5,7 +5,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/Upit.h"
+#include "funkcije/PozicijeIPopusti.h"
 #include "funkcije/PravaPoslovneJedinice.h"
+#include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -195,6 +197,9 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnPonistiSveStavke = new QPushButton(QStringLiteral("[F10] P&oništi"), this);
     btnIzborDjelatnika = new QPushButton(QStringLiteral("Izbor djelatnika"), this);
     btnNacinPlacanja = new QPushButton(QStringLiteral("Zaključi račun - načini plaćanja (F12)"), this);
+    btnNacinPlacanja2 = new QPushButton(QStringLiteral("&Način plaćanja"), this);
+    btnNacinPlacanja2->setObjectName(QStringLiteral("btnNacinPlacanja2"));
+    btnNacinPlacanja2->hide();
     btnNarudzbenicaKuhinji = new QPushButton(QStringLiteral("&Narudžba"), this);
     btnDodatno = new QPushButton(QStringLiteral("Dodatno"), this);
     btnNagrada = new QPushButton(QStringLiteral("Nagrada"), this);
@@ -216,11 +221,11 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     auto* stavke = new QHBoxLayout;
     for (QPushButton* b : {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
                            btnPonistiSveStavke, btnIzborDjelatnika, btnIzborSmjene, btnNarudzbenicaKuhinji,
-                           btnNagrada, btnIzborKartica, btnDodatno, btnNacinPlacanja}) {
+                           btnNagrada, btnIzborKartica, btnDodatno, btnNacinPlacanja2, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnNagrada || b == btnDodatno ||
-                 b == btnNacinPlacanja || b == btnIzborKartica
+                 b == btnNacinPlacanja || b == btnNacinPlacanja2 || b == btnIzborKartica
              ? dno
              : stavke)
             ->addWidget(b);
@@ -261,6 +266,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     framework::On(LabelStanje, &QPushButton::clicked, this, [this] { LabelStanjeClick(); });
     framework::On(grdRacun, &QTableWidget::currentCellChanged, this, [this] { PrikaziStanje(); });
     framework::On(btnNacinPlacanja, &QPushButton::clicked, this, [this] { btnNacinPlacanjaClick(); });
+    framework::On(btnNacinPlacanja2, &QPushButton::clicked, this, [this] { btnNacinPlacanja2Click(); });
     framework::On(btnNagrada, &QPushButton::clicked, this, [this] { mnuBtnNagradaClick(); });
     framework::On(btnIzborSmjene, &QPushButton::clicked, this, [this] { btnIzborSmjeneClick(); });
     framework::On(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
@@ -520,8 +526,13 @@ void TfrmPOSKnjizenje::FormShow() {
     // Goods search, or the classifiers' where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
     PodesiNacinPretrage();
-    // A touch till orders through the extra menu and Alt+N: the screen has no "&Narudžba".
+    // A touch till orders through the extra menu and Alt+N: the screen has no "&Narudžba". One
+    // that prints at once closes in cash by F12 and offers the payment methods beside it.
     btnNarudzbenicaKuhinji->setHidden(p_.TouchScreen);
+    if (p_.TouchScreen && odmahIspisiRacun_) {
+        btnNacinPlacanja->setText(QStringLiteral("[F12] &Gotovina"));
+        btnNacinPlacanja2->show();
+    }
     formaPrekinuta = false;
     InicBrojNarudzbe();
     const bool fito = opasneKemikalije();
@@ -900,11 +911,14 @@ void TfrmPOSKnjizenje::promijeniStavku(PromijenjenaKolona kolona, const QString&
         IzracunajPopust(0, *v);
         return;
     }
+    UpisStavke upis(conn_, t_, uvjeti(), tekucaPozicija);
     try {
-        UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, kolona, *v);
+        upis.PromijeniStavku(id, kolona, *v, i >= 0 ? &roba_[i] : nullptr);
     } catch (const GreskaUpisaStavke& e) {
         framework::ShowMessage(e.poruka);
     }
+    for (const QString& p : upis.poruke)
+        framework::ShowMessage(p);
     OsvjeziStavke();
 }
 
@@ -1023,7 +1037,38 @@ void TfrmPOSKnjizenje::btnNacinPlacanjaClick() {
     zakljuciRacun(false, {});
 }
 
-void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
+void TfrmPOSKnjizenje::btnNacinPlacanja2Click() {
+    zakljuciRacun(false, {}, true);
+}
+
+void TfrmPOSKnjizenje::popustZadanogKupca() {
+    const QString kupac = funkcije::KljucTekst(framework::Skalar(
+        conn_,
+        QStringLiteral("SELECT InicNacinPlacanjaPoslovniPartnerID FROM POSBlagajnaBlagajne WHERE ID = :id"),
+        {{QStringLiteral("id"), blagajnaID_}}));
+    if (kupac.isEmpty())
+        return;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT PoslovniPartnerID, Datum FROM " + t_.Zaglavlja +
+                  " WHERE Pozicija = " + QString::number(tekucaPozicija));
+    q.Open();
+    if (q.IsEmpty() || !q.FieldByName(QStringLiteral("PoslovniPartnerID")).IsNull())
+        return;
+    const QDate datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+    q.Close();
+    const double rabat1 =
+        funkcije::DohvatiPopustPoslovnogPartnera(conn_, kupac, QStringLiteral("Rabat1"), datum);
+    const double rabat2 =
+        funkcije::DohvatiPopustPoslovnogPartnera(conn_, kupac, QStringLiteral("Rabat2"), datum);
+    PopustNaRacunPOS popust(conn_, t_, tekucaPozicija);
+    popust.Primijeni(1, rabat1);
+    popust.Primijeni(2, rabat2);
+    // The grid stays on the item that was current.
+    OsvjeziStavke();
+}
+
+void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID, bool naciniPlacanja) {
     pnlIzborKartica->hide();
     if (FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija)
             .PotrebnaFitoVerifikacijaRobe()) {
@@ -1031,6 +1076,8 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
             QStringLiteral("Postoji roba za koju je potrebna fitosanitarna verifikacija."));
         return;
     }
+    if (naciniPlacanja)
+        popustZadanogKupca();
     if (grdRacun->rowCount() == 0)
         return;
     // A receipt of the year before is never closed: a warning, not a question.
@@ -1067,17 +1114,17 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID) {
     if (!karticaID.isEmpty())
         conn_.Execute("UPDATE " + t_.Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
                       " WHERE Pozicija = " + QString::number(tekucaPozicija));
+    const bool odmah = odmahIspisiRacun_ && !naciniPlacanja;
     izabranaKartica = kartica;
-    neinicijaliziraj_postavke = odmahIspisiRacun_;
-    const bool terminal = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty();
-    epay_posterminal_aktivan = kartica ? karticaID.isEmpty() && terminal : !odmahIspisiRacun_ && terminal;
+    neinicijaliziraj_postavke = odmah;
+    const bool terminal = cbPayPOSTerminal->isChecked() && !paymentPosID_.isEmpty() && !naciniPlacanja;
+    epay_posterminal_aktivan = kartica ? karticaID.isEmpty() && terminal : !odmah && terminal;
     const auto ocisti = [this] {
         izabranaKartica = neinicijaliziraj_postavke = epay_posterminal_aktivan = false;
     };
     bool izdan = false;
     try {
-        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(
-            *this, OtvaranjePlacanja{tekucaPozicija, odmahIspisiRacun_});
+        izdan = uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, OtvaranjePlacanja{tekucaPozicija, odmah});
     } catch (...) {
         ocisti();
         throw;

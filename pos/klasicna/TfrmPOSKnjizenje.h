@@ -122,6 +122,9 @@ public:
     void InicijalizirajPopust1NaRacun();
     // Closing: the payment step.
     void btnNacinPlacanjaClick();
+    // "&Način plaćanja" (a touch till that prints at once): the payment dialog without printing,
+    // the till's default buyer's receipt discounts first when the receipt has no buyer.
+    void btnNacinPlacanja2Click();
     void OsvjeziStavke();
     // After an issued receipt: a new header (the next number) for the next one.
     void SljedeciRacun();
@@ -323,6 +326,7 @@ public:
     QPushButton* btnPonistiSveStavke;
     QPushButton* btnIzborDjelatnika;
     QPushButton* btnNacinPlacanja;
+    QPushButton* btnNacinPlacanja2;
     QPushButton* btnNagrada;
     QPushButton* btnIzborSmjene;
     QPushButton* btnIzborKartica;
@@ -370,9 +374,13 @@ private:
     bool upisPologa();
     bool upisiZaglavlje();
     bool izaberiPocetnuPoziciju();
-    // The closing of the receipt (F12, the menu, a card): the checks, the total and the payment
-    // dialog; with `kartica` the cashier chose cards (`karticaID`: that card on the header).
-    void zakljuciRacun(bool kartica, const QString& karticaID);
+    // The closing of the receipt (F12, the menu, a card, "&Način plaćanja"): the checks, the
+    // total and the payment dialog; with `kartica` the cashier chose cards (`karticaID`: that
+    // card on the header); with `naciniPlacanja` the dialog neither prints at once nor takes
+    // the till's defaults.
+    void zakljuciRacun(bool kartica, const QString& karticaID, bool naciniPlacanja = false);
+    // The till's default buyer's discounts 1 and 2 on every item of a receipt without a buyer.
+    void popustZadanogKupca();
     // The notification timer started (made at its first start): kept notices go out every minute.
     void pokreniTimerObavijesti();
     bool opasneKemikalije() const;

@@ -242,10 +242,12 @@ bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QStr
         if (kolona == PromijenjenaKolona::Rabat)
             upisiPopustStavke(upis, stavka, *v);
         else
-            upis.PromijeniStavku(stavka, kolona, *v);
+            upis.PromijeniStavku(stavka, kolona, *v, r);
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
     }
+    for (const QString& p : std::as_const(upis.poruke))
+        framework::WarningBox(p);
     OsvjeziStavke(stavka);
     PostaviFokus();
     return true;

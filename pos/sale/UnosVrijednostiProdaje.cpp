@@ -37,8 +37,9 @@ bool ProsireniUnosStavke(QWidget* vlasnik, ado::TADOConnection& conn, UpisStavke
                          const QString& tablicaStavki, const QString& stavka, const RobaZaStavku* roba,
                          const QString& fokusPolje, bool bezNabavnihCijena,
                          const std::function<void(double popust)>& popust) {
-    // Refused only when the goods forbid both the price and the discount.
-    if (roba && roba->PromjenaCijeneKodProdaje && roba->PromjenaPopustaKodProdaje) {
+    // Goods that lock their price or their discount are not changed here at all: the price with
+    // the discount would otherwise move a locked price by a discount below zero.
+    if (roba) {
         if (const std::optional<QString> z = ZabranaProsirenogUnosa(*roba)) {
             framework::WarningBox(*z);
             return false;
@@ -71,11 +72,8 @@ bool ProsireniUnosStavke(QWidget* vlasnik, ado::TADOConnection& conn, UpisStavke
     if (framework::ShowModal(unos) != framework::mrOk)
         return false;
     try {
-        // Goods that lock one of the two keep it: only what they let the cashier change is written.
-        if (!roba || !roba->PromjenaCijeneKodProdaje)
-            upis.PromijeniStavku(stavka, PromijenjenaKolona::Cijena, unos.retIzlaznaCijenaSPDVom);
-        if (!roba || !roba->PromjenaPopustaKodProdaje)
-            popust(unos.retIzlazniRabatPosto);
+        upis.PromijeniStavku(stavka, PromijenjenaKolona::Cijena, unos.retIzlaznaCijenaSPDVom);
+        popust(unos.retIzlazniRabatPosto);
     } catch (const GreskaUpisaStavke& e) {
         framework::ErrorBox(e.poruka);
     }

@@ -24,10 +24,10 @@ std::optional<double> UnosVrijednostiProdaje(QWidget* vlasnik, const QString& na
                                              const QString& tekst, bool uDecimalama);
 
 // The extended entry of the item (quantity, purchase price, price, rebate) focused on `fokusPolje`,
-// purchase prices hidden when asked. After OK the goods' locks hold: the price of goods locked
-// against price changes and the discount of goods locked against discounts are not written; the
-// discount goes through the screen's `popust` routine (the item's own discount joined with the
-// receipt's). False when refused (both locked: the reasons shown), given up or failed.
+// purchase prices hidden when asked. Goods locked against price or discount changes are refused
+// with the reasons before the dialog opens; after OK the discount goes through the screen's
+// `popust` routine (the item's own discount joined with the receipt's). False when refused,
+// given up or failed.
 bool ProsireniUnosStavke(QWidget* vlasnik, ado::TADOConnection& conn, UpisStavke& upis,
                          const QString& tablicaStavki, const QString& stavka, const RobaZaStavku* roba,
                          const QString& fokusPolje, bool bezNabavnihCijena,

@@ -301,7 +301,8 @@ QString UpisStavke::UpisiGotovuStavku(const GotovaStavka& s) {
     });
 }
 
-void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost) {
+void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost,
+                                 const RobaZaStavku* roba) {
     poruke.clear();
     const QString kljuc = funkcije::KljucLiteral(stavkaID);
     if (kljuc.isEmpty())
@@ -362,6 +363,9 @@ void UpisStavke::PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kol
             " AND xmin::text = " + rtl::QuotedStr(verzija));
         if (promijenjeno != 1)
             throw std::runtime_error("Row cannot be located for updating.");
+        if (roba)
+            if (auto m = ProvjeriOdlazakUMinus(*roba, s.IzlaznaKolicina, u_))
+                poruke << *m;
         return 0;
     });
 }

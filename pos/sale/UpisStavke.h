@@ -120,8 +120,10 @@ public:
     // Writes the settled item with the next line number of the position; returns its ID.
     QString UpisiGotovuStavku(const GotovaStavka& s);
     // The cashier changed a column of a written item to `vrijednost` (quantity, unit price,
-    // rebate % or line amount); the row is recalculated and written.
-    void PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost);
+    // rebate % or line amount); the row is recalculated and written. Given the item's goods,
+    // the minus warning for the item's quantity goes to `poruke`, as for a new item.
+    void PromijeniStavku(const QString& stavkaID, PromijenjenaKolona kolona, double vrijednost,
+                         const RobaZaStavku* roba = nullptr);
     // Cancels the item (its serial numbers and attributes go with it) and renumbers the lines.
     void ObrisiStavku(const QString& stavkaID);
 

@@ -596,44 +596,52 @@ TEST_F(ZaslonProdaje, PriceListGoodsTakeTheBuyersDiscountPerItem) {
     c.Execute("DELETE FROM PoslovniPartneri WHERE ID = " + g(kupac));
 }
 
-// Goods whose price is locked at sale, the discount not: the extended entry opens and a new price
-// 5,00 typed in it is never written. 10 % typed before the price is cleared by it (2,99 stays);
-// typed after it, it is written: 2,99 x 0,9 = 2,691, to the cent 2,69.
+// Goods locked against a price or a discount change are refused with the reason before the
+// extended entry opens: its price with the discount would move a locked price of 2,99 to 5,00
+// through a discount of -67,22 % (5 / 2,99 = 1,6722), and a typed discount would lower it.
 TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
-    c.Execute("UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = 1 WHERE Oznaka = '102'");
+    const struct {
+        const char* zakljucano;
+        const char* razlog;
+        const char* polje; // what the cashier would type into the entry: 5 there
+    } slucajevi[] = {
+        {"PromjenaCijeneKodProdaje", "- Za ovu robu nije omogućena promjena cijene.",
+         "edtIzlaznaCijenaSPopustom"},
+        {"PromjenaPopustaKodProdaje", "- Za ovu robu nije omogućena promjena popusta.",
+         "edtIzlazniRabatPosto"},
+    };
     auto f = otvori();
     pritisni(gumbRobe(*f, "Sok od naranče"));
-    const struct {
-        const char* naziv;
-        bool popustPrvi; // the discount typed before the price
-        const char* iznos;
-    } slucajevi[] = {{"popust pa cijena", true, "1: 2.99"}, {"cijena pa popust", false, "1: 2.69"}};
     for (const auto& s : slucajevi) {
-        SCOPED_TRACE(s.naziv);
+        SCOPED_TRACE(s.zakljucano);
+        c.Execute(
+            QString(
+                "UPDATE FakturiranjeRoba SET PromjenaCijeneKodProdaje = %1, PromjenaPopustaKodProdaje = %2 "
+                "WHERE Oznaka = '102'")
+                .arg(s.zakljucano == QString("PromjenaCijeneKodProdaje") ? 1 : 0)
+                .arg(s.zakljucano == QString("PromjenaPopustaKodProdaje") ? 1 : 0));
+        // F5: the screen reads the goods' locks with its goods list again.
+        tipka(*f, Qt::Key_F5);
+        dijalozi.clear();
         bool otvoren = false;
         dijalozi.onDialog([&](QDialog& d) {
             auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
-            EXPECT_TRUE(u) << d.windowTitle().toStdString();
             if (!u)
                 return int(QDialog::Rejected);
             otvoren = true;
-            const auto popust = [u] {
-                u->polja.value("edtIzlazniRabatPosto")->setText("10");
-                u->Izracunaj("RabatPosto");
-            };
-            if (s.popustPrvi)
-                popust();
-            u->polja.value("edtIzlaznaCijenaCjenik")->setText("5");
-            u->Izracunaj("CijenaCjenik");
-            if (!s.popustPrvi)
-                popust();
+            u->polja.value(s.polje)->setText("5");
+            u->Izracunaj(s.polje == QString("edtIzlazniRabatPosto") ? "RabatPosto" : "Cijena");
             u->btnPotvrdi->click();
             return u->result();
         });
         tipka(*f, Qt::Key_F7);
-        EXPECT_TRUE(otvoren);
-        EXPECT_EQ(b.stavke(1), QStringList{s.iznos});
+        EXPECT_FALSE(otvoren);
+        EXPECT_EQ(dijalozi.lastText(),
+                  QString("Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n") + s.razlog);
+        EXPECT_EQ(b.stavke(1), QStringList{"1: 2.99"});
     }
+    c.Execute("UPDATE FakturiranjeRoba SET PromjenaPopustaKodProdaje = 0, PromjenaCijeneKodProdaje = 1 WHERE "
+              "Oznaka = '102'");
     // Where the register keeps one value per command, the locked price is refused outright.
     c.Execute("UPDATE POSBlagajnaBlagajne SET StariNacinPopustaICijene = 1 WHERE ID = " + g(b.blagajna));
     testsupport::SlikaSPorukom(*f, "blagajna-pravila-dodir-zakljucana-cijena.png", QSize(1024, 768),

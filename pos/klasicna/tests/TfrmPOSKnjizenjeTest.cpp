@@ -630,6 +630,46 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
     EXPECT_EQ(f->grdRacun->rowCount(), 1);
 }
 
+// A quantity changed on the item is checked against the stock as a new item is: with 2 juices in
+// stock, 3 on the item warns (2 − 3 = −1), 2 does not (2 − 2 = 0); the quantity is written.
+TEST_F(KlasicniZaslon, AQuantityChangedIntoMinusWarnsAsANewItemDoes) {
+    c.Execute("UPDATE RadneOrganizacije SET RobnoNeProvjeravajOdlazakRobeUMinus = 0 WHERE ID = " + g(b.ro));
+    c.Execute(
+        "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
+        "SELECT " +
+        g(b.ro) + ", " + g(b.pj) + ", ID, " + QString::number(b.datum.year()) +
+        ", 2 FROM FakturiranjeRoba WHERE Oznaka = '102'");
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    dijalozi.clear();
+    trazi(*f, "102");
+    ASSERT_FALSE(dijalozi.lastText().startsWith("Provjerite")) << "1 of 2 in stock";
+    const struct {
+        const char* upisano;
+        QString upozorenje; // empty: none
+        const char* iznos;
+    } slucajevi[] = {
+        {"3",
+         "Provjerite da li artikal-roba odlazi u minus (-1 ).\r\n\r\n* Sok od naranče - Oznaka: 102\r\n\r\n"
+         "Ukupno stanje zaliha na svim poslovnim jedinicama: 2 ",
+         "8,97"},
+        {"2", {}, "5,98"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.upisano);
+        dijalozi.clear();
+        f->grdRacun->setCurrentCell(0, 0);
+        broj("POS - Unos", s.upisano);
+        f->btnUnosKolicine->click();
+        QStringList poruke;
+        for (const auto& d : dijalozi.shown())
+            if (d.text.startsWith("Provjerite"))
+                poruke << d.text;
+        EXPECT_EQ(poruke, s.upozorenje.isEmpty() ? QStringList() : QStringList{s.upozorenje});
+        EXPECT_EQ(iznosi(*f), QStringList({QString("Sok od naranče: ") + s.iznos}));
+    }
+}
+
 // The posting date at closing, on an interrupted receipt of that day opened again: yesterday's
 // closes only before the till's last hour of the next day, one of another day never; a refusal is
 // its error box and the payment dialog stays shut. On 1 January yesterday is last year's: the
@@ -879,6 +919,87 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
     c.Execute(
         "UPDATE POSBlagajnaBlagajne SET InicNacinPlacanjaKartice = 0, OdmahIspisiRacun = 0 WHERE ID = " +
         g(b.blagajna));
+}
+
+// A touch till that prints at once closes in cash by "[F12] &Gotovina" and offers "&Način
+// plaćanja": that one opens the payment dialog without printing, without the till's default
+// method and without the card terminal, after the till's default buyer's discounts (Rabat1 5 %,
+// Rabat2 0 %) went on every item of a receipt without a buyer: 1,60 → 1,52, 2,99 → 2,8405 → 2,84,
+// total 4,36. A receipt with its own buyer keeps its prices; off touch mode the button is not there.
+TEST_F(KlasicniZaslon, PaymentMethodsOfATillThatPrintsAtOnceTakeTheDefaultBuyersDiscounts) {
+    const QString d = rtl::QuotedStr(b.datum.toString(Qt::ISODate));
+    const QString zadani = id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Obrt Vesna')");
+    const QString vlastiti = id(c, "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Stari kupac')");
+    const QString skupina =
+        id(c, "INSERT INTO FakturiranjeRabatneSkupineZaglavlja (Naziv) VALUES ('Gotovina')");
+    c.Execute(
+        "INSERT INTO FakturiranjeRabatneSkupineStavke (ZaglavljeID, OdDatuma, Rabat1, Rabat2) VALUES (" +
+        g(skupina) + ", " + d + ", 5, 0)");
+    for (const QString& kupac : {zadani, vlastiti})
+        c.Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, RabatnaSkupinaID, OdDatuma) "
+                  "VALUES (" +
+                  g(kupac) + ", " + g(skupina) + ", " + d + ")");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 1, InicNacinPlacanjaKartice = 1, "
+              "InicNacinPlacanjaPoslovniPartnerID = " +
+              g(zadani) + " WHERE ID = " + g(b.blagajna));
+    const auto ocisti = qScopeGuard([&] {
+        c.Execute("UPDATE POSBlagajnaBlagajne SET OdmahIspisiRacun = 0, InicNacinPlacanjaKartice = 0, "
+                  "InicNacinPlacanjaPoslovniPartnerID = NULL WHERE ID = " +
+                  g(b.blagajna));
+        c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje WHERE RabatnaSkupinaID = " + g(skupina));
+        c.Execute("DELETE FROM FakturiranjeRabatneSkupineStavke WHERE ZaglavljeID = " + g(skupina));
+        c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
+    });
+    framework::shellHooks().connMain = &c;
+    pos::PostaviUslugeKlasicneProdaje();
+    {
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        EXPECT_TRUE(f->btnNacinPlacanja2->isHidden()) << "only a touch till has it";
+        EXPECT_EQ(f->btnNacinPlacanja->text(), "Zaključi račun - načini plaćanja (F12)");
+        f->close();
+    }
+    dodir = true;
+    const struct {
+        const char* kupac;
+        QStringList iznosi;
+        const char* ukupno;
+    } slucajevi[] = {
+        {nullptr, {"Kava s mlijekom: 1,52", "Sok od naranče: 2,84"}, "4,36"},
+        {"vlastiti", {"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}, "4,59"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.ukupno);
+        auto f = otvori();
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(f->btnNacinPlacanja->text(), "[F12] &Gotovina");
+        EXPECT_FALSE(f->btnNacinPlacanja2->isHidden());
+        EXPECT_EQ(f->btnNacinPlacanja2->text(), "&Način plaćanja");
+        trazi(*f, "101");
+        trazi(*f, "102");
+        if (s.kupac)
+            c.Execute("UPDATE " + f->tablice().Zaglavlja + " SET PoslovniPartnerID = " + g(vlastiti));
+        bool otvoren = false;
+        QString ukupno;
+        dijalozi.onDialog([&](QDialog& dlg) {
+            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&dlg);
+            if (!p)
+                return int(QDialog::Rejected);
+            otvoren = true;
+            EXPECT_FALSE(p->OdmahIspisiRacun);
+            EXPECT_FALSE(p->Ne_Inicijaliziraj_Postavke_Placanja) << "the till's default method applies";
+            EXPECT_FALSE(p->epay_posterminal);
+            ukupno = p->labUkupanIznos->text();
+            return int(QDialog::Rejected);
+        });
+        f->btnNacinPlacanja2->click();
+        EXPECT_TRUE(otvoren);
+        EXPECT_EQ(ukupno, s.ukupno);
+        EXPECT_EQ(iznosi(*f), s.iznosi);
+        c.Execute("DELETE FROM " + f->tablice().Stavke);
+        c.Execute("DELETE FROM " + f->tablice().Zaglavlja);
+        f->close();
+    }
 }
 
 // "Račune fiskaliziraj KASNIJE": pressed, it asks first (No leaves it released and logs nothing);
