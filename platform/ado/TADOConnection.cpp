@@ -4,6 +4,7 @@
 #include "platform/ado/detail/Spelling.h"
 
 #include <QStringList>
+#include <cctype>
 #include <chrono>
 #include <poll.h>
 
@@ -62,6 +63,8 @@ void ConnectionCore::setupSession() {
 
 bool ConnectionCore::reconnect() {
     PQreset(conn);
+    // A new session has none of the old one's prepared statements.
+    forgetPrepared();
     if (PQstatus(conn) != CONNECTION_OK)
         return false;
     if (cancel)
@@ -191,6 +194,7 @@ void ConnectionCore::close() {
     inTransaction = false;
     transactionLost = false;
     tables.clear();
+    forgetPrepared();
 }
 
 void ConnectionCore::throwFrom(PGresult* r) {
@@ -254,15 +258,37 @@ PgResultPtr ConnectionCore::runPlain(const QByteArray& sql) {
 }
 
 // Inside a transaction: SAVEPOINT, the statement and RELEASE go out in one pipeline (one
-// round trip); a failure rolls back to the savepoint so the transaction stays usable.
-PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
-    static const Statement savepoint{"SAVEPOINT ado_statement", {}, {}, {}, 0, false};
+// round trip); a failure rolls back to the savepoint so the transaction stays usable. A kept
+// statement not yet on the server is prepared in the same round trip.
+PgResultPtr ConnectionCore::runPipelined(const Statement& st, bool savepoint, Prepared* p) {
+    static const Statement savepointSt{"SAVEPOINT ado_statement", {}, {}, {}, 0, false};
     static const Statement release{"RELEASE SAVEPOINT ado_statement", {}, {}, {}, 0, false};
     if (!PQenterPipelineMode(conn))
         throwFrom(nullptr);
-    send(savepoint);
-    send(st);
-    send(release);
+    int main = 0;
+    if (savepoint) {
+        send(savepointSt);
+        ++main;
+    }
+    const bool parse = p && !p->onServer;
+    if (parse) {
+        if (!PQsendPrepare(conn, p->name.c_str(), st.sql.constData(), static_cast<int>(st.types.size()),
+                           st.types.empty() ? nullptr : st.types.data()))
+            throwFrom(nullptr);
+        ++main;
+    }
+    if (p) {
+        std::vector<const char*> values(st.values.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = st.isNull[i] ? nullptr : st.values[i].constData();
+        if (!PQsendQueryPrepared(conn, p->name.c_str(), static_cast<int>(values.size()), values.data(),
+                                 nullptr, nullptr, 0))
+            throwFrom(nullptr);
+    } else {
+        send(st);
+    }
+    if (savepoint)
+        send(release);
     PQpipelineSync(conn);
     PgResultPtr failure;
     PgResultPtr last;
@@ -282,20 +308,103 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
             break;
         if (status == PGRES_FATAL_ERROR && !failure)
             failure = g;
-        else if (query == 1 && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK))
+        else if (parse && query == main - 1 && status == PGRES_COMMAND_OK)
+            p->onServer = true;
+        else if (query == main && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK))
             last = g;
     }
     PQexitPipelineMode(conn);
     if (PQstatus(conn) != CONNECTION_OK)
-        lost(true, fromPg(PQerrorMessage(conn)));
+        lost(savepoint, fromPg(PQerrorMessage(conn)));
     if (failure) {
-        PgResultPtr undo =
+        if (savepoint)
             wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
         if (timedOut)
             throw timeoutError();
         throwFrom(failure.get());
     }
     return last;
+}
+
+namespace {
+
+// Whether a text is one plain query or data change (the statements worth keeping prepared).
+bool keepable(const QByteArray& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '('))
+        ++i;
+    for (const char* w : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"}) {
+        const qsizetype n = qstrlen(w);
+        if (sql.size() - i > n && qstrnicmp(sql.constData() + i, w, n) == 0 &&
+            !std::isalnum(static_cast<unsigned char>(sql[i + n])) && sql[i + n] != '_')
+            return true;
+    }
+    return false;
+}
+
+std::string keyOf(const Statement& st) {
+    std::string key(st.sql.constData(), static_cast<size_t>(st.sql.size()));
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(st.types.data()), st.types.size() * sizeof(Oid));
+    return key;
+}
+
+// Failures of a kept statement that running it unprepared mends: the session lost it
+// (DISCARD, DEALLOCATE), or a table it reads changed its columns since it was planned.
+bool lostPrepared(const EDatabaseError& e) {
+    return e.sqlState() == QLatin1String("26000") || e.sqlState() == QLatin1String("0A000");
+}
+
+} // namespace
+
+void ConnectionCore::forgetPrepared() {
+    prepared_.clear();
+    preparedUse_.clear();
+    runOnce_.clear();
+}
+
+ConnectionCore::Prepared* ConnectionCore::preparedFor(const std::string& key) {
+    auto it = prepared_.find(key);
+    if (it != prepared_.end()) {
+        preparedUse_.splice(preparedUse_.begin(), preparedUse_, it->second.use);
+        return &it->second;
+    }
+    // A text run once is only noted; one that comes again is kept.
+    if (runOnce_.insert(key).second) {
+        if (runOnce_.size() > 4 * kNajviseSpremljenih)
+            runOnce_.clear();
+        return nullptr;
+    }
+    runOnce_.erase(key);
+    if (prepared_.size() >= kNajviseSpremljenih)
+        dropPrepared(preparedUse_.back());
+    preparedUse_.push_front(key);
+    Prepared& p = prepared_[key];
+    p.name = "ado_" + std::to_string(++preparedNumber_);
+    p.use = preparedUse_.begin();
+    return &p;
+}
+
+// Forgets a kept statement and frees it on the server (its own savepoint inside a
+// transaction, so that a statement the session no longer has cannot end the transaction).
+void ConnectionCore::dropPrepared(const std::string& key) {
+    auto it = prepared_.find(key);
+    if (it == prepared_.end())
+        return;
+    const bool onServer = it->second.onServer;
+    const QByteArray sql = "DEALLOCATE " + QByteArray::fromStdString(it->second.name);
+    preparedUse_.erase(it->second.use);
+    prepared_.erase(it);
+    if (!onServer)
+        return;
+    const bool block = PQtransactionStatus(conn) == PQTRANS_INTRANS;
+    if (block)
+        wrap(PQexec(conn, "SAVEPOINT ado_statement"));
+    PgResultPtr r = wrap(PQexec(conn, sql.constData()));
+    if (block)
+        wrap(PQexec(conn, PQresultStatus(r.get()) == PGRES_COMMAND_OK
+                              ? "RELEASE SAVEPOINT ado_statement"
+                              : "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
 }
 
 PgResultPtr ConnectionCore::run(const Statement& st) {
@@ -313,9 +422,22 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
     }
     PgResultPtr result;
     // The server's own view decides (a transaction begun by a statement text counts too).
-    const bool inBlock = PQtransactionStatus(conn) == PQTRANS_INTRANS;
+    const auto tx = PQtransactionStatus(conn);
+    const bool inBlock = tx == PQTRANS_INTRANS;
+    if (!st.multi && (inBlock || tx == PQTRANS_IDLE) && keepable(st.sql)) {
+        const std::string key = keyOf(st);
+        if (Prepared* p = preparedFor(key)) {
+            try {
+                return runPipelined(st, inBlock, p);
+            } catch (const EDatabaseError& e) {
+                if (!lostPrepared(e))
+                    throw;
+                dropPrepared(key);
+            }
+        }
+    }
     if (inBlock && !st.multi) {
-        result = runPipelined(st);
+        result = runPipelined(st, true);
     } else {
         if (inBlock)
             runPlain("SAVEPOINT ado_statement");

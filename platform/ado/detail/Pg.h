@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <libpq-fe.h>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -153,11 +154,31 @@ struct ConnectionCore {
     // Inside a transaction block on the server (however it was begun).
     bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
 
+    // Statements this session keeps prepared on the server: a text run a second time is
+    // prepared on its way (in the same round trip), so the server parses and plans it no
+    // more; after its first executions the server may keep one plan for every value.
+    struct Prepared {
+        std::string name;
+        bool onServer = false; // its Parse succeeded
+        std::list<std::string>::iterator use;
+    };
+    static constexpr size_t kNajviseSpremljenih = 256;
+    std::unordered_map<std::string, Prepared> prepared_;
+    std::list<std::string> preparedUse_; // keys, the most recently run first
+    std::unordered_set<std::string> runOnce_;
+    unsigned preparedNumber_ = 0;
+    void forgetPrepared();
+
 private:
     std::shared_ptr<AsyncResult> pending_;
     int pendingTimeout_ = 0;
     void takePending(bool wait);
-    PgResultPtr runPipelined(const Statement& st);
+    // One round trip: [SAVEPOINT], [Parse of p], the statement, [RELEASE], Sync.
+    PgResultPtr runPipelined(const Statement& st, bool savepoint, Prepared* p = nullptr);
+    // The kept statement of a text and its parameter types (made when it ran before); null
+    // when it is not kept.
+    Prepared* preparedFor(const std::string& key);
+    void dropPrepared(const std::string& key);
     PGresult* waitResult(int timeoutSeconds, bool& timedOut);
     void send(const Statement& st);
     [[noreturn]] void throwFrom(PGresult* r);
