@@ -385,18 +385,23 @@ ConnectionCore::Prepared* ConnectionCore::preparedFor(const std::string& key) {
     return &p;
 }
 
-// Forgets a kept statement and frees it on the server (its own savepoint inside a
-// transaction, so that a statement the session no longer has cannot end the transaction).
+// Forgets a kept statement and frees it on the server.
 void ConnectionCore::dropPrepared(const std::string& key) {
     auto it = prepared_.find(key);
     if (it == prepared_.end())
         return;
     const bool onServer = it->second.onServer;
-    const QByteArray sql = "DEALLOCATE " + QByteArray::fromStdString(it->second.name);
+    const std::string name = it->second.name;
     preparedUse_.erase(it->second.use);
     prepared_.erase(it);
-    if (!onServer)
-        return;
+    if (onServer)
+        freeOnServer(name);
+}
+
+// Under its own savepoint inside a transaction: a statement the session no longer has cannot
+// end the transaction.
+void ConnectionCore::freeOnServer(const std::string& name) {
+    const QByteArray sql = "DEALLOCATE " + QByteArray::fromStdString(name);
     const bool block = PQtransactionStatus(conn) == PQTRANS_INTRANS;
     if (block)
         wrap(PQexec(conn, "SAVEPOINT ado_statement"));
@@ -432,8 +437,13 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
             } catch (const EDatabaseError& e) {
                 if (!lostPrepared(e))
                     throw;
-                dropPrepared(key);
             }
+            // Prepared again (the failed run did nothing): a table changed since gives its
+            // new row form.
+            if (p->onServer)
+                freeOnServer(p->name);
+            p->onServer = false;
+            return runPipelined(st, inBlock, p);
         }
     }
     if (inBlock && !st.multi) {

@@ -179,6 +179,7 @@ private:
     // when it is not kept.
     Prepared* preparedFor(const std::string& key);
     void dropPrepared(const std::string& key);
+    void freeOnServer(const std::string& name);
     PGresult* waitResult(int timeoutSeconds, bool& timedOut);
     void send(const Statement& st);
     [[noreturn]] void throwFrom(PGresult* r);
