@@ -3,7 +3,9 @@
 #include "platform/ado/detail/Pg.h"
 #include "platform/ado/detail/Spelling.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <poll.h>
@@ -20,6 +22,27 @@ QString fromPg(const char* s) {
 
 QString spellColumn(const QString& n) {
     return SpellingScope::spell(n);
+}
+
+// A kept statement refused by the server's own bookkeeping, before it did anything: the
+// session no longer has it (DISCARD, DEALLOCATE), or a table it reads changed its row form
+// since it was planned. The routine that raised it tells these apart from the same codes a
+// statement's own work raises (any function may raise feature_not_supported), whatever the
+// language of the server's messages.
+bool stalePrepared(PGresult* r) {
+    const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char* routine = PQresultErrorField(r, PG_DIAG_SOURCE_FUNCTION);
+    if (!state || !routine)
+        return false;
+    return (qstrcmp(state, "26000") == 0 && qstrcmp(routine, "FetchPreparedStatement") == 0) ||
+           (qstrcmp(state, "0A000") == 0 && qstrcmp(routine, "RevalidateCachedQuery") == 0);
+}
+
+// Whether a text may create, alter or drop objects (a temporary work table above all).
+bool changesObjects(const QByteArray& sql) {
+    static const QRegularExpression words("\\b(CREATE|ALTER|DROP)\\b",
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(QString::fromUtf8(sql)).hasMatch();
 }
 
 } // namespace
@@ -321,6 +344,7 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st, bool savepoint, Pr
             wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
         if (timedOut)
             throw timeoutError();
+        preparedStale_ = p && PQstatus(conn) == CONNECTION_OK && stalePrepared(failure.get());
         throwFrom(failure.get());
     }
     return last;
@@ -349,18 +373,25 @@ std::string keyOf(const Statement& st) {
     return key;
 }
 
-// Failures of a kept statement that running it unprepared mends: the session lost it
-// (DISCARD, DEALLOCATE), or a table it reads changed its columns since it was planned.
-bool lostPrepared(const EDatabaseError& e) {
-    return e.sqlState() == QLatin1String("26000") || e.sqlState() == QLatin1String("0A000");
-}
-
 } // namespace
 
 void ConnectionCore::forgetPrepared() {
     prepared_.clear();
     preparedUse_.clear();
     runOnce_.clear();
+}
+
+// Only where a statement can run: in a failed transaction the server keeps them until the
+// next change of objects finds the session usable.
+void ConnectionCore::dropAllPrepared() {
+    const auto tx = PQtransactionStatus(conn);
+    if (prepared_.empty() || (tx != PQTRANS_IDLE && tx != PQTRANS_INTRANS))
+        return;
+    const bool onServer =
+        std::any_of(prepared_.begin(), prepared_.end(), [](const auto& kv) { return kv.second.onServer; });
+    forgetPrepared();
+    if (onServer)
+        freeOnServer({});
 }
 
 ConnectionCore::Prepared* ConnectionCore::preparedFor(const std::string& key) {
@@ -399,9 +430,10 @@ void ConnectionCore::dropPrepared(const std::string& key) {
 }
 
 // Under its own savepoint inside a transaction: a statement the session no longer has cannot
-// end the transaction.
+// end the transaction. No name frees them all.
 void ConnectionCore::freeOnServer(const std::string& name) {
-    const QByteArray sql = "DEALLOCATE " + QByteArray::fromStdString(name);
+    const QByteArray sql =
+        "DEALLOCATE " + (name.empty() ? QByteArray("ALL") : QByteArray::fromStdString(name));
     const bool block = PQtransactionStatus(conn) == PQTRANS_INTRANS;
     if (block)
         wrap(PQexec(conn, "SAVEPOINT ado_statement"));
@@ -425,6 +457,8 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
         if (upper.contains("CREATE") || upper.contains("ALTER"))
             bitNamesLoaded = false;
     }
+    if ((st.multi || !keepable(st.sql)) && !prepared_.empty() && changesObjects(st.sql))
+        dropAllPrepared();
     PgResultPtr result;
     // The server's own view decides (a transaction begun by a statement text counts too).
     const auto tx = PQtransactionStatus(conn);
@@ -433,9 +467,10 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
         const std::string key = keyOf(st);
         if (Prepared* p = preparedFor(key)) {
             try {
+                preparedStale_ = false;
                 return runPipelined(st, inBlock, p);
-            } catch (const EDatabaseError& e) {
-                if (!lostPrepared(e))
+            } catch (const EDatabaseError&) {
+                if (!preparedStale_)
                     throw;
             }
             // Prepared again (the failed run did nothing): a table changed since gives its

@@ -167,7 +167,14 @@ struct ConnectionCore {
     std::list<std::string> preparedUse_; // keys, the most recently run first
     std::unordered_set<std::string> runOnce_;
     unsigned preparedNumber_ = 0;
+    // The last failure of a kept statement was the server's own finding that the statement
+    // is gone or its plan no longer fits (not the statement's work failing).
+    bool preparedStale_ = false;
     void forgetPrepared();
+    // Drops every kept statement, on the server too: before this session creates, alters or
+    // drops objects, whose new forms a kept statement would otherwise read with the types it
+    // took from the old ones (its untyped values) or not see (a table that hides another).
+    void dropAllPrepared();
 
 private:
     std::shared_ptr<AsyncResult> pending_;

@@ -162,3 +162,81 @@ TEST_F(PreparedStatements, ASessionKeepsABoundedNumberAndDropsTheLeastUsed) {
 }
 
 } // namespace
+
+namespace {
+
+// A work table this session makes again with other column types: a kept statement reads it
+// as a statement sent anew does, its untyped values taking the new columns' types (citext
+// compares without case, text with case).
+TEST_F(PreparedStatements, AKeptStatementFollowsAWorkTableMadeAgainWithOtherTypes) {
+    const auto broj = [this](const QString& v) {
+        auto q = adotest::query("SELECT count(*) AS n FROM prip_rad WHERE a = :v", *c);
+        q->Parameters.ParamByName("v").SetValue(v);
+        q->Open();
+        return q->FieldByName("n").AsInteger();
+    };
+    const struct {
+        const char* tablica;
+        const char* vrijednost;
+        int ocekivano;
+    } slucajevi[] = {
+        {"CREATE TEMP TABLE prip_rad (a integer); INSERT INTO prip_rad VALUES (5), (5)", "5", 2},
+        {"CREATE TEMP TABLE prip_rad (a text); INSERT INTO prip_rad VALUES ('x')", "x", 1},
+        {"CREATE TEMP TABLE prip_rad (a text); INSERT INTO prip_rad VALUES ('Ab')", "ab", 0},
+        {"CREATE TEMP TABLE prip_rad (a citext); INSERT INTO prip_rad VALUES ('Ab')", "ab", 1},
+        {"CREATE TEMP TABLE prip_rad (a numeric); INSERT INTO prip_rad VALUES (5.5)", "5.5", 1},
+    };
+    for (const bool transakcija : {false, true}) {
+        for (const auto& s : slucajevi) {
+            SCOPED_TRACE(QString("%1 %2").arg(transakcija).arg(s.tablica).toStdString());
+            if (transakcija)
+                c->BeginTrans();
+            c->Execute("DROP TABLE IF EXISTS prip_rad");
+            c->Execute(s.tablica);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(broj(s.vrijednost), s.ocekivano) << i;
+            if (transakcija)
+                c->CommitTrans();
+        }
+    }
+    c->Execute("DROP TABLE prip_rad");
+}
+
+// A temporary table made under the name of a table the statement read before hides it, as
+// for a statement sent anew.
+TEST_F(PreparedStatements, AWorkTableHidingATableIsRead) {
+    c->Execute("CREATE TEMP TABLE prip_prva (x integer)");
+    EXPECT_EQ(naziv(1), "jedan");
+    EXPECT_EQ(naziv(1), "jedan");
+    c->Execute("CREATE TEMP TABLE PripBrojevi (N integer, Naziv text); INSERT INTO PripBrojevi VALUES (1, "
+               "'privremeni')");
+    EXPECT_EQ(naziv(1), "privremeni");
+    c->Execute("DROP TABLE pg_temp.PripBrojevi");
+    EXPECT_EQ(naziv(1), "jedan");
+}
+
+// A kept statement the server refuses for what it does (not for a plan gone stale) runs once
+// per call: its failure is not taken for a lost statement and run again.
+TEST_F(PreparedStatements, AStatementFailingOnItsOwnRunsOnce) {
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP SEQUENCE IF EXISTS prip_brojac; CREATE SEQUENCE prip_brojac;"
+                 "GRANT USAGE, SELECT ON SEQUENCE prip_brojac TO PUBLIC;"
+                 "CREATE OR REPLACE FUNCTION prip_odbij(n bigint) RETURNS bigint LANGUAGE plpgsql AS "
+                 "$$BEGIN RAISE EXCEPTION 'odbijeno %', n USING ERRCODE = 'feature_not_supported'; END$$");
+    const auto pokusaj = [this](int k) {
+        auto q = adotest::query("SELECT prip_odbij(nextval('prip_brojac') + :k) AS x", *c);
+        q->Parameters.ParamByName("k").SetValue(k);
+        EXPECT_THROW(q->Open(), EDatabaseError);
+    };
+    for (const bool transakcija : {false, true}) {
+        if (transakcija)
+            c->BeginTrans();
+        for (int k = 0; k < 4; ++k)
+            pokusaj(k);
+        if (transakcija)
+            c->CommitTrans();
+    }
+    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT last_value FROM prip_brojac").toInt(), 8);
+}
+
+} // namespace
