@@ -162,7 +162,10 @@ struct ConnectionCore {
         bool onServer = false; // its Parse succeeded
         std::list<std::string>::iterator use;
     };
-    static constexpr size_t kNajviseSpremljenih = 256;
+    // The server holds a kept statement's analysed text and plan for the whole session: the
+    // print's statements take some 0.7 MB each, so a session keeps a working set, not a
+    // history.
+    static constexpr size_t kNajviseSpremljenih = 32;
     std::unordered_map<std::string, Prepared> prepared_;
     std::list<std::string> preparedUse_; // keys, the most recently run first
     std::unordered_set<std::string> runOnce_;

@@ -150,15 +150,15 @@ TEST_F(PreparedStatements, ASessionKeepsABoundedNumberAndDropsTheLeastUsed) {
         ASSERT_EQ(zbroj(k), 1000 + k);
         ASSERT_EQ(zbroj(k), 1000 + k);
     }
-    const int n = kept("SELECT $1 + %");
-    EXPECT_GT(n, 200);
-    EXPECT_LE(n, 256);
+    // The server holds every kept statement for the session: it keeps the last 32 only.
+    EXPECT_EQ(kept("SELECT $1 + %"), 32);
+    EXPECT_EQ(kept("SELECT $1 + 299 AS Z"), 1);
     // The first ones were dropped and are kept again when they come back.
     EXPECT_EQ(kept("SELECT $1 + 0 AS Z"), 0);
     EXPECT_EQ(zbroj(0), 1000);
     EXPECT_EQ(zbroj(0), 1000);
     EXPECT_EQ(kept("SELECT $1 + 0 AS Z"), 1);
-    EXPECT_LE(kept("SELECT $1 + %"), 256);
+    EXPECT_EQ(kept("SELECT $1 + %"), 32);
 }
 
 } // namespace
