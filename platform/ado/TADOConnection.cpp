@@ -38,11 +38,71 @@ bool stalePrepared(PGresult* r) {
            (qstrcmp(state, "0A000") == 0 && qstrcmp(routine, "RevalidateCachedQuery") == 0);
 }
 
-// Whether a text may create, alter or drop objects (a temporary work table above all).
-bool changesObjects(const QByteArray& sql) {
-    static const QRegularExpression words("\\b(CREATE|ALTER|DROP)\\b",
-                                          QRegularExpression::CaseInsensitiveOption);
-    return words.match(QString::fromUtf8(sql)).hasMatch();
+// The objects a text creates, alters or drops, by their names in lower case (without schema):
+// false when it may change one whose name it does not show (a name built at run time, a
+// rename, a kind not read here). Indexes change no row form and are left out.
+bool changedObjects(const QByteArray& sql, QStringList& names) {
+    static const QRegularExpression keyword("\\b(CREATE|ALTER|DROP)\\b",
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(sql);
+    if (!keyword.match(text).hasMatch())
+        return true;
+    // A rename, or a text that builds statements to run (a DO block's EXECUTE).
+    static const QRegularExpression unread("\\b(RENAME|EXECUTE|DO)\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comments(R"(--[^\n]*|/\*.*?\*/)",
+                                             QRegularExpression::DotMatchesEverythingOption);
+    text.remove(comments);
+    if (unread.match(text).hasMatch())
+        return false;
+    static const QString name =
+        R"((?:[A-Za-z_][A-Za-z0-9_$]*|"[^"]+")(?:\.(?:[A-Za-z_][A-Za-z0-9_$]*|"[^"]+"))?)";
+    static const QRegularExpression statement(
+        R"(^(CREATE|ALTER|DROP)\s+(?:OR\s+REPLACE\s+)?(?:(?:GLOBAL|LOCAL)\s+)?(?:(?:TEMP|TEMPORARY|UNLOGGED)\s+)?)"
+        R"((UNIQUE\s+INDEX|INDEX|TABLE|VIEW|MATERIALIZED\s+VIEW|FUNCTION|PROCEDURE|SEQUENCE|TYPE|DOMAIN)\s+)"
+        R"((?:CONCURRENTLY\s+)?(?:IF\s+(?:NOT\s+)?EXISTS\s+)?(?:ONLY\s+)?()" +
+            name + R"((?:\s*,\s*)" + name + R"()*))",
+        QRegularExpression::CaseInsensitiveOption);
+    // The words inside one statement that change nothing else: a table's own columns and
+    // constraints (ALTER TABLE ... DROP COLUMN, ALTER COLUMN), a work table's end (ON COMMIT
+    // DROP).
+    static const QRegularExpression inner(R"(\bCOMMIT\s+DROP\b)", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& piece : text.split(';')) {
+        const QString st = piece.trimmed();
+        if (!keyword.match(st).hasMatch())
+            continue;
+        const auto m = statement.match(st);
+        if (!m.hasMatch())
+            return false;
+        int rest = 0;
+        for (auto it = keyword.globalMatch(st); it.hasNext(); it.next())
+            ++rest;
+        rest -= 1 + static_cast<int>(st.count(inner));
+        const bool table = m.captured(2).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0;
+        if (rest > 0 && !(table && m.captured(1).compare(QLatin1String("ALTER"), Qt::CaseInsensitive) == 0))
+            return false;
+        if (m.captured(2).endsWith(QLatin1String("INDEX"), Qt::CaseInsensitive))
+            continue;
+        for (QString n : m.captured(3).split(',')) {
+            n = n.trimmed();
+            names << n.mid(n.lastIndexOf('.') + 1).remove('"').toLower();
+        }
+    }
+    return true;
+}
+
+// Whether a statement's text names one of the objects (as a whole word, in any case).
+bool mentions(const std::string& key, const QStringList& names) {
+    const QString text = QString::fromUtf8(key.c_str()).toLower();
+    for (const QString& n : names) {
+        for (qsizetype i = text.indexOf(n); i >= 0; i = text.indexOf(n, i + 1)) {
+            const auto part = [](QChar ch) { return ch.isLetterOrNumber() || ch == '_' || ch == '$'; };
+            const qsizetype end = i + n.size();
+            if ((i == 0 || !part(text[i - 1])) && (end >= text.size() || !part(text[end])))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -381,17 +441,23 @@ void ConnectionCore::forgetPrepared() {
     runOnce_.clear();
 }
 
-// Only where a statement can run: in a failed transaction the server keeps them until the
-// next change of objects finds the session usable.
-void ConnectionCore::dropAllPrepared() {
+// Only where a statement can run (in a failed transaction the next change of objects does
+// it). A statement stays in the list and is prepared again on its next run, in the same round
+// trip, under a new name (one the server might still hold is never reused).
+void ConnectionCore::unprepare(const QStringList* names) {
     const auto tx = PQtransactionStatus(conn);
-    if (prepared_.empty() || (tx != PQTRANS_IDLE && tx != PQTRANS_INTRANS))
+    if (tx != PQTRANS_IDLE && tx != PQTRANS_INTRANS)
         return;
-    const bool onServer =
-        std::any_of(prepared_.begin(), prepared_.end(), [](const auto& kv) { return kv.second.onServer; });
-    forgetPrepared();
-    if (onServer)
-        freeOnServer({});
+    QByteArray sql;
+    for (auto& [key, p] : prepared_) {
+        if (!p.onServer || (names && !mentions(key, *names)))
+            continue;
+        sql += "DEALLOCATE " + QByteArray::fromStdString(p.name) + ";";
+        p.onServer = false;
+        p.name = "ado_" + std::to_string(++preparedNumber_);
+    }
+    if (!sql.isEmpty())
+        freeOnServer(sql);
 }
 
 ConnectionCore::Prepared* ConnectionCore::preparedFor(const std::string& key) {
@@ -426,14 +492,12 @@ void ConnectionCore::dropPrepared(const std::string& key) {
     preparedUse_.erase(it->second.use);
     prepared_.erase(it);
     if (onServer)
-        freeOnServer(name);
+        freeOnServer("DEALLOCATE " + QByteArray::fromStdString(name));
 }
 
-// Under its own savepoint inside a transaction: a statement the session no longer has cannot
-// end the transaction. No name frees them all.
-void ConnectionCore::freeOnServer(const std::string& name) {
-    const QByteArray sql =
-        "DEALLOCATE " + (name.empty() ? QByteArray("ALL") : QByteArray::fromStdString(name));
+// Runs DEALLOCATE statements, under their own savepoint inside a transaction: a statement the
+// session no longer has cannot end the transaction.
+void ConnectionCore::freeOnServer(const QByteArray& sql) {
     const bool block = PQtransactionStatus(conn) == PQTRANS_INTRANS;
     if (block)
         wrap(PQexec(conn, "SAVEPOINT ado_statement"));
@@ -457,8 +521,16 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
         if (upper.contains("CREATE") || upper.contains("ALTER"))
             bitNamesLoaded = false;
     }
-    if ((st.multi || !keepable(st.sql)) && !prepared_.empty() && changesObjects(st.sql))
-        dropAllPrepared();
+    // Before the session changes objects, the kept statements that read them are prepared
+    // anew: the new forms give their untyped values the new types, and a temporary table
+    // hides another.
+    if ((st.multi || !keepable(st.sql)) && !prepared_.empty()) {
+        QStringList names;
+        if (!changedObjects(st.sql, names))
+            unprepare(nullptr);
+        else if (!names.isEmpty())
+            unprepare(&names);
+    }
     PgResultPtr result;
     // The server's own view decides (a transaction begun by a statement text counts too).
     const auto tx = PQtransactionStatus(conn);
@@ -476,7 +548,7 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
             // Prepared again (the failed run did nothing): a table changed since gives its
             // new row form.
             if (p->onServer)
-                freeOnServer(p->name);
+                freeOnServer("DEALLOCATE " + QByteArray::fromStdString(p->name));
             p->onServer = false;
             return runPipelined(st, inBlock, p);
         }

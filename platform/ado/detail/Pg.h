@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <libpq-fe.h>
 #include <list>
@@ -174,10 +175,11 @@ struct ConnectionCore {
     // is gone or its plan no longer fits (not the statement's work failing).
     bool preparedStale_ = false;
     void forgetPrepared();
-    // Drops every kept statement, on the server too: before this session creates, alters or
-    // drops objects, whose new forms a kept statement would otherwise read with the types it
-    // took from the old ones (its untyped values) or not see (a table that hides another).
-    void dropAllPrepared();
+    // Frees on the server the kept statements that name one of the objects (all without
+    // them): before this session creates, alters or drops objects, whose new forms a kept
+    // statement would otherwise read with the types it took from the old ones (its untyped
+    // values) or not see (a temporary table that hides another).
+    void unprepare(const QStringList* names);
 
 private:
     std::shared_ptr<AsyncResult> pending_;
@@ -189,7 +191,7 @@ private:
     // when it is not kept.
     Prepared* preparedFor(const std::string& key);
     void dropPrepared(const std::string& key);
-    void freeOnServer(const std::string& name);
+    void freeOnServer(const QByteArray& sql);
     PGresult* waitResult(int timeoutSeconds, bool& timedOut);
     void send(const Statement& st);
     [[noreturn]] void throwFrom(PGresult* r);

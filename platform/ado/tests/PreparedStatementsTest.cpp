@@ -215,6 +215,41 @@ TEST_F(PreparedStatements, AWorkTableHidingATableIsRead) {
     EXPECT_EQ(naziv(1), "jedan");
 }
 
+// Objects the statement does not name leave it prepared; a change whose objects the text does
+// not show (a name built at run time) prepares every kept statement anew.
+TEST_F(PreparedStatements, OnlyAChangeOfWhatAStatementNamesPreparesItAnew) {
+    const QString like = "%FROM PripBrojevi WHERE N = $1%";
+    EXPECT_EQ(naziv(1), "jedan");
+    EXPECT_EQ(naziv(1), "jedan");
+    const struct {
+        const char* promjena;
+        int ostaje;
+    } slucajevi[] = {
+        {"INSERT INTO PripBrojevi VALUES (10, 'deset') ON CONFLICT DO NOTHING; DELETE FROM PripBrojevi WHERE "
+         "N = 10",
+         1},
+        {"CREATE TEMP TABLE prip_druga (x integer)", 1},
+        {"CREATE INDEX ON prip_druga (x)", 1},
+        {"-- radna tablica\nCREATE TEMP TABLE prip_sesta ON COMMIT DROP AS SELECT 1 AS x", 1},
+        {"ALTER TABLE prip_druga ADD COLUMN z text; ALTER TABLE prip_druga DROP COLUMN z", 1},
+        {"ALTER TABLE prip_druga ADD COLUMN y text", 1},
+        {"DROP TABLE IF EXISTS prip_treca, pg_temp.prip_druga", 1},
+        {"CREATE TEMP TABLE prip_druga (x integer); DROP TABLE IF EXISTS prip_treca, \"pripbrojevi_x\"", 1},
+        {"CREATE TEMP TABLE IF NOT EXISTS pripbrojevi_x (x integer); DROP TABLE prip_druga", 1},
+        {"DO $$ BEGIN EXECUTE 'CREATE TEMP TABLE prip_' || 'cetvrta (x integer)'; END $$", 0},
+        {"ALTER TABLE pripbrojevi_x RENAME TO prip_peta", 0},
+        {"CREATE TEMP TABLE \"pripbrojevi\" AS SELECT 2 AS N, 'dva'::text AS Naziv", 0},
+        {"DROP TABLE pg_temp.PripBrojevi", 0},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.promjena);
+        c->Execute(s.promjena);
+        EXPECT_EQ(kept(like), s.ostaje);
+        EXPECT_EQ(naziv(2), "dva");
+        EXPECT_EQ(kept(like), 1);
+    }
+}
+
 // A kept statement the server refuses for what it does (not for a plan gone stale) runs once
 // per call: its failure is not taken for a lost statement and run again.
 TEST_F(PreparedStatements, AStatementFailingOnItsOwnRunsOnce) {
