@@ -250,6 +250,48 @@ TEST_F(PreparedStatements, OnlyAChangeOfWhatAStatementNamesPreparesItAnew) {
     }
 }
 
+// A kept statement answers to the session's role and search path of each run, as a statement
+// sent anew: a role without the right is refused, a path without the table does not find it.
+TEST_F(PreparedStatements, AKeptStatementRunsUnderTheRoleAndPathOfEachRun) {
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute("DROP TABLE IF EXISTS PripPravo; CREATE TABLE PripPravo (N integer);"
+                 "INSERT INTO PripPravo VALUES (1), (2); REVOKE ALL ON PripPravo FROM welmo_program;"
+                 "GRANT SELECT ON PripPravo TO " +
+                 c->ExecuteScalar("SELECT session_user").toString());
+    const auto broj = [this] {
+        auto q = adotest::query("SELECT count(*) AS n FROM PripPravo WHERE N <= :n", *c);
+        q->Parameters.ParamByName("n").SetValue(2);
+        q->Open();
+        return q->FieldByName("n").AsInteger();
+    };
+    EXPECT_EQ(broj(), 2);
+    EXPECT_EQ(broj(), 2);
+    EXPECT_EQ(kept("%FROM PripPravo%"), 1);
+    const struct {
+        const char* postavka;
+        bool nalazi;
+    } slucajevi[] = {
+        {"SET ROLE welmo_program", false},
+        {"RESET ROLE", true},
+        {"SET search_path = pg_catalog, pg_temp", false},
+        {"SET search_path = \"$user\", public", true},
+    };
+    for (const bool transakcija : {false, true}) {
+        if (transakcija)
+            c->BeginTrans();
+        for (const auto& s : slucajevi) {
+            SCOPED_TRACE(s.postavka);
+            c->Execute(s.postavka);
+            if (s.nalazi)
+                EXPECT_EQ(broj(), 2);
+            else
+                EXPECT_THROW(broj(), EDatabaseError);
+        }
+        if (transakcija)
+            c->CommitTrans();
+    }
+}
+
 // A kept statement the server refuses for what it does (not for a plan gone stale) runs once
 // per call: its failure is not taken for a lost statement and run again.
 TEST_F(PreparedStatements, AStatementFailingOnItsOwnRunsOnce) {
