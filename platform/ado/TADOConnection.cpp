@@ -468,7 +468,7 @@ ConnectionCore::Prepared* ConnectionCore::preparedFor(const std::string& key) {
     }
     // A text run once is only noted; one that comes again is kept.
     if (runOnce_.insert(key).second) {
-        if (runOnce_.size() > 4 * kNajviseSpremljenih)
+        if (runOnce_.size() > kNajviseZapamcenih)
             runOnce_.clear();
         return nullptr;
     }

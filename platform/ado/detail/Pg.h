@@ -167,6 +167,9 @@ struct ConnectionCore {
     // print's statements take some 0.7 MB each, so a session keeps a working set, not a
     // history.
     static constexpr size_t kNajviseSpremljenih = 32;
+    // Texts run once are only noted (on the client): a statement that comes back between many
+    // one-off texts is still found.
+    static constexpr size_t kNajviseZapamcenih = 1024;
     std::unordered_map<std::string, Prepared> prepared_;
     std::list<std::string> preparedUse_; // keys, the most recently run first
     std::unordered_set<std::string> runOnce_;
