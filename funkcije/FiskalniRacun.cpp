@@ -14,6 +14,7 @@
 #include "shell/CommonSql.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -369,16 +370,17 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
     const bool pos = prefiks == QLatin1String("POSBlagajna");
     rek.IznosOslobPdv = rek.IznosMarza = rek.IznosNePodlOpor = 0;
     rek.IznosPopusta = rek.IznosPrijePopusta = rek.IzlazniIznos = rek.NeoporezivaOsnovica = 0;
-    const QString kljuc = KljucLiteral(ZaglavljeID);
-    if (kljuc.isEmpty())
+    const QUuid kljuc = QUuid::fromString(ZaglavljeID.trimmed());
+    if (kljuc.isNull())
         return;
-    // The items as FiskalniRacunStavke (schema) reads them; the server keeps its plan for the
-    // connection.
+    const QString id = kljuc.toString(QUuid::WithoutBraces);
+    // The items as FiskalniRacunStavke (schema) reads them; the key goes as a parameter, so the
+    // connection keeps the statement prepared for every document.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    const QString sql =
-        "SELECT * FROM FiskalniRacunStavke(" + QString(pos ? "true" : "false") + ", " + kljuc + ")";
-    q.SQL.SetText(sql);
+    q.SQL.SetText("SELECT * FROM FiskalniRacunStavke(" + QString(pos ? "true" : "false") +
+                  ", CAST(:id AS uuid))");
+    q.Parameters.ParamByName("id").SetValue(id);
     try {
         q.Open();
     } catch (const std::exception& e) {
@@ -441,9 +443,10 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
     if (!pos) {
         ado::TADOQuery z;
         z.SetConnection(&conn);
-        z.SQL.SetText("SELECT ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2,"
-                      " ISNULL(Provizija, 0) AS Provizija FROM FakturiranjeZaglavlja WHERE ID = " +
-                      kljuc);
+        z.SQL.SetText(
+            "SELECT ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2,"
+            " ISNULL(Provizija, 0) AS Provizija FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)");
+        z.Parameters.ParamByName("id").SetValue(id);
         z.Open();
         if (!z.IsEmpty())
             popusti = PopustiDokumenta(z.FieldByName("Popust1").AsFloat(), z.FieldByName("Popust2").AsFloat(),

@@ -74,8 +74,11 @@ void BM_InvoiceFromDeliveryNotes(benchmark::State& state) {
     Podaci& p = podaci();
     for (auto _ : state) {
         state.PauseTiming();
-        c.Execute("DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + p.racuni +
-                  "'; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+        // The run before left its notes invoiced ("F"): the database holds such documents
+        // against the program user, so the owner puts the fixture back.
+        testsupport::connOwner().Execute(
+            "DELETE FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + p.racuni +
+            "'; UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
         state.ResumeTiming();
         for (int i = 0; i < p.partneri.size(); ++i) {
             const QList<sales::pregled::IzabraniDokument> izabrani =

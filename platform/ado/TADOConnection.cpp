@@ -3,7 +3,10 @@
 #include "platform/ado/detail/Pg.h"
 #include "platform/ado/detail/Spelling.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <poll.h>
 
@@ -19,6 +22,87 @@ QString fromPg(const char* s) {
 
 QString spellColumn(const QString& n) {
     return SpellingScope::spell(n);
+}
+
+// A kept statement refused by the server's own bookkeeping, before it did anything: the
+// session no longer has it (DISCARD, DEALLOCATE), or a table it reads changed its row form
+// since it was planned. The routine that raised it tells these apart from the same codes a
+// statement's own work raises (any function may raise feature_not_supported), whatever the
+// language of the server's messages.
+bool stalePrepared(PGresult* r) {
+    const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char* routine = PQresultErrorField(r, PG_DIAG_SOURCE_FUNCTION);
+    if (!state || !routine)
+        return false;
+    return (qstrcmp(state, "26000") == 0 && qstrcmp(routine, "FetchPreparedStatement") == 0) ||
+           (qstrcmp(state, "0A000") == 0 && qstrcmp(routine, "RevalidateCachedQuery") == 0);
+}
+
+// The objects a text creates, alters or drops, by their names in lower case (without schema):
+// false when it may change one whose name it does not show (a name built at run time, a
+// rename, a kind not read here). Indexes change no row form and are left out.
+bool changedObjects(const QByteArray& sql, QStringList& names) {
+    static const QRegularExpression keyword("\\b(CREATE|ALTER|DROP)\\b",
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(sql);
+    if (!keyword.match(text).hasMatch())
+        return true;
+    // A rename, or a text that builds statements to run (a DO block's EXECUTE).
+    static const QRegularExpression unread("\\b(RENAME|EXECUTE|DO)\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comments(R"(--[^\n]*|/\*.*?\*/)",
+                                             QRegularExpression::DotMatchesEverythingOption);
+    text.remove(comments);
+    if (unread.match(text).hasMatch())
+        return false;
+    static const QString name =
+        R"((?:[A-Za-z_][A-Za-z0-9_$]*|"[^"]+")(?:\.(?:[A-Za-z_][A-Za-z0-9_$]*|"[^"]+"))?)";
+    static const QRegularExpression statement(
+        R"(^(CREATE|ALTER|DROP)\s+(?:OR\s+REPLACE\s+)?(?:(?:GLOBAL|LOCAL)\s+)?(?:(?:TEMP|TEMPORARY|UNLOGGED)\s+)?)"
+        R"((UNIQUE\s+INDEX|INDEX|TABLE|VIEW|MATERIALIZED\s+VIEW|FUNCTION|PROCEDURE|SEQUENCE|TYPE|DOMAIN)\s+)"
+        R"((?:CONCURRENTLY\s+)?(?:IF\s+(?:NOT\s+)?EXISTS\s+)?(?:ONLY\s+)?()" +
+            name + R"((?:\s*,\s*)" + name + R"()*))",
+        QRegularExpression::CaseInsensitiveOption);
+    // The words inside one statement that change nothing else: a table's own columns and
+    // constraints (ALTER TABLE ... DROP COLUMN, ALTER COLUMN), a work table's end (ON COMMIT
+    // DROP).
+    static const QRegularExpression inner(R"(\bCOMMIT\s+DROP\b)", QRegularExpression::CaseInsensitiveOption);
+    for (const QString& piece : text.split(';')) {
+        const QString st = piece.trimmed();
+        if (!keyword.match(st).hasMatch())
+            continue;
+        const auto m = statement.match(st);
+        if (!m.hasMatch())
+            return false;
+        int rest = 0;
+        for (auto it = keyword.globalMatch(st); it.hasNext(); it.next())
+            ++rest;
+        rest -= 1 + static_cast<int>(st.count(inner));
+        const bool table = m.captured(2).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0;
+        if (rest > 0 && !(table && m.captured(1).compare(QLatin1String("ALTER"), Qt::CaseInsensitive) == 0))
+            return false;
+        if (m.captured(2).endsWith(QLatin1String("INDEX"), Qt::CaseInsensitive))
+            continue;
+        for (QString n : m.captured(3).split(',')) {
+            n = n.trimmed();
+            names << n.mid(n.lastIndexOf('.') + 1).remove('"').toLower();
+        }
+    }
+    return true;
+}
+
+// Whether a statement's text names one of the objects (as a whole word, in any case).
+bool mentions(const std::string& key, const QStringList& names) {
+    const QString text = QString::fromUtf8(key.c_str()).toLower();
+    for (const QString& n : names) {
+        for (qsizetype i = text.indexOf(n); i >= 0; i = text.indexOf(n, i + 1)) {
+            const auto part = [](QChar ch) { return ch.isLetterOrNumber() || ch == '_' || ch == '$'; };
+            const qsizetype end = i + n.size();
+            if ((i == 0 || !part(text[i - 1])) && (end >= text.size() || !part(text[end])))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -62,6 +146,8 @@ void ConnectionCore::setupSession() {
 
 bool ConnectionCore::reconnect() {
     PQreset(conn);
+    // A new session has none of the old one's prepared statements.
+    forgetPrepared();
     if (PQstatus(conn) != CONNECTION_OK)
         return false;
     if (cancel)
@@ -191,6 +277,7 @@ void ConnectionCore::close() {
     inTransaction = false;
     transactionLost = false;
     tables.clear();
+    forgetPrepared();
 }
 
 void ConnectionCore::throwFrom(PGresult* r) {
@@ -254,15 +341,37 @@ PgResultPtr ConnectionCore::runPlain(const QByteArray& sql) {
 }
 
 // Inside a transaction: SAVEPOINT, the statement and RELEASE go out in one pipeline (one
-// round trip); a failure rolls back to the savepoint so the transaction stays usable.
-PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
-    static const Statement savepoint{"SAVEPOINT ado_statement", {}, {}, {}, 0, false};
+// round trip); a failure rolls back to the savepoint so the transaction stays usable. A kept
+// statement not yet on the server is prepared in the same round trip.
+PgResultPtr ConnectionCore::runPipelined(const Statement& st, bool savepoint, Prepared* p) {
+    static const Statement savepointSt{"SAVEPOINT ado_statement", {}, {}, {}, 0, false};
     static const Statement release{"RELEASE SAVEPOINT ado_statement", {}, {}, {}, 0, false};
     if (!PQenterPipelineMode(conn))
         throwFrom(nullptr);
-    send(savepoint);
-    send(st);
-    send(release);
+    int main = 0;
+    if (savepoint) {
+        send(savepointSt);
+        ++main;
+    }
+    const bool parse = p && !p->onServer;
+    if (parse) {
+        if (!PQsendPrepare(conn, p->name.c_str(), st.sql.constData(), static_cast<int>(st.types.size()),
+                           st.types.empty() ? nullptr : st.types.data()))
+            throwFrom(nullptr);
+        ++main;
+    }
+    if (p) {
+        std::vector<const char*> values(st.values.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = st.isNull[i] ? nullptr : st.values[i].constData();
+        if (!PQsendQueryPrepared(conn, p->name.c_str(), static_cast<int>(values.size()), values.data(),
+                                 nullptr, nullptr, 0))
+            throwFrom(nullptr);
+    } else {
+        send(st);
+    }
+    if (savepoint)
+        send(release);
     PQpipelineSync(conn);
     PgResultPtr failure;
     PgResultPtr last;
@@ -282,20 +391,121 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st) {
             break;
         if (status == PGRES_FATAL_ERROR && !failure)
             failure = g;
-        else if (query == 1 && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK))
+        else if (parse && query == main - 1 && status == PGRES_COMMAND_OK)
+            p->onServer = true;
+        else if (query == main && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK))
             last = g;
     }
     PQexitPipelineMode(conn);
     if (PQstatus(conn) != CONNECTION_OK)
-        lost(true, fromPg(PQerrorMessage(conn)));
+        lost(savepoint, fromPg(PQerrorMessage(conn)));
     if (failure) {
-        PgResultPtr undo =
+        if (savepoint)
             wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
         if (timedOut)
             throw timeoutError();
+        preparedStale_ = p && PQstatus(conn) == CONNECTION_OK && stalePrepared(failure.get());
         throwFrom(failure.get());
     }
     return last;
+}
+
+namespace {
+
+// Whether a text is one plain query or data change (the statements worth keeping prepared).
+bool keepable(const QByteArray& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '('))
+        ++i;
+    for (const char* w : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"}) {
+        const qsizetype n = qstrlen(w);
+        if (sql.size() - i > n && qstrnicmp(sql.constData() + i, w, n) == 0 &&
+            !std::isalnum(static_cast<unsigned char>(sql[i + n])) && sql[i + n] != '_')
+            return true;
+    }
+    return false;
+}
+
+std::string keyOf(const Statement& st) {
+    std::string key(st.sql.constData(), static_cast<size_t>(st.sql.size()));
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(st.types.data()), st.types.size() * sizeof(Oid));
+    return key;
+}
+
+} // namespace
+
+void ConnectionCore::forgetPrepared() {
+    prepared_.clear();
+    preparedUse_.clear();
+    runOnce_.clear();
+}
+
+// Only where a statement can run (in a failed transaction the next change of objects does
+// it). A statement stays in the list and is prepared again on its next run, in the same round
+// trip, under a new name (one the server might still hold is never reused).
+void ConnectionCore::unprepare(const QStringList* names) {
+    const auto tx = PQtransactionStatus(conn);
+    if (tx != PQTRANS_IDLE && tx != PQTRANS_INTRANS)
+        return;
+    QByteArray sql;
+    for (auto& [key, p] : prepared_) {
+        if (!p.onServer || (names && !mentions(key, *names)))
+            continue;
+        sql += "DEALLOCATE " + QByteArray::fromStdString(p.name) + ";";
+        p.onServer = false;
+        p.name = "ado_" + std::to_string(++preparedNumber_);
+    }
+    if (!sql.isEmpty())
+        freeOnServer(sql);
+}
+
+ConnectionCore::Prepared* ConnectionCore::preparedFor(const std::string& key) {
+    auto it = prepared_.find(key);
+    if (it != prepared_.end()) {
+        preparedUse_.splice(preparedUse_.begin(), preparedUse_, it->second.use);
+        return &it->second;
+    }
+    // A text run once is only noted; one that comes again is kept.
+    if (runOnce_.insert(key).second) {
+        if (runOnce_.size() > kNajviseZapamcenih)
+            runOnce_.clear();
+        return nullptr;
+    }
+    runOnce_.erase(key);
+    if (prepared_.size() >= kNajviseSpremljenih)
+        dropPrepared(preparedUse_.back());
+    preparedUse_.push_front(key);
+    Prepared& p = prepared_[key];
+    p.name = "ado_" + std::to_string(++preparedNumber_);
+    p.use = preparedUse_.begin();
+    return &p;
+}
+
+// Forgets a kept statement and frees it on the server.
+void ConnectionCore::dropPrepared(const std::string& key) {
+    auto it = prepared_.find(key);
+    if (it == prepared_.end())
+        return;
+    const bool onServer = it->second.onServer;
+    const std::string name = it->second.name;
+    preparedUse_.erase(it->second.use);
+    prepared_.erase(it);
+    if (onServer)
+        freeOnServer("DEALLOCATE " + QByteArray::fromStdString(name));
+}
+
+// Runs DEALLOCATE statements, under their own savepoint inside a transaction: a statement the
+// session no longer has cannot end the transaction.
+void ConnectionCore::freeOnServer(const QByteArray& sql) {
+    const bool block = PQtransactionStatus(conn) == PQTRANS_INTRANS;
+    if (block)
+        wrap(PQexec(conn, "SAVEPOINT ado_statement"));
+    PgResultPtr r = wrap(PQexec(conn, sql.constData()));
+    if (block)
+        wrap(PQexec(conn, PQresultStatus(r.get()) == PGRES_COMMAND_OK
+                              ? "RELEASE SAVEPOINT ado_statement"
+                              : "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
 }
 
 PgResultPtr ConnectionCore::run(const Statement& st) {
@@ -311,11 +521,40 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
         if (upper.contains("CREATE") || upper.contains("ALTER"))
             bitNamesLoaded = false;
     }
+    // Before the session changes objects, the kept statements that read them are prepared
+    // anew: the new forms give their untyped values the new types, and a temporary table
+    // hides another.
+    if ((st.multi || !keepable(st.sql)) && !prepared_.empty()) {
+        QStringList names;
+        if (!changedObjects(st.sql, names))
+            unprepare(nullptr);
+        else if (!names.isEmpty())
+            unprepare(&names);
+    }
     PgResultPtr result;
     // The server's own view decides (a transaction begun by a statement text counts too).
-    const bool inBlock = PQtransactionStatus(conn) == PQTRANS_INTRANS;
+    const auto tx = PQtransactionStatus(conn);
+    const bool inBlock = tx == PQTRANS_INTRANS;
+    if (!st.multi && (inBlock || tx == PQTRANS_IDLE) && keepable(st.sql)) {
+        const std::string key = keyOf(st);
+        if (Prepared* p = preparedFor(key)) {
+            try {
+                preparedStale_ = false;
+                return runPipelined(st, inBlock, p);
+            } catch (const EDatabaseError&) {
+                if (!preparedStale_)
+                    throw;
+            }
+            // Prepared again (the failed run did nothing): a table changed since gives its
+            // new row form.
+            if (p->onServer)
+                freeOnServer("DEALLOCATE " + QByteArray::fromStdString(p->name));
+            p->onServer = false;
+            return runPipelined(st, inBlock, p);
+        }
+    }
     if (inBlock && !st.multi) {
-        result = runPipelined(st);
+        result = runPipelined(st, true);
     } else {
         if (inBlock)
             runPlain("SAVEPOINT ado_statement");

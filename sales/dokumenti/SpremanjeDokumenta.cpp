@@ -99,15 +99,18 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 "IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                 "PovratnaNaknadaCijena, "
                 "PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, UpdateUser, InsertTime, "
-                "UpdateTime) "
+                "UpdateTime, InsertServer) "
                 "SELECT :z, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
                 "x.nc, "
-                "x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada "
+                "x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, s.naziv "
                 "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(rb integer, roba uuid, naziv text, "
                 "namjena uuid, "
                 "pdv uuid, q numeric, c double precision, rp double precision, rc double precision, ri "
                 "numeric, "
-                "v numeric, p double precision, nc numeric, ni numeric, i numeric)",
+                "v numeric, p double precision, nc numeric, ni numeric, i numeric) "
+                // The server's name read once for all lines: the lines come with every entry
+                // value, so the database's per-line fill-in does not run for them.
+                "CROSS JOIN (SELECT fn_NazivServera() AS naziv) s",
                 {{"z", rezultat.id},
                  {"korisnik", d.korisnik},
                  {"sada", sada},

@@ -434,6 +434,40 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 8);
 }
 
+// Every saved line records who entered it, when and on which server (the installation's name
+// in PostavkeServer, none without it), as the database fills in a line written without them.
+TEST_F(ZaglavljaProdaje, SavedLinesRecordTheirEntryUserTimeAndServer) {
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "blagajnik";
+    NovaStavkaProdaje s;
+    s.robaNaziv = "Roba";
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 10;
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
+    const struct {
+        const char* postavke;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"INSERT INTO PostavkeServer (Naziv) VALUES ('CENTRALA')", "3 x blagajnik CENTRALA"},
+        {"SELECT 1", "3 x blagajnik -"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.postavke);
+        vlasnik.Execute("DELETE FROM PostavkeServer");
+        vlasnik.Execute(c.postavke);
+        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, {s, s, s});
+        EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) || ' x ' || min(InsertUser) || ' ' || "
+                                     "coalesce(min(InsertServer), '-') FROM FakturiranjeStavke WHERE "
+                                     "ZaglavljeID = '" +
+                                     r.id + "' AND InsertTime = UpdateTime AND InsertUser = UpdateUser")
+                      .toString(),
+                  c.ocekivano);
+    }
+    vlasnik.Execute("DELETE FROM PostavkeServer");
+}
+
 // What is stored is what the amounts were computed from: a quantity of 5 decimals is kept to 4
 // and its amount is the amount of those 4; a price of 8 decimals is kept to 6.
 TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {

@@ -820,6 +820,10 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
                             res.set_content(out, "text/xml; charset=utf-8");
                     });
     d->server->set_tcp_nodelay(true);
+    // A client's connection stays open for its further requests, as a service's does: the
+    // library's own default closes it after five, and every fifth receipt would then pay a
+    // new TLS handshake.
+    d->server->set_keep_alive_max_count(100000);
     d->port = d->server->bind_to_any_port("127.0.0.1");
     d->thread = std::thread([this] { d->server->listen_after_bind(); });
     while (!d->server->is_running())

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <libpq-fe.h>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -153,11 +155,46 @@ struct ConnectionCore {
     // Inside a transaction block on the server (however it was begun).
     bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
 
+    // Statements this session keeps prepared on the server: a text run a second time is
+    // prepared on its way (in the same round trip), so the server parses and plans it no
+    // more; after its first executions the server may keep one plan for every value.
+    struct Prepared {
+        std::string name;
+        bool onServer = false; // its Parse succeeded
+        std::list<std::string>::iterator use;
+    };
+    // The server holds a kept statement's analysed text and plan for the whole session: the
+    // print's statements take some 0.7 MB each, so a session keeps a working set, not a
+    // history.
+    static constexpr size_t kNajviseSpremljenih = 32;
+    // Texts run once are only noted (on the client): a statement that comes back between many
+    // one-off texts is still found.
+    static constexpr size_t kNajviseZapamcenih = 1024;
+    std::unordered_map<std::string, Prepared> prepared_;
+    std::list<std::string> preparedUse_; // keys, the most recently run first
+    std::unordered_set<std::string> runOnce_;
+    unsigned preparedNumber_ = 0;
+    // The last failure of a kept statement was the server's own finding that the statement
+    // is gone or its plan no longer fits (not the statement's work failing).
+    bool preparedStale_ = false;
+    void forgetPrepared();
+    // Frees on the server the kept statements that name one of the objects (all without
+    // them): before this session creates, alters or drops objects, whose new forms a kept
+    // statement would otherwise read with the types it took from the old ones (its untyped
+    // values) or not see (a temporary table that hides another).
+    void unprepare(const QStringList* names);
+
 private:
     std::shared_ptr<AsyncResult> pending_;
     int pendingTimeout_ = 0;
     void takePending(bool wait);
-    PgResultPtr runPipelined(const Statement& st);
+    // One round trip: [SAVEPOINT], [Parse of p], the statement, [RELEASE], Sync.
+    PgResultPtr runPipelined(const Statement& st, bool savepoint, Prepared* p = nullptr);
+    // The kept statement of a text and its parameter types (made when it ran before); null
+    // when it is not kept.
+    Prepared* preparedFor(const std::string& key);
+    void dropPrepared(const std::string& key);
+    void freeOnServer(const QByteArray& sql);
     PGresult* waitResult(int timeoutSeconds, bool& timedOut);
     void send(const Statement& st);
     [[noreturn]] void throwFrom(PGresult* r);
