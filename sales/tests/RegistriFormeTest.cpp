@@ -2347,3 +2347,42 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
     SCOPED_TRACE("Poslovne jedinice");
     provjeri(*f);
 }
+
+// What is typed into a sector's cell while the article is only browsed is the sector's text:
+// "-", "+" and "=" do not delete or add an article and Enter confirms the cell.
+TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C';"
+                 "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('C', 'Test F C', 1)");
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F staklenka', "
+                 "'TFS', 0)");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F staklenka", {}));
+    sales::KPDIzbornik& m = *f->KPD;
+    m.actSkupineKPD->trigger();
+    auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
+    ASSERT_TRUE(grid);
+    for (const char* naziv : {"Test F odjeljci 10-33", "Test F prerada + popravak", "Test F C = 10..33"}) {
+        SCOPED_TRACE(naziv);
+        seam.clear();
+        ASSERT_TRUE(m.qKPDSektori->Locate("Oznaka", "C", {}));
+        const QRect celija = grid->visualRect(grid->model()->index(grid->currentIndex().row(), 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, celija.center());
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        // Key by key to what has the focus: the first key opens the cell's editor.
+        for (const QChar z : QString::fromUtf8(naziv))
+            QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents(); // the cell's editor hands its text over queued
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+        EXPECT_EQ(m.qKPDSektori->FieldByName("Naziv").AsString(), naziv);
+        m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+        EXPECT_EQ(db().ExecuteScalar("SELECT Naziv FROM KPDSektori WHERE Oznaka = 'C'").toString(), naziv);
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F staklenka%'")
+                .toInt(),
+            1);
+        m.actSkupineKPD->trigger();
+    }
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C'");
+}
