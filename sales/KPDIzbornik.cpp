@@ -76,16 +76,16 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     tsKPDSektori->setObjectName("tsKPDSektori");
     auto* grdSektori = forma.Grid(tsKPDSektori, forma.AddDataSource(qKPDSektori), "grdKPDSektori");
     grdSektori->SetEditing(true);
-    // A new installation has no sectors yet: Insert on the grid adds one.
+    // A new installation has no sectors yet: Insert on the grid adds one. Its key is no change
+    // of the user's: a new row left untouched is dropped, not saved empty.
     grdSektori->DodavanjeRedova = true;
-    qKPDSektori->AfterInsert = [](ado::TDataSet& d) {
+    qKPDSektori->OnNewRecord = [](ado::TDataSet& d) {
         d.FieldByName("ID").SetAsString(funkcije::NoviGUID());
     };
     auto* povratak = forma.Row(tsKPDSektori, new QPushButton("Povratak"));
     povratak->setObjectName("btnKPDSektoriPovratak");
     framework::On(povratak, &QPushButton::clicked, &forma, [this] {
-        if (ado::InEditModes(qKPDSektori->State()))
-            qKPDSektori->Post();
+        qKPDSektori->CheckBrowseMode();
         PrikaziKPDStranicu(0);
     });
     kartice_->addTab(tsKPDSektori, "KPD sektori");

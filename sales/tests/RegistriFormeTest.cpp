@@ -2348,6 +2348,49 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
     provjeri(*f);
 }
 
+// A sector is added in the grid of "Skupine KPD" as it is typed: Insert, the letter, Tab, the name,
+// Tab and Space for "Koristi se"; "Povratak" saves it. A new row left untouched is no sector.
+TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+    const auto sektori = [this] {
+        return db()
+            .ExecuteScalar(
+                "SELECT string_agg(coalesce(Oznaka, '-') || '/' || coalesce(Naziv, '-') || '/' || "
+                "coalesce(KoristiSe, 0), ';') FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL")
+            .toString();
+    };
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    sales::KPDIzbornik& m = *f->KPD;
+    const auto tipke = [](const QString& tekst) {
+        for (const QChar z : tekst)
+            QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+    };
+    m.actSkupineKPD->trigger();
+    auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
+    ASSERT_TRUE(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(sektori(), "");
+
+    m.actSkupineKPD->trigger();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
+    tipke("C");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents(); // the cell's editor hands its text over queued
+    tipke("Test F industrija");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->currentIndex().column(), 2);
+    QTest::keyClick(grid, Qt::Key_Space);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(sektori(), "C/Test F industrija/1");
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+}
+
 // What is typed into a sector's cell while the article is only browsed is the sector's text:
 // "-", "+" and "=" do not delete or add an article and Enter confirms the cell.
 TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
