@@ -2211,6 +2211,7 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
                      "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
     };
     pocisti();
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     FormRegistry registry;
     sales::registriraj(registry);
     FormArgs args;
@@ -2349,9 +2350,15 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
 }
 
 // A sector is added in the grid of "Skupine KPD" as it is typed: Insert, the letter, Tab, the name,
-// Tab and Space for "Koristi se"; "Povratak" saves it. A new row left untouched is no sector.
+// Tab and Space for "Koristi se"; "Povratak" saves it. A new row left untouched is no sector. The
+// sectors decide the codes every article may carry: a user without the right to change important
+// master data sees them and changes nothing.
 TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
     db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = "
+                                           "(SELECT uid FROM sysusers WHERE login = " +
+                                           rtl::QuotedStr(testsupport::suiteParams().User) + ")");
     const auto sektori = [this] {
         return db()
             .ExecuteScalar(
@@ -2368,6 +2375,16 @@ TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
     m.actSkupineKPD->trigger();
     auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
     ASSERT_TRUE(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    tipke("C");
+    QApplication::processEvents();
+    EXPECT_EQ(m.qKPDSektori->State(), ado::dsBrowse);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(sektori(), "");
+
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    m.actSkupineKPD->trigger();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::keyClick(grid, Qt::Key_Insert);
     ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
@@ -2394,6 +2411,7 @@ TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
 // What is typed into a sector's cell while the article is only browsed is the sector's text:
 // "-", "+" and "=" do not delete or add an article and Enter confirms the cell.
 TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C';"
                  "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('C', 'Test F C', 1)");
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F staklenka', "
