@@ -292,7 +292,7 @@ void TfrmInheritAzuriranje::FormClose(TCloseAction& action) {
 
 void TfrmInheritAzuriranje::FormKeyPress(QChar& key) {
     TfrmInheritForm::FormKeyPress(key);
-    if (key == QChar('\r') && EnterKaoTab()) {
+    if (key == QChar('\r') && EnterKaoTab() && !FokusIzvanZapisa()) {
         const bool back = KeyShift() & Qt::ShiftModifier;
         focusNextPrevChild(!back);
         key = QChar();
@@ -302,7 +302,8 @@ void TfrmInheritAzuriranje::FormKeyPress(QChar& key) {
 void TfrmInheritAzuriranje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
     const ado::TDataSetState state = qMain->State();
-    if (state == ado::dsBrowse) {
+    // Keys typed on a page that edits something else are that page's text, not commands on the row.
+    if (state == ado::dsBrowse && !FokusIzvanZapisa()) {
         if (isMainPlus(key, shift)) {
             qMain->Insert();
         } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
@@ -405,11 +406,17 @@ void TfrmInheritAzuriranje::grdMainKeyUp(int& key, Qt::KeyboardModifiers shift, 
     }
 }
 
-void TfrmInheritAzuriranje::pcUnosEnter() {
+bool TfrmInheritAzuriranje::FokusIzvanZapisa() const {
     QWidget* fokus = QApplication::focusWidget();
     for (QWidget* s : StraniceIzvanZapisa)
         if (fokus && (s == fokus || s->isAncestorOf(fokus)))
-            return;
+            return true;
+    return false;
+}
+
+void TfrmInheritAzuriranje::pcUnosEnter() {
+    if (FokusIzvanZapisa())
+        return;
     if (qMain->State() == ado::dsBrowse)
         edtTrazi->setFocus();
 }

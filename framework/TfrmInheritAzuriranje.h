@@ -65,8 +65,10 @@ public:
 
     QString FModul;
     // Pages of pcUnos that edit something other than the row (their own lists and boxes):
-    // entering them while the row is browsed keeps the focus there.
+    // entering them while the row is browsed keeps the focus there, and the keys typed there
+    // (Enter, "+", "-", F5) are theirs, not the row's commands.
     std::vector<QWidget*> StraniceIzvanZapisa;
+    bool FokusIzvanZapisa() const;
 
     void FormCreate() override;
     void FormShow() override;

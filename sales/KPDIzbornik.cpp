@@ -8,6 +8,7 @@
 #include "framework/TfrmInheritForm.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/PravaKorisnika.h"
 #include "sales/PravilaRobe.h"
 #include "shell/PostavkeIni.h"
 
@@ -74,18 +75,16 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
 
     tsKPDSektori = new QWidget;
     tsKPDSektori->setObjectName("tsKPDSektori");
-    auto* grdSektori = forma.Grid(tsKPDSektori, forma.AddDataSource(qKPDSektori), "grdKPDSektori");
-    grdSektori->SetEditing(true);
-    // A new installation has no sectors yet: Insert on the grid adds one.
-    grdSektori->DodavanjeRedova = true;
-    qKPDSektori->AfterInsert = [](ado::TDataSet& d) {
+    grdSektori_ = forma.Grid(tsKPDSektori, forma.AddDataSource(qKPDSektori), "grdKPDSektori");
+    // A new row's key is no change of the user's: a new row left untouched is dropped, not
+    // saved empty.
+    qKPDSektori->OnNewRecord = [](ado::TDataSet& d) {
         d.FieldByName("ID").SetAsString(funkcije::NoviGUID());
     };
     auto* povratak = forma.Row(tsKPDSektori, new QPushButton("Povratak"));
     povratak->setObjectName("btnKPDSektoriPovratak");
     framework::On(povratak, &QPushButton::clicked, &forma, [this] {
-        if (ado::InEditModes(qKPDSektori->State()))
-            qKPDSektori->Post();
+        qKPDSektori->CheckBrowseMode();
         PrikaziKPDStranicu(0);
     });
     kartice_->addTab(tsKPDSektori, "KPD sektori");
@@ -112,6 +111,11 @@ void KPDIzbornik::PrikaziKPDStranicu(int koja) {
                                                      : ro.FieldByName("PodrucjeDjelatnosti").AsString());
         kartice_->setCurrentWidget(tsKPDDjelatnost);
     } else if (koja == 2) {
+        // The sectors decide which KPD codes every article may carry: they are changed (and a new
+        // installation's added with Insert) by whoever may change the KPD codes themselves.
+        const bool smije = ImaPravo(*qKPDSektori->Connection(), "VazniMaticniIFiskalniPodaci");
+        grdSektori_->SetEditing(smije);
+        grdSektori_->DodavanjeRedova = smije;
         framework::HourglassCursor();
         if (qKPDSektori->Active())
             qKPDSektori->Requery();

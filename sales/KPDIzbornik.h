@@ -22,8 +22,9 @@ class TADOQuery;
 }
 
 namespace framework {
+class TDBGrid;
 class TfrmInheritForm;
-}
+} // namespace framework
 
 namespace sales {
 
@@ -53,6 +54,7 @@ public:
 
 private:
     QTabWidget* kartice_;
+    framework::TDBGrid* grdSektori_;
     std::function<QString()> radnaOrganizacija_;
 };
 

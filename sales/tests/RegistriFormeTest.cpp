@@ -2211,6 +2211,7 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
                      "DELETE FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'TFD'");
     };
     pocisti();
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     FormRegistry registry;
     sales::registriraj(registry);
     FormArgs args;
@@ -2346,4 +2347,103 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
     QApplication::processEvents();
     SCOPED_TRACE("Poslovne jedinice");
     provjeri(*f);
+}
+
+// A sector is added in the grid of "Skupine KPD" as it is typed: Insert, the letter, Tab, the name,
+// Tab and Space for "Koristi se"; "Povratak" saves it. A new row left untouched is no sector. The
+// sectors decide the codes every article may carry: a user without the right to change important
+// master data sees them and changes nothing.
+TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = "
+                                           "(SELECT uid FROM sysusers WHERE login = " +
+                                           rtl::QuotedStr(testsupport::suiteParams().User) + ")");
+    const auto sektori = [this] {
+        return db()
+            .ExecuteScalar(
+                "SELECT string_agg(coalesce(Oznaka, '-') || '/' || coalesce(Naziv, '-') || '/' || "
+                "coalesce(KoristiSe, 0), ';') FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL")
+            .toString();
+    };
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    sales::KPDIzbornik& m = *f->KPD;
+    const auto tipke = [](const QString& tekst) {
+        for (const QChar z : tekst)
+            QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+    };
+    m.actSkupineKPD->trigger();
+    auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
+    ASSERT_TRUE(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    tipke("C");
+    QApplication::processEvents();
+    EXPECT_EQ(m.qKPDSektori->State(), ado::dsBrowse);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(sektori(), "");
+
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    m.actSkupineKPD->trigger();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(sektori(), "");
+
+    m.actSkupineKPD->trigger();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    ASSERT_EQ(m.qKPDSektori->State(), ado::dsInsert);
+    tipke("C");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents(); // the cell's editor hands its text over queued
+    tipke("Test F industrija");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->currentIndex().column(), 2);
+    QTest::keyClick(grid, Qt::Key_Space);
+    m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+    EXPECT_EQ(sektori(), "C/Test F industrija/1");
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL");
+}
+
+// What is typed into a sector's cell while the article is only browsed is the sector's text:
+// "-", "+" and "=" do not delete or add an article and Enter confirms the cell.
+TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
+    testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C';"
+                 "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('C', 'Test F C', 1)");
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F staklenka', "
+                 "'TFS', 0)");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F staklenka", {}));
+    sales::KPDIzbornik& m = *f->KPD;
+    m.actSkupineKPD->trigger();
+    auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
+    ASSERT_TRUE(grid);
+    for (const char* naziv : {"Test F odjeljci 10-33", "Test F prerada + popravak", "Test F C = 10..33"}) {
+        SCOPED_TRACE(naziv);
+        seam.clear();
+        ASSERT_TRUE(m.qKPDSektori->Locate("Oznaka", "C", {}));
+        const QRect celija = grid->visualRect(grid->model()->index(grid->currentIndex().row(), 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, celija.center());
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        // Key by key to what has the focus: the first key opens the cell's editor.
+        for (const QChar z : QString::fromUtf8(naziv))
+            QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents(); // the cell's editor hands its text over queued
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+        EXPECT_EQ(m.qKPDSektori->FieldByName("Naziv").AsString(), naziv);
+        m.tsKPDSektori->findChild<QPushButton*>("btnKPDSektoriPovratak")->click();
+        EXPECT_EQ(db().ExecuteScalar("SELECT Naziv FROM KPDSektori WHERE Oznaka = 'C'").toString(), naziv);
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F staklenka%'")
+                .toInt(),
+            1);
+        m.actSkupineKPD->trigger();
+    }
+    db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C'");
 }
