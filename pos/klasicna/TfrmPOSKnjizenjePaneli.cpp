@@ -7,6 +7,7 @@
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
+#include "pos/sale/DugmadKartica.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/PozadinskeProvjere.h"
@@ -475,24 +476,10 @@ void TfrmPOSKnjizenje::UcitajPanelIzboraKartica() {
     if (kartice_.isEmpty())
         return;
     const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
-    const QString slike = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone"));
-    int n = 0;
-    for (const KarticaProdaje& k : std::as_const(kartice_)) {
-        auto* g = new QToolButton(pnlIzborKartica);
-        g->setObjectName("btnKartica" + QString::number(n + 1));
-        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
-        g->setFocusPolicy(Qt::NoFocus);
-        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
-        if (!slika.isEmpty())
-            g->setIcon(QIcon(slika));
-        else
-            g->setText(k.Naziv);
-        g->setProperty("FInfo", k.ID);
-        const QString id = k.ID;
-        connect(g, &QToolButton::clicked, this,
-                [this, id] { framework::Guard([&] { btnDugmeIzboraKarticaClick(id); }); });
-        ++n;
-    }
+    const int n =
+        DodajDugmadKartica(pnlIzborKartica, kartice_,
+                           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone")),
+                           [this](const QString& id) { btnDugmeIzboraKarticaClick(id); });
     const QPoint zadnji = PolozajDugmeta(r, n - 1);
     pnlIzborKartica->resize(std::min(n, r.Komada) * (r.Sirina + r.Razmak) + r.Razmak,
                             zadnji.y() + r.Visina + r.Razmak);

@@ -162,9 +162,7 @@ public:
     QString filterNaziva;         // the goods buttons show goods whose name holds this text
     using Favorit = FavoritProdaje;
     QList<Favorit> favoriti;
-    struct Kartica {
-        QString ID, Naziv, SlikaMala;
-    };
+    using Kartica = KarticaProdaje;
     QList<Kartica> kartice;
 
     // Controls.

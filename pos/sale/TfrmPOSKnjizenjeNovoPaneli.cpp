@@ -2,6 +2,7 @@
 // buttons built from the panel rules (DugmadPanela), and what a press does.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/sale/DugmadKartica.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonText.h"
@@ -234,24 +235,8 @@ void TfrmPOSKnjizenjeNovo::UcitajPanelIzboraKartica() {
     if (kartice.isEmpty())
         return;
     const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
-    const QString slike = mapaSlika("Ikone");
-    int n = 0;
-    for (const Kartica& k : std::as_const(kartice)) {
-        auto* g = new QToolButton(pnlIzborKartica);
-        g->setObjectName("btnKartica" + QString::number(n + 1));
-        g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
-        g->setFocusPolicy(Qt::NoFocus);
-        const QString slika = SlikaDugmeta(slike, k.SlikaMala);
-        if (!slika.isEmpty())
-            g->setIcon(QIcon(slika));
-        else
-            g->setText(k.Naziv);
-        g->setProperty("FInfo", k.ID);
-        const QString id = k.ID;
-        connect(g, &QToolButton::clicked, this,
-                [this, id] { framework::Guard([&] { btnDugmeIzboraKarticaClick(id); }); });
-        ++n;
-    }
+    const int n = DodajDugmadKartica(pnlIzborKartica, kartice, mapaSlika("Ikone"),
+                                     [this](const QString& id) { btnDugmeIzboraKarticaClick(id); });
     pnlIzborKartica->resize(358, PolozajDugmeta(r, n - 1).y() + 88);
 }
 
