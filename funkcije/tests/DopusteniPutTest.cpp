@@ -21,10 +21,13 @@ const DopusteniPut kPutevi[] = {
     DopusteniPut::RacunIzDokumenata,       DopusteniPut::StornoDokumenta,
 };
 
+// A path of one document's run is opened for a document key.
 bool otvori(ado::TADOConnection& c, DopusteniPut put) {
     c.BeginTrans();
     try {
-        const bool r = funkcije::OtvoriDopusteniPut(c, put);
+        const bool r = funkcije::PutZaCijeluTransakciju(put)
+                           ? funkcije::OtvoriDopusteniPut(c, put)
+                           : funkcije::OtvoriDopusteniPut(c, put, {"{6f1c2d3e-0000-4000-8000-00000000a001}"});
         c.RollbackTrans();
         return r;
     } catch (...) {
@@ -51,4 +54,10 @@ TEST(DopusteniPut, EveryPathIsKnownAndOpensOnlyWithItsRight) {
     EXPECT_FALSE(otvori(korisnik, DopusteniPut::KnjizenjeRacunaBlagajne));
     // Outside a transaction a mark would end with its statement: a fault of the caller.
     EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::KorekcijaIznosa), std::logic_error);
+    // The storno opens its path for the documents it names, and those are document keys.
+    korisnik.BeginTrans();
+    EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta), std::logic_error);
+    EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta, {"1}'); --"}),
+                 std::invalid_argument);
+    korisnik.RollbackTrans();
 }
