@@ -139,8 +139,8 @@ bool StatusiKnjizenja::OtvoriPutStatusa(const QString& zaglavljeID) {
         throw std::invalid_argument("The path of the status control is opened for a document key");
     return Skalar(conn_,
                   QStringLiteral("SELECT CASE WHEN welmo_putevi.OtvoriPut('status_dokumenta', "
-                                 "ARRAY[CAST(:ID AS uuid)]) THEN 1 ELSE 0 END"),
-                  {{QStringLiteral("ID"), kljuc.toString(QUuid::WithoutBraces)}})
+                                 "CAST(:ID AS uuid[])) THEN 1 ELSE 0 END"),
+                  {{QStringLiteral("ID"), QStringLiteral("{%1}").arg(kljuc.toString(QUuid::WithoutBraces))}})
                .toInt() == 1;
 }
 
