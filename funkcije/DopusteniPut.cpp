@@ -36,7 +36,7 @@ QString NazivPuta(DopusteniPut put) {
 }
 
 bool PutZaCijeluTransakciju(DopusteniPut put) {
-    return put != DopusteniPut::StornoDokumenta;
+    return put != DopusteniPut::StornoDokumenta && put != DopusteniPut::KnjizenjeRacunaBlagajne;
 }
 
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put) {

@@ -1,6 +1,6 @@
 -- A path past the hold on closed documents opens for the documents its run writes. The runs that
 -- change one document or a few named ones (the clearing of a status from the document forms, the
--- storno of a document) open their path with the header keys of those documents:
+-- storno of a document, a till receipt booked into its day's sales document) open their path with the header keys of those documents:
 -- `welmo_putevi.OtvoriPut(put, kljucevi)` checks the user's right as `OtvoriPut(put)` does and
 -- marks the keys for the calling transaction of this backend; the holds ask
 -- `welmo_putevi.PutOtvoren(put, kljuc)` with the key of the row's document, so another closed
@@ -24,7 +24,6 @@ INSERT INTO welmo_putevi.SkupniPutevi (Put) VALUES
     ('korekcija_iznosa'),           -- the lines of a period
     ('usklada_nabavnih_cijena'),    -- the internal documents of a period
     ('nabavne_iz_prosjecnog_ruca'), -- the documents of a period
-    ('knjizenje_racuna_blagajne'),  -- the day's sales documents of the receipts of a period
     ('racun_iz_dokumenata');        -- the documents taken over and the stornos made of them
 
 -- The marked documents: a path opened by a transaction of a backend for the header keys named.
@@ -86,7 +85,9 @@ END
 $$;
 
 -- Whether the calling transaction of this backend may write the document of the key on the named
--- path (any path when NULL): the path opened for the whole transaction or for that document.
+-- path: the path opened for the whole transaction or for that document. Asked for any path (NULL),
+-- as the holds on lines and headers ask, the status-control and storno paths do not count: they
+-- move the document's status only.
 CREATE OR REPLACE FUNCTION welmo_putevi.PutOtvoren(put text, kljuc uuid) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniPutevi o
@@ -95,7 +96,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
         OR EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniDokumenti o
                     WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
                       AND o.Kljuc = PutOtvoren.kljuc
-                      AND (PutOtvoren.put IS NULL OR o.Put = PutOtvoren.put))
+                      AND (o.Put = PutOtvoren.put
+                           OR (PutOtvoren.put IS NULL AND o.Put NOT IN ('status_dokumenta', 'storno_dokumenta'))))
 $$;
 
 REVOKE ALL ON FUNCTION welmo_putevi.OtvoriPut(text, uuid[]) FROM PUBLIC;

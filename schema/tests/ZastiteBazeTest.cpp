@@ -720,8 +720,12 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
     auto skladistar = kao(kZSkladistar);
     auto voditelj = kao(kZVoditelj);
     auto administrator = vlasnik();
+    // The till's booking opens for the day's document it names; the others for the transaction.
     const auto otvori = [](ado::TADOConnection& c, const char* put) {
-        return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1')").arg(put)).toString() == "t";
+        const QString kljucevi =
+            QString(put) == "knjizenje_racuna_blagajne" ? ", ARRAY[gen_random_uuid()]" : "";
+        return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1'%2)").arg(put, kljucevi))
+                   .toString() == "t";
     };
     for (const auto& p : putevi) {
         SCOPED_TRACE(p.put);
@@ -944,7 +948,22 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
          "(pg_current_xact_id(), pg_backend_pid(), " +
              b + ", 'status_dokumenta')",
          "42501", "A: Z 25 B: Z 40"},
+        // The till's booking into A's lines: B's stay held, alone or in one statement with A's.
+        {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaB.mid(2), "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) +
+             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + b +
+             ", 2, 7)",
+         "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) +
+             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + a +
+             ", 2, 7), (" + b + ", 2, 7)",
+         "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac, "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne')" + linijaA, "P0001",
+         "A: Z 25 B: Z 40"},
         // The documents the runs are for.
+        {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "", "A: Z 1 B: Z 40"},
         {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
         {kZProdavac, otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "", "A: Z 25 B: S 1"},
         // Keys added by a second call of the same transaction.
