@@ -36,7 +36,8 @@ QString NazivPuta(DopusteniPut put) {
 }
 
 bool PutZaCijeluTransakciju(DopusteniPut put) {
-    return put != DopusteniPut::StornoDokumenta && put != DopusteniPut::KnjizenjeRacunaBlagajne;
+    return put != DopusteniPut::StornoDokumenta && put != DopusteniPut::KnjizenjeRacunaBlagajne &&
+           put != DopusteniPut::RacunIzDokumenata;
 }
 
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put) {

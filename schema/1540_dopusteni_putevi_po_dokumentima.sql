@@ -1,6 +1,7 @@
 -- A path past the hold on closed documents opens for the documents its run writes. The runs that
 -- change one document or a few named ones (the clearing of a status from the document forms, the
--- storno of a document, a till receipt booked into its day's sales document) open their path with the header keys of those documents:
+-- storno of a document, a till receipt booked into its day's sales document, a till receipt made
+-- from sales documents) open their path with the header keys of those documents:
 -- `welmo_putevi.OtvoriPut(put, kljucevi)` checks the user's right as `OtvoriPut(put)` does and
 -- marks the keys for the calling transaction of this backend; the holds ask
 -- `welmo_putevi.PutOtvoren(put, kljuc)` with the key of the row's document, so another closed
@@ -23,8 +24,7 @@ INSERT INTO welmo_putevi.SkupniPutevi (Put) VALUES
     ('obrada_nabavne_cijene'),      -- the issues of a period
     ('korekcija_iznosa'),           -- the lines of a period
     ('usklada_nabavnih_cijena'),    -- the internal documents of a period
-    ('nabavne_iz_prosjecnog_ruca'), -- the documents of a period
-    ('racun_iz_dokumenata');        -- the documents taken over and the stornos made of them
+    ('nabavne_iz_prosjecnog_ruca'); -- the documents of a period
 
 -- The marked documents: a path opened by a transaction of a backend for the header keys named.
 -- Only the functions below write them.

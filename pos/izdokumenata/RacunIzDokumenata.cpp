@@ -120,8 +120,12 @@ RacunIzDokumenata::RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablic
 QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
     return UTransakciji(conn_, [&] {
         // The documents taken over become invoiced and their stornos copy them whole, lines
-        // included: this run's own rule, which the database's hold on such lines lets past.
-        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata);
+        // included: this run's own rule, which the database's hold on such lines lets past for
+        // these documents (and each storno as it is made).
+        QStringList kljucevi;
+        for (const DokumentZaRacun& d : oznaceni)
+            kljucevi << d.ID;
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata, kljucevi);
         QStringList storna;
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {
@@ -158,6 +162,8 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
         const bool racun =
             klasa == QStringLiteral("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // The storno is invoiced as its source: its lines go in on this run's path, opened for it.
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata, {id});
         // Every column copied, then the storno's own values over it.
         const QStringList zaglavlje = stupciZaKopiju(conn_, QStringLiteral("FakturiranjeZaglavlja"));
         QStringList vrijednosti;

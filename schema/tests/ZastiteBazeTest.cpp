@@ -720,10 +720,11 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
     auto skladistar = kao(kZSkladistar);
     auto voditelj = kao(kZVoditelj);
     auto administrator = vlasnik();
-    // The till's booking opens for the day's document it names; the others for the transaction.
+    // The till's runs open for the documents they name; the others for the transaction.
     const auto otvori = [](ado::TADOConnection& c, const char* put) {
-        const QString kljucevi =
-            QString(put) == "knjizenje_racuna_blagajne" ? ", ARRAY[gen_random_uuid()]" : "";
+        const QString kljucevi = QStringList{"knjizenje_racuna_blagajne", "racun_iz_dokumenata"}.contains(put)
+                                     ? ", ARRAY[gen_random_uuid()]"
+                                     : "";
         return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1'%2)").arg(put, kljucevi))
                    .toString() == "t";
     };
