@@ -36,8 +36,15 @@ QString NazivPuta(DopusteniPut put) {
 }
 
 bool PutZaCijeluTransakciju(DopusteniPut put) {
-    return put != DopusteniPut::StornoDokumenta && put != DopusteniPut::KnjizenjeRacunaBlagajne &&
-           put != DopusteniPut::RacunIzDokumenata;
+    switch (put) {
+    case DopusteniPut::StornoDokumenta:
+    case DopusteniPut::KnjizenjeRacunaBlagajne:
+    case DopusteniPut::RacunIzDokumenata:
+    case DopusteniPut::GeneriranjeZaduzenja:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put) {

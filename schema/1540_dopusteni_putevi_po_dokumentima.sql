@@ -1,7 +1,7 @@
 -- A path past the hold on closed documents opens for the documents its run writes. The runs that
 -- change one document or a few named ones (the clearing of a status from the document forms, the
 -- storno of a document, a till receipt booked into its day's sales document, a till receipt made
--- from sales documents) open their path with the header keys of those documents:
+-- from sales documents, a charge document generated from another) open their path with the header keys of those documents:
 -- `welmo_putevi.OtvoriPut(put, kljucevi)` checks the user's right as `OtvoriPut(put)` does and
 -- marks the keys for the calling transaction of this backend; the holds ask
 -- `welmo_putevi.PutOtvoren(put, kljuc)` with the key of the row's document, so another closed
@@ -20,7 +20,6 @@ DELETE FROM welmo_putevi.SkupniPutevi;
 INSERT INTO welmo_putevi.SkupniPutevi (Put) VALUES
     ('prenumeriranje'),             -- every document of a year and kind
     ('preracun_zbog_korekcije'),    -- the lines a selection of documents and goods names
-    ('generiranje_zaduzenja'),      -- the charge document and the documents it is generated from
     ('obrada_nabavne_cijene'),      -- the issues of a period
     ('korekcija_iznosa'),           -- the lines of a period
     ('usklada_nabavnih_cijena'),    -- the internal documents of a period

@@ -720,11 +720,13 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
     auto skladistar = kao(kZSkladistar);
     auto voditelj = kao(kZVoditelj);
     auto administrator = vlasnik();
-    // The till's runs open for the documents they name; the others for the transaction.
+    // The runs of named documents open for them; the others for the transaction.
     const auto otvori = [](ado::TADOConnection& c, const char* put) {
-        const QString kljucevi = QStringList{"knjizenje_racuna_blagajne", "racun_iz_dokumenata"}.contains(put)
-                                     ? ", ARRAY[gen_random_uuid()]"
-                                     : "";
+        const QString kljucevi =
+            QStringList{"knjizenje_racuna_blagajne", "racun_iz_dokumenata", "generiranje_zaduzenja"}.contains(
+                put)
+                ? ", ARRAY[gen_random_uuid()]"
+                : "";
         return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1'%2)").arg(put, kljucevi))
                    .toString() == "t";
     };
