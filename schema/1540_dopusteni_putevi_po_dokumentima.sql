@@ -86,12 +86,13 @@ $$;
 -- Whether the calling transaction of this backend may write the document of the key on the named
 -- path: the path opened for the whole transaction or for that document. Asked for any path (NULL),
 -- as the holds on lines and headers ask, the status-control and storno paths do not count: they
--- move the document's status only.
+-- move the document's status only; nor does the renumbering, which moves the headers' numbers
+-- only (the header's hold asks it by name for that column).
 CREATE OR REPLACE FUNCTION welmo_putevi.PutOtvoren(put text, kljuc uuid) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     SELECT EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniPutevi o
                     WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
-                      AND (PutOtvoren.put IS NULL OR o.Put = PutOtvoren.put))
+                      AND (o.Put = PutOtvoren.put OR (PutOtvoren.put IS NULL AND o.Put <> 'prenumeriranje')))
         OR EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniDokumenti o
                     WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
                       AND o.Kljuc = PutOtvoren.kljuc

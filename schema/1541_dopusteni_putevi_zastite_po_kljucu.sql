@@ -2,7 +2,8 @@
 -- document: a line by its header's key, a header by its own. A path opened for the whole
 -- transaction still passes every document; one opened for named documents (1540) passes those
 -- only, so a run bound to its documents changes no other closed document in its transaction.
--- The bodies are those of 1515 and 1512 otherwise.
+-- The renumbering's path passes a header's number only, never its other held columns or its
+-- lines. The bodies are those of 1515 and 1512 otherwise.
 
 -- The hold on a closed document's lines (1504).
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeZakljucanDokument() RETURNS trigger
@@ -59,7 +60,18 @@ BEGIN
                 NEW.PoslovniPartnerID, NEW.UlazniDokumentID, NEW.UlazniDokumentBroj, NEW.UlazniDokumentDatum,
                 NEW.URUkupniIznos, NEW.DatumDopreme, NEW.NacinDopremeID, NEW.MjestoTroskaID, NEW.NosiocTroskaID,
                 NEW.FakturiraID, NEW.Opis, NEW.Napomena, NEW.Provizija, NEW.Popust1, NEW.Popust2))
-       AND NOT welmo_putevi.PutOtvoren(NULL::text, OLD.ID) THEN
+       AND NOT welmo_putevi.PutOtvoren(NULL::text, OLD.ID)
+       -- The renumbering of a year moves the number and nothing else.
+       AND NOT (TG_OP = 'UPDATE' AND welmo_putevi.PutOtvoren('prenumeriranje'::text, OLD.ID)
+                AND (OLD.DokumentFakturiranjaID, OLD.RadnaOrganizacijaID, OLD.PoslovnaJedinicaID, OLD.Datum,
+                     OLD.PoslovniPartnerID, OLD.UlazniDokumentID, OLD.UlazniDokumentBroj, OLD.UlazniDokumentDatum,
+                     OLD.URUkupniIznos, OLD.DatumDopreme, OLD.NacinDopremeID, OLD.MjestoTroskaID, OLD.NosiocTroskaID,
+                     OLD.FakturiraID, OLD.Opis, OLD.Napomena, OLD.Provizija, OLD.Popust1, OLD.Popust2)
+                    IS NOT DISTINCT FROM
+                    (NEW.DokumentFakturiranjaID, NEW.RadnaOrganizacijaID, NEW.PoslovnaJedinicaID, NEW.Datum,
+                     NEW.PoslovniPartnerID, NEW.UlazniDokumentID, NEW.UlazniDokumentBroj, NEW.UlazniDokumentDatum,
+                     NEW.URUkupniIznos, NEW.DatumDopreme, NEW.NacinDopremeID, NEW.MjestoTroskaID, NEW.NosiocTroskaID,
+                     NEW.FakturiraID, NEW.Opis, NEW.Napomena, NEW.Provizija, NEW.Popust1, NEW.Popust2)) THEN
         RAISE EXCEPTION '%', CASE oznaka
             WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
             WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
@@ -254,3 +266,33 @@ BEGIN
             UpdateTime = clock_timestamp();
     RETURN NULL;
 END $$;
+
+-- A closed document keeps its key: under another key its lines and held columns would be asked
+-- for the path of a document the run never named (a key of a new document, which runs open), and
+-- what points to it without a foreign key would lose it. No run moves a header's key; the owner's
+-- maintenance is not held.
+CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaKljucZakljucanog() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    oznaka text;
+BEGIN
+    IF pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER') THEN
+        RETURN NEW;
+    END IF;
+    SELECT s.Oznaka::text INTO oznaka FROM StatusiKnjizenja s WHERE s.ID = OLD.StatusKnjizenjaID;
+    IF oznaka IN ('Z', 'K', 'O', 'F', 'A') THEN
+        RAISE EXCEPTION '%', CASE oznaka
+            WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
+            WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
+            WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
+            WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
+            ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END;
+    END IF;
+    RETURN NEW;
+END $$;
+
+DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaKljucZakljucanog ON FakturiranjeZaglavlja;
+CREATE TRIGGER trgFakturiranjeZaglavljaKljucZakljucanog
+    BEFORE UPDATE OF ID ON FakturiranjeZaglavlja
+    FOR EACH ROW WHEN (OLD.StatusKnjizenjaID IS NOT NULL AND OLD.ID IS DISTINCT FROM NEW.ID)
+    EXECUTE FUNCTION trgFakturiranjeZaglavljaKljucZakljucanog();

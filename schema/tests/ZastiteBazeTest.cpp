@@ -461,7 +461,7 @@ TEST_F(ZastiteBaze, AFiscalizedDocumentNamesTheColumnItKeeps) {
 
     // Fiscalized in this transaction: its number is still its own to set; after the commit it
     // is kept.
-    const QString novi = "'00000000-0000-0000-0000-0000000000c2'";
+    const QString novi = "'00000000-0000-0000-0000-0000000000c8'";
     const QString prazan = "'00000000-0000-0000-0000-0000000000c3'";
     vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + novi + ", " + prazan + ")");
     blagajnik->BeginTrans();
@@ -698,6 +698,17 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
     EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
     EXPECT_EQ(stanjeNaredbe(*skladistar, "SELECT count(*) FROM welmo_putevi.OtvoreniPutevi").toStdString(),
               "42501");
+
+    // The renumbering of a year (the clerk's "Izmjena") moves the closed document's number and
+    // nothing else: not its lines, not another held column with the number.
+    const QString prenumeriranje = "SELECT welmo_putevi.OtvoriPut('prenumeriranje'); ";
+    for (const QString& p :
+         {promjene[0], promjene[1], promjene[2], promjene[4],
+          "UPDATE FakturiranjeZaglavlja SET Broj = 9, Opis = 'drugi' WHERE ID = " + zaglavlje})
+        EXPECT_EQ(stanjeNaredbe(*skladistar, prenumeriranje + p).toStdString(), "P0001") << p.toStdString();
+    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    EXPECT_EQ(stanjeNaredbe(*skladistar, prenumeriranje + promjene[3]).toStdString(), "");
+    EXPECT_EQ(dokument(), "9 1:12.0000,2:4.0000");
 }
 
 // Which user each run lets past: the run's right as its screen asks it, the owner every run.
@@ -983,5 +994,40 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
         // The mark ends with its transaction: the next one of the same connection is held.
         pripremi();
         EXPECT_EQ(stanjeNaredbe(*veza, status("NULL", a + ", " + b)).toStdString(), "P0001");
+    }
+
+    // A closed document keeps its key: moved under the key of a new document a run opened (the
+    // charge generator's), it would take lines on that path; nor does its key move alone.
+    const QString c = "'00000000-0000-0000-0000-0000000000e7'";
+    const QString novi = "'00000000-0000-0000-0000-0000000000e8'";
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + c + ", " + novi +
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + c + ", " + novi + ")");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, "
+                    "StatusKnjizenjaID) VALUES (" +
+                    c +
+                    ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite'), 13, "
+                    "'2026-12-19', " +
+                    statusa("Z") + ")");
+    }
+    const auto kljucC = [&] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT string_agg(z.ID::text || ' ' || (SELECT count(*) FROM FakturiranjeStavke t "
+                "WHERE t.ZaglavljeID = z.ID), ',') FROM FakturiranjeZaglavlja z WHERE z.ID IN (" +
+                c + ", " + novi + ")")
+            .toString()
+            .toStdString();
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const QString& sql :
+         {"UPDATE FakturiranjeZaglavlja SET ID = " + novi + " WHERE ID = " + c,
+          "SELECT welmo_putevi.OtvoriPut('generiranje_zaduzenja', ARRAY[" + novi +
+              "::uuid]); UPDATE FakturiranjeZaglavlja SET ID = " + novi + " WHERE ID = " + c +
+              "; INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + novi +
+              ", 1, 7)"}) {
+        EXPECT_EQ(stanjeNaredbe(*prodavac, sql).toStdString(), "P0001") << sql.toStdString();
+        EXPECT_EQ(kljucC(), "00000000-0000-0000-0000-0000000000e7 0");
     }
 }
