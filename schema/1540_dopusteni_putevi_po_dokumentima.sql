@@ -25,6 +25,18 @@ INSERT INTO welmo_putevi.SkupniPutevi (Put) VALUES
     ('usklada_nabavnih_cijena'),    -- the internal documents of a period
     ('nabavne_iz_prosjecnog_ruca'); -- the documents of a period
 
+-- The paths whose run writes past the hold only documents it makes itself (a till receipt made
+-- from sales documents writes the lines of the stornos it adds; the documents it takes over only
+-- move to "F", which is no opening): they open for keys no document has yet, never for an
+-- existing one.
+CREATE TABLE IF NOT EXISTS welmo_putevi.PuteviNovihDokumenata (
+    Put text PRIMARY KEY
+);
+REVOKE ALL ON TABLE welmo_putevi.PuteviNovihDokumenata FROM PUBLIC;
+
+DELETE FROM welmo_putevi.PuteviNovihDokumenata;
+INSERT INTO welmo_putevi.PuteviNovihDokumenata (Put) VALUES ('racun_iz_dokumenata');
+
 -- The marked documents: a path opened by a transaction of a backend for the header keys named.
 -- Only the functions below write them.
 CREATE TABLE IF NOT EXISTS welmo_putevi.OtvoreniDokumenti (
@@ -59,13 +71,17 @@ END
 $$;
 
 -- Opens the path for the named documents (header keys) in the calling transaction of this
--- backend when the user may run it; false (and no mark) when not. Later calls of the same
--- transaction add keys. The first mark of a transaction clears those of transactions that have
+-- backend when the user may run it; false (and no mark) when not, and when a path of new
+-- documents names a key a document has. Later calls of the same transaction add keys. The first mark of a transaction clears those of transactions that have
 -- ended (rows another run holds are left).
 CREATE OR REPLACE FUNCTION welmo_putevi.OtvoriPut(put text, kljucevi uuid[]) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT welmo_putevi.SmijeNaPut(put) THEN
+        RETURN false;
+    END IF;
+    IF EXISTS (SELECT 1 FROM welmo_putevi.PuteviNovihDokumenata n WHERE n.Put = OtvoriPut.put)
+       AND EXISTS (SELECT 1 FROM unnest(kljucevi) k JOIN public.FakturiranjeZaglavlja z ON z.ID = k) THEN
         RETURN false;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniDokumenti o WHERE o.Transakcija = pg_current_xact_id()) THEN

@@ -119,13 +119,9 @@ RacunIzDokumenata::RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablic
 
 QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
     return UTransakciji(conn_, [&] {
-        // The documents taken over become invoiced and their stornos copy them whole, lines
-        // included: this run's own rule, which the database's hold on such lines lets past for
-        // these documents (and each storno as it is made).
-        QStringList kljucevi;
-        for (const DokumentZaRacun& d : oznaceni)
-            kljucevi << d.ID;
-        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata, kljucevi);
+        // The documents taken over become invoiced (no opening of a closed one) and their
+        // stornos copy them whole, lines included: each storno opens this run's path for itself
+        // as it is made.
         QStringList storna;
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {
