@@ -976,6 +976,18 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
          "P0001", "A: Z 25 B: Z 40"},
         {kZProdavac, "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne')" + linijaA, "P0001",
          "A: Z 25 B: Z 40"},
+        // A line moved between the two is held on either side.
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) + "UPDATE FakturiranjeStavke SET ZaglavljeID = " + a +
+             " WHERE ZaglavljeID = " + b,
+         "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) + "UPDATE FakturiranjeStavke SET ZaglavljeID = " + b +
+             " WHERE ZaglavljeID = " + a,
+         "P0001", "A: Z 25 B: Z 40"},
+        // The renumbering's path (the stock clerk's "Izmjena") opens no lines.
+        {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('prenumeriranje')" + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
         // The documents the runs are for.
         {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "", "A: Z 1 B: Z 40"},
         {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
