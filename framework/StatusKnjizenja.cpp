@@ -7,6 +7,9 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QStringList>
+#include <QUuid>
+
+#include <stdexcept>
 
 namespace framework {
 
@@ -115,9 +118,10 @@ bool StatusiKnjizenja::PostaviStatus(const QString& tablica, const QString& id, 
         UTransakciji(conn_, [&] {
             if (tablica.compare(QLatin1String("FakturiranjeZaglavlja"), Qt::CaseInsensitive) == 0 &&
                 !Drzi(oznaka))
-                OtvoriPutStatusa();
+                OtvoriPutStatusa(id);
             postavljen =
-                Izvrsi(conn_, QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
+                Izvrsi(conn_,
+                       QStringLiteral("UPDATE %1 SET StatusKnjizenjaID = :S WHERE ID = :ID").arg(tablica),
                        {{QStringLiteral("ID"), id},
                         {QStringLiteral("S"), status.isEmpty() ? QVariant() : status}}) > 0;
         });
@@ -127,11 +131,16 @@ bool StatusiKnjizenja::PostaviStatus(const QString& tablica, const QString& id, 
     return postavljen;
 }
 
-bool StatusiKnjizenja::OtvoriPutStatusa() {
+bool StatusiKnjizenja::OtvoriPutStatusa(const QString& zaglavljeID) {
     if (!conn_.InTransaction())
         throw std::logic_error("The path of the status control is opened inside a transaction");
-    return Skalar(conn_, QStringLiteral("SELECT CASE WHEN welmo_putevi.OtvoriPut('status_dokumenta') THEN 1 "
-                                        "ELSE 0 END"))
+    const QUuid kljuc = QUuid::fromString(zaglavljeID.trimmed());
+    if (kljuc.isNull())
+        throw std::invalid_argument("The path of the status control is opened for a document key");
+    return Skalar(conn_,
+                  QStringLiteral("SELECT CASE WHEN welmo_putevi.OtvoriPut('status_dokumenta', "
+                                 "CAST(:ID AS uuid[])) THEN 1 ELSE 0 END"),
+                  {{QStringLiteral("ID"), QStringLiteral("{%1}").arg(kljuc.toString(QUuid::WithoutBraces))}})
                .toInt() == 1;
 }
 

@@ -51,11 +51,11 @@ public:
     // through the status-control path (OtvoriPutStatusa), so that a closed document's status is
     // cleared by a user with that right only; the database refuses the others.
     bool PostaviStatus(const QString& tablica, const QString& id, const QString& oznaka);
-    // Opens, for the connection's current transaction, the database's path past the hold on the
-    // status of a closed document: true when the user has the rights of "Poništi status
-    // dokumenta" ("Postavke" and "KontrolaStatusaDokumenata"), false (no mark) when not. Must
-    // run inside a transaction.
-    bool OtvoriPutStatusa();
+    // Opens, for the connection's current transaction and the header named only, the database's
+    // path past the hold on the status of a closed document: true when the user has the rights
+    // of "Poništi status dokumenta" ("Postavke" and "KontrolaStatusaDokumenata"), false (no mark)
+    // when not. Must run inside a transaction; another closed document stays held.
+    bool OtvoriPutStatusa(const QString& zaglavljeID);
     // Whether a letter holds the document (Z, K, O, F, A): its lines and its status are the
     // database's to keep.
     static bool Drzi(const QString& oznaka);

@@ -724,7 +724,7 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
         if (vlastita)
             veza.BeginTrans();
         if (put)
-            StatusiKnjizenja(veza).OtvoriPutStatusa();
+            StatusiKnjizenja(veza).OtvoriPutStatusa(qZaglavlja->FieldByName(QStringLiteral("ID")).AsString());
         qZaglavlja->Edit();
         ado::TField& f = qZaglavlja->FieldByName(QStringLiteral("StatusKnjizenjaID"));
         if (statusID.isEmpty())

@@ -3,6 +3,8 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QUuid>
+
 #include <stdexcept>
 
 namespace funkcije {
@@ -33,13 +35,48 @@ QString NazivPuta(DopusteniPut put) {
     throw std::invalid_argument("Unknown path past the hold on closed documents");
 }
 
+bool PutZaCijeluTransakciju(DopusteniPut put) {
+    switch (put) {
+    case DopusteniPut::StornoDokumenta:
+    case DopusteniPut::KnjizenjeRacunaBlagajne:
+    case DopusteniPut::RacunIzDokumenata:
+    case DopusteniPut::GeneriranjeZaduzenja:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put) {
     if (!conn.InTransaction())
         throw std::logic_error("A path past the hold on closed documents is opened inside a transaction");
+    if (!PutZaCijeluTransakciju(put))
+        throw std::logic_error("This path is opened for the documents its run writes");
     ado::TADOQuery q(nullptr, QStringLiteral("qDopusteniPut"));
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT welmo_putevi.OtvoriPut(:put) AS Otvoren"));
     q.Parameters.ParamByName("put").SetValue(NazivPuta(put));
+    q.Open();
+    return q.FieldByName("Otvoren").AsBoolean();
+}
+
+bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put, const QStringList& kljucevi) {
+    if (!conn.InTransaction())
+        throw std::logic_error("A path past the hold on closed documents is opened inside a transaction");
+    QStringList uuidi;
+    for (const QString& k : kljucevi) {
+        const QUuid u = QUuid::fromString(k.trimmed());
+        if (u.isNull())
+            throw std::invalid_argument("A path past the hold is opened for document keys only");
+        uuidi << u.toString(QUuid::WithoutBraces);
+    }
+    ado::TADOQuery q(nullptr, QStringLiteral("qDopusteniPut"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT welmo_putevi.OtvoriPut(:put, CAST(:kljucevi AS uuid[])) AS Otvoren"));
+    q.Parameters.ParamByName("put").SetValue(NazivPuta(put));
+    q.Parameters.ParamByName("kljucevi")
+        .SetValue(QStringLiteral("{") + uuidi.join(QLatin1Char(',')) + QStringLiteral("}"));
     q.Open();
     return q.FieldByName("Otvoren").AsBoolean();
 }

@@ -6,6 +6,7 @@
 // run opens its path here, inside its transaction, before its first write.
 
 #include <QString>
+#include <QStringList>
 
 namespace ado {
 class TADOConnection;
@@ -30,9 +31,19 @@ enum class DopusteniPut {
 // The path's name as the database knows it.
 QString NazivPuta(DopusteniPut put);
 
+// Whether the run writes the documents of a year, a period or a selection set-based and so opens
+// its path for its whole transaction; the others open it for the documents they name.
+bool PutZaCijeluTransakciju(DopusteniPut put);
+
 // Opens the path for the connection's current transaction when the logged-in user has the run's
 // right; false (and the hold stays: writes to closed documents are refused with their reason)
-// when not. Must run inside a transaction; database errors reach the caller.
+// when not. Must run inside a transaction, for a path of the whole transaction only; database
+// errors reach the caller.
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put);
+
+// Opens the path for the named documents (header keys) only: another closed document stays held
+// in the transaction. Later calls add keys. Must run inside a transaction; a key that is no
+// document key is the caller's fault.
+bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put, const QStringList& kljucevi);
 
 } // namespace funkcije

@@ -3,11 +3,13 @@
 // right, and a path is opened only inside a transaction.
 #include "funkcije/DopusteniPut.h"
 
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 using funkcije::DopusteniPut;
 
@@ -21,10 +23,13 @@ const DopusteniPut kPutevi[] = {
     DopusteniPut::RacunIzDokumenata,       DopusteniPut::StornoDokumenta,
 };
 
+// A path of one document's run is opened for a document key.
 bool otvori(ado::TADOConnection& c, DopusteniPut put) {
     c.BeginTrans();
     try {
-        const bool r = funkcije::OtvoriDopusteniPut(c, put);
+        const bool r = funkcije::PutZaCijeluTransakciju(put)
+                           ? funkcije::OtvoriDopusteniPut(c, put)
+                           : funkcije::OtvoriDopusteniPut(c, put, {"{6f1c2d3e-0000-4000-8000-00000000a001}"});
         c.RollbackTrans();
         return r;
     } catch (...) {
@@ -51,4 +56,59 @@ TEST(DopusteniPut, EveryPathIsKnownAndOpensOnlyWithItsRight) {
     EXPECT_FALSE(otvori(korisnik, DopusteniPut::KnjizenjeRacunaBlagajne));
     // Outside a transaction a mark would end with its statement: a fault of the caller.
     EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::KorekcijaIznosa), std::logic_error);
+    // The storno opens its path for the documents it names, and those are document keys.
+    korisnik.BeginTrans();
+    EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta), std::logic_error);
+    EXPECT_THROW(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta, {"1}'); --"}),
+                 std::invalid_argument);
+    korisnik.RollbackTrans();
+}
+
+// The storno's path, opened through the helper for one closed document, moves that document to
+// "S" and leaves another closed document held in the same transaction.
+TEST(DopusteniPut, TheStornosPathMovesOnlyTheDocumentItNames) {
+    const QString a = "00000000-0000-0000-0000-00000000c0a1";
+    const QString b = "00000000-0000-0000-0000-00000000c0b1";
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"}, {"S", "Storniran dokument"}})
+        vlasnik.Execute(
+            QString::fromUtf8("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' WHERE "
+                              "NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                .arg(oznaka, naziv));
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + a + "', '" + b + "')");
+    vlasnik.Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" + a +
+                    "', 71, '2026-12-19', " + statusa("Z") + "), ('" + b + "', 72, '2026-12-19', " +
+                    statusa("Z") + ")");
+    const auto oznake = [&] {
+        return vlasnik
+            .ExecuteScalar(
+                "SELECT string_agg(s.Oznaka::text, ' ' ORDER BY z.Broj) FROM FakturiranjeZaglavlja z "
+                "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID IN ('" +
+                a + "', '" + b + "')")
+            .toString()
+            .toStdString();
+    };
+    testsupport::dajPravoModula(QStringLiteral("Prodaja"), "Dodavanje");
+    ado::TADOConnection& korisnik = testsupport::connMain();
+    const auto storniraj = [&](const QString& id) {
+        korisnik.BeginTrans();
+        try {
+            EXPECT_TRUE(
+                funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta, {"{" + a + "}"}));
+            korisnik.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") +
+                             " WHERE ID = '" + id + "'");
+            korisnik.CommitTrans();
+            return true;
+        } catch (const ado::EDatabaseError&) {
+            korisnik.RollbackTrans();
+            return false;
+        }
+    };
+    EXPECT_FALSE(storniraj(b));
+    EXPECT_EQ(oznake(), "Z Z");
+    EXPECT_TRUE(storniraj(a));
+    EXPECT_EQ(oznake(), "S Z");
 }

@@ -121,9 +121,9 @@ RacunIzDokumenata::RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablic
 
 QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
     return UTransakciji(conn_, [&] {
-        // The documents taken over become invoiced and their stornos copy them whole, lines
-        // included: this run's own rule, which the database's hold on such lines lets past.
-        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata);
+        // The documents taken over become invoiced (no opening of a closed one) and their
+        // stornos copy them whole, lines included: each storno opens this run's path for itself
+        // as it is made.
         QStringList storna;
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {
@@ -160,6 +160,8 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
         const bool racun =
             klasa == QStringLiteral("Računi") || klasa == QString::fromUtf8("Gotovinski računi");
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // The storno is invoiced as its source: its lines go in on this run's path, opened for it.
+        funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::RacunIzDokumenata, {id});
         // The storno is a document of its own: its issue time and fiscal number come from the
         // numbering rule of an open document, never from its source (two documents under one
         // fiscal number).

@@ -121,8 +121,10 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
     const QString dok = KljucLiteral(fakturiranjeZaglavljeID);
     const QString racun = KljucLiteral(r.POSZaglavljeID);
     // The sales document is closed as the receipt is, and its lines are this booking's own:
-    // the database's hold on a closed document's lines lets this transaction's writes past.
-    funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::KnjizenjeRacunaBlagajne);
+    // the database's hold on a closed document's lines lets this transaction's writes to this
+    // document past.
+    funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::KnjizenjeRacunaBlagajne,
+                                 {fakturiranjeZaglavljeID});
     QStringList stupci;
     for (const char* s : kStupciLinijeProdaje)
         stupci << QString::fromLatin1(s);

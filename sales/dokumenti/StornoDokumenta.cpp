@@ -197,9 +197,9 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
                 {"korisnik", z.korisnik}};
             r.id = KopirajZaglavlje(conn_, z.izvorID, h);
 
-            // A closed source leaves its closed status only on the storno's path.
+            // A closed source leaves its closed status only on the storno's path, opened for it alone.
             if (r.izvorStorniran) {
-                funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::StornoDokumenta);
+                funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::StornoDokumenta, {z.izvorID});
                 framework::Izvrsi(conn_,
                                   "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = :s WHERE ID = :id",
                                   {{"s", statusS}, {"id", z.izvorID}});

@@ -208,9 +208,9 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
     RezultatGeneratora r;
     framework::UTransakciji(conn, [&] {
         // The charge document is a generated one: this run writes its lines by its own rules,
-        // which the database's hold on generated documents lets past for this transaction. A user
+        // which the database's hold on generated documents lets past for that document. A user
         // who may not add documents is told so before anything is written.
-        if (!funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja))
+        if (!funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja, {}))
             throw std::runtime_error("Nemate potrebna prava.");
         // The source's unit and date value the items.
         ado::TADOQuery izvor(nullptr, QStringLiteral("qIzvor"));
@@ -250,6 +250,8 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
                    ? zaglavljeIzRacuna(conn, p, r.broj, IDInternePrijenosnice(conn))
                    : KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn),
                                                NekopiraniStupciGeneriranog(true));
+        // The path is this charge document's, opened for it as soon as it is there.
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja, {r.id});
         PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
 
         // The purchase price of each goods item once: the last one in the source's unit, else
@@ -376,7 +378,7 @@ bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
     bool zapisano = false;
     framework::UTransakciji(conn, [&] {
         // The selling prices go into the generated document's lines by this run's rule.
-        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja);
+        funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja, {zaglavljeID});
         ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
         z.SetConnection(&conn);
         z.SQL.SetText(QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "

@@ -18,6 +18,7 @@ const QString kZVoditelj = "zastita_voditelj_" + kPid;       // may change the s
 const QString kZAdministrator = "zastita_korisnici_" + kPid; // may administer users
 const QString kZSkladistar = "zastita_skladistar_" + kPid;   // may change stock documents
 const QString kZKontrolor = "zastita_kontrolor_" + kPid;     // settings and the control of statuses
+const QString kZProdavac = "zastita_prodavac_" + kPid;       // adds sales documents (and their stornos)
 const QString kLozinka = "Zastita-1";
 
 const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
@@ -40,18 +41,16 @@ class ZastiteBaze : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::suiteParams();
-        for (const QString& u : {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor})
+        for (const QString& u :
+             {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor, kZProdavac})
             testsupport::kreirajKorisnikaPrograma(u, kLozinka);
         auto su = vlasnik();
         const struct {
             const QString& ime;
             int postavke;
             int korisnici;
-        } prava[] = {{kZVoditelj, 1, 0},
-                     {kZAdministrator, 0, 1},
-                     {kZBlagajnik, 0, 0},
-                     {kZSkladistar, 0, 0},
-                     {kZKontrolor, 1, 0}};
+        } prava[] = {{kZVoditelj, 1, 0},   {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0},
+                     {kZSkladistar, 0, 0}, {kZKontrolor, 1, 0},     {kZProdavac, 0, 0}};
         for (const auto& p : prava)
             su->Execute(
                 QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
@@ -67,6 +66,13 @@ protected:
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
             kZSkladistar + "' AND m.Naziv = 'Skladišno poslovanje'");
+        // The sales clerk adds sales documents, their stornos included.
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+        su->Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT u.uid, m.ID, 1, 1, 1, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+            kZProdavac + "' AND m.Naziv = 'Prodaja'");
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
@@ -455,7 +461,7 @@ TEST_F(ZastiteBaze, AFiscalizedDocumentNamesTheColumnItKeeps) {
 
     // Fiscalized in this transaction: its number is still its own to set; after the commit it
     // is kept.
-    const QString novi = "'00000000-0000-0000-0000-0000000000c2'";
+    const QString novi = "'00000000-0000-0000-0000-0000000000c8'";
     const QString prazan = "'00000000-0000-0000-0000-0000000000c3'";
     vlasnik()->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + novi + ", " + prazan + ")");
     blagajnik->BeginTrans();
@@ -692,6 +698,17 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
     EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
     EXPECT_EQ(stanjeNaredbe(*skladistar, "SELECT count(*) FROM welmo_putevi.OtvoreniPutevi").toStdString(),
               "42501");
+
+    // The renumbering of a year (the clerk's "Izmjena") moves the closed document's number and
+    // nothing else: not its lines, not another held column with the number.
+    const QString prenumeriranje = "SELECT welmo_putevi.OtvoriPut('prenumeriranje'); ";
+    for (const QString& p :
+         {promjene[0], promjene[1], promjene[2], promjene[4],
+          "UPDATE FakturiranjeZaglavlja SET Broj = 9, Opis = 'drugi' WHERE ID = " + zaglavlje})
+        EXPECT_EQ(stanjeNaredbe(*skladistar, prenumeriranje + p).toStdString(), "P0001") << p.toStdString();
+    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    EXPECT_EQ(stanjeNaredbe(*skladistar, prenumeriranje + promjene[3]).toStdString(), "");
+    EXPECT_EQ(dokument(), "9 1:12.0000,2:4.0000");
 }
 
 // Which user each run lets past: the run's right as its screen asks it, the owner every run.
@@ -714,8 +731,15 @@ TEST_F(ZastiteBaze, EachRunOpensWithItsOwnRight) {
     auto skladistar = kao(kZSkladistar);
     auto voditelj = kao(kZVoditelj);
     auto administrator = vlasnik();
+    // The runs of named documents open for them; the others for the transaction.
     const auto otvori = [](ado::TADOConnection& c, const char* put) {
-        return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1')").arg(put)).toString() == "t";
+        const QString kljucevi =
+            QStringList{"knjizenje_racuna_blagajne", "racun_iz_dokumenata", "generiranje_zaduzenja"}.contains(
+                put)
+                ? ", ARRAY[gen_random_uuid()]"
+                : "";
+        return c.ExecuteScalar(QString("SELECT welmo_putevi.OtvoriPut('%1'%2)").arg(put, kljucevi))
+                   .toString() == "t";
     };
     for (const auto& p : putevi) {
         SCOPED_TRACE(p.put);
@@ -741,8 +765,10 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
         auto su = vlasnik();
         su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + zaglavlje +
                     "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje);
-        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"}, {"K", "Knjižen"},
-                                            {"R", "Rezerviran dokument"}, {"S", "Storniran dokument"}})
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"K", "Knjižen"},
+                                            {"R", "Rezerviran dokument"},
+                                            {"S", "Storniran dokument"}})
             su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
                                 "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
                             .arg(oznaka, naziv));
@@ -755,8 +781,9 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
             "(SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite')");
         su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, "
                     "StatusKnjizenjaID) VALUES (" +
-                    zaglavlje + ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite'), 4, "
-                                "'2026-12-18', " +
+                    zaglavlje +
+                    ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite'), 4, "
+                    "'2026-12-18', " +
                     statusa("Z") + ")");
         su->Execute("INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" +
                     stavka + ", " + zaglavlje + ", 1, 25)");
@@ -819,18 +846,200 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsStatusOffThePathsThatMayChangeIt
 
     // The controller's path clears it for that transaction; then the lines are open.
     auto kontrolor = kao(kZKontrolor);
-    EXPECT_EQ(stanjeNaredbe(*kontrolor, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); "
-                                        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " +
+    EXPECT_EQ(stanjeNaredbe(*kontrolor, "SELECT welmo_putevi.OtvoriPut('status_dokumenta', ARRAY[" +
+                                            zaglavlje +
+                                            "::uuid]); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = "
+                                            "NULL WHERE ID = " +
                                             zaglavlje)
                   .toStdString(),
               "");
     EXPECT_EQ(stanjeNaredbe(*blagajnik, poslije.mid(2)).toStdString(), "");
-    EXPECT_EQ(vlasnik()
-                  ->ExecuteScalar("SELECT coalesce(z.StatusKnjizenjaID::text, '-') || ' ' || s.IzlaznaCijena "
-                                  "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
-                                  "WHERE z.ID = " +
-                                  zaglavlje)
-                  .toString()
-                  .toStdString(),
-              "- 1.000000");
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT coalesce(z.StatusKnjizenjaID::text, '-') || ' ' || s.IzlaznaCijena "
+                            "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+                            "WHERE z.ID = " +
+                            zaglavlje)
+            .toString()
+            .toStdString(),
+        "- 1.000000");
+}
+
+// A path of one document's run opens for that document only: the status control and the storno,
+// opened for document A over a plain connection, leave document B held in the same transaction,
+// and the transaction-wide form no longer opens them at all.
+TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
+    const QString a = "'00000000-0000-0000-0000-0000000000a1'";
+    const QString b = "'00000000-0000-0000-0000-0000000000b1'";
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    {
+        auto su = vlasnik();
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"R", "Rezerviran dokument"},
+                                            {"S", "Storniran dokument"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+        su->Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Računi zastite' "
+            "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi zastite')");
+        su->Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni) SELECT 'Račun zastite', ID, 1 "
+            "FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi zastite' AND NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite')");
+    }
+    // Both documents closed again before each case, each with one line of 25 (A) and 40 (B).
+    const auto pripremi = [&] {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + a + ", " + b +
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + b + ")");
+        int broj = 11;
+        for (const auto& [kljuc, cijena] : {std::pair{a, 25}, {b, 40}}) {
+            su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, "
+                        "StatusKnjizenjaID) VALUES (" +
+                        kljuc + ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite'), " +
+                        QString::number(broj++) + ", '2026-12-19', " + statusa("Z") + ")");
+            su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" +
+                        kljuc + ", 1, " + QString::number(cijena) + ")");
+        }
+    };
+    // "A: Z 25 B: Z 40" as the owner reads them ('-' for no status).
+    const auto dokumenti = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT string_agg(CASE z.ID WHEN " + a +
+                            " THEN 'A' ELSE 'B' END || ': ' || "
+                            "coalesce(s.Oznaka::text, '-') || ' ' || t.IzlaznaCijena::numeric(9, 0), ' ' "
+                            "ORDER BY z.Broj) FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON "
+                            "s.ID = z.StatusKnjizenjaID JOIN FakturiranjeStavke t ON t.ZaglavljeID = z.ID "
+                            "WHERE z.ID IN (" +
+                            a + ", " + b + ")")
+            .toString()
+            .toStdString();
+    };
+    const auto otvori = [](const char* put, const QString& kljuc) {
+        return QString("SELECT welmo_putevi.OtvoriPut('%1', ARRAY[%2::uuid]); ").arg(put, kljuc);
+    };
+    const auto status = [&](const QString& oznaka, const QString& gdje) {
+        return "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + oznaka + " WHERE ID IN (" + gdje +
+               ")";
+    };
+    const QString linijaA = "; UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + a;
+    const QString linijaB = "; UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + b;
+
+    // Each case is one transaction as the user over a plain connection, with what the owner then reads.
+    const struct {
+        const QString& korisnik;
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        // The controller's path for A clears A (whose lines are then open), not B.
+        {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", b) + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
+        {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a + ", " + b), "P0001",
+         "A: Z 25 B: Z 40"},
+        {kZKontrolor, otvori("status_dokumenta", a) + status(statusa("R"), b), "P0001", "A: Z 25 B: Z 40"},
+        // Opened for A, the path is the status's: A's lines stay held while A is closed.
+        {kZKontrolor, otvori("status_dokumenta", a) + linijaA.mid(2), "P0001", "A: Z 25 B: Z 40"},
+        // The form for the whole transaction opens neither of these paths any more, not even
+        // for the one who may run them.
+        {kZKontrolor, "SELECT welmo_putevi.OtvoriPut('status_dokumenta'); " + status("NULL", a), "P0001",
+         "A: Z 25 B: Z 40"},
+        {kZProdavac, "SELECT welmo_putevi.OtvoriPut('storno_dokumenta'); " + status(statusa("S"), a), "P0001",
+         "A: Z 25 B: Z 40"},
+        // The storno's path for A marks A stornoed, not B, and clears nothing.
+        {kZProdavac, otvori("storno_dokumenta", a) + status(statusa("S"), b) + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
+        {kZProdavac, otvori("storno_dokumenta", a) + status("NULL", a), "P0001", "A: Z 25 B: Z 40"},
+        // Without the right a named document opens nothing either.
+        {kZBlagajnik, otvori("storno_dokumenta", a) + status(statusa("S"), a), "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac, otvori("status_dokumenta", a) + status("NULL", a), "P0001", "A: Z 25 B: Z 40"},
+        // The keys go to the database's own table only.
+        {kZKontrolor,
+         "INSERT INTO welmo_putevi.OtvoreniDokumenti (Transakcija, Proces, Kljuc, Put) VALUES "
+         "(pg_current_xact_id(), pg_backend_pid(), " +
+             b + ", 'status_dokumenta')",
+         "42501", "A: Z 25 B: Z 40"},
+        // The till's booking into A's lines: B's stay held, alone or in one statement with A's.
+        {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaB.mid(2), "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) +
+             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + b +
+             ", 2, 7)",
+         "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) +
+             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + a +
+             ", 2, 7), (" + b + ", 2, 7)",
+         "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac, "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne')" + linijaA, "P0001",
+         "A: Z 25 B: Z 40"},
+        // A line moved between the two is held on either side.
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) + "UPDATE FakturiranjeStavke SET ZaglavljeID = " + a +
+             " WHERE ZaglavljeID = " + b,
+         "P0001", "A: Z 25 B: Z 40"},
+        {kZProdavac,
+         otvori("knjizenje_racuna_blagajne", a) + "UPDATE FakturiranjeStavke SET ZaglavljeID = " + b +
+             " WHERE ZaglavljeID = " + a,
+         "P0001", "A: Z 25 B: Z 40"},
+        // The renumbering's path (the stock clerk's "Izmjena") opens no lines.
+        {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('prenumeriranje')" + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
+        // The documents the runs are for.
+        {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "", "A: Z 1 B: Z 40"},
+        {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
+        {kZProdavac, otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "", "A: Z 25 B: S 1"},
+        // Keys added by a second call of the same transaction.
+        {kZKontrolor,
+         otvori("status_dokumenta", a) + otvori("status_dokumenta", b) + status("NULL", a + ", " + b), "",
+         "A: - 25 B: - 40"},
+    };
+    for (const auto& c : slucajevi) {
+        pripremi();
+        auto veza = kao(c.korisnik);
+        EXPECT_EQ(stanjeNaredbe(*veza, c.sql).toStdString(), c.state)
+            << c.korisnik.toStdString() << ": " << c.sql.toStdString();
+        EXPECT_EQ(dokumenti(), c.poslije) << c.sql.toStdString();
+        // The mark ends with its transaction: the next one of the same connection is held.
+        pripremi();
+        EXPECT_EQ(stanjeNaredbe(*veza, status("NULL", a + ", " + b)).toStdString(), "P0001");
+    }
+
+    // A closed document keeps its key: moved under the key of a new document a run opened (the
+    // charge generator's), it would take lines on that path; nor does its key move alone.
+    const QString c = "'00000000-0000-0000-0000-0000000000e7'";
+    const QString novi = "'00000000-0000-0000-0000-0000000000e8'";
+    {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + c + ", " + novi +
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + c + ", " + novi + ")");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, "
+                    "StatusKnjizenjaID) VALUES (" +
+                    c +
+                    ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite'), 13, "
+                    "'2026-12-19', " +
+                    statusa("Z") + ")");
+    }
+    const auto kljucC = [&] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT string_agg(z.ID::text || ' ' || (SELECT count(*) FROM FakturiranjeStavke t "
+                "WHERE t.ZaglavljeID = z.ID), ',') FROM FakturiranjeZaglavlja z WHERE z.ID IN (" +
+                c + ", " + novi + ")")
+            .toString()
+            .toStdString();
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const QString& sql :
+         {"UPDATE FakturiranjeZaglavlja SET ID = " + novi + " WHERE ID = " + c,
+          "SELECT welmo_putevi.OtvoriPut('generiranje_zaduzenja', ARRAY[" + novi +
+              "::uuid]); UPDATE FakturiranjeZaglavlja SET ID = " + novi + " WHERE ID = " + c +
+              "; INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + novi +
+              ", 1, 7)"}) {
+        EXPECT_EQ(stanjeNaredbe(*prodavac, sql).toStdString(), "P0001") << sql.toStdString();
+        EXPECT_EQ(kljucC(), "00000000-0000-0000-0000-0000000000e7 0");
+    }
 }

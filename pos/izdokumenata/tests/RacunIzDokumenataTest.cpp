@@ -2,6 +2,8 @@
 // "F", the storno of an outgoing document linked to it, and nothing written when a step fails.
 #include "pos/izdokumenata/RacunIzDokumenata.h"
 #include "framework/ModalResult.h"
+#include "funkcije/DopusteniPut.h"
+#include "platform/ado/EDatabaseError.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -190,6 +192,37 @@ TEST_F(RacunIzDokumenata, TheStornoOfANumberedDocumentTakesTheNextFiscalNumber) 
                      g(izvor)),
               "8/8/0/true");
     EXPECT_EQ(skalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = " + g(izvor)), "7");
+}
+
+// The run's path opens for the stornos it makes: the cashier who may run it names no closed
+// document to rewrite its lines, and the run still takes a closed document over, which becomes
+// "F" and gets its storno.
+TEST_F(RacunIzDokumenata, ThePathOpensForTheStornosItMakesNotForAClosedDocument) {
+    const QString p1 = dokument(ponuda, 7, {{2, 5.00}});
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    vlasnik.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+                    "WHERE Oznaka = 'Z' LIMIT 1) WHERE ID = " +
+                    g(p1));
+    c.BeginTrans();
+    EXPECT_FALSE(funkcije::OtvoriDopusteniPut(c, funkcije::DopusteniPut::RacunIzDokumenata, {p1}));
+    EXPECT_THROW(c.Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + g(p1)),
+                 ado::EDatabaseError);
+    c.RollbackTrans();
+    EXPECT_EQ(skalar("SELECT string_agg(CAST(IzlaznaCijena AS text), ' ') FROM FakturiranjeStavke"),
+              "99.000000");
+
+    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    EXPECT_EQ(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))), QStringList({"8"}));
+    EXPECT_EQ(
+        skalar("SELECT string_agg(f.Broj || s.Oznaka, ' ' ORDER BY f.Broj) FROM FakturiranjeZaglavlja f JOIN "
+               "StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID"),
+        "7F 8F");
+    EXPECT_EQ(
+        skalar("SELECT string_agg(s.IzlaznaKolicina || '*' || s.IzlazniIznos, ' ' ORDER BY z.Broj) FROM "
+               "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID"),
+        "2.0000*5.0000 -2.0000*-5.0000");
 }
 
 } // namespace
