@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Mapa se ne može napraviti: %s\n", qPrintable(mapa));
         return 2;
     }
+    if (qEnvironmentVariableIsEmpty("WELMO_SOURCE_DIR"))
+        qputenv("WELMO_SOURCE_DIR", WELMO_IZVORNA_MAPA);
     const FiscalTestPki& pki = FiscalTestPki::get();
     QString oib = pki.clientOib;
     if (argc == 4) {
