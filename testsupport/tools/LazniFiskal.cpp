@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
                 const FakeFiscalService::Received& r = primljeni[ispisano];
                 std::printf("zahtjev: %s shema=%s potpis=%s OIB=%s certifikat=%s JIR=%s\n",
                             qPrintable(r.element), r.schemaValid ? "ispravna" : "NEISPRAVNA",
-                            r.signatureValid ? "ispravan" : "NEISPRAVAN", qPrintable(r.requestOib),
-                            qPrintable(r.certificateOib), qPrintable(r.jir));
+                            r.element == QLatin1String("EchoRequest") ? "nije potreban"
+                            : r.signatureValid                        ? "ispravan"
+                                                                      : "NEISPRAVAN",
+                            qPrintable(r.requestOib), qPrintable(r.certificateOib), qPrintable(r.jir));
                 if (!r.schemaValid)
                     std::printf("  greške sheme: %s\n", qPrintable(r.schemaErrors));
             }
