@@ -31,6 +31,19 @@
 
 namespace framework {
 
+namespace {
+
+// A page of the entry panel that works apart from the record (marked with the property
+// "neovisnoOZapisu"): its fields take the focus in browse state too.
+bool NeovisnoOZapisu(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->property("neovisnoOZapisu").toBool())
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString ZapamceniID;
 QString ZapamceniIDRadneOrganizacije;
 
@@ -158,7 +171,7 @@ TfrmInheritAzuriranje::TfrmInheritAzuriranje(QWidget* owner, const QString& modu
         grdMainKeyUp(key, e->modifiers(), e->text());
     };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now && pcUnos->isAncestorOf(now) && !(old && pcUnos->isAncestorOf(old)))
+        if (now && pcUnos->isAncestorOf(now) && !(old && pcUnos->isAncestorOf(old)) && !NeovisnoOZapisu(now))
             Guard([this] { pcUnosEnter(); });
     });
 

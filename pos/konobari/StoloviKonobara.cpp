@@ -127,8 +127,10 @@ std::optional<QString> upisiLiniju(ado::TADOConnection& v, const ZahtjevKonobara
         g.IzlaznaOsnovnaCijena = cjenik ? cjenik : brojIliNista(q, "CijenaEuro");
         g.IzlaznaCijenaCjenikSPDVom = cjenikSPDV ? cjenikSPDV : brojIliNista(q, "CijenaSPDVEuro");
     } else {
+        // The list price is the price the line is charged at: with the goods' euro price and no
+        // kuna price the line would otherwise look discounted when the receipt is issued.
         g.IzlaznaCijenaCjenik = cjenikSPDV;
-        g.IzlaznaOsnovnaCijena = cjenikSPDV ? cjenikSPDV : brojIliNista(q, "CijenaSPDV");
+        g.IzlaznaOsnovnaCijena = cjenikSPDV ? cjenikSPDV : brojIliNista(q, "CijenaSPDVEuro");
         g.IzlaznaCijenaCjenikSPDVom = g.IzlaznaOsnovnaCijena;
     }
     g.IzlaznaOsnovnaCijenaSPDVom = g.IzlaznaCijenaCjenikSPDVom;

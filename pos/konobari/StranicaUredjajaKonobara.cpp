@@ -49,6 +49,9 @@ TStranicaUredjajaKonobara::TStranicaUredjajaKonobara(QWidget* parent) : QWidget(
     l->addStretch();
     connect(btnUpariUredjaj, &QPushButton::clicked, this, [this] { btnUpariUredjajClick(); });
     connect(btnOpozoviUredjaj, &QPushButton::clicked, this, [this] { btnOpozoviUredjajClick(); });
+    // Pairing writes on its own, not through the till's record: the device's name is typed in
+    // while the record is only browsed.
+    setProperty("neovisnoOZapisu", true);
     setEnabled(false);
 }
 

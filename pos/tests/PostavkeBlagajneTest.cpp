@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -351,6 +352,38 @@ TEST_F(PostavkeForme, TheTillWindowPairsAWaitersDeviceAndRevokesIt) {
     EXPECT_FALSE(konobari::UredjajPoTajni(p.c, tajna).has_value());
     EXPECT_EQ(s.lbUredjaji->item(0)->text(), "Mobitel Ana (opozvan)");
     EXPECT_TRUE(s.edTajnaUredjaja->text().isEmpty());
+}
+
+// The device's name is typed while the till's record is only browsed: the field keeps the
+// focus the click gave it, and the letters do not go to the search box.
+TEST_F(PostavkeForme, TheDevicesNameTakesTheTypingWhileTheTillIsBrowsed) {
+    Postava p;
+    p.c.Execute("DELETE FROM POSUredjajiKonobara");
+    TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
+    f.RunCreate();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse);
+    f.pcUnos->setCurrentIndex(f.pcUnos->indexOf(f.Stranica("Uređaji konobara")));
+    konobari::TStranicaUredjajaKonobara& s = *f.UredjajiKonobara;
+    f.edtTrazi->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::mouseClick(s.edNazivUredjaja, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s.edNazivUredjaja);
+    QTest::keyClicks(QApplication::focusWidget(), "Tablet terasa");
+    EXPECT_EQ(s.edNazivUredjaja->text(), "Tablet terasa");
+    EXPECT_EQ(f.edtTrazi->text(), "");
+    // A field of the record still sends the browsing user to the search box.
+    QWidget* polje = f.Stranica("Općenito")->findChild<QLineEdit*>();
+    ASSERT_TRUE(polje);
+    f.pcUnos->setCurrentIndex(f.pcUnos->indexOf(f.Stranica("Općenito")));
+    f.edtTrazi->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    polje->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.edtTrazi);
 }
 
 TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp) {

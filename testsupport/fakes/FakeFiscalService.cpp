@@ -762,7 +762,7 @@ struct FakeFiscalService::Impl {
     }
 };
 
-FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_unique<Impl>(pki)) {
+FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std::make_unique<Impl>(pki)) {
     ensureXmlsec();
     const QString dir = schemaDir();
     d->official = std::make_unique<SchemaValidator>(dir + "/FiskalizacijaSchema.xsd");
@@ -824,7 +824,13 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki) : d(std::make_uni
     // library's own default closes it after five, and every fifth receipt would then pay a
     // new TLS handshake.
     d->server->set_keep_alive_max_count(100000);
-    d->port = d->server->bind_to_any_port("127.0.0.1");
+    if (port > 0) {
+        if (!d->server->bind_to_port("127.0.0.1", port))
+            throw std::runtime_error("fake fiscal service: port " + std::to_string(port) + " is taken");
+        d->port = port;
+    } else {
+        d->port = d->server->bind_to_any_port("127.0.0.1");
+    }
     d->thread = std::thread([this] { d->server->listen_after_bind(); });
     while (!d->server->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

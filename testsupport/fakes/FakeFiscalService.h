@@ -74,7 +74,8 @@ public:
         QString jir; // the JIR answered, if any
     };
 
-    explicit FakeFiscalService(const FiscalTestPki& pki = FiscalTestPki::get());
+    // On the given loopback port, or on a free one with 0.
+    explicit FakeFiscalService(const FiscalTestPki& pki = FiscalTestPki::get(), int port = 0);
     ~FakeFiscalService();
     FakeFiscalService(const FakeFiscalService&) = delete;
     FakeFiscalService& operator=(const FakeFiscalService&) = delete;

@@ -74,6 +74,33 @@ TEST_F(NarudzbeKonobara, SendTableWritesNewLinesAndHangsMessagesOnTheLastOne) {
     EXPECT_EQ(pos::konobari::POSHttpServerGreske(), "");
 }
 
+// An order line sent to a table keeps as its list price the price it is charged at, so that
+// issuing the table's receipt sees no discount (nor asks for a discount record): the price list
+// with VAT, else the goods' euro price with VAT, never the old kuna price.
+TEST_F(NarudzbeKonobara, AnOrderedLineIsListedAtThePriceItIsCharged) {
+    const QString kolac = roba("Kolač", "501", hrana, 0, 2.40);
+    c.Execute("UPDATE FakturiranjeRoba SET CijenaSPDV = NULL WHERE ID = " + postest::g(kolac));
+    const Json n{{"Stol", "4"},
+                 {"Operater", "11"},
+                 {"Stavke", Json::array({linija("101", 1, 0), linija("102", 2, 0), linija("501", 3, 0)})}};
+    EXPECT_EQ(post("/api/sendtable", n), nullptr);
+    const struct {
+        int redniBroj;
+        const char* ocekivano; // charged / list / list with VAT
+    } slucajevi[] = {
+        {1, "1.80/1.80/1.80"}, // the price list's 1,80
+        {2, "3.10/3.10/3.10"}, // the goods' euro 3,10, not the kuna 3,00
+        {3, "2.40/2.40/2.40"}, // euro only
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.redniBroj);
+        EXPECT_EQ(stupci(4, s.redniBroj,
+                         "IzlaznaCijena::numeric(10,2) || '/' || IzlaznaOsnovnaCijena::numeric(10,2) || '/' "
+                         "|| IzlaznaOsnovnaCijenaSPDVom::numeric(10,2)"),
+                  s.ocekivano);
+    }
+}
+
 TEST_F(NarudzbeKonobara, SendRacunCarriesRebateAndMessagesOnEachLine) {
     Json kava = linija("101", 2, 2.00);
     kava["Popust"] = 10;
