@@ -420,11 +420,8 @@ void TfrmInheritAzuriranje::grdMainKeyUp(int& key, Qt::KeyboardModifiers shift, 
 }
 
 bool TfrmInheritAzuriranje::FokusIzvanZapisa() const {
-    QWidget* fokus = QApplication::focusWidget();
-    for (QWidget* s : StraniceIzvanZapisa)
-        if (fokus && (s == fokus || s->isAncestorOf(fokus)))
-            return true;
-    return false;
+    const QWidget* fokus = QApplication::focusWidget();
+    return fokus && isAncestorOf(fokus) && NeovisnoOZapisu(fokus);
 }
 
 void TfrmInheritAzuriranje::pcUnosEnter() {

@@ -64,10 +64,10 @@ public:
     ado::TDataSource* dsMain;
 
     QString FModul;
-    // Pages of pcUnos that edit something other than the row (their own lists and boxes):
-    // entering them while the row is browsed keeps the focus there, and the keys typed there
-    // (Enter, "+", "-", F5) are theirs, not the row's commands.
-    std::vector<QWidget*> StraniceIzvanZapisa;
+    // Whether the focus is on a page of pcUnos that edits something other than the row (its
+    // own lists and boxes; the page carries the property "neovisnoOZapisu"): entering it while
+    // the row is browsed keeps the focus there, and the keys typed there (Enter, "+", "-", F5)
+    // are its own, not the row's commands.
     bool FokusIzvanZapisa() const;
 
     void FormCreate() override;

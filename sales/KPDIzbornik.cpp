@@ -4,7 +4,6 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
-#include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritForm.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
@@ -91,9 +90,8 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
     for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
         kartice_->setTabVisible(kartice_->indexOf(t), false);
     // The activity and the sectors are typed while the goods row is only browsed.
-    if (auto* registar = dynamic_cast<framework::TfrmInheritAzuriranje*>(&forma))
-        registar->StraniceIzvanZapisa.insert(registar->StraniceIzvanZapisa.end(),
-                                             {tsKPDDjelatnost, tsKPDSektori});
+    for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
+        t->setProperty("neovisnoOZapisu", true);
 }
 
 void KPDIzbornik::PrikaziKPDStranicu(int koja) {
