@@ -169,9 +169,13 @@ void TKWF::UcitajFTPParametre(const QString& s, TFTPParametri& out) {
 }
 
 void TKWF::UcitajPOSHttpServerParametre(const QString& s, TPOSHttpServerParametri& out) {
-    out.Active = fINI->ReadBool(s, "Active", false);
-    out.Port = fINI->ReadInteger(s, "Port", 5055);
-    out.Adresa = fINI->ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
+    // The general settings screen writes the file while the program runs, and the sale screen
+    // reads "Active" from it: the listener takes its port and address from the file as it
+    // stands now too, not from the copy read at the start.
+    const MemIniFile ini(fINI->fileName());
+    out.Active = ini.ReadBool(s, "Active", false);
+    out.Port = ini.ReadInteger(s, "Port", 5055);
+    out.Adresa = ini.ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
     if (out.Adresa.isEmpty())
         out.Adresa = QStringLiteral("127.0.0.1");
 }

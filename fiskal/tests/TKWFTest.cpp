@@ -78,6 +78,22 @@ TEST(TKWF, SettingsAreReadWithoutRegardToCaseAndWrittenBack) {
     EXPECT_FALSE(again->DebugMode()) << "other sections survive a write";
 }
 
+// The waiters' server is started after the settings screen has written the file of a running
+// program: it listens where the file says now.
+TEST(TKWF, TheWaitersServerTakesTheSettingsFileAsItStandsNow) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path(), {}, "[POSHttpServer]\nActive=0\nPort=5055\n");
+    QFile f(dir.path() + "/Welmo.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[POSHttpServer]\nActive=1\nPort=9194\nAdresa= 192.168.1.20 \n");
+    f.close();
+    TPOSHttpServerParametri pos;
+    kwf->UcitajPOSHttpServerParametre("POSHttpServer", pos);
+    EXPECT_TRUE(pos.Active);
+    EXPECT_EQ(pos.Port, 9194);
+    EXPECT_EQ(pos.Adresa, "192.168.1.20");
+}
+
 // The FTP password is stored only through the program's scrambler, never in the clear.
 TEST(TKWF, FtpPasswordIsStoredScrambled) {
     QTemporaryDir dir;
