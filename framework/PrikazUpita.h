@@ -13,7 +13,6 @@ namespace framework {
 class PrikazUpita : public QObject {
 public:
     PrikazUpita(QWidget* panel, bool dvostrukiKlik);
-    bool Ukljucen() const { return ukljucen_; }
     void Prebaci();
     void Iskljuci() { ukljucen_ = false; }
     // The run's statement, when the switch is on.
