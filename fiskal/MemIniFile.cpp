@@ -64,8 +64,14 @@ bool MemIniFile::ReadBool(const QString& section, const QString& key, bool def) 
     const QString* v = find(section, key);
     if (!v)
         return def;
+    // The settings screen writes switches through QSettings, which stores "true" and "false".
+    const QString t = v->trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("yes"))
+        return true;
+    if (t == QLatin1String("false") || t == QLatin1String("no"))
+        return false;
     bool ok = false;
-    const int n = v->trimmed().toInt(&ok);
+    const int n = t.toInt(&ok);
     return ok ? n != 0 : def;
 }
 

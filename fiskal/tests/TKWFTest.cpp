@@ -94,6 +94,23 @@ TEST(TKWF, TheWaitersServerTakesTheSettingsFileAsItStandsNow) {
     EXPECT_EQ(pos.Adresa, "192.168.1.20");
 }
 
+// Switches as the settings screen writes them (through QSettings: "true"/"false") and as older
+// files hold them (1/0, -1); anything else is the switch's default, off.
+TEST(TKWF, SwitchesReadAsTheSettingsScreenWritesThem) {
+    const struct {
+        const char* vrijednost;
+        bool ukljucen;
+    } slucajevi[] = {{"true", true}, {"True", true},   {"yes", true}, {"1", true},
+                     {"-1", true},   {"false", false}, {"0", false},  {"nešto", false}};
+    for (const auto& c : slucajevi) {
+        QTemporaryDir dir;
+        auto kwf = kwfIn(dir.path(), {}, QByteArray("[WebServer]\nActive=") + c.vrijednost + "\n");
+        TWebServerParametri web;
+        kwf->UcitajWebServerParametre("WebServer", web);
+        EXPECT_EQ(web.Active, c.ukljucen) << c.vrijednost;
+    }
+}
+
 // The FTP password is stored only through the program's scrambler, never in the clear.
 TEST(TKWF, FtpPasswordIsStoredScrambled) {
     QTemporaryDir dir;
