@@ -1463,9 +1463,7 @@ void TfrmPOSKnjizenjeNovo::ucitajPodatke() {
                              cbNacinObracuna->currentIndex() < 0 ? 0 : cbNacinObracuna->currentIndex());
     klasifikatori = UcitajKlasifikatoreProdaje(conn_);
     favoriti = UcitajFavoriteProdaje(conn_);
-    kartice.clear();
-    for (const KarticaProdaje& k : UcitajKarticeProdaje(conn_))
-        kartice << Kartica{k.ID, k.Naziv, k.SlikaMala};
+    kartice = UcitajKarticeProdaje(conn_);
 }
 
 const RobaProdaje* TfrmPOSKnjizenjeNovo::RobaPoID(const QString& id) const {
