@@ -39,7 +39,8 @@ void prepare() {
 }
 
 // The register as the users open it (rows read when shown) and, for comparison, with the
-// whole list read on open.
+// whole list read on open. The time reported is the first rows on the screen; the walk to the
+// last row is the counter to_end_ms.
 // The program's own CPU time in ms (the server's is not in it): on a loaded machine the wall
 // time is mostly waiting for a core.
 double cpuMs() {
@@ -65,6 +66,7 @@ void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
         QApplication::processEvents();
         prvi = static_cast<double>(t.nsecsElapsed()) / 1e6;
         cpuPrvi = cpuMs() - cpu0;
+        state.SetIterationTime(prvi / 1000.0);
         form->qMain->Last();
         QApplication::processEvents();
         kraj = static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -85,12 +87,12 @@ void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
 void BM_RobaRegistryOpen(benchmark::State& state) {
     otvoriRegistar(state, true);
 }
-BENCHMARK(BM_RobaRegistryOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RobaRegistryOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_RobaRegistryOpenWhole(benchmark::State& state) {
     otvoriRegistar(state, false);
 }
-BENCHMARK(BM_RobaRegistryOpenWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RobaRegistryOpenWhole)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_CjenikKorekcijaPDV(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
