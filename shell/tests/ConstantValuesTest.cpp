@@ -291,6 +291,13 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                         "p.DefaultDokumentRacunaID WHERE p.UserID = 1")
             .toString(),
         QString::fromUtf8("Računi"));
+    // A discount given at a unit that keeps prices with VAT writes its approval record: the kind
+    // the record is written under ships with the installation, among the price-change records.
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+                        "k.ID = d.KlasaID WHERE d.Naziv = 'Zapisnik o odobrenom popustu'")
+            .toString(),
+        QString::fromUtf8("Zapisnik o promjeni cijena"));
     EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Naziv, ', ' ORDER BY Naziv) FROM Strane").toString(),
               QString::fromUtf8("Dugovna, Potražna"));
     // The stock kinds' posting rules: receipts against the supplier, the opening stock against
