@@ -70,7 +70,6 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
         PrikaziKPDStranicu(0);
     });
     framework::On(odustani, &QPushButton::clicked, &forma, [this] { PrikaziKPDStranicu(0); });
-    kartice_->addTab(tsKPDDjelatnost, "Ažuriranje KPD sektora u radnim organizacijama");
 
     tsKPDSektori = new QWidget;
     tsKPDSektori->setObjectName("tsKPDSektori");
@@ -86,17 +85,27 @@ KPDIzbornik::KPDIzbornik(framework::TfrmInheritForm& forma, QTabWidget* kartice,
         qKPDSektori->CheckBrowseMode();
         PrikaziKPDStranicu(0);
     });
-    kartice_->addTab(tsKPDSektori, "KPD sektori");
-    for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
-        kartice_->setTabVisible(kartice_->indexOf(t), false);
+    // The two pages stand in the row only while the menu has one of them open: a hidden page at
+    // the row's end would keep its scroll arrow from reaching the article's last pages.
+    tsKPDSektori->setParent(kartice_);
+    tsKPDSektori->hide();
+    tsKPDDjelatnost->setParent(kartice_);
+    tsKPDDjelatnost->hide();
     // The activity and the sectors are typed while the goods row is only browsed.
     for (QWidget* t : {tsKPDDjelatnost, tsKPDSektori})
         t->setProperty("neovisnoOZapisu", true);
 }
 
 void KPDIzbornik::PrikaziKPDStranicu(int koja) {
-    kartice_->setTabVisible(kartice_->indexOf(tsKPDDjelatnost), koja == 1);
-    kartice_->setTabVisible(kartice_->indexOf(tsKPDSektori), koja == 2);
+    const auto uRedu = [this](QWidget* stranica, const QString& naslov, bool otvorena) {
+        const int i = kartice_->indexOf(stranica);
+        if (otvorena && i < 0)
+            kartice_->addTab(stranica, naslov);
+        else if (!otvorena && i >= 0)
+            kartice_->removeTab(i);
+    };
+    uRedu(tsKPDDjelatnost, QStringLiteral("Ažuriranje KPD sektora u radnim organizacijama"), koja == 1);
+    uRedu(tsKPDSektori, QStringLiteral("KPD sektori"), koja == 2);
     if (koja == 1) {
         ado::TADOQuery ro;
         ro.SetConnection(qKPDSektori->Connection());

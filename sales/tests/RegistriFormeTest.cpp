@@ -60,9 +60,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -2446,4 +2448,37 @@ TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
         m.actSkupineKPD->trigger();
     }
     db().Execute("DELETE FROM KPDSektori WHERE Oznaka = 'C'");
+}
+
+// The article's pages are many: on a small screen their tab row scrolls, and its right arrow takes
+// the row to the last page the user may open ("Proizvodnja" with the kitchen printer stands near the
+// end), the KPD pages the menu opens not being pages of the row until then.
+TEST_F(Registri, EveryGoodsPageIsReachedThroughItsTabRowOnASmallScreen) {
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    QApplication::processEvents();
+    QTabBar* red = f->pcUnos->tabBar();
+    auto* desno = red->findChild<QToolButton*>("ScrollRightButton");
+    ASSERT_TRUE(desno);
+    ASSERT_TRUE(desno->isVisible()) << "the test screen is too wide for the row to scroll";
+    int zadnja = -1;
+    for (int i = 0; i < red->count(); ++i)
+        if (red->isTabVisible(i))
+            zadnja = i;
+    const int proizvodnja = f->pcUnos->indexOf(f->findChild<QWidget*>("tsProizvodnja"));
+    ASSERT_GE(proizvodnja, 0);
+    EXPECT_GT(red->tabRect(proizvodnja).right(), desno->x()) << "the page starts past the arrows";
+    for (int klik = 0; klik < 30 && desno->isEnabled(); ++klik) {
+        desno->click();
+        QApplication::processEvents();
+    }
+    const int kraj = red->findChild<QToolButton*>("ScrollLeftButton")->x();
+    for (int i : {proizvodnja, zadnja}) {
+        EXPECT_LE(red->tabRect(i).right(), kraj) << red->tabText(i).toStdString() << " is reached";
+        EXPECT_GE(red->tabRect(i).left(), 0) << red->tabText(i).toStdString();
+    }
+    // The KPD menu's page joins the row while it is open and leaves it again.
+    f->KPD->PrikaziKPDStranicu(1);
+    EXPECT_EQ(f->pcUnos->currentWidget(), f->KPD->tsKPDDjelatnost);
+    f->KPD->PrikaziKPDStranicu(0);
+    EXPECT_FALSE(f->pcUnos->isTabVisible(f->pcUnos->indexOf(f->KPD->tsKPDDjelatnost)));
 }
