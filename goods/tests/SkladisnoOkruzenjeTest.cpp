@@ -598,12 +598,11 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
                                             stavka);
     veza->CommitTrans();
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
-    // A run with its path adds a line to the closed document, and the line books its quantity.
-    veza->BeginTrans();
-    funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
-    veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
-                  lit(id) + ", 2, " + lit(roba[1]) + ", 1.5)");
-    veza->CommitTrans();
+    // A line the owner's maintenance adds to the closed document books its quantity (no set-based
+    // run adds lines to a closed document).
+    testsupport::vlasnikVeze(*veza).Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" + lit(id) +
+        ", 2, " + lit(roba[1]) + ", 1.5)");
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 1.5);
     EXPECT_EQ(brojStavki(), 2);
 }
@@ -694,10 +693,12 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
     EXPECT_THROW(framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, ""),
                  framework::EStatusKnjizenja);
     testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT gen_random_uuid(), "
+        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT "
+        "gen_random_uuid(), "
         "u.uid, u.name, 1, 1 FROM sysusers u WHERE u.login = " +
         rtl::QuotedStr(korisnikSkladista()) +
-        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET Postavke = 1, KontrolaStatusaDokumenata = 1 WHERE UserID = "
+        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET Postavke = 1, "
+        "KontrolaStatusaDokumenata = 1 WHERE UserID = "
         "(SELECT uid FROM sysusers WHERE login = " +
         rtl::QuotedStr(korisnikSkladista()) + ")");
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "");
