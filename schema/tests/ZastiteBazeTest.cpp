@@ -694,7 +694,7 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
     // The mark ends with its transaction.
     for (const QString& p : promjene)
         EXPECT_EQ(stanjeNaredbe(*skladistar, p).toStdString(), "P0001") << p.toStdString();
-    EXPECT_EQ(stanjeNaredbe(*skladistar, iznos.replace("12.35", "1")).toStdString(), "P0001");
+    EXPECT_EQ(stanjeNaredbe(*skladistar, QString(iznos).replace("12.35", "1")).toStdString(), "P0001");
     EXPECT_EQ(iznosStavke(), "12.3500");
     EXPECT_EQ(dokument(), "3 1:10.0000");
     EXPECT_EQ(stanjeNaredbe(*skladistar, "SELECT count(*) FROM welmo_putevi.OtvoreniPutevi").toStdString(),
@@ -1166,10 +1166,10 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("knjizenje_racuna_blagajne", n) + jos).toStdString(), "");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
     vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + n);
-    EXPECT_EQ(
-        stanjeNaredbe(*prodavac, otvori("knjizenje_racuna_blagajne", n) + jos.replace(", 2, 9", ", 3, 9"))
-            .toStdString(),
-        "P0001");
+    EXPECT_EQ(stanjeNaredbe(*prodavac,
+                            otvori("knjizenje_racuna_blagajne", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
+                  .toStdString(),
+              "P0001");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
 
     pripremi();
@@ -1185,9 +1185,10 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
                                            statusa("Z") + " WHERE ID = " + n)
                   .toStdString(),
               "");
-    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + cijena.replace("= 8", "= 1"))
-                  .toStdString(),
-              "P0001");
+    EXPECT_EQ(
+        stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + QString(cijena).replace("= 8", "= 1"))
+            .toStdString(),
+        "P0001");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 8");
 }
 
