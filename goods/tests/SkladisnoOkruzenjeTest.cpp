@@ -553,7 +553,8 @@ TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndT
 }
 
 // The database holds a closed or posted document's lines against a program user; the purchase
-// allocation's column stays writable and a run that says its path for the transaction passes.
+// allocation's column stays writable, and a run's path for the transaction opens no quantity or
+// new line it does not write.
 TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
     const QString stavka = "(SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(id) + ")";
@@ -592,15 +593,27 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     }
     testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " +
                                             stavka);
+    // The rounding's path opens the amounts it rounds, not the quantities, nor new lines.
     veza->BeginTrans();
     funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
-    testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " +
-                                            stavka);
-    veza->CommitTrans();
+    EXPECT_THROW(veza->Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka),
+                 ado::EDatabaseError);
+    veza->RollbackTrans();
+    veza->BeginTrans();
+    funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
+    EXPECT_THROW(
+        veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) "
+                      "VALUES (" +
+                      lit(id) + ", 2, " + lit(roba[1]) + ", 1.5)"),
+        ado::EDatabaseError);
+    veza->RollbackTrans();
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
+    EXPECT_EQ(brojStavki(), 1);
+    // The owner's maintenance changes and adds lines of the closed document, and they book their
+    // quantities.
+    testsupport::connOwner().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka);
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
-    // A line the owner's maintenance adds to the closed document books its quantity (no set-based
-    // run adds lines to a closed document).
-    testsupport::vlasnikVeze(*veza).Execute(
+    testsupport::connOwner().Execute(
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" + lit(id) +
         ", 2, " + lit(roba[1]) + ", 1.5)");
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 1.5);
