@@ -6,7 +6,8 @@
 --     same path made it (`welmo_putevi.DokumentiPuteva`); the till's document must still be
 --     closed ("Z") and without a fiscal identifier, the generated one still generated ("A");
 --   * the storno (`storno_dokumenta`) opens for a source only when the calling transaction has
---     inserted a storno document whose reference names that source.
+--     inserted a storno document whose reference names that source and whose lines take back
+--     every goods item's quantities of the source.
 -- The headers a transaction inserts are marked by a trigger of the owner's
 -- (`welmo_putevi.NovaZaglavlja`), which program users can neither read nor write. The owner's
 -- own maintenance is not held and is not checked.
@@ -99,9 +100,15 @@ BEGIN
                               JOIN public.StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID
                              WHERE z.ID = kljuc AND s.Oznaka = 'A'));
     WHEN 'storno_dokumenta' THEN
+        -- The storno document takes back every goods item's quantities of its source.
         RETURN EXISTS (SELECT 1 FROM public.FakturiranjeZaglavljaReference r
                         WHERE r.TemeljniDokumentID = kljuc AND r.Storniranje = 1
-                          AND r.RacunID IS DISTINCT FROM kljuc AND welmo_putevi.NovoZaglavlje(r.RacunID));
+                          AND r.RacunID IS DISTINCT FROM kljuc AND welmo_putevi.NovoZaglavlje(r.RacunID)
+                          AND NOT EXISTS (SELECT 1 FROM public.FakturiranjeStavke s
+                                           WHERE s.ZaglavljeID IN (kljuc, r.RacunID)
+                                           GROUP BY s.RobaID
+                                          HAVING sum(coalesce(s.UlaznaKolicina, 0)) <> 0
+                                              OR sum(coalesce(s.IzlaznaKolicina, 0)) <> 0));
     ELSE
         RETURN true;
     END CASE;

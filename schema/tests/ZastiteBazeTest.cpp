@@ -1060,7 +1060,7 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
 // The keys a run names are the documents it writes: the till's booking and the charge generator
 // open only for a document the transaction has just made (and later for one an earlier run of
 // the same path made, while it is still the run's: closed without a fiscal identifier, or
-// generated), the storno only for a source its new storno document names. A sales clerk
+// generated), the storno only for a source its new storno document names and takes back. A sales clerk
 // ("Dodavanje" of sales, which opens all three) names a closed document of his choice and is held.
 TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     const QString a = "'00000000-0000-0000-0000-0000000000a7'"; // closed, made by no run
@@ -1084,8 +1084,9 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
                     "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + o + ", " + n + ")");
         su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" + a +
                     ", 31, '2026-12-19', " + statusa("Z") + "), (" + o + ", 32, '2026-12-19', NULL)");
-        su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + a +
-                    ", 1, 25)");
+        su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+                    "VALUES (" +
+                    a + ", 1, 2, 25)");
     };
     // "A: Z 25 N: -" as the owner reads them: status and line prices, '-' for none.
     const auto dokumenti = [&] {
@@ -1107,10 +1108,17 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
         return "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" + n +
                ", 33, '2026-12-19', " + statusa(oznaka) + "); ";
     };
+    const QString stornoN =
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + n + ", 34, '2026-12-19'); ";
     const auto referenca = [&](const QString& racun) {
         return "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, Storniranje) VALUES "
                "(" +
                a + ", " + racun + ", 1); ";
+    };
+    const auto stornoLinija = [&](const char* kolicina) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+               "VALUES (" +
+               n + ", 1, " + kolicina + ", -25); ";
     };
     const QString linijaA = "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + a;
     const QString linijaN =
@@ -1143,7 +1151,12 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
              ")",
          "42501", "A: Z 25 N: -"},
         // The runs' own documents: the storno's source, the booking's and the generator's new document.
-        {novi("Z") + referenca(n) + otvori("storno_dokumenta", a) + stornirajA, "", "A: S 25 N: Z"},
+        // A storno document that does not take the source's quantities back.
+        {stornoN + referenca(n) + otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
+        {stornoN + referenca(n) + stornoLinija("-1") + otvori("storno_dokumenta", a) + stornirajA, "P0001",
+         "A: Z 25 N: -"},
+        {stornoN + referenca(n) + stornoLinija("-2") + otvori("storno_dokumenta", a) + stornirajA, "",
+         "A: S 25 N: - -25"},
         {novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaN, "", "A: Z 25 N: Z 7"},
         {novi("A") + otvori("generiranje_zaduzenja", n) + linijaN, "", "A: Z 25 N: A 7"},
     };
