@@ -4,7 +4,8 @@
 --     (`generiranje_zaduzenja`) write documents they make themselves: a key opens when its
 --     header was inserted by the calling transaction, and later only when an earlier run of the
 --     same path made it (`welmo_putevi.DokumentiPuteva`); the till's document must still be
---     closed ("Z") and without a fiscal identifier, the generated one still generated ("A");
+--     closed ("Z") and without a fiscal identifier, the generated one still generated ("A"), and
+--     neither may have left that status since;
 --   * the storno (`storno_dokumenta`) opens for a source only when the calling transaction has
 --     inserted a storno document whose reference names that source and whose lines take back
 --     every goods item's quantities of the source.
@@ -36,6 +37,7 @@ INSERT INTO welmo_putevi.DokumentiPuteva (Put, Kljuc)
 SELECT DISTINCT 'knjizenje_racuna_blagajne', r.GeneriranFakturiranjeZaglavljaID
   FROM POSBlagajnaZaglavlja r
   JOIN FakturiranjeZaglavlja z ON z.ID = r.GeneriranFakturiranjeZaglavljaID
+  JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID AND s.Oznaka = 'Z'
 ON CONFLICT DO NOTHING;
 INSERT INTO welmo_putevi.DokumentiPuteva (Put, Kljuc)
 SELECT DISTINCT 'generiranje_zaduzenja', z.ID
@@ -44,6 +46,30 @@ SELECT DISTINCT 'generiranje_zaduzenja', z.ID
  WHERE EXISTS (SELECT 1 FROM POSBlagajnaZaduzenjaVeze v WHERE v.RacunID = z.ID)
     OR EXISTS (SELECT 1 FROM FakturiranjeVeze v WHERE v.RacunID = z.ID)
 ON CONFLICT DO NOTHING;
+
+-- A document leaves its path's run for good when it leaves the status the run writes it in: a
+-- till's document once posted or invoiced, a generated one once closed, even if its status is
+-- moved back later.
+CREATE OR REPLACE FUNCTION welmo_putevi.OdvojiDokumentPuta() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    oznaka text;
+BEGIN
+    SELECT s.Oznaka::text INTO oznaka FROM public.StatusiKnjizenja s WHERE s.ID = NEW.StatusKnjizenjaID;
+    DELETE FROM welmo_putevi.DokumentiPuteva d
+     WHERE d.Kljuc = NEW.ID
+       AND ((d.Put = 'knjizenje_racuna_blagajne' AND oznaka IS DISTINCT FROM 'Z')
+            OR (d.Put = 'generiranje_zaduzenja' AND oznaka IS DISTINCT FROM 'A'));
+    RETURN NULL;
+END
+$$;
+REVOKE ALL ON FUNCTION welmo_putevi.OdvojiDokumentPuta() FROM PUBLIC;
+
+DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaOdvojiDokumentPuta ON FakturiranjeZaglavlja;
+CREATE TRIGGER trgFakturiranjeZaglavljaOdvojiDokumentPuta
+    AFTER UPDATE OF StatusKnjizenjaID ON FakturiranjeZaglavlja
+    FOR EACH ROW WHEN (OLD.StatusKnjizenjaID IS DISTINCT FROM NEW.StatusKnjizenjaID)
+    EXECUTE FUNCTION welmo_putevi.OdvojiDokumentPuta();
 
 -- Marks the headers a statement inserts for its transaction. The first mark of a transaction
 -- clears those of transactions that have ended (rows another run holds are left).

@@ -1072,6 +1072,7 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     {
         auto su = vlasnik();
         for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"K", "Knjižen"},
                                             {"A", "Automatski generiran"},
                                             {"S", "Storniran dokument"}})
             su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
@@ -1167,8 +1168,9 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
         EXPECT_EQ(dokumenti(), c.poslije) << c.sql.toStdString();
     }
 
-    // A later transaction books the next receipt into the day's document the booking made, until it
-    // has its fiscal identifier; the generator's document takes its prices while it is generated.
+    // A later transaction books the next receipt into the day's document the booking made while it
+    // is closed, neither posted since nor fiscalized; the generator's document takes its prices
+    // while it is generated.
     const QString jos =
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + n + ", 2, 9)";
     pripremi();
@@ -1178,12 +1180,28 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + jos).toStdString(), "P0001");
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("knjizenje_racuna_blagajne", n) + jos).toStdString(), "");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
-    vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + n);
+    // Posted and moved back to closed (both moves open to the user), it is no longer the booking's.
+    for (const char* oznaka : {"K", "Z"})
+        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                               statusa(oznaka) + " WHERE ID = " + n)
+                      .toStdString(),
+                  "");
     EXPECT_EQ(stanjeNaredbe(*prodavac,
                             otvori("knjizenje_racuna_blagajne", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
                   .toStdString(),
               "P0001");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
+    // Nor is a fiscalized one.
+    pripremi();
+    ASSERT_EQ(
+        stanjeNaredbe(*prodavac, novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaN).toStdString(),
+        "");
+    vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + n);
+    EXPECT_EQ(stanjeNaredbe(*prodavac,
+                            otvori("knjizenje_racuna_blagajne", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7");
 
     pripremi();
     ASSERT_EQ(
@@ -1193,16 +1211,18 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
               "P0001");
     EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + cijena).toStdString(), "");
     EXPECT_EQ(dokumenti(), "A: Z 25 N: A 8");
-    // Closed by its user, it is no longer the generator's.
-    EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                                           statusa("Z") + " WHERE ID = " + n)
-                  .toStdString(),
-              "");
-    EXPECT_EQ(
-        stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + QString(cijena).replace("= 8", "= 1"))
-            .toStdString(),
-        "P0001");
-    EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 8");
+    // Closed by its user, it is no longer the generator's, not even moved back to generated.
+    for (const char* oznaka : {"Z", "A"}) {
+        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                               statusa(oznaka) + " WHERE ID = " + n)
+                      .toStdString(),
+                  "");
+        EXPECT_EQ(stanjeNaredbe(*prodavac,
+                                otvori("generiranje_zaduzenja", n) + QString(cijena).replace("= 8", "= 1"))
+                      .toStdString(),
+                  "P0001");
+    }
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: A 8");
 }
 
 // The runs over a period or a selection change a closed document's held columns they write and no
