@@ -921,6 +921,20 @@ TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDoc
     EXPECT_EQ(dokument(drugi), "Z 11.40 | 1:4=6.40 2:2=5.00");
     EXPECT_EQ(dokument(treci), "Z 5.70 | 1:2=3.20 2:1=2.50");
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiZapis, 0) = 0"), 0);
+
+    // The day's closing closes the document the till books into, not the posted one before it.
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+              "VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
+    pos::UvjetiSalda u;
+    u.RadnaOrganizacijaID = b.ro;
+    u.PoslovnaJedinicaID = b.pj;
+    u.BlagajnaID = b.blagajna;
+    u.Datum = b.datum;
+    ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(dokument(prvi), "K 5.70 | 1:2=3.20 2:1=2.50");
+    EXPECT_EQ(dokument(treci), "Z 5.70 | 1:2=3.20 2:1=2.50");
 }
 
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
