@@ -26,6 +26,7 @@ enum class DopusteniPut {
     KnjizenjeRacunaBlagajne, // till receipts booked into their sales document
     RacunIzDokumenata,       // a till receipt made from sales documents
     StornoDokumenta,         // a storno marks its closed source "S" ("Dodavanje" of its module)
+    AutomatskoZaduzenje,     // the automatic production charge of goods sold and its issue notes
 };
 
 // The path's name as the database knows it.

@@ -21,6 +21,7 @@ const DopusteniPut kPutevi[] = {
     DopusteniPut::KorekcijaIznosa,         DopusteniPut::UskladaNabavnihCijena,
     DopusteniPut::NabavneIzProsjecnogRUCa, DopusteniPut::KnjizenjeRacunaBlagajne,
     DopusteniPut::RacunIzDokumenata,       DopusteniPut::StornoDokumenta,
+    DopusteniPut::AutomatskoZaduzenje,
 };
 
 // A path of one document's run is opened for a document key.
