@@ -1074,6 +1074,7 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
         for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
                                             {"K", "Knjižen"},
                                             {"A", "Automatski generiran"},
+                                            {"O", "Obrađeni dokument"},
                                             {"S", "Storniran dokument"}})
             su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
                                 "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
@@ -1135,6 +1136,7 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
     } slucajevi[] = {
         {otvori("knjizenje_racuna_blagajne", a) + linijaA, "P0001", "A: Z 25 N: -"},
         {otvori("generiranje_zaduzenja", a) + linijaA, "P0001", "A: Z 25 N: -"},
+        {otvori("automatsko_zaduzenje", a) + linijaA, "P0001", "A: Z 25 N: -"},
         {otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
         // A storno reference from a document of an earlier transaction, or from the source itself.
         {referenca(o) + otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
@@ -1160,6 +1162,9 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
          "A: S 25 N: - -25"},
         {novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaN, "", "A: Z 25 N: Z 7"},
         {novi("A") + otvori("generiranje_zaduzenja", n) + linijaN, "", "A: Z 25 N: A 7"},
+        {novi("O") + otvori("automatsko_zaduzenje", n) + linijaN, "", "A: Z 25 N: O 7"},
+        {novi("O") + otvori("automatsko_zaduzenje", n) + otvori("automatsko_zaduzenje", a) + linijaA, "P0001",
+         "A: Z 25 N: -"},
     };
     auto prodavac = kao(kZProdavac);
     for (const auto& c : slucajevi) {
@@ -1223,6 +1228,23 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
                   "P0001");
     }
     EXPECT_EQ(dokumenti(), "A: Z 25 N: A 8");
+
+    // The automatic charge's document takes the day's next items while it is processed; posted
+    // and moved back, it is the run's no more.
+    pripremi();
+    ASSERT_EQ(stanjeNaredbe(*prodavac, novi("O") + otvori("automatsko_zaduzenje", n) + linijaN).toStdString(),
+              "");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("automatsko_zaduzenje", n) + jos).toStdString(), "");
+    for (const char* oznaka : {"K", "O"})
+        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                               statusa(oznaka) + " WHERE ID = " + n)
+                      .toStdString(),
+                  "");
+    EXPECT_EQ(
+        stanjeNaredbe(*prodavac, otvori("automatsko_zaduzenje", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
+            .toStdString(),
+        "P0001");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: O 7,9");
 }
 
 // The runs over a period or a selection change a closed document's held columns they write and no
