@@ -1253,6 +1253,22 @@ TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
 TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) {
     const QString zaglavlje = "'00000000-0000-0000-0000-0000000000d7'";
     const QString stavka = "'00000000-0000-0000-0000-0000000000d8'";
+    // A purchasing clerk ("Izmjena" of purchasing) runs the purchasing price tools.
+    const QString nabava = "zastita_nabava_" + kPid;
+    testsupport::kreirajKorisnikaPrograma(nabava, kLozinka);
+    {
+        auto su = vlasnik();
+        su->Execute(
+            "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), uid, name FROM sysusers "
+            "WHERE login = '" +
+            nabava + "'");
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Nabava', 'Nabava' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Nabava')");
+        su->Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+            nabava + "' AND m.Naziv = 'Nabava'");
+    }
     {
         auto su = vlasnik();
         su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
@@ -1341,6 +1357,19 @@ TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) 
         {kZVoditelj, otvori("preracun_zbog_korekcije") + linija.arg("UlaznaKolicina = 9"), "P0001", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + brisanje, "P0001", kIsti},
         {kZVoditelj, otvori("preracun_zbog_korekcije") + opis, "P0001", kIsti},
+        // The purchasing tools: the purchase price and amount only.
+        {nabava,
+         otvori("usklada_nabavnih_cijena") +
+             linija.arg("UlaznaNabavnaCijena = 4, UlaznaNabavnaCijenaIznos = 8"),
+         "", "3 prva | 2.00 10.00 6.00 5.00 4.00 8.00"},
+        {nabava, otvori("usklada_nabavnih_cijena") + linija.arg("UlaznaCijena = 1"), "P0001", kIsti},
+        {nabava, otvori("usklada_nabavnih_cijena") + nova, "P0001", kIsti},
+        {nabava,
+         otvori("nabavne_iz_prosjecnog_ruca") +
+             linija.arg("UlaznaNabavnaCijena = 4, UlaznaNabavnaCijenaIznos = 8"),
+         "", "3 prva | 2.00 10.00 6.00 5.00 4.00 8.00"},
+        {nabava, otvori("nabavne_iz_prosjecnog_ruca") + linija.arg("IzlaznaCijena = 1"), "P0001", kIsti},
+        {nabava, otvori("nabavne_iz_prosjecnog_ruca") + brisanje, "P0001", kIsti},
     };
     for (const auto& c : slucajevi) {
         pripremi();
