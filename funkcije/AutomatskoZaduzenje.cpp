@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
@@ -128,7 +129,12 @@ int zaduziStavku(ado::TADOConnection& conn, const QString& ro, const QString& pj
         StupciZaglavlja stupci;
         if (!status.isEmpty())
             stupci << qMakePair(QStringLiteral("StatusKnjizenjaID"), KljucLiteral(status));
-        H = DajIliDodajZaglavljeDana(conn, ro, pj, K, QDateTime(datum, QTime(0, 0)), stupci);
+        // The day's charge document the run may still write (a posted one gets a new one beside it),
+        // opened on the run's path: it is processed, and the database holds it as it is made.
+        H = DajIliDodajZaglavljeDana(conn, ro, pj, K, QDateTime(datum, QTime(0, 0)), stupci,
+                                     NazivPuta(DopusteniPut::AutomatskoZaduzenje));
+        if (!H.isEmpty())
+            OtvoriDopusteniPut(conn, DopusteniPut::AutomatskoZaduzenje, {H});
     } catch (const std::exception& e) {
         greskaZaduzenja(
             QString::fromUtf8(
@@ -371,6 +377,8 @@ bool azuriraj(ado::TADOConnection& conn, const QString& ro, const QString& H, co
         if (izdatnica.isEmpty())
             return true;
     }
+    // The issue note is generated ("A"): its lines are written on the run's path.
+    OtvoriDopusteniPut(conn, DopusteniPut::AutomatskoZaduzenje, {izdatnica});
     const QString i = KljucLiteral(izdatnica);
 
     // The components onto the issue note in one pass: per goods (and price, without the

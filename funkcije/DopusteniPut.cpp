@@ -31,6 +31,8 @@ QString NazivPuta(DopusteniPut put) {
         return QStringLiteral("racun_iz_dokumenata");
     case DopusteniPut::StornoDokumenta:
         return QStringLiteral("storno_dokumenta");
+    case DopusteniPut::AutomatskoZaduzenje:
+        return QStringLiteral("automatsko_zaduzenje");
     }
     throw std::invalid_argument("Unknown path past the hold on closed documents");
 }
@@ -41,6 +43,7 @@ bool PutZaCijeluTransakciju(DopusteniPut put) {
     case DopusteniPut::KnjizenjeRacunaBlagajne:
     case DopusteniPut::RacunIzDokumenata:
     case DopusteniPut::GeneriranjeZaduzenja:
+    case DopusteniPut::AutomatskoZaduzenje:
         return false;
     default:
         return true;

@@ -26,6 +26,7 @@ enum class DopusteniPut {
     KnjizenjeRacunaBlagajne, // till receipts booked into their sales document
     RacunIzDokumenata,       // a till receipt made from sales documents
     StornoDokumenta,         // a storno marks its closed source "S" ("Dodavanje" of its module)
+    AutomatskoZaduzenje,     // the automatic production charge of goods sold and its issue notes
 };
 
 // The path's name as the database knows it.
@@ -35,15 +36,17 @@ QString NazivPuta(DopusteniPut put);
 // its path for its whole transaction; the others open it for the documents they name.
 bool PutZaCijeluTransakciju(DopusteniPut put);
 
-// Opens the path for the connection's current transaction when the logged-in user has the run's
-// right; false (and the hold stays: writes to closed documents are refused with their reason)
-// when not. Must run inside a transaction, for a path of the whole transaction only; database
-// errors reach the caller.
+// Opens the path for the connection's current transaction (the columns the run writes of closed
+// documents) when the logged-in user has the run's right; false (and the hold stays: writes to closed
+// documents are refused with their reason) when not. Must run inside a transaction, for a path of the whole
+// transaction only; database errors reach the caller.
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put);
 
 // Opens the path for the named documents (header keys) only: another closed document stays held
-// in the transaction. Later calls add keys. Must run inside a transaction; a key that is no
-// document key is the caller's fault.
+// in the transaction. The database opens it only for keys the run may write (a document the
+// transaction made, the storno's source named by its new storno document, ...); false when not.
+// Later calls add keys. Must run inside a transaction; a key that is no document key is the
+// caller's fault.
 bool OtvoriDopusteniPut(ado::TADOConnection& conn, DopusteniPut put, const QStringList& kljucevi);
 
 } // namespace funkcije

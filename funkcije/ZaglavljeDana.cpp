@@ -59,7 +59,7 @@ QString DodajNumeriranoZaglavlje(ado::TADOConnection& conn, const QString& Radna
 
 QString DajIliDodajZaglavljeDana(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& PoslovnaJedinicaID, const QString& DokumentFakturiranjaID,
-                                 const QDateTime& datum, const StupciZaglavlja& stupci) {
+                                 const QDateTime& datum, const StupciZaglavlja& stupci, const QString& put) {
     const QString ro = KljucLiteral(RadnaOrganizacijaID);
     const QString pj = KljucLiteral(PoslovnaJedinicaID);
     const QString vrsta = KljucLiteral(DokumentFakturiranjaID);
@@ -69,7 +69,11 @@ QString DajIliDodajZaglavljeDana(ado::TADOConnection& conn, const QString& Radna
     const QString postojece =
         conn.ExecuteScalar("SELECT ID::text FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + ro +
                            " AND PoslovnaJedinicaID = " + pj + " AND DokumentFakturiranjaID = " + vrsta +
-                           " AND Datum = " + d + " ORDER BY Broj LIMIT 1")
+                           " AND Datum = " + d +
+                           (put.isEmpty()
+                                ? QString()
+                                : " AND welmo_putevi.PutPrimaDokument(" + rtl::QuotedStr(put) + ", ID)") +
+                           " ORDER BY Broj LIMIT 1")
             .toString();
     if (!postojece.isEmpty())
         return postojece;

@@ -25,10 +25,13 @@ QString DodajNumeriranoZaglavlje(ado::TADOConnection& conn, const QString& Radna
                                  const QString& PoslovnaJedinicaID, const QString& DokumentFakturiranjaID,
                                  const QDateTime& datum, const StupciZaglavlja& stupci = {});
 
-// The header of the entity, unit, kind and date (equal `Datum`); added when missing. Must run in
-// a transaction (its lock lasts until the end of it).
+// The header of the entity, unit, kind and date (equal `Datum`); added when missing. With a path
+// past the hold on closed documents named (`NazivPuta`), only a header that path may still write
+// counts, so a posted one gets a new header of the day beside it. Must run in a transaction (its
+// lock lasts until the end of it).
 QString DajIliDodajZaglavljeDana(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& PoslovnaJedinicaID, const QString& DokumentFakturiranjaID,
-                                 const QDateTime& datum, const StupciZaglavlja& stupci = {});
+                                 const QDateTime& datum, const StupciZaglavlja& stupci = {},
+                                 const QString& put = {});
 
 } // namespace funkcije

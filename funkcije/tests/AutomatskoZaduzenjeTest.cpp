@@ -53,6 +53,15 @@ protected:
     }
 
     void SetUp() override {
+        // The statuses of an installed program, and the cashier's right at the till: the charge
+        // documents are processed and the issue notes generated, both held as they are made.
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT o, n FROM (VALUES ('O', 'Obrađeni "
+            "dokument'), "
+            "('A', 'Automatski generirana temeljnica'), ('K', 'Knjižen u financijsko knjigovodstvo')) v(o, "
+            "n) "
+            "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = v.o)");
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
         db().Execute("DELETE FROM ValuteTecajevi; DELETE FROM Valute");
         const QString euro =
             novi("INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', 'EUR', 'EUR')");
@@ -179,6 +188,45 @@ TEST_F(AutomatskoZaduzenje, SalesOfADayAddUpAndTheirRawMaterialsAreIssued) {
                            lit(zapisnik) + " AND RadnaOrganizacijaID = " + lit(ro))
             .toString(),
         "1 05.03., 2 06.03.");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// The run's documents are the run's only: outside it the cashier changes neither the charge
+// document nor the issue note; posted, the day's charge document keeps its items and the day's
+// next sale goes on a new charge document of the day.
+TEST_F(AutomatskoZaduzenje, TheRunsDocumentsAreHeldAndAPostedOneGetsANewOneBeside) {
+    ASSERT_EQ(ZaduziNaDokumentAutomatskogZaduzenja(db(), ro, pj, {prodano(kruh, 2, 4.00)}, dan, 0), 1)
+        << dialogs.lastText().toStdString();
+    const auto status = [&](const QString& vrsta) {
+        return db()
+            .ExecuteScalar(
+                "SELECT string_agg(s.Oznaka::text, ',' ORDER BY z.Broj) FROM FakturiranjeZaglavlja z "
+                "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.RadnaOrganizacijaID = " +
+                lit(ro) + " AND z.DokumentFakturiranjaID = " + lit(vrsta))
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(status(zapisnik), "O");
+    EXPECT_EQ(status(izdatnica), "A");
+    for (const QString& vrsta : {zapisnik, izdatnica})
+        EXPECT_THROW(
+            db().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 9, IzlaznaKolicina = 9 WHERE "
+                         "ZaglavljeID IN (SELECT ID FROM FakturiranjeZaglavlja WHERE "
+                         "DokumentFakturiranjaID = " +
+                         lit(vrsta) + ")"),
+            std::exception);
+
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID "
+                                           "FROM StatusiKnjizenja WHERE Oznaka = "
+                                           "'K' LIMIT 1) WHERE DokumentFakturiranjaID = " +
+                                           lit(zapisnik));
+    ASSERT_EQ(ZaduziNaDokumentAutomatskogZaduzenja(db(), ro, pj, {prodano(kruh, 3, 6.00)}, dan, 0), 1)
+        << dialogs.lastText().toStdString();
+    EXPECT_EQ(status(zapisnik), "K,O");
+    EXPECT_EQ(stavke(zapisnik, "z.Broj, s.UlaznaKolicina"), "1|2.0000\n2|3.0000");
+    // The new record gets an issue note of its own: flour 3 x 5 / 10 = 1.5, water 0.9.
+    EXPECT_EQ(stavke(izdatnica, "r.Naziv, s.IzlaznaKolicina"),
+              std::string("Brašno|1.0000\nVoda|0.6000\nBrašno|1.5000\nVoda|0.9000"));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 

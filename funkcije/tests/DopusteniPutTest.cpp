@@ -21,6 +21,7 @@ const DopusteniPut kPutevi[] = {
     DopusteniPut::KorekcijaIznosa,         DopusteniPut::UskladaNabavnihCijena,
     DopusteniPut::NabavneIzProsjecnogRUCa, DopusteniPut::KnjizenjeRacunaBlagajne,
     DopusteniPut::RacunIzDokumenata,       DopusteniPut::StornoDokumenta,
+    DopusteniPut::AutomatskoZaduzenje,
 };
 
 // A path of one document's run is opened for a document key.
@@ -78,7 +79,9 @@ TEST(DopusteniPut, TheStornosPathMovesOnlyTheDocumentItNames) {
             QString::fromUtf8("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' WHERE "
                               "NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
                 .arg(oznaka, naziv));
-    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + a + "', '" + b + "')");
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN (SELECT RacunID FROM "
+                    "FakturiranjeZaglavljaReference WHERE TemeljniDokumentID = '" +
+                    a + "') OR ID IN ('" + a + "', '" + b + "')");
     vlasnik.Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" + a +
                     "', 71, '2026-12-19', " + statusa("Z") + "), ('" + b + "', 72, '2026-12-19', " +
                     statusa("Z") + ")");
@@ -96,6 +99,12 @@ TEST(DopusteniPut, TheStornosPathMovesOnlyTheDocumentItNames) {
     const auto storniraj = [&](const QString& id) {
         korisnik.BeginTrans();
         try {
+            // The storno document naming its source comes first, as the storno run writes it.
+            korisnik.Execute("WITH n AS (INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES "
+                             "(gen_random_uuid(), 79, '2026-12-19') RETURNING ID) INSERT INTO "
+                             "FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, Storniranje) "
+                             "SELECT '" +
+                             a + "', n.ID, 1 FROM n");
             EXPECT_TRUE(
                 funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta, {"{" + a + "}"}));
             korisnik.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") +

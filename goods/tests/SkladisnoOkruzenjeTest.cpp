@@ -553,7 +553,8 @@ TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndT
 }
 
 // The database holds a closed or posted document's lines against a program user; the purchase
-// allocation's column stays writable and a run that says its path for the transaction passes.
+// allocation's column stays writable, and a run's path for the transaction opens no quantity or
+// new line it does not write.
 TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
     const QString stavka = "(SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(id) + ")";
@@ -592,18 +593,29 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
     }
     testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET StanjeNabavno = 2 WHERE ID = " +
                                             stavka);
+    // The rounding's path opens the amounts it rounds, not the quantities, nor new lines.
     veza->BeginTrans();
     funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
-    testsupport::vlasnikVeze(*veza).Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " +
-                                            stavka);
-    veza->CommitTrans();
+    EXPECT_THROW(veza->Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka),
+                 ado::EDatabaseError);
+    veza->RollbackTrans();
+    veza->BeginTrans();
+    funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
+    EXPECT_THROW(
+        veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) "
+                      "VALUES (" +
+                      lit(id) + ", 2, " + lit(roba[1]) + ", 1.5)"),
+        ado::EDatabaseError);
+    veza->RollbackTrans();
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
+    EXPECT_EQ(brojStavki(), 1);
+    // The owner's maintenance changes and adds lines of the closed document, and they book their
+    // quantities.
+    testsupport::connOwner().Execute("UPDATE FakturiranjeStavke SET UlaznaKolicina = 6 WHERE ID = " + stavka);
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
-    // A run with its path adds a line to the closed document, and the line books its quantity.
-    veza->BeginTrans();
-    funkcije::OtvoriDopusteniPut(*veza, funkcije::DopusteniPut::KorekcijaIznosa);
-    veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
-                  lit(id) + ", 2, " + lit(roba[1]) + ", 1.5)");
-    veza->CommitTrans();
+    testsupport::connOwner().Execute(
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" + lit(id) +
+        ", 2, " + lit(roba[1]) + ", 1.5)");
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 1.5);
     EXPECT_EQ(brojStavki(), 2);
 }
@@ -694,10 +706,12 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
     EXPECT_THROW(framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, ""),
                  framework::EStatusKnjizenja);
     testsupport::vlasnikVeze(db()).Execute(
-        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT gen_random_uuid(), "
+        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT "
+        "gen_random_uuid(), "
         "u.uid, u.name, 1, 1 FROM sysusers u WHERE u.login = " +
         rtl::QuotedStr(korisnikSkladista()) +
-        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET Postavke = 1, KontrolaStatusaDokumenata = 1 WHERE UserID = "
+        " AND NOT EXISTS (SELECT 1 FROM Prava p WHERE p.UserID = u.uid); UPDATE Prava SET Postavke = 1, "
+        "KontrolaStatusaDokumenata = 1 WHERE UserID = "
         "(SELECT uid FROM sysusers WHERE login = " +
         rtl::QuotedStr(korisnikSkladista()) + ")");
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "");

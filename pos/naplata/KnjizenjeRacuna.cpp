@@ -101,8 +101,12 @@ QString KnjizenjeRacuna::KnjiziZaglavlje(const RacunZaKnjizenje& r) {
         id = funkcije::DodajNumeriranoZaglavlje(conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID,
                                                 r.DokumentID, r.Datum, stupci);
     } else {
-        id = funkcije::DajIliDodajZaglavljeDana(conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID,
-                                                r.DokumentID, r.Datum, stupci);
+        // The day's document the booking may still write: one posted during the day (or moved out
+        // of its closed status once) keeps what it was posted with, and the receipt goes whole into
+        // a new document of the day.
+        id = funkcije::DajIliDodajZaglavljeDana(
+            conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID, r.DokumentID, r.Datum, stupci,
+            funkcije::NazivPuta(funkcije::DopusteniPut::KnjizenjeRacunaBlagajne));
     }
     if (id.isEmpty())
         throw std::runtime_error("Nije uspio dohvat broja dokumenta prodaje.");

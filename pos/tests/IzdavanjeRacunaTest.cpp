@@ -867,6 +867,76 @@ TEST_F(IzdavanjeRacuna, ACashiersReceiptsGetTheirLinesOnTheClosedDocumentOfTheDa
     EXPECT_THROW(c.Execute("UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1"), std::exception);
 }
 
+// The day's document posted during the day (or posted and moved back to closed) is no longer the
+// booking's: the day's later receipts go whole into a new document of the day, which gathers
+// them, and the posted one keeps its lines and payments. No receipt is left out of the books.
+TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDocumentOfTheDay) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen"}, {"K", "Knjižen"}})
+        vlasnik.Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' WHERE NOT "
+                                "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+    const auto oznakaStatusa = [](const char* o) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(o);
+    };
+    // "<status> <cash> | <line>:<quantity>=<amount> ..." of a sales document.
+    const auto dokument = [&](const std::string& id) {
+        return jedna("SELECT s.Oznaka || ' ' || h.Gotovina::numeric(9, 2) || ' |' || coalesce((SELECT "
+                     "string_agg(' ' || l.RedniBroj || ':' || l.IzlaznaKolicina::numeric(9, 0) || '=' || "
+                     "l.IzlazniIznos::numeric(9, 2), '' ORDER BY l.RedniBroj) FROM FakturiranjeStavke l "
+                     "WHERE l.ZaglavljeID = h.ID), '') FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s "
+                     "ON s.ID = h.StatusKnjizenjaID WHERE h.ID = '" +
+                     QString::fromStdString(id) + "'")
+            .toString()
+            .toStdString();
+    };
+    pos::IzdavanjeRacuna izdavanje(c);
+    const auto izdaj = [&](int pozicija) {
+        racun(c, pozicija, {5.70, 0, 5.70});
+        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "PotvrdiZapis").toInt(), 1);
+        return ishod.FakturiranjeZaglavljeID.toStdString();
+    };
+    const std::string prvi = izdaj(1);
+    ASSERT_EQ(dokument(prvi), "Z 5.70 | 1:2=3.20 2:1=2.50");
+
+    // Posted by the accounting; the two receipts after it share a new document of the day.
+    vlasnik.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + oznakaStatusa("K") +
+                    " WHERE ID = '" + QString::fromStdString(prvi) + "'");
+    const std::string drugi = izdaj(2);
+    EXPECT_NE(drugi, prvi);
+    EXPECT_EQ(izdaj(3), drugi);
+    EXPECT_EQ(dokument(prvi), "K 5.70 | 1:2=3.20 2:1=2.50");
+    EXPECT_EQ(dokument(drugi), "Z 11.40 | 1:4=6.40 2:2=5.00");
+
+    // Posted and moved back to closed, a document is no longer the booking's either.
+    for (const char* o : {"K", "Z"})
+        vlasnik.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + oznakaStatusa(o) +
+                        " WHERE ID = '" + QString::fromStdString(drugi) + "'");
+    const std::string treci = izdaj(4);
+    EXPECT_NE(treci, prvi);
+    EXPECT_NE(treci, drugi);
+    EXPECT_EQ(dokument(drugi), "Z 11.40 | 1:4=6.40 2:2=5.00");
+    EXPECT_EQ(dokument(treci), "Z 5.70 | 1:2=3.20 2:1=2.50");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiZapis, 0) = 0"), 0);
+
+    // The day's closing closes the document the till books into, not the posted one before it.
+    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+              "VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
+    pos::UvjetiSalda u;
+    u.RadnaOrganizacijaID = b.ro;
+    u.PoslovnaJedinicaID = b.pj;
+    u.BlagajnaID = b.blagajna;
+    u.Datum = b.datum;
+    ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(dokument(prvi), "K 5.70 | 1:2=3.20 2:1=2.50");
+    EXPECT_EQ(dokument(treci), "Z 5.70 | 1:2=3.20 2:1=2.50");
+}
+
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     // A till and a header without a document kind: no number can be given.
     c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");

@@ -1,8 +1,10 @@
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/Transakcija.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
@@ -74,7 +76,13 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
             " WHERE f.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
             " AND f.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) + " AND f.Datum >= " +
             shell::SQLDatum(u.Datum, true) + " AND f.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) +
-            " ORDER BY f.Broj, f.ID LIMIT 1) AND EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+            // The day's document the till still books into: one posted during the day keeps its
+            // status.
+            " AND welmo_putevi.PutPrimaDokument(" +
+            rtl::QuotedStr(funkcije::NazivPuta(funkcije::DopusteniPut::KnjizenjeRacunaBlagajne)) +
+            ", f.ID) ORDER BY f.Broj, f.ID LIMIT 1) AND EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka "
+            "= "
+            "'Z')");
         // The cash split belongs to the closing: when it is not written, nothing is.
         if (gotovina && !bioZakljucen &&
             !funkcije::UpisiGotovinuUStatuseBlagajne(conn_, u.PoslovnaJedinicaID, {}, u.BlagajnaID, *gotovina,

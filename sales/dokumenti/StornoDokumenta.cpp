@@ -197,14 +197,6 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
                 {"korisnik", z.korisnik}};
             r.id = KopirajZaglavlje(conn_, z.izvorID, h);
 
-            // A closed source leaves its closed status only on the storno's path, opened for it alone.
-            if (r.izvorStorniran) {
-                funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::StornoDokumenta, {z.izvorID});
-                framework::Izvrsi(conn_,
-                                  "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = :s WHERE ID = :id",
-                                  {{"s", statusS}, {"id", z.izvorID}});
-            }
-
             PravilaKopije s;
             s.izrazi.insert("robanaziv", "ISNULL(r.Naziv, '')");
             Negiraj(s, StupciTablice(conn_, "FakturiranjeStavke"),
@@ -240,6 +232,15 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
                  {"opis", OpisiPlacanjePoDokumentima(conn_, z.izvorID, false, sada.date()).trimmed()},
                  {"iznos", fiskal::DohvatiIznosDokumenta(conn_, z.izvorID)},
                  {"izvor", z.izvorID}});
+
+            // A closed source leaves its closed status only on the storno's path, opened for it
+            // alone once the storno document naming it is written.
+            if (r.izvorStorniran) {
+                funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::StornoDokumenta, {z.izvorID});
+                framework::Izvrsi(conn_,
+                                  "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = :s WHERE ID = :id",
+                                  {{"s", statusS}, {"id", z.izvorID}});
+            }
         } catch (const std::exception& e) {
             throw std::runtime_error(
                 (kNijeStorniran + "\r\n\r\n" + QString::fromUtf8(e.what())).toStdString());

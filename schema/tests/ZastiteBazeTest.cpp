@@ -673,29 +673,30 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
     EXPECT_EQ(dokument(), "3 1:10.0000");
 
     // The clerk's own run: the stock tools open their path with "Izmjena" of the stock module, and the
-    // run changes the closed document in its transaction.
+    // run changes the closed document's columns it writes (the rounding: the stored amounts) in its
+    // transaction.
     auto skladistar = kao(kZSkladistar);
     auto drugaVeza = kao(kZSkladistar);
+    const QString iznos = "UPDATE FakturiranjeStavke SET IzlazniIznos = 12.35 WHERE ID = " + stavka;
     skladistar->BeginTrans();
     EXPECT_EQ(skladistar->ExecuteScalar("SELECT welmo_putevi.OtvoriPut('korekcija_iznosa')").toString(), "t");
     // Another connection of the same user, meanwhile, is held.
-    EXPECT_EQ(stanjeNaredbe(*drugaVeza, promjene[0]).toStdString(), "P0001");
-    EXPECT_EQ(
-        stanjeNaredbe(*skladistar, "UPDATE FakturiranjeStavke SET UlaznaCijena = 12 WHERE ID = " + stavka)
-            .toStdString(),
-        "");
-    EXPECT_EQ(
-        stanjeNaredbe(*skladistar, "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, UlaznaCijena) "
-                                   "VALUES (" +
-                                       zaglavlje + ", 2, 4)")
-            .toStdString(),
-        "");
+    EXPECT_EQ(stanjeNaredbe(*drugaVeza, iznos).toStdString(), "P0001");
+    EXPECT_EQ(stanjeNaredbe(*skladistar, iznos).toStdString(), "");
     skladistar->CommitTrans();
-    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    const auto iznosStavke = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT IzlazniIznos FROM FakturiranjeStavke WHERE ID = " + stavka)
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(iznosStavke(), "12.3500");
     // The mark ends with its transaction.
     for (const QString& p : promjene)
         EXPECT_EQ(stanjeNaredbe(*skladistar, p).toStdString(), "P0001") << p.toStdString();
-    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    EXPECT_EQ(stanjeNaredbe(*skladistar, QString(iznos).replace("12.35", "1")).toStdString(), "P0001");
+    EXPECT_EQ(iznosStavke(), "12.3500");
+    EXPECT_EQ(dokument(), "3 1:10.0000");
     EXPECT_EQ(stanjeNaredbe(*skladistar, "SELECT count(*) FROM welmo_putevi.OtvoreniPutevi").toStdString(),
               "42501");
 
@@ -706,9 +707,9 @@ TEST_F(ZastiteBaze, AClosedDocumentIsChangedOnlyOnAPathTheUsersRightOpens) {
          {promjene[0], promjene[1], promjene[2], promjene[4],
           "UPDATE FakturiranjeZaglavlja SET Broj = 9, Opis = 'drugi' WHERE ID = " + zaglavlje})
         EXPECT_EQ(stanjeNaredbe(*skladistar, prenumeriranje + p).toStdString(), "P0001") << p.toStdString();
-    EXPECT_EQ(dokument(), "3 1:12.0000,2:4.0000");
+    EXPECT_EQ(dokument(), "3 1:10.0000");
     EXPECT_EQ(stanjeNaredbe(*skladistar, prenumeriranje + promjene[3]).toStdString(), "");
-    EXPECT_EQ(dokument(), "9 1:12.0000,2:4.0000");
+    EXPECT_EQ(dokument(), "9 1:10.0000");
 }
 
 // Which user each run lets past: the run's right as its screen asks it, the owner every run.
@@ -890,11 +891,21 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
             "FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi zastite' AND NOT EXISTS "
             "(SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Račun zastite')");
     }
+    // The storno document the storno run writes first, naming its source.
+    const QString storno = "'00000000-0000-0000-0000-0000000000c5'";
+    const auto stornoOd = [&](const QString& izvor) {
+        return "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + storno +
+               ", 19, '2026-12-19'); INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, "
+               "RacunID, "
+               "Storniranje) VALUES (" +
+               izvor + ", " + storno + ", 1); ";
+    };
     // Both documents closed again before each case, each with one line of 25 (A) and 40 (B).
     const auto pripremi = [&] {
         auto su = vlasnik();
         su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + a + ", " + b +
-                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + b + ")");
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + b + ", " + storno +
+                    ")");
         int broj = 11;
         for (const auto& [kljuc, cijena] : {std::pair{a, 25}, {b, 40}}) {
             su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, "
@@ -988,10 +999,12 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
         // The renumbering's path (the stock clerk's "Izmjena") opens no lines.
         {kZSkladistar, "SELECT welmo_putevi.OtvoriPut('prenumeriranje')" + linijaB, "P0001",
          "A: Z 25 B: Z 40"},
+        // A closed document the till's booking did not make is not the booking's to write.
+        {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "P0001", "A: Z 25 B: Z 40"},
         // The documents the runs are for.
-        {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "", "A: Z 1 B: Z 40"},
         {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
-        {kZProdavac, otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "", "A: Z 25 B: S 1"},
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "",
+         "A: Z 25 B: S 1"},
         // Keys added by a second call of the same transaction.
         {kZKontrolor,
          otvori("status_dokumenta", a) + otvori("status_dokumenta", b) + status("NULL", a + ", " + b), "",
@@ -1042,4 +1055,340 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
         EXPECT_EQ(stanjeNaredbe(*prodavac, sql).toStdString(), "P0001") << sql.toStdString();
         EXPECT_EQ(kljucC(), "00000000-0000-0000-0000-0000000000e7 0");
     }
+}
+
+// The keys a run names are the documents it writes: the till's booking and the charge generator
+// open only for a document the transaction has just made (and later for one an earlier run of
+// the same path made, while it is still the run's: closed without a fiscal identifier, or
+// generated), the storno only for a source its new storno document names and takes back. A sales clerk
+// ("Dodavanje" of sales, which opens all three) names a closed document of his choice and is held.
+TEST_F(ZastiteBaze, APathOpensOnlyForTheDocumentsItsRunWrites) {
+    const QString a = "'00000000-0000-0000-0000-0000000000a7'"; // closed, made by no run
+    const QString o = "'00000000-0000-0000-0000-0000000000a9'"; // open, made earlier
+    const QString n = "'00000000-0000-0000-0000-0000000000a8'"; // made by the case itself
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    {
+        auto su = vlasnik();
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"K", "Knjižen"},
+                                            {"A", "Automatski generiran"},
+                                            {"O", "Obrađeni dokument"},
+                                            {"S", "Storniran dokument"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+    }
+    const auto pripremi = [&] {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + a + ", " + o + ", " + n +
+                    "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + o + ", " + n + ")");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" + a +
+                    ", 31, '2026-12-19', " + statusa("Z") + "), (" + o + ", 32, '2026-12-19', NULL)");
+        su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+                    "VALUES (" +
+                    a + ", 1, 2, 25)");
+    };
+    // "A: Z 25 N: -" as the owner reads them: status and line prices, '-' for none.
+    const auto dokumenti = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT string_agg(x.k || ': ' || coalesce((SELECT s.Oznaka::text FROM "
+                            "FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
+                            "WHERE z.ID = x.id), '-') || coalesce(' ' || (SELECT string_agg("
+                            "t.IzlaznaCijena::numeric(9, 0)::text, ',' ORDER BY t.RedniBroj) FROM "
+                            "FakturiranjeStavke t WHERE t.ZaglavljeID = x.id), ''), ' ' ORDER BY x.k) "
+                            "FROM (VALUES ('A', " +
+                            a + "::uuid), ('N', " + n + "::uuid)) x(k, id)")
+            .toString()
+            .toStdString();
+    };
+    const auto otvori = [](const char* put, const QString& kljuc) {
+        return QString("SELECT welmo_putevi.OtvoriPut('%1', ARRAY[%2::uuid]); ").arg(put, kljuc);
+    };
+    const auto novi = [&](const char* oznaka) {
+        return "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" + n +
+               ", 33, '2026-12-19', " + statusa(oznaka) + "); ";
+    };
+    const QString stornoN =
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + n + ", 34, '2026-12-19'); ";
+    const auto referenca = [&](const QString& racun) {
+        return "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, Storniranje) VALUES "
+               "(" +
+               a + ", " + racun + ", 1); ";
+    };
+    const auto stornoLinija = [&](const char* kolicina) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+               "VALUES (" +
+               n + ", 1, " + kolicina + ", -25); ";
+    };
+    const QString linijaA = "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + a;
+    const QString linijaN =
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + n + ", 1, 7)";
+    const QString stornirajA =
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") + " WHERE ID = " + a;
+
+    // Each case one transaction of the sales clerk over a plain connection.
+    const struct {
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        {otvori("knjizenje_racuna_blagajne", a) + linijaA, "P0001", "A: Z 25 N: -"},
+        {otvori("generiranje_zaduzenja", a) + linijaA, "P0001", "A: Z 25 N: -"},
+        {otvori("automatsko_zaduzenje", a) + linijaA, "P0001", "A: Z 25 N: -"},
+        {otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
+        // A storno reference from a document of an earlier transaction, or from the source itself.
+        {referenca(o) + otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
+        {referenca(a) + otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
+        // A new document opens on the booking's or the generator's path, not the closed one beside it.
+        {novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaA, "P0001", "A: Z 25 N: -"},
+        {novi("A") + otvori("generiranje_zaduzenja", n) + otvori("generiranje_zaduzenja", a) + linijaA,
+         "P0001", "A: Z 25 N: -"},
+        // The marks are the database's own.
+        {"INSERT INTO welmo_putevi.NovaZaglavlja (Transakcija, Proces, Kljuc) VALUES (pg_current_xact_id(), "
+         "pg_backend_pid(), " +
+             a + ")",
+         "42501", "A: Z 25 N: -"},
+        {"INSERT INTO welmo_putevi.DokumentiPuteva (Put, Kljuc) VALUES ('knjizenje_racuna_blagajne', " + a +
+             ")",
+         "42501", "A: Z 25 N: -"},
+        // The runs' own documents: the storno's source, the booking's and the generator's new document.
+        // A storno document that does not take the source's quantities back.
+        {stornoN + referenca(n) + otvori("storno_dokumenta", a) + stornirajA, "P0001", "A: Z 25 N: -"},
+        {stornoN + referenca(n) + stornoLinija("-1") + otvori("storno_dokumenta", a) + stornirajA, "P0001",
+         "A: Z 25 N: -"},
+        {stornoN + referenca(n) + stornoLinija("-2") + otvori("storno_dokumenta", a) + stornirajA, "",
+         "A: S 25 N: - -25"},
+        {novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaN, "", "A: Z 25 N: Z 7"},
+        {novi("A") + otvori("generiranje_zaduzenja", n) + linijaN, "", "A: Z 25 N: A 7"},
+        {novi("O") + otvori("automatsko_zaduzenje", n) + linijaN, "", "A: Z 25 N: O 7"},
+        {novi("O") + otvori("automatsko_zaduzenje", n) + otvori("automatsko_zaduzenje", a) + linijaA, "P0001",
+         "A: Z 25 N: -"},
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const auto& c : slucajevi) {
+        pripremi();
+        EXPECT_EQ(stanjeNaredbe(*prodavac, c.sql).toStdString(), c.state) << c.sql.toStdString();
+        EXPECT_EQ(dokumenti(), c.poslije) << c.sql.toStdString();
+    }
+
+    // A later transaction books the next receipt into the day's document the booking made while it
+    // is closed, neither posted since nor fiscalized; the generator's document takes its prices
+    // while it is generated.
+    const QString jos =
+        "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" + n + ", 2, 9)";
+    pripremi();
+    ASSERT_EQ(
+        stanjeNaredbe(*prodavac, novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaN).toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + jos).toStdString(), "P0001");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("knjizenje_racuna_blagajne", n) + jos).toStdString(), "");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
+    // Posted and moved back to closed (both moves open to the user), it is no longer the booking's.
+    for (const char* oznaka : {"K", "Z"})
+        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                               statusa(oznaka) + " WHERE ID = " + n)
+                      .toStdString(),
+                  "");
+    EXPECT_EQ(stanjeNaredbe(*prodavac,
+                            otvori("knjizenje_racuna_blagajne", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7,9");
+    // Nor is a fiscalized one.
+    pripremi();
+    ASSERT_EQ(
+        stanjeNaredbe(*prodavac, novi("Z") + otvori("knjizenje_racuna_blagajne", n) + linijaN).toStdString(),
+        "");
+    vlasnik()->Execute("UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + n);
+    EXPECT_EQ(stanjeNaredbe(*prodavac,
+                            otvori("knjizenje_racuna_blagajne", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: Z 7");
+
+    pripremi();
+    ASSERT_EQ(
+        stanjeNaredbe(*prodavac, novi("A") + otvori("generiranje_zaduzenja", n) + linijaN).toStdString(), "");
+    const QString cijena = "UPDATE FakturiranjeStavke SET IzlaznaCijena = 8 WHERE ZaglavljeID = " + n;
+    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("knjizenje_racuna_blagajne", n) + cijena).toStdString(),
+              "P0001");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("generiranje_zaduzenja", n) + cijena).toStdString(), "");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: A 8");
+    // Closed by its user, it is no longer the generator's, not even moved back to generated.
+    for (const char* oznaka : {"Z", "A"}) {
+        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                               statusa(oznaka) + " WHERE ID = " + n)
+                      .toStdString(),
+                  "");
+        EXPECT_EQ(stanjeNaredbe(*prodavac,
+                                otvori("generiranje_zaduzenja", n) + QString(cijena).replace("= 8", "= 1"))
+                      .toStdString(),
+                  "P0001");
+    }
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: A 8");
+
+    // The automatic charge's document takes the day's next items while it is processed; posted
+    // and moved back, it is the run's no more.
+    pripremi();
+    ASSERT_EQ(stanjeNaredbe(*prodavac, novi("O") + otvori("automatsko_zaduzenje", n) + linijaN).toStdString(),
+              "");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, otvori("automatsko_zaduzenje", n) + jos).toStdString(), "");
+    for (const char* oznaka : {"K", "O"})
+        EXPECT_EQ(stanjeNaredbe(*prodavac, "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                                               statusa(oznaka) + " WHERE ID = " + n)
+                      .toStdString(),
+                  "");
+    EXPECT_EQ(
+        stanjeNaredbe(*prodavac, otvori("automatsko_zaduzenje", n) + QString(jos).replace(", 2, 9", ", 3, 9"))
+            .toStdString(),
+        "P0001");
+    EXPECT_EQ(dokumenti(), "A: Z 25 N: O 7,9");
+}
+
+// The runs over a period or a selection change a closed document's held columns they write and no
+// other, and add or delete no line: the rounding its amounts, the purchase-price run its purchase
+// prices, the recalculation its prices, taxes and margins, the renumbering the header's number.
+TEST_F(ZastiteBaze, ASetBasedRunChangesOnlyTheColumnsItWritesOfAClosedDocument) {
+    const QString zaglavlje = "'00000000-0000-0000-0000-0000000000d7'";
+    const QString stavka = "'00000000-0000-0000-0000-0000000000d8'";
+    // A purchasing clerk ("Izmjena" of purchasing) runs the purchasing price tools.
+    const QString nabava = "zastita_nabava_" + kPid;
+    testsupport::kreirajKorisnikaPrograma(nabava, kLozinka);
+    {
+        auto su = vlasnik();
+        su->Execute(
+            "INSERT INTO Prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), uid, name FROM sysusers "
+            "WHERE login = '" +
+            nabava + "'");
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Nabava', 'Nabava' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Nabava')");
+        su->Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT u.uid, m.ID, 1, 1, 0, 1, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+            nabava + "' AND m.Naziv = 'Nabava'");
+    }
+    {
+        auto su = vlasnik();
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        su->Execute(
+            "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Skladisno) SELECT 'Primke zastite', 1 "
+            "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Primke zastite')");
+        su->Execute(
+            "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Ulazni) SELECT 'Primka zastite', ID, 1 "
+            "FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Primke zastite' AND NOT EXISTS "
+            "(SELECT 1 FROM FakturiranjeDokumenti WHERE Naziv = 'Primka zastite')");
+    }
+    const auto pripremi = [&] {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + zaglavlje +
+                    "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zaglavlje);
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, DokumentFakturiranjaID, Broj, Datum, Opis, "
+                    "StatusKnjizenjaID) "
+                    "VALUES (" +
+                    zaglavlje +
+                    ", (SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Primka zastite'), 3, "
+                    "'2026-12-18', 'prva', "
+                    "(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1))");
+        su->Execute(
+            "INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, UlaznaKolicina, UlaznaCijena, "
+            "IzlaznaCijena, IzlazniIznos, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos) VALUES (" +
+            stavka + ", " + zaglavlje + ", 1, 2, 10, 6, 5, 3, 6)");
+    };
+    // Number and description | quantity, purchase and selling price, amount, cost price and amount.
+    const auto dokument = [&] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT z.Broj || ' ' || z.Opis || ' |' || coalesce((SELECT string_agg(' ' || concat_ws(' ', "
+                "s.UlaznaKolicina::numeric(9, 2), s.UlaznaCijena::numeric(9, 2), s.IzlaznaCijena::numeric(9, "
+                "2), "
+                "s.IzlazniIznos::numeric(9, 2), s.UlaznaNabavnaCijena::numeric(9, 2), "
+                "s.UlaznaNabavnaCijenaIznos::numeric(9, 2)), ';' ORDER BY s.RedniBroj) FROM "
+                "FakturiranjeStavke s "
+                "WHERE s.ZaglavljeID = z.ID), '') FROM FakturiranjeZaglavlja z WHERE z.ID = " +
+                zaglavlje)
+            .toString()
+            .toStdString();
+    };
+    const char* const kIsti = "3 prva | 2.00 10.00 6.00 5.00 3.00 6.00";
+    pripremi();
+    ASSERT_EQ(dokument(), kIsti);
+
+    const auto otvori = [](const char* put) {
+        return QString("SELECT welmo_putevi.OtvoriPut('%1'); ").arg(put);
+    };
+    const QString linija = "UPDATE FakturiranjeStavke SET %1 WHERE ID = " + stavka;
+    const QString nova = "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, UlaznaKolicina) VALUES (" +
+                         zaglavlje + ", 2, 1)";
+    const QString brisanje = "DELETE FROM FakturiranjeStavke WHERE ID = " + stavka;
+    const QString opis = "UPDATE FakturiranjeZaglavlja SET Opis = 'druga' WHERE ID = " + zaglavlje;
+    const struct {
+        const QString& korisnik;
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        // The rounding of stored amounts.
+        {kZSkladistar, otvori("korekcija_iznosa") + linija.arg("IzlazniIznos = 5.01"), "",
+         "3 prva | 2.00 10.00 6.00 5.01 3.00 6.00"},
+        {kZSkladistar, otvori("korekcija_iznosa") + linija.arg("UlaznaCijena = 1"), "P0001", kIsti},
+        {kZSkladistar, otvori("korekcija_iznosa") + linija.arg("IzlazniIznos = 1, UlaznaKolicina = 9"),
+         "P0001", kIsti},
+        {kZSkladistar, otvori("korekcija_iznosa") + nova, "P0001", kIsti},
+        {kZSkladistar, otvori("korekcija_iznosa") + brisanje, "P0001", kIsti},
+        {kZSkladistar, otvori("korekcija_iznosa") + opis, "P0001", kIsti},
+        // The purchase prices of a period.
+        {kZSkladistar,
+         otvori("obrada_nabavne_cijene") +
+             linija.arg("UlaznaNabavnaCijena = 4, UlaznaNabavnaCijenaIznos = 8"),
+         "", "3 prva | 2.00 10.00 6.00 5.00 4.00 8.00"},
+        {kZSkladistar, otvori("obrada_nabavne_cijene") + linija.arg("UlaznaKolicina = 9"), "P0001", kIsti},
+        {kZSkladistar, otvori("obrada_nabavne_cijene") + nova, "P0001", kIsti},
+        // The renumbering: the number, nothing of the lines.
+        {kZSkladistar,
+         otvori("prenumeriranje") + "UPDATE FakturiranjeZaglavlja SET Broj = 8 WHERE ID = " + zaglavlje, "",
+         "8 prva | 2.00 10.00 6.00 5.00 3.00 6.00"},
+        {kZSkladistar, otvori("prenumeriranje") + linija.arg("UlaznaNabavnaCijena = 4"), "P0001", kIsti},
+        // The recalculation for corrected prices (the manager's right).
+        {kZVoditelj, otvori("preracun_zbog_korekcije") + linija.arg("IzlaznaCijena = 7, UlaznaCijena = 11"),
+         "", "3 prva | 2.00 11.00 7.00 5.00 3.00 6.00"},
+        {kZVoditelj, otvori("preracun_zbog_korekcije") + linija.arg("UlaznaKolicina = 9"), "P0001", kIsti},
+        {kZVoditelj, otvori("preracun_zbog_korekcije") + brisanje, "P0001", kIsti},
+        {kZVoditelj, otvori("preracun_zbog_korekcije") + opis, "P0001", kIsti},
+        // The purchasing tools: the purchase price and amount only.
+        {nabava,
+         otvori("usklada_nabavnih_cijena") +
+             linija.arg("UlaznaNabavnaCijena = 4, UlaznaNabavnaCijenaIznos = 8"),
+         "", "3 prva | 2.00 10.00 6.00 5.00 4.00 8.00"},
+        {nabava, otvori("usklada_nabavnih_cijena") + linija.arg("UlaznaCijena = 1"), "P0001", kIsti},
+        {nabava, otvori("usklada_nabavnih_cijena") + nova, "P0001", kIsti},
+        {nabava,
+         otvori("nabavne_iz_prosjecnog_ruca") +
+             linija.arg("UlaznaNabavnaCijena = 4, UlaznaNabavnaCijenaIznos = 8"),
+         "", "3 prva | 2.00 10.00 6.00 5.00 4.00 8.00"},
+        {nabava, otvori("nabavne_iz_prosjecnog_ruca") + linija.arg("IzlaznaCijena = 1"), "P0001", kIsti},
+        {nabava, otvori("nabavne_iz_prosjecnog_ruca") + brisanje, "P0001", kIsti},
+    };
+    for (const auto& c : slucajevi) {
+        pripremi();
+        auto veza = kao(c.korisnik);
+        EXPECT_EQ(stanjeNaredbe(*veza, c.sql).toStdString(), c.state) << c.sql.toStdString();
+        EXPECT_EQ(dokument(), c.poslije) << c.sql.toStdString();
+    }
+}
+
+// The old forms of the path question are gone: no hold asks them, and no program user reaches them.
+TEST_F(ZastiteBaze, TheOldPathQuestionsAreGone) {
+    auto blagajnik = kao(kZBlagajnik);
+    EXPECT_EQ(stanjeNaredbe(*blagajnik, "SELECT welmo_putevi.PutOtvoren()").toStdString(), "42883");
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik, "SELECT welmo_putevi.PutOtvoren('korekcija_iznosa'::text)").toStdString(),
+        "42883");
+    EXPECT_EQ(vlasnik()
+                  ->ExecuteScalar("SELECT count(*) FROM pg_proc WHERE prosrc ~* 'PutOtvoren\\(\\s*\\)' OR "
+                                  "prosrc ~* 'PutOtvoren\\(\\s*''[a-z_]+''(::text)?\\s*\\)'")
+                  .toInt(),
+              0);
 }
