@@ -131,6 +131,7 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
     traka->addWidget(btnPreskociFiskalizaciju);
     traka->addWidget(imgFTPProvjeriUvozNaPos);
+    traka->addWidget(imgNovaNarudzba);
     traka->addWidget(btnServisi);
     l->addLayout(traka);
     // The receipt's buyer and the buyer's cost centre.

@@ -6,6 +6,7 @@
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/KeksPayZaslona.h"
 #include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
@@ -15,6 +16,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -237,6 +239,14 @@ public:
     void timerFTPProvjeriUvozNaPosTimer();
     QTimer* timerFTPProvjeriUvozNaPos = nullptr;
     QLabel* imgFTPProvjeriUvozNaPos;
+    // Web orders waiting on the product's web service show their sign beside the search box
+    // (it stays until the screen closes).
+    void timerProvjeraWelmoServiceNarudzbiTimer();
+    void PrikaziPnlWelmoServiceInfo();
+    QTimer* timerProvjeraWelmoServiceNarudzbi = nullptr;
+    QLabel* imgNovaNarudzba;
+    // KEKS Pay: the till's payments checked every interval of the unit ("Keks PAY aktivan").
+    std::unique_ptr<KeksPayZaslona> keksPay;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();

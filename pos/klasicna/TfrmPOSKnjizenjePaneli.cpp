@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
@@ -195,6 +196,11 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     imgFTPProvjeriUvozNaPos->setStyleSheet(
         QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
     imgFTPProvjeriUvozNaPos->hide();
+    imgNovaNarudzba = new QLabel(QStringLiteral("Narudžbe"), this);
+    imgNovaNarudzba->setObjectName(QStringLiteral("imgNovaNarudzba"));
+    imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
+    imgNovaNarudzba->setStyleSheet(QStringLiteral("color: white; background: #27ae60; padding: 2px;"));
+    imgNovaNarudzba->hide();
     pnlServisi->hide();
 
     grdKlasifikatori = new QTableWidget(0, 2, this);
@@ -517,7 +523,7 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
     q.SetConnection(&conn_);
     q.SQL.SetText(
         "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
-        "ProvjeraFiskalizacijeRacuna_IntervalMinuta "
+        "ProvjeraFiskalizacijeRacuna_IntervalMinuta, ProvjeraWelmoServiceNarudzbi_IntervalMinuta, KeksPayTid "
         "FROM FakturiranjePoslovneJedinice WHERE ID = " +
         KljucIliNull(pjID_));
     q.Open();
@@ -537,6 +543,12 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
         interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
     pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
         interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
+    pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraWelmoServiceNarudzbi_IntervalMinuta"));
+    pt.welmoApiRootURL =
+        conn_.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1").toString();
+    const QString keksPayTid = q.IsEmpty() ? QString() : q.FieldByName("KeksPayTid").AsString().trimmed();
+    q.Close();
     const struct {
         TimerProdaje vrsta;
         QTimer* TfrmPOSKnjizenje::*timer;
@@ -551,6 +563,8 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
          &TfrmPOSKnjizenje::timerProdajniUvjetiTimer, "cbProdajniUvjeti"},
         {TimerProdaje::FTPProvjeriUvozNaPos, &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPos,
          &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer, nullptr},
+        {TimerProdaje::ProvjeraWelmoServiceNarudzbi, &TfrmPOSKnjizenje::timerProvjeraWelmoServiceNarudzbi,
+         &TfrmPOSKnjizenje::timerProvjeraWelmoServiceNarudzbiTimer, "cbWelmoServisi"},
     };
     for (const auto& p : provjere) {
         QTimer*& t = this->*p.timer;
@@ -581,6 +595,30 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
     web->setChecked(servis);
     if (uslugeProdaje().ObavijestiNaCekanju())
         pokreniTimerObavijesti();
+    // KEKS Pay for a unit with its terminal, unless the settings file keeps it passive.
+    if (!keksPay)
+        keksPay = std::make_unique<KeksPayZaslona>(
+            this, conn_, pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbKeksPay")), pozadinaZauzeta_);
+    keksPay->Pokreni(p_.RadnaOrganizacijaID, pjID_, blagajnaID_, datum_, !keksPayTid.isEmpty(),
+                     keksPayTid.isEmpty() || uslugeProdaje().KeksPayPasivan());
+}
+
+void TfrmPOSKnjizenje::timerProvjeraWelmoServiceNarudzbiTimer() {
+    const auto ticked = [this](const char* box) {
+        return pnlServisi->findChild<QCheckBox*>(QString::fromLatin1(box))->isChecked();
+    };
+    if (!ticked("cbWelmoServisi") || !ticked("cbWelmoWebServisi"))
+        return;
+    const std::optional<QJsonObject> odgovor =
+        uslugeProdaje().PozoviWebApi(QStringLiteral("getorders"), QStringLiteral("POST"),
+                                     ParametriWebNarudzbi(QDateTime::currentDateTime()));
+    if (odgovor && BrojWebNarudzbi(*odgovor) > 0)
+        PrikaziPnlWelmoServiceInfo();
+}
+
+void TfrmPOSKnjizenje::PrikaziPnlWelmoServiceInfo() {
+    imgNovaNarudzba->hide();
+    imgNovaNarudzba->show();
 }
 
 void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer() {

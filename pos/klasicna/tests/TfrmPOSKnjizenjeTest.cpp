@@ -64,6 +64,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -2088,6 +2089,118 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     f->timerFTPProvjeriUvozNaPosTimer();
     EXPECT_TRUE(f->imgFTPProvjeriUvozNaPos->isHidden());
     EXPECT_EQ(ftp, QStringList({"ok", "ok"}));
+    f->close();
+}
+
+// A unit with a KEKS Pay terminal and web orders: "Keks PAY aktivan" ticked, the till's payments
+// asked every 30 seconds from its working day, news shown, a failing service switched off for five
+// minutes and on again; web orders asked every 7 seconds while both web boxes are ticked, a real
+// order showing the sign. Passive in the settings file, the box stays off.
+TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, KeksPayAktivan = 1, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 WHERE ID = " +
+        g(b.pj));
+    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    bool pasivan = false;
+    u.KeksPayPasivan = [&] { return pasivan; };
+    QList<funkcije::TFilter> provjere;
+    QString rezultat, greska;
+    u.ProvjeriKeksPay = [&](const funkcije::TFilter& f, QString& r, QString& g) {
+        provjere << f;
+        r = rezultat;
+        g = greska;
+    };
+    QJsonObject odgovor;
+    QStringList narudzbe;
+    u.PozoviWebApi = [&](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        narudzbe << operacija + " " + metoda + " " + p.value("narudzbaPreuzeta") + " " +
+                        p.value("narudzbaOdbijena");
+        return std::optional<QJsonObject>(odgovor);
+    };
+    shell::uslugeMreze().WebServisPonudjen = [] { return true; };
+    const auto vrati = qScopeGuard([&] {
+        u.KeksPayPasivan = nullptr;
+        u.ProvjeriKeksPay = nullptr;
+        u.PozoviWebApi = nullptr;
+        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
+            "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
+            "NULL WHERE ID = " +
+            g(b.pj));
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* keksBox = f->pnlServisi->findChild<QCheckBox*>("cbKeksPay");
+    auto* servisi = f->pnlServisi->findChild<QCheckBox*>("cbWelmoServisi");
+    auto* web = f->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    ASSERT_TRUE(keksBox && servisi && web && f->keksPay);
+    QTimer* keks = f->keksPay->timerKeksPay();
+    QTimer* ponovo = f->keksPay->timerKeksErrorCheck();
+    EXPECT_TRUE(keksBox->isEnabled());
+    EXPECT_TRUE(keksBox->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_EQ(keks->interval(), 30000);
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT ISNULL(KeksPayAktivan, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                  .toInt(),
+              0);
+
+    rezultat = "Plaćen račun 7.";
+    f->keksPay->KeksPayAutomatksaProvjera();
+    ASSERT_EQ(provjere.size(), 1);
+    EXPECT_EQ(provjere[0].FRadnaOrganizacijaID, b.ro);
+    EXPECT_EQ(provjere[0].FPoslovnaJedinicaID, b.pj);
+    EXPECT_EQ(provjere[0].FPOSBlagajnaID, b.blagajna);
+    EXPECT_TRUE(provjere[0].FTimestampFilter);
+    EXPECT_EQ(provjere[0].Ftimestamp_from, b.datum.startOfDay());
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Plaćen račun 7."));
+    rezultat.clear();
+    greska = "timeout";
+    f->keksPay->KeksPayAutomatksaProvjera();
+    EXPECT_FALSE(keksBox->isChecked());
+    EXPECT_FALSE(keks->isActive());
+    EXPECT_TRUE(ponovo->isActive());
+    EXPECT_EQ(ponovo->interval(), 300000);
+    // Unticked, the tick asks nothing.
+    f->keksPay->KeksPayAutomatksaProvjera();
+    EXPECT_EQ(provjere.size(), 2);
+    f->keksPay->PonovoNakonGreske();
+    EXPECT_TRUE(keksBox->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_FALSE(ponovo->isActive());
+    // The cashier unticks it.
+    keksBox->click();
+    EXPECT_FALSE(keks->isActive());
+
+    ASSERT_TRUE(f->timerProvjeraWelmoServiceNarudzbi);
+    EXPECT_TRUE(f->timerProvjeraWelmoServiceNarudzbi->isActive());
+    EXPECT_EQ(f->timerProvjeraWelmoServiceNarudzbi->interval(), 7000);
+    EXPECT_TRUE(servisi->isChecked());
+    EXPECT_TRUE(web->isChecked());
+    // An empty object is no order; a filled one is.
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_TRUE(f->imgNovaNarudzba->isHidden());
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{"id":12}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_FALSE(f->imgNovaNarudzba->isHidden());
+    // Without the web services nothing is asked.
+    web->setChecked(false);
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_EQ(narudzbe, (QStringList{"getorders POST False False", "getorders POST False False"}));
+    f->close();
+    f.reset();
+
+    pasivan = true;
+    f = otvori();
+    keksBox = f->pnlServisi->findChild<QCheckBox*>("cbKeksPay");
+    EXPECT_FALSE(keksBox->isEnabled());
+    EXPECT_FALSE(keksBox->isChecked());
+    EXPECT_FALSE(f->keksPay->timerKeksPay()->isActive());
     f->close();
 }
 
