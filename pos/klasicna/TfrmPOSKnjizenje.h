@@ -110,6 +110,11 @@ public:
     void btnUnosRabataClick();
     void btnUnosCijeneClick();
     void btnUnosIznosaClick();
+    // "&Traži": the find dialog over the receipt's items (of the course shown); the item found
+    // becomes the current one.
+    void btnStavkeTraziClick();
+    // The total entered (clicked): goods buttons holding the focus go and the focus returns.
+    void dbeUkupanIznosEnter();
     bool IzaberiDjelatnika();
     void btnIzborDjelatnikaClick() { IzaberiDjelatnika(); }
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
@@ -328,6 +333,7 @@ public:
     QPushButton* LabelStanje;
     QLabel* dbeStanjeVeleprodaje;
     QPushButton* btnUnosRabata;
+    QPushButton* btnStavkeTrazi;
     QPushButton* btnUnosCijene;
     QPushButton* btnUnosIznosa;
     QPushButton* btnUnosKolicine;

@@ -249,6 +249,7 @@ void TfrmPOSKnjizenje::poveziTipke() {
     }));
     // The item list is looked at, not typed in: a key sends the keyboard back to the search box.
     grdRacun->installEventFilter(new UlazKontrole(grdRacun, [this] { grdRacunEnter(); }));
+    dbeUkupanIznos->installEventFilter(new UlazKontrole(dbeUkupanIznos, [this] { dbeUkupanIznosEnter(); }));
     grdRacun->installEventFilter(new TipkeKontrole(grdRacun, [this](const QKeyEvent&) {
         grdRacunKeyDown();
         return false;
@@ -260,6 +261,12 @@ void TfrmPOSKnjizenje::grdRacunEnter() {
     pnlServisi->hide();
     if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
         UkloniDugmadRobe();
+}
+
+void TfrmPOSKnjizenje::dbeUkupanIznosEnter() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+    edtRoba->setFocus();
 }
 
 void TfrmPOSKnjizenje::grdRacunKeyDown() {

@@ -1023,8 +1023,10 @@ TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
         ASSERT_EQ(f->pozicija, 1);
         // The storno built at position 7 while its window is open over the screen.
         ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(7)), "");
-        c.Execute("INSERT INTO " + b.t.Stavke +
-                  " (ID, Pozicija, RedniBroj, IzlazniIznos) VALUES (gen_random_uuid(), 7, 1, -2.99)");
+        c.Execute(
+            "INSERT INTO " + b.t.Stavke +
+            " (ID, Pozicija, RedniBroj, RobaID, IzlazniIznos) SELECT gen_random_uuid(), 7, 1, ID, -2.99 FROM "
+            "FakturiranjeRoba WHERE Oznaka = '102'");
         QDialog storno(f.get());
         storno.setObjectName("frmPOSStornirajDokumentPromjenaNacinaPlacanja");
         storno.show();
@@ -1038,6 +1040,7 @@ TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
         });
         plati = s.placen;
         EXPECT_EQ(f->PlatiPoziciju({7, true, true, s.promjena, s.novi}), s.placen);
+        dijalozi.clear(); // a chooser not opened leaves its answer unused
         EXPECT_EQ(izbora, s.stolNakon ? 1 : 0);
         EXPECT_EQ(f->pozicija, s.stolNakon ? s.stolNakon : 1);
         EXPECT_EQ(storno.isVisible(), !s.placen);
@@ -1099,7 +1102,7 @@ TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScree
         stol = f->pozicija == 2 ? "stol1" : "stol2";
     }
     // "Odjava": nobody signs in and the cashier leaves the till.
-    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool) {
+    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool, const QString&) {
         return pos::IdentifikacijaDjelatnika{framework::mrCancel, {}};
     };
     dijalozi.onShownDialog(

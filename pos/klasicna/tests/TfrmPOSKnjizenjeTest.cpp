@@ -15,6 +15,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/FormeIUpiti.h"
@@ -2101,8 +2102,11 @@ TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
         "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
         "30, KeksPayAktivan = 1, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 WHERE ID = " +
         g(b.pj));
-    c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
+    // The web service's address is installation data the owner writes.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    vlasnik.Execute(
+        "INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     bool pasivan = false;
     u.KeksPayPasivan = [&] { return pasivan; };
@@ -2125,7 +2129,7 @@ TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
         u.KeksPayPasivan = nullptr;
         u.ProvjeriKeksPay = nullptr;
         u.PozoviWebApi = nullptr;
-        c.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
         c.Execute(
             "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
             "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
@@ -3349,6 +3353,52 @@ TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButto
     EXPECT_FALSE(f->cbUvijekIdentificirajDjelatnika->isChecked());
     EXPECT_TRUE(dugmadRobe(*f).isEmpty());
     EXPECT_EQ(f->grdKlasifikatori->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+}
+
+// "&Traži" searches the receipt's items by the columns as the item lists name them; the item found
+// becomes the current one. A click on the total takes away goods buttons that hold the focus and
+// gives the keyboard back to the search box.
+TEST_F(KlasicniZaslon, TheFindDialogSearchesTheItemsAndTheTotalReturnsTheFocus) {
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    trazi(*f, "102");
+    ASSERT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}));
+    ASSERT_EQ(f->grdRacun->currentRow(), 1);
+    QStringList stupci;
+    QString zadano;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* t = dynamic_cast<framework::TfrmTrazenje*>(&d);
+        ASSERT_TRUE(t) << d.windowTitle().toStdString();
+        for (int i = 0; i < t->cmbPodatak->count(); ++i)
+            stupci << t->cmbPodatak->itemText(i);
+        zadano = t->cmbPodatak->currentText();
+        t->edtVrijednost->setText("Kava");
+        t->btnPotvrdi->click();
+        t->btnZatvori->click();
+    });
+    f->btnStavkeTrazi->click();
+    EXPECT_EQ(zadano, "Naziv");
+    for (const char* natpis : {"Rbr", "Količina", "Cijena", "Iznos", "Rabat %", "PDV %", "Naziv", "Oznaka",
+                               "JM", "Narudžba proizvodnji", "Narudžba kuhinji", "Popust % na stavku",
+                               "Popust 1 % na račun", "Popust 2 % na račun"})
+        EXPECT_TRUE(stupci.contains(QString::fromUtf8(natpis))) << natpis;
+    for (const char* skriveno : {"PNP %", "S", "ID", "InsertTime", "PorezNaPotrosnjuID"})
+        EXPECT_FALSE(stupci.contains(QString::fromUtf8(skriveno))) << skriveno;
+    EXPECT_EQ(f->grdRacun->currentRow(), 0);
+    EXPECT_EQ(f->focusWidget(), f->edtRoba);
+
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->PonudiRobu(pica);
+    ASSERT_FALSE(dugmadRobe(*f).isEmpty());
+    f->fokusNaDugmeRobe = true;
+    f->dbeUkupanIznos->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
 }
 
