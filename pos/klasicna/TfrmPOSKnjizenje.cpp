@@ -134,7 +134,12 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     traka->addWidget(imgFTPProvjeriUvozNaPos);
     traka->addWidget(imgNovaNarudzba);
     traka->addWidget(btnServisi);
-    l->addLayout(traka);
+    // The top bar and the item command bar are panels: a press on them closes the pop-ups.
+    pnlGore = new QFrame(this);
+    pnlGore->setObjectName(QStringLiteral("pnlGore"));
+    traka->setContentsMargins(0, 0, 0, 0);
+    pnlGore->setLayout(traka);
+    l->addWidget(pnlGore);
     // The receipt's buyer and the buyer's cost centre.
     auto* kupac = new QHBoxLayout;
     kupac->addWidget(new QLabel(QStringLiteral("Kupac:"), this));
@@ -236,7 +241,11 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
             ->addWidget(b);
     }
     stavke->addStretch();
-    l->addLayout(stavke);
+    pnlStavkeCommand = new QFrame(this);
+    pnlStavkeCommand->setObjectName(QStringLiteral("pnlStavkeCommand"));
+    stavke->setContentsMargins(0, 0, 0, 0);
+    pnlStavkeCommand->setLayout(stavke);
+    l->addWidget(pnlStavkeCommand);
     cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
     cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
     cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);

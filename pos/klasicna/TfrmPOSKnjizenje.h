@@ -115,6 +115,17 @@ public:
     void btnStavkeTraziClick();
     // The total entered (clicked): goods buttons holding the focus go and the focus returns.
     void dbeUkupanIznosEnter();
+    // The panels: entering the classifiers while a goods button holds the focus takes the goods
+    // buttons away; entering the goods or pressing the top or the command bar closes the extra
+    // menu and the card panel; a double click on the top bar puts the window back at 0, 0.
+    void ScrollBoxKlasifikatoriEnter();
+    void ScrollBoxRobaEnter();
+    void pnlGoreClick();
+    void pnlStavkeCommandClick();
+    void pnlGoreDblClick();
+    void ZatvoriDodatniIzbornik();
+    QFrame* pnlGore;
+    QFrame* pnlStavkeCommand;
     bool IzaberiDjelatnika();
     void btnIzborDjelatnikaClick() { IzaberiDjelatnika(); }
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
@@ -211,6 +222,16 @@ public:
     void UcitajDugmadKlasifikatora();
     void btnDugmeKlasifikatoraClick(int rbr);
     void btnDugmeRobeClick(int rbr);
+    // Keyboard mode (the goods buttons of a till that hides them after a choice take the focus):
+    // the entered button is emphasised and the other controls wait; a typed letter goes to the
+    // first button of that letter, Up and Down move a row of the grid.
+    void btnDugmeRobeEnter(int rbr);
+    bool btnDugmeRobeKeyPress(const QChar& znak);
+    bool btDugmeRobeKeyDown(int key);
+    int PotraziDugmeRobe(const QString& prvoSlovo);
+    void PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi);
+    static int IndexInParent(const QWidget* kontrola);
+    bool dugmeRobeFokusirano = false;
     void btnDugmeFavoriteBaraClick(const QString& robaID);
     void btnPonudiRobuClick();
     void btnServisiClick();

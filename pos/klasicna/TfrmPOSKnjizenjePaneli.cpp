@@ -14,6 +14,7 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TimeriProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonText.h"
 #include "shell/UslugeMreze.h"
 
 #include <QApplication>
@@ -127,6 +128,25 @@ protected:
 
 private:
     std::function<bool(const QKeyEvent&)> tipka_;
+};
+
+// What a panel does on a press and a double click.
+class MisPanela : public QObject {
+public:
+    MisPanela(QObject* roditelj, std::function<void()> klik, std::function<void()> dvoklik)
+        : QObject(roditelj), klik_(std::move(klik)), dvoklik_(std::move(dvoklik)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && klik_)
+            framework::Guard([&] { klik_(); });
+        if (e->type() == QEvent::MouseButtonDblClick && dvoklik_)
+            framework::Guard([&] { dvoklik_(); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> klik_, dvoklik_;
 };
 
 // What a control does when it takes the focus.
@@ -250,6 +270,13 @@ void TfrmPOSKnjizenje::poveziTipke() {
     // The item list is looked at, not typed in: a key sends the keyboard back to the search box.
     grdRacun->installEventFilter(new UlazKontrole(grdRacun, [this] { grdRacunEnter(); }));
     dbeUkupanIznos->installEventFilter(new UlazKontrole(dbeUkupanIznos, [this] { dbeUkupanIznosEnter(); }));
+    ScrollBoxKlasifikatori->installEventFilter(
+        new UlazKontrole(ScrollBoxKlasifikatori, [this] { ScrollBoxKlasifikatoriEnter(); }));
+    ScrollBoxRoba->installEventFilter(new UlazKontrole(ScrollBoxRoba, [this] { ScrollBoxRobaEnter(); }));
+    pnlGore->installEventFilter(new MisPanela(
+        pnlGore, [this] { pnlGoreClick(); }, [this] { pnlGoreDblClick(); }));
+    pnlStavkeCommand->installEventFilter(
+        new MisPanela(pnlStavkeCommand, [this] { pnlStavkeCommandClick(); }, {}));
     grdRacun->installEventFilter(new TipkeKontrole(grdRacun, [this](const QKeyEvent&) {
         grdRacunKeyDown();
         return false;
@@ -267,6 +294,35 @@ void TfrmPOSKnjizenje::dbeUkupanIznosEnter() {
     if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
         UkloniDugmadRobe();
     edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::ScrollBoxKlasifikatoriEnter() {
+    if (!dugmeRobeFokusirano)
+        return;
+    UkloniDugmadRobe();
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::ZatvoriDodatniIzbornik() {
+    mnuDodatno->hide();
+    pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenje::ScrollBoxRobaEnter() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenje::pnlGoreClick() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenje::pnlStavkeCommandClick() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenje::pnlGoreDblClick() {
+    setWindowState(Qt::WindowNoState);
+    move(0, 0);
 }
 
 void TfrmPOSKnjizenje::grdRacunKeyDown() {
@@ -354,6 +410,18 @@ void TfrmPOSKnjizenje::UcitajFavoriteBar() {
     pnlFavoriteBar->show();
 }
 
+namespace {
+// The goods bitmap buttons in their parent's order.
+QList<QToolButton*> dugmadRobeRedom(QScrollArea* ScrollBoxRoba) {
+    QList<QToolButton*> dugmad;
+    for (QWidget* w : ScrollBoxRoba->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* g = qobject_cast<QToolButton*>(w);
+            g && g->property("Rbr").toInt() > 0 && g->objectName().startsWith(QLatin1String("roba")))
+            dugmad << g;
+    return dugmad;
+}
+} // namespace
+
 void TfrmPOSKnjizenje::UkloniDugmadRobe() {
     QWidget* sadrzaj = ScrollBoxRoba->widget();
     for (QWidget* g : sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -361,6 +429,7 @@ void TfrmPOSKnjizenje::UkloniDugmadRobe() {
     sadrzaj->resize(0, 0);
     ScrollBoxRoba->hide();
     btnPovratak->hide();
+    dugmeRobeFokusirano = false;
 }
 
 void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& filterNaziva) {
@@ -385,11 +454,88 @@ void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& 
             roba.BojaPozadineArtikla, r, n++);
         const int rbr = roba.Rbr;
         framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeRobeClick(rbr); });
+        // The plain buttons take the keyboard: entering one and its keys are the keyboard mode's.
+        if (SakrijDugmadRobePoIzboruRobe) {
+            g->setFocusPolicy(Qt::StrongFocus);
+            g->setProperty("Rbr", rbr);
+            g->installEventFilter(new UlazKontrole(g, [this, rbr] { btnDugmeRobeEnter(rbr); }));
+            g->installEventFilter(new TipkeKontrole(g, [this](const QKeyEvent& e) {
+                if (btDugmeRobeKeyDown(e.key()))
+                    return true;
+                const QString t = e.text();
+                return t.size() == 1 && t.at(0).isLetterOrNumber() && btnDugmeRobeKeyPress(t.at(0));
+            }));
+        }
     }
     sadrzaj->resize(velicina(r, n));
     ScrollBoxRoba->setMinimumWidth(std::min(velicina(r, n).width() + 20, 560));
     ScrollBoxRoba->show();
     btnPovratak->setVisible(SakrijDugmadRobePoIzboruRobe);
+    // In keyboard mode the first goods button takes the keyboard.
+    if (fokusNaDugmeRobe && SakrijDugmadRobePoIzboruRobe)
+        if (const QList<QToolButton*> dugmad = dugmadRobeRedom(ScrollBoxRoba); !dugmad.isEmpty())
+            dugmad.first()->setFocus();
+}
+
+void TfrmPOSKnjizenje::btnDugmeRobeEnter(int rbr) {
+    if (!fokusNaDugmeRobe)
+        return;
+    PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+    dugmeRobeFokusirano = true;
+}
+
+bool TfrmPOSKnjizenje::btnDugmeRobeKeyPress(const QChar& znak) {
+    if (!dugmeRobeFokusirano)
+        return false;
+    PotraziDugmeRobe(QString(znak));
+    return true;
+}
+
+int TfrmPOSKnjizenje::IndexInParent(const QWidget* kontrola) {
+    if (!kontrola || !kontrola->parentWidget())
+        return -1;
+    return kontrola->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).indexOf(kontrola);
+}
+
+bool TfrmPOSKnjizenje::btDugmeRobeKeyDown(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int uRedu = rasporedRobe_.Komada > 0 ? rasporedRobe_.Komada : 6;
+    const int cilj = IndexInParent(QApplication::focusWidget()) + (key == Qt::Key_Up ? -uRedu : uRedu);
+    if (!dugmeRobeFokusirano)
+        return false;
+    const QList<QToolButton*> dugmad = dugmadRobeRedom(ScrollBoxRoba);
+    for (QToolButton* g : dugmad)
+        if (cilj >= 0 && cilj < dugmad.size() && IndexInParent(g) == cilj) {
+            PodesiBojuFokusiranogDugmetaRobe(g->property("Rbr").toInt(), true);
+            g->setFocus();
+            break;
+        }
+    return true;
+}
+
+int TfrmPOSKnjizenje::PotraziDugmeRobe(const QString& prvoSlovo) {
+    if (!dugmeRobeFokusirano || prvoSlovo.isEmpty())
+        return 0;
+    const QString trazeno = shell::VelikaSlova(prvoSlovo.left(1));
+    for (QToolButton* g : dugmadRobeRedom(ScrollBoxRoba))
+        if (shell::VelikaSlova(g->text().left(1)) == trazeno) {
+            const int rbr = g->property("Rbr").toInt();
+            PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+            g->setFocus();
+            return rbr;
+        }
+    return 0;
+}
+
+void TfrmPOSKnjizenje::PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi) {
+    if (!fokusNaDugmeRobe)
+        return;
+    for (QToolButton* g : dugmadRobeRedom(ScrollBoxRoba)) {
+        QFont f = g->font();
+        f.setBold(naglasi && g->property("Rbr").toInt() == rbr);
+        g->setFont(f);
+    }
 }
 
 void TfrmPOSKnjizenje::dodajRobu(int indeks) {

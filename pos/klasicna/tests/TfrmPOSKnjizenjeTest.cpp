@@ -67,6 +67,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -3354,6 +3355,94 @@ TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButto
     EXPECT_TRUE(dugmadRobe(*f).isEmpty());
     EXPECT_EQ(f->grdKlasifikatori->currentRow(), 0);
     EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+}
+
+// Keyboard mode of a till that hides the goods after a choice: the first goods button takes the
+// keyboard, Up and Down move a row of six (nowhere past the grid), a typed letter goes to the first
+// button of that letter (upper-cased as the language has it) without writing an item.
+TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLetter) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    int oznaka = 103;
+    for (const char* naziv : {"Čaj", "Limunada", "Mineralna", "Pivo", "Vino", "Espresso"})
+        roba(QString::fromUtf8(naziv), 2.00, 25, QString::number(oznaka++));
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    // The classifier search of a touch till that hides the goods after a choice: keyboard mode.
+    ASSERT_EQ(f->cbNacinPretrage->currentIndex(), 0);
+    f->btnNacinPretrage->click();
+    ASSERT_TRUE(f->fokusNaDugmeRobe);
+    f->PonudiRobu(pica);
+    QList<QToolButton*> dugmad;
+    for (QWidget* w : f->ScrollBoxRoba->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* d = qobject_cast<QToolButton*>(w))
+            dugmad << d;
+    ASSERT_EQ(dugmad.size(), 8);
+    const auto naglasen = [&] {
+        QList<int> n;
+        for (int i = 0; i < dugmad.size(); ++i)
+            if (dugmad[i]->font().bold())
+                n << i;
+        return n;
+    };
+    EXPECT_EQ(QApplication::focusWidget(), dugmad[0]);
+    EXPECT_TRUE(f->dugmeRobeFokusirano);
+    EXPECT_EQ(naglasen(), QList<int>{0});
+    const struct {
+        int tipka;
+        int nakon; // the button with the keyboard afterwards
+    } koraci[] = {{Qt::Key_Down, 6}, {Qt::Key_Down, 6}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}};
+    for (const auto& k : koraci) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.tipka));
+        EXPECT_EQ(QApplication::focusWidget(), dugmad[k.nakon]) << k.tipka;
+        EXPECT_EQ(naglasen(), QList<int>{k.nakon}) << k.tipka;
+    }
+    const struct {
+        int tipka;
+        const char* slovo;
+        const char* natpis; // the goods whose button has the keyboard afterwards
+    } slova[] = {{Qt::Key_P, "p", "Pivo"},
+                 {0x010C /* the key of Č */, "č", "Čaj"},
+                 {Qt::Key_X, "x", "Čaj"},
+                 {Qt::Key_V, "v", "Vino"}};
+    for (const auto& sl : slova) {
+        // Typed as the keyboard sends it, the letter in the event's text.
+        QKeyEvent tipka(QEvent::KeyPress, sl.tipka, Qt::NoModifier, QString::fromUtf8(sl.slovo));
+        QApplication::sendEvent(QApplication::focusWidget(), &tipka);
+        auto* gumb = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(gumb) << sl.slovo;
+        EXPECT_EQ(gumb->text(), QString::fromUtf8(sl.natpis)) << sl.slovo;
+        EXPECT_TRUE(gumb->font().bold()) << sl.slovo;
+    }
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    EXPECT_TRUE(f->edtRoba->text().isEmpty());
+    // Entering the classifiers takes the goods buttons away and gives the keyboard to the search box.
+    ASSERT_TRUE(f->ScrollBoxKlasifikatori->isVisible());
+    f->ScrollBoxKlasifikatori->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+    EXPECT_FALSE(f->dugmeRobeFokusirano);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+}
+
+// A press on the top bar or on the item command bar closes the card panel; a double click on the
+// top bar puts the window back at the screen's corner.
+TEST_F(KlasicniZaslon, ThePanelsCloseTheCardPanelAndTheTopBarPutsTheWindowBack) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    for (QWidget* panel : {static_cast<QWidget*>(f->pnlGore), static_cast<QWidget*>(f->pnlStavkeCommand)}) {
+        f->pnlIzborKartica->show();
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        EXPECT_TRUE(f->pnlIzborKartica->isHidden()) << panel->objectName().toStdString();
+    }
+    f->move(120, 80);
+    QTest::mouseDClick(f->pnlGore, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_EQ(f->pos(), QPoint(0, 0));
+    EXPECT_FALSE(f->isMaximized());
 }
 
 // "&Traži" searches the receipt's items by the columns as the item lists name them; the item found
