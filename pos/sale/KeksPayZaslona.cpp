@@ -89,11 +89,18 @@ void KeksPayZaslona::KeksPayAutomatksaProvjera() {
     zauzeto_ = false;
     if (!rezultat.trimmed().isEmpty())
         framework::ShowMessage(rezultat);
-    // A failing service is tried again after five minutes.
+    // A failing check is tried again after five minutes; meanwhile the box says why it is off.
     if (!pogreska.trimmed().isEmpty()) {
+        if (!napomenaSpremljena_) {
+            napomena_ = box_->toolTip();
+            napomenaSpremljena_ = true;
+        }
+        box_->setToolTip(pogreska.trimmed());
         box_->setChecked(false);
         keks_->stop();
         greska_->start(300000);
+    } else if (napomenaSpremljena_) {
+        box_->setToolTip(napomena_);
     }
 }
 

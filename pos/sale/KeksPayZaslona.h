@@ -34,7 +34,7 @@ public:
     // a unit without an interval is told and the box goes off.
     void Klik();
     // One check of the till's payments from its working day to now: news shown, a failing
-    // service switches the check off for five minutes.
+    // check switches itself off for five minutes, the box's hint giving the failure.
     void KeksPayAutomatksaProvjera();
     // Five minutes after a failure: ticked again, as a click.
     void PonovoNakonGreske();
@@ -47,6 +47,8 @@ private:
     QTimer* greska_;
     QString ro_, pj_, blagajna_;
     QDate datum_;
+    QString napomena_; // the box's own hint, while a failure stands in for it
+    bool napomenaSpremljena_ = false;
 };
 
 } // namespace pos

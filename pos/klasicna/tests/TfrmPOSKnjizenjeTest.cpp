@@ -12,6 +12,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TajniStupci.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
@@ -40,6 +41,8 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "pos/uredaji/Registracija.h"
+#include "pos/zakljucak/KeksPaySalda.h"
 #include "shell/CommonText.h"
 #include "shell/RawPrint.h"
 #include "shell/UslugeMreze.h"
@@ -2207,6 +2210,75 @@ TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
     EXPECT_FALSE(keksBox->isChecked());
     EXPECT_FALSE(f->keksPay->timerKeksPay()->isActive());
     f->close();
+}
+
+// A cashier without the right to the stored credentials: the automatic KEKS Pay check cannot sign
+// its request. That is a failure of the check, not news: nothing is shown at the tick, the box goes
+// off for five minutes and its hint says why, and the unit is not left marked as being checked.
+// The till closing's KEKS Pay totals give the same reason instead of a database error.
+TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailure) {
+    const QString bezPrava = QString::fromUtf8(
+        "- KeksPay provjera nije moguća za ovog korisnika. \r\nPohranjene pristupne podatke mogu vidjeti i "
+        "mijenjati samo vlasnik baze i korisnici s tim pravom.");
+    // The settings row with its credentials is the owner's to write.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'KeksPay'");
+    vlasnik.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiLozinka, VektorPotpisa) VALUES "
+                    "('KeksPay', 'https://127.0.0.1:9/', 'zapis', 'zapis')");
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, KeksPayAktivan = 0 WHERE ID = " +
+        g(b.pj));
+    framework::FormRegistry registar;
+    pos::RegistrirajUredaje(registar);
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.KeksPayPasivan = [] { return false; };
+    ado::TADOConnection* glavna = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &c;
+    const auto vrati = qScopeGuard([&] {
+        framework::shellHooks().connMain = glavna;
+        u.KeksPayPasivan = nullptr;
+        u.ProvjeriKeksPay = nullptr;
+        vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'KeksPay'");
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
+                  "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
+                  g(b.pj));
+    });
+    // The cashier is a plain program user.
+    ASSERT_FALSE(framework::SmijeTajniStupac(c, "PostavkeAPI", "ApiLozinka"));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* box = f->pnlServisi->findChild<QCheckBox*>("cbKeksPay");
+    ASSERT_TRUE(box && f->keksPay);
+    ASSERT_TRUE(box->isChecked());
+    QTimer* keks = f->keksPay->timerKeksPay();
+    QTimer* ponovo = f->keksPay->timerKeksErrorCheck();
+    const auto aktivan = [&] {
+        return c
+            .ExecuteScalar("SELECT ISNULL(KeksPayAktivan, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                           g(b.pj))
+            .toInt();
+    };
+    for (int krug = 0; krug < 2; ++krug) {
+        SCOPED_TRACE(krug);
+        dijalozi.clear();
+        f->keksPay->KeksPayAutomatksaProvjera();
+        EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(keks->isActive());
+        EXPECT_TRUE(ponovo->isActive());
+        EXPECT_EQ(ponovo->interval(), 300000);
+        EXPECT_EQ(box->toolTip(), bezPrava);
+        EXPECT_EQ(aktivan(), 0);
+        // Five minutes on the box is ticked again and the check runs at its interval.
+        f->keksPay->PonovoNakonGreske();
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(keks->isActive());
+    }
+    f->close();
+    const pos::ServisKeksPay s =
+        pos::ServisniKeksPay(c, b.pj, b.datum.startOfDay(), QDateTime::currentDateTime());
+    EXPECT_EQ(s.poruke, bezPrava);
 }
 
 // A till with timed sales conditions: "Prodajni uvjeti" ticked, every 7,5 seconds the condition
