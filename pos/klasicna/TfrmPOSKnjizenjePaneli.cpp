@@ -459,7 +459,13 @@ void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& 
             g->setFocusPolicy(Qt::StrongFocus);
             g->setProperty("Rbr", rbr);
             g->installEventFilter(new UlazKontrole(g, [this, rbr] { btnDugmeRobeEnter(rbr); }));
-            g->installEventFilter(new TipkeKontrole(g, [this](const QKeyEvent& e) {
+            g->installEventFilter(new TipkeKontrole(g, [this, g](const QKeyEvent& e) {
+                // Enter takes the focused goods as Space does; after the key, since taking the
+                // goods removes the buttons.
+                if (dugmeRobeFokusirano && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
+                    QMetaObject::invokeMethod(g, &QAbstractButton::click, Qt::QueuedConnection);
+                    return true;
+                }
                 if (btDugmeRobeKeyDown(e.key()))
                     return true;
                 const QString t = e.text();

@@ -3501,6 +3501,38 @@ TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLette
     EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
 }
 
+// In keyboard mode Enter takes the goods whose button has the keyboard, as Space does: one item of
+// it, the goods buttons gone, the keyboard back in the search box.
+TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    roba(QString::fromUtf8("Pivo"), 2.50, 25, "103");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->btnNacinPretrage->click();
+    ASSERT_TRUE(f->fokusNaDugmeRobe);
+    for (const Qt::Key tipka : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(tipka);
+        f->PonudiRobu(pica);
+        ASSERT_TRUE(f->dugmeRobeFokusirano);
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(QApplication::focusWidget(), &p);
+        auto* gumb = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(gumb);
+        ASSERT_EQ(gumb->text(), "Pivo");
+        QTest::keyClick(gumb, tipka);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+    }
+    EXPECT_EQ(iznosi(*f), QStringList({"Pivo: 2,50", "Pivo: 2,50"}));
+}
+
 // A press on the top bar or on the item command bar closes the card panel; a double click on the
 // top bar puts the window back at the screen's corner.
 TEST_F(KlasicniZaslon, ThePanelsCloseTheCardPanelAndTheTopBarPutsTheWindowBack) {
