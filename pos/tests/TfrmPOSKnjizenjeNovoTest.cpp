@@ -1021,6 +1021,13 @@ TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
         auto f = otvori(true, 3, "stol1");
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         ASSERT_EQ(f->pozicija, 1);
+        // The cashier's own table holds a receipt of its own.
+        c.Execute(
+            "INSERT INTO " + b.t.Stavke +
+            " (ID, Pozicija, RedniBroj, RobaID, IzlazniIznos) SELECT gen_random_uuid(), 1, 1, ID, 1.60 FROM "
+            "FakturiranjeRoba WHERE Oznaka = '101'");
+        const QStringList svoje = b.stavke(1);
+        ASSERT_EQ(svoje.size(), 1);
         // The storno built at position 7 while its window is open over the screen.
         ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(7)), "");
         c.Execute(
@@ -1047,7 +1054,11 @@ TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
         EXPECT_TRUE(b.stavke(7).isEmpty());
         EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 7").toInt(),
                   0);
+        EXPECT_EQ(b.stavke(1), svoje);
+        EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(),
+                  1);
         f->close();
+        c.Execute("DELETE FROM " + b.t.Stavke);
         c.Execute("DELETE FROM " + b.t.Zaglavlja);
     }
 }
