@@ -456,7 +456,8 @@ private:
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;
-    bool pozadinaZauzeta_ = false; // a background check is running (a tick waits for the next)
+    // A background check of any classic screen is running (a tick of each waits for the next).
+    static inline bool pozadinaZauzeta_ = false;
 };
 
 } // namespace pos

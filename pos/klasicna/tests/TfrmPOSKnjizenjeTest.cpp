@@ -2281,6 +2281,56 @@ TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailu
     EXPECT_EQ(s.poruke, bezPrava);
 }
 
+// The background guard is one for all classic screens: while one screen's KEKS Pay check runs, the
+// tip check of another screen waits, and runs at its next tick.
+TEST_F(KlasicniZaslon, WhileOneScreensKeksPayCheckRunsAnotherScreensTipCheckWaits) {
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5 WHERE ID = " +
+        g(b.pj));
+    const QString ceka =
+        id(c, "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+              "PosBlagajnaBlagajnaID, Datum, Broj, NagradaGotovina, NagradaKartice) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-13', 8, 2, 0)");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.KeksPayPasivan = [] { return false; };
+    QStringList napojnice;
+    u.FiskalizirajNagradu = [&](const QString&, const QString& racun) {
+        napojnice << (racun == ceka ? QString("ok") : racun);
+        return true;
+    };
+    std::unique_ptr<pos::TfrmPOSKnjizenje> drugi;
+    int provjera = 0;
+    u.ProvjeriKeksPay = [&](const funkcije::TFilter&, QString&, QString&) {
+        ++provjera;
+        drugi->timerProvjeraFiskalizacijeNagradaTimer();
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.KeksPayPasivan = nullptr;
+        u.FiskalizirajNagradu = nullptr;
+        u.ProvjeriKeksPay = nullptr;
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
+                  "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, "
+                  "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL WHERE ID = " +
+                  g(b.pj));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+    });
+    otvorene.push_back(otvori());
+    ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pos::TfrmPOSKnjizenje* prvi = otvorene.back().get();
+    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    drugi = otvori(3, -1, &druge);
+    ASSERT_FALSE(drugi->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_TRUE(drugi->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisNapojnica")->isChecked());
+    ASSERT_TRUE(prvi->pnlServisi->findChild<QCheckBox*>("cbKeksPay")->isChecked());
+    prvi->keksPay->KeksPayAutomatksaProvjera();
+    ASSERT_EQ(provjera, 1);
+    EXPECT_TRUE(napojnice.isEmpty()) << "a tip fiscalized while another screen's check ran";
+    drugi->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(napojnice, QStringList{"ok"});
+    drugi->close();
+}
+
 // A till with timed sales conditions: "Prodajni uvjeti" ticked, every 7,5 seconds the condition
 // valid now (of two, the one of the shorter period) switches the price list and says so; a price
 // list chosen by hand stays until the box is ticked again; a till without them leaves it off.
