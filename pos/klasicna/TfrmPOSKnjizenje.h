@@ -15,6 +15,7 @@
 #include "pos/sale/ZaslonProdaje.h"
 
 #include <QDate>
+#include <QObject>
 #include <QPointer>
 #include <memory>
 
@@ -456,6 +457,9 @@ private:
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;
+    // The context of the program-wide focus watch that enters the button boxes: a member, so the
+    // watch ends before the screen's controls go.
+    QObject ulaziOkvira_;
     // A background check of any classic screen is running (a tick of each waits for the next).
     static inline bool pozadinaZauzeta_ = false;
 };

@@ -270,9 +270,20 @@ void TfrmPOSKnjizenje::poveziTipke() {
     // The item list is looked at, not typed in: a key sends the keyboard back to the search box.
     grdRacun->installEventFilter(new UlazKontrole(grdRacun, [this] { grdRacunEnter(); }));
     dbeUkupanIznos->installEventFilter(new UlazKontrole(dbeUkupanIznos, [this] { dbeUkupanIznosEnter(); }));
-    ScrollBoxKlasifikatori->installEventFilter(
-        new UlazKontrole(ScrollBoxKlasifikatori, [this] { ScrollBoxKlasifikatoriEnter(); }));
-    ScrollBoxRoba->installEventFilter(new UlazKontrole(ScrollBoxRoba, [this] { ScrollBoxRobaEnter(); }));
+    // The classifiers and the goods are entered when the keyboard comes into them from elsewhere:
+    // the box itself or a button in it (a goods button of the keyboard mode).
+    QObject::connect(qApp, &QApplication::focusChanged, &ulaziOkvira_, [this](QWidget* prije, QWidget* sada) {
+        const auto unutra = [](const QWidget* okvir, const QWidget* w) {
+            return w && (w == okvir || okvir->isAncestorOf(w));
+        };
+        const auto ulazi = [&](const QWidget* okvir) { return unutra(okvir, sada) && !unutra(okvir, prije); };
+        framework::Guard([&] {
+            if (ulazi(ScrollBoxKlasifikatori))
+                ScrollBoxKlasifikatoriEnter();
+            if (ulazi(ScrollBoxRoba))
+                ScrollBoxRobaEnter();
+        });
+    });
     pnlGore->installEventFilter(new MisPanela(
         pnlGore, [this] { pnlGoreClick(); }, [this] { pnlGoreDblClick(); }));
     pnlStavkeCommand->installEventFilter(

@@ -3583,6 +3583,27 @@ TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
     EXPECT_EQ(iznosi(*f), QStringList({"Pivo: 2,50", "Pivo: 2,50"}));
 }
 
+// In keyboard mode the first goods button taking the keyboard enters the goods: the card panel and
+// the extra menu close, as when the goods box itself is entered.
+TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsTakingTheKeyboardCloseTheCardPanel) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->btnNacinPretrage->click();
+    ASSERT_TRUE(f->fokusNaDugmeRobe);
+    f->edtRoba->setFocus();
+    f->pnlIzborKartica->show();
+    f->PonudiRobu(pica);
+    ASSERT_TRUE(qobject_cast<QToolButton*>(QApplication::focusWidget()));
+    EXPECT_TRUE(f->pnlIzborKartica->isHidden());
+}
+
 // A press on the top bar or on the item command bar closes the card panel; a double click on the
 // top bar puts the window back at the screen's corner.
 TEST_F(KlasicniZaslon, ThePanelsCloseTheCardPanelAndTheTopBarPutsTheWindowBack) {
