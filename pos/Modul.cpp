@@ -36,7 +36,8 @@ namespace {
 
 // One run of the POS tab's opener over the main window's till context, which it reads
 // before and writes back after (also when it fails).
-void otvoriProdaju(framework::IRibbonHost& host, const std::function<void(ribbon::POSOtvaranjeProdaje&)>& korak) {
+void otvoriProdaju(framework::IRibbonHost& host,
+                   const std::function<void(ribbon::POSOtvaranjeProdaje&)>& korak) {
     ado::TADOConnection* conn = framework::shellHooks().connMain;
     if (!conn)
         throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
@@ -62,6 +63,7 @@ void registriraj(framework::FormRegistry& registar) {
     RegistrirajUredaje(registar);
     RegistrirajUvozPodataka(registar);
     RegistrirajPrijavuDjelatnika(registar);
+    PostaviIdentifikacijuNaPozicijama();
     RegistrirajZakljucak(registar);
     RegistrirajEvidenciju(registar);
     RegistrirajRekapitulaciju(registar);

@@ -80,7 +80,6 @@
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
@@ -348,16 +347,9 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     u.PosaljiObavijesti = [] {
         return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
     };
-    // The position chooser's sign-out identifies the next cashier with the sales module's dialog.
+    // The position chooser's sign-out is the module's own ("Identifikacija djelatnika" of the
+    // entity's tills); its web orders go through the product's web service.
     pos::UslugeDijaloga& d = pos::uslugeDijaloga();
-    d.IdentificirajDjelatnika = [](QWidget* owner, bool magnetni) {
-        sales::TfrmIzborPOSDjelatnika dlg(podaci().connMain, owner);
-        dlg.FInicijalnoUkljuciMagnetniIdentifikator = magnetni;
-        pos::IdentifikacijaDjelatnika r;
-        r.rezultat = framework::ShowModal(dlg);
-        r.djelatnikID = dlg.FDefaultFakturiraDjelatnikID;
-        return r;
-    };
     d.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
         return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
     };

@@ -117,7 +117,8 @@ KupacR1R2 OpisiZaMjestoTroska(ado::TADOConnection& conn, const RedKupca& red, co
         return prazno;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT ISNULL(Kredit, 0) AS Kredit FROM " + red.tablica + " WHERE " + red.uvjet + " LIMIT 1");
+    q.SQL.SetText("SELECT ISNULL(Kredit, 0) AS Kredit FROM " + red.tablica + " WHERE " + red.uvjet +
+                  " LIMIT 1");
     q.Open();
     if (q.IsEmpty() || q.FieldByName("Kredit").AsFloat() == 0)
         return prazno;

@@ -318,8 +318,8 @@ bool TfrmPOSPozicijeIzborNovo::IzborOdjaveDjelatnika() {
                 timerOdjava->stop();
             bool izlaz = false;
             for (;;) {
-                const IdentifikacijaDjelatnika d =
-                    uslugeDijaloga().IdentificirajDjelatnika(this, magnetniIdentifikator_);
+                const IdentifikacijaDjelatnika d = uslugeDijaloga().IdentificirajDjelatnika(
+                    this, magnetniIdentifikator_, radnaOrganizacijaID_);
                 if (d.rezultat == framework::mrOk) {
                     izabraniDjelatnik = d.djelatnikID;
                     break;

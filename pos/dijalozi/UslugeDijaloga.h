@@ -31,8 +31,10 @@ struct PregledNarudzbi {
 };
 
 struct UslugeDijaloga {
-    // "Identifikacija djelatnika" with the card reader on or off at start.
-    rtl::Hook<IdentifikacijaDjelatnika(QWidget* owner, bool InicijalnoUkljuciMagnetniIdentifikator)>
+    // "Identifikacija djelatnika" with the card reader on or off at start, among the staff who
+    // may work at the entity's tills.
+    rtl::Hook<IdentifikacijaDjelatnika(QWidget* owner, bool InicijalnoUkljuciMagnetniIdentifikator,
+                                       const QString& radnaOrganizacijaID)>
         IdentificirajDjelatnika{"pos::UslugeDijaloga::IdentificirajDjelatnika"};
     // One operation of the product web service: the answer object, or none on failure.
     rtl::Hook<std::optional<QJsonObject>(const QString& operacija, const QString& metoda,

@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "funkcije/PozicijeIPopusti.h"
 #include "funkcije/PravaPoslovneJedinice.h"
@@ -131,8 +132,14 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
     traka->addWidget(btnPreskociFiskalizaciju);
     traka->addWidget(imgFTPProvjeriUvozNaPos);
+    traka->addWidget(imgNovaNarudzba);
     traka->addWidget(btnServisi);
-    l->addLayout(traka);
+    // The top bar and the item command bar are panels: a press on them closes the pop-ups.
+    pnlGore = new QFrame(this);
+    pnlGore->setObjectName(QStringLiteral("pnlGore"));
+    traka->setContentsMargins(0, 0, 0, 0);
+    pnlGore->setLayout(traka);
+    l->addWidget(pnlGore);
     // The receipt's buyer and the buyer's cost centre.
     auto* kupac = new QHBoxLayout;
     kupac->addWidget(new QLabel(QStringLiteral("Kupac:"), this));
@@ -188,6 +195,8 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     sredina->addWidget(ScrollBoxRoba);
     l->addLayout(sredina, 1);
     auto* dno = new QHBoxLayout;
+    btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), this);
+    btnStavkeTrazi->setObjectName(QStringLiteral("btnStavkeTrazi"));
     btnUnosRabata = new QPushButton(QStringLiteral("[F6] &Popust"), this);
     btnUnosCijene = new QPushButton(QStringLiteral("[F7] &Cijena"), this);
     btnUnosIznosa = new QPushButton(QStringLiteral("[F8] &Iznos"), this);
@@ -219,9 +228,10 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     btnDodatno->setMenu(mnuDodatno);
     // Two rows, so that the screen fits 1024 pixels: the item's commands, then the receipt's.
     auto* stavke = new QHBoxLayout;
-    for (QPushButton* b : {btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
-                           btnPonistiSveStavke, btnIzborDjelatnika, btnIzborSmjene, btnNarudzbenicaKuhinji,
-                           btnNagrada, btnIzborKartica, btnDodatno, btnNacinPlacanja2, btnNacinPlacanja}) {
+    for (QPushButton* b :
+         {btnStavkeTrazi, btnUnosRabata, btnUnosCijene, btnUnosIznosa, btnUnosKolicine, btnDodaj, btnObrisi,
+          btnPonistiSveStavke, btnIzborDjelatnika, btnIzborSmjene, btnNarudzbenicaKuhinji, btnNagrada,
+          btnIzborKartica, btnDodatno, btnNacinPlacanja2, btnNacinPlacanja}) {
         // Enter belongs to the search box, never to a button of the screen.
         b->setAutoDefault(false);
         (b == btnIzborDjelatnika || b == btnNarudzbenicaKuhinji || b == btnNagrada || b == btnDodatno ||
@@ -231,7 +241,11 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
             ->addWidget(b);
     }
     stavke->addStretch();
-    l->addLayout(stavke);
+    pnlStavkeCommand = new QFrame(this);
+    pnlStavkeCommand->setObjectName(QStringLiteral("pnlStavkeCommand"));
+    stavke->setContentsMargins(0, 0, 0, 0);
+    pnlStavkeCommand->setLayout(stavke);
+    l->addWidget(pnlStavkeCommand);
     cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
     cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
     cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
@@ -247,10 +261,13 @@ TfrmPOSKnjizenje::TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, Po
     dbeStanjeVeleprodaje->setObjectName(QStringLiteral("dbeStanjeVeleprodaje"));
     dno->addWidget(dbeStanjeVeleprodaje);
     dbeUkupanIznos = new QLabel(this);
+    dbeUkupanIznos->setObjectName(QStringLiteral("dbeUkupanIznos"));
+    dbeUkupanIznos->setFocusPolicy(Qt::ClickFocus);
     dno->addWidget(dbeUkupanIznos);
     l->addLayout(dno);
     poveziTipke();
     framework::On(edtRoba, &QLineEdit::returnPressed, this, [this] { edtRobaTrazi(); });
+    framework::On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
     framework::On(btnUnosRabata, &QPushButton::clicked, this, [this] { btnUnosRabataClick(); });
     framework::On(btnUnosCijene, &QPushButton::clicked, this, [this] { btnUnosCijeneClick(); });
     framework::On(btnUnosIznosa, &QPushButton::clicked, this, [this] { btnUnosIznosaClick(); });
@@ -640,6 +657,30 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
         grdRacun->setCurrentCell(red >= 0 && red < grdRacun->rowCount() ? red : grdRacun->rowCount() - 1, 0);
     dbeUkupanIznos->setText(iznosKlasicnogRacuna(IznosUkupno()));
     PrikaziStanje();
+}
+
+void TfrmPOSKnjizenje::btnStavkeTraziClick() {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT * FROM (" + UpitTempStavki(t_) + ") s" + filterSlijeda() + " ORDER BY RedniBroj");
+    q.Open();
+    if (q.IsEmpty()) {
+        edtRoba->setFocus();
+        return;
+    }
+    q.FieldByName(QStringLiteral("ID")).SetVisible(false);
+    OznaciStupceTempStavki(q);
+    const QString tekuca = tekucaStavka();
+    if (!tekuca.isEmpty())
+        q.Locate(QStringLiteral("ID"), tekuca);
+    framework::TfrmTrazenje dlg(this, QStringLiteral("Naziv"));
+    dlg.AQuery = &q;
+    framework::ShowModal(dlg);
+    const QString nadena = q.FieldByName(QStringLiteral("ID")).AsString();
+    for (int i = 0; i < grdRacun->rowCount(); ++i)
+        if (grdRacun->item(i, 0) && grdRacun->item(i, 0)->data(Qt::UserRole).toString() == nadena)
+            grdRacun->setCurrentCell(i, 0);
+    edtRoba->setFocus();
 }
 
 QString TfrmPOSKnjizenje::tekucaStavka() const {

@@ -6,6 +6,7 @@
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/KeksPayZaslona.h"
 #include "pos/sale/ObracunStavkePOS.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/RobaProdaje.h"
@@ -14,7 +15,9 @@
 #include "pos/sale/ZaslonProdaje.h"
 
 #include <QDate>
+#include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -108,6 +111,22 @@ public:
     void btnUnosRabataClick();
     void btnUnosCijeneClick();
     void btnUnosIznosaClick();
+    // "&Traži": the find dialog over the receipt's items (of the course shown); the item found
+    // becomes the current one.
+    void btnStavkeTraziClick();
+    // The total entered (clicked): goods buttons holding the focus go and the focus returns.
+    void dbeUkupanIznosEnter();
+    // The panels: entering the classifiers while a goods button holds the focus takes the goods
+    // buttons away; entering the goods or pressing the top or the command bar closes the extra
+    // menu and the card panel; a double click on the top bar puts the window back at 0, 0.
+    void ScrollBoxKlasifikatoriEnter();
+    void ScrollBoxRobaEnter();
+    void pnlGoreClick();
+    void pnlStavkeCommandClick();
+    void pnlGoreDblClick();
+    void ZatvoriDodatniIzbornik();
+    QFrame* pnlGore;
+    QFrame* pnlStavkeCommand;
     bool IzaberiDjelatnika();
     void btnIzborDjelatnikaClick() { IzaberiDjelatnika(); }
     // The clerk identification box: a click takes away goods buttons that hold the focus; ticked,
@@ -204,6 +223,16 @@ public:
     void UcitajDugmadKlasifikatora();
     void btnDugmeKlasifikatoraClick(int rbr);
     void btnDugmeRobeClick(int rbr);
+    // Keyboard mode (the goods buttons of a till that hides them after a choice take the focus):
+    // the entered button is emphasised and the other controls wait; a typed letter goes to the
+    // first button of that letter, Up and Down move a row of the grid.
+    void btnDugmeRobeEnter(int rbr);
+    bool btnDugmeRobeKeyPress(const QChar& znak);
+    bool btDugmeRobeKeyDown(int key);
+    int PotraziDugmeRobe(const QString& prvoSlovo);
+    void PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi);
+    static int IndexInParent(const QWidget* kontrola);
+    bool dugmeRobeFokusirano = false;
     void btnDugmeFavoriteBaraClick(const QString& robaID);
     void btnPonudiRobuClick();
     void btnServisiClick();
@@ -237,6 +266,14 @@ public:
     void timerFTPProvjeriUvozNaPosTimer();
     QTimer* timerFTPProvjeriUvozNaPos = nullptr;
     QLabel* imgFTPProvjeriUvozNaPos;
+    // Web orders waiting on the product's web service show their sign beside the search box
+    // (it stays until the screen closes).
+    void timerProvjeraWelmoServiceNarudzbiTimer();
+    void PrikaziPnlWelmoServiceInfo();
+    QTimer* timerProvjeraWelmoServiceNarudzbi = nullptr;
+    QLabel* imgNovaNarudzba;
+    // KEKS Pay: the till's payments checked every interval of the unit ("Keks PAY aktivan").
+    std::unique_ptr<KeksPayZaslona> keksPay;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();
@@ -318,6 +355,7 @@ public:
     QPushButton* LabelStanje;
     QLabel* dbeStanjeVeleprodaje;
     QPushButton* btnUnosRabata;
+    QPushButton* btnStavkeTrazi;
     QPushButton* btnUnosCijene;
     QPushButton* btnUnosIznosa;
     QPushButton* btnUnosKolicine;
@@ -419,7 +457,11 @@ private:
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;
-    bool pozadinaZauzeta_ = false; // a background check is running (a tick waits for the next)
+    // The context of the program-wide focus watch that enters the button boxes: a member, so the
+    // watch ends before the screen's controls go.
+    QObject ulaziOkvira_;
+    // A background check of any classic screen is running (a tick of each waits for the next).
+    static inline bool pozadinaZauzeta_ = false;
 };
 
 } // namespace pos

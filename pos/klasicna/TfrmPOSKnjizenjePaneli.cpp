@@ -14,11 +14,13 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TimeriProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "shell/CommonText.h"
 #include "shell/UslugeMreze.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
@@ -128,6 +130,25 @@ private:
     std::function<bool(const QKeyEvent&)> tipka_;
 };
 
+// What a panel does on a press and a double click.
+class MisPanela : public QObject {
+public:
+    MisPanela(QObject* roditelj, std::function<void()> klik, std::function<void()> dvoklik)
+        : QObject(roditelj), klik_(std::move(klik)), dvoklik_(std::move(dvoklik)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && klik_)
+            framework::Guard([&] { klik_(); });
+        if (e->type() == QEvent::MouseButtonDblClick && dvoklik_)
+            framework::Guard([&] { dvoklik_(); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> klik_, dvoklik_;
+};
+
 // What a control does when it takes the focus.
 class UlazKontrole : public QObject {
 public:
@@ -195,6 +216,11 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     imgFTPProvjeriUvozNaPos->setStyleSheet(
         QStringLiteral("color: white; background: #c0392b; padding: 2px;"));
     imgFTPProvjeriUvozNaPos->hide();
+    imgNovaNarudzba = new QLabel(QStringLiteral("Narudžbe"), this);
+    imgNovaNarudzba->setObjectName(QStringLiteral("imgNovaNarudzba"));
+    imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
+    imgNovaNarudzba->setStyleSheet(QStringLiteral("color: white; background: #27ae60; padding: 2px;"));
+    imgNovaNarudzba->hide();
     pnlServisi->hide();
 
     grdKlasifikatori = new QTableWidget(0, 2, this);
@@ -243,6 +269,25 @@ void TfrmPOSKnjizenje::poveziTipke() {
     }));
     // The item list is looked at, not typed in: a key sends the keyboard back to the search box.
     grdRacun->installEventFilter(new UlazKontrole(grdRacun, [this] { grdRacunEnter(); }));
+    dbeUkupanIznos->installEventFilter(new UlazKontrole(dbeUkupanIznos, [this] { dbeUkupanIznosEnter(); }));
+    // The classifiers and the goods are entered when the keyboard comes into them from elsewhere:
+    // the box itself or a button in it (a goods button of the keyboard mode).
+    QObject::connect(qApp, &QApplication::focusChanged, &ulaziOkvira_, [this](QWidget* prije, QWidget* sada) {
+        const auto unutra = [](const QWidget* okvir, const QWidget* w) {
+            return w && (w == okvir || okvir->isAncestorOf(w));
+        };
+        const auto ulazi = [&](const QWidget* okvir) { return unutra(okvir, sada) && !unutra(okvir, prije); };
+        framework::Guard([&] {
+            if (ulazi(ScrollBoxKlasifikatori))
+                ScrollBoxKlasifikatoriEnter();
+            if (ulazi(ScrollBoxRoba))
+                ScrollBoxRobaEnter();
+        });
+    });
+    pnlGore->installEventFilter(new MisPanela(
+        pnlGore, [this] { pnlGoreClick(); }, [this] { pnlGoreDblClick(); }));
+    pnlStavkeCommand->installEventFilter(
+        new MisPanela(pnlStavkeCommand, [this] { pnlStavkeCommandClick(); }, {}));
     grdRacun->installEventFilter(new TipkeKontrole(grdRacun, [this](const QKeyEvent&) {
         grdRacunKeyDown();
         return false;
@@ -254,6 +299,41 @@ void TfrmPOSKnjizenje::grdRacunEnter() {
     pnlServisi->hide();
     if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
         UkloniDugmadRobe();
+}
+
+void TfrmPOSKnjizenje::dbeUkupanIznosEnter() {
+    if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
+        UkloniDugmadRobe();
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::ScrollBoxKlasifikatoriEnter() {
+    if (!dugmeRobeFokusirano)
+        return;
+    UkloniDugmadRobe();
+    edtRoba->setFocus();
+}
+
+void TfrmPOSKnjizenje::ZatvoriDodatniIzbornik() {
+    mnuDodatno->hide();
+    pnlIzborKartica->hide();
+}
+
+void TfrmPOSKnjizenje::ScrollBoxRobaEnter() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenje::pnlGoreClick() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenje::pnlStavkeCommandClick() {
+    ZatvoriDodatniIzbornik();
+}
+
+void TfrmPOSKnjizenje::pnlGoreDblClick() {
+    setWindowState(Qt::WindowNoState);
+    move(0, 0);
 }
 
 void TfrmPOSKnjizenje::grdRacunKeyDown() {
@@ -341,6 +421,18 @@ void TfrmPOSKnjizenje::UcitajFavoriteBar() {
     pnlFavoriteBar->show();
 }
 
+namespace {
+// The goods bitmap buttons in their parent's order.
+QList<QToolButton*> dugmadRobeRedom(QScrollArea* ScrollBoxRoba) {
+    QList<QToolButton*> dugmad;
+    for (QWidget* w : ScrollBoxRoba->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* g = qobject_cast<QToolButton*>(w);
+            g && g->property("Rbr").toInt() > 0 && g->objectName().startsWith(QLatin1String("roba")))
+            dugmad << g;
+    return dugmad;
+}
+} // namespace
+
 void TfrmPOSKnjizenje::UkloniDugmadRobe() {
     QWidget* sadrzaj = ScrollBoxRoba->widget();
     for (QWidget* g : sadrzaj->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -348,6 +440,7 @@ void TfrmPOSKnjizenje::UkloniDugmadRobe() {
     sadrzaj->resize(0, 0);
     ScrollBoxRoba->hide();
     btnPovratak->hide();
+    dugmeRobeFokusirano = false;
 }
 
 void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& filterNaziva) {
@@ -372,11 +465,94 @@ void TfrmPOSKnjizenje::PonudiRobu(const QString& klasifikatorID, const QString& 
             roba.BojaPozadineArtikla, r, n++);
         const int rbr = roba.Rbr;
         framework::On(g, &QToolButton::clicked, this, [this, rbr] { btnDugmeRobeClick(rbr); });
+        // The plain buttons take the keyboard: entering one and its keys are the keyboard mode's.
+        if (SakrijDugmadRobePoIzboruRobe) {
+            g->setFocusPolicy(Qt::StrongFocus);
+            g->setProperty("Rbr", rbr);
+            g->installEventFilter(new UlazKontrole(g, [this, rbr] { btnDugmeRobeEnter(rbr); }));
+            g->installEventFilter(new TipkeKontrole(g, [this, g](const QKeyEvent& e) {
+                // Enter takes the focused goods as Space does; after the key, since taking the
+                // goods removes the buttons.
+                if (dugmeRobeFokusirano && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
+                    QMetaObject::invokeMethod(g, &QAbstractButton::click, Qt::QueuedConnection);
+                    return true;
+                }
+                if (btDugmeRobeKeyDown(e.key()))
+                    return true;
+                const QString t = e.text();
+                return t.size() == 1 && t.at(0).isLetterOrNumber() && btnDugmeRobeKeyPress(t.at(0));
+            }));
+        }
     }
     sadrzaj->resize(velicina(r, n));
     ScrollBoxRoba->setMinimumWidth(std::min(velicina(r, n).width() + 20, 560));
     ScrollBoxRoba->show();
     btnPovratak->setVisible(SakrijDugmadRobePoIzboruRobe);
+    // In keyboard mode the first goods button takes the keyboard.
+    if (fokusNaDugmeRobe && SakrijDugmadRobePoIzboruRobe)
+        if (const QList<QToolButton*> dugmad = dugmadRobeRedom(ScrollBoxRoba); !dugmad.isEmpty())
+            dugmad.first()->setFocus();
+}
+
+void TfrmPOSKnjizenje::btnDugmeRobeEnter(int rbr) {
+    if (!fokusNaDugmeRobe)
+        return;
+    PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+    dugmeRobeFokusirano = true;
+}
+
+bool TfrmPOSKnjizenje::btnDugmeRobeKeyPress(const QChar& znak) {
+    if (!dugmeRobeFokusirano)
+        return false;
+    PotraziDugmeRobe(QString(znak));
+    return true;
+}
+
+int TfrmPOSKnjizenje::IndexInParent(const QWidget* kontrola) {
+    if (!kontrola || !kontrola->parentWidget())
+        return -1;
+    return kontrola->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).indexOf(kontrola);
+}
+
+bool TfrmPOSKnjizenje::btDugmeRobeKeyDown(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int uRedu = rasporedRobe_.Komada > 0 ? rasporedRobe_.Komada : 6;
+    const int cilj = IndexInParent(QApplication::focusWidget()) + (key == Qt::Key_Up ? -uRedu : uRedu);
+    if (!dugmeRobeFokusirano)
+        return false;
+    const QList<QToolButton*> dugmad = dugmadRobeRedom(ScrollBoxRoba);
+    for (QToolButton* g : dugmad)
+        if (cilj >= 0 && cilj < dugmad.size() && IndexInParent(g) == cilj) {
+            PodesiBojuFokusiranogDugmetaRobe(g->property("Rbr").toInt(), true);
+            g->setFocus();
+            break;
+        }
+    return true;
+}
+
+int TfrmPOSKnjizenje::PotraziDugmeRobe(const QString& prvoSlovo) {
+    if (!dugmeRobeFokusirano || prvoSlovo.isEmpty())
+        return 0;
+    const QString trazeno = shell::VelikaSlova(prvoSlovo.left(1));
+    for (QToolButton* g : dugmadRobeRedom(ScrollBoxRoba))
+        if (shell::VelikaSlova(g->text().left(1)) == trazeno) {
+            const int rbr = g->property("Rbr").toInt();
+            PodesiBojuFokusiranogDugmetaRobe(rbr, true);
+            g->setFocus();
+            return rbr;
+        }
+    return 0;
+}
+
+void TfrmPOSKnjizenje::PodesiBojuFokusiranogDugmetaRobe(int rbr, bool naglasi) {
+    if (!fokusNaDugmeRobe)
+        return;
+    for (QToolButton* g : dugmadRobeRedom(ScrollBoxRoba)) {
+        QFont f = g->font();
+        f.setBold(naglasi && g->property("Rbr").toInt() == rbr);
+        g->setFont(f);
+    }
 }
 
 void TfrmPOSKnjizenje::dodajRobu(int indeks) {
@@ -517,7 +693,7 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
     q.SetConnection(&conn_);
     q.SQL.SetText(
         "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
-        "ProvjeraFiskalizacijeRacuna_IntervalMinuta "
+        "ProvjeraFiskalizacijeRacuna_IntervalMinuta, ProvjeraWelmoServiceNarudzbi_IntervalMinuta, KeksPayTid "
         "FROM FakturiranjePoslovneJedinice WHERE ID = " +
         KljucIliNull(pjID_));
     q.Open();
@@ -537,6 +713,12 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
         interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
     pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
         interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
+    pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraWelmoServiceNarudzbi_IntervalMinuta"));
+    pt.welmoApiRootURL =
+        conn_.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1").toString();
+    const QString keksPayTid = q.IsEmpty() ? QString() : q.FieldByName("KeksPayTid").AsString().trimmed();
+    q.Close();
     const struct {
         TimerProdaje vrsta;
         QTimer* TfrmPOSKnjizenje::*timer;
@@ -551,6 +733,8 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
          &TfrmPOSKnjizenje::timerProdajniUvjetiTimer, "cbProdajniUvjeti"},
         {TimerProdaje::FTPProvjeriUvozNaPos, &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPos,
          &TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer, nullptr},
+        {TimerProdaje::ProvjeraWelmoServiceNarudzbi, &TfrmPOSKnjizenje::timerProvjeraWelmoServiceNarudzbi,
+         &TfrmPOSKnjizenje::timerProvjeraWelmoServiceNarudzbiTimer, "cbWelmoServisi"},
     };
     for (const auto& p : provjere) {
         QTimer*& t = this->*p.timer;
@@ -581,6 +765,30 @@ void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
     web->setChecked(servis);
     if (uslugeProdaje().ObavijestiNaCekanju())
         pokreniTimerObavijesti();
+    // KEKS Pay for a unit with its terminal, unless the settings file keeps it passive.
+    if (!keksPay)
+        keksPay = std::make_unique<KeksPayZaslona>(
+            this, conn_, pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbKeksPay")), pozadinaZauzeta_);
+    keksPay->Pokreni(p_.RadnaOrganizacijaID, pjID_, blagajnaID_, datum_, !keksPayTid.isEmpty(),
+                     keksPayTid.isEmpty() || uslugeProdaje().KeksPayPasivan());
+}
+
+void TfrmPOSKnjizenje::timerProvjeraWelmoServiceNarudzbiTimer() {
+    const auto ticked = [this](const char* box) {
+        return pnlServisi->findChild<QCheckBox*>(QString::fromLatin1(box))->isChecked();
+    };
+    if (!ticked("cbWelmoServisi") || !ticked("cbWelmoWebServisi"))
+        return;
+    const std::optional<QJsonObject> odgovor =
+        uslugeProdaje().PozoviWebApi(QStringLiteral("getorders"), QStringLiteral("POST"),
+                                     ParametriWebNarudzbi(QDateTime::currentDateTime()));
+    if (odgovor && BrojWebNarudzbi(*odgovor) > 0)
+        PrikaziPnlWelmoServiceInfo();
+}
+
+void TfrmPOSKnjizenje::PrikaziPnlWelmoServiceInfo() {
+    imgNovaNarudzba->hide();
+    imgNovaNarudzba->show();
 }
 
 void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeNagradaTimer() {

@@ -88,8 +88,8 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             auto* d = new TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(owner, conn, *shell::FiskalniObjekt,
                                                                          o, samoStorniraj);
             // The sale screen's payment flow at the position of the storno or replacement.
-            d->placanje = [&zaslon](int pozicija, bool odmah, bool promjena) {
-                return zaslon.PlatiPoziciju({pozicija, odmah, true, promjena});
+            d->placanje = [&zaslon](int pozicija, bool odmah, bool promjena, bool novi) {
+                return zaslon.PlatiPoziciju({pozicija, odmah, true, promjena, novi});
             };
             return d;
         });
@@ -102,9 +102,9 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             if (auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner)) {
                 try {
                     const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
-                    partner = funkcije::KljucTekst(conn.ExecuteScalar("SELECT PoslovniPartnerID FROM " +
-                                                                      k.tablice.Zaglavlja + " WHERE Pozicija = " +
-                                                                      QString::number(k.pozicija)));
+                    partner = funkcije::KljucTekst(
+                        conn.ExecuteScalar("SELECT PoslovniPartnerID FROM " + k.tablice.Zaglavlja +
+                                           " WHERE Pozicija = " + QString::number(k.pozicija)));
                 } catch (const std::exception& e) {
                     framework::ErrorBox(
                         QStringLiteral("Nije moguće  otvoriti formu za provjeru poslovnog partnera!\r\n") +

@@ -167,17 +167,18 @@ int StorniranjeRacuna::Potvrdi(const QString& odabraniRacunID, const PostavkeSto
             continue;
         }
         // The replacement takes the storno's position once the storno is paid there.
-        if (!placanje || !placanje(st.pozicija, p.raspon || p.promjenaStorniranjem, p.promjenaStorniranjem))
+        if (!placanje ||
+            !placanje(st.pozicija, p.raspon || p.promjenaStorniranjem, p.promjenaStorniranjem, false))
             continue;
         ++stornirano;
         if (p.promjenaStorniranjem) {
             const IshodPripreme n =
                 priprema.IzdajNoviRacun_NoviNacinPlacanja(r.id, st.pozicija, p.nacin, p.KarticaID);
-            if (!n.izgraden || !placanje(n.pozicija, true, true))
+            if (!n.izgraden || !placanje(n.pozicija, true, true, true))
                 reci(QString::fromUtf8(kNijeUspjelaPromjena));
         } else if (p.noviPDV) {
             const IshodPripreme n = priprema.IzdajNoviRacun_NoviPDV(r.id, st.pozicija);
-            if (!n.izgraden || !placanje(n.pozicija, true, true))
+            if (!n.izgraden || !placanje(n.pozicija, true, true, true))
                 reci(QString::fromUtf8(kNijeUspioPDV));
         }
     }

@@ -29,7 +29,8 @@ public:
     StorniranjeRacuna(ado::TADOConnection& conn, OkvirIspravka okvir);
 
     // The sale screen's payment flow on a position; true when the receipt there was paid.
-    std::function<bool(int pozicija, bool odmahIspisi, bool promjenaNacinaPlacanja)> placanje;
+    // `noviRacun` marks the receipt that replaces a cancelled one.
+    std::function<bool(int pozicija, bool odmahIspisi, bool promjenaNacinaPlacanja, bool noviRacun)> placanje;
     // A Yes/No question and a message of the run.
     std::function<bool(const QString& pitanje)> pitaj;
     std::function<void(const QString& poruka)> javi;

@@ -40,7 +40,7 @@ public:
 
     const bool SamoStorniraj;
     // The sale screen's payment flow on a position; true when the receipt there was paid.
-    std::function<bool(int pozicija, bool odmahIspisi, bool promjenaNacinaPlacanja)> placanje;
+    std::function<bool(int pozicija, bool odmahIspisi, bool promjenaNacinaPlacanja, bool noviRacun)> placanje;
     // The reprint of a receipt changed in place; empty: the shared reprint.
     std::function<void(const QString& ZaglavljeID)> ispis;
 

@@ -2,6 +2,7 @@
 
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 
+#include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
@@ -207,6 +208,24 @@ ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::
     p.rezultat = 1;
     p.djelatnikID = "{" + id.toUpper() + "}";
     return p;
+}
+
+void PostaviIdentifikacijuNaPozicijama() {
+    uslugeDijaloga().IdentificirajDjelatnika = [](QWidget* owner, bool magnetni,
+                                                  const QString& radnaOrganizacijaID) {
+        ado::TADOConnection* conn = framework::shellHooks().connMain;
+        if (!conn)
+            throw std::logic_error("IdentificirajDjelatnika: no main connection");
+        const ribbon::PrijavaDjelatnika p =
+            PrijavaDjelatnikaIdentifikatorom(owner, *conn, radnaOrganizacijaID, magnetni);
+        IdentifikacijaDjelatnika r;
+        // A failed identification (told why) is asked again.
+        r.rezultat = p.rezultat == 1   ? framework::mrOk
+                     : p.rezultat == 2 ? framework::mrCancel
+                                       : TfrmIzborPOSDjelatnika::mrAbort;
+        r.djelatnikID = p.djelatnikID;
+        return r;
+    };
 }
 
 QStringList OkruzenjeOtvaranjaProdaje::PopisPrekinutihPOSRacuna(const QString& prefiks) {

@@ -62,6 +62,9 @@ private:
 ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
                                                            const QString& radnaOrganizacijaID,
                                                            bool magnetni = false);
+// The position chooser's sign-out identifies the next clerk by that sign-in, on the program's
+// connection (called once by the module's registration).
+void PostaviIdentifikacijuNaPozicijama();
 
 // The till starts the clerk's identification in card mode
 // (`InicijalnoUkljuciMagnetniIdentifikatorDjelatnika`).

@@ -98,7 +98,8 @@ QString PozicijeProdaje::RekapitulacijaSlijeda(int pozicija) const {
                   t_.Stavke + (pozicija >= 0 ? " WHERE Pozicija = " + QString::number(pozicija) : QString()) +
                   " GROUP BY ISNULL(Slijed, 0) ORDER BY 1");
     q.Open();
-    QString tekst = "Rekapitulacija slijeda\r\n" + crta + "\r\n";
+    QString tekst = QStringLiteral("Rekapitulacija slijeda\r\n"
+                                   "----------------------------------------------------\r\n");
     long double ukupno = 0;
     for (; !q.Eof(); q.Next()) {
         const long double iznos = q.FieldByName("Iznos").AsFloat();

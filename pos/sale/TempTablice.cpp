@@ -12,6 +12,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <exception>
@@ -143,6 +144,33 @@ QString UpitTempStavki(const NaziviTempTablica& t) {
            "R.JedinicaMjereID "
            "WHERE R.ID = S.RobaID) AS JedinicaMjere FROM " +
            t.Stavke + " S ORDER BY S.RedniBroj";
+}
+
+void OznaciStupceTempStavki(ado::TDataSet& stavke) {
+    static const char* const kNatpisi[][2] = {
+        {"RedniBroj", "Rbr"},
+        {"IzlaznaKolicina", "Količina"},
+        {"IzlaznaCijena", "Cijena"},
+        {"IzlazniIznos", "Iznos"},
+        {"IzlazniRabatPosto", "Rabat %"},
+        {"PorezNaDodanuVrijednostPosto", "PDV %"},
+        {"PorezNaPotrosnjuPosto", "PNP %"},
+        {"RobaNaziv", "Naziv"},
+        {"RobaOznaka", "Oznaka"},
+        {"JedinicaMjere", "JM"},
+        {"RobaNarudzbaProizvodnji", "Narudžba proizvodnji"},
+        {"NarudzbaKuhinji", "Narudžba kuhinji"},
+        {"PopustPostoNaStavku", "Popust % na stavku"},
+        {"Popust1PostoNaRacun", "Popust 1 % na račun"},
+        {"Popust2PostoNaRacun", "Popust 2 % na račun"},
+        {"Slijed", "S"},
+    };
+    for (const auto& n : kNatpisi)
+        if (ado::TField* f = stavke.FindField(QString::fromLatin1(n[0])))
+            f->SetDisplayLabel(QString::fromUtf8(n[1]));
+    for (const char* skriveno : {"PorezNaPotrosnjuPosto", "Slijed", "PorezNaPotrosnjuID", "InsertTime"})
+        if (ado::TField* f = stavke.FindField(QString::fromLatin1(skriveno)))
+            f->SetVisible(false);
 }
 
 QString UpitTempZaglavlja(const NaziviTempTablica& t) {

@@ -13,7 +13,8 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TDataSet;
+} // namespace ado
 
 namespace pos {
 
@@ -48,6 +49,10 @@ bool FormirajTempTablice(ado::TADOConnection& conn, const NaziviTempTablica& t, 
 
 // The statement that opens the items with the goods' name, mark, kitchen flag and unit.
 QString UpitTempStavki(const NaziviTempTablica& t);
+// The item columns opened by that statement as the item lists name them ("Rbr", "Narudžba
+// kuhinji", "Popust % na stavku", ...), the consumption tax's rate and key, the course and the
+// insert time hidden.
+void OznaciStupceTempStavki(ado::TDataSet& stavke);
 QString UpitTempZaglavlja(const NaziviTempTablica& t);
 
 // The record a position header is made from (clerk as identifier, position as text).

@@ -1,5 +1,6 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "pos/sale/KeksPayZaslona.h"
 #include "pos/sale/PostavkeZaslona.h"
 #include "pos/sale/PozadinskeProvjere.h"
 #include "pos/sale/PozicijeProdaje.h"
@@ -7,6 +8,7 @@
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UslugeProdaje.h"
+#include "pos/sale/ZakljucakProdaje.h"
 #include "pos/sale/ZaliheIAtributiStavke.h"
 
 #include "framework/Guard.h"
@@ -485,7 +487,6 @@ void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
     });
     // Ticked again, the sales conditions may switch the price list once more.
     connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { cbProdajniUvjetiClick(); });
-    connect(cbKeksPay, &QCheckBox::clicked, this, [this] { framework::Guard([this] { cbKeksPayClick(); }); });
     connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
             [this] { cbUvijekIdentificirajDjelatnikaClick(); });
     connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
@@ -532,74 +533,23 @@ void TfrmPOSKnjizenjeNovo::ScrollBoxKlasifikatoriEnter() {
 }
 
 namespace {
-// One KEKS Pay or tip pass at a time over all open sale screens.
-bool pozadinaSlobodna = true;
+// One KEKS Pay or tip pass at a time over all open touch sale screens.
+bool pozadinaNovogZaslonaZauzeta = false;
 } // namespace
 
 void TfrmPOSKnjizenjeNovo::cbKeksPayClick() {
-    QTimer* keks = timeri.value(TimerProdaje::KeksPay);
-    QTimer* greska = timeri.value(TimerProdaje::KeksErrorCheck);
-    if (!keks || !greska)
-        return;
-    greska->stop();
-    keks->stop();
-    if (!cbKeksPay->isChecked())
-        return;
-    bool broj = false;
-    const int interval =
-        conn_
-            .ExecuteScalar(
-                "SELECT FTPProvjeriKeksPayUpit_IntervalMinuta FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                KljucIliNull(blagajna.PoslovnaJedinicaID))
-            .toString()
-            .trimmed()
-            .toInt(&broj);
-    if (broj && interval >= 1) {
-        funkcije::PostaviKeksPayAktivan(conn_, blagajna.PoslovnaJedinicaID, false);
-        keks->start(interval * 1000);
-        return;
-    }
-    if (!broj || interval == 0) {
-        framework::ShowMessage(QStringLiteral("U poslovnim jedinicama nije postavljen Keks-Pay interval."));
-        cbKeksPay->setChecked(false);
-    }
+    if (keksPay_)
+        keksPay_->Klik();
 }
 
 void TfrmPOSKnjizenjeNovo::timerKeksPayTimer() {
-    QTimer* greska = timeri.value(TimerProdaje::KeksErrorCheck);
-    if (greska)
-        greska->stop();
-    if (!cbKeksPay->isChecked() || !pozadinaSlobodna)
-        return;
-    funkcije::TFilter f;
-    f.FRadnaOrganizacijaID = blagajna.RadnaOrganizacijaID;
-    f.FPoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
-    f.FPOSBlagajnaID = blagajna.ID;
-    f.FTimestampFilter = true;
-    f.Ftimestamp_from = datum.startOfDay();
-    f.Ftimestamp_to = QDateTime::currentDateTime();
-    pozadinaSlobodna = false;
-    QString rezultat, pogreska;
-    try {
-        uslugeProdaje().ProvjeriKeksPay(f, rezultat, pogreska);
-    } catch (const std::exception&) {
-        // A failed check is tried again at the next tick.
-    }
-    pozadinaSlobodna = true;
-    if (!rezultat.trimmed().isEmpty())
-        framework::ShowMessage(rezultat);
-    // A failing service is tried again after five minutes.
-    if (!pogreska.trimmed().isEmpty() && greska) {
-        cbKeksPay->setChecked(false);
-        if (QTimer* keks = timeri.value(TimerProdaje::KeksPay))
-            keks->stop();
-        greska->start(300000);
-    }
+    if (keksPay_)
+        keksPay_->KeksPayAutomatksaProvjera();
 }
 
 void TfrmPOSKnjizenjeNovo::timerKeksErrorCheckTimer() {
-    cbKeksPay->setChecked(true);
-    cbKeksPayClick();
+    if (keksPay_)
+        keksPay_->PonovoNakonGreske();
 }
 
 void TfrmPOSKnjizenjeNovo::cbProdajniUvjetiClick() {
@@ -699,13 +649,13 @@ void TfrmPOSKnjizenjeNovo::timerFTPProvjeriUvozNaPosTimer() {
 }
 
 void TfrmPOSKnjizenjeNovo::timerProvjeraFiskalizacijeNagradaTimer() {
-    if (!pozadinaSlobodna || !cbProvjeraFisNapojnica->isChecked())
+    if (pozadinaNovogZaslonaZauzeta || !cbProvjeraFisNapojnica->isChecked())
         return;
-    pozadinaSlobodna = false;
+    pozadinaNovogZaslonaZauzeta = true;
     const QStringList blokovi = FiskalizirajNagradeNaCekanju(conn_, [this](const QString& id) {
         return uslugeProdaje().FiskalizirajNagradu(blagajna.PoslovnaJedinicaID, id);
     });
-    pozadinaSlobodna = true;
+    pozadinaNovogZaslonaZauzeta = false;
     if (!blokovi.isEmpty())
         framework::ShowMessage(PorukaFiskaliziranihNagrada(blokovi));
 }
@@ -1148,11 +1098,14 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
 
     // Timers, favourites, cards and the touch layout.
     Napredak(11, QStringLiteral("Inicijalizacija timera..."));
+    keksPay_ = std::make_unique<KeksPayZaslona>(this, conn_, cbKeksPay, pozadinaNovogZaslonaZauzeta);
+    timeri.insert(TimerProdaje::KeksPay, keksPay_->timerKeksPay());
+    timeri.insert(TimerProdaje::KeksErrorCheck, keksPay_->timerKeksErrorCheck());
     for (const TimerProdaje tp :
-         {TimerProdaje::FTPProvjeriUvozNaPos, TimerProdaje::KeksPay, TimerProdaje::KeksErrorCheck,
-          TimerProdaje::ProvjeraFiskalizacijeNagrada, TimerProdaje::ProvjeraFiskalizacijeRacuna,
-          TimerProdaje::ProvjeraWelmoServiceNarudzbi, TimerProdaje::ProdajniUvjeti,
-          TimerProdaje::PonistavanjePozicije, TimerProdaje::PozicijeIzbor, TimerProdaje::PozicijeVrijeme}) {
+         {TimerProdaje::FTPProvjeriUvozNaPos, TimerProdaje::ProvjeraFiskalizacijeNagrada,
+          TimerProdaje::ProvjeraFiskalizacijeRacuna, TimerProdaje::ProvjeraWelmoServiceNarudzbi,
+          TimerProdaje::ProdajniUvjeti, TimerProdaje::PonistavanjePozicije, TimerProdaje::PozicijeIzbor,
+          TimerProdaje::PozicijeVrijeme}) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(Timer(tp).naziv));
         timeri.insert(tp, timer);
@@ -1200,17 +1153,8 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     if (timeri[TimerProdaje::ProvjeraWelmoServiceNarudzbi]->isActive())
         cbWelmoWebServisi->setChecked(true);
     // KEKS Pay for a unit with its terminal, unless the settings file keeps it passive.
-    connect(timeri[TimerProdaje::KeksPay], &QTimer::timeout, this,
-            [this] { framework::Guard([this] { timerKeksPayTimer(); }); });
-    connect(timeri[TimerProdaje::KeksErrorCheck], &QTimer::timeout, this,
-            [this] { framework::Guard([this] { timerKeksErrorCheckTimer(); }); });
-    cbKeksPay->setChecked(false);
-    cbKeksPay->setEnabled(false);
-    if (!keksPayTid.isEmpty() && !uslugeProdaje().KeksPayPasivan()) {
-        cbKeksPay->setEnabled(true);
-        cbKeksPay->setChecked(true);
-        cbKeksPayClick();
-    }
+    keksPay_->Pokreni(blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID, blagajna.ID, datum,
+                      !keksPayTid.isEmpty(), keksPayTid.isEmpty() || uslugeProdaje().KeksPayPasivan());
     PodesiTimere();
     // The card terminal of the till takes the card payments.
     cbPayPOSTerminal->setChecked(!blagajna.PaymentPosID.isEmpty());
@@ -1362,8 +1306,17 @@ KontekstZaslonaProdaje TfrmPOSKnjizenjeNovo::KontekstProdaje() const {
 }
 
 bool TfrmPOSKnjizenjeNovo::PlatiPoziciju(const OtvaranjePlacanja& o) {
-    // One not paid stays at its position, where the cashier finds it again.
-    return OtvoriNacinPlacanja(o);
+    if (OtvoriNacinPlacanja(o))
+        return true;
+    // A storno or replacement not paid leaves no receipt behind on the position it was built
+    // on; the cashier's own position stays as it is.
+    if (o.storno && o.pozicija > 0 && o.pozicija != pozicija) {
+        ZakljucakProdaje(conn_, t_, o.pozicija)
+            .NakonIzdavanja(blagajna.Oznaka, blagajna.DefDokumentFakturiranjaID, {}, {});
+        OsvjeziStavke();
+        OsvjeziZaglavlje();
+    }
+    return false;
 }
 
 void TfrmPOSKnjizenjeNovo::PrikaziStanje() {

@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -46,6 +47,8 @@ class TfrmProgressMali;
 } // namespace framework
 
 namespace pos {
+
+class KeksPayZaslona;
 
 class UpisStavke;
 
@@ -465,6 +468,7 @@ private:
     bool pokrenuto_ = false;
     bool drziPoziciju_ = false;
     QPointer<framework::TfrmProgressMali> napredak_;
+    std::unique_ptr<KeksPayZaslona> keksPay_;
 };
 
 } // namespace pos

@@ -14,6 +14,7 @@
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmLookup.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -558,10 +560,24 @@ void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
         OsvjeziStavke();
         OsvjeziZaglavlje();
     }
-    // The next receipt: on a floor plan the cashier chooses its table; a cancellation's own
-    // window decides where it goes on.
-    if (!o.storno && RadiSPozicijama())
+    // The next receipt: on a floor plan the cashier chooses its table. After a storno its window
+    // goes; the table is chosen again after a storno alone or after the receipt replacing it, not
+    // between a storno and its replacement.
+    if (o.storno) {
+        try {
+            if (auto* storno =
+                    findChild<QDialog*>(QStringLiteral("frmPOSStornirajDokumentPromjenaNacinaPlacanja"));
+                storno && storno->isVisible())
+                storno->done(framework::mrOk);
+        } catch (const std::exception& e) {
+            framework::ErrorBox(QStringLiteral("Greška pri zatvaranju forme za storniranje računa!\r\n\r\n") +
+                                QString::fromUtf8(e.what()));
+        }
+        if (RadiSPozicijama() && (o.noviStornoRacun || !o.promjenaNacinaPlacanja))
+            btnIzborPozicijeClick();
+    } else if (RadiSPozicijama()) {
         btnIzborPozicijeClick();
+    }
     // The goods buttons of the current classifier, unless they come only with the focus.
     if (pnlRoba->isVisibleTo(this) && !fokusNaDugmeRobe)
         UcitajDugmadRobe();

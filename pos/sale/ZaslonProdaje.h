@@ -13,6 +13,7 @@ struct OtvaranjePlacanja {
     bool odmahIspisi = false; // the receipt prints at once (card panel, "[F12] Gotovina")
     bool storno = false;
     bool promjenaNacinaPlacanja = false;
+    bool noviStornoRacun = false; // the new receipt that replaces a cancelled one
 };
 
 // What the till's windows opened from a sale screen read of it: the register, the day, the

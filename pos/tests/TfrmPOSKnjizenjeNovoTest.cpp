@@ -988,6 +988,81 @@ TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows
         registar.unregister(forma);
 }
 
+// A storno window pays its receipt through the screen at a free position of the floor plan. After
+// a storno alone, or after the receipt replacing a cancelled one, the window goes and the cashier
+// chooses the next table; between a storno and its replacement the table stays. A storno not paid
+// leaves nothing behind on the position it was built on.
+TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
+    dvaStolaNaTerasi();
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    bool plati = true;
+    // The payment dialog issues the receipt and takes its rows away.
+    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& p) {
+        if (!plati)
+            return false;
+        const QString poz = QString::number(p.pozicija);
+        c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = " + poz);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + poz);
+        return true;
+    };
+    const auto vrati = qScopeGuard([&] { u.OtvoriNacinPlacanja = nullptr; });
+    const struct {
+        const char* naziv;
+        bool promjena, novi, placen;
+        int stolNakon; // 0: the chooser stays shut
+    } slucajevi[] = {
+        {"a storno alone", false, false, true, 2},
+        {"the storno of a payment change", true, false, true, 0},
+        {"the receipt replacing the cancelled one", true, true, true, 2},
+        {"a storno not paid", false, false, false, 0},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        auto f = otvori(true, 3, "stol1");
+        ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+        ASSERT_EQ(f->pozicija, 1);
+        // The cashier's own table holds a receipt of its own.
+        c.Execute(
+            "INSERT INTO " + b.t.Stavke +
+            " (ID, Pozicija, RedniBroj, RobaID, IzlazniIznos) SELECT gen_random_uuid(), 1, 1, ID, 1.60 FROM "
+            "FakturiranjeRoba WHERE Oznaka = '101'");
+        const QStringList svoje = b.stavke(1);
+        ASSERT_EQ(svoje.size(), 1);
+        // The storno built at position 7 while its window is open over the screen.
+        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(7)), "");
+        c.Execute(
+            "INSERT INTO " + b.t.Stavke +
+            " (ID, Pozicija, RedniBroj, RobaID, IzlazniIznos) SELECT gen_random_uuid(), 7, 1, ID, -2.99 FROM "
+            "FakturiranjeRoba WHERE Oznaka = '102'");
+        QDialog storno(f.get());
+        storno.setObjectName("frmPOSStornirajDokumentPromjenaNacinaPlacanja");
+        storno.show();
+        dijalozi.clear();
+        int izbora = 0;
+        dijalozi.onShownDialog([&](QDialog& d) {
+            auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+            ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
+            ++izbora;
+            izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
+        });
+        plati = s.placen;
+        EXPECT_EQ(f->PlatiPoziciju({7, true, true, s.promjena, s.novi}), s.placen);
+        dijalozi.clear(); // a chooser not opened leaves its answer unused
+        EXPECT_EQ(izbora, s.stolNakon ? 1 : 0);
+        EXPECT_EQ(f->pozicija, s.stolNakon ? s.stolNakon : 1);
+        EXPECT_EQ(storno.isVisible(), !s.placen);
+        EXPECT_TRUE(b.stavke(7).isEmpty());
+        EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 7").toInt(),
+                  0);
+        EXPECT_EQ(b.stavke(1), svoje);
+        EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(),
+                  1);
+        f->close();
+        c.Execute("DELETE FROM " + b.t.Stavke);
+        c.Execute("DELETE FROM " + b.t.Zaglavlja);
+    }
+}
+
 // A till that identifies the clerk after every receipt opens the floor plan with the sign-out
 // countdown running: ten seconds where the screen shows the floor plan by itself, the length kept
 // for later choices; without the tick the countdown stays off. A cashier who signs out and leaves
@@ -1038,7 +1113,7 @@ TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScree
         stol = f->pozicija == 2 ? "stol1" : "stol2";
     }
     // "Odjava": nobody signs in and the cashier leaves the till.
-    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool) {
+    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool, const QString&) {
         return pos::IdentifikacijaDjelatnika{framework::mrCancel, {}};
     };
     dijalozi.onShownDialog(

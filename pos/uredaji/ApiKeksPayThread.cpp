@@ -2,6 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/Poruke.h"
+#include "framework/TajniStupci.h"
 #include "funkcije/KeksPayPotpis.h"
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/Upiti.h"
@@ -122,6 +123,9 @@ public:
     // The settings row; the error text, empty when it was read.
     QString postavke() {
         try {
+            // Read by a user without the right, the credentials would fail as a database error.
+            if (!SmijePristupnePodatkeKeksPay(conn_))
+                return QString::fromUtf8(kKeksPayBezPrava);
             ado::TADOQuery q;
             q.SetConnection(&conn_);
             q.SQL.SetText(
@@ -439,6 +443,11 @@ TTransactionList ProcitajTransakcijeKeksPay(const QByteArray& odgovor) {
                           m("keks_id"), m("currency"),       m("timestamp")};
     }
     return r;
+}
+
+bool SmijePristupnePodatkeKeksPay(ado::TADOConnection& conn) {
+    return framework::SmijeTajniStupac(conn, QStringLiteral("PostavkeAPI"), QStringLiteral("ApiLozinka")) &&
+           framework::SmijeTajniStupac(conn, QStringLiteral("PostavkeAPI"), QStringLiteral("VektorPotpisa"));
 }
 
 IshodKeksPay ApiKeksPay::PozoviKeksPayAPI(const QString& operacija, const funkcije::TFilter& filter) {

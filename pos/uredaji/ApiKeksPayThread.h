@@ -42,6 +42,14 @@ TTransactionList ProcitajTransakcijeKeksPay(const QByteArray& odgovor);
 // Not JSON gives none.
 QList<ZapisKeksPay> ProcitajOdgovorKeksPay(const QByteArray& odgovor);
 
+// The KEKS Pay credentials of the settings (the API password and the signature's vector) are
+// stored credentials: only the database owner and the users with the right to them may read them.
+bool SmijePristupnePodatkeKeksPay(ado::TADOConnection& conn);
+// What a user without that right is told instead of asking the service.
+inline constexpr const char* kKeksPayBezPrava =
+    "- KeksPay provjera nije moguća za ovog korisnika. \r\nPohranjene pristupne podatke mogu vidjeti i "
+    "mijenjati samo vlasnik baze i korisnici s tim pravom.";
+
 class ApiKeksPay {
 public:
     explicit ApiKeksPay(ado::TADOConnection& conn) : conn_(conn) {}

@@ -7,6 +7,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZaslonProdaje.h"
+#include "pos/uredaji/ApiKeksPayThread.h"
 #include "pos/uredaji/KeksPayProvjeraRacuna.h"
 #include "pos/uredaji/TfrmPOSKeksPayProvjeraPlacanjaRacuna.h"
 #include "pos/uredaji/TfrmPOSWelmoServiceProvjeraNarudzbi.h"
@@ -33,6 +34,13 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("ProvjeriKeksPay: no main connection");
+        // A cashier without the right to the stored credentials cannot sign a request: a failure
+        // of the check, which the screen pauses, not news to show at every tick.
+        if (!SmijePristupnePodatkeKeksPay(*conn)) {
+            rezultat.clear();
+            greska = QString::fromUtf8(kKeksPayBezPrava);
+            return;
+        }
         funkcije::ProvjeriKeksPayPlacanje(*conn, UslugeKeksPayPrograma(*conn), QStringLiteral("kekstrxqry"),
                                           filter, false, greska, rezultat);
     };

@@ -7,6 +7,9 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 
 #include "framework/DialogSeam.h"
+#include "framework/ShellHooks.h"
+#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -231,7 +235,7 @@ TEST_F(IzborPozicijeNovo, OnlineOrderTurnsItsTableBlueAndSelectsItWithoutClosing
 TEST_F(IzborPozicijeNovo, SigningOutAsksForTheNextCashierOrLeaves) {
     QList<pos::IdentifikacijaDjelatnika> odgovori;
     int pitano = 0;
-    pos::uslugeDijaloga().IdentificirajDjelatnika = [&](QWidget*, bool) {
+    pos::uslugeDijaloga().IdentificirajDjelatnika = [&](QWidget*, bool, const QString&) {
         ++pitano;
         return odgovori.takeFirst();
     };
@@ -249,6 +253,52 @@ TEST_F(IzborPozicijeNovo, SigningOutAsksForTheNextCashierOrLeaves) {
     EXPECT_FALSE(d->IzborOdjaveDjelatnika());
     EXPECT_TRUE(d->izlazIzIzboraDjelatnika);
     EXPECT_EQ(d->result(), framework::mrCancel);
+}
+
+// The sign-out on the plan is the tills' own "Identifikacija djelatnika": a clerk tied to another
+// entity is refused and asked again, as is a wrong identifier; the entity's clerk signs in.
+TEST_F(IzborPozicijeNovo, SigningOutSignsInOnlyAClerkOfTheTillsEntity) {
+    ado::TADOConnection* glavna = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &c;
+    pos::PostaviIdentifikacijuNaPozicijama();
+    const auto vrati = qScopeGuard([&] {
+        framework::shellHooks().connMain = glavna;
+        c.Execute("DELETE FROM FakturiranjeDjelatnici WHERE Identifikator IN ('4712', '4713')");
+    });
+    const QString drugi =
+        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
+            .toString();
+    c.Execute(
+        "INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator, OIB, Oznaka) VALUES "
+        "('" +
+        drugi + "', 'Druga blagajna', '4712', '12345678903', 'D1'), (" + g(b.ro) +
+        ", 'Zora', '4713', '12345678903', 'S2')");
+    const QString zora =
+        c.ExecuteScalar("SELECT ID::text FROM FakturiranjeDjelatnici WHERE Identifikator = '4713'")
+            .toString();
+    QStringList upisano;
+    for (const char* identifikator : {"4712", "99", "4713"})
+        dijalozi.onDialog([identifikator, &upisano](QDialog& d) {
+            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
+            if (!izbor)
+                return int(QDialog::Rejected);
+            upisano << identifikator;
+            izbor->edtIdentifikator->setText(identifikator);
+            izbor->btnPotvrdi->click();
+            return izbor->result();
+        });
+    auto d = otvori();
+    EXPECT_TRUE(d->IzborOdjaveDjelatnika());
+    EXPECT_EQ(upisano, (QStringList{"4712", "99", "4713"}));
+    QStringList poruke;
+    for (const auto& p : dijalozi.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains("Djelatnik s tim identifikatorom ne postoji."))
+        << poruke.join('|').toStdString();
+    EXPECT_TRUE(poruke.contains("Neispravan identifikator.")) << poruke.join('|').toStdString();
+    EXPECT_EQ(QString(d->izabraniDjelatnik).remove('{').remove('}').toLower(), zora.toLower());
+    EXPECT_FALSE(d->izlazIzIzboraDjelatnika);
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
+#include "framework/TajniStupci.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/FormeIUpiti.h"
@@ -39,6 +41,8 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "pos/uredaji/Registracija.h"
+#include "pos/zakljucak/KeksPaySalda.h"
 #include "shell/CommonText.h"
 #include "shell/RawPrint.h"
 #include "shell/UslugeMreze.h"
@@ -64,7 +68,9 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -2091,6 +2097,240 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     f->close();
 }
 
+// A unit with a KEKS Pay terminal and web orders: "Keks PAY aktivan" ticked, the till's payments
+// asked every 30 seconds from its working day, news shown, a failing service switched off for five
+// minutes and on again; web orders asked every 7 seconds while both web boxes are ticked, a real
+// order showing the sign. Passive in the settings file, the box stays off.
+TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, KeksPayAktivan = 1, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 7 WHERE ID = " +
+        g(b.pj));
+    // The web service's address is installation data the owner writes.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+    vlasnik.Execute(
+        "INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    bool pasivan = false;
+    u.KeksPayPasivan = [&] { return pasivan; };
+    QList<funkcije::TFilter> provjere;
+    QString rezultat, greska;
+    u.ProvjeriKeksPay = [&](const funkcije::TFilter& f, QString& r, QString& g) {
+        provjere << f;
+        r = rezultat;
+        g = greska;
+    };
+    QJsonObject odgovor;
+    QStringList narudzbe;
+    u.PozoviWebApi = [&](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        narudzbe << operacija + " " + metoda + " " + p.value("narudzbaPreuzeta") + " " +
+                        p.value("narudzbaOdbijena");
+        return std::optional<QJsonObject>(odgovor);
+    };
+    shell::uslugeMreze().WebServisPonudjen = [] { return true; };
+    const auto vrati = qScopeGuard([&] {
+        u.KeksPayPasivan = nullptr;
+        u.ProvjeriKeksPay = nullptr;
+        u.PozoviWebApi = nullptr;
+        vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
+        c.Execute(
+            "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
+            "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, ProvjeraWelmoServiceNarudzbi_IntervalMinuta = "
+            "NULL WHERE ID = " +
+            g(b.pj));
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* keksBox = f->pnlServisi->findChild<QCheckBox*>("cbKeksPay");
+    auto* servisi = f->pnlServisi->findChild<QCheckBox*>("cbWelmoServisi");
+    auto* web = f->pnlServisi->findChild<QCheckBox*>("cbWelmoWebServisi");
+    ASSERT_TRUE(keksBox && servisi && web && f->keksPay);
+    QTimer* keks = f->keksPay->timerKeksPay();
+    QTimer* ponovo = f->keksPay->timerKeksErrorCheck();
+    EXPECT_TRUE(keksBox->isEnabled());
+    EXPECT_TRUE(keksBox->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_EQ(keks->interval(), 30000);
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT ISNULL(KeksPayAktivan, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
+                  .toInt(),
+              0);
+
+    rezultat = "Plaćen račun 7.";
+    f->keksPay->KeksPayAutomatksaProvjera();
+    ASSERT_EQ(provjere.size(), 1);
+    EXPECT_EQ(provjere[0].FRadnaOrganizacijaID, b.ro);
+    EXPECT_EQ(provjere[0].FPoslovnaJedinicaID, b.pj);
+    EXPECT_EQ(provjere[0].FPOSBlagajnaID, b.blagajna);
+    EXPECT_TRUE(provjere[0].FTimestampFilter);
+    EXPECT_EQ(provjere[0].Ftimestamp_from, b.datum.startOfDay());
+    EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Plaćen račun 7."));
+    rezultat.clear();
+    greska = "timeout";
+    f->keksPay->KeksPayAutomatksaProvjera();
+    EXPECT_FALSE(keksBox->isChecked());
+    EXPECT_FALSE(keks->isActive());
+    EXPECT_TRUE(ponovo->isActive());
+    EXPECT_EQ(ponovo->interval(), 300000);
+    // Unticked, the tick asks nothing.
+    f->keksPay->KeksPayAutomatksaProvjera();
+    EXPECT_EQ(provjere.size(), 2);
+    f->keksPay->PonovoNakonGreske();
+    EXPECT_TRUE(keksBox->isChecked());
+    EXPECT_TRUE(keks->isActive());
+    EXPECT_FALSE(ponovo->isActive());
+    // The cashier unticks it.
+    keksBox->click();
+    EXPECT_FALSE(keks->isActive());
+
+    ASSERT_TRUE(f->timerProvjeraWelmoServiceNarudzbi);
+    EXPECT_TRUE(f->timerProvjeraWelmoServiceNarudzbi->isActive());
+    EXPECT_EQ(f->timerProvjeraWelmoServiceNarudzbi->interval(), 7000);
+    EXPECT_TRUE(servisi->isChecked());
+    EXPECT_TRUE(web->isChecked());
+    // An empty object is no order; a filled one is.
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_TRUE(f->imgNovaNarudzba->isHidden());
+    odgovor = QJsonDocument::fromJson(R"({"narudzbe":[{"id":12}]})").object();
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_FALSE(f->imgNovaNarudzba->isHidden());
+    // Without the web services nothing is asked.
+    web->setChecked(false);
+    f->timerProvjeraWelmoServiceNarudzbiTimer();
+    EXPECT_EQ(narudzbe, (QStringList{"getorders POST False False", "getorders POST False False"}));
+    f->close();
+    f.reset();
+
+    pasivan = true;
+    f = otvori();
+    keksBox = f->pnlServisi->findChild<QCheckBox*>("cbKeksPay");
+    EXPECT_FALSE(keksBox->isEnabled());
+    EXPECT_FALSE(keksBox->isChecked());
+    EXPECT_FALSE(f->keksPay->timerKeksPay()->isActive());
+    f->close();
+}
+
+// A cashier without the right to the stored credentials: the automatic KEKS Pay check cannot sign
+// its request. That is a failure of the check, not news: nothing is shown at the tick, the box goes
+// off for five minutes and its hint says why, and the unit is not left marked as being checked.
+// The till closing's KEKS Pay totals give the same reason instead of a database error.
+TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailure) {
+    const QString bezPrava = QString::fromUtf8(
+        "- KeksPay provjera nije moguća za ovog korisnika. \r\nPohranjene pristupne podatke mogu vidjeti i "
+        "mijenjati samo vlasnik baze i korisnici s tim pravom.");
+    // The settings row with its credentials is the owner's to write.
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(c);
+    vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'KeksPay'");
+    vlasnik.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiLozinka, VektorPotpisa) VALUES "
+                    "('KeksPay', 'https://127.0.0.1:9/', 'zapis', 'zapis')");
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, KeksPayAktivan = 0 WHERE ID = " +
+        g(b.pj));
+    framework::FormRegistry registar;
+    pos::RegistrirajUredaje(registar);
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.KeksPayPasivan = [] { return false; };
+    ado::TADOConnection* glavna = framework::shellHooks().connMain;
+    framework::shellHooks().connMain = &c;
+    const auto vrati = qScopeGuard([&] {
+        framework::shellHooks().connMain = glavna;
+        u.KeksPayPasivan = nullptr;
+        u.ProvjeriKeksPay = nullptr;
+        vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'KeksPay'");
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
+                  "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL WHERE ID = " +
+                  g(b.pj));
+    });
+    // The cashier is a plain program user.
+    ASSERT_FALSE(framework::SmijeTajniStupac(c, "PostavkeAPI", "ApiLozinka"));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    auto* box = f->pnlServisi->findChild<QCheckBox*>("cbKeksPay");
+    ASSERT_TRUE(box && f->keksPay);
+    ASSERT_TRUE(box->isChecked());
+    QTimer* keks = f->keksPay->timerKeksPay();
+    QTimer* ponovo = f->keksPay->timerKeksErrorCheck();
+    const auto aktivan = [&] {
+        return c
+            .ExecuteScalar("SELECT ISNULL(KeksPayAktivan, 0) FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                           g(b.pj))
+            .toInt();
+    };
+    for (int krug = 0; krug < 2; ++krug) {
+        SCOPED_TRACE(krug);
+        dijalozi.clear();
+        f->keksPay->KeksPayAutomatksaProvjera();
+        EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(keks->isActive());
+        EXPECT_TRUE(ponovo->isActive());
+        EXPECT_EQ(ponovo->interval(), 300000);
+        EXPECT_EQ(box->toolTip(), bezPrava);
+        EXPECT_EQ(aktivan(), 0);
+        // Five minutes on the box is ticked again and the check runs at its interval.
+        f->keksPay->PonovoNakonGreske();
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(keks->isActive());
+    }
+    f->close();
+    const pos::ServisKeksPay s =
+        pos::ServisniKeksPay(c, b.pj, b.datum.startOfDay(), QDateTime::currentDateTime());
+    EXPECT_EQ(s.poruke, bezPrava);
+}
+
+// The background guard is one for all classic screens: while one screen's KEKS Pay check runs, the
+// tip check of another screen waits, and runs at its next tick.
+TEST_F(KlasicniZaslon, WhileOneScreensKeksPayCheckRunsAnotherScreensTipCheckWaits) {
+    c.Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = 'T1', FTPProvjeriKeksPayUpit_IntervalMinuta = "
+        "30, ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 5 WHERE ID = " +
+        g(b.pj));
+    const QString ceka =
+        id(c, "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+              "PosBlagajnaBlagajnaID, Datum, Broj, NagradaGotovina, NagradaKartice) VALUES (" +
+                  g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-13', 8, 2, 0)");
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.KeksPayPasivan = [] { return false; };
+    QStringList napojnice;
+    u.FiskalizirajNagradu = [&](const QString&, const QString& racun) {
+        napojnice << (racun == ceka ? QString("ok") : racun);
+        return true;
+    };
+    std::unique_ptr<pos::TfrmPOSKnjizenje> drugi;
+    int provjera = 0;
+    u.ProvjeriKeksPay = [&](const funkcije::TFilter&, QString&, QString&) {
+        ++provjera;
+        drugi->timerProvjeraFiskalizacijeNagradaTimer();
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.KeksPayPasivan = nullptr;
+        u.FiskalizirajNagradu = nullptr;
+        u.ProvjeriKeksPay = nullptr;
+        c.Execute("UPDATE FakturiranjePoslovneJedinice SET KeksPayTid = NULL, "
+                  "FTPProvjeriKeksPayUpit_IntervalMinuta = NULL, "
+                  "ProvjeraFiskalizacijeNapojnice_IntervalMinuta = NULL WHERE ID = " +
+                  g(b.pj));
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
+    });
+    otvorene.push_back(otvori());
+    ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
+    pos::TfrmPOSKnjizenje* prvi = otvorene.back().get();
+    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    drugi = otvori(3, -1, &druge);
+    ASSERT_FALSE(drugi->formaPrekinuta) << dijalozi.lastText().toStdString();
+    ASSERT_TRUE(drugi->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisNapojnica")->isChecked());
+    ASSERT_TRUE(prvi->pnlServisi->findChild<QCheckBox*>("cbKeksPay")->isChecked());
+    prvi->keksPay->KeksPayAutomatksaProvjera();
+    ASSERT_EQ(provjera, 1);
+    EXPECT_TRUE(napojnice.isEmpty()) << "a tip fiscalized while another screen's check ran";
+    drugi->timerProvjeraFiskalizacijeNagradaTimer();
+    EXPECT_EQ(napojnice, QStringList{"ok"});
+    drugi->close();
+}
+
 // A till with timed sales conditions: "Prodajni uvjeti" ticked, every 7,5 seconds the condition
 // valid now (of two, the one of the shorter period) switches the price list and says so; a price
 // list chosen by hand stays until the box is ticked again; a till without them leaves it off.
@@ -3236,6 +3476,193 @@ TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButto
     EXPECT_FALSE(f->cbUvijekIdentificirajDjelatnika->isChecked());
     EXPECT_TRUE(dugmadRobe(*f).isEmpty());
     EXPECT_EQ(f->grdKlasifikatori->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+}
+
+// Keyboard mode of a till that hides the goods after a choice: the first goods button takes the
+// keyboard, Up and Down move a row of six (nowhere past the grid), a typed letter goes to the first
+// button of that letter (upper-cased as the language has it) without writing an item.
+TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsButtonsMoveByRowsAndByTheTypedLetter) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    int oznaka = 103;
+    for (const char* naziv : {"Čaj", "Limunada", "Mineralna", "Pivo", "Vino", "Espresso"})
+        roba(QString::fromUtf8(naziv), 2.00, 25, QString::number(oznaka++));
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    // The classifier search of a touch till that hides the goods after a choice: keyboard mode.
+    ASSERT_EQ(f->cbNacinPretrage->currentIndex(), 0);
+    f->btnNacinPretrage->click();
+    ASSERT_TRUE(f->fokusNaDugmeRobe);
+    f->PonudiRobu(pica);
+    QList<QToolButton*> dugmad;
+    for (QWidget* w : f->ScrollBoxRoba->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* d = qobject_cast<QToolButton*>(w))
+            dugmad << d;
+    ASSERT_EQ(dugmad.size(), 8);
+    const auto naglasen = [&] {
+        QList<int> n;
+        for (int i = 0; i < dugmad.size(); ++i)
+            if (dugmad[i]->font().bold())
+                n << i;
+        return n;
+    };
+    EXPECT_EQ(QApplication::focusWidget(), dugmad[0]);
+    EXPECT_TRUE(f->dugmeRobeFokusirano);
+    EXPECT_EQ(naglasen(), QList<int>{0});
+    const struct {
+        int tipka;
+        int nakon; // the button with the keyboard afterwards
+    } koraci[] = {{Qt::Key_Down, 6}, {Qt::Key_Down, 6}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}};
+    for (const auto& k : koraci) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.tipka));
+        EXPECT_EQ(QApplication::focusWidget(), dugmad[k.nakon]) << k.tipka;
+        EXPECT_EQ(naglasen(), QList<int>{k.nakon}) << k.tipka;
+    }
+    const struct {
+        int tipka;
+        const char* slovo;
+        const char* natpis; // the goods whose button has the keyboard afterwards
+    } slova[] = {{Qt::Key_P, "p", "Pivo"},
+                 {0x010C /* the key of Č */, "č", "Čaj"},
+                 {Qt::Key_X, "x", "Čaj"},
+                 {Qt::Key_V, "v", "Vino"}};
+    for (const auto& sl : slova) {
+        // Typed as the keyboard sends it, the letter in the event's text.
+        QKeyEvent tipka(QEvent::KeyPress, sl.tipka, Qt::NoModifier, QString::fromUtf8(sl.slovo));
+        QApplication::sendEvent(QApplication::focusWidget(), &tipka);
+        auto* gumb = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(gumb) << sl.slovo;
+        EXPECT_EQ(gumb->text(), QString::fromUtf8(sl.natpis)) << sl.slovo;
+        EXPECT_TRUE(gumb->font().bold()) << sl.slovo;
+    }
+    EXPECT_EQ(f->grdRacun->rowCount(), 0);
+    EXPECT_TRUE(f->edtRoba->text().isEmpty());
+    // Entering the classifiers takes the goods buttons away and gives the keyboard to the search box.
+    ASSERT_TRUE(f->ScrollBoxKlasifikatori->isVisible());
+    f->ScrollBoxKlasifikatori->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+    EXPECT_FALSE(f->dugmeRobeFokusirano);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+}
+
+// In keyboard mode Enter takes the goods whose button has the keyboard, as Space does: one item of
+// it, the goods buttons gone, the keyboard back in the search box.
+TEST_F(KlasicniZaslon, InKeyboardModeEnterTakesTheFocusedGoods) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    roba(QString::fromUtf8("Pivo"), 2.50, 25, "103");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->btnNacinPretrage->click();
+    ASSERT_TRUE(f->fokusNaDugmeRobe);
+    for (const Qt::Key tipka : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(tipka);
+        f->PonudiRobu(pica);
+        ASSERT_TRUE(f->dugmeRobeFokusirano);
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(QApplication::focusWidget(), &p);
+        auto* gumb = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(gumb);
+        ASSERT_EQ(gumb->text(), "Pivo");
+        QTest::keyClick(gumb, tipka);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dugmadRobe(*f).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
+    }
+    EXPECT_EQ(iznosi(*f), QStringList({"Pivo: 2,50", "Pivo: 2,50"}));
+}
+
+// In keyboard mode the first goods button taking the keyboard enters the goods: the card panel and
+// the extra menu close, as when the goods box itself is entered.
+TEST_F(KlasicniZaslon, InKeyboardModeTheGoodsTakingTheKeyboardCloseTheCardPanel) {
+    c.Execute("UPDATE POSBlagajnaBlagajne SET SakrijDugmadRobePoIzboruRobe = 1 WHERE ID = " + g(b.blagajna));
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    dodir = true;
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->btnNacinPretrage->click();
+    ASSERT_TRUE(f->fokusNaDugmeRobe);
+    f->edtRoba->setFocus();
+    f->pnlIzborKartica->show();
+    f->PonudiRobu(pica);
+    ASSERT_TRUE(qobject_cast<QToolButton*>(QApplication::focusWidget()));
+    EXPECT_TRUE(f->pnlIzborKartica->isHidden());
+}
+
+// A press on the top bar or on the item command bar closes the card panel; a double click on the
+// top bar puts the window back at the screen's corner.
+TEST_F(KlasicniZaslon, ThePanelsCloseTheCardPanelAndTheTopBarPutsTheWindowBack) {
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    for (QWidget* panel : {static_cast<QWidget*>(f->pnlGore), static_cast<QWidget*>(f->pnlStavkeCommand)}) {
+        f->pnlIzborKartica->show();
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        EXPECT_TRUE(f->pnlIzborKartica->isHidden()) << panel->objectName().toStdString();
+    }
+    f->move(120, 80);
+    QTest::mouseDClick(f->pnlGore, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_EQ(f->pos(), QPoint(0, 0));
+    EXPECT_FALSE(f->isMaximized());
+}
+
+// "&Traži" searches the receipt's items by the columns as the item lists name them; the item found
+// becomes the current one. A click on the total takes away goods buttons that hold the focus and
+// gives the keyboard back to the search box.
+TEST_F(KlasicniZaslon, TheFindDialogSearchesTheItemsAndTheTotalReturnsTheFocus) {
+    const QString pica =
+        id(c, "INSERT INTO FakturiranjeKlasifikatori (Naziv, BrziPristup) VALUES ('Pića', '1')");
+    c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(pica));
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    trazi(*f, "102");
+    ASSERT_EQ(iznosi(*f), QStringList({"Kava s mlijekom: 1,60", "Sok od naranče: 2,99"}));
+    ASSERT_EQ(f->grdRacun->currentRow(), 1);
+    QStringList stupci;
+    QString zadano;
+    dijalozi.onShownDialog([&](QDialog& d) {
+        auto* t = dynamic_cast<framework::TfrmTrazenje*>(&d);
+        ASSERT_TRUE(t) << d.windowTitle().toStdString();
+        for (int i = 0; i < t->cmbPodatak->count(); ++i)
+            stupci << t->cmbPodatak->itemText(i);
+        zadano = t->cmbPodatak->currentText();
+        t->edtVrijednost->setText("Kava");
+        t->btnPotvrdi->click();
+        t->btnZatvori->click();
+    });
+    f->btnStavkeTrazi->click();
+    EXPECT_EQ(zadano, "Naziv");
+    for (const char* natpis : {"Rbr", "Količina", "Cijena", "Iznos", "Rabat %", "PDV %", "Naziv", "Oznaka",
+                               "JM", "Narudžba proizvodnji", "Narudžba kuhinji", "Popust % na stavku",
+                               "Popust 1 % na račun", "Popust 2 % na račun"})
+        EXPECT_TRUE(stupci.contains(QString::fromUtf8(natpis))) << natpis;
+    for (const char* skriveno : {"PNP %", "S", "ID", "InsertTime", "PorezNaPotrosnjuID"})
+        EXPECT_FALSE(stupci.contains(QString::fromUtf8(skriveno))) << skriveno;
+    EXPECT_EQ(f->grdRacun->currentRow(), 0);
+    EXPECT_EQ(f->focusWidget(), f->edtRoba);
+
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->PonudiRobu(pica);
+    ASSERT_FALSE(dugmadRobe(*f).isEmpty());
+    f->fokusNaDugmeRobe = true;
+    f->dbeUkupanIznos->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(dugmadRobe(*f).isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), f->edtRoba);
 }
 

@@ -11,6 +11,7 @@ using postest::g;
 class Storniranje : public nakontest::IzdaniRacuni {
 protected:
     QStringList poruke, pitanja;
+    QStringList placanja; // each payment as "print at once/payment change/replacement"
     bool odgovor = true;
 
     void SetUp() override {
@@ -24,7 +25,10 @@ protected:
     }
     pos::StorniranjeRacuna storniranje() {
         pos::StorniranjeRacuna s(c, okvir());
-        s.placanje = [this](int pozicija, bool, bool) { return izdajPoziciju(pozicija).upisan; };
+        s.placanje = [this](int pozicija, bool odmah, bool promjena, bool novi) {
+            placanja << QString("%1/%2/%3").arg(odmah).arg(promjena).arg(novi);
+            return izdajPoziciju(pozicija).upisan;
+        };
         s.pitaj = [this](const QString& p) {
             pitanja << p;
             return odgovor;
@@ -61,6 +65,8 @@ TEST_F(Storniranje, APaymentChangeByStornoIssuesTheStornoAndTheNewReceipt) {
             .toStdString(),
         "1:4.1000:4.1000:0.0000:false:true 2:-4.1000:-4.1000:0.0000:true:true "
         "3:4.1000:0.0000:4.1000:false:true");
+    // The storno is paid as part of the change, the new receipt as the one replacing it.
+    EXPECT_EQ(placanja, (QStringList{"1/1/0", "1/1/1"}));
 }
 
 TEST_F(Storniranje, ARangeCancelsEachReceiptOfItAfterOneQuestion) {
@@ -79,6 +85,7 @@ TEST_F(Storniranje, ARangeCancelsEachReceiptOfItAfterOneQuestion) {
             .toString()
             .toStdString(),
         "4>1 5>2");
+    EXPECT_EQ(placanja, (QStringList{"1/0/0", "1/0/0"}));
 }
 
 TEST_F(Storniranje, RefusalsAndADeclinedQuestionWriteNothing) {

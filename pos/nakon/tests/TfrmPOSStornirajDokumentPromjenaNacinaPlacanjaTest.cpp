@@ -48,7 +48,7 @@ protected:
         {
             pos::OkvirIspravka o = okvir();
             Dijalog d(nullptr, c, *env.kwf, o, samoStorniraj);
-            d.placanje = [this](int pozicija, bool, bool) { return izdajPoziciju(pozicija).upisan; };
+            d.placanje = [this](int pozicija, bool, bool, bool) { return izdajPoziciju(pozicija).upisan; };
             d.ispis = [this](const QString& id) { ispisani << id; };
             seam.onShownDialog([&](QDialog&) { radnja(d); });
             dijalozi(napredaka);
