@@ -24,6 +24,9 @@ ProzorDohvata::ProzorDohvata(QWidget* vlasnik, const QString& naslov, const QStr
     prozor_->Animacija->hide();
     prozor_->tmrAnimacija->stop();
     prozor_->btnOdustani->hide();
+    // The dialog keeps the focus: its controls see no leaving (and run no leaving rules) mid-run.
+    prozor_->setAttribute(Qt::WA_ShowWithoutActivating);
+    prozor_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     prozor_->show();
     osvjezi();
 }

@@ -253,7 +253,7 @@ TEST_F(AnalizeProdaje, TheTurnoverBookShowsItsReadingStepsAndClosesTheWindowAfte
 }
 
 // A statement that times out while the headers are held: the program's error box with the
-// server's text, the window closed, no page, "&Prikaži" usable again; the next run works.
+// time-out's text, the window closed, no page, "&Prikaži" usable again; the next run works.
 TEST_F(AnalizeProdaje, TheTurnoverBooksFailedReadClosesItsWindowAndLeavesPrikaziUsable) {
     std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
         framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
