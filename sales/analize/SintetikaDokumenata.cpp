@@ -1,5 +1,6 @@
 #include "sales/analize/SintetikaDokumenata.h"
 
+#include "framework/Cursor.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -270,6 +271,8 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
                              QStringLiteral("Dohvat podataka..."));
         prozor.Otvori(q, QStringLiteral("Dohvat podataka nije uspio!"));
     }
+    // Until the report ends (its end, or its failure, gives the normal cursor back).
+    framework::HourglassCursor();
     framework::RepBegin(q.RecordCount(), false);
     try {
         GlavaStranice(p.modul + QStringLiteral(" - Sintetika dokumenata po prodajnoj cijeni"));

@@ -730,6 +730,7 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisCancelledShowsThePageAsFarAsWritten
             .toStdString());
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass of the writing is gone";
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
