@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/PostavkePlanera.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "sales/analize/VrijednostiStavaka.h"
@@ -321,7 +322,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                     zbroj(QStringLiteral("Ukupno za poslovnog partnera:"), kupac, true);
                     kupac = {};
                 }
-                if (!framework::RepStep()) {
+                if (!KorakSOdustajanjem()) {
                     RepWrite(QStringLiteral("</table>"));
                     KrajStranice();
                     framework::RepEnd(forma, false);

@@ -4,6 +4,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "sales/analize/VrijednostiStavaka.h"
 #include "shell/CommonSql.h"
@@ -120,7 +121,13 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
         QString robaNaziv;
         bool prvi = true;
         for (q.First(); !q.Eof(); q.Next()) {
-            framework::RepStep();
+            // Cancelled: the page ends with what it holds so far.
+            if (!KorakSOdustajanjem()) {
+                RepWrite(QStringLiteral("</table>"));
+                KrajStranice();
+                framework::RepEnd(forma, false);
+                return;
+            }
             const QString r = f("Roba").AsString();
             if (prvi || r != robaNaziv) {
                 if (!prvi) {

@@ -9,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/PostavkePlanera.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonPrint.h"
@@ -26,7 +27,10 @@ using rtl::Currency;
 
 namespace {
 
-void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p) {
+// A run's output reads under the window "Dohvat podataka u tijeku..."; the export reopens the
+// statement without it.
+void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p, QWidget* forma,
+            bool sProzorom = true) {
     q.SetConnection(&conn);
     q.CommandTimeout = 180;
     // The kinds the window looked up for its statement are kept, so that the run is the statement
@@ -38,7 +42,12 @@ void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja&
     // A whole period's lines are summed per goods item in memory, by one process, while three
     // others scan the lines, join them to their headers and work out each line's values.
     const PostavkePlanera planer(conn, QStringLiteral("128MB"), 3);
-    q.Open();
+    if (!sProzorom) {
+        q.Open();
+        return;
+    }
+    ProzorDohvata prozor(forma, {}, QStringLiteral("Dohvat podataka u tijeku..."));
+    prozor.Otvori(q);
 }
 
 QString s(ado::TADOQuery& q, const char* ime) {
@@ -71,7 +80,7 @@ struct Trojka {
 bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
                         bool uPreglednik) {
     ado::TADOQuery q;
-    otvori(conn, q, p);
+    otvori(conn, q, p, forma);
     if (q.IsEmpty())
         return false;
     const bool pj = p.oznakaPJURedu();
@@ -400,7 +409,7 @@ QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& 
         return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
     };
     ado::TADOQuery q;
-    otvori(conn, q, p);
+    otvori(conn, q, p, nullptr);
     QStringList l;
     l << pad(shell::VelikaSlova(conv(p.modul + QStringLiteral(" - Stanje zaliha"))), 40, "L")
       << QStringLiteral(" ");
@@ -450,7 +459,7 @@ bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const Pa
 
 QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0) {
     ado::TADOQuery q;
-    otvori(conn, q, p);
+    otvori(conn, q, p, nullptr, false);
     QStringList l;
     for (q.First(); !q.Eof(); q.Next()) {
         const Currency cijena = q.FieldByName(QStringLiteral("CIJENA")).AsCurrency();
@@ -483,7 +492,7 @@ void IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, boo
 bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
                            const QString& datumIspunjavanja) {
     ado::TADOQuery q;
-    otvori(conn, q, p);
+    otvori(conn, q, p, forma);
     if (q.IsEmpty())
         return false;
     ado::TADOQuery ro;

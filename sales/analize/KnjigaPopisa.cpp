@@ -1,12 +1,11 @@
 #include "sales/analize/KnjigaPopisa.h"
 
-#include "framework/EAbort.h"
-#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "sales/analize/VrijednostiStavaka.h"
 #include "shell/CommonSql.h"
@@ -115,22 +114,25 @@ QString UpitKnjigePopisa(const ParametriKnjigePopisa& p) {
 void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const ParametriKnjigePopisa& p) {
     const bool donos = p.od > QDate(p.od.year(), 1, 1);
     Currency donosDuguje, donosPotrazuje;
-    if (donos) {
-        ado::TADOQuery d;
-        d.SetConnection(&conn);
-        d.SQL.SetText(UpitDonosaKnjigePopisa(p));
-        d.Open();
-        donosDuguje = d.FieldByName(QStringLiteral("Duguje")).AsCurrency();
-        donosPotrazuje = d.FieldByName(QStringLiteral("Potrazuje")).AsCurrency();
-    }
     ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(UpitKnjigePopisa(p));
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio.\r\n\r\n") + e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Knjiga popisa"), QStringLiteral("Dohvat podataka..."));
+        if (donos) {
+            // Its failure is the database's own message; the window closes and the run ends.
+            prozor.Tekst(QStringLiteral("Dohvat donosa..."));
+            ado::TADOQuery d;
+            d.SetConnection(&conn);
+            d.CommandTimeout = 300;
+            d.SQL.SetText(UpitDonosaKnjigePopisa(p));
+            prozor.Otvori(d);
+            donosDuguje = d.FieldByName(QStringLiteral("Duguje")).AsCurrency();
+            donosPotrazuje = d.FieldByName(QStringLiteral("Potrazuje")).AsCurrency();
+        }
+        prozor.Tekst(QStringLiteral("Dohvat podataka..."));
+        q.SetConnection(&conn);
+        q.CommandTimeout = 600;
+        q.SQL.SetText(UpitKnjigePopisa(p));
+        prozor.Otvori(q, QStringLiteral("Dohvat podataka nije uspio."));
     }
     framework::RepBegin(q.RecordCount(), false);
     try {

@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/UpitIzvjestaja.h"
 
 #include <QDateTime>
@@ -161,10 +162,14 @@ QString UpitKnjigePrometa(const ParametriKnjigePrometa& p) {
 }
 
 void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const ParametriKnjigePrometa& p) {
+    // A failing statement goes on to the program's error box; the window closes on the way out.
+    ProzorDohvata prozor(forma, QStringLiteral("Knjiga prometa"),
+                         QStringLiteral("Inicijalizacija podataka..."));
     ado::TADOQuery prisutnost;
     prisutnost.SetConnection(&conn);
+    prisutnost.CommandTimeout = 120;
     prisutnost.SQL.SetText(UpitPrisutnostiKolona(p));
-    prisutnost.Open();
+    prozor.Otvori(prisutnost);
     const auto ima = [&](const char* ime, int predznak) {
         const Currency c = polje(prisutnost, ime);
         return predznak > 0 ? c > Currency() : predznak < 0 ? c < Currency() : c != Currency();
@@ -185,11 +190,13 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
     z[StornoKredit] = ima("SumaStornoKredit", -1);
     z[BiloKojaNagrada] = z[NagradaGotovina] || z[NagradaCek] || z[NagradaKartice] || z[NagradaOstalo];
 
+    prozor.Tekst(QStringLiteral("Dohvat podataka..."));
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.CommandTimeout = 120;
     q.SQL.SetText(UpitKnjigePrometa(p));
-    q.Open();
+    prozor.Otvori(q);
+    prozor.Zatvori();
     const std::vector<Kolona> kolone = {
         {"Iznos<br>gotovine", Uvijek, iz("IznosGotovina")},
         {"Iznos<br>na dokument", Pos, iz("IznosNaDokument")},

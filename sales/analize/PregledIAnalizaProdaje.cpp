@@ -2,21 +2,17 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/TfrmProgress.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/OpcijeIzvjestaja.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScopeGuard>
 #include <memory>
 
 namespace sales::analize {
@@ -234,21 +230,9 @@ void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const Para
     q->CommandTimeout = 120;
     q->SQL.SetText(UpitPregledaIAnalize(p));
     {
-        auto* napredak = new framework::TfrmProgress(nullptr);
-        napredak->setWindowTitle(QStringLiteral("Pregled i analiza prodaje"));
-        napredak->Label1->setText(QStringLiteral("Dohvat podataka..."));
-        napredak->Progress->hide();
-        napredak->Animacija->hide();
-        napredak->btnOdustani->hide();
-        napredak->show();
-        const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
-        try {
-            q->Open();
-        } catch (const ado::EDatabaseError& e) {
-            napredak->close();
-            framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
-            framework::Abort();
-        }
+        ProzorDohvata prozor(forma, QStringLiteral("Pregled i analiza prodaje"),
+                             QStringLiteral("Dohvat podataka..."));
+        prozor.Otvori(*q, QStringLiteral("Dohvat podataka nije uspio!"));
     }
     framework::RepBegin(q->RecordCount(), false);
     try {

@@ -1,12 +1,12 @@
 #include "sales/analize/SintetikaDokumenata.h"
 
-#include "framework/EAbort.h"
-#include "framework/Poruke.h"
+#include "framework/Cursor.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/UpitIzvjestaja.h"
 #include "sales/analize/VrijednostiStavaka.h"
 
@@ -266,12 +266,13 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     q.SetConnection(&conn);
     q.SQL.SetText(UpitSintetike(p));
     q.CommandTimeout = 300;
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Sintetika dokumenata po prodajnoj cijeni"),
+                             QStringLiteral("Dohvat podataka..."));
+        prozor.Otvori(q, QStringLiteral("Dohvat podataka nije uspio!"));
     }
+    // Until the report ends (its end, or its failure, gives the normal cursor back).
+    framework::HourglassCursor();
     framework::RepBegin(q.RecordCount(), false);
     try {
         GlavaStranice(p.modul + QStringLiteral(" - Sintetika dokumenata po prodajnoj cijeni"));
@@ -386,7 +387,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
         };
         q.First();
         while (!q.Eof()) {
-            if (!framework::RepStep()) {
+            if (!KorakSOdustajanjem()) {
                 RepWrite(QStringLiteral("</table>"));
                 KrajStranice();
                 framework::RepEnd(forma, false);

@@ -130,8 +130,12 @@ void TfrmDijalogAnalize::DodajRazdoblje(const QString& naslov) {
     }
     gumbi->addStretch();
     g->addLayout(gumbi, 0, 2, 2, 1);
-    connect(dtpOdDatuma, &QLineEdit::editingFinished, this,
-            [this] { framework::Guard([this] { dtpOdDatumaExit(); }); });
+    connect(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] {
+        if (uIzvodjenju_)
+            return;
+        framework::Guard([this] { dtpOdDatumaExit(); });
+        emit OdDatumNapusten();
+    });
 }
 
 GrupaFiltera* TfrmDijalogAnalize::DodajGrupu(QWidget* stranica, const QString& naslov, const QString& sve,
@@ -302,10 +306,15 @@ void TfrmDijalogAnalize::dtpOdDatumaExit() {
 
 void TfrmDijalogAnalize::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
+    uIzvodjenju_ = true;
     struct Omoguci {
         QPushButton* b;
-        ~Omoguci() { b->setEnabled(true); }
-    } omoguci{btnPrikazi};
+        bool& izvodi;
+        ~Omoguci() {
+            izvodi = false;
+            b->setEnabled(true);
+        }
+    } omoguci{btnPrikazi, uIzvodjenju_};
     Izvrsi();
 }
 

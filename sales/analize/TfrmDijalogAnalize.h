@@ -95,9 +95,16 @@ public:
     // Chooses the item by ID ("one" ticked); false when it is not in the list.
     bool Izaberi(GrupaFiltera& g, const QString& id);
     QString RadnaOrganizacijaID() const;
+    // A run is under way ("&Prikaži" pressed and not yet ended).
+    bool UIzvodjenju() const { return uIzvodjenju_; }
     QDate OdDatuma() const;
     QDate DoDatuma() const;
     ado::TADOConnection& veza() const { return conn_; }
+
+signals:
+    // The user left the from-date, after the from-date rule. Not while a run holds the dialog:
+    // the windows a run shows take the focus without the user leaving anything.
+    void OdDatumNapusten();
 
 protected:
     // The report's own work: its checks, its statement, its page.
@@ -142,6 +149,7 @@ private:
     ado::TADOConnection& conn_;
     QString gumbi_;
     PraviloOdDatuma pravilo_;
+    bool uIzvodjenju_ = false;
     std::vector<std::unique_ptr<GrupaFiltera>> grupe_;
     QMap<QString, QWidget*> stranice_;
 };

@@ -103,7 +103,7 @@ TfrmFakturiranjeIspisAnalizaPoKupcima::TfrmFakturiranjeIspisAnalizaPoKupcima(QWi
     m->addWidget(cbIspisiOIBiAdresuPP, 0, 0);
     m->addWidget(cbUkupnoSviPartneri, 1, 0);
     nabavna = DodajNabavnuCijenu(*this, dodatno, false);
-    connect(dtpOdDatuma, &QLineEdit::editingFinished, this,
+    connect(this, &TfrmDijalogAnalize::OdDatumNapusten, this,
             [this] { framework::Guard([this] { PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
     podesiPregled();
 }

@@ -58,7 +58,7 @@ TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::TfrmFakturiranjeIspisAnaliza
     dokumenti = DodajDokumente(*this, tsOsnovno, false);
     DodajBrojeveDokumenata(tsOsnovno, QStringLiteral("Od - Do broja:"), false, &edtOdBroja, &edtDoBroja);
     nabavna = DodajNabavnuCijenu(*this, Stranica(QStringLiteral("Dodatno")), true);
-    connect(dtpOdDatuma, &QLineEdit::editingFinished, this,
+    connect(this, &TfrmDijalogAnalize::OdDatumNapusten, this,
             [this] { framework::Guard([this] { PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
 }
 

@@ -33,7 +33,7 @@ TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::TfrmFakturiranjeIspisAnaliza
     dokumenti = DodajDokumente(*this, tsOsnovno, false, QStringLiteral("Računi i Gotovinski računi"));
     DodajBrojeveDokumenata(tsOsnovno, QStringLiteral("Od broja:"), true, &edtOdBroja, &edtDoBroja);
     nabavna = DodajNabavnuCijenu(*this, Stranica(QStringLiteral("Dodatno")), true);
-    connect(dtpOdDatuma, &QLineEdit::editingFinished, this,
+    connect(this, &TfrmDijalogAnalize::OdDatumNapusten, this,
             [this] { framework::Guard([this] { PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
 }
 

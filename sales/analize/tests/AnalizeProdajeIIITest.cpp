@@ -1706,3 +1706,30 @@ TEST_F(AnalizeProdajeIII, TheReceiptPrinterReportsStartWithThePrintersResetAndCo
         EXPECT_EQ(ispis.count("KAVANA"), s.zaglavlja) << "the header of each day";
     }
 }
+
+// The sales analysis reads under its window "Dohvat podataka..." (no bar, animation or cancel);
+// a read that times out while the headers are held says so with the time-out's text, the window
+// closes and "&Prikaži" works again.
+TEST_F(AnalizeProdajeIII, TheSalesAnalysisReadsUnderItsWindowAndSaysWhenTheReadFails) {
+    auto f = otvori<TfrmFakturiranjeIspisPregledIAnalizaProdaje>(
+        "TfrmFakturiranjeIspisPregledIAnalizaProdaje", "Prodaja");
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    {
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati("AS ZadnjaUlaznaNabavnaCijena");
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod("AS ZadnjaUlaznaNabavnaCijena"),
+                  "Pregled i analiza prodaje: Dohvat podataka...");
+    }
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(izvjestaj().contains("UKUPNO:"));
+    {
+        ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
+        seam.clear();
+        f->btnPrikazi->click();
+    }
+    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nQuery timeout expired");
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}

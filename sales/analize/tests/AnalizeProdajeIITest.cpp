@@ -672,3 +672,166 @@ TEST_F(AnalizeProdajeII, ByCustomersProposesTheLastNumbersAndPricesAtTheStoredPu
         << t.toStdString();
     EXPECT_FALSE(t.contains("Kupac d.o.o."));
 }
+
+// The synthesis reads under its own window (no bar, animation or cancel), closed before the page
+// is written; a read that times out while the headers are held shows its message with the
+// time-out's text and leaves "&Prikaži" usable, with no page.
+TEST_F(AnalizeProdajeII, TheDocumentSynthesisReadsUnderItsWindowAndSaysWhenTheReadFails) {
+    auto f = otvori<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(kOd, kDo,
+                                                                               QStringLiteral("Prodaja"));
+    const QString naslov = QString::fromUtf8("Sintetika dokumenata po prodajnoj cijeni: Dohvat podataka...");
+    {
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati("IznosPovratneNaknade");
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod("IznosPovratneNaknade"), naslov);
+        EXPECT_EQ(prozori.promjene.join("\n"),
+                  naslov + QString::fromUtf8("\nGeneriranje izvještaja: Obrada je u tijeku... [traka] "
+                                             "[animacija] [odustani]"));
+    }
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("Saldo: | 72,90"));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    {
+        ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati("IznosPovratneNaknade");
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod("IznosPovratneNaknade"), naslov);
+    }
+    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nQuery timeout expired");
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+}
+
+// "&Odustani" pressed while the third document is due: the page ends with the two written and is
+// shown; no grand totals.
+TEST_F(AnalizeProdajeII, TheDocumentSynthesisCancelledShowsThePageAsFarAsWritten) {
+    auto f = otvori<TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni>(kOd, kDo,
+                                                                               QStringLiteral("Prodaja"));
+    {
+        OdustaniNakon odustani(2);
+        f->btnPrikazi->click();
+    }
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        QString::fromUtf8(
+            "Broj | Datum | Poslovni partner | Nabavni iznos | RUC - Marža | Osnovica | Iznos PDV-a | "
+            "Neoporezivo | Pov.nak - PNP | Duguje | Potražuje\n"
+            "Poslovna jedinica: Centar\n"
+            "Dokument: Primka\n"
+            "2 | 20.04.2026 |  | 60,00 | 140,00 | 200,00 | 50,00 | 0,00 | 0,00 | 250,00 | 0,00\n"
+            "Ukupno: | 60,00 | 140,00 | 200,00 | 50,00 | 0,00 | 0,00 | 250,00 | 0,00\n\n"
+            "Dokument: Računi\n"
+            "1 | 05.04.2026 | Kupac d.o.o. | 28,00 | 72,00 | 100,00 | 21,00 | 0,00 | 0,00 | 0,00 | 121,00")
+            .toStdString());
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass of the writing is gone";
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// The retail goods book tells the brought-forward read from the lines' read in its window.
+TEST_F(AnalizeProdajeII, TheRetailGoodsBookNamesEachReadInItsWindow) {
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
+    {
+        ProzoriTijekomUpita prozori(conn);
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.promjene.join("\n").toStdString(),
+                  "Knjiga popisa: Dohvat donosa...\n"
+                  "Knjiga popisa: Dohvat podataka...\n"
+                  "Generiranje izvještaja: Obrada je u tijeku... [traka] [animacija] [odustani]");
+    }
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("SALDO DONOSA I PROMETA: | 565,40"));
+}
+
+// A failing read of the lines (the year from 1 January: no brought-forward read) says so with
+// the time-out's text; a failing brought-forward read is the database layer's own message.
+// Either way the window closes, no page is written and "&Prikaži" works again.
+TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePrikaziUsable) {
+    auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(QDate(2026, 1, 1), kDo, QStringLiteral("Prodaja"));
+    f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    {
+        ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati("AS Knjiga");
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod("AS Knjiga"), "Knjiga popisa: Dohvat podataka...");
+        EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio.\r\n\r\nQuery timeout expired");
+        EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+
+        f->dtpOdDatuma->SetDate(kOd);
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.promjene.last(), "Knjiga popisa: Dohvat donosa...");
+        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+        EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    }
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("SALDO DONOSA I PROMETA: | 565,40"));
+}
+
+// "&Odustani" pressed as the second customer begins: the page ends after the first customer's
+// totals and is shown.
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsCancelledShowsThePageAsFarAsWritten) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
+    f->nabavna->cbIspisNabavneCijene->setChecked(false);
+    {
+        OdustaniNakon odustani(1);
+        f->btnPrikazi->click();
+    }
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        QString::fromUtf8(
+            "Alfa d.o.o.\n"
+            "Naziv | Oznaka Bar code | Izlazna količina | Iznos | Popust | Nabavni iznos | Razlika u "
+            "cijeni | Osnovica | PDV | Ukupno\n"
+            "K1 - Pića\n"
+            "Sok | S1 3850001 | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n"
+            "Ukupno za klasifikator: | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n\n"
+            "K2 - Hrana\n"
+            "Kruh | K2 | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n"
+            "Ukupno za klasifikator: | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n\n"
+            "Ukupno za poslovnog partnera: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | "
+            "46,00\n")
+            .toStdString());
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// "&Odustani" pressed as the third row is due: the page ends after the two rows written.
+TEST_F(AnalizeProdajeII, ByGoodsAndCustomersCancelledShowsThePageAsFarAsWritten) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(kOd, kDo);
+    {
+        OdustaniNakon odustani(2);
+        f->btnPrikazi->click();
+    }
+    const QString html = izvjestaj();
+    EXPECT_EQ(
+        glavnaTablica(html).toStdString(),
+        QString::fromUtf8(
+            "Sok (S1 ) 3850001\n"
+            "Poslovni partner | Mjesto | Adresa | Količina | Iznos | Popust | Nabavni iznos | Razlika u "
+            "cijeni | Osnovica | PDV | Ukupno\n"
+            "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 11,20 | 12,00 | 16,80 | 28,80 | 7,20 | 36,00\n"
+            "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 6,00 | 18,00 | 36,00 | 54,00 | 13,50 | "
+            "67,50")
+            .toStdString());
+    EXPECT_TRUE(html.trimmed().endsWith("</html>"));
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}

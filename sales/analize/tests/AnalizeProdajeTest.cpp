@@ -227,3 +227,54 @@ TEST_F(AnalizeProdaje, TheTillsTurnoverBookReadsTheTillReceiptsWithPaymentOnDocu
     EXPECT_TRUE(html.contains(QString::fromUtf8("<td><b>Blagajna:</b></td>")));
     vlasnik().Execute("DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");
 }
+
+// While the book reads, its own window tells which step runs (the columns' presence, then the
+// days), with no bar, animation or cancel; it is gone before the report writer's window shows.
+TEST_F(AnalizeProdaje, TheTurnoverBookShowsItsReadingStepsAndClosesTheWindowAfter) {
+    std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
+        framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    ProzoriTijekomUpita prozori(conn);
+    prozori.prati("SumaStornoKartice");
+    prozori.prati("UkupnoPromet");
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    f->btnPrikazi->click();
+    EXPECT_EQ(prozori.kod("SumaStornoKartice"), "Knjiga prometa: Inicijalizacija podataka...");
+    EXPECT_EQ(prozori.kod("UkupnoPromet"), "Knjiga prometa: Dohvat podataka...");
+    EXPECT_EQ(prozori.promjene.join("\n").toStdString(),
+              "Knjiga prometa: Inicijalizacija podataka...\n"
+              "Knjiga prometa: Dohvat podataka...\n"
+              "Generiranje izvještaja: Obrada je u tijeku... [traka] [animacija] [odustani]");
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    EXPECT_TRUE(izvjestaj().contains("UKUPNO:"));
+}
+
+// A statement that times out while the headers are held: the program's error box with the
+// time-out's text, the window closed, no page, "&Prikaži" usable again; the next run works.
+TEST_F(AnalizeProdaje, TheTurnoverBooksFailedReadClosesItsWindowAndLeavesPrikaziUsable) {
+    std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
+        framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
+    f->show();
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    {
+        ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati("SumaStornoKartice");
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod("SumaStornoKartice"), "Knjiga prometa: Inicijalizacija podataka...");
+        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+        EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    }
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    EXPECT_TRUE(izvjestaj().contains("UKUPNO:"));
+}

@@ -18,16 +18,109 @@
 // 11.3.: cash 8.00, credit 25.00, turnover 33.00, services 3.00.
 // Stock: Sok in 20 out 4 = 16, Kruh in 50 out 14 = 36, Dostava out 1 (a service).
 
+#include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+// The progress windows the user sees while a report runs, looked at as each of its statements
+// is sent: "caption: text", followed by " [traka]", " [animacija]" and " [odustani]" for the bar,
+// the animation and the cancel button when they show, several windows joined by " + ". The
+// changes are kept in order; a statement sent under no window adds nothing.
+class ProzoriTijekomUpita {
+public:
+    explicit ProzoriTijekomUpita(ado::TADOConnection& c) : c_(c) {
+        c_.OnWillExecute = [this](const QString& sql) {
+            const QString s = vidljivi();
+            if (!s.isEmpty() && (promjene.isEmpty() || promjene.last() != s))
+                promjene << s;
+            for (auto& [dio, vidjeno] : kodUpita_)
+                if (vidjeno.isNull() && sql.contains(dio))
+                    vidjeno = s.isNull() ? QStringLiteral("") : s;
+        };
+    }
+    ~ProzoriTijekomUpita() { c_.OnWillExecute = nullptr; }
+
+    // What showed when the first statement holding the text was sent (null: none was sent).
+    void prati(const QString& dio) { kodUpita_.push_back({dio, QString()}); }
+    QString kod(const QString& dio) const {
+        for (const auto& [d, vidjeno] : kodUpita_)
+            if (d == dio)
+                return vidjeno;
+        return {};
+    }
+
+    static QString vidljivi() {
+        QStringList r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<framework::TfrmProgress*>(w); p && p->isVisible())
+                r << p->windowTitle() + ": " + p->Label1->text() +
+                         (p->Progress->isVisible() ? " [traka]" : "") +
+                         (p->Animacija->isVisible() ? " [animacija]" : "") +
+                         (p->btnOdustani->isVisible() ? " [odustani]" : "");
+        return r.join(" + ");
+    }
+    // The progress windows that still exist, shown or not.
+    static int preostali() {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<framework::TfrmProgress*>(w) ? 1 : 0;
+        return n;
+    }
+
+    QStringList promjene;
+
+private:
+    ado::TADOConnection& c_;
+    std::vector<std::pair<QString, QString>> kodUpita_;
+};
+
+// Presses "&Odustani" of the report writer's progress window once its bar has passed the given
+// number of steps, as a user would while the page is written.
+class OdustaniNakon {
+public:
+    explicit OdustaniNakon(int koraka) {
+        QObject::connect(&t_, &QTimer::timeout, [koraka] {
+            if (framework::frmProgress && framework::frmProgress->Progress->value() >= koraka)
+                framework::frmProgress->btnOdustani->click();
+        });
+        t_.start(0);
+    }
+
+private:
+    QTimer t_;
+};
+
+// The owner holds the headers locked while the program user's statements may wait 300 ms: the
+// report's reading of them fails with the statement time-out.
+class ZakljucanaZaglavlja {
+public:
+    ZakljucanaZaglavlja(ado::TADOConnection& korisnik, ado::TADOConnection& vlasnik, const QString& tablica)
+        : k_(korisnik), v_(vlasnik) {
+        v_.BeginTrans();
+        v_.Execute("LOCK TABLE " + tablica + " IN ACCESS EXCLUSIVE MODE");
+        k_.Execute("SET statement_timeout = '300ms'");
+    }
+    ~ZakljucanaZaglavlja() {
+        k_.Execute("RESET statement_timeout");
+        v_.RollbackTrans();
+    }
+
+private:
+    ado::TADOConnection &k_, &v_;
+};
 
 class FiksturaAnaliza : public ::testing::Test {
 protected:

@@ -541,3 +541,39 @@ TEST_F(StanjeZaliha, ARunGivesTheSessionBackThePlannerSettingsItHad) {
         "RESET jit; RESET work_mem; RESET max_parallel_workers_per_gather; RESET parallel_setup_cost; "
         "RESET parallel_tuple_cost");
 }
+
+// The statement runs under the window "Dohvat podataka u tijeku..." (its caption its own, no
+// bar, animation or cancel), which is gone before the page is written; a statement that times out
+// while the headers are held closes it and leaves "&Prikaži" usable, with no page.
+TEST_F(StanjeZaliha, TheStatementRunsUnderItsReadingWindowWhichClosesAlsoWhenItFails) {
+    otvori();
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    f->PostaviOsnovu(OsnovaCijene::Nabavna);
+    {
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati(" AS STANJE");
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod(" AS STANJE"),
+                  QString::fromUtf8("Generiranje izvještaja: Dohvat podataka u tijeku..."));
+        EXPECT_EQ(prozori.promjene.join("\n").toStdString(),
+                  "Generiranje izvještaja: Dohvat podataka u tijeku...\n"
+                  "Generiranje izvještaja: Obrada je u tijeku... [traka] [animacija] [odustani]");
+    }
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(redoviStanja(izvjestaj())
+                    .endsWith(QString::fromUtf8("UKUPNO (2 stavki): | 140,00 | 31,20 | 108,80")));
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    {
+        ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati(" AS STANJE");
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(prozori.kod(" AS STANJE"),
+                  QString::fromUtf8("Generiranje izvještaja: Dohvat podataka u tijeku..."));
+        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+    }
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+}
