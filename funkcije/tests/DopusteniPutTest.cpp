@@ -112,3 +112,60 @@ TEST(DopusteniPut, TheStornosPathMovesOnlyTheDocumentItNames) {
     EXPECT_TRUE(storniraj(a));
     EXPECT_EQ(oznake(), "S Z");
 }
+
+// Lines written together (one statement of several rows): an open document takes them, a closed
+// one refuses them, and a path opened for one closed document lets them into that one only.
+TEST(DopusteniPut, LinesWrittenTogetherPassOnlyIntoOpenDocumentsOrTheOneOnThePath) {
+    const QString otvoren = "00000000-0000-0000-0000-00000000c1a1";
+    const QString a = "00000000-0000-0000-0000-00000000c1a2";
+    const QString b = "00000000-0000-0000-0000-00000000c1a3";
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute(QString::fromUtf8("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen "
+                                      "dokument' WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE "
+                                      "Oznaka = 'Z')"));
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + otvoren + "', '" + a + "', '" + b +
+                    "')");
+    vlasnik.Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" +
+                    otvoren + "', 81, '2026-12-19', NULL), ('" + a + "', 82, '2026-12-19', (SELECT ID FROM " +
+                    "StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1)), ('" + b +
+                    "', 83, '2026-12-19', (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1))");
+    testsupport::dajPravoModula(QStringLiteral("Prodaja"), "Dodavanje");
+    ado::TADOConnection& korisnik = testsupport::connMain();
+    const auto dvijeStavke = [&](const QString& id) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv) SELECT '" + id +
+               "', g, 'Stavka ' || g FROM generate_series(1, 2) g";
+    };
+    const auto stavki = [&](const QString& id) {
+        return vlasnik
+            .ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + id + "'")
+            .toInt();
+    };
+    korisnik.Execute(dvijeStavke(otvoren));
+    EXPECT_EQ(stavki(otvoren), 2);
+    try {
+        korisnik.Execute(dvijeStavke(a));
+        ADD_FAILURE() << "a closed document took new lines";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_TRUE(
+            QString(e.what()).contains(QString::fromUtf8("Dokument se ne može mijenjati jer je zaključen.")))
+            << e.what();
+    }
+    EXPECT_EQ(stavki(a), 0);
+    const auto naPutu = [&](const QString& id) {
+        korisnik.BeginTrans();
+        try {
+            EXPECT_TRUE(
+                funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta, {"{" + a + "}"}));
+            korisnik.Execute(dvijeStavke(id));
+            korisnik.CommitTrans();
+            return true;
+        } catch (const ado::EDatabaseError&) {
+            korisnik.RollbackTrans();
+            return false;
+        }
+    };
+    EXPECT_FALSE(naPutu(b));
+    EXPECT_EQ(stavki(b), 0);
+    EXPECT_TRUE(naPutu(a));
+    EXPECT_EQ(stavki(a), 2);
+}
