@@ -155,7 +155,7 @@ TEST(DopusteniPut, LinesWrittenTogetherPassOnlyIntoOpenDocumentsOrTheOneOnThePat
         korisnik.BeginTrans();
         try {
             EXPECT_TRUE(
-                funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::StornoDokumenta, {"{" + a + "}"}));
+                funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::GeneriranjeZaduzenja, {"{" + a + "}"}));
             korisnik.Execute(dvijeStavke(id));
             korisnik.CommitTrans();
             return true;

@@ -444,21 +444,20 @@ TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSend
         std::function<void()> pripremi;
         const char* uLogu;
         bool poslano;
-        bool odgovoreno; // an answer came back, with its time
     };
     QTcpServer zatvoren;
     zatvoren.listen(QHostAddress::LocalHost);
     const int mrtviPort = zatvoren.serverPort();
     zatvoren.close(); // nobody listens there any more
     const Slucaj slucajevi[] = {
-        {"skipped", [] {}, "zahtjev nije poslan", false, false},
+        {"skipped", [] {}, "zahtjev nije poslan", false},
         {"time-out",
          [&] {
              env.pointAt(fake, 1000); // gives up after 3 s
              fake.setMode(Fake::Mode::Late, 6000);
          },
-         "nije fiskaliziran i čeka naknadnu dostavu", true, false},
-        {"refused", [&] { fake.setMode(Fake::Mode::ServiceError); }, "s005 : OIB iz poruke", true, true},
+         "nije fiskaliziran i čeka naknadnu dostavu", true},
+        {"refused", [&] { fake.setMode(Fake::Mode::ServiceError); }, "s005 : OIB iz poruke", true},
         {"unreachable",
          [&] {
              fiskal::TSOAPParametri s = env.kwf->SOAPParametri();
@@ -466,7 +465,7 @@ TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSend
              env.kwf->setSOAPParametri(s);
              env.kwf->setSOAPTestParametri(s);
          },
-         "nije fiskaliziran i čeka naknadnu dostavu", false, false},
+         "nije fiskaliziran i čeka naknadnu dostavu", false},
     };
     int broj = 300;
     for (const Slucaj& s : slucajevi) {
@@ -476,13 +475,17 @@ TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSend
         fake.clearReceived();
         const QString id = posRacun(++broj, {.gotovina = 20});
         s.pripremi();
+        const QDateTime prije = QDateTime::currentDateTime().addSecs(-1);
         EXPECT_FALSE(fiskaliziraj("POSBlagajna", id, QString(s.naziv) == "skipped"));
+        const QDateTime poslije = QDateTime::currentDateTime();
         EXPECT_EQ(fake.received().size(), s.poslano ? 1u : 0u);
         EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisJIR").isNull());
         EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisOznakaNaknadneDostave").toInt(), 1);
         const QString zki = stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").toString();
         EXPECT_EQ(zki.size(), 32);
-        EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisDatumVrijemeSlanja").isNull(), !s.odgovoreno);
+        // The time the request was made ready to go stays as its sending time.
+        const QDateTime slanje = stupac("POSBlagajnaZaglavlja", id, "FisDatumVrijemeSlanja").toDateTime();
+        EXPECT_TRUE(slanje >= prije && slanje <= poslije) << slanje.toString(Qt::ISODateWithMs).toStdString();
         const QString l = log();
         EXPECT_TRUE(l.contains(id + " (POS blagajna) nije fiskaliziran")) << s.naziv;
         EXPECT_FALSE(l.contains("POSBlagajnaZaglavlja")) << "no table names in the log";
