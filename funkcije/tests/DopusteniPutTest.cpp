@@ -114,20 +114,23 @@ TEST(DopusteniPut, TheStornosPathMovesOnlyTheDocumentItNames) {
 }
 
 // Lines written together (one statement of several rows): an open document takes them, a closed
-// one refuses them, and a path opened for one closed document lets them into that one only.
+// one refuses them, and the generating run's path, opened for the generated document it has just
+// made (as the charge generator does), lets them into that one only.
 TEST(DopusteniPut, LinesWrittenTogetherPassOnlyIntoOpenDocumentsOrTheOneOnThePath) {
     const QString otvoren = "00000000-0000-0000-0000-00000000c1a1";
-    const QString a = "00000000-0000-0000-0000-00000000c1a2";
-    const QString b = "00000000-0000-0000-0000-00000000c1a3";
+    const QString generiran = "00000000-0000-0000-0000-00000000c1a2";
+    const QString zakljucen = "00000000-0000-0000-0000-00000000c1a3";
     ado::TADOConnection& vlasnik = testsupport::connOwner();
-    vlasnik.Execute(QString::fromUtf8("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen "
-                                      "dokument' WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE "
-                                      "Oznaka = 'Z')"));
-    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + otvoren + "', '" + a + "', '" + b +
-                    "')");
+    for (const auto& [oznaka, naziv] :
+         {std::pair{"Z", "Zaključen dokument"}, std::pair{"A", "Generirani dokument"}})
+        vlasnik.Execute(
+            QString::fromUtf8("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' WHERE "
+                              "NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                .arg(oznaka, QString::fromUtf8(naziv)));
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + otvoren + "', '" + generiran +
+                    "', '" + zakljucen + "')");
     vlasnik.Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" +
-                    otvoren + "', 81, '2026-12-19', NULL), ('" + a + "', 82, '2026-12-19', (SELECT ID FROM " +
-                    "StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1)), ('" + b +
+                    otvoren + "', 81, '2026-12-19', NULL), ('" + zakljucen +
                     "', 83, '2026-12-19', (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1))");
     testsupport::dajPravoModula(QStringLiteral("Prodaja"), "Dodavanje");
     ado::TADOConnection& korisnik = testsupport::connMain();
@@ -142,30 +145,48 @@ TEST(DopusteniPut, LinesWrittenTogetherPassOnlyIntoOpenDocumentsOrTheOneOnThePat
     };
     korisnik.Execute(dvijeStavke(otvoren));
     EXPECT_EQ(stavki(otvoren), 2);
-    try {
-        korisnik.Execute(dvijeStavke(a));
-        ADD_FAILURE() << "a closed document took new lines";
-    } catch (const ado::EDatabaseError& e) {
-        EXPECT_TRUE(
-            QString(e.what()).contains(QString::fromUtf8("Dokument se ne može mijenjati jer je zaključen.")))
-            << e.what();
-    }
-    EXPECT_EQ(stavki(a), 0);
-    const auto naPutu = [&](const QString& id) {
+
+    // One transaction of the generating run: it makes its generated ("A") document, opens its path
+    // for it or not, and writes two lines into the target; the refusal's text when refused.
+    const auto upisi = [&](const QString& cilj, bool otvoriPut) -> QString {
         korisnik.BeginTrans();
         try {
-            EXPECT_TRUE(
-                funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::GeneriranjeZaduzenja, {"{" + a + "}"}));
-            korisnik.Execute(dvijeStavke(id));
+            korisnik.Execute(
+                "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" +
+                generiran +
+                "', 82, '2026-12-19', (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1))");
+            if (otvoriPut)
+                EXPECT_TRUE(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::GeneriranjeZaduzenja,
+                                                         {"{" + generiran + "}"}));
+            korisnik.Execute(dvijeStavke(cilj));
             korisnik.CommitTrans();
-            return true;
-        } catch (const ado::EDatabaseError&) {
+            return {};
+        } catch (const ado::EDatabaseError& e) {
             korisnik.RollbackTrans();
-            return false;
+            return QString::fromUtf8(e.what());
         }
     };
-    EXPECT_FALSE(naPutu(b));
-    EXPECT_EQ(stavki(b), 0);
-    EXPECT_TRUE(naPutu(a));
-    EXPECT_EQ(stavki(a), 2);
+    const struct {
+        const char* opis;
+        QString cilj;
+        bool otvoriPut;
+        const char* odbijeno; // empty: the lines are taken
+    } slucajevi[] = {
+        {"a closed document", zakljucen, false, "Dokument se ne može mijenjati jer je zaključen."},
+        {"a closed document while the path is open for another", zakljucen, true,
+         "Dokument se ne može mijenjati jer je zaključen."},
+        {"the generated document without its path", generiran, false,
+         "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
+        {"the generated document on its path", generiran, true, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString odbijeno = upisi(c.cilj, c.otvoriPut);
+        if (*c.odbijeno)
+            EXPECT_TRUE(odbijeno.contains(QString::fromUtf8(c.odbijeno))) << odbijeno.toStdString();
+        else
+            EXPECT_TRUE(odbijeno.isEmpty()) << odbijeno.toStdString();
+    }
+    EXPECT_EQ(stavki(zakljucen), 0);
+    EXPECT_EQ(stavki(generiran), 2);
 }
