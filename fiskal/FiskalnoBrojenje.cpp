@@ -88,12 +88,22 @@ int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrg
     const QString pj = guidLiteral(PoslovnaJedinicaID);
     if (ro.isEmpty() || dok.isEmpty() || pj.isEmpty())
         return 0;
-    const QVariant v = conn.ExecuteScalar(
+    // The keys as parameters: the connection keeps the statement prepared for every counter.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
         "SELECT COALESCE(MAX(FiskalniBroj), 0) AS ZadnjiFiskalniBroj FROM FakturiranjeZaglavlja"
-        " WHERE RadnaOrganizacijaID = " +
-        ro + " AND DokumentFakturiranjaID = " + dok + " AND PoslovnaJedinicaID = " + pj +
-        " AND EXTRACT(YEAR FROM DatumIzdavanja) = " + QString::number(danas.year()) +
-        " AND COALESCE(Zakljucen, 0) = " + (Zakljucen ? "1" : "0"));
+        " WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentFakturiranjaID = CAST(:dok AS uuid)"
+        " AND PoslovnaJedinicaID = CAST(:pj AS uuid) AND EXTRACT(YEAR FROM DatumIzdavanja) = CAST(:godina AS"
+        " integer) AND COALESCE(Zakljucen, 0) = CAST(:zakljucen AS integer)"));
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(guidText(RadnaOrganizacijaID));
+    q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(guidText(DokumentFakturiranjaID));
+    q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(guidText(PoslovnaJedinicaID));
+    q.Parameters.ParamByName(QStringLiteral("godina")).SetValue(danas.year());
+    q.Parameters.ParamByName(QStringLiteral("zakljucen")).SetValue(Zakljucen ? 1 : 0);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    q.Close();
     return v.isNull() ? 0 : v.toInt();
 }
 

@@ -4,6 +4,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/KWFProgress.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "funkcije/IznosiDokumenta.h"
 #include "funkcije/IzvozRacuna.h"
 #include "funkcije/ProvjeraOIB.h"
@@ -527,7 +528,8 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
         prikaziProbleme(problemi);
         return false;
     }
-    const QString kljuc = KljucLiteral(ZaglavljeID);
+    // The write-backs take their values as parameters, so the connection keeps them prepared.
+    const QString idZaglavlja = QUuid::fromString(ZaglavljeID.trimmed()).toString(QUuid::WithoutBraces);
     // A receipt with a paragon mark, or one whose earlier run did not end with a JIR, goes out
     // as subsequent delivery.
     const bool nakDost = z.NakDost || !z.Paragon.isEmpty();
@@ -540,10 +542,13 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
     // so that a run that dies from here on leaves a receipt the subsequent fiscalization sends
     // again; false when another run stored a JIR meanwhile.
     auto pohrani = [&](const QString& kod, bool bez) {
-        return conn.Execute("UPDATE " + tabZaglavlja + " SET FisZastitniKodIzdavatelja = " +
-                            shell::QuotedStr(kod) + ", FisZastitniKodJeBezPotpisa = " + (bez ? "1" : "0") +
-                            ", FisOznakaNaknadneDostave = 1 WHERE ID = " + kljuc +
-                            " AND coalesce(trim(FisJIR), '') = ''") > 0;
+        return framework::Izvrsi(
+                   conn,
+                   "UPDATE " + tabZaglavlja +
+                       " SET FisZastitniKodIzdavatelja = :kod, FisZastitniKodJeBezPotpisa = :bez, "
+                       "FisOznakaNaknadneDostave = 1 WHERE ID = CAST(:id AS uuid) AND "
+                       "coalesce(trim(FisJIR), '') = ''",
+                   {{"kod", kod}, {"bez", bez ? 1 : 0}, {"id", idZaglavlja}}) > 0;
     };
     try {
         if (z.KaoPrateci) {
@@ -637,26 +642,29 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
     javi(kwf, QStringLiteral("odgovor"), ZaglavljeID);
 
     // Write back, only into a header that still has no JIR.
+    // The sending time only with a protective code; without one the stored code stays. Without
+    // a JIR the receipt waits for subsequent delivery.
     bool rezultat = !jir.isEmpty();
-    QStringList set;
-    set << "FisZastitniKodJeBezPotpisa = " + QString(bezPotpisa ? "1" : "0");
-    if (!zki.isEmpty()) {
-        set << "FisDatumVrijemeSlanja = " + (vrijemeOdgovora.isValid() ? DatumVrijemeLiteral(vrijemeOdgovora)
-                                                                       : QStringLiteral("NULL"));
-        set << "FisZastitniKodIzdavatelja = " + shell::QuotedStr(zki);
-    } else {
-        set << QStringLiteral("FisDatumVrijemeSlanja = NULL");
-    }
-    if (!jir.isEmpty()) {
-        set << "FisJIR = " + shell::QuotedStr(jir);
-        set << "FisOznakaNaknadneDostave = " + QString(nakDost ? "1" : "0");
-    } else {
-        set << QStringLiteral("FisJIR = NULL") << QStringLiteral("FisOznakaNaknadneDostave = 1");
-    }
+    const QVariant vrijemeSlanja =
+        !zki.isEmpty() && vrijemeOdgovora.isValid()
+            ? QVariant(vrijemeOdgovora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
+            : QVariant();
     bool spremljeno = false;
     try {
-        spremljeno = conn.Execute("UPDATE " + tabZaglavlja + " SET " + set.join(", ") +
-                                  " WHERE ID = " + kljuc + " AND coalesce(trim(FisJIR), '') = ''") > 0;
+        spremljeno =
+            framework::Izvrsi(
+                conn,
+                "UPDATE " + tabZaglavlja +
+                    " SET FisZastitniKodJeBezPotpisa = :bez, FisDatumVrijemeSlanja = CAST(:vrijeme AS "
+                    "timestamp), FisZastitniKodIzdavatelja = COALESCE(:zki, FisZastitniKodIzdavatelja), "
+                    "FisJIR = :jir, FisOznakaNaknadneDostave = :naknadno WHERE ID = CAST(:id AS uuid) "
+                    "AND coalesce(trim(FisJIR), '') = ''",
+                {{"bez", bezPotpisa ? 1 : 0},
+                 {"vrijeme", vrijemeSlanja},
+                 {"zki", zki.isEmpty() ? QVariant() : QVariant(zki)},
+                 {"jir", jir.isEmpty() ? QVariant() : QVariant(jir)},
+                 {"naknadno", jir.isEmpty() || nakDost ? 1 : 0},
+                 {"id", idZaglavlja}}) > 0;
         if (!spremljeno) {
             problemi += kNL + QString::fromUtf8("- Račun je već fiskaliziran.");
             rezultat = false;

@@ -68,12 +68,10 @@ int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& Radna
         throw std::invalid_argument("A sales document number needs its kind and entity");
     const QString pj = KljucLiteral(PoslovnaJedinicaID);
     DuziTimeout t(conn);
-    const QString upit =
-        "SELECT ISNULL(MAX(Broj), 0) + 1 AS RBR FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
-        ro + " AND DokumentFakturiranjaID = " + dok + " AND PoslovnaJedinicaID " +
-        (pj.isEmpty() ? QStringLiteral("IS NULL") : "= " + pj) +
-        " AND Datum >= " + DatumLiteral(QDate(Godina, 1, 1)) + " AND Datum < " +
-        DatumLiteral(QDate(Godina + 1, 1, 1));
+    // The counter's maximum is read by a function of the database, whose statement keeps its plan.
+    const QString upit = "SELECT FunkcijeIduciBrojProdaje(" + ro + ", " + dok + ", " +
+                         (pj.isEmpty() ? QStringLiteral("NULL::uuid") : pj) + ", " + QString::number(Godina) +
+                         ")";
     return static_cast<int>(SljedeciBroj(conn,
                                          "fakturiranjezaglavlja.broj|" + Kljuc(RadnaOrganizacijaID) + "|" +
                                              Kljuc(DokumentID) + "|" + Kljuc(PoslovnaJedinicaID) + "|" +

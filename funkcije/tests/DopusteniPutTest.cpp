@@ -121,3 +121,81 @@ TEST(DopusteniPut, TheStornosPathMovesOnlyTheDocumentItNames) {
     EXPECT_TRUE(storniraj(a));
     EXPECT_EQ(oznake(), "S Z");
 }
+
+// Lines written together (one statement of several rows): an open document takes them, a closed
+// one refuses them, and the generating run's path, opened for the generated document it has just
+// made (as the charge generator does), lets them into that one only.
+TEST(DopusteniPut, LinesWrittenTogetherPassOnlyIntoOpenDocumentsOrTheOneOnThePath) {
+    const QString otvoren = "00000000-0000-0000-0000-00000000c1a1";
+    const QString generiran = "00000000-0000-0000-0000-00000000c1a2";
+    const QString zakljucen = "00000000-0000-0000-0000-00000000c1a3";
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    for (const auto& [oznaka, naziv] :
+         {std::pair{"Z", "Zaključen dokument"}, std::pair{"A", "Generirani dokument"}})
+        vlasnik.Execute(
+            QString::fromUtf8("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' WHERE "
+                              "NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                .arg(oznaka, QString::fromUtf8(naziv)));
+    vlasnik.Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID IN ('" + otvoren + "', '" + generiran +
+                    "', '" + zakljucen + "')");
+    vlasnik.Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" +
+                    otvoren + "', 81, '2026-12-19', NULL), ('" + zakljucen +
+                    "', 83, '2026-12-19', (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1))");
+    testsupport::dajPravoModula(QStringLiteral("Prodaja"), "Dodavanje");
+    ado::TADOConnection& korisnik = testsupport::connMain();
+    const auto dvijeStavke = [&](const QString& id) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv) SELECT '" + id +
+               "', g, 'Stavka ' || g FROM generate_series(1, 2) g";
+    };
+    const auto stavki = [&](const QString& id) {
+        return vlasnik
+            .ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + id + "'")
+            .toInt();
+    };
+    korisnik.Execute(dvijeStavke(otvoren));
+    EXPECT_EQ(stavki(otvoren), 2);
+
+    // One transaction of the generating run: it makes its generated ("A") document, opens its path
+    // for it or not, and writes two lines into the target; the refusal's text when refused.
+    const auto upisi = [&](const QString& cilj, bool otvoriPut) -> QString {
+        korisnik.BeginTrans();
+        try {
+            korisnik.Execute(
+                "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" +
+                generiran +
+                "', 82, '2026-12-19', (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1))");
+            if (otvoriPut)
+                EXPECT_TRUE(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::GeneriranjeZaduzenja,
+                                                         {"{" + generiran + "}"}));
+            korisnik.Execute(dvijeStavke(cilj));
+            korisnik.CommitTrans();
+            return {};
+        } catch (const ado::EDatabaseError& e) {
+            korisnik.RollbackTrans();
+            return QString::fromUtf8(e.what());
+        }
+    };
+    const struct {
+        const char* opis;
+        QString cilj;
+        bool otvoriPut;
+        const char* odbijeno; // empty: the lines are taken
+    } slucajevi[] = {
+        {"a closed document", zakljucen, false, "Dokument se ne može mijenjati jer je zaključen."},
+        {"a closed document while the path is open for another", zakljucen, true,
+         "Dokument se ne može mijenjati jer je zaključen."},
+        {"the generated document without its path", generiran, false,
+         "Dokument se ne može mijenjati jer je automatski generirana temeljnica."},
+        {"the generated document on its path", generiran, true, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString odbijeno = upisi(c.cilj, c.otvoriPut);
+        if (*c.odbijeno)
+            EXPECT_TRUE(odbijeno.contains(QString::fromUtf8(c.odbijeno))) << odbijeno.toStdString();
+        else
+            EXPECT_TRUE(odbijeno.isEmpty()) << odbijeno.toStdString();
+    }
+    EXPECT_EQ(stavki(zakljucen), 0);
+    EXPECT_EQ(stavki(generiran), 2);
+}

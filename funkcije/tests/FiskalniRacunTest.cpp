@@ -191,7 +191,10 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
     stavka("POSBlagajnaStavke", pos, 2, 25.00, 25);
     stavka("POSBlagajnaStavke", pos, 1, 11.30, 13);
     stavka("POSBlagajnaStavke", pos, 3, 13.70, 0);
+    // The service answers in whole seconds of its clock.
+    const QDateTime prije = QDateTime::currentDateTime().addSecs(-1);
     ASSERT_TRUE(fiskaliziraj("POSBlagajna", pos));
+    const QDateTime poslije = QDateTime::currentDateTime();
     ASSERT_EQ(fake.received().size(), 1u);
     Fake::Received r = fake.received().back();
     EXPECT_EQ(r.element, "RacunZahtjev");
@@ -202,7 +205,10 @@ TEST_F(FiskalniRacun, TillReceiptAndSalesDocumentAreSignedSentAndGetTheirJir) {
     const QString zki = stupac("POSBlagajnaZaglavlja", pos, "FisZastitniKodIzdavatelja").toString();
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(zki).hasMatch()) << zki.toStdString();
     EXPECT_EQ(element(r.body, "ZastKod"), zki);
-    EXPECT_FALSE(stupac("POSBlagajnaZaglavlja", pos, "FisDatumVrijemeSlanja").isNull());
+    const QDateTime slanje = stupac("POSBlagajnaZaglavlja", pos, "FisDatumVrijemeSlanja").toDateTime();
+    EXPECT_TRUE(slanje >= prije && slanje <= poslije) << slanje.toString(Qt::ISODateWithMs).toStdString();
+    EXPECT_EQ(slanje.time().msec(), 0);
+    EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisZastitniKodJeBezPotpisa").toInt(), 0);
     EXPECT_EQ(stupac("POSBlagajnaZaglavlja", pos, "FisOznakaNaknadneDostave").toInt(), 0);
     // Receipt number, premises and register; three VAT lines by rate, the 0 % sales with their
     // base and no tax. Bases: 13.70, 11.30 / 1.13 = 10.00, 25.00 / 1.25 = 20.00.
@@ -469,12 +475,17 @@ TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSend
         fake.clearReceived();
         const QString id = posRacun(++broj, {.gotovina = 20});
         s.pripremi();
+        const QDateTime prije = QDateTime::currentDateTime().addSecs(-1);
         EXPECT_FALSE(fiskaliziraj("POSBlagajna", id, QString(s.naziv) == "skipped"));
+        const QDateTime poslije = QDateTime::currentDateTime();
         EXPECT_EQ(fake.received().size(), s.poslano ? 1u : 0u);
         EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisJIR").isNull());
         EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisOznakaNaknadneDostave").toInt(), 1);
         const QString zki = stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").toString();
         EXPECT_EQ(zki.size(), 32);
+        // The time the request was made ready to go stays as its sending time.
+        const QDateTime slanje = stupac("POSBlagajnaZaglavlja", id, "FisDatumVrijemeSlanja").toDateTime();
+        EXPECT_TRUE(slanje >= prije && slanje <= poslije) << slanje.toString(Qt::ISODateWithMs).toStdString();
         const QString l = log();
         EXPECT_TRUE(l.contains(id + " (POS blagajna) nije fiskaliziran")) << s.naziv;
         EXPECT_FALSE(l.contains("POSBlagajnaZaglavlja")) << "no table names in the log";

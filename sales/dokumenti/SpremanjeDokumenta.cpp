@@ -108,9 +108,10 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 "pdv uuid, q numeric, c double precision, rp double precision, rc double precision, ri "
                 "numeric, "
                 "v numeric, p double precision, nc numeric, ni numeric, i numeric) "
-                // The server's name read once for all lines: the lines come with every entry
-                // value, so the database's per-line fill-in does not run for them.
-                "CROSS JOIN (SELECT fn_NazivServera() AS naziv) s",
+                // The server's name read once for all lines (OFFSET 0 keeps the planner from
+                // pulling the call up into every line): the lines come with every entry value,
+                // so the database's per-line fill-in does not run for them.
+                "CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) s",
                 {{"z", rezultat.id},
                  {"korisnik", d.korisnik},
                  {"sada", sada},

@@ -299,14 +299,15 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
             throw std::runtime_error("The chosen document kind does not exist");
         PrimijeniFiskalniBroj(conn, izabrani[0].radnaOrganizacijaID, r.racunID);
 
-        // The sources are invoiced.
+        // The sources are invoiced. The list of keys is read once, in its own subquery: as the
+        // bare argument of "= ANY" a kept plan would parse it again for every row it scans.
         const QString f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
         const Vrijednosti popis{{QStringLiteral("ids"), PopisID(ids)},
                                 {QStringLiteral("racun"), GuidParametar(r.racunID)}};
         Izvrsi(
             conn,
             QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = CAST(:f AS uuid) WHERE ID = "
-                           "ANY(CAST(string_to_array(:ids, ',') AS uuid[]))"),
+                           "ANY(ARRAY(SELECT unnest(CAST(string_to_array(:ids, ',') AS uuid[]))))"),
             {{QStringLiteral("f"), GuidParametar(f)}, {QStringLiteral("ids"), PopisID(ids)}});
         // Every item of every source, one running sequence.
         Izvrsi(

@@ -147,6 +147,11 @@ TEST_F(RacunIzDokumenata, FiftyDeliveryNotesOfThreePartnersGiveThreeInvoicesWith
         ASSERT_FALSE(pr.prekid) << pr.poruka.toStdString();
         EXPECT_TRUE(pr.izlazniIzabran);
         racun[p] = NapraviRacun(conn, izabrani, noviRacun(kupac[p], p + 1)).racunID;
+        // Only the notes invoiced so far are marked: 20, then 40, then all 50.
+        const int oznaceno[3] = {20, 40, 50};
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                       "z.StatusKnjizenjaID WHERE s.Oznaka = 'F'"),
+                  oznaceno[p]);
     }
     EXPECT_EQ(
         broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + racuni + "'"),
