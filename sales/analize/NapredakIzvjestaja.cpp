@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +73,9 @@ namespace {
 // as they would behind a modal window: a second report begun now would take over the report file
 // and the progress window, and a dialog closed now would be freed under its own run.
 class SamoProzorNapretka : public QObject {
+public:
+    SamoProzorNapretka() : modalPrije_(QApplication::activeModalWidget()) {}
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
@@ -101,9 +105,15 @@ protected:
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || (framework::frmProgress && w->window() == framework::frmProgress.data()))
             return false;
+        // A modal window opened meanwhile (a message) holds the input itself and must be answerable.
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != modalPrije_)
+            return false;
         e->ignore();
         return true;
     }
+
+private:
+    QPointer<QWidget> modalPrije_; // the dialog itself, when it was opened modally
 };
 
 } // namespace
