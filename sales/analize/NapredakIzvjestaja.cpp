@@ -8,7 +8,9 @@
 #include "platform/ado/TDataSet.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -64,8 +66,65 @@ void ProzorDohvata::Zatvori() {
     delete prozor_.data();
 }
 
+namespace {
+
+// While the step lets the window system through, the user's input reaches the report writer's
+// progress window alone ("&Odustani", Escape). The dialog, the ribbon and the other windows wait
+// as they would behind a modal window: a second report begun now would take over the report file
+// and the progress window, and a dialog closed now would be freed under its own run.
+class SamoProzorNapretka : public QObject {
+public:
+    SamoProzorNapretka() : modalPrije_(QApplication::activeModalWidget()) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            break;
+        case QEvent::Close:
+            // The window system's close of another window; the program's own closes go on.
+            if (!e->spontaneous())
+                return false;
+            break;
+        default:
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || (framework::frmProgress && w->window() == framework::frmProgress.data()))
+            return false;
+        // A modal window opened meanwhile (a message) holds the input itself and must be answerable.
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != modalPrije_)
+            return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> modalPrije_; // the dialog itself, when it was opened modally
+};
+
+} // namespace
+
 bool KorakSOdustajanjem() {
-    QApplication::processEvents();
+    {
+        SamoProzorNapretka samoNapredak;
+        qApp->installEventFilter(&samoNapredak);
+        QApplication::processEvents();
+        qApp->removeEventFilter(&samoNapredak);
+    }
     return framework::RepStep();
 }
 

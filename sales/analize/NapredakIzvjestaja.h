@@ -4,7 +4,8 @@
 // changes with each step of the reading (no bar, no animation, no cancel), shown while the
 // report's statements run and closed on every way out of them. The report's own step: the
 // window system's pending messages first, so that the report writer's progress window can be
-// cancelled, then the step of the report writer.
+// cancelled (the user's input reaches that window alone meanwhile), then the step of the report
+// writer.
 
 #include <QPointer>
 #include <QString>
@@ -39,7 +40,8 @@ private:
     QPointer<framework::TfrmProgress> prozor_;
 };
 
-// The report writer's step after the pending window messages; false when the user cancelled.
+// The report writer's step after the pending window messages (input to any other window is
+// dropped); false when the user cancelled.
 bool KorakSOdustajanjem();
 
 } // namespace sales::analize

@@ -24,6 +24,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace sales::analize;
@@ -833,5 +835,42 @@ TEST_F(AnalizeProdajeII, ByGoodsAndCustomersCancelledShowsThePageAsFarAsWritten)
             .toStdString());
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// While the page is written only its progress window takes the user's clicks: "&Zatvori" of the
+// dialog pressed after the first row does nothing (the dialog stays and the run goes on), while
+// "&Odustani" pressed after the second row ends the page there.
+TEST_F(AnalizeProdajeII, WhileThePageIsWrittenOnlyItsProgressWindowTakesClicks) {
+    auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(kOd, kDo);
+    bool zatvoriPritisnut = false;
+    {
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (!framework::frmProgress)
+                return;
+            const int korak = framework::frmProgress->Progress->value();
+            if (korak >= 1 && !zatvoriPritisnut) {
+                zatvoriPritisnut = true;
+                QTest::mouseClick(f->btnZatvori, Qt::LeftButton);
+            } else if (korak >= 2) {
+                QTest::mouseClick(framework::frmProgress->btnOdustani, Qt::LeftButton);
+            }
+        });
+        t.start(0);
+        f->btnPrikazi->click();
+    }
+    EXPECT_TRUE(zatvoriPritisnut);
+    EXPECT_TRUE(f->isVisible()) << "the dialog was closed under its own run";
+    EXPECT_EQ(
+        glavnaTablica(izvjestaj()).toStdString(),
+        QString::fromUtf8(
+            "Sok (S1 ) 3850001\n"
+            "Poslovni partner | Mjesto | Adresa | Količina | Iznos | Popust | Nabavni iznos | Razlika u "
+            "cijeni | Osnovica | PDV | Ukupno\n"
+            "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 11,20 | 12,00 | 16,80 | 28,80 | 7,20 | 36,00\n"
+            "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 6,00 | 18,00 | 36,00 | 54,00 | 13,50 | "
+            "67,50")
+            .toStdString());
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
