@@ -9,7 +9,6 @@
 #include <atomic>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace fiskal {
@@ -225,7 +224,7 @@ public:
     // cleared either way. True when the object was freed.
     static bool Zatvori(TKWF*& kwf, int limitMs = kCekanjeProcesaMs);
 
-    // Settings-file readers.
+    // Settings-file readers: each reads the file as it stands now.
     void UcitajFTPParametre(const QString& section, TFTPParametri& out);
     void UcitajPOSHttpServerParametre(const QString& section, TPOSHttpServerParametri& out);
     void UcitajKWWelmoServiceParametre(const QString& section, TKWWelmoServiceParametri& out);
@@ -237,7 +236,8 @@ public:
     void UcitajPostavkeIniRezolucije(recPostavkeRezolucije& out);
     bool InicializirajOpcePostavke();
 
-    // Settings-file writers; each flushes the file and answers false on an error.
+    // Settings-file writers: each changes its own keys in the file as it stands now, keeps the
+    // others, writes the file and answers false on an error.
     bool SnimiFTPParametre(const TFTPParametri& p, const QString& section);
     bool SnimiKWWelmoServiceParametre(const TKWWelmoServiceParametri& p, const QString& section);
     bool SnimiKWPovezivanjeBazeParametre(const TKWPovezivanjeBazePostavke& p, const QString& section);
@@ -286,7 +286,9 @@ public:
 private:
     void init(const QStringList& arguments, const QString& programFile, const QString& nazivPostavkiIni);
     void InicijalizirajPutanje(const QString& programFile);
-    bool flushIni();
+    // The settings file as it stands now.
+    MemIniFile postavke() const;
+    bool flushIni(const MemIniFile& ini);
     // Where the parameters begin in the command line (after the quoted program).
     qsizetype pocetakParametara() const;
 
@@ -306,7 +308,7 @@ private:
     int fTimeOutStatusa = 20000;
     TCertifikat fCertifikat;
     bool fUcitanXMLCryptoAPI = false;
-    std::unique_ptr<MemIniFile> fINI;
+    QString fPostavkeIni;
 };
 
 // Adds a trailing path separator when missing.
