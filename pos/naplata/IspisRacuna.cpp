@@ -14,6 +14,8 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonPrint.h"
 
+#include <stdexcept>
+
 namespace pos {
 
 PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QString& zaglavljeID,
@@ -103,12 +105,11 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
         if (!v)
             return true;
         v->FDefaultEmail.clear();
-        v->FIspisNaDefPrinter = true;
         v->FNeVracajPostavke =
             funkcije::DajNeVracajPostavkePrintera(conn, QStringLiteral("POS"), env.oznakaPosPrintera);
-        v->waitForLoad();
-        v->Ispisi();
-        v->close();
+        // A receipt that reached no printer is a failed print, not a printed one.
+        if (const QString greska = v->IspisiOdmah(); !greska.isEmpty())
+            throw std::runtime_error(greska.toStdString());
         return true;
     }
     framework::RepBegin(0, true);
