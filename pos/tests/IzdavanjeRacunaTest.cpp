@@ -21,6 +21,7 @@
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "framework/ShellHooks.h"
 #include "framework/Tipkovnice.h"
+#include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
@@ -49,8 +50,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -1295,6 +1298,43 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, "");
     EXPECT_EQ(ispisi, QStringList{"2 true"});
+}
+
+// A till printing its receipts as a page on a workstation without a printer: the receipt is
+// issued and fiscalized, and the outcome says that it was not printed (it reported success
+// before, after the viewer's own box).
+TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted) {
+    if (!framework::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    PisacRacuna pisac(c, -1);
+    QList<QPointer<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
+        prozori << w;
+        w->show();
+    };
+    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
+              "WHERE ID = " +
+              g(b.blagajna));
+    const auto vrati = qScopeGuard([this] {
+        framework::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
+        c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+    });
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::noPrinterMessage());
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
+    EXPECT_TRUE(pisac.pozivi.contains("Račun krajnja potrošnja HTML")) << "the page was written";
+    EXPECT_TRUE(pisac.ispisano().isEmpty());
+    ASSERT_EQ(prozori.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prozori[0].isNull()) << "the viewer closes after the attempt";
 }
 
 // "Print at once" whose automatic confirmation was refused (too little paid): the cashier mends it
