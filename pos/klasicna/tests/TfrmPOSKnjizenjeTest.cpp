@@ -1709,6 +1709,8 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa", "btnKartica3:"}));
     EXPECT_TRUE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica1")->icon().isNull());
     EXPECT_FALSE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica3")->icon().isNull());
+    // The picture fills the 85-pixel button but for its 4-pixel frame, as on the storno dialog.
+    EXPECT_EQ(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica3")->iconSize(), QSize(77, 77));
     // The panel stands above the button, their right edges together.
     const QPoint gumb = f->btnIzborKartica->mapTo(f.get(), QPoint(0, 0));
     EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());
