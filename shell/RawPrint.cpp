@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace shell {
 
@@ -222,8 +223,18 @@ TWinRawPrinter::TWinRawPrinter(const QString& printerName, const QString& portNa
 }
 
 TWinRawPrinter::~TWinRawPrinter() {
+    if (FPrnHandle == -1)
+        return;
     EndRawPrintPage(FPrnHandle);
     EndRawPrintJob(FPrnHandle);
+}
+
+void TWinRawPrinter::Zavrsi() {
+    const int handle = std::exchange(FPrnHandle, -1);
+    const bool stranica = EndRawPrintPage(handle) != -1;
+    if (EndRawPrintJob(handle) == -1 || !stranica)
+        throw ERawPrinterException(
+            QStringLiteral("[EndRawPrintJob]: Ispis na izabrani printer nije dovršen."));
 }
 
 void TWinRawPrinter::LineFeed() {
@@ -233,7 +244,10 @@ void TWinRawPrinter::FormFeed() {
     WriteBuf("\f", 1);
 }
 void TWinRawPrinter::WriteBuf(const char* data, qsizetype length) {
-    WriteRawPrintData(FPrnHandle, data, length);
+    // A printer that takes nothing more (a closed connection, a full device) fails the print.
+    if (WriteRawPrintData(FPrnHandle, data, length) == -1)
+        throw ERawPrinterException(
+            QStringLiteral("[WriteRawPrintData]: Ispis na izabrani printer nije uspio."));
 }
 void TWinRawPrinter::Write(const QByteArray& tekst) {
     WriteBuf(tekst.constData(), tekst.size());

@@ -120,7 +120,9 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
         throw;
     }
     framework::RepClose(nullptr, true);
-    shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    // A receipt the printer did not take is a failed print (the routine has said why).
+    if (!shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera))
+        throw std::runtime_error("Račun nije ispisan na printeru.");
     return true;
 }
 

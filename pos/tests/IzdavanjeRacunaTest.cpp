@@ -46,6 +46,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1335,6 +1336,29 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
     ASSERT_EQ(prozori.size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(prozori[0].isNull()) << "the viewer closes after the attempt";
+}
+
+// The receipt printer takes no byte (a full device): the receipt is issued and the outcome says
+// that it was not printed, after the print routine's own message (it reported success before).
+TEST_F(IzdavanjeRacuna, AReceiptThePrinterDoesNotTakeIsReportedAsNotPrinted) {
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no full device here";
+    PisacRacuna pisac(c, 0);
+    shell::PostaviRawPrintere({{"POS58", "/dev/full"}});
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    seam.answer(QMessageBox::Ok, "Greška pri ispisu TXT datoteke.\n\n[WriteRawPrintData]: Ispis na izabrani "
+                                 "printer nije uspio.");
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
 }
 
 // "Print at once" whose automatic confirmation was refused (too little paid): the cashier mends it
