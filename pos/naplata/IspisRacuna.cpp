@@ -98,7 +98,8 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
                 funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
                 throw;
             }
-            funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
+            if (!funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka))
+                throw std::runtime_error("Račun nije ispisan na printeru.");
             return true;
         }
         framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);

@@ -1301,6 +1301,36 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
     EXPECT_EQ(ispisi, QStringList{"2 true"});
 }
 
+// The till's print variant names a printer the workstation does not have: the receipt is issued,
+// the print's own box says why, and the outcome says that it was not printed.
+TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNotPrinted) {
+    PisacRacuna pisac(c, 7);
+    if (framework::installedPrinters().size() > 7)
+        GTEST_SKIP() << "this machine has a printer at that index";
+    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
+              "ID = " +
+              g(b.blagajna));
+    const auto vrati = qScopeGuard([this] {
+        c.Execute(
+            "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0, VarijantaIspisaHtmlRacuna = NULL "
+            "WHERE ID = " +
+            g(b.blagajna));
+    });
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    seam.answer(QMessageBox::Ok, framework::noPrinterMessage());
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
+}
+
 // A till printing its receipts as a page on a workstation without a printer: the receipt is
 // issued and fiscalized, and the outcome says that it was not printed (it reported success
 // before, after the viewer's own box).
