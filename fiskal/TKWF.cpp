@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QThread>
 #include <cstring>
 
@@ -156,8 +157,19 @@ MemIniFile TKWF::postavke() const {
     return MemIniFile(fPostavkeIni);
 }
 
-bool TKWF::flushIni(const MemIniFile& ini) {
+// The settings screen (QSettings) holds "<file>.lock" from its read to its write; a change made
+// here takes the same lock around its read and write, so a save of another program instance on
+// this workstation is neither undone nor lost.
+bool TKWF::izmijeniPostavke(const std::function<void(MemIniFile&)>& izmjena) {
+    QLockFile brava(fPostavkeIni + QStringLiteral(".lock"));
+    if (!brava.tryLock(kCekanjePostavkiMs)) {
+        LogAdd("{now}{@15}<GREŠKA> Datoteka postavki " + fPostavkeIni +
+               " zauzeta je drugim upisom; postavke nisu spremljene.");
+        return false;
+    }
     try {
+        MemIniFile ini = postavke();
+        izmjena(ini);
         ini.UpdateFile();
         return true;
     } catch (const std::exception& e) {
@@ -280,79 +292,74 @@ bool TKWF::SnimiFTPParametre(const TFTPParametri& p, const QString& s) {
         LogAdd("{now}{@15}<GREŠKA> FTP lozinka se ne može spremiti bez zaštite lozinki.");
         return false;
     }
-    MemIniFile ini = postavke();
-    ini.WriteString(s, "Host", p.Host);
-    ini.WriteString(s, "Username", p.UserName);
-    ini.WriteString(s, "Password", SakrijLozinku(p.Password));
-    ini.WriteInteger(s, "Port", p.Port);
-    ini.WriteBool(s, "Passive", p.Passive);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "Host", p.Host);
+        ini.WriteString(s, "Username", p.UserName);
+        ini.WriteString(s, "Password", SakrijLozinku(p.Password));
+        ini.WriteInteger(s, "Port", p.Port);
+        ini.WriteBool(s, "Passive", p.Passive);
+    });
 }
 
 bool TKWF::SnimiKWWelmoServiceParametre(const TKWWelmoServiceParametri& p, const QString& s) {
-    MemIniFile ini = postavke();
-    ini.WriteString(s, "Email", p.Email);
-    ini.WriteInteger(s, "IntervalOsvjezavanjaUSekundama", p.IntervalOsvjezavanjaUSekundama);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "Email", p.Email);
+        ini.WriteInteger(s, "IntervalOsvjezavanjaUSekundama", p.IntervalOsvjezavanjaUSekundama);
+    });
 }
 
 bool TKWF::SnimiKWPovezivanjeBazeParametre(const TKWPovezivanjeBazePostavke& p, const QString& s) {
-    MemIniFile ini = postavke();
-    ini.WriteString(s, "KWWelmoApiRootUrl", p.KWWelmoApiRootUrl);
-    ini.WriteBool(s, "ConnectIpAdresa", p.ConnectIpAdresa);
-    ini.WriteString(s, "LoginNameIpAdresa", p.LoginNameIpAdresa);
-    ini.WriteInteger(s, "LoginPortIpAdresa", p.LoginPortIpAdresa);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "KWWelmoApiRootUrl", p.KWWelmoApiRootUrl);
+        ini.WriteBool(s, "ConnectIpAdresa", p.ConnectIpAdresa);
+        ini.WriteString(s, "LoginNameIpAdresa", p.LoginNameIpAdresa);
+        ini.WriteInteger(s, "LoginPortIpAdresa", p.LoginPortIpAdresa);
+    });
 }
 
 bool TKWF::SnimiKeksPayParametre(bool passive, const QString& s) {
-    MemIniFile ini = postavke();
-    ini.WriteBool(s, "Passive", passive);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) { ini.WriteBool(s, "Passive", passive); });
 }
 
 bool TKWF::SnimiKWWelmoServiceNarudzbeParametre(const TKWWelmoServiceNarudzbe& p, const QString& s) {
-    MemIniFile ini = postavke();
-    ini.WriteString(s, "username", p.username);
-    ini.WriteString(s, "poslovnajedinica", p.poslovnajedinica);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "username", p.username);
+        ini.WriteString(s, "poslovnajedinica", p.poslovnajedinica);
+    });
 }
 
 bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const QString& s) {
-    MemIniFile ini = postavke();
-    ini.WriteBool(s, "Active", p.Active);
-    ini.WriteInteger(s, "Port", p.Port);
-    ini.WriteString(s, "Adresa", p.Adresa);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteBool(s, "Active", p.Active);
+        ini.WriteInteger(s, "Port", p.Port);
+        ini.WriteString(s, "Adresa", p.Adresa);
+    });
 }
 
 bool TKWF::SnimiWebServerParametre(const TWebServerParametri& p, const QString& s) {
-    MemIniFile ini = postavke();
-    ini.WriteBool(s, "Active", p.Active);
-    ini.WriteInteger(s, "Port", p.Port);
-    ini.WriteString(s, "Adresa", p.Adresa);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteBool(s, "Active", p.Active);
+        ini.WriteInteger(s, "Port", p.Port);
+        ini.WriteString(s, "Adresa", p.Adresa);
+    });
 }
 
 bool TKWF::SpremiPostavkeIniWebAPI(bool aktivan) {
-    MemIniFile ini = postavke();
-    ini.WriteBool("WebAPI", "Aktivan", aktivan);
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) { ini.WriteBool("WebAPI", "Aktivan", aktivan); });
 }
 
 bool TKWF::SpremiPostavkeIniRezolucije(const recPostavkeRezolucije& r) {
-    MemIniFile ini = postavke();
-    for (const auto& k : kScreenKeys)
-        ini.WriteString("SCREEN", k.key, r.*(k.field));
-    return flushIni(ini);
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        for (const auto& k : kScreenKeys)
+            ini.WriteString("SCREEN", k.key, r.*(k.field));
+    });
 }
 
 bool TKWF::PostaviFTPPassword(const QString& password) {
     if (!SakrijLozinku || !OtkrijLozinku)
         return false;
-    MemIniFile ini = postavke();
-    ini.WriteString("FTPPrijenos", "Password", SakrijLozinku(password));
-    return flushIni(ini);
+    return izmijeniPostavke(
+        [&](MemIniFile& ini) { ini.WriteString("FTPPrijenos", "Password", SakrijLozinku(password)); });
 }
 
 // ---- command line ----

@@ -215,6 +215,8 @@ public:
 
     // How long shutdown waits for running fiscal workers by default (ms).
     static constexpr int kCekanjeProcesaMs = 60000;
+    // How long a settings write waits for another writer of the settings file.
+    static constexpr int kCekanjePostavkiMs = 10000;
     // Waits, at most limitMs, until no worker uses this object, serving their reports to
     // the main thread meanwhile when called there. True when none is left.
     bool CekajFiskalneProcese(int limitMs);
@@ -288,7 +290,8 @@ private:
     void InicijalizirajPutanje(const QString& programFile);
     // The settings file as it stands now.
     MemIniFile postavke() const;
-    bool flushIni(const MemIniFile& ini);
+    // Reads the file, changes it and writes it under the settings file's lock; false on an error.
+    bool izmijeniPostavke(const std::function<void(MemIniFile&)>& izmjena);
     // Where the parameters begin in the command line (after the quoted program).
     qsizetype pocetakParametara() const;
 

@@ -18,12 +18,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace admin;
 
@@ -339,6 +344,53 @@ TEST(PostavkeOpce, TheRunningSettingsObjectSeesWhatTheScreenSavedAndKeepsIt) {
         EXPECT_TRUE(f.findChild<QCheckBox*>("KeksPay/Passive")->isChecked());
     }
     shell::PostavkeIniDatoteka = staro;
+}
+
+// Another program instance on this workstation saves the settings file while this instance's
+// fiscal settings object writes its own key. That save (its settings screen's) holds the file's
+// lock from its read to its write; the object's write waits for it, and neither change is lost.
+TEST(PostavkeOpce, ASettingsWriteWaitsForAnotherInstancesSaveAndBothAreKept) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
+    const auto vrati = qScopeGuard([&] { shell::PostavkeIniDatoteka = staro; });
+    {
+        QFile f(shell::PostavkeIniDatoteka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[WebServer]\nActive=0\nPort=8081\n");
+    }
+    const QString program = d.filePath("welmo");
+    fiskal::TKWF kwf(QStringList{program}, program, "postavke.ini");
+
+    // The other instance's save: the file read under its lock, then written with its change.
+    QLockFile brava(shell::PostavkeIniDatoteka + ".lock");
+    ASSERT_TRUE(brava.tryLock(0));
+    QFile ulaz(shell::PostavkeIniDatoteka);
+    ASSERT_TRUE(ulaz.open(QIODevice::ReadOnly));
+    const QByteArray procitano = ulaz.readAll();
+    ulaz.close();
+    bool spremljeno = false;
+    std::thread pisac([&] { spremljeno = kwf.SnimiKeksPayParametre(true, "KeksPay"); });
+    QThread::msleep(300);
+    {
+        QSaveFile izlaz(shell::PostavkeIniDatoteka);
+        ASSERT_TRUE(izlaz.open(QIODevice::WriteOnly));
+        izlaz.write(procitano + "[POSHttpServer]\nActive=true\nPort=9194\n");
+        ASSERT_TRUE(izlaz.commit());
+    }
+    brava.unlock();
+    pisac.join();
+
+    EXPECT_TRUE(spremljeno);
+    EXPECT_TRUE(shell::citajPostavkuBool("KeksPay/Passive", false)) << "the object's write was undone";
+    EXPECT_EQ(shell::citajPostavku("POSHttpServer/Port").toInt(), 9194) << "the other save was lost";
+    EXPECT_EQ(shell::citajPostavku("WebServer/Port").toInt(), 8081);
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeOpce f(nullptr, testsupport::connMain());
+    EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Port")->text(), "9194");
+    EXPECT_TRUE(f.findChild<QCheckBox*>("KeksPay/Passive")->isChecked());
 }
 
 TEST(PostavkeOpce, FolderButtonsTakeTheFolderUnlessItIsOfTheWrongKind) {
