@@ -203,8 +203,9 @@ int EndRawPrintJob(int handle) {
     bool ok = true;
     if (job->fd >= 0)
         ok = ::close(job->fd) == 0;
+    // Every "successful" answer (0x0000-0x00ff) took the job, e.g. one that left out an attribute.
     if (job->cupsDocument)
-        ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.toUtf8().constData()) == IPP_STATUS_OK && ok;
+        ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.toUtf8().constData()) <= 0x00ff && ok;
     else if (job->cupsJob > 0)
         cupsCancelJob2(CUPS_HTTP_DEFAULT, job->printer.toUtf8().constData(), job->cupsJob, 0);
     return ok ? 1 : -1;
