@@ -62,9 +62,10 @@ public:
     // Writes a single-file web archive of the shown page; false with a reason in *error.
     bool saveWebArchive(const QString& target, QString* error);
     // Waits until the browser has loaded the report (true) or the time is up. The user's
-    // keys and clicks wait meanwhile (they reach the windows afterwards), so no window is
-    // closed under the code that waits; a viewer closed otherwise ends the wait (false), and
-    // the caller must not touch it then (see IspisiOdmah).
+    // keys and clicks are held meanwhile (they reach the program once it takes input again; in
+    // IspisiOdmah that is the short "sent to the printer" box, which takes the keys and keeps
+    // clicks from the other windows), so no window is closed under the code that waits; a
+    // viewer closed otherwise ends the wait (false), and the caller must not touch it then.
     bool waitForLoad(int timeoutMs = 60000);
     bool commandsEnabled() const;
     // Whether an office program (LibreOffice) is there for the Word and Excel exports.
