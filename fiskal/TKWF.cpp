@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QThread>
 #include <cstring>
 
@@ -73,7 +74,7 @@ void TKWF::init(const QStringList& arguments, const QString& programFile, const 
     fTestMod = ProvjeriSwitch(QStringLiteral("FISKALTEST"));
     fTestRouterIP = QStringLiteral("192.168.1.1");
     fUcitanXMLCryptoAPI = KriptoBiblioteke::pokreni();
-    fINI = std::make_unique<MemIniFile>(fPutanje.program_dir + nazivPostavkiIni);
+    fPostavkeIni = fPutanje.program_dir + nazivPostavkiIni;
     InicializirajOpcePostavke();
 }
 
@@ -149,9 +150,27 @@ void TKWF::setTESTmod(bool on) {
 
 // ---- settings file ----
 
-bool TKWF::flushIni() {
+// The settings screen writes the file while the program runs: every read takes the file as it
+// stands now, and every write changes its own keys in the file as it stands now, so neither
+// sees nor writes back an older copy.
+MemIniFile TKWF::postavke() const {
+    return MemIniFile(fPostavkeIni);
+}
+
+// The settings screen (QSettings) holds "<file>.lock" from its read to its write; a change made
+// here takes the same lock around its read and write, so a save of another program instance on
+// this workstation is neither undone nor lost.
+bool TKWF::izmijeniPostavke(const std::function<void(MemIniFile&)>& izmjena) {
+    QLockFile brava(fPostavkeIni + QStringLiteral(".lock"));
+    if (!brava.tryLock(kCekanjePostavkiMs)) {
+        LogAdd("{now}{@15}<GREŠKA> Datoteka postavki " + fPostavkeIni +
+               " zauzeta je drugim upisom; postavke nisu spremljene.");
+        return false;
+    }
     try {
-        fINI->UpdateFile();
+        MemIniFile ini = postavke();
+        izmjena(ini);
+        ini.UpdateFile();
         return true;
     } catch (const std::exception& e) {
         LogAddException(e);
@@ -160,19 +179,17 @@ bool TKWF::flushIni() {
 }
 
 void TKWF::UcitajFTPParametre(const QString& s, TFTPParametri& out) {
-    out.Host = fINI->ReadString(s, "Host", "192.168.1.100");
-    out.UserName = fINI->ReadString(s, "Username", "FTP_User");
-    const QString stored = fINI->ReadString(s, "Password", QString());
+    const MemIniFile ini = postavke();
+    out.Host = ini.ReadString(s, "Host", "192.168.1.100");
+    out.UserName = ini.ReadString(s, "Username", "FTP_User");
+    const QString stored = ini.ReadString(s, "Password", QString());
     out.Password = OtkrijLozinku && !stored.isEmpty() ? OtkrijLozinku(stored) : QString();
-    out.Port = fINI->ReadInteger(s, "Port", 21);
-    out.Passive = fINI->ReadBool(s, "Passive", true);
+    out.Port = ini.ReadInteger(s, "Port", 21);
+    out.Passive = ini.ReadBool(s, "Passive", true);
 }
 
 void TKWF::UcitajPOSHttpServerParametre(const QString& s, TPOSHttpServerParametri& out) {
-    // The general settings screen writes the file while the program runs, and the sale screen
-    // reads "Active" from it: the listener takes its port and address from the file as it
-    // stands now too, not from the copy read at the start.
-    const MemIniFile ini(fINI->fileName());
+    const MemIniFile ini = postavke();
     out.Active = ini.ReadBool(s, "Active", false);
     out.Port = ini.ReadInteger(s, "Port", 5055);
     out.Adresa = ini.ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
@@ -181,36 +198,42 @@ void TKWF::UcitajPOSHttpServerParametre(const QString& s, TPOSHttpServerParametr
 }
 
 void TKWF::UcitajKWWelmoServiceParametre(const QString& s, TKWWelmoServiceParametri& out) {
-    out.Email = fINI->ReadString(s, "Email", QString());
-    out.IntervalOsvjezavanjaUSekundama = fINI->ReadInteger(s, "IntervalOsvjezavanjaUSekundama", 1000);
+    const MemIniFile ini = postavke();
+    out.Email = ini.ReadString(s, "Email", QString());
+    out.IntervalOsvjezavanjaUSekundama = ini.ReadInteger(s, "IntervalOsvjezavanjaUSekundama", 1000);
 }
 
 void TKWF::UcitajKWPovezivanjeBazeParametre(const QString& s, TKWPovezivanjeBazePostavke& out) {
-    out.KWWelmoApiRootUrl = fINI->ReadString(s, "KWWelmoApiRootUrl", "https://api.welmo.hr/");
-    out.ConnectIpAdresa = fINI->ReadBool(s, "ConnectIpAdresa", false);
-    out.LoginNameIpAdresa = fINI->ReadString(s, "LoginNameIpAdresa", QString());
-    out.LoginPortIpAdresa = fINI->ReadInteger(s, "LoginPortIpAdresa", 5055);
+    const MemIniFile ini = postavke();
+    out.KWWelmoApiRootUrl = ini.ReadString(s, "KWWelmoApiRootUrl", "https://api.welmo.hr/");
+    out.ConnectIpAdresa = ini.ReadBool(s, "ConnectIpAdresa", false);
+    out.LoginNameIpAdresa = ini.ReadString(s, "LoginNameIpAdresa", QString());
+    out.LoginPortIpAdresa = ini.ReadInteger(s, "LoginPortIpAdresa", 5055);
 }
 
 void TKWF::UcitajKWWelmoServiceNarudzbeParametre(const QString& s, TKWWelmoServiceNarudzbe& out) {
-    out.username = fINI->ReadString(s, "username", QString());
-    out.poslovnajedinica = fINI->ReadString(s, "poslovnajedinica", QString());
+    const MemIniFile ini = postavke();
+    out.username = ini.ReadString(s, "username", QString());
+    out.poslovnajedinica = ini.ReadString(s, "poslovnajedinica", QString());
 }
 
 void TKWF::UcitajWebServerParametre(const QString& s, TWebServerParametri& out) {
-    out.Active = fINI->ReadBool(s, "Active", false);
-    out.Port = fINI->ReadInteger(s, "Port", 8081);
-    out.Adresa = fINI->ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
+    const MemIniFile ini = postavke();
+    out.Active = ini.ReadBool(s, "Active", false);
+    out.Port = ini.ReadInteger(s, "Port", 8081);
+    out.Adresa = ini.ReadString(s, "Adresa", QStringLiteral("127.0.0.1")).trimmed();
     if (out.Adresa.isEmpty())
         out.Adresa = QStringLiteral("127.0.0.1");
 }
 
 bool TKWF::UcitajKeksPayParametre(const QString& s) {
-    return fINI->ReadBool(s, "Passive", false);
+    const MemIniFile ini = postavke();
+    return ini.ReadBool(s, "Passive", false);
 }
 
 bool TKWF::UcitajPostavkeIniWebAPI() {
-    return fINI->ReadBool("WebAPI", "Aktivan", false);
+    const MemIniFile ini = postavke();
+    return ini.ReadBool("WebAPI", "Aktivan", false);
 }
 
 namespace {
@@ -251,14 +274,16 @@ const ScreenKey kScreenKeys[] = {
 } // namespace
 
 void TKWF::UcitajPostavkeIniRezolucije(recPostavkeRezolucije& out) {
+    const MemIniFile ini = postavke();
     for (const auto& k : kScreenKeys)
-        out.*(k.field) = fINI->ReadString("SCREEN", k.key, QString());
+        out.*(k.field) = ini.ReadString("SCREEN", k.key, QString());
 }
 
 bool TKWF::InicializirajOpcePostavke() {
-    fDebugMode = fINI->ReadBool("General", "Debug", true);
-    fProdERacuniSocket = fINI->ReadBool("General", "ProdERacuniSocket", true);
-    fProdAdministracijaSocket = fINI->ReadBool("General", "ProdAdministracijaSocket", true);
+    const MemIniFile ini = postavke();
+    fDebugMode = ini.ReadBool("General", "Debug", true);
+    fProdERacuniSocket = ini.ReadBool("General", "ProdERacuniSocket", true);
+    fProdAdministracijaSocket = ini.ReadBool("General", "ProdAdministracijaSocket", true);
     return true;
 }
 
@@ -267,69 +292,74 @@ bool TKWF::SnimiFTPParametre(const TFTPParametri& p, const QString& s) {
         LogAdd("{now}{@15}<GREŠKA> FTP lozinka se ne može spremiti bez zaštite lozinki.");
         return false;
     }
-    fINI->WriteString(s, "Host", p.Host);
-    fINI->WriteString(s, "Username", p.UserName);
-    fINI->WriteString(s, "Password", SakrijLozinku(p.Password));
-    fINI->WriteInteger(s, "Port", p.Port);
-    fINI->WriteBool(s, "Passive", p.Passive);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "Host", p.Host);
+        ini.WriteString(s, "Username", p.UserName);
+        ini.WriteString(s, "Password", SakrijLozinku(p.Password));
+        ini.WriteInteger(s, "Port", p.Port);
+        ini.WriteBool(s, "Passive", p.Passive);
+    });
 }
 
 bool TKWF::SnimiKWWelmoServiceParametre(const TKWWelmoServiceParametri& p, const QString& s) {
-    fINI->WriteString(s, "Email", p.Email);
-    fINI->WriteInteger(s, "IntervalOsvjezavanjaUSekundama", p.IntervalOsvjezavanjaUSekundama);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "Email", p.Email);
+        ini.WriteInteger(s, "IntervalOsvjezavanjaUSekundama", p.IntervalOsvjezavanjaUSekundama);
+    });
 }
 
 bool TKWF::SnimiKWPovezivanjeBazeParametre(const TKWPovezivanjeBazePostavke& p, const QString& s) {
-    fINI->WriteString(s, "KWWelmoApiRootUrl", p.KWWelmoApiRootUrl);
-    fINI->WriteBool(s, "ConnectIpAdresa", p.ConnectIpAdresa);
-    fINI->WriteString(s, "LoginNameIpAdresa", p.LoginNameIpAdresa);
-    fINI->WriteInteger(s, "LoginPortIpAdresa", p.LoginPortIpAdresa);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "KWWelmoApiRootUrl", p.KWWelmoApiRootUrl);
+        ini.WriteBool(s, "ConnectIpAdresa", p.ConnectIpAdresa);
+        ini.WriteString(s, "LoginNameIpAdresa", p.LoginNameIpAdresa);
+        ini.WriteInteger(s, "LoginPortIpAdresa", p.LoginPortIpAdresa);
+    });
 }
 
 bool TKWF::SnimiKeksPayParametre(bool passive, const QString& s) {
-    fINI->WriteBool(s, "Passive", passive);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) { ini.WriteBool(s, "Passive", passive); });
 }
 
 bool TKWF::SnimiKWWelmoServiceNarudzbeParametre(const TKWWelmoServiceNarudzbe& p, const QString& s) {
-    fINI->WriteString(s, "username", p.username);
-    fINI->WriteString(s, "poslovnajedinica", p.poslovnajedinica);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteString(s, "username", p.username);
+        ini.WriteString(s, "poslovnajedinica", p.poslovnajedinica);
+    });
 }
 
 bool TKWF::SnimiPOSHttpServerParametre(const TPOSHttpServerParametri& p, const QString& s) {
-    fINI->WriteBool(s, "Active", p.Active);
-    fINI->WriteInteger(s, "Port", p.Port);
-    fINI->WriteString(s, "Adresa", p.Adresa);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteBool(s, "Active", p.Active);
+        ini.WriteInteger(s, "Port", p.Port);
+        ini.WriteString(s, "Adresa", p.Adresa);
+    });
 }
 
 bool TKWF::SnimiWebServerParametre(const TWebServerParametri& p, const QString& s) {
-    fINI->WriteBool(s, "Active", p.Active);
-    fINI->WriteInteger(s, "Port", p.Port);
-    fINI->WriteString(s, "Adresa", p.Adresa);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        ini.WriteBool(s, "Active", p.Active);
+        ini.WriteInteger(s, "Port", p.Port);
+        ini.WriteString(s, "Adresa", p.Adresa);
+    });
 }
 
 bool TKWF::SpremiPostavkeIniWebAPI(bool aktivan) {
-    fINI->WriteBool("WebAPI", "Aktivan", aktivan);
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) { ini.WriteBool("WebAPI", "Aktivan", aktivan); });
 }
 
 bool TKWF::SpremiPostavkeIniRezolucije(const recPostavkeRezolucije& r) {
-    for (const auto& k : kScreenKeys)
-        fINI->WriteString("SCREEN", k.key, r.*(k.field));
-    return flushIni();
+    return izmijeniPostavke([&](MemIniFile& ini) {
+        for (const auto& k : kScreenKeys)
+            ini.WriteString("SCREEN", k.key, r.*(k.field));
+    });
 }
 
 bool TKWF::PostaviFTPPassword(const QString& password) {
     if (!SakrijLozinku || !OtkrijLozinku)
         return false;
-    fINI->WriteString("FTPPrijenos", "Password", SakrijLozinku(password));
-    return flushIni();
+    return izmijeniPostavke(
+        [&](MemIniFile& ini) { ini.WriteString("FTPPrijenos", "Password", SakrijLozinku(password)); });
 }
 
 // ---- command line ----

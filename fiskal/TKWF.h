@@ -9,7 +9,6 @@
 #include <atomic>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace fiskal {
@@ -216,6 +215,8 @@ public:
 
     // How long shutdown waits for running fiscal workers by default (ms).
     static constexpr int kCekanjeProcesaMs = 60000;
+    // How long a settings write waits for another writer of the settings file.
+    static constexpr int kCekanjePostavkiMs = 10000;
     // Waits, at most limitMs, until no worker uses this object, serving their reports to
     // the main thread meanwhile when called there. True when none is left.
     bool CekajFiskalneProcese(int limitMs);
@@ -225,7 +226,7 @@ public:
     // cleared either way. True when the object was freed.
     static bool Zatvori(TKWF*& kwf, int limitMs = kCekanjeProcesaMs);
 
-    // Settings-file readers.
+    // Settings-file readers: each reads the file as it stands now.
     void UcitajFTPParametre(const QString& section, TFTPParametri& out);
     void UcitajPOSHttpServerParametre(const QString& section, TPOSHttpServerParametri& out);
     void UcitajKWWelmoServiceParametre(const QString& section, TKWWelmoServiceParametri& out);
@@ -237,7 +238,8 @@ public:
     void UcitajPostavkeIniRezolucije(recPostavkeRezolucije& out);
     bool InicializirajOpcePostavke();
 
-    // Settings-file writers; each flushes the file and answers false on an error.
+    // Settings-file writers: each changes its own keys in the file as it stands now, keeps the
+    // others, writes the file and answers false on an error.
     bool SnimiFTPParametre(const TFTPParametri& p, const QString& section);
     bool SnimiKWWelmoServiceParametre(const TKWWelmoServiceParametri& p, const QString& section);
     bool SnimiKWPovezivanjeBazeParametre(const TKWPovezivanjeBazePostavke& p, const QString& section);
@@ -286,7 +288,10 @@ public:
 private:
     void init(const QStringList& arguments, const QString& programFile, const QString& nazivPostavkiIni);
     void InicijalizirajPutanje(const QString& programFile);
-    bool flushIni();
+    // The settings file as it stands now.
+    MemIniFile postavke() const;
+    // Reads the file, changes it and writes it under the settings file's lock; false on an error.
+    bool izmijeniPostavke(const std::function<void(MemIniFile&)>& izmjena);
     // Where the parameters begin in the command line (after the quoted program).
     qsizetype pocetakParametara() const;
 
@@ -306,7 +311,7 @@ private:
     int fTimeOutStatusa = 20000;
     TCertifikat fCertifikat;
     bool fUcitanXMLCryptoAPI = false;
-    std::unique_ptr<MemIniFile> fINI;
+    QString fPostavkeIni;
 };
 
 // Adds a trailing path separator when missing.

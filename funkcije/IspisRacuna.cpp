@@ -50,31 +50,28 @@ int DohvatiVarijantuIspisaHtmlRacuna(ado::TADOConnection& conn, const QString& P
         .toInt();
 }
 
-void IspisiHTMLDatoteku(const QString& datoteka, int indeksPrintera) {
-    framework::IspisiHTMLDatoteku(datoteka, indeksPrintera);
+bool IspisiHTMLDatoteku(const QString& datoteka, int indeksPrintera) {
+    return framework::IspisiHTMLDatoteku(datoteka, indeksPrintera);
 }
 
-void IspisiDatotekuNaZadaniPisac(const QString& datoteka) {
-    framework::IspisiHTMLDatoteku(datoteka, -1);
+bool IspisiDatotekuNaZadaniPisac(const QString& datoteka) {
+    return framework::IspisiHTMLDatoteku(datoteka, -1);
 }
 
-void IspisiDatotekuNaIzabraniPisac(const QString& datoteka, int indeksPrintera) {
-    framework::IspisiHTMLDatoteku(datoteka, indeksPrintera);
+bool IspisiDatotekuNaIzabraniPisac(const QString& datoteka, int indeksPrintera) {
+    return framework::IspisiHTMLDatoteku(datoteka, indeksPrintera);
 }
 
-void IspisiHtmlRacunPoVarijanti(int varijanta, int indeksPrintera, const QString& datoteka) {
+bool IspisiHtmlRacunPoVarijanti(int varijanta, int indeksPrintera, const QString& datoteka) {
     switch (varijanta) {
     case 1:
-        IspisiHTMLDatoteku(datoteka, indeksPrintera);
-        break;
+        return IspisiHTMLDatoteku(datoteka, indeksPrintera);
     case 2:
-        IspisiDatotekuNaZadaniPisac(datoteka);
-        break;
+        return IspisiDatotekuNaZadaniPisac(datoteka);
     case 3:
-        IspisiDatotekuNaIzabraniPisac(datoteka, indeksPrintera);
-        break;
+        return IspisiDatotekuNaIzabraniPisac(datoteka, indeksPrintera);
     default:
-        break;
+        return false;
     }
 }
 

@@ -22,10 +22,11 @@ QString FormirajUkupnoDV(const QString& predlozak, const QString& oznaka, int si
 int DohvatiVarijantuIspisaHtmlRacuna(ado::TADOConnection& conn, const QString& POSBlagajnaZaglavljeID);
 // Variant 1: rendered on the printer at the index of the printer list; 2: on the default
 // printer; 3: on the printer at the index; any other value prints nothing. The page is
-// rendered by the report viewer's browser engine and handed to the print system (CUPS).
-void IspisiHtmlRacunPoVarijanti(int varijanta, int indeksPrintera, const QString& datoteka);
-void IspisiHTMLDatoteku(const QString& datoteka, int indeksPrintera);
-void IspisiDatotekuNaZadaniPisac(const QString& datoteka);
-void IspisiDatotekuNaIzabraniPisac(const QString& datoteka, int indeksPrintera);
+// rendered by the report viewer's browser engine and handed to the print system (CUPS). Each
+// answers whether the page went to the print system (a failure shown).
+bool IspisiHtmlRacunPoVarijanti(int varijanta, int indeksPrintera, const QString& datoteka);
+bool IspisiHTMLDatoteku(const QString& datoteka, int indeksPrintera);
+bool IspisiDatotekuNaZadaniPisac(const QString& datoteka);
+bool IspisiDatotekuNaIzabraniPisac(const QString& datoteka, int indeksPrintera);
 
 } // namespace funkcije

@@ -76,12 +76,10 @@ void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID,
         if (!v)
             return;
         v->FDefaultEmail.clear();
-        v->FIspisNaDefPrinter = true;
         v->FNeVracajPostavke =
             DajNeVracajPostavkePrintera(conn, QStringLiteral("POS"), env.oznakaPosPrintera);
-        v->waitForLoad();
-        v->Ispisi();
-        v->close();
+        if (const QString greska = v->IspisiOdmah(); !greska.isEmpty())
+            framework::WarningBox(greska);
         return;
     }
 

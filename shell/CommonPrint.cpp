@@ -172,6 +172,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
                 ++k;
             i = k + 1;
         }
+        pisac->Zavrsi();
         framework::UpisiAktivnost(QStringLiteral("Ispis TXT datoteke"), datoteka.right(50),
                                   QStringLiteral("Indeks printera: %1").arg(indeksPrintera), QString());
     } catch (const std::exception& e) {

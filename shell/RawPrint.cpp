@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace shell {
 
@@ -202,8 +203,9 @@ int EndRawPrintJob(int handle) {
     bool ok = true;
     if (job->fd >= 0)
         ok = ::close(job->fd) == 0;
+    // Every "successful" answer (0x0000-0x00ff) took the job, e.g. one that left out an attribute.
     if (job->cupsDocument)
-        ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.toUtf8().constData()) == IPP_STATUS_OK && ok;
+        ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.toUtf8().constData()) <= 0x00ff && ok;
     else if (job->cupsJob > 0)
         cupsCancelJob2(CUPS_HTTP_DEFAULT, job->printer.toUtf8().constData(), job->cupsJob, 0);
     return ok ? 1 : -1;
@@ -222,8 +224,18 @@ TWinRawPrinter::TWinRawPrinter(const QString& printerName, const QString& portNa
 }
 
 TWinRawPrinter::~TWinRawPrinter() {
+    if (FPrnHandle == -1)
+        return;
     EndRawPrintPage(FPrnHandle);
     EndRawPrintJob(FPrnHandle);
+}
+
+void TWinRawPrinter::Zavrsi() {
+    const int handle = std::exchange(FPrnHandle, -1);
+    const bool stranica = EndRawPrintPage(handle) != -1;
+    if (EndRawPrintJob(handle) == -1 || !stranica)
+        throw ERawPrinterException(
+            QStringLiteral("[EndRawPrintJob]: Ispis na izabrani printer nije dovršen."));
 }
 
 void TWinRawPrinter::LineFeed() {
@@ -233,7 +245,10 @@ void TWinRawPrinter::FormFeed() {
     WriteBuf("\f", 1);
 }
 void TWinRawPrinter::WriteBuf(const char* data, qsizetype length) {
-    WriteRawPrintData(FPrnHandle, data, length);
+    // A printer that takes nothing more (a closed connection, a full device) fails the print.
+    if (WriteRawPrintData(FPrnHandle, data, length) == -1)
+        throw ERawPrinterException(
+            QStringLiteral("[WriteRawPrintData]: Ispis na izabrani printer nije uspio."));
 }
 void TWinRawPrinter::Write(const QByteArray& tekst) {
     WriteBuf(tekst.constData(), tekst.size());

@@ -45,7 +45,8 @@ int WriteRawPrintData(int handle, const char* data, qsizetype length);
 int EndRawPrintPage(int handle);
 int EndRawPrintJob(int handle);
 
-// One print job with one page: the constructor starts both, the destructor ends both.
+// One print job with one page: the constructor starts both, Zavrsi or the destructor ends both.
+// A write or an end that fails raises ERawPrinterException (the destructor stays silent).
 class TWinRawPrinter {
 public:
     TWinRawPrinter(const QString& printerName, const QString& portName);
@@ -59,6 +60,8 @@ public:
     void WriteBuf(const char* data, qsizetype length);
     void Write(const QByteArray& tekst);
     void WriteLn(const QByteArray& tekst);
+    // Ends the page and the job: the bytes are with the printer (or its queue) when it returns.
+    void Zavrsi();
 
 private:
     int FPrnHandle = -1;

@@ -2,10 +2,12 @@
 // columns of the other pages and the settings-file sections written by their buttons.
 #include "admin/ProvjerePostavki.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "fiskal/TKWF.h"
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/PostavkeIni.h"
+#include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -16,12 +18,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace admin;
 
@@ -271,6 +278,119 @@ TEST(PostavkeOpce, SectionButtonsWriteTheSettingsFile) {
     }
     EXPECT_EQ(shell::citajLozinku("FTPPrijenos/Password"), "Ftp.Tajna");
     shell::PostavkeIniDatoteka = staro;
+}
+
+// The fiscal settings object of a running program reads the settings file the screen has just
+// written, and a section it writes itself leaves the screen's other sections as they were saved.
+TEST(PostavkeOpce, TheRunningSettingsObjectSeesWhatTheScreenSavedAndKeepsIt) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
+    {
+        QFile f(shell::PostavkeIniDatoteka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[FTPPrijenos]\nHost=ftp.staro.hr\nPort=21\n[POSHttpServer]\nActive=0\nPort=5055\n"
+                "[WebServer]\nActive=0\nPort=8081\n");
+    }
+    // Started as the program starts it: the program in the data folder, the file named beside it.
+    const QString program = d.filePath("welmo");
+    fiskal::TKWF kwf(QStringList{program}, program, "postavke.ini");
+    kwf.SakrijLozinku = shell::sakrijLozinkuZaPostavke;
+    kwf.OtkrijLozinku = shell::otkrijLozinkuIzPostavki;
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        TfrmPostavkeOpce f(nullptr, testsupport::connMain());
+        upisi(f, "FTPPrijenos/Host", "ftp.novo.hr");
+        upisi(f, "FTPPrijenos/Port", "2121");
+        upisi(f, "FTPPrijenos/Password", "Nova.Lozinka");
+        f.findChild<QPushButton*>("btnUpisiFTPPrijenos")->click();
+        f.findChild<QCheckBox*>("POSHttpServer/Active")->setChecked(true);
+        upisi(f, "POSHttpServer/Port", "9194");
+        f.findChild<QPushButton*>("btnUpisiPOSHttpServer")->click();
+        upisi(f, "WebServer/Port", "9090");
+        f.findChild<QPushButton*>("btnUpisiWebServer")->click();
+    }
+    fiskal::TFTPParametri ftp;
+    kwf.UcitajFTPParametre("FTPPrijenos", ftp);
+    EXPECT_EQ(ftp.Host, "ftp.novo.hr");
+    EXPECT_EQ(ftp.Port, 2121);
+    EXPECT_EQ(ftp.Password, "Nova.Lozinka");
+    fiskal::TPOSHttpServerParametri konobari;
+    kwf.UcitajPOSHttpServerParametre("POSHttpServer", konobari);
+    EXPECT_TRUE(konobari.Active);
+    EXPECT_EQ(konobari.Port, 9194);
+    fiskal::TWebServerParametri web;
+    kwf.UcitajWebServerParametre("WebServer", web);
+    EXPECT_EQ(web.Port, 9090);
+
+    // Writes of the object itself: its own keys change, the screen's stay.
+    ASSERT_TRUE(kwf.SnimiKeksPayParametre(true, "KeksPay"));
+    ASSERT_TRUE(kwf.PostaviFTPPassword("Druga.Lozinka"));
+    EXPECT_EQ(shell::citajPostavku("FTPPrijenos/Host").toString(), "ftp.novo.hr");
+    EXPECT_EQ(shell::citajPostavku("FTPPrijenos/Port").toInt(), 2121);
+    EXPECT_EQ(shell::citajPostavku("POSHttpServer/Port").toInt(), 9194);
+    EXPECT_TRUE(shell::citajPostavkuBool("POSHttpServer/Active", false));
+    EXPECT_EQ(shell::citajPostavku("WebServer/Port").toInt(), 9090);
+    EXPECT_EQ(shell::citajLozinku("FTPPrijenos/Password"), "Druga.Lozinka");
+    EXPECT_TRUE(shell::citajPostavkuBool("KeksPay/Passive", false));
+    // And the screen opened again shows both.
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        TfrmPostavkeOpce f(nullptr, testsupport::connMain());
+        EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Port")->text(), "9194");
+        EXPECT_EQ(f.findChild<QLineEdit*>("FTPPrijenos/Port")->text(), "2121");
+        EXPECT_TRUE(f.findChild<QCheckBox*>("KeksPay/Passive")->isChecked());
+    }
+    shell::PostavkeIniDatoteka = staro;
+}
+
+// Another program instance on this workstation saves the settings file while this instance's
+// fiscal settings object writes its own key. That save (its settings screen's) holds the file's
+// lock from its read to its write; the object's write waits for it, and neither change is lost.
+TEST(PostavkeOpce, ASettingsWriteWaitsForAnotherInstancesSaveAndBothAreKept) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir d;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = d.filePath("postavke.ini");
+    const auto vrati = qScopeGuard([&] { shell::PostavkeIniDatoteka = staro; });
+    {
+        QFile f(shell::PostavkeIniDatoteka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[WebServer]\nActive=0\nPort=8081\n");
+    }
+    const QString program = d.filePath("welmo");
+    fiskal::TKWF kwf(QStringList{program}, program, "postavke.ini");
+
+    // The other instance's save: the file read under its lock, then written with its change.
+    QLockFile brava(shell::PostavkeIniDatoteka + ".lock");
+    ASSERT_TRUE(brava.tryLock(0));
+    QFile ulaz(shell::PostavkeIniDatoteka);
+    ASSERT_TRUE(ulaz.open(QIODevice::ReadOnly));
+    const QByteArray procitano = ulaz.readAll();
+    ulaz.close();
+    bool spremljeno = false;
+    std::thread pisac([&] { spremljeno = kwf.SnimiKeksPayParametre(true, "KeksPay"); });
+    QThread::msleep(300);
+    {
+        QSaveFile izlaz(shell::PostavkeIniDatoteka);
+        ASSERT_TRUE(izlaz.open(QIODevice::WriteOnly));
+        izlaz.write(procitano + "[POSHttpServer]\nActive=true\nPort=9194\n");
+        ASSERT_TRUE(izlaz.commit());
+    }
+    brava.unlock();
+    pisac.join();
+
+    EXPECT_TRUE(spremljeno);
+    EXPECT_TRUE(shell::citajPostavkuBool("KeksPay/Passive", false)) << "the object's write was undone";
+    EXPECT_EQ(shell::citajPostavku("POSHttpServer/Port").toInt(), 9194) << "the other save was lost";
+    EXPECT_EQ(shell::citajPostavku("WebServer/Port").toInt(), 8081);
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeOpce f(nullptr, testsupport::connMain());
+    EXPECT_EQ(f.findChild<QLineEdit*>("POSHttpServer/Port")->text(), "9194");
+    EXPECT_TRUE(f.findChild<QCheckBox*>("KeksPay/Passive")->isChecked());
 }
 
 TEST(PostavkeOpce, FolderButtonsTakeTheFolderUnlessItIsOfTheWrongKind) {

@@ -83,16 +83,16 @@ void IspisiDatotekuNaPrinter(const QString& file, int printerIndex) {
         showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
 }
 
-void IspisiHTMLDatoteku(const QString& file, int printerIndex) {
+bool IspisiHTMLDatoteku(const QString& file, int printerIndex) {
     const ReportEnvironment& env = reportEnvironment();
     if (env.ispisiHTMLDatoteku) {
         env.ispisiHTMLDatoteku(file, printerIndex);
-        return;
+        return true;
     }
     const QString printer = printerByIndex(printerIndex);
     if (printer.isEmpty()) {
         showReportMessage(MessageKind::Warning, noPrinterMessage());
-        return;
+        return false;
     }
     // The page goes to the print system as a PDF, which it prints on any printer.
     QTemporaryDir dir;
@@ -100,13 +100,16 @@ void IspisiHTMLDatoteku(const QString& file, int printerIndex) {
     QString error;
     if (!renderFileToPdf(file, pdf, false, 10.0, &error)) {
         showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") + error);
-        return;
+        return false;
     }
     const int job =
         cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(pdf).constData(), "Welmo", 0, nullptr);
-    if (job == 0)
+    if (job == 0) {
         showReportMessage(MessageKind::Error, QStringLiteral("Greška pri ispisu.\r\n\r\n") +
                                                   QString::fromUtf8(cupsLastErrorString()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace framework

@@ -18,8 +18,9 @@ QString printerByIndex(int index);
 bool printFileRaw(const QString& fileName, const QString& printer, QString* error);
 
 // Prints a report file raw, or an HTML file rendered, on the printer at an index of the
-// printer list (through the environment's hooks when set); failures are shown.
+// printer list (through the environment's hooks when set); failures are shown. The HTML print
+// answers whether the page went to the print system.
 void IspisiDatotekuNaPrinter(const QString& file, int printerIndex);
-void IspisiHTMLDatoteku(const QString& file, int printerIndex);
+bool IspisiHTMLDatoteku(const QString& file, int printerIndex);
 
 } // namespace framework

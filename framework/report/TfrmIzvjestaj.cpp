@@ -21,6 +21,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -40,6 +41,11 @@
 
 namespace framework {
 namespace {
+
+// A viewer closed before its page was printed.
+QString kIspisPrekinut() {
+    return QStringLiteral("Ispis je prekinut: prozor ispisa zatvoren je prije ispisa.");
+}
 
 constexpr const char* kDefaultFooter = "&b&b&p / &P";
 constexpr const char* kDefaultMargin = "0.39370";
@@ -258,10 +264,14 @@ bool TfrmIzvjestaj::waitForLoad(int timeoutMs) {
         show();
     if (d->loaded)
         return d->loadOk;
+    const QPointer<TfrmIzvjestaj> self(this);
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     connect(d->browIzvjestaj, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
-    loop.exec();
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!self)
+        return false;
     return d->loaded && d->loadOk;
 }
 
@@ -355,6 +365,7 @@ QString TfrmIzvjestaj::evaluate(const QString& script) {
 }
 
 // Printing through the browser: the page set-up's margins on the given printer.
+// The user's keys and clicks wait until the print is done, as in waitForLoad.
 static bool printView(QWebEngineView* view, QPrinter& printer) {
     bool success = false;
     QEventLoop loop;
@@ -362,8 +373,9 @@ static bool printView(QWebEngineView* view, QPrinter& printer) {
         success = ok;
         loop.quit();
     });
+    QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
     view->print(&printer);
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     return success;
 }
 
@@ -396,14 +408,38 @@ void TfrmIzvjestaj::Ispisi() {
         showReportMessage(MessageKind::Warning, noPrinterMessage());
         return;
     }
+    const QString greska = ispisiNaZadaniPisac();
+    if (!greska.isEmpty())
+        showReportMessage(MessageKind::Error, greska);
+}
+
+QString TfrmIzvjestaj::ispisiNaZadaniPisac() {
+    if (defaultPrinterName().isEmpty())
+        return noPrinterMessage();
+    const QPointer<TfrmIzvjestaj> self(this);
     auto* info = new TfrmIzvjestajInfo(this);
     dialogSeam().showModal(*info);
+    if (!self)
+        return kIspisPrekinut();
     QPrinter printer(QPrinter::HighResolution);
     applyMargins(printer, d->pageSetup);
     if (!printView(d->browIzvjestaj, printer))
-        showReportMessage(MessageKind::Error,
-                          QStringLiteral("Greška pri ispisu iz web preglednika.\r\n\r\n") +
-                              printer.printerName());
+        return QStringLiteral("Greška pri ispisu iz web preglednika.\r\n\r\n") + printer.printerName();
+    return {};
+}
+
+QString TfrmIzvjestaj::IspisiOdmah() {
+    activity(QStringLiteral("Ispis izvješća"));
+    FIspisNaDefPrinter = true;
+    const QPointer<TfrmIzvjestaj> self(this);
+    const bool ucitano = waitForLoad();
+    if (!self)
+        return kIspisPrekinut();
+    const QString greska =
+        ucitano ? ispisiNaZadaniPisac() : QStringLiteral("Stranica za ispis nije učitana, pa nije ispisana.");
+    if (self)
+        close();
+    return greska;
 }
 
 void TfrmIzvjestaj::PrikaziDijalogZaIspis() {

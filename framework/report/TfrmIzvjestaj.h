@@ -29,6 +29,11 @@ public:
     // Print commands.
     void btnIspisiClick();
     void Ispisi();
+    // The print of a page shown only to be printed (a receipt, a slip): waits for the page,
+    // prints it on the default printer and closes the viewer. Shows no message: answers why
+    // nothing was printed (no printer, a failed print, the viewer closed meanwhile), empty
+    // when the page went to the printer. The viewer may be gone on return.
+    QString IspisiOdmah();
     void PrikaziDijalogZaIspis();
     void PrikaziNoviDijalogZaIspis();
     void btnPregledClick();
@@ -56,7 +61,11 @@ public:
 
     // Writes a single-file web archive of the shown page; false with a reason in *error.
     bool saveWebArchive(const QString& target, QString* error);
-    // Waits until the browser has loaded the report (true) or the time is up.
+    // Waits until the browser has loaded the report (true) or the time is up. The user's
+    // keys and clicks are held meanwhile (they reach the program once it takes input again; in
+    // IspisiOdmah that is the short "sent to the printer" box, which takes the keys and keeps
+    // clicks from the other windows), so no window is closed under the code that waits; a
+    // viewer closed otherwise ends the wait (false), and the caller must not touch it then.
     bool waitForLoad(int timeoutMs = 60000);
     bool commandsEnabled() const;
     // Whether an office program (LibreOffice) is there for the Word and Excel exports.
@@ -79,6 +88,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     void setCommandsEnabled(bool enabled);
+    // The shown page on the default printer; why it was not printed, empty when it was.
+    QString ispisiNaZadaniPisac();
     void onLoadFinished(bool ok);
     void posaljiNaEmail(const QString& privitakType);
     void exportToOffice(bool spreadsheet);

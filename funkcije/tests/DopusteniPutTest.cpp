@@ -164,9 +164,10 @@ TEST(DopusteniPut, LinesWrittenTogetherPassOnlyIntoOpenDocumentsOrTheOneOnThePat
                 "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES ('" +
                 generiran +
                 "', 82, '2026-12-19', (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1))");
-            if (otvoriPut)
+            if (otvoriPut) {
                 EXPECT_TRUE(funkcije::OtvoriDopusteniPut(korisnik, DopusteniPut::GeneriranjeZaduzenja,
                                                          {"{" + generiran + "}"}));
+            }
             korisnik.Execute(dvijeStavke(cilj));
             korisnik.CommitTrans();
             return {};

@@ -9,7 +9,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
+#include "pos/sale/DugmadKartica.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/PaneliProdaje.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -18,13 +20,11 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QUuid>
 
 #include <memory>
@@ -220,32 +220,15 @@ void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::IzgradiDugmadKartica() {
     delete pnlKartice->takeWidget();
     brojKartica_ = 0;
     auto sadrzaj = std::make_unique<QWidget>();
+    // The sale screens' card buttons, in one row under "KARTICA".
+    RasporedMreze red = Mreza(VrstaMreze::Kartice).zadano;
     try {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, SlikaMala FROM FakturiranjeKartice WHERE "
-                                     "ISNULL(KarticaNijeAktivna, 0) = 0 ORDER BY Naziv"));
-        q.Open();
-        const QString mapa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone"));
-        for (; !q.Eof(); q.Next()) {
-            auto* b = new QToolButton(sadrzaj.get());
-            b->setObjectName("btnKartica" + QString::number(brojKartica_ + 1));
-            b->setGeometry(3 + 88 * brojKartica_, 3, 85, 85);
-            b->setFocusPolicy(Qt::NoFocus);
-            const QString id = funkcije::KljucTekst(q.FieldByName("ID").Value());
-            b->setProperty("KarticaID", id);
-            const QString slika = SlikaDugmeta(mapa, q.FieldByName("SlikaMala").AsString());
-            if (!slika.isEmpty() && !QIcon(slika).isNull()) {
-                b->setIcon(QIcon(slika));
-                b->setIconSize(QSize(77, 77));
-            } else {
-                const QFontMetrics fm(b->font());
-                b->setText(NamjestiNaslovZaGumb(q.FieldByName("Naziv").AsString(), 85,
-                                                [&fm](const QString& t) { return fm.horizontalAdvance(t); }));
-            }
-            framework::On(b, &QToolButton::clicked, this, [this, id] { btnKarticaClick(id); });
-            ++brojKartica_;
-        }
+        const QList<KarticaProdaje> kartice = UcitajKarticeProdaje(conn_);
+        red.Komada = int(kartice.size());
+        brojKartica_ = DodajDugmadKartica(
+            sadrzaj.get(), kartice,
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ikone")),
+            [this](const QString& id) { btnKarticaClick(id); }, red);
     } catch (const std::exception&) {
         // The panel is left out; the card is chosen in its box.
         brojKartica_ = 0;
@@ -253,7 +236,7 @@ void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::IzgradiDugmadKartica() {
     }
     if (brojKartica_ == 0)
         return;
-    sadrzaj->resize(3 + 88 * brojKartica_, 91);
+    sadrzaj->resize(red.Razmak + (red.Sirina + red.Razmak) * brojKartica_, red.Visina + 2 * red.Razmak);
     pnlKartice->setWidget(sadrzaj.release());
     // More than four cards: room for the scroll bar under them.
     pnlKartice->setFixedHeight(brojKartica_ > 4 ? 115 : 95);

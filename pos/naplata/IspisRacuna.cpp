@@ -14,6 +14,8 @@
 #include "pos/sale/SqlVrijednosti.h"
 #include "shell/CommonPrint.h"
 
+#include <stdexcept>
+
 namespace pos {
 
 PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QString& zaglavljeID,
@@ -96,19 +98,19 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
                 funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
                 throw;
             }
-            funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
+            if (!funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka))
+                throw std::runtime_error("Račun nije ispisan na printeru.");
             return true;
         }
         framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
         if (!v)
             return true;
         v->FDefaultEmail.clear();
-        v->FIspisNaDefPrinter = true;
         v->FNeVracajPostavke =
             funkcije::DajNeVracajPostavkePrintera(conn, QStringLiteral("POS"), env.oznakaPosPrintera);
-        v->waitForLoad();
-        v->Ispisi();
-        v->close();
+        // A receipt that reached no printer is a failed print, not a printed one.
+        if (const QString greska = v->IspisiOdmah(); !greska.isEmpty())
+            throw std::runtime_error(greska.toStdString());
         return true;
     }
     framework::RepBegin(0, true);
@@ -119,7 +121,9 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
         throw;
     }
     framework::RepClose(nullptr, true);
-    shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
+    // A receipt the printer did not take is a failed print (the routine has said why).
+    if (!shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera))
+        throw std::runtime_error("Račun nije ispisan na printeru.");
     return true;
 }
 

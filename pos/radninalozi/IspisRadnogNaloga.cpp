@@ -17,6 +17,8 @@
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
+#include <stdexcept>
+
 namespace pos {
 
 namespace {
@@ -215,10 +217,8 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
         if (!v)
             return true;
         v->FDefaultEmail = ZadnjiEmailKupca();
-        v->FIspisNaDefPrinter = true;
-        v->waitForLoad();
-        v->Ispisi();
-        v->close();
+        if (const QString greska = v->IspisiOdmah(); !greska.isEmpty())
+            throw std::runtime_error(greska.toStdString());
         return true;
     }
     const PodaciIspisaNaloga p =

@@ -1,16 +1,15 @@
 #include "pos/sale/DugmadKartica.h"
 
 #include "framework/Guard.h"
-#include "pos/sale/DugmadPanela.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QToolButton>
 
 namespace pos {
 
 int DodajDugmadKartica(QWidget* panel, const QList<KarticaProdaje>& kartice, const QString& mapaSlika,
-                       const std::function<void(const QString&)>& klik) {
-    const RasporedMreze r = Mreza(VrstaMreze::Kartice).zadano;
+                       const std::function<void(const QString&)>& klik, const RasporedMreze& r) {
     int n = 0;
     for (const KarticaProdaje& k : kartice) {
         auto* g = new QToolButton(panel);
@@ -18,10 +17,14 @@ int DodajDugmadKartica(QWidget* panel, const QList<KarticaProdaje>& kartice, con
         g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
         g->setFocusPolicy(Qt::NoFocus);
         const QString slika = SlikaDugmeta(mapaSlika, k.SlikaMala);
-        if (!slika.isEmpty())
-            g->setIcon(QIcon(slika));
-        else
-            g->setText(k.Naziv);
+        if (const QIcon ikona(slika); !slika.isEmpty() && !ikona.isNull()) {
+            g->setIcon(ikona);
+            g->setIconSize(QSize(r.Sirina - 8, r.Visina - 8));
+        } else {
+            const QFontMetrics fm(g->font());
+            g->setText(NamjestiNaslovZaGumb(k.Naziv, r.Sirina,
+                                            [&fm](const QString& t) { return fm.horizontalAdvance(t); }));
+        }
         g->setProperty("FInfo", k.ID);
         const QString id = k.ID;
         QObject::connect(g, &QToolButton::clicked, panel,

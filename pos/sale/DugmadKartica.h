@@ -1,8 +1,9 @@
 #pragma once
 
-// The card panel of both sale screens: one button per active payment card, laid out on the
-// card grid.
+// The card buttons of both sale screens and of the storno dialog: one button per active payment
+// card, laid out on the card grid.
 
+#include "pos/sale/DugmadPanela.h"
 #include "pos/sale/PaneliProdaje.h"
 
 #include <QString>
@@ -12,10 +13,12 @@ class QWidget;
 
 namespace pos {
 
-// Puts a button for each card on `panel` (named btnKartica1, 2 …): the card's picture from
-// `mapaSlika` where it has one, else its name; a click hands the card's key to `klik`, a
-// database error shown as every command's. Returns the number of buttons.
+// Puts a button for each card on `panel` (named btnKartica1, 2 …), placed by `raspored` (the
+// card grid unless given): the card's picture from `mapaSlika` filling the button where it has
+// one that loads, else its name wrapped to the button; a click hands the card's key to `klik`,
+// a database error shown as every command's. Returns the number of buttons.
 int DodajDugmadKartica(QWidget* panel, const QList<KarticaProdaje>& kartice, const QString& mapaSlika,
-                       const std::function<void(const QString&)>& klik);
+                       const std::function<void(const QString&)>& klik,
+                       const RasporedMreze& raspored = Mreza(VrstaMreze::Kartice).zadano);
 
 } // namespace pos

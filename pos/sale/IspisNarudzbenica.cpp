@@ -32,10 +32,9 @@ void IspisiNarudzbenicuNaPrinter(ado::TADOConnection& conn, const Narudzbenica& 
         if (!v)
             return;
         v->FDefaultEmail.clear();
-        v->FIspisNaDefPrinter = true;
-        v->waitForLoad();
-        v->Ispisi();
-        v->close();
+        // A slip that reached no printer leaves its items unsent.
+        if (const QString greska = v->IspisiOdmah(); !greska.isEmpty())
+            throw std::runtime_error(("Narudžbenica nije ispisana.\r\n\r\n" + greska).toStdString());
         return;
     }
     framework::RepClose(nullptr, tekst);

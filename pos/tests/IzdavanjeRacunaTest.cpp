@@ -21,6 +21,7 @@
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "framework/ShellHooks.h"
 #include "framework/Tipkovnice.h"
+#include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
@@ -45,19 +46,27 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <arpa/inet.h>
 #include <atomic>
+#include <cups/cups.h>
 #include <functional>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -216,6 +225,155 @@ protected:
     int tempStavki(int pozicija) {
         return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
     }
+};
+
+// A print server on the loopback that takes every job (IPP over HTTP, as a CUPS queue): each
+// answer is "successful-ok", the end of a job's document answers `statusKrajaDokumenta` (the
+// successful-ok-ignored-or-substituted-attributes a queue gives when it leaves out an attribute).
+class PosluziteljIspisa {
+public:
+    explicit PosluziteljIspisa(int statusKrajaDokumenta) : statusKraja_(statusKrajaDokumenta) {
+        slusa_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(slusa_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(slusa_, 8) != 0 ||
+            ::getsockname(slusa_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        nit_ = std::thread([this] {
+            for (;;) {
+                const int k = ::accept(slusa_, nullptr, nullptr);
+                if (k < 0 || stani_)
+                    break;
+                veze_.emplace_back([this, k] { posluzi(k); });
+            }
+        });
+    }
+    ~PosluziteljIspisa() {
+        stani_ = true;
+        ::shutdown(slusa_, SHUT_RDWR);
+        ::close(slusa_);
+        if (nit_.joinable())
+            nit_.join();
+        for (std::thread& v : veze_)
+            v.join();
+    }
+    int port() const { return port_; }
+    QByteArray dokument() const { return dokument_; }
+
+private:
+    // One connection: requests until the client closes it.
+    void posluzi(int k) {
+        QByteArray ulaz;
+        auto procitaj = [&](qsizetype koliko) {
+            while (ulaz.size() < koliko) {
+                char b[4096];
+                const ssize_t n = ::recv(k, b, sizeof b, 0);
+                if (n <= 0)
+                    return false;
+                ulaz.append(b, n);
+            }
+            return true;
+        };
+        auto redak = [&](QByteArray& r) {
+            qsizetype i;
+            while ((i = ulaz.indexOf("\r\n")) < 0)
+                if (!procitaj(ulaz.size() + 1))
+                    return false;
+            r = ulaz.left(i);
+            ulaz.remove(0, i + 2);
+            return true;
+        };
+        for (;;) {
+            qsizetype kraj;
+            while ((kraj = ulaz.indexOf("\r\n\r\n")) < 0)
+                if (!procitaj(ulaz.size() + 1)) {
+                    ::close(k);
+                    return;
+                }
+            const QByteArray zaglavlje = ulaz.left(kraj).toLower();
+            ulaz.remove(0, kraj + 4);
+            if (zaglavlje.contains("expect: 100-continue"))
+                ::send(k, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+            QByteArray tijelo;
+            if (zaglavlje.contains("transfer-encoding: chunked")) {
+                for (;;) {
+                    QByteArray r;
+                    if (!redak(r))
+                        break;
+                    const qsizetype d = r.trimmed().toLongLong(nullptr, 16);
+                    if (!procitaj(d + 2))
+                        break;
+                    tijelo += ulaz.left(d);
+                    ulaz.remove(0, d + 2);
+                    if (d == 0)
+                        break;
+                }
+            } else {
+                const qsizetype i = zaglavlje.indexOf("content-length:");
+                const qsizetype d =
+                    i < 0
+                        ? 0
+                        : zaglavlje.mid(i + 15, zaglavlje.indexOf("\r\n", i) - i - 15).trimmed().toLongLong();
+                if (!procitaj(d))
+                    break;
+                tijelo = ulaz.left(d);
+                ulaz.remove(0, d);
+            }
+            if (tijelo.size() < 8)
+                break;
+            const int operacija = (uchar(tijelo[2]) << 8) | uchar(tijelo[3]);
+            if (operacija == IPP_OP_SEND_DOCUMENT)
+                dokument_ = tijelo.mid(tijelo.indexOf(char(IPP_TAG_END)) + 1);
+            const int status = operacija == IPP_OP_SEND_DOCUMENT ? statusKraja_ : IPP_STATUS_OK;
+            QByteArray ipp("\x02\x00", 2);
+            ipp += char(status >> 8);
+            ipp += char(status & 0xff);
+            ipp += tijelo.mid(4, 4); // the request's id
+            auto atribut = [&ipp](char oznaka, const QByteArray& naziv, const QByteArray& vrijednost) {
+                ipp += oznaka;
+                ipp += char(naziv.size() >> 8);
+                ipp += char(naziv.size() & 0xff);
+                ipp += naziv;
+                ipp += char(vrijednost.size() >> 8);
+                ipp += char(vrijednost.size() & 0xff);
+                ipp += vrijednost;
+            };
+            ipp += char(IPP_TAG_OPERATION);
+            atribut(char(IPP_TAG_CHARSET), "attributes-charset", "utf-8");
+            atribut(char(IPP_TAG_LANGUAGE), "attributes-natural-language", "en");
+            if (operacija == IPP_OP_GET_PRINTER_ATTRIBUTES) {
+                const QByteArray uri = "ipp://127.0.0.1:" + QByteArray::number(port_) + "/printers/POS58";
+                ipp += char(IPP_TAG_PRINTER);
+                atribut(char(IPP_TAG_NAME), "printer-name", "POS58");
+                atribut(char(IPP_TAG_URI), "printer-uri-supported", uri);
+                atribut(char(IPP_TAG_URI), "device-uri", uri);
+                atribut(char(IPP_TAG_ENUM), "printer-state", QByteArray("\x00\x00\x00\x03", 4));
+                atribut(char(IPP_TAG_BOOLEAN), "printer-is-accepting-jobs", QByteArray("\x01", 1));
+                atribut(char(IPP_TAG_ENUM), "printer-type", QByteArray("\x00\x00\x00\x04", 4));
+            }
+            if (operacija == IPP_OP_CREATE_JOB) {
+                ipp += char(IPP_TAG_JOB);
+                atribut(char(IPP_TAG_INTEGER), "job-id", QByteArray("\x00\x00\x00\x07", 4));
+            }
+            ipp += char(IPP_TAG_END);
+            const QByteArray odgovor =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+                QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+            ::send(k, odgovor.constData(), size_t(odgovor.size()), MSG_NOSIGNAL);
+        }
+        ::close(k);
+    }
+
+    int statusKraja_;
+    int slusa_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stani_{false};
+    std::thread nit_;
+    std::vector<std::thread> veze_;
+    QByteArray dokument_;
 };
 
 TEST_F(IzdavanjeRacuna, CashCardAndSplitReceiptsAreFiscalizedAndBookedIntoOneDocumentOfTheDay) {
@@ -1365,6 +1523,137 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, "");
     EXPECT_EQ(ispisi, QStringList{"2 true"});
+}
+
+// The till's print variant names a printer the workstation does not have: the receipt is issued,
+// the print's own box says why, and the outcome says that it was not printed.
+TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNotPrinted) {
+    PisacRacuna pisac(c, 7);
+    if (framework::installedPrinters().size() > 7)
+        GTEST_SKIP() << "this machine has a printer at that index";
+    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = 1 WHERE "
+              "ID = " +
+              g(b.blagajna));
+    const auto vrati = qScopeGuard([this] {
+        c.Execute(
+            "UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0, VarijantaIspisaHtmlRacuna = NULL "
+            "WHERE ID = " +
+            g(b.blagajna));
+    });
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    seam.answer(QMessageBox::Ok, framework::noPrinterMessage());
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
+}
+
+// A till printing its receipts as a page on a workstation without a printer: the receipt is
+// issued and fiscalized, and the outcome says that it was not printed (it reported success
+// before, after the viewer's own box).
+TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted) {
+    if (!framework::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    PisacRacuna pisac(c, -1);
+    QList<QPointer<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
+        prozori << w;
+        w->show();
+    };
+    c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 1, VarijantaIspisaHtmlRacuna = NULL "
+              "WHERE ID = " +
+              g(b.blagajna));
+    const auto vrati = qScopeGuard([this] {
+        framework::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
+        c.Execute("UPDATE POSBlagajnaBlagajne SET POSRacunIspisiKaoHTML = 0 WHERE ID = " + g(b.blagajna));
+    });
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::noPrinterMessage());
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
+    EXPECT_TRUE(pisac.pozivi.contains("Račun krajnja potrošnja HTML")) << "the page was written";
+    EXPECT_TRUE(pisac.ispisano().isEmpty());
+    ASSERT_EQ(prozori.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prozori[0].isNull()) << "the viewer closes after the attempt";
+}
+
+// The receipt printer takes no byte (a full device): the receipt is issued and the outcome says
+// that it was not printed, after the print routine's own message (it reported success before).
+TEST_F(IzdavanjeRacuna, AReceiptThePrinterDoesNotTakeIsReportedAsNotPrinted) {
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no full device here";
+    PisacRacuna pisac(c, 0);
+    shell::PostaviRawPrintere({{"POS58", "/dev/full"}});
+    racun(c, 1, {5.70, 0, 5.70});
+    pos::ObradaRacuna obrada(c);
+    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+        if (korak == QStringLiteral("potvrđen"))
+            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
+                      "'");
+    };
+    seam.answer(QMessageBox::Ok, "Greška pri ispisu TXT datoteke.\n\n[WriteRawPrintData]: Ispis na izabrani "
+                                 "printer nije uspio.");
+    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
+    EXPECT_TRUE(r.uspjeh);
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
+}
+
+// The receipt printer is a raw print queue. One that takes the receipt but answers that it left out
+// an attribute (a successful answer all the same) printed it: no failure is reported. One that
+// answers an error at the end of the job did not: the receipt is reported as not printed.
+TEST_F(IzdavanjeRacuna, AReceiptIsReportedAsPrintedExactlyWhenTheQueueAnswersSuccess) {
+    const struct {
+        int status;
+        const char* poruka;
+        const char* okvir;
+    } slucajevi[] = {
+        {IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED, "", ""},
+        {IPP_STATUS_ERROR_INTERNAL, "Ispis računa nije uspio.\r\n\r\nRačun nije ispisan na printeru.",
+         "Greška pri ispisu TXT datoteke.\n\n[EndRawPrintJob]: Ispis na izabrani printer nije dovršen."},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.status);
+        PosluziteljIspisa posluzitelj(s.status);
+        ASSERT_NE(posluzitelj.port(), 0);
+        cupsSetServer(("127.0.0.1:" + std::to_string(posluzitelj.port())).c_str());
+        const auto vrati = qScopeGuard([] { cupsSetServer(nullptr); });
+        PisacRacuna pisac(c, 0);
+        shell::PostaviRawPrintere({{"POS58", "cups"}});
+        racun(c, 1, {5.70, 0, 5.70});
+        pos::ObradaRacuna obrada(c);
+        obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
+            if (korak == QStringLiteral("potvrđen"))
+                c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
+                          id + "'");
+        };
+        if (*s.okvir)
+            seam.answer(QMessageBox::Ok, QString::fromUtf8(s.okvir));
+        const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
+        EXPECT_TRUE(r.uspjeh);
+        EXPECT_EQ(r.poruka.toStdString(), s.poruka);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        // The queue got the receipt both times.
+        EXPECT_TRUE(posluzitelj.dokument().contains(("RACUN TXT " + r.izdavanje.ZaglavljeID).toUtf8()))
+            << posluzitelj.dokument().toStdString();
+    }
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 2);
 }
 
 // "Print at once" whose automatic confirmation was refused (too little paid): the cashier mends it

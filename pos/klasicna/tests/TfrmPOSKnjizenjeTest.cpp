@@ -19,6 +19,7 @@
 #include "framework/TfrmTrazenje.h"
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
 #include "net/FisValidacijaKupca.h"
@@ -64,6 +65,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
@@ -1589,6 +1591,79 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
     f->close();
 }
 
+// A kitchen slip printed as a page: the viewer waits for its page before it prints. The viewer
+// is closed ("Zatvori") while it waits, then the screen: the print gives up without touching
+// the closed viewer, says that nothing was printed and leaves the item unsent, and the screen
+// closes as usual.
+TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClosesAfterIt) {
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = "ana";
+    env.connection = &c;
+    QList<QPointer<framework::TfrmIzvjestaj>> pregledi;
+    env.openMdiForm = [&pregledi](QWidget* w) {
+        pregledi << dynamic_cast<framework::TfrmIzvjestaj*>(w);
+        w->show();
+    };
+    c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
+    c.Execute("UPDATE POSBlagajnaBlagajne SET NeIspisujNarudzbeniceKuhinji = 0, "
+              "POSNarudzbenicuKuhinjiIspisiKaoHTML = 1, IspisujNarudzbeniceSanku = 0 WHERE ID = " +
+              g(b.blagajna));
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    u.DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0; // a till with a receipt printer sends kitchen slips
+        return p;
+    };
+    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
+        pos::OkruzenjeNarudzbenica o;
+        o.RadnaOrganizacijaID = b.ro;
+        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+    };
+    const auto vrati = qScopeGuard([&] {
+        u.IspisiNarudzbenicu = nullptr;
+        env = staro;
+        c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 0");
+        postest::postaviStartZaslona(b);
+    });
+
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    trazi(*f, "101");
+    // "Zatvori" of the viewer as soon as it is on the screen, before its page has loaded.
+    QTimer esc;
+    int zatvoreno = 0;
+    QObject::connect(&esc, &QTimer::timeout, [&] {
+        for (const QPointer<framework::TfrmIzvjestaj>& v : pregledi)
+            if (v && v->isVisible() && !v->commandsEnabled()) {
+                v->findChild<QPushButton*>("btnZatvori")->click();
+                ++zatvoreno;
+            }
+    });
+    esc.start(0);
+    QElapsedTimer sat;
+    sat.start();
+    f->btnNarudzbenicaKuhinji->click();
+    esc.stop();
+    EXPECT_LT(sat.elapsed(), 20000) << "the print stops waiting for a closed viewer";
+    ASSERT_EQ(pregledi.size(), 1);
+    EXPECT_EQ(zatvoreno, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pregledi[0].isNull()) << "the closed viewer is gone";
+    // Nothing was printed: the cashier is told so and the item waits for the next slip.
+    EXPECT_EQ(dijalozi.lastText(), "Narudžbenica nije ispisana.\r\n\r\nIspis je prekinut: prozor ispisa "
+                                   "zatvoren je prije ispisa.");
+    EXPECT_EQ(c.ExecuteScalar("SELECT ISNULL(NarudzbaKuhinji, 0) FROM " + t.Stavke).toInt(), 0);
+    // The screen's own close after it, as its close button does: it frees itself.
+    const QPointer<pos::TfrmPOSKnjizenje> zaslon(f.release());
+    zaslon->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zaslon.isNull());
+}
+
 // "Kartica" opens the panel of the active cards above it (by name, the inactive one left out);
 // a card pressed there stands on the receipt and closes it with cards chosen, without the
 // terminal. With the till's terminal ticked the button charges the terminal at once.
@@ -1640,6 +1715,8 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     EXPECT_EQ(natpisi, QStringList({"btnKartica1:Maestro", "btnKartica2:Visa", "btnKartica3:"}));
     EXPECT_TRUE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica1")->icon().isNull());
     EXPECT_FALSE(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica3")->icon().isNull());
+    // The picture fills the 85-pixel button but for its 4-pixel frame, as on the storno dialog.
+    EXPECT_EQ(f->pnlIzborKartica->findChild<QToolButton*>("btnKartica3")->iconSize(), QSize(77, 77));
     // The panel stands above the button, their right edges together.
     const QPoint gumb = f->btnIzborKartica->mapTo(f.get(), QPoint(0, 0));
     EXPECT_EQ(f->pnlIzborKartica->geometry().bottom() + 1, gumb.y());

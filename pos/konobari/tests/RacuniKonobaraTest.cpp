@@ -225,6 +225,20 @@ TEST_F(RacuniKonobara, ADevicesReceiptAndTheCashiersOfTheSameItemsComeOutAlike) 
     EXPECT_EQ(j["racun_zaglavlje"][0]["Broj"], "16");
     EXPECT_EQ(j["racun_zaglavlje"][0]["FisJIR"], "Račun nije fiskaliziran.");
     EXPECT_FALSE(j.contains("kartica_id"));
+    // The device's list of the day (of fiscalized receipts, so both get their JIR as the service
+    // would give it): a receipt once per item line (two coffees on one line are one row), whichever
+    // screen issued it.
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-' || Broj WHERE FisJIR IS NULL");
+    QStringList dana;
+    const Json lista = post("/api/getracuni", Json{{"datum", "init"}});
+    for (const Json& r : lista["racuni"])
+        if (r["Broj"] != "15")
+            dana << QString::fromStdString(r["Broj"].get<std::string>() + "|" +
+                                           r["Naziv"].get<std::string>() + "|" +
+                                           r["IzlaznaKolicina"].get<std::string>());
+    dana.sort();
+    EXPECT_EQ(dana, (QStringList{"16|Kava|2", "16|Sok|1", "17|Kava|2", "17|Sok|1"}));
 }
 
 TEST_F(RacuniKonobara, ACardKindByNameIsAddedEachTimeAndAStornoPaysBackTheCard) {

@@ -222,9 +222,12 @@ TEST_F(StornoDijalog, ACardButtonChoosesTheCardAndConfirmsAndTheRefreshButtonRel
                 auto* b = d.findChild<QAbstractButton*>("btnKartica" + QString::number(i));
                 if (!b)
                     break;
-                kartice << b->text();
+                kartice
+                    << b->text() +
+                           QString(" %1,%2 %3x%4").arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height());
             }
-            EXPECT_EQ(kartice, (QStringList{"Maestro", "Visa"}));
+            // The sale screens' 85-pixel card buttons, in one row 3 pixels apart.
+            EXPECT_EQ(kartice, (QStringList{"Maestro 3,3 85x85", "Visa 91,3 85x85"}));
             d.rbGotovina->setChecked(true);
             EXPECT_FALSE(d.pnlKartice->isVisible());
             d.rbKartica->setChecked(true);
