@@ -222,6 +222,15 @@ protected:
             return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
         }
     };
+    // Each receipt the issue confirms gets the issuer's code 'a1b2', so a test counts the receipts
+    // that were issued whatever the printer did.
+    void oznaciPotvrdjene(pos::ObradaRacuna& obrada) {
+        obrada.izdavanje.promatrac = [this](const QString& korak, const QString& id) {
+            if (korak == QStringLiteral("potvrđen"))
+                c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
+                          id + "'");
+        };
+    }
     int tempStavki(int pozicija) {
         return broj("SELECT COUNT(*) FROM " + b.t.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
     }
@@ -1514,11 +1523,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
               g(b.blagajna));
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
-    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
-        if (korak == QStringLiteral("potvrđen"))
-            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
-                      "'");
-    };
+    oznaciPotvrdjene(obrada);
     const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, "");
@@ -1542,11 +1547,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
     });
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
-    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
-        if (korak == QStringLiteral("potvrđen"))
-            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
-                      "'");
-    };
+    oznaciPotvrdjene(obrada);
     seam.answer(QMessageBox::Ok, framework::noPrinterMessage());
     const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
@@ -1576,11 +1577,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
     });
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
-    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
-        if (korak == QStringLiteral("potvrđen"))
-            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
-                      "'");
-    };
+    oznaciPotvrdjene(obrada);
     const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::noPrinterMessage());
@@ -1601,11 +1598,7 @@ TEST_F(IzdavanjeRacuna, AReceiptThePrinterDoesNotTakeIsReportedAsNotPrinted) {
     shell::PostaviRawPrintere({{"POS58", "/dev/full"}});
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
-    obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
-        if (korak == QStringLiteral("potvrđen"))
-            c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" + id +
-                      "'");
-    };
+    oznaciPotvrdjene(obrada);
     seam.answer(QMessageBox::Ok, "Greška pri ispisu TXT datoteke.\n\n[WriteRawPrintData]: Ispis na izabrani "
                                  "printer nije uspio.");
     const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});

@@ -95,8 +95,6 @@ public:
     // Chooses the item by ID ("one" ticked); false when it is not in the list.
     bool Izaberi(GrupaFiltera& g, const QString& id);
     QString RadnaOrganizacijaID() const;
-    // A run is under way ("&Prikaži" pressed and not yet ended).
-    bool UIzvodjenju() const { return uIzvodjenju_; }
     QDate OdDatuma() const;
     QDate DoDatuma() const;
     ado::TADOConnection& veza() const { return conn_; }
@@ -149,6 +147,7 @@ private:
     ado::TADOConnection& conn_;
     QString gumbi_;
     PraviloOdDatuma pravilo_;
+    // A run is under way ("&Prikaži" pressed and not yet ended): the from-date's leaving rule waits.
     bool uIzvodjenju_ = false;
     std::vector<std::unique_ptr<GrupaFiltera>> grupe_;
     QMap<QString, QWidget*> stranice_;
