@@ -279,19 +279,20 @@ TEST_F(Operacije, AStornoLeavesTheCancelledSourceAndItsStornoAsItWroteThem) {
             const QString prije = snimka();
             QString poruka;
             try {
-                db().Execute(QString(p.sql).arg(lit(izvor.id), lit(r.id)));
+                db().Execute(QString(p.sql).replace("%1", lit(izvor.id)).replace("%2", lit(r.id)));
             } catch (const ado::EDatabaseError& e) {
                 poruka = e.message();
             }
             EXPECT_TRUE(p.poruka.isEmpty() ? poruka.isEmpty() : poruka.contains(p.poruka))
                 << poruka.toStdString();
-            if (!p.poruka.isEmpty())
+            if (!p.poruka.isEmpty()) {
                 EXPECT_EQ(snimka(), prije);
+            }
         }
         EXPECT_EQ(tekst("SELECT string_agg(IzlaznaKolicina || '×' || IzlaznaCijena, ' ' ORDER BY RedniBroj) "
                         "FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                         lit(izvor.id)),
-                  "3.0000×10.0000 1.0000×2.0000");
+                  "3.0000×10.000000 1.0000×2.000000");
     }
 }
 

@@ -1004,8 +1004,11 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
         {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "P0001", "A: Z 25 B: Z 40"},
         // The documents the runs are for.
         {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
-        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "",
-         "A: Z 25 B: S 1"},
+        // The storno's path moves its source to "S", whose lines then hold.
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b), "",
+         "A: Z 25 B: S 40"},
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
         // Keys added by a second call of the same transaction.
         {kZKontrolor,
          otvori("status_dokumenta", a) + otvori("status_dokumenta", b) + status("NULL", a + ", " + b), "",
@@ -1514,12 +1517,12 @@ TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
         EXPECT_EQ(stanjeNaredbe(*kao(c.tko), c.sql).toStdString(), c.state) << c.sql.toStdString();
         EXPECT_EQ(dokumenti(), c.poslije) << c.sql.toStdString();
     }
-    // Cleared by the controller, the storno is deleted by its clerk.
+    // Cleared by the controller, the storno is deleted by its clerk (its reference goes with it).
     EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + n +
                                            "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n)
                   .toStdString(),
               "");
-    EXPECT_EQ(dokumenti(), "A: - 2×25 N: x R: 1");
+    EXPECT_EQ(dokumenti(), "A: - 2×25 N: x R: 0");
 
     // A document cancelled before the upgrade (written by the owner, who opens no path) is held once
     // the upgrade's scripts run again over it.
