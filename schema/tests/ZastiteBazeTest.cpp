@@ -5,6 +5,7 @@
 // administrator makes them (KreirajKorisnika) and logs in with its own password.
 
 #include "platform/ado/TADOQuery.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -1003,8 +1004,11 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
         {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "P0001", "A: Z 25 B: Z 40"},
         // The documents the runs are for.
         {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
-        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "",
-         "A: Z 25 B: S 1"},
+        // The storno's path moves its source to "S", whose lines then hold.
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b), "",
+         "A: Z 25 B: S 40"},
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
         // Keys added by a second call of the same transaction.
         {kZKontrolor,
          otvori("status_dokumenta", a) + otvori("status_dokumenta", b) + status("NULL", a + ", " + b), "",
@@ -1391,4 +1395,146 @@ TEST_F(ZastiteBaze, TheOldPathQuestionsAreGone) {
                                   "prosrc ~* 'PutOtvoren\\(\\s*''[a-z_]+''(::text)?\\s*\\)'")
                   .toInt(),
               0);
+}
+
+// A closed document a sales clerk cancels from a plain connection with a storno of his own writing
+// (a header, its reference, a line taking the quantity back, the storno's path, "S") stays as the
+// storno left it: its lines are not rewritten, it does not leave "S" for an open or closed status,
+// and the storno document is not deleted, its quantities and its reference not changed. The
+// runs' moves to a status that holds pass; the status control clears "S", and then nothing of it
+// is held. A database upgraded with such a document already cancelled holds it too.
+TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
+    const QString a = "'00000000-0000-0000-0000-000000005a01'"; // closed, then cancelled
+    const QString n = "'00000000-0000-0000-0000-000000005a02'"; // the clerk's storno of it
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    {
+        auto su = vlasnik();
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"K", "Knjižen"},
+                                            {"R", "Rezerviran dokument"},
+                                            {"S", "Storniran dokument"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+    }
+    // The closed document A of 2 × 25,00, as the owner sets it up.
+    const auto pripremi = [&] {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeZaglavljaReference WHERE TemeljniDokumentID = " + a +
+                    " OR RacunID = " + n + "; DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + a +
+                    ", " + n + "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + n + ")");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" + a +
+                    ", 51, '2026-12-19', " + statusa("Z") + ")");
+        su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+                    "VALUES (" +
+                    a + ", 1, 2, 25)");
+    };
+    // The clerk's storno of A in one transaction.
+    const QString zapisStorna =
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + n +
+        ", 52, '2026-12-19'); INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+        "Storniranje) VALUES (" +
+        a + ", " + n +
+        ", 1); INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+        "VALUES (" +
+        n + ", 1, -2, 25); ";
+    const QString otvoriStorno =
+        "SELECT welmo_putevi.OtvoriPut('storno_dokumenta', ARRAY[" + a + "::uuid]); ";
+    const QString uS =
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") + " WHERE ID = " + a;
+    // "A: S 2×25 N: - -2×25 R: 1" as the owner reads them: each document's status ('-' for none)
+    // and lines (quantity × price), the storno references.
+    const auto dokumenti = [&] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT string_agg(x.k || ': ' || coalesce((SELECT s.Oznaka::text FROM FakturiranjeZaglavlja "
+                "z "
+                "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = x.id), CASE WHEN EXISTS "
+                "(SELECT 1 FROM FakturiranjeZaglavlja z WHERE z.ID = x.id) THEN '-' ELSE 'x' END) || "
+                "coalesce(' ' || (SELECT string_agg(t.IzlaznaKolicina::numeric(9, 0) || '×' || "
+                "t.IzlaznaCijena::numeric(9, 0), ',' ORDER BY t.RedniBroj) FROM FakturiranjeStavke t WHERE "
+                "t.ZaglavljeID = x.id), ''), ' ' ORDER BY x.k) || ' R: ' || (SELECT count(*) FROM "
+                "FakturiranjeZaglavljaReference r WHERE r.TemeljniDokumentID = " +
+                a + " AND r.RacunID = " + n + " AND r.Storniranje = 1) FROM (VALUES ('A', " + a +
+                "::uuid), ('N', " + n + "::uuid)) x(k, id)")
+            .toString()
+            .toStdString();
+    };
+    const auto status = [&](const QString& kljuc, const char* oznaka) {
+        return "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+               (oznaka ? statusa(oznaka) : QString("NULL")) + " WHERE ID = " + kljuc + "; ";
+    };
+    const QString cijenaA = "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + a;
+    const char* stornirano = "A: S 2×25 N: - -2×25 R: 1";
+
+    // Each case one transaction of the sales clerk after his storno, or of the controller.
+    const struct {
+        const QString& tko;
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        {kZProdavac, cijenaA, "P0001", stornirano},
+        {kZProdavac,
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) VALUES (" +
+             a + ", 2, 1, 9)",
+         "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + a, "P0001", stornirano},
+        // Moved back, to open or to closed, it would be rewritten and its storno deleted.
+        {kZProdavac, status(a, nullptr) + cijenaA, "P0001", stornirano},
+        {kZProdavac, status(a, "R"), "P0001", stornirano},
+        {kZProdavac, status(a, "Z"), "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + a, "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n, "P0001", stornirano},
+        {kZProdavac, "UPDATE FakturiranjeStavke SET IzlaznaKolicina = -1 WHERE ZaglavljeID = " + n, "P0001",
+         stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + n, "P0001", stornirano},
+        {kZProdavac,
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) VALUES (" +
+             n + ", 2, 2, 25)",
+         "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeZaglavljaReference WHERE RacunID = " + n, "P0001", stornirano},
+        {kZProdavac, "UPDATE FakturiranjeZaglavljaReference SET Storniranje = 0 WHERE RacunID = " + n,
+         "P0001", stornirano},
+        // The storno document's price and a line without a quantity stay its own to write.
+        {kZProdavac, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 24 WHERE ZaglavljeID = " + n, "",
+         "A: S 2×25 N: - -2×24 R: 1"},
+        // Posted, it holds as any posted document does.
+        {kZProdavac, status(a, "K"), "", "A: K 2×25 N: - -2×25 R: 1"},
+        {kZProdavac, status(a, "K") + cijenaA, "P0001", stornirano},
+        // The status control clears it (its right's path); then the storno is an open document again.
+        {kZKontrolor,
+         "SELECT welmo_putevi.OtvoriPut('status_dokumenta', ARRAY[" + a + "::uuid]); " + status(a, nullptr),
+         "", "A: - 2×25 N: - -2×25 R: 1"},
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const auto& c : slucajevi) {
+        pripremi();
+        ASSERT_EQ(stanjeNaredbe(*prodavac, zapisStorna + otvoriStorno + uS).toStdString(), "");
+        ASSERT_EQ(dokumenti(), stornirano);
+        EXPECT_EQ(stanjeNaredbe(*kao(c.tko), c.sql).toStdString(), c.state) << c.sql.toStdString();
+        EXPECT_EQ(dokumenti(), c.poslije) << c.sql.toStdString();
+    }
+    // Cleared by the controller, the storno is deleted by its clerk (its reference goes with it).
+    EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + n +
+                                           "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n)
+                  .toStdString(),
+              "");
+    EXPECT_EQ(dokumenti(), "A: - 2×25 N: x R: 0");
+
+    // A document cancelled before the upgrade (written by the owner, who opens no path) is held once
+    // the upgrade's scripts run again over it.
+    pripremi();
+    vlasnik()->Execute(zapisStorna + uS);
+    ASSERT_EQ(stanjeNaredbe(*prodavac, cijenaA).toStdString(), "");
+    vlasnik()->Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 25 WHERE ZaglavljeID = " + a);
+    for (const schema::Script& s : schema::bundledScripts())
+        if (s.number == 1593 || s.number == 1594)
+            vlasnik()->Execute(s.sql);
+    EXPECT_EQ(stanjeNaredbe(*prodavac, cijenaA).toStdString(), "P0001");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n).toStdString(),
+              "P0001");
+    EXPECT_EQ(dokumenti(), stornirano);
 }
