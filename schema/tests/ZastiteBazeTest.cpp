@@ -20,6 +20,7 @@ const QString kZAdministrator = "zastita_korisnici_" + kPid; // may administer u
 const QString kZSkladistar = "zastita_skladistar_" + kPid;   // may change stock documents
 const QString kZKontrolor = "zastita_kontrolor_" + kPid;     // settings and the control of statuses
 const QString kZProdavac = "zastita_prodavac_" + kPid;       // adds sales documents (and their stornos)
+const QString kZKasa = "zastita_kasa_" + kPid;               // works at the till
 const QString kLozinka = "Zastita-1";
 
 const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
@@ -43,15 +44,15 @@ protected:
     static void SetUpTestSuite() {
         testsupport::suiteParams();
         for (const QString& u :
-             {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor, kZProdavac})
+             {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor, kZProdavac, kZKasa})
             testsupport::kreirajKorisnikaPrograma(u, kLozinka);
         auto su = vlasnik();
         const struct {
             const QString& ime;
             int postavke;
             int korisnici;
-        } prava[] = {{kZVoditelj, 1, 0},   {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0},
-                     {kZSkladistar, 0, 0}, {kZKontrolor, 1, 0},     {kZProdavac, 0, 0}};
+        } prava[] = {{kZVoditelj, 1, 0},  {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}, {kZSkladistar, 0, 0},
+                     {kZKontrolor, 1, 0}, {kZProdavac, 0, 0},      {kZKasa, 0, 0}};
         for (const auto& p : prava)
             su->Execute(
                 QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
@@ -74,6 +75,13 @@ protected:
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT u.uid, m.ID, 1, 1, 1, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
             kZProdavac + "' AND m.Naziv = 'Prodaja'");
+        // The till's cashier has "Pristup" of the till and nothing more.
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'POS blagajna', 'POS' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'POS blagajna')");
+        su->Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT u.uid, m.ID, 1, 0, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+            kZKasa + "' AND m.Naziv = 'POS blagajna'");
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
@@ -1537,4 +1545,215 @@ TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
     EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n).toStdString(),
               "P0001");
     EXPECT_EQ(dokumenti(), stornirano);
+}
+
+
+namespace {
+
+// A unit with two tills on 19.12.2026, the first booking into the unit's day document kind, the
+// second into another kind; the till day's status rows of each case are the owner's.
+struct DanBlagajne {
+    QString ro = "'00000000-0000-0000-0000-0000000000e5'";
+    QString pj = "'00000000-0000-0000-0000-0000000000e1'";
+    QString dok = "'00000000-0000-0000-0000-0000000000e2'";
+    QString drugiDok = "'00000000-0000-0000-0000-0000000000e7'";
+    QString blagajna = "'00000000-0000-0000-0000-0000000000e3'";
+    QString druga = "'00000000-0000-0000-0000-0000000000e4'";
+    QString dokument = "'00000000-0000-0000-0000-0000000000e6'";
+
+    void pripremi(ado::TADOConnection& su) const {
+        su.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES (" + ro +
+                   ", 'Kavana d.o.o.') ON CONFLICT DO NOTHING");
+        su.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv) VALUES (" + pj +
+                   ", " + ro + ", 'Kavana') ON CONFLICT DO NOTHING");
+        su.Execute("INSERT INTO FakturiranjeDokumenti (ID, Naziv) VALUES (" + dok + ", 'Prodaja POS'), (" +
+                   drugiDok + ", 'Prodaja šank') ON CONFLICT DO NOTHING");
+        su.Execute("INSERT INTO POSBlagajnaBlagajne (ID, PoslovnaJedinicaID, DefDokumentFakturiranjaID) "
+                   "VALUES (" +
+                   blagajna + ", " + pj + ", " + dok + "), (" + druga + ", " + pj + ", " + drugiDok +
+                   ") ON CONFLICT DO NOTHING");
+        su.Execute("DELETE FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " + pj +
+                   "; DELETE FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = " + pj +
+                   "; DELETE FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = " + pj +
+                   "; DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + dokument +
+                   "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + dokument);
+    }
+    QString status(const QString& till, const char* datum, const char* zakljucena) const {
+        return QString("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+                       "Zakljucena, GotovinaEUR) VALUES (%1, %2, '%3', %4, 40); ")
+            .arg(pj, till, datum, zakljucena);
+    }
+    QString statusProdaje(const char* datum, const char* zakljucena) const {
+        return QString("INSERT INTO FakturiranjeStatusiBlagajne (PoslovnaJedinicaID, DokumentID, Datum, "
+                       "Zakljucena, GotovinaEUR) VALUES (%1, %2, '%3', %4, 40); ")
+            .arg(pj, dok, datum, zakljucena);
+    }
+    // A receipt of the till that day, booked into the day's document.
+    QString racun(const QString& till) const {
+        return "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "POSBlagajnaBlagajnaID, Datum, Broj, GeneriranFakturiranjeZaglavljaID) VALUES (" +
+               ro + ", " + pj + ", " + till + ", '2026-12-19', 8, " + dokument + "); ";
+    }
+    QString noviDokument() const {
+        return "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum, Broj, StatusKnjizenjaID) VALUES (" +
+               dokument + ", " + ro + ", " + pj + ", " + dok +
+               ", '2026-12-19', 1, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1)); "
+               "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne', ARRAY[" +
+               dokument +
+               "::uuid]); INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" +
+               dokument + ", 1, 7)";
+    }
+};
+
+} // namespace
+
+// The till's booking writes the day's document of its till day while that day is open: once the
+// closing of a till booking into it (by its default kind or by a receipt of the till) or of the
+// cash-sales register of its kind has marked the day, the path no longer opens for it, neither
+// for the document the booking made nor for a new one.
+TEST_F(ZastiteBaze, AClosedTillDaysDocumentIsNoLongerOpenToTheBooking) {
+    const DanBlagajne d;
+    {
+        auto su = vlasnik();
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    }
+    const QString jos =
+        "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne', ARRAY[" + d.dokument +
+        "::uuid]); UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + d.dokument;
+    const auto cijena = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT string_agg(IzlaznaCijena::numeric(9, 0)::text, ',') FROM "
+                            "FakturiranjeStavke WHERE ZaglavljeID = " +
+                            d.dokument)
+            .toString()
+            .toStdString();
+    };
+    const struct {
+        QString stanjeDana; // the owner's rows after the booking made the document
+        const char* state;
+        const char* cijena;
+    } slucajevi[] = {
+        {"", "", "1"},
+        {d.status(d.blagajna, "2026-12-19", "0"), "", "1"},
+        {d.status(d.blagajna, "2026-12-19", "NULL"), "", "1"},
+        {d.status(d.blagajna, "2026-12-19", "1"), "P0001", "7"},
+        {d.status(d.blagajna, "2026-12-19 00:00:00", "1") + d.status(d.blagajna, "2026-12-20", "0"), "P0001",
+         "7"},
+        // Another day of the till, another till of the unit with its own kind.
+        {d.status(d.blagajna, "2026-12-18", "1"), "", "1"},
+        {d.status(d.druga, "2026-12-19", "1"), "", "1"},
+        // That till's receipt booked into the document binds it to that till's day.
+        {d.status(d.druga, "2026-12-19", "1") + d.racun(d.druga), "P0001", "7"},
+        {d.status(d.druga, "2026-12-19", "0") + d.racun(d.druga), "", "1"},
+        {d.statusProdaje("2026-12-19", "1"), "P0001", "7"},
+        {d.statusProdaje("2026-12-19", "0"), "", "1"},
+    };
+    auto kasa = kao(kZKasa);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.stanjeDana.toStdString());
+        d.pripremi(*vlasnik());
+        ASSERT_EQ(stanjeNaredbe(*kasa, d.noviDokument()).toStdString(), "");
+        if (!c.stanjeDana.isEmpty())
+            vlasnik()->Execute(c.stanjeDana);
+        EXPECT_EQ(stanjeNaredbe(*kasa, jos).toStdString(), c.state);
+        EXPECT_EQ(cijena(), c.cijena);
+    }
+    // A new document of a closed day takes no line either.
+    d.pripremi(*vlasnik());
+    vlasnik()->Execute(d.status(d.blagajna, "2026-12-19", "1"));
+    EXPECT_EQ(stanjeNaredbe(*kasa, d.noviDokument()).toStdString(), "P0001");
+    EXPECT_EQ(cijena(), "");
+}
+
+// A closed till day stays closed for program users: its status row keeps its mark and its amounts
+// and is not deleted, and the day takes no second row; an open day is theirs to change and to
+// close, and the closing transaction writes the cash split into the row it closed. The owner's
+// maintenance may reopen it.
+TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
+    const DanBlagajne d;
+    const QString pos = "POSBlagajnaStatusiBlagajne";
+    const QString prodaja = "FakturiranjeStatusiBlagajne";
+    const auto gdje = [&](const char* datum) {
+        return " WHERE PoslovnaJedinicaID = " + d.pj + " AND Datum = '" + datum + "'";
+    };
+    // "19 1 40 / 20 0 40 | 19 1 40 / 20 0 40": day, mark and counted euro of the till's rows, then
+    // of the register's, as the owner reads them.
+    const auto stanjeDana = [&] {
+        QString r;
+        for (const QString& t : {pos, prodaja})
+            r += vlasnik()
+                     ->ExecuteScalar(
+                         "SELECT string_agg(to_char(Datum, 'DD') || ' ' || coalesce(Zakljucena::text, "
+                         "'-') || ' ' || coalesce(GotovinaEUR::numeric(9, 0)::text, '-'), ' / ' "
+                         "ORDER BY Datum) FROM " +
+                         t + " WHERE PoslovnaJedinicaID = " + d.pj)
+                     .toString() +
+                 (t == pos ? " | " : "");
+        return r.toStdString();
+    };
+    const char* pocetno = "19 1 40 / 20 0 40 | 19 1 40 / 20 0 40";
+    const struct {
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        {"UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
+        {"UPDATE " + pos + " SET Zakljucena = NULL WHERE PoslovnaJedinicaID = " + d.pj, "P0001", pocetno},
+        {"UPDATE " + pos + " SET Datum = '2026-12-25' WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"UPDATE " + pos + " SET GotovinaEUR = 1 WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"DELETE FROM " + pos + gdje("2026-12-19"), "P0001", pocetno},
+        {d.status(d.blagajna, "2026-12-19 08:00", "0"), "P0001", pocetno},
+        {"UPDATE " + pos + " SET Datum = '2026-12-19'" + gdje("2026-12-20"), "P0001", pocetno},
+        {"UPDATE " + prodaja + " SET Zakljucena = 0 WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"UPDATE " + prodaja + " SET IznosPologa = 5 WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
+        {d.statusProdaje("2026-12-19", "0"), "P0001", pocetno},
+        // The open day: changed, deleted, closed with its cash split in the closing transaction.
+        {"UPDATE " + pos + " SET GotovinaEUR = 45 WHERE Zakljucena = 0 AND PoslovnaJedinicaID = " + d.pj, "",
+         "19 1 40 / 20 0 45 | 19 1 40 / 20 0 40"},
+        {"DELETE FROM " + prodaja + gdje("2026-12-20"), "", "19 1 40 / 20 0 40 | 19 1 40"},
+        {"UPDATE " + pos + " SET Zakljucena = 1 WHERE Zakljucena = 0; UPDATE " + pos +
+             " SET GotovinaEUR = 52 WHERE Datum = '2026-12-20'",
+         "", "19 1 40 / 20 1 52 | 19 1 40 / 20 0 40"},
+        {"UPDATE " + prodaja + " SET Zakljucena = 1 WHERE Zakljucena = 0; UPDATE " + prodaja +
+             " SET GotovinaEUR = 52, IznosPologaNaKrajuEUR = 10 WHERE Datum = '2026-12-20'",
+         "", "19 1 40 / 20 0 40 | 19 1 40 / 20 1 52"},
+        // Closing in the same transaction does not open another closed day's cash.
+        {"UPDATE " + pos + " SET Zakljucena = 1 WHERE Zakljucena = 0; UPDATE " + pos +
+             " SET GotovinaEUR = 52 WHERE PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+    };
+    const QString pocetak = d.status(d.blagajna, "2026-12-19", "1") +
+                            d.status(d.blagajna, "2026-12-20", "0") + d.statusProdaje("2026-12-19", "1") +
+                            d.statusProdaje("2026-12-20", "0");
+    auto kasa = kao(kZKasa);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sql.toStdString());
+        d.pripremi(*vlasnik());
+        vlasnik()->Execute(pocetak);
+        ASSERT_EQ(stanjeDana(), pocetno);
+        EXPECT_EQ(stanjeNaredbe(*kasa, c.sql).toStdString(), c.state);
+        EXPECT_EQ(stanjeDana(), c.poslije);
+    }
+    // Closed in an earlier transaction, the cash split is kept.
+    d.pripremi(*vlasnik());
+    vlasnik()->Execute(pocetak);
+    ASSERT_EQ(
+        stanjeNaredbe(*kasa, "UPDATE " + pos +
+                                 " SET Zakljucena = 1 WHERE Zakljucena = 0 AND PoslovnaJedinicaID = " + d.pj)
+            .toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*kasa, "UPDATE " + pos + " SET GotovinaEUR = 60 WHERE Datum = '2026-12-20'")
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(stanjeDana(), "19 1 40 / 20 1 40 | 19 1 40 / 20 0 40");
+    // The owner's maintenance reopens a day.
+    vlasnik()->Execute("UPDATE " + pos + " SET Zakljucena = 0 WHERE PoslovnaJedinicaID = " + d.pj);
+    EXPECT_EQ(stanjeDana(), "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40");
 }
