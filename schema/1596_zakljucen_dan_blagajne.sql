@@ -1,7 +1,9 @@
--- A closed till day stays closed: only a closing marks a day (`Zakljucena` = 1) and nothing
--- clears it. For program users a closed status row of the till (`POSBlagajnaStatusiBlagajne`) or
--- of the cash-sales register (`FakturiranjeStatusiBlagajne`) keeps every column and cannot be
--- deleted, and a closed day takes no further status row; the owner's maintenance is not held.
+-- A closed till day stays closed: a closing marks a day (`Zakljucena` = 1), and only a user who
+-- may clear a closed document's status (the rights of the status control, `status_dokumenta`)
+-- reopens, corrects or deletes it by hand in the status forms. For other program users a closed
+-- status row of the till (`POSBlagajnaStatusiBlagajne`) or of the cash-sales register
+-- (`FakturiranjeStatusiBlagajne`) keeps every column and cannot be deleted, and a closed day takes
+-- no further status row; the owner's maintenance is not held.
 -- The transaction that closed the row writes the day's cash split into it (counted cash, float at
 -- the start and at the end, in kuna and euro) after the mark; a repeated closing writes none.
 
@@ -21,6 +23,8 @@ DECLARE
     kolona text := CASE WHEN TG_TABLE_NAME = 'posblagajnastatusiblagajne' THEN 'posblagajnaid' ELSE 'dokumentid' END;
     gotovina text[] := ARRAY['gotovinahrk', 'gotovinaeur', 'iznospologahrk', 'iznospologaeur',
                              'iznospologanakrajuhrk', 'iznospologanakrajueur'];
+    -- Who may still do it, for the message.
+    kontrola text := E'\r\n\r\nZaključeni dan ispravlja ili briše korisnik s pravom kontrole statusa dokumenata.';
     stari jsonb;
     novi jsonb;
     zatvoren boolean;
@@ -29,8 +33,8 @@ BEGIN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'DELETE' THEN
-        IF OLD.Zakljucena = 1 THEN
-            RAISE EXCEPTION 'Dan blagajne je zaključen i ne može se obrisati.';
+        IF OLD.Zakljucena = 1 AND NOT welmo_putevi.SmijeNaPut('status_dokumenta') THEN
+            RAISE EXCEPTION 'Dan blagajne je zaključen i ne može se obrisati.%', kontrola;
         END IF;
         RETURN OLD;
     END IF;
@@ -44,8 +48,8 @@ BEGIN
                 stari := stari - gotovina;
                 novi := novi - gotovina;
             END IF;
-            IF stari IS DISTINCT FROM novi THEN
-                RAISE EXCEPTION 'Dan blagajne je zaključen i ne može se mijenjati ni ponovno otvoriti.';
+            IF stari IS DISTINCT FROM novi AND NOT welmo_putevi.SmijeNaPut('status_dokumenta') THEN
+                RAISE EXCEPTION 'Dan blagajne je zaključen i ne može se mijenjati ni ponovno otvoriti.%', kontrola;
             END IF;
             RETURN NEW;
         END IF;
@@ -59,8 +63,8 @@ BEGIN
                        TG_TABLE_NAME, kolona)
             INTO zatvoren
             USING NEW.PoslovnaJedinicaID, (novi ->> kolona)::uuid, NEW.Datum, NEW.ID;
-        IF zatvoren THEN
-            RAISE EXCEPTION 'Dan blagajne je zaključen i ne može se ponovno otvoriti.';
+        IF zatvoren AND NOT welmo_putevi.SmijeNaPut('status_dokumenta') THEN
+            RAISE EXCEPTION 'Dan blagajne je zaključen i ne može se ponovno otvoriti.%', kontrola;
         END IF;
     END IF;
     IF NEW.Zakljucena = 1 THEN

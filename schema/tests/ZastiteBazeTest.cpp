@@ -1547,7 +1547,6 @@ TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
     EXPECT_EQ(dokumenti(), stornirano);
 }
 
-
 namespace {
 
 // A unit with two tills on 19.12.2026, the first booking into the unit's day document kind, the
@@ -1756,4 +1755,34 @@ TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
     // The owner's maintenance reopens a day.
     vlasnik()->Execute("UPDATE " + pos + " SET Zakljucena = 0 WHERE PoslovnaJedinicaID = " + d.pj);
     EXPECT_EQ(stanjeDana(), "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40");
+
+    // A user who may clear a closed document's status corrects a closed day by hand; the settings
+    // right alone does not.
+    const struct {
+        const QString& ime;
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } kontrola[] = {
+        {kZKontrolor, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "",
+         "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, "UPDATE " + pos + " SET GotovinaEUR = 35" + gdje("2026-12-19"), "",
+         "19 1 35 / 20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, "DELETE FROM " + pos + gdje("2026-12-19"), "", "20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, d.status(d.blagajna, "2026-12-19 08:00", "0"), "",
+         "19 1 40 / 19 0 40 / 20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, "UPDATE " + prodaja + " SET Zakljucena = 0" + gdje("2026-12-19"), "",
+         "19 1 40 / 20 0 40 | 19 0 40 / 20 0 40"},
+        {kZKontrolor, "DELETE FROM " + prodaja + gdje("2026-12-19"), "", "19 1 40 / 20 0 40 | 20 0 40"},
+        {kZVoditelj, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
+        {kZVoditelj, "DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
+    };
+    for (const auto& c : kontrola) {
+        SCOPED_TRACE((c.ime + ": " + c.sql).toStdString());
+        d.pripremi(*vlasnik());
+        vlasnik()->Execute(pocetak);
+        ASSERT_EQ(stanjeDana(), pocetno);
+        EXPECT_EQ(stanjeNaredbe(*kao(c.ime), c.sql).toStdString(), c.state);
+        EXPECT_EQ(stanjeDana(), c.poslije);
+    }
 }
