@@ -2,9 +2,10 @@
 -- open: once the closing of a till that books into it has marked its day
 -- (`POSBlagajnaStatusiBlagajne.Zakljucena`), or the cash-sales register of its document kind has
 -- closed that day (`FakturiranjeStatusiBlagajne.Zakljucena`), the document is the booking's no
--- more. A till books into the document when the document is of the till's default kind, or when
--- a receipt of the till is booked into it. A day without a closed status row is open, as the
--- receipt issue takes it.
+-- more. A till books into the document when a receipt of the till is booked into it, or when the
+-- document is of the till's default kind; by kind alone the document is bound once every till of
+-- the unit that books that kind has closed the day, so that a second till still selling keeps
+-- booking into it. A day without a closed status row is open, as the receipt issue takes it.
 
 CREATE OR REPLACE FUNCTION welmo_putevi.DanBlagajneOtvoren(kljuc uuid) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -15,9 +16,24 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                           AND s.Datum < date_trunc('day', z.Datum) + interval '1 day'
                           AND s.Zakljucena = 1
                         WHERE z.ID = DanBlagajneOtvoren.kljuc
-                          AND (EXISTS (SELECT 1 FROM public.POSBlagajnaBlagajne b
-                                        WHERE b.ID = s.POSBlagajnaID
-                                          AND b.DefDokumentFakturiranjaID = z.DokumentFakturiranjaID)
+                          AND ((EXISTS (SELECT 1 FROM public.POSBlagajnaBlagajne b
+                                         WHERE b.ID = s.POSBlagajnaID
+                                           AND b.DefDokumentFakturiranjaID = z.DokumentFakturiranjaID)
+                                -- by kind only once no other till of the unit booking that kind is still open that day
+                                AND NOT EXISTS (SELECT 1 FROM public.POSBlagajnaBlagajne o
+                                                 WHERE o.DefDokumentFakturiranjaID = z.DokumentFakturiranjaID
+                                                   AND (o.PoslovnaJedinicaID = z.PoslovnaJedinicaID
+                                                        OR EXISTS (SELECT 1 FROM public.POSBlagajnaStatusiBlagajne t
+                                                                    WHERE t.POSBlagajnaID = o.ID
+                                                                      AND t.PoslovnaJedinicaID = z.PoslovnaJedinicaID
+                                                                      AND t.Datum >= date_trunc('day', z.Datum)
+                                                                      AND t.Datum < date_trunc('day', z.Datum) + interval '1 day'))
+                                                   AND NOT EXISTS (SELECT 1 FROM public.POSBlagajnaStatusiBlagajne t
+                                                                    WHERE t.POSBlagajnaID = o.ID
+                                                                      AND t.PoslovnaJedinicaID = z.PoslovnaJedinicaID
+                                                                      AND t.Datum >= date_trunc('day', z.Datum)
+                                                                      AND t.Datum < date_trunc('day', z.Datum) + interval '1 day'
+                                                                      AND t.Zakljucena = 1)))
                                OR EXISTS (SELECT 1 FROM public.POSBlagajnaZaglavlja r
                                            WHERE r.RadnaOrganizacijaID = z.RadnaOrganizacijaID
                                              AND r.PoslovnaJedinicaID = s.PoslovnaJedinicaID

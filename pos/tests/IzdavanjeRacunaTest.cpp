@@ -1183,6 +1183,54 @@ TEST_F(IzdavanjeRacuna, AClosedTillDayKeepsItsDocumentAndTheNextDayBooksAnew) {
     EXPECT_EQ(dokument(drugi), "Z 5.70 3.20,2.50");
 }
 
+// Two tills of a unit book the same document kind: the other till closing its day while this one
+// still sells leaves the day's document to this till; its next receipt is booked and confirmed,
+// and its own closing closes the day and the document with both receipts.
+TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillStillSelling) {
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
+        "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    const QString druga = postest::id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
+                                         "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
+                                         "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+                                             g(b.blagajna));
+    for (const QString& till : {b.blagajna, druga})
+        c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+                  "Zakljucena, IznosPologa) VALUES (" +
+                  g(b.pj) + ", " + g(till) + ", '" + b.datum.toString(Qt::ISODate) + "', 0, 50)");
+    pos::IzdavanjeRacuna izdavanje(c);
+    const auto izdaj = [&](int pozicija) {
+        racun(c, pozicija, {5.70, 0, 5.70});
+        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        return ishod.FakturiranjeZaglavljeID;
+    };
+    const auto zakljuci = [&](const QString& till) {
+        pos::UvjetiSalda u;
+        u.RadnaOrganizacijaID = b.ro;
+        u.PoslovnaJedinicaID = b.pj;
+        u.BlagajnaID = till;
+        u.Datum = b.datum;
+        return pos::ZakljucakBlagajne(c).Zakljuci(u, false);
+    };
+    const QString prvi = izdaj(1);
+    ASSERT_EQ(zakljuci(druga), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(izdaj(2), prvi);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiZapis, 0) = 0"), 0);
+    ASSERT_EQ(zakljuci(b.blagajna), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne WHERE Zakljucena = 1"), 2);
+    EXPECT_EQ(
+        jedna("SELECT s.Oznaka || ' ' || h.Gotovina::numeric(9, 2) || ' ' || (SELECT string_agg("
+              "l.IzlazniIznos::numeric(9, 2)::text, ',' ORDER BY l.RedniBroj) FROM FakturiranjeStavke l "
+              "WHERE l.ZaglavljeID = h.ID) FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON "
+              "s.ID = h.StatusKnjizenjaID WHERE h.ID = '" +
+              prvi + "'")
+            .toString()
+            .toStdString(),
+        "Z 11.40 6.40,5.00");
+}
+
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     // A till and a header without a document kind: no number can be given.
     c.Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = NULL");
