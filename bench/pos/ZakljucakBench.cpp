@@ -86,7 +86,7 @@ void BM_TillClosing(benchmark::State& state) {
         if (pos::ZakljucakBlagajne(c).Zakljuci(u, p.bioZakljucen) != pos::IshodZakljucka::Zakljucen)
             state.SkipWithError("the day was not closed");
         state.PauseTiming();
-        c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+        testsupport::connOwner().Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
         state.ResumeTiming();
     }
 }

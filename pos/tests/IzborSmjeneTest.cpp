@@ -55,7 +55,7 @@ protected:
     QString ro, drugi, pj, printer, blagajna2;
 
     void SetUp() override {
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute("DELETE FROM POSBlagajnaSmjene");
         ro = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Konoba d.o.o.')");
         drugi = redakIzbora(c, "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
@@ -231,7 +231,7 @@ TEST_F(IzborSmjene, ClosedDayBlocksAndAnEarlierOpenDayMovesTheDate) {
 
     // Days 6 and 8 left open: each "&Izaberi" moves one day back, so the cashier ends on the
     // earliest open day.
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     dan(QDate(2026, 3, 6), false);
     dan(QDate(2026, 3, 8), false);
     dijalozi.answer(QMessageBox::Ok, "POZOR!\r\n\r\nBlagajna nije zaključena za datum 08.03.2026.!");

@@ -3,6 +3,7 @@
 // against the fake fiscal service; the service down; the issuing process stopped at each step
 // and the program started again; and twenty connections of one till issuing at once.
 #include "pos/naplata/IzdavanjeRacuna.h"
+#include "platform/ado/EDatabaseError.h"
 #include "pos/naplata/IspisRacuna.h"
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/PartnerPoOIB.h"
@@ -587,7 +588,7 @@ TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstation
 // receipt's VAT as it was rung up: paid again without the delivery, it is issued at the goods'
 // own rates (coffee 25 %, juice 13 %), not at the delivery's 25 %.
 TEST_F(IzdavanjeRacuna, ADeliveryWhoseReceiptIsNotWrittenLeavesTheItemsVatAsRungUp) {
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
               "VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 1)");
@@ -607,7 +608,7 @@ TEST_F(IzdavanjeRacuna, ADeliveryWhoseReceiptIsNotWrittenLeavesTheItemsVatAsRung
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(jedna(stope + b.t.Stavke + " WHERE Pozicija = 1").toString(), "25.00 13.00");
 
-    c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
     pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.ponudiDostavu = true;
@@ -695,7 +696,7 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
     ado::TADOConnection kasa;
     kasa.Open(p);
     auto zakljucak = testsupport::newConnection();
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
               "VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
@@ -731,7 +732,7 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
 
     // Reopened, the day takes the receipt; a closing started while it is being issued waits
     // for it and closes the day with it.
-    c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
     pos::IzdavanjeRacuna izdaj(kasa);
     std::thread zatvaranje;
     std::atomic<bool> zatvoreno{false};
@@ -1090,7 +1091,7 @@ TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDoc
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiZapis, 0) = 0"), 0);
 
     // The day's closing closes the document the till books into, not the posted one before it.
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
               "VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
@@ -1102,6 +1103,132 @@ TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDoc
     ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
     EXPECT_EQ(dokument(prvi), "K 5.70 | 1:2=3.20 2:1=2.50");
     EXPECT_EQ(dokument(treci), "Z 5.70 | 1:2=3.20 2:1=2.50");
+}
+
+// A closed till day binds its document: the cashier's plain connection no longer opens the
+// booking's path for it, nor reopens the day; the closing repeated writes nothing new and the
+// next day's receipts go into a document of their own, closed by that day's closing.
+TEST_F(IzdavanjeRacuna, AClosedTillDayKeepsItsDocumentAndTheNextDayBooksAnew) {
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
+        "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    const QDate sutra = b.datum.addDays(1);
+    for (const QDate& d : {b.datum, sutra})
+        c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+                  "Zakljucena, IznosPologa) VALUES (" +
+                  g(b.pj) + ", " + g(b.blagajna) + ", '" + d.toString(Qt::ISODate) + "', 0, 50)");
+    pos::IzdavanjeRacuna izdavanje(c);
+    const auto izdaj = [&](int pozicija, const QDate& d) {
+        racun(c, pozicija, {5.70, 0, 5.70});
+        c.Execute("UPDATE " + b.t.Zaglavlja + " SET Datum = '" + d.toString(Qt::ISODate) +
+                  "' WHERE Pozicija = " + QString::number(pozicija));
+        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        return ishod.FakturiranjeZaglavljeID;
+    };
+    const auto zakljuci = [&](const QDate& d, bool bio) {
+        pos::UvjetiSalda u;
+        u.RadnaOrganizacijaID = b.ro;
+        u.PoslovnaJedinicaID = b.pj;
+        u.BlagajnaID = b.blagajna;
+        u.Datum = d;
+        return pos::ZakljucakBlagajne(c).Zakljuci(u, bio);
+    };
+    // "<day> <closed>" of the till's status rows, and "<status> <cash> <lines>" of a document.
+    const auto dani = [&] {
+        return jedna("SELECT string_agg(to_char(Datum, 'DD') || ' ' || Zakljucena, ', ' ORDER BY Datum) FROM "
+                     "POSBlagajnaStatusiBlagajne")
+            .toString()
+            .toStdString();
+    };
+    const auto dokument = [&](const QString& id) {
+        return jedna(
+                   "SELECT s.Oznaka || ' ' || h.Gotovina::numeric(9, 2) || ' ' || (SELECT string_agg("
+                   "l.IzlazniIznos::numeric(9, 2)::text, ',' ORDER BY l.RedniBroj) FROM FakturiranjeStavke l "
+                   "WHERE l.ZaglavljeID = h.ID) FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON "
+                   "s.ID = h.StatusKnjizenjaID WHERE h.ID = '" +
+                   id + "'")
+            .toString()
+            .toStdString();
+    };
+    const auto prepisi = [&](const QString& id) {
+        try {
+            c.Execute("SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne', ARRAY['" + id +
+                      "'::uuid]); UPDATE FakturiranjeStavke SET IzlazniIznos = 0.01 WHERE ZaglavljeID = '" +
+                      id + "'");
+            return true;
+        } catch (const ado::EDatabaseError&) {
+            return false;
+        }
+    };
+    const QString prvi = izdaj(1, b.datum);
+    EXPECT_EQ(izdaj(2, b.datum), prvi);
+    ASSERT_EQ(zakljuci(b.datum, false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(dani(),
+              b.datum.toString("dd").toStdString() + " 1, " + sutra.toString("dd").toStdString() + " 0");
+    EXPECT_FALSE(prepisi(prvi));
+    EXPECT_THROW(c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0"), ado::EDatabaseError);
+    EXPECT_THROW(c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne WHERE Zakljucena = 1"),
+                 ado::EDatabaseError);
+    EXPECT_EQ(zakljuci(b.datum, true), pos::IshodZakljucka::PonovljenZakljucak);
+    EXPECT_EQ(dokument(prvi), "Z 11.40 6.40,5.00");
+
+    const QString drugi = izdaj(3, sutra);
+    EXPECT_NE(drugi, prvi);
+    EXPECT_EQ(zakljuci(sutra, false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(dani(),
+              b.datum.toString("dd").toStdString() + " 1, " + sutra.toString("dd").toStdString() + " 1");
+    EXPECT_EQ(dokument(prvi), "Z 11.40 6.40,5.00");
+    EXPECT_EQ(dokument(drugi), "Z 5.70 3.20,2.50");
+}
+
+// Two tills of a unit book the same document kind: the other till closing its day while this one
+// still sells leaves the day's document to this till; its next receipt is booked and confirmed,
+// and its own closing closes the day and the document with both receipts.
+TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillStillSelling) {
+    testsupport::vlasnikVeze(c).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen' WHERE NOT EXISTS (SELECT 1 "
+        "FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    const QString druga = postest::id(c, "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka, "
+                                         "DefDokumentFakturiranjaID) SELECT RadnaOrganizacijaID, 4, "
+                                         "DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = " +
+                                             g(b.blagajna));
+    for (const QString& till : {b.blagajna, druga})
+        c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+                  "Zakljucena, IznosPologa) VALUES (" +
+                  g(b.pj) + ", " + g(till) + ", '" + b.datum.toString(Qt::ISODate) + "', 0, 50)");
+    pos::IzdavanjeRacuna izdavanje(c);
+    const auto izdaj = [&](int pozicija) {
+        racun(c, pozicija, {5.70, 0, 5.70});
+        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        return ishod.FakturiranjeZaglavljeID;
+    };
+    const auto zakljuci = [&](const QString& till) {
+        pos::UvjetiSalda u;
+        u.RadnaOrganizacijaID = b.ro;
+        u.PoslovnaJedinicaID = b.pj;
+        u.BlagajnaID = till;
+        u.Datum = b.datum;
+        return pos::ZakljucakBlagajne(c).Zakljuci(u, false);
+    };
+    const QString prvi = izdaj(1);
+    ASSERT_EQ(zakljuci(druga), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(izdaj(2), prvi);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiZapis, 0) = 0"), 0);
+    ASSERT_EQ(zakljuci(b.blagajna), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne WHERE Zakljucena = 1"), 2);
+    EXPECT_EQ(
+        jedna("SELECT s.Oznaka || ' ' || h.Gotovina::numeric(9, 2) || ' ' || (SELECT string_agg("
+              "l.IzlazniIznos::numeric(9, 2)::text, ',' ORDER BY l.RedniBroj) FROM FakturiranjeStavke l "
+              "WHERE l.ZaglavljeID = h.ID) FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON "
+              "s.ID = h.StatusKnjizenjaID WHERE h.ID = '" +
+              prvi + "'")
+            .toString()
+            .toStdString(),
+        "Z 11.40 6.40,5.00");
 }
 
 TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {

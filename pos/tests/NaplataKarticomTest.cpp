@@ -192,7 +192,7 @@ TEST_F(NaplataKarticom, AChargeWhoseReceiptIsNotWrittenIsReversedAndTheRetryChar
     int pozicija = 0;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
                   "Zakljucena) VALUES (" +
                   g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 1)");
@@ -231,7 +231,7 @@ TEST_F(NaplataKarticom, AChargeWhoseReceiptIsNotWrittenIsReversedAndTheRetryChar
         EXPECT_EQ(broj(bezRacuna), s.stornirano ? 0 : 1);
 
         // The retry, with the day open again: the card is charged once in all.
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         if (s.stornirano)
             terminal.dodaj(FakeCardTerminal::odobri());
         else
@@ -274,7 +274,7 @@ TEST_F(NaplataKarticom, AReversalWhoseEntryFailsStillTellsWhyTheReceiptWasNotIss
     vlasnik.Execute(
         "CREATE TRIGGER r75_odbij_storno BEFORE UPDATE OF Status ON POSBlagajnaZaglavljaPaymentPOS "
         "FOR EACH ROW WHEN (NEW.Status = 'REVERSED') EXECUTE FUNCTION r75_odbij_storno()");
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
               "VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 1)");
@@ -293,7 +293,7 @@ TEST_F(NaplataKarticom, AReversalWhoseEntryFailsStillTellsWhyTheReceiptWasNotIss
     d.btnPotvrdiBezIspisa->click();
     vlasnik.Execute("DROP TRIGGER r75_odbij_storno ON POSBlagajnaZaglavljaPaymentPOS");
     vlasnik.Execute("DROP FUNCTION r75_odbij_storno()");
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     ASSERT_FALSE(seam.shown().isEmpty());
     const QString prikazano = seam.shown().last().text;
     EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed()))

@@ -11,7 +11,9 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,105 @@ TEST(StatusiBlagajne, NewRowStartsTodayOnTheEntitysDefaultUnit) {
     EXPECT_EQ(f.qMain->FieldByName("Datum").AsDateTime().date(), QDate::currentDate());
     f.dbnPC->Button(framework::nbCancel)->click();
     EXPECT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
+    testsupport::postaviNeutralneKuke();
+}
+
+// A closed day is reopened, corrected or deleted in the till's and in the cash-sales register's
+// status form by a user who may clear a closed document's status ("Postavke" and
+// "KontrolaStatusaDokumenata"); the cashier is told why not and the row stays as it was.
+TEST(StatusiBlagajne, AClosedDayIsCorrectedByTheStatusControlAlone) {
+    const QString kontrolor = "statusi_kontrolor_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(kontrolor, "Statusi-1");
+    testsupport::connOwner().Execute(
+        "INSERT INTO Prava (ID, UserID, UserNAME, Postavke, KontrolaStatusaDokumenata) SELECT "
+        "gen_random_uuid(), uid, name, 1, 1 FROM sysusers WHERE login = '" +
+        kontrolor + "'");
+    testsupport::dajPravoModula("POS blagajna", "Pristup");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = kontrolor;
+    p.Password = "Statusi-1";
+    ado::TADOConnection vezaKontrolora;
+    vezaKontrolora.Open(p);
+
+    const QString zakljucen =
+        "\r\n\r\nZaključeni dan ispravlja ili briše korisnik s pravom kontrole statusa dokumenata.";
+    enum Radnja { Otvori, Gotovina, Obrisi };
+    const struct {
+        bool kontrola;
+        Radnja radnja;
+        QString poruka;
+        const char* poslije; // the closed day's mark and counted euro, as the owner reads them
+    } slucajevi[] = {
+        {false, Otvori, "Dan blagajne je zaključen i ne može se mijenjati ni ponovno otvoriti." + zakljucen,
+         "1 40.00"},
+        {false, Gotovina, "Dan blagajne je zaključen i ne može se mijenjati ni ponovno otvoriti." + zakljucen,
+         "1 40.00"},
+        {false, Obrisi,
+         "Ne može se obrisati.\r\n\r\nDan blagajne je zaključen i ne može se obrisati." + zakljucen,
+         "1 40.00"},
+        {true, Otvori, "", "0 40.00"},
+        {true, Gotovina, "", "1 38.50"},
+        {true, Obrisi, "", "-"},
+    };
+    // The till's form and the cash-sales register's, each over its own table.
+    const struct {
+        const char* klasa;
+        const char* modul;
+        QString tablica;
+        QString blagajna; // the till column and value, for the till's table
+    } forme[] = {{"TfrmPOSStatusiBlagajne", "POS blagajna", "POSBlagajnaStatusiBlagajne", "POSBlagajnaID"},
+                 {"TfrmFakturiranjeStatusiBlagajne", "Prodaja", "FakturiranjeStatusiBlagajne", ""}};
+    for (const auto& forma : forme)
+        for (const auto& s : slucajevi) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(forma.klasa).arg(s.kontrola).arg(s.radnja).toStdString());
+            testsupport::postaviNeutralneKuke();
+            auto& h = framework::shellHooks();
+            ado::TADOConnection& veza = s.kontrola ? vezaKontrolora : testsupport::connMain();
+            h.connMain = &veza;
+            testsupport::ScriptedDialogs seam;
+            Dan d;
+            const QString id = testsupport::connOwner()
+                                   .ExecuteScalar("INSERT INTO " + forma.tablica +
+                                                  " (PoslovnaJedinicaID, Datum, GotovinaEUR, "
+                                                  "Zakljucena" +
+                                                  (forma.blagajna.isEmpty() ? "" : ", " + forma.blagajna) +
+                                                  ") VALUES ('" + d.pj + "', '2026-03-14', 40, 1" +
+                                                  (forma.blagajna.isEmpty() ? "" : ", '" + d.blagajna + "'") +
+                                                  ") RETURNING ID")
+                                   .toString();
+            const auto stanje = [&] {
+                return testsupport::connOwner()
+                    .ExecuteScalar(
+                        "SELECT coalesce((SELECT Zakljucena || ' ' || GotovinaEUR::numeric(9, 2) FROM " +
+                        forma.tablica + " WHERE ID = '" + id + "'), '-')")
+                    .toString()
+                    .toStdString();
+            };
+            TfrmRegistarPOS f(nullptr, forma.modul, *NadjiRegistarPOS(forma.klasa), d.ro);
+            f.RunCreate();
+            f.show();
+            ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+            ASSERT_EQ(f.qMain->RecordCount(), 1);
+            if (s.radnja == Obrisi) {
+                seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+                f.dbnCommand->Button(framework::nbDelete)->click();
+            } else {
+                f.qMain->Edit();
+                if (s.radnja == Otvori)
+                    f.qMain->FieldByName("Zakljucena").SetAsInteger(0);
+                else
+                    f.qMain->FieldByName("GotovinaEUR").SetAsFloat(38.5);
+                f.dbnPC->Button(framework::nbPost)->click();
+            }
+            QStringList poruke; // what the user is told, the delete's question aside
+            for (const auto& m : seam.shown())
+                if (m.text != "Želite obrisati zapis?")
+                    poruke << m.text;
+            EXPECT_EQ(poruke.join("|").toStdString(), s.poruka.toStdString());
+            EXPECT_EQ(stanje(), s.poslije);
+            if (ado::InEditModes(f.qMain->State()))
+                f.dbnPC->Button(framework::nbCancel)->click();
+        }
     testsupport::postaviNeutralneKuke();
 }
 

@@ -244,6 +244,58 @@ TEST_F(Operacije, StornoNegatesToTheCentLinksAndMarksTheSourceByItsStatus) {
     }
 }
 
+// What the storno run leaves stays for the user who ran it (he may add sales documents, nothing
+// more): the cancelled source, open or closed before, keeps its lines and its "S", and the storno
+// document is not deleted nor its quantities changed; the storno's own price stays his to write.
+TEST_F(Operacije, AStornoLeavesTheCancelledSourceAndItsStornoAsItWroteThem) {
+    const QString storniran = "Dokument se ne može mijenjati jer je storniran.";
+    const QString storno_ = "Storno dokument se ne može brisati ni mijenjati dok je dokument koji stornira "
+                            "storniran.";
+    struct Pokusaj {
+        const char* naziv;
+        QString sql;    // %1 the source, %2 the storno document
+        QString poruka; // empty: written
+    };
+    const QList<Pokusaj> pokusaji{
+        {"the source's price", "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = %1",
+         storniran},
+        {"a line added to the source",
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (%1, 9, 1)",
+         storniran},
+        {"the source reopened", "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = %1",
+         storniran},
+        {"the storno deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = %2", storno_},
+        {"the storno's quantity", "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 0 WHERE ZaglavljeID = %2",
+         storno_},
+        {"the storno's reference", "DELETE FROM FakturiranjeZaglavljaReference WHERE RacunID = %2", storno_},
+        {"the storno's price", "UPDATE FakturiranjeStavke SET IzlaznaCijena = 9 WHERE ZaglavljeID = %2", ""},
+    };
+    for (const QString& status : {QString(), QString("Z")}) {
+        const SpremljeniDokument izvor = dokument(racun, QDate(2025, 12, 20), status);
+        const RezultatStorna r = StornoDokumenta(db()).Storniraj(storno(izvor.id), kSada);
+        ASSERT_EQ(oznaka(izvor.id), "S");
+        for (const Pokusaj& p : pokusaji) {
+            SCOPED_TRACE(status.toStdString() + ": " + p.naziv);
+            const QString prije = snimka();
+            QString poruka;
+            try {
+                db().Execute(QString(p.sql).replace("%1", lit(izvor.id)).replace("%2", lit(r.id)));
+            } catch (const ado::EDatabaseError& e) {
+                poruka = e.message();
+            }
+            EXPECT_TRUE(p.poruka.isEmpty() ? poruka.isEmpty() : poruka.contains(p.poruka))
+                << poruka.toStdString();
+            if (!p.poruka.isEmpty()) {
+                EXPECT_EQ(snimka(), prije);
+            }
+        }
+        EXPECT_EQ(tekst("SELECT string_agg(IzlaznaKolicina || '×' || IzlaznaCijena, ' ' ORDER BY RedniBroj) "
+                        "FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                        lit(izvor.id)),
+                  "3.0000×10.000000 1.0000×2.000000");
+    }
+}
+
 TEST_F(Operacije, StornoOfAReceiptPaidWithChangeClosesWithNothingToGiveBack) {
     // 40.00 paid 30.00 in cash and 10.00 by card; the buyer handed over 50.00 and got 10.00 back.
     const SpremljeniDokument izvor = dokument(gotovinskiRacun(), QDate(2026, 3, 1));

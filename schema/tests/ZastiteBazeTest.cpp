@@ -5,6 +5,7 @@
 // administrator makes them (KreirajKorisnika) and logs in with its own password.
 
 #include "platform/ado/TADOQuery.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ const QString kZAdministrator = "zastita_korisnici_" + kPid; // may administer u
 const QString kZSkladistar = "zastita_skladistar_" + kPid;   // may change stock documents
 const QString kZKontrolor = "zastita_kontrolor_" + kPid;     // settings and the control of statuses
 const QString kZProdavac = "zastita_prodavac_" + kPid;       // adds sales documents (and their stornos)
+const QString kZKasa = "zastita_kasa_" + kPid;               // works at the till
 const QString kLozinka = "Zastita-1";
 
 const QString kIzdan = "'00000000-0000-0000-0000-0000000000a1'";
@@ -42,15 +44,15 @@ protected:
     static void SetUpTestSuite() {
         testsupport::suiteParams();
         for (const QString& u :
-             {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor, kZProdavac})
+             {kZBlagajnik, kZVoditelj, kZAdministrator, kZSkladistar, kZKontrolor, kZProdavac, kZKasa})
             testsupport::kreirajKorisnikaPrograma(u, kLozinka);
         auto su = vlasnik();
         const struct {
             const QString& ime;
             int postavke;
             int korisnici;
-        } prava[] = {{kZVoditelj, 1, 0},   {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0},
-                     {kZSkladistar, 0, 0}, {kZKontrolor, 1, 0},     {kZProdavac, 0, 0}};
+        } prava[] = {{kZVoditelj, 1, 0},  {kZAdministrator, 0, 1}, {kZBlagajnik, 0, 0}, {kZSkladistar, 0, 0},
+                     {kZKontrolor, 1, 0}, {kZProdavac, 0, 0},      {kZKasa, 0, 0}};
         for (const auto& p : prava)
             su->Execute(
                 QString("INSERT INTO Prava (ID, UserID, UserNAME, Postavke, Korisnici) "
@@ -73,6 +75,13 @@ protected:
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT u.uid, m.ID, 1, 1, 1, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
             kZProdavac + "' AND m.Naziv = 'Prodaja'");
+        // The till's cashier has "Pristup" of the till and nothing more.
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'POS blagajna', 'POS' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'POS blagajna')");
+        su->Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT u.uid, m.ID, 1, 0, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
+            kZKasa + "' AND m.Naziv = 'POS blagajna'");
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
@@ -1003,8 +1012,11 @@ TEST_F(ZastiteBaze, APathOpenedForADocumentWritesThatDocumentOnly) {
         {kZProdavac, otvori("knjizenje_racuna_blagajne", a) + linijaA.mid(2), "P0001", "A: Z 25 B: Z 40"},
         // The documents the runs are for.
         {kZKontrolor, otvori("status_dokumenta", a) + status("NULL", a) + linijaA, "", "A: - 1 B: Z 40"},
-        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "",
-         "A: Z 25 B: S 1"},
+        // The storno's path moves its source to "S", whose lines then hold.
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b), "",
+         "A: Z 25 B: S 40"},
+        {kZProdavac, stornoOd(b) + otvori("storno_dokumenta", b) + status(statusa("S"), b) + linijaB, "P0001",
+         "A: Z 25 B: Z 40"},
         // Keys added by a second call of the same transaction.
         {kZKontrolor,
          otvori("status_dokumenta", a) + otvori("status_dokumenta", b) + status("NULL", a + ", " + b), "",
@@ -1391,4 +1403,386 @@ TEST_F(ZastiteBaze, TheOldPathQuestionsAreGone) {
                                   "prosrc ~* 'PutOtvoren\\(\\s*''[a-z_]+''(::text)?\\s*\\)'")
                   .toInt(),
               0);
+}
+
+// A closed document a sales clerk cancels from a plain connection with a storno of his own writing
+// (a header, its reference, a line taking the quantity back, the storno's path, "S") stays as the
+// storno left it: its lines are not rewritten, it does not leave "S" for an open or closed status,
+// and the storno document is not deleted, its quantities and its reference not changed. The
+// runs' moves to a status that holds pass; the status control clears "S", and then nothing of it
+// is held. A database upgraded with such a document already cancelled holds it too.
+TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
+    const QString a = "'00000000-0000-0000-0000-000000005a01'"; // closed, then cancelled
+    const QString n = "'00000000-0000-0000-0000-000000005a02'"; // the clerk's storno of it
+    const auto statusa = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    {
+        auto su = vlasnik();
+        for (const auto& [oznaka, naziv] : {std::pair{"Z", "Zaključen dokument"},
+                                            {"K", "Knjižen"},
+                                            {"R", "Rezerviran dokument"},
+                                            {"S", "Storniran dokument"}})
+            su->Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%2' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                            .arg(oznaka, naziv));
+    }
+    // The closed document A of 2 × 25,00, as the owner sets it up.
+    const auto pripremi = [&] {
+        auto su = vlasnik();
+        su->Execute("DELETE FROM FakturiranjeZaglavljaReference WHERE TemeljniDokumentID = " + a +
+                    " OR RacunID = " + n + "; DELETE FROM FakturiranjeStavke WHERE ZaglavljeID IN (" + a +
+                    ", " + n + "); DELETE FROM FakturiranjeZaglavlja WHERE ID IN (" + a + ", " + n + ")");
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, StatusKnjizenjaID) VALUES (" + a +
+                    ", 51, '2026-12-19', " + statusa("Z") + ")");
+        su->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+                    "VALUES (" +
+                    a + ", 1, 2, 25)");
+    };
+    // The clerk's storno of A in one transaction.
+    const QString zapisStorna =
+        "INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum) VALUES (" + n +
+        ", 52, '2026-12-19'); INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+        "Storniranje) VALUES (" +
+        a + ", " + n +
+        ", 1); INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) "
+        "VALUES (" +
+        n + ", 1, -2, 25); ";
+    const QString otvoriStorno =
+        "SELECT welmo_putevi.OtvoriPut('storno_dokumenta', ARRAY[" + a + "::uuid]); ";
+    const QString uS =
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + statusa("S") + " WHERE ID = " + a;
+    // "A: S 2×25 N: - -2×25 R: 1" as the owner reads them: each document's status ('-' for none)
+    // and lines (quantity × price), the storno references.
+    const auto dokumenti = [&] {
+        return vlasnik()
+            ->ExecuteScalar(
+                "SELECT string_agg(x.k || ': ' || coalesce((SELECT s.Oznaka::text FROM FakturiranjeZaglavlja "
+                "z "
+                "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = x.id), CASE WHEN EXISTS "
+                "(SELECT 1 FROM FakturiranjeZaglavlja z WHERE z.ID = x.id) THEN '-' ELSE 'x' END) || "
+                "coalesce(' ' || (SELECT string_agg(t.IzlaznaKolicina::numeric(9, 0) || '×' || "
+                "t.IzlaznaCijena::numeric(9, 0), ',' ORDER BY t.RedniBroj) FROM FakturiranjeStavke t WHERE "
+                "t.ZaglavljeID = x.id), ''), ' ' ORDER BY x.k) || ' R: ' || (SELECT count(*) FROM "
+                "FakturiranjeZaglavljaReference r WHERE r.TemeljniDokumentID = " +
+                a + " AND r.RacunID = " + n + " AND r.Storniranje = 1) FROM (VALUES ('A', " + a +
+                "::uuid), ('N', " + n + "::uuid)) x(k, id)")
+            .toString()
+            .toStdString();
+    };
+    const auto status = [&](const QString& kljuc, const char* oznaka) {
+        return "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+               (oznaka ? statusa(oznaka) : QString("NULL")) + " WHERE ID = " + kljuc + "; ";
+    };
+    const QString cijenaA = "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + a;
+    const char* stornirano = "A: S 2×25 N: - -2×25 R: 1";
+
+    // Each case one transaction of the sales clerk after his storno, or of the controller.
+    const struct {
+        const QString& tko;
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        {kZProdavac, cijenaA, "P0001", stornirano},
+        {kZProdavac,
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) VALUES (" +
+             a + ", 2, 1, 9)",
+         "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + a, "P0001", stornirano},
+        // Moved back, to open or to closed, it would be rewritten and its storno deleted.
+        {kZProdavac, status(a, nullptr) + cijenaA, "P0001", stornirano},
+        {kZProdavac, status(a, "R"), "P0001", stornirano},
+        {kZProdavac, status(a, "Z"), "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + a, "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n, "P0001", stornirano},
+        {kZProdavac, "UPDATE FakturiranjeStavke SET IzlaznaKolicina = -1 WHERE ZaglavljeID = " + n, "P0001",
+         stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + n, "P0001", stornirano},
+        {kZProdavac,
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, IzlaznaCijena) VALUES (" +
+             n + ", 2, 2, 25)",
+         "P0001", stornirano},
+        {kZProdavac, "DELETE FROM FakturiranjeZaglavljaReference WHERE RacunID = " + n, "P0001", stornirano},
+        {kZProdavac, "UPDATE FakturiranjeZaglavljaReference SET Storniranje = 0 WHERE RacunID = " + n,
+         "P0001", stornirano},
+        // The storno document's price and a line without a quantity stay its own to write.
+        {kZProdavac, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 24 WHERE ZaglavljeID = " + n, "",
+         "A: S 2×25 N: - -2×24 R: 1"},
+        // Posted, it holds as any posted document does.
+        {kZProdavac, status(a, "K"), "", "A: K 2×25 N: - -2×25 R: 1"},
+        {kZProdavac, status(a, "K") + cijenaA, "P0001", stornirano},
+        // The status control clears it (its right's path); then the storno is an open document again.
+        {kZKontrolor,
+         "SELECT welmo_putevi.OtvoriPut('status_dokumenta', ARRAY[" + a + "::uuid]); " + status(a, nullptr),
+         "", "A: - 2×25 N: - -2×25 R: 1"},
+    };
+    auto prodavac = kao(kZProdavac);
+    for (const auto& c : slucajevi) {
+        pripremi();
+        ASSERT_EQ(stanjeNaredbe(*prodavac, zapisStorna + otvoriStorno + uS).toStdString(), "");
+        ASSERT_EQ(dokumenti(), stornirano);
+        EXPECT_EQ(stanjeNaredbe(*kao(c.tko), c.sql).toStdString(), c.state) << c.sql.toStdString();
+        EXPECT_EQ(dokumenti(), c.poslije) << c.sql.toStdString();
+    }
+    // Cleared by the controller, the storno is deleted by its clerk (its reference goes with it).
+    EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + n +
+                                           "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n)
+                  .toStdString(),
+              "");
+    EXPECT_EQ(dokumenti(), "A: - 2×25 N: x R: 0");
+
+    // A document cancelled before the upgrade (written by the owner, who opens no path) is held once
+    // the upgrade's scripts run again over it.
+    pripremi();
+    vlasnik()->Execute(zapisStorna + uS);
+    ASSERT_EQ(stanjeNaredbe(*prodavac, cijenaA).toStdString(), "");
+    vlasnik()->Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 25 WHERE ZaglavljeID = " + a);
+    for (const schema::Script& s : schema::bundledScripts())
+        if (s.number == 1593 || s.number == 1594)
+            vlasnik()->Execute(s.sql);
+    EXPECT_EQ(stanjeNaredbe(*prodavac, cijenaA).toStdString(), "P0001");
+    EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n).toStdString(),
+              "P0001");
+    EXPECT_EQ(dokumenti(), stornirano);
+}
+
+namespace {
+
+// A unit with two tills on 19.12.2026, the first booking into the unit's day document kind, the
+// second into another kind; the till day's status rows of each case are the owner's.
+struct DanBlagajne {
+    QString ro = "'00000000-0000-0000-0000-0000000000e5'";
+    QString pj = "'00000000-0000-0000-0000-0000000000e1'";
+    QString dok = "'00000000-0000-0000-0000-0000000000e2'";
+    QString drugiDok = "'00000000-0000-0000-0000-0000000000e7'";
+    QString blagajna = "'00000000-0000-0000-0000-0000000000e3'";
+    QString druga = "'00000000-0000-0000-0000-0000000000e4'";
+    QString dokument = "'00000000-0000-0000-0000-0000000000e6'";
+
+    void pripremi(ado::TADOConnection& su) const {
+        su.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES (" + ro +
+                   ", 'Kavana d.o.o.') ON CONFLICT DO NOTHING");
+        su.Execute("INSERT INTO FakturiranjePoslovneJedinice (ID, RadnaOrganizacijaID, Naziv) VALUES (" + pj +
+                   ", " + ro + ", 'Kavana') ON CONFLICT DO NOTHING");
+        su.Execute("INSERT INTO FakturiranjeDokumenti (ID, Naziv) VALUES (" + dok + ", 'Prodaja POS'), (" +
+                   drugiDok + ", 'Prodaja šank') ON CONFLICT DO NOTHING");
+        su.Execute("INSERT INTO POSBlagajnaBlagajne (ID, PoslovnaJedinicaID, DefDokumentFakturiranjaID) "
+                   "VALUES (" +
+                   blagajna + ", " + pj + ", " + dok + "), (" + druga + ", " + pj + ", " + drugiDok +
+                   ") ON CONFLICT DO NOTHING");
+        su.Execute("DELETE FROM POSBlagajnaStatusiBlagajne WHERE PoslovnaJedinicaID = " + pj +
+                   "; DELETE FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = " + pj +
+                   "; DELETE FROM POSBlagajnaZaglavlja WHERE PoslovnaJedinicaID = " + pj +
+                   "; DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = " + dokument +
+                   "; DELETE FROM FakturiranjeZaglavlja WHERE ID = " + dokument);
+    }
+    QString status(const QString& till, const char* datum, const char* zakljucena) const {
+        return QString("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
+                       "Zakljucena, GotovinaEUR) VALUES (%1, %2, '%3', %4, 40); ")
+            .arg(pj, till, datum, zakljucena);
+    }
+    QString statusProdaje(const char* datum, const char* zakljucena) const {
+        return QString("INSERT INTO FakturiranjeStatusiBlagajne (PoslovnaJedinicaID, DokumentID, Datum, "
+                       "Zakljucena, GotovinaEUR) VALUES (%1, %2, '%3', %4, 40); ")
+            .arg(pj, dok, datum, zakljucena);
+    }
+    // A receipt of the till that day, booked into the day's document.
+    QString racun(const QString& till) const {
+        return "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "POSBlagajnaBlagajnaID, Datum, Broj, GeneriranFakturiranjeZaglavljaID) VALUES (" +
+               ro + ", " + pj + ", " + till + ", '2026-12-19', 8, " + dokument + "); ";
+    }
+    QString noviDokument() const {
+        return "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+               "DokumentFakturiranjaID, Datum, Broj, StatusKnjizenjaID) VALUES (" +
+               dokument + ", " + ro + ", " + pj + ", " + dok +
+               ", '2026-12-19', 1, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z' LIMIT 1)); "
+               "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne', ARRAY[" +
+               dokument +
+               "::uuid]); INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) VALUES (" +
+               dokument + ", 1, 7)";
+    }
+};
+
+} // namespace
+
+// The till's booking writes the day's document of its till day while that day is open: once the
+// closing of a till booking into it (by its default kind or by a receipt of the till) or of the
+// cash-sales register of its kind has marked the day, the path no longer opens for it, neither
+// for the document the booking made nor for a new one.
+TEST_F(ZastiteBaze, AClosedTillDaysDocumentIsNoLongerOpenToTheBooking) {
+    const DanBlagajne d;
+    {
+        auto su = vlasnik();
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+    }
+    const QString jos =
+        "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne', ARRAY[" + d.dokument +
+        "::uuid]); UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ZaglavljeID = " + d.dokument;
+    const auto cijena = [&] {
+        return vlasnik()
+            ->ExecuteScalar("SELECT string_agg(IzlaznaCijena::numeric(9, 0)::text, ',') FROM "
+                            "FakturiranjeStavke WHERE ZaglavljeID = " +
+                            d.dokument)
+            .toString()
+            .toStdString();
+    };
+    const struct {
+        QString stanjeDana; // the owner's rows after the booking made the document
+        const char* state;
+        const char* cijena;
+    } slucajevi[] = {
+        {"", "", "1"},
+        {d.status(d.blagajna, "2026-12-19", "0"), "", "1"},
+        {d.status(d.blagajna, "2026-12-19", "NULL"), "", "1"},
+        {d.status(d.blagajna, "2026-12-19", "1"), "P0001", "7"},
+        {d.status(d.blagajna, "2026-12-19 00:00:00", "1") + d.status(d.blagajna, "2026-12-20", "0"), "P0001",
+         "7"},
+        // Another day of the till, another till of the unit with its own kind.
+        {d.status(d.blagajna, "2026-12-18", "1"), "", "1"},
+        {d.status(d.druga, "2026-12-19", "1"), "", "1"},
+        // That till's receipt booked into the document binds it to that till's day.
+        {d.status(d.druga, "2026-12-19", "1") + d.racun(d.druga), "P0001", "7"},
+        {d.status(d.druga, "2026-12-19", "0") + d.racun(d.druga), "", "1"},
+        {d.statusProdaje("2026-12-19", "1"), "P0001", "7"},
+        {d.statusProdaje("2026-12-19", "0"), "", "1"},
+    };
+    auto kasa = kao(kZKasa);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.stanjeDana.toStdString());
+        d.pripremi(*vlasnik());
+        ASSERT_EQ(stanjeNaredbe(*kasa, d.noviDokument()).toStdString(), "");
+        if (!c.stanjeDana.isEmpty())
+            vlasnik()->Execute(c.stanjeDana);
+        EXPECT_EQ(stanjeNaredbe(*kasa, jos).toStdString(), c.state);
+        EXPECT_EQ(cijena(), c.cijena);
+    }
+    // A new document of a closed day takes no line either.
+    d.pripremi(*vlasnik());
+    vlasnik()->Execute(d.status(d.blagajna, "2026-12-19", "1"));
+    EXPECT_EQ(stanjeNaredbe(*kasa, d.noviDokument()).toStdString(), "P0001");
+    EXPECT_EQ(cijena(), "");
+}
+
+// A closed till day stays closed for program users: its status row keeps its mark and its amounts
+// and is not deleted, and the day takes no second row; an open day is theirs to change and to
+// close, and the closing transaction writes the cash split into the row it closed. The owner's
+// maintenance may reopen it.
+TEST_F(ZastiteBaze, AClosedTillDayCannotBeReopenedChangedOrDeleted) {
+    const DanBlagajne d;
+    const QString pos = "POSBlagajnaStatusiBlagajne";
+    const QString prodaja = "FakturiranjeStatusiBlagajne";
+    const auto gdje = [&](const char* datum) {
+        return " WHERE PoslovnaJedinicaID = " + d.pj + " AND Datum = '" + datum + "'";
+    };
+    // "19 1 40 / 20 0 40 | 19 1 40 / 20 0 40": day, mark and counted euro of the till's rows, then
+    // of the register's, as the owner reads them.
+    const auto stanjeDana = [&] {
+        QString r;
+        for (const QString& t : {pos, prodaja})
+            r += vlasnik()
+                     ->ExecuteScalar(
+                         "SELECT string_agg(to_char(Datum, 'DD') || ' ' || coalesce(Zakljucena::text, "
+                         "'-') || ' ' || coalesce(GotovinaEUR::numeric(9, 0)::text, '-'), ' / ' "
+                         "ORDER BY Datum) FROM " +
+                         t + " WHERE PoslovnaJedinicaID = " + d.pj)
+                     .toString() +
+                 (t == pos ? " | " : "");
+        return r.toStdString();
+    };
+    const char* pocetno = "19 1 40 / 20 0 40 | 19 1 40 / 20 0 40";
+    const struct {
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } slucajevi[] = {
+        {"UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
+        {"UPDATE " + pos + " SET Zakljucena = NULL WHERE PoslovnaJedinicaID = " + d.pj, "P0001", pocetno},
+        {"UPDATE " + pos + " SET Datum = '2026-12-25' WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"UPDATE " + pos + " SET GotovinaEUR = 1 WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"DELETE FROM " + pos + gdje("2026-12-19"), "P0001", pocetno},
+        {d.status(d.blagajna, "2026-12-19 08:00", "0"), "P0001", pocetno},
+        {"UPDATE " + pos + " SET Datum = '2026-12-19'" + gdje("2026-12-20"), "P0001", pocetno},
+        {"UPDATE " + prodaja + " SET Zakljucena = 0 WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"UPDATE " + prodaja + " SET IznosPologa = 5 WHERE Zakljucena = 1 AND PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+        {"DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
+        {d.statusProdaje("2026-12-19", "0"), "P0001", pocetno},
+        // The open day: changed, deleted, closed with its cash split in the closing transaction.
+        {"UPDATE " + pos + " SET GotovinaEUR = 45 WHERE Zakljucena = 0 AND PoslovnaJedinicaID = " + d.pj, "",
+         "19 1 40 / 20 0 45 | 19 1 40 / 20 0 40"},
+        {"DELETE FROM " + prodaja + gdje("2026-12-20"), "", "19 1 40 / 20 0 40 | 19 1 40"},
+        {"UPDATE " + pos + " SET Zakljucena = 1 WHERE Zakljucena = 0; UPDATE " + pos +
+             " SET GotovinaEUR = 52 WHERE Datum = '2026-12-20'",
+         "", "19 1 40 / 20 1 52 | 19 1 40 / 20 0 40"},
+        {"UPDATE " + prodaja + " SET Zakljucena = 1 WHERE Zakljucena = 0; UPDATE " + prodaja +
+             " SET GotovinaEUR = 52, IznosPologaNaKrajuEUR = 10 WHERE Datum = '2026-12-20'",
+         "", "19 1 40 / 20 0 40 | 19 1 40 / 20 1 52"},
+        // Closing in the same transaction does not open another closed day's cash.
+        {"UPDATE " + pos + " SET Zakljucena = 1 WHERE Zakljucena = 0; UPDATE " + pos +
+             " SET GotovinaEUR = 52 WHERE PoslovnaJedinicaID = " + d.pj,
+         "P0001", pocetno},
+    };
+    const QString pocetak = d.status(d.blagajna, "2026-12-19", "1") +
+                            d.status(d.blagajna, "2026-12-20", "0") + d.statusProdaje("2026-12-19", "1") +
+                            d.statusProdaje("2026-12-20", "0");
+    auto kasa = kao(kZKasa);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sql.toStdString());
+        d.pripremi(*vlasnik());
+        vlasnik()->Execute(pocetak);
+        ASSERT_EQ(stanjeDana(), pocetno);
+        EXPECT_EQ(stanjeNaredbe(*kasa, c.sql).toStdString(), c.state);
+        EXPECT_EQ(stanjeDana(), c.poslije);
+    }
+    // Closed in an earlier transaction, the cash split is kept.
+    d.pripremi(*vlasnik());
+    vlasnik()->Execute(pocetak);
+    ASSERT_EQ(
+        stanjeNaredbe(*kasa, "UPDATE " + pos +
+                                 " SET Zakljucena = 1 WHERE Zakljucena = 0 AND PoslovnaJedinicaID = " + d.pj)
+            .toStdString(),
+        "");
+    EXPECT_EQ(stanjeNaredbe(*kasa, "UPDATE " + pos + " SET GotovinaEUR = 60 WHERE Datum = '2026-12-20'")
+                  .toStdString(),
+              "P0001");
+    EXPECT_EQ(stanjeDana(), "19 1 40 / 20 1 40 | 19 1 40 / 20 0 40");
+    // The owner's maintenance reopens a day.
+    vlasnik()->Execute("UPDATE " + pos + " SET Zakljucena = 0 WHERE PoslovnaJedinicaID = " + d.pj);
+    EXPECT_EQ(stanjeDana(), "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40");
+
+    // A user who may clear a closed document's status corrects a closed day by hand; the settings
+    // right alone does not.
+    const struct {
+        const QString& ime;
+        QString sql;
+        const char* state;
+        const char* poslije;
+    } kontrola[] = {
+        {kZKontrolor, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "",
+         "19 0 40 / 20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, "UPDATE " + pos + " SET GotovinaEUR = 35" + gdje("2026-12-19"), "",
+         "19 1 35 / 20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, "DELETE FROM " + pos + gdje("2026-12-19"), "", "20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, d.status(d.blagajna, "2026-12-19 08:00", "0"), "",
+         "19 1 40 / 19 0 40 / 20 0 40 | 19 1 40 / 20 0 40"},
+        {kZKontrolor, "UPDATE " + prodaja + " SET Zakljucena = 0" + gdje("2026-12-19"), "",
+         "19 1 40 / 20 0 40 | 19 0 40 / 20 0 40"},
+        {kZKontrolor, "DELETE FROM " + prodaja + gdje("2026-12-19"), "", "19 1 40 / 20 0 40 | 20 0 40"},
+        {kZVoditelj, "UPDATE " + pos + " SET Zakljucena = 0" + gdje("2026-12-19"), "P0001", pocetno},
+        {kZVoditelj, "DELETE FROM " + prodaja + gdje("2026-12-19"), "P0001", pocetno},
+    };
+    for (const auto& c : kontrola) {
+        SCOPED_TRACE((c.ime + ": " + c.sql).toStdString());
+        d.pripremi(*vlasnik());
+        vlasnik()->Execute(pocetak);
+        ASSERT_EQ(stanjeDana(), pocetno);
+        EXPECT_EQ(stanjeNaredbe(*kao(c.ime), c.sql).toStdString(), c.state);
+        EXPECT_EQ(stanjeDana(), c.poslije);
+    }
 }

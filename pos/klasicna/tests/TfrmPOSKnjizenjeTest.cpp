@@ -1213,7 +1213,7 @@ TEST_F(KlasicniZaslon, PlantProtectionGoodsOfUseCodeOneAreMarkedWhenWritten) {
 }
 
 TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTillShut) {
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajneEUR = 50 WHERE ID = " + g(b.blagajna));
     QStringList naslovi;
     std::optional<pos::UnosPologa> unos;
@@ -3126,7 +3126,7 @@ protected:
         shell::FiskalniObjekt = prijasnji;
         framework::shellHooks().ProvjeriPravoModula = nullptr;
         pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         KlasicniZaslon::TearDown();

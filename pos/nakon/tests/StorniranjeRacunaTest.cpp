@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override {
         IzdaniRacuni::SetUp();
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
@@ -135,7 +135,7 @@ TEST_F(Storniranje, RefusalsAndADeclinedQuestionWriteNothing) {
     EXPECT_TRUE(
         poruke[0].startsWith("Ne možete nastaviti sa storniranjem!\r\n\r\nPOS blagajna za izabranu poslovnu "
                              "jedinicu\r\nnije otvorena na datum "));
-    c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
+    testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
     // The cashier says no.
     odgovor = false;
     EXPECT_EQ(storniranje().Potvrdi(gotovinski, postavke()), 0);

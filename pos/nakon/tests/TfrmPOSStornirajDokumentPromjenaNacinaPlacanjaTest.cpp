@@ -33,7 +33,7 @@ protected:
 
     void SetUp() override {
         IzdaniRacuni::SetUp();
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");

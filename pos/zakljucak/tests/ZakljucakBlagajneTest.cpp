@@ -149,7 +149,7 @@ protected:
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
-        c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         c.Execute("DELETE FROM POSBlagajnaZaglavljaPaymentPOS");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja");
         c.Execute("DELETE FROM FakturiranjeKartice");
@@ -395,7 +395,7 @@ TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
 }
 
 TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
-    c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     c.Execute("UPDATE POSBlagajnaBlagajne SET PologBlagajne = 40 WHERE ID = " + g(b.blagajna));
     EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::BezStatusa);
     EXPECT_EQ(statusDokumenta(), "");
