@@ -2,6 +2,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using testsupport::connMain;
@@ -21,10 +22,30 @@ protected:
     void TearDown() override {
         conn.Close();
         admin.Execute("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+        for (const QString& u : uloge)
+            admin.Execute("DROP ROLE IF EXISTS " + u);
+    }
+    // A program user of this database as its administrator makes one (the user administration
+    // set up first, as the installation does), with the password "Blagajna-1"; the login and the
+    // group of the database's users are dropped with the database.
+    ado::ConnectionParams korisnikPrograma(const QString& ime) {
+        schema::secureUserAdministration(conn);
+        schema::grantProgramUsers(conn);
+        uloge << "welmo_baza_" +
+                     conn.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = current_database()")
+                         .toString()
+              << ime;
+        admin.Execute("DROP ROLE IF EXISTS " + ime);
+        conn.Execute("SELECT KreirajKorisnika('" + ime + "', 'Blagajna-1')");
+        ado::ConnectionParams p = testsupport::superuserParams(name);
+        p.User = ime;
+        p.Password = "Blagajna-1";
+        return p;
     }
     ado::TADOConnection admin;
     ado::TADOConnection conn;
     QString name;
+    QStringList uloge;
 };
 
 } // namespace
@@ -206,4 +227,93 @@ TEST_F(EmptyDatabase, TaxRatesOutsideZeroToHundredStopTheUpgradeAndAreRefusedAft
     // A rate in range is not changed into one out of range either.
     EXPECT_THROW(conn.Execute("UPDATE PoreziNaDodanuVrijednostStavke SET Stopa = -100 WHERE Stopa = 25"),
                  ado::EDatabaseError);
+}
+
+// An installation from before the paths checked their keys keeps, for the till's booking and the
+// charge generator, the documents their runs had made: the sales documents till receipts were
+// booked into while still closed, and the generated documents a receipt or a document is linked
+// to as their charge. Later runs of the booking go on writing such a day's document, and no other.
+TEST_F(EmptyDatabase, TheUpgradeHandsThePathsTheDocumentsTheirRunsHadMade) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 1585 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    ASSERT_EQ(conn.ExecuteScalar("SELECT to_regclass('welmo_putevi.dokumentiputeva') IS NULL").toString(),
+              "t");
+
+    // The documents: booked-into and closed (a), booked-into and posted since (b), closed with no
+    // receipt (c), generated from a receipt (d), generated from a document (e), generated and
+    // linked to nothing (g) or only as the source of (e) (f).
+    const QString a = "00000000-0000-4000-8000-00000000000a", b = "00000000-0000-4000-8000-00000000000b",
+                  c = "00000000-0000-4000-8000-00000000000c", d = "00000000-0000-4000-8000-00000000000d",
+                  e = "00000000-0000-4000-8000-00000000000e", f = "00000000-0000-4000-8000-00000000000f",
+                  g = "00000000-0000-4000-8000-000000000010";
+    const auto kljuc = [](const QString& k) { return "'" + k + "'"; };
+    for (const char* oznaka : {"Z", "K", "A"})
+        conn.Execute(QString("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT '%1', '%1' "
+                             "WHERE NOT EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = '%1')")
+                         .arg(oznaka));
+    const auto status = [](const char* oznaka) {
+        return QString("(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1)").arg(oznaka);
+    };
+    conn.Execute("INSERT INTO FakturiranjeZaglavlja (ID, StatusKnjizenjaID) VALUES (" + kljuc(a) + ", " +
+                 status("Z") + "), (" + kljuc(b) + ", " + status("K") + "), (" + kljuc(c) + ", " +
+                 status("Z") + "), (" + kljuc(d) + ", " + status("A") + "), (" + kljuc(e) + ", " +
+                 status("A") + "), (" + kljuc(f) + ", " + status("A") + "), (" + kljuc(g) + ", " +
+                 status("A") + ")");
+    // Two receipts of the day booked into (a), one into (b); the first is charged into (d).
+    const QString r1 = "'10000000-0000-4000-8000-000000000001'",
+                  r2 = "'10000000-0000-4000-8000-000000000002'",
+                  r3 = "'10000000-0000-4000-8000-000000000003'";
+    conn.Execute("INSERT INTO POSBlagajnaZaglavlja (ID, GeneriranFakturiranjeZaglavljaID) VALUES (" + r1 +
+                 ", " + kljuc(a) + "), (" + r2 + ", " + kljuc(a) + "), (" + r3 + ", " + kljuc(b) + ")");
+    conn.Execute("INSERT INTO POSBlagajnaZaduzenjaVeze (NaTemeljuID, RacunID) VALUES (" + r1 + ", " +
+                 kljuc(d) + ")");
+    conn.Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (" + kljuc(f) + ", " + kljuc(e) +
+                 ")");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(schema::schemaVersion(conn), poslije.last().number);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Put || ' ' || Kljuc::text, ', ' ORDER BY Put, Kljuc) "
+                                 "FROM welmo_putevi.DokumentiPuteva")
+                  .toString()
+                  .toStdString(),
+              "generiranje_zaduzenja 00000000-0000-4000-8000-00000000000d, "
+              "generiranje_zaduzenja 00000000-0000-4000-8000-00000000000e, "
+              "knjizenje_racuna_blagajne 00000000-0000-4000-8000-00000000000a");
+
+    // A cashier (the till's access, nothing more) books the next receipt's line into (a) only,
+    // each try one transaction over the cashier's own connection.
+    const QString ime = "welmo_test_blagajnica_" + QString::number(QCoreApplication::applicationPid());
+    const ado::ConnectionParams blagajnica = korisnikPrograma(ime);
+    conn.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'POS blagajna', 'POS' "
+                 "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'POS blagajna')");
+    conn.Execute("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '" + ime +
+                 "'), 'POS blagajna', 'Pristup', true)");
+    ado::TADOConnection veza;
+    veza.Open(blagajnica);
+    const struct {
+        QString kljuc;
+        const char* otvoren;
+        const char* stanje;
+    } slucajevi[] = {{a, "t", ""}, {b, "f", "P0001"}, {c, "f", "P0001"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.kljuc.toStdString());
+        const QString otvori =
+            "SELECT welmo_putevi.OtvoriPut('knjizenje_racuna_blagajne', ARRAY[" + kljuc(s.kljuc) + "::uuid])";
+        EXPECT_EQ(veza.ExecuteScalar(otvori).toString().toStdString(), s.otvoren);
+        QString stanje;
+        try {
+            veza.Execute(otvori +
+                         "; INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaCijena) "
+                         "VALUES (" +
+                         kljuc(s.kljuc) + ", 1, 7)");
+        } catch (const ado::EDatabaseError& e) {
+            stanje = e.sqlState();
+        }
+        EXPECT_EQ(stanje.toStdString(), s.stanje);
+    }
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(ZaglavljeID::text, ' ') FROM FakturiranjeStavke")
+                  .toString()
+                  .toStdString(),
+              "00000000-0000-4000-8000-00000000000a");
 }
