@@ -1,4 +1,5 @@
 #include "testsupport/fakes/FakeFiscalService.h"
+#include "testsupport/fakes/AcceptedConnections.h"
 #include "testsupport/fakes/TestPki.h"
 
 #include <httplib.h>
@@ -456,6 +457,7 @@ struct FakeFiscalService::Impl {
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
     int port = 0;
+    AcceptedConnections connections;
     std::unique_ptr<SchemaValidator> official;
     std::unique_ptr<SchemaValidator> legacy; // the fake's own schema of the two older kinds
     mutable std::mutex m;
@@ -815,6 +817,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
         throw std::runtime_error("fake fiscal service: TLS set-up failed");
     d->server->Post(("/" + action()).toStdString(),
                     [this](const httplib::Request& req, httplib::Response& res) {
+                        const auto answering = d->connections.answering();
                         const std::string out = d->handle(req.body, res);
                         if (!out.empty() || res.status == 500)
                             res.set_content(out, "text/xml; charset=utf-8");
@@ -838,6 +841,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
 
 FakeFiscalService::~FakeFiscalService() {
     d->server->stop();
+    d->connections.shut(d->port);
     if (d->thread.joinable())
         d->thread.join();
     d->official.reset();

@@ -1,4 +1,5 @@
 #include "testsupport/fakes/FakeHttpsServer.h"
+#include "testsupport/fakes/AcceptedConnections.h"
 #include "testsupport/fakes/TestPki.h"
 
 #include <httplib.h>
@@ -133,8 +134,10 @@ struct FakeHttpsServer::Impl {
     std::map<std::pair<QByteArray, QString>, Handler> routes;
     std::unique_ptr<Reply> fixed;
     std::vector<Request> received;
+    AcceptedConnections connections;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
+        const auto answering = connections.answering();
         Request r;
         r.method = QByteArray::fromStdString(req.method);
         r.path = QString::fromStdString(req.path);
@@ -252,6 +255,7 @@ FakeHttpsServer::~FakeHttpsServer() {
     }
     d->stopCv.notify_all();
     d->server->stop();
+    d->connections.shut(d->port);
     if (d->thread.joinable())
         d->thread.join();
 }
