@@ -1,5 +1,7 @@
 #include "testsupport/fakes/AcceptedConnections.h"
 
+#include <httplib.h>
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -26,12 +28,34 @@ int localPort(int fd) {
     return 0;
 }
 
+// Whether the request this worker thread handles was counted: a request the server refuses
+// before routing (a malformed one) is logged without having been counted.
+thread_local bool countedHere = false;
+
 } // namespace
+
+void AcceptedConnections::follow(httplib::Server& server) {
+    server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        if (!countedHere) {
+            countedHere = true;
+            ++answering_;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_logger([this](const httplib::Request&, const httplib::Response&) {
+        if (countedHere) {
+            countedHere = false;
+            --answering_;
+        }
+    });
+}
 
 void AcceptedConnections::shut(int port) {
     if (port <= 0)
         return;
-    while (answering_ > 0)
+    // The wait is bounded: a count left behind must not hang the test, only slow its end.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answering_ > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
     for (const QString& name : fds) {

@@ -817,7 +817,6 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
         throw std::runtime_error("fake fiscal service: TLS set-up failed");
     d->server->Post(("/" + action()).toStdString(),
                     [this](const httplib::Request& req, httplib::Response& res) {
-                        const auto answering = d->connections.answering();
                         const std::string out = d->handle(req.body, res);
                         if (!out.empty() || res.status == 500)
                             res.set_content(out, "text/xml; charset=utf-8");
@@ -827,6 +826,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
     // library's own default closes it after five, and every fifth receipt would then pay a
     // new TLS handshake.
     d->server->set_keep_alive_max_count(100000);
+    d->connections.follow(*d->server);
     if (port > 0) {
         if (!d->server->bind_to_port("127.0.0.1", port))
             throw std::runtime_error("fake fiscal service: port " + std::to_string(port) + " is taken");

@@ -137,7 +137,6 @@ struct FakeHttpsServer::Impl {
     AcceptedConnections connections;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
-        const auto answering = connections.answering();
         Request r;
         r.method = QByteArray::fromStdString(req.method);
         r.path = QString::fromStdString(req.path);
@@ -240,6 +239,7 @@ FakeHttpsServer::FakeHttpsServer(const Options& options) : d(std::make_unique<Im
     d->server->Patch(".*", handler);
     d->server->set_tcp_nodelay(true);
     d->server->set_read_timeout(5, 0);
+    d->connections.follow(*d->server);
     d->port = d->server->bind_to_any_port("127.0.0.1");
     if (d->port <= 0)
         throw std::runtime_error("fake HTTPS server: no port");
