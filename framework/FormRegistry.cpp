@@ -16,14 +16,40 @@ struct FormRegistry::Impl {
     int generation = 0;
     int nextListener = 0;
     QHash<int, std::function<void()>> listeners;
+    int batches = 0;
+    bool heldChange = false;
 
     void changed() {
         ++generation;
+        if (batches > 0) {
+            heldChange = true;
+            return;
+        }
+        tell();
+    }
+    void tell() {
         const auto copy = listeners;
         for (const auto& l : copy)
             l();
     }
 };
+
+void FormRegistry::registerTogether(const std::function<void()>& registrations) {
+    ++d->batches;
+    const auto end = [this] {
+        if (--d->batches > 0 || !d->heldChange)
+            return;
+        d->heldChange = false;
+        d->tell();
+    };
+    try {
+        registrations();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
 
 FormRegistry& FormRegistry::instance() {
     static FormRegistry registry;

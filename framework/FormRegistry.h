@@ -83,6 +83,12 @@ public:
     int addListener(std::function<void()> listener);
     void removeListener(int id);
 
+    // Runs `registrations` with the listeners told once at its end (when anything changed), not
+    // after each change: a program that registers all its modules at start has its ribbon look
+    // at every action once instead of once per registration. Nested calls tell at the
+    // outermost end; a registration that throws still has the listeners told what came before.
+    void registerTogether(const std::function<void()>& registrations);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -504,14 +504,17 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
     postaviOkvir();
     // Receipt printers on the network, named in the settings file beside the system's queues.
     shell::UcitajRawPrintere(shell::putanjaPostavki());
-    postaviIzvjestaje();
-    postaviDokumente();
-    postaviFiskal();
-    postaviGotovinskeRacune(*main_);
-    postaviProdaju(*main_);
-    for (const framework::Modul& m : kModuli)
-        m.registriraj(registar());
-    postaviZastituPodataka(*main_);
+    // The ribbon looks at its actions once, after every module has registered its screens.
+    registar().registerTogether([this] {
+        postaviIzvjestaje();
+        postaviDokumente();
+        postaviFiskal();
+        postaviGotovinskeRacune(*main_);
+        postaviProdaju(*main_);
+        for (const framework::Modul& m : kModuli)
+            m.registriraj(registar());
+        postaviZastituPodataka(*main_);
+    });
     admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
     main_->BackupPriIzlasku = [main = main_.get()] {
         admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain);

@@ -223,6 +223,53 @@ TEST_F(RibbonAction, ADisabledItemSaysWhyAndAnEnabledOneNamesItsRight) {
     EXPECT_TRUE(host.asked.isEmpty()) << host.asked.join(", ").toStdString();
 }
 
+// Windows registered together light their items once, when the outermost group ends: until
+// then the bar shows the state it had; a registration that fails still lights what came before.
+TEST_F(RibbonAction, WindowsRegisteredTogetherLightTheirItemsWhenTheGroupEnds) {
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    int told = 0;
+    const int listener = reg.addListener([&told] { ++told; });
+    const auto lit = [&ribbon](const char* action) {
+        const QList<QAction*> items = ribbon.stavke(action);
+        return !items.isEmpty() && items[0]->isEnabled();
+    };
+    ASSERT_FALSE(lit("actFakturiranjeRoba"));
+    ASSERT_FALSE(lit("actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja"));
+
+    reg.registerTogether([&] {
+        registerWindow("TfrmFakturiranjeRobaUsluge", "Roba");
+        reg.registerTogether(
+            [&] { registerWindow("TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja", "Provjera"); });
+        EXPECT_EQ(told, 0) << "an inner group ends inside the outer one";
+        EXPECT_FALSE(lit("actFakturiranjeRoba"));
+        EXPECT_FALSE(lit("actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja"));
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(lit("actFakturiranjeRoba"));
+    EXPECT_TRUE(lit("actFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja"));
+    EXPECT_EQ(ribbon.razlogNedostupnosti("actFakturiranjeRoba"), "");
+
+    reg.registerTogether([] {});
+    EXPECT_EQ(told, 1) << "a group that changed nothing tells nobody";
+
+    EXPECT_THROW(reg.registerTogether([&] {
+        reg.unregister("TfrmFakturiranjeRobaUsluge");
+        throw std::runtime_error("modul se nije registrirao");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(lit("actFakturiranjeRoba"));
+    EXPECT_EQ(ribbon.razlogNedostupnosti("actFakturiranjeRoba"), "Modul „Prodaja“ još nije instaliran.");
+
+    // Outside a group each registration tells at once again.
+    registerWindow("TfrmFakturiranjeRobaUsluge", "Roba");
+    EXPECT_EQ(told, 3);
+    EXPECT_TRUE(lit("actFakturiranjeRoba"));
+    reg.removeListener(listener);
+}
+
 // One row per gate: the rights the user holds, the action, what the user is told and
 // whether a window opens. The window of each action is registered under its form name.
 struct GateCase {

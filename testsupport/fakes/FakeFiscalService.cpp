@@ -1,4 +1,5 @@
 #include "testsupport/fakes/FakeFiscalService.h"
+#include "testsupport/fakes/AcceptedConnections.h"
 #include "testsupport/fakes/TestPki.h"
 
 #include <httplib.h>
@@ -456,6 +457,7 @@ struct FakeFiscalService::Impl {
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
     int port = 0;
+    AcceptedConnections connections;
     std::unique_ptr<SchemaValidator> official;
     std::unique_ptr<SchemaValidator> legacy; // the fake's own schema of the two older kinds
     mutable std::mutex m;
@@ -824,6 +826,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
     // library's own default closes it after five, and every fifth receipt would then pay a
     // new TLS handshake.
     d->server->set_keep_alive_max_count(100000);
+    d->connections.follow(*d->server);
     if (port > 0) {
         if (!d->server->bind_to_port("127.0.0.1", port))
             throw std::runtime_error("fake fiscal service: port " + std::to_string(port) + " is taken");
@@ -838,6 +841,7 @@ FakeFiscalService::FakeFiscalService(const FiscalTestPki& pki, int port) : d(std
 
 FakeFiscalService::~FakeFiscalService() {
     d->server->stop();
+    d->connections.shut(d->port);
     if (d->thread.joinable())
         d->thread.join();
     d->official.reset();

@@ -1,4 +1,5 @@
 #include "testsupport/fakes/FakeHttpsServer.h"
+#include "testsupport/fakes/AcceptedConnections.h"
 #include "testsupport/fakes/TestPki.h"
 
 #include <httplib.h>
@@ -133,6 +134,7 @@ struct FakeHttpsServer::Impl {
     std::map<std::pair<QByteArray, QString>, Handler> routes;
     std::unique_ptr<Reply> fixed;
     std::vector<Request> received;
+    AcceptedConnections connections;
 
     void handle(const httplib::Request& req, httplib::Response& res) {
         Request r;
@@ -237,6 +239,7 @@ FakeHttpsServer::FakeHttpsServer(const Options& options) : d(std::make_unique<Im
     d->server->Patch(".*", handler);
     d->server->set_tcp_nodelay(true);
     d->server->set_read_timeout(5, 0);
+    d->connections.follow(*d->server);
     d->port = d->server->bind_to_any_port("127.0.0.1");
     if (d->port <= 0)
         throw std::runtime_error("fake HTTPS server: no port");
@@ -252,6 +255,7 @@ FakeHttpsServer::~FakeHttpsServer() {
     }
     d->stopCv.notify_all();
     d->server->stop();
+    d->connections.shut(d->port);
     if (d->thread.joinable())
         d->thread.join();
 }

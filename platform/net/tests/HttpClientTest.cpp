@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
 
+#include <memory>
+#include <thread>
+
 using netio::ENetError;
 using netio::HttpClient;
 using netio::NetErrorKind;
@@ -303,4 +306,43 @@ TEST(HttpClient, AnAnswerAboveTheSizeLimitIsRefused) {
     }
     c.MaxResponseBytes = 300 * 1024 + 2;
     EXPECT_EQ(c.Get(fake.url() + "/veliko").body.size(), 300 * 1024 + 2);
+}
+
+// A server that stops while an answer is under way still sends that answer whole: the client
+// that was waiting for it on its kept connection reads every byte of it.
+TEST(HttpClient, AnAnswerUnderWayWhenTheServerStopsArrivesWhole) {
+    auto fake = std::make_unique<FakeHttpsServer>();
+    QByteArray big(8 * 1024 * 1024, 'a');
+    for (qsizetype i = 0; i < big.size(); i += 4096)
+        big[i] = char('b' + (i / 4096) % 20);
+    fake->on("GET", "/brzo",
+             [](const FakeHttpsServer::Request&) { return FakeHttpsServer::Reply::json("{}"); });
+    fake->on("GET", "/kasno", [&big](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = big;
+        r.contentType = "application/octet-stream";
+        r.delayMs = 60000; // ended by the server's stop
+        return r;
+    });
+    HttpClient c;
+    trustTestCa(c);
+    ASSERT_EQ(c.Get(fake->url() + "/brzo").status, 200);
+    const QString url = fake->url() + "/kasno";
+    netio::HttpResponse late;
+    QString failure;
+    std::thread client([&] {
+        try {
+            late = c.Get(url);
+        } catch (const ENetError& e) {
+            failure = e.message();
+        }
+    });
+    while (fake->received().size() < 2)
+        std::this_thread::yield();
+    fake.reset();
+    client.join();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(late.status, 200);
+    EXPECT_EQ(late.body.size(), big.size());
+    EXPECT_TRUE(late.body == big);
 }
