@@ -42,6 +42,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -469,8 +470,62 @@ struct FakeFiscalService::Impl {
     xmlSecKeysMngrPtr trusted = nullptr; // reads the certificates of request signatures
     X509_STORE* clientStore = nullptr;   // the client authority alone
     xmlSecKeyPtr serviceKey = nullptr;   // signs the answers
+    // The keys of the certificates requests carried, by the certificate's bytes: a client
+    // signs its requests with one certificate, and reading a certificate costs more than
+    // checking a signature with it. Guarded by gXmlsecMutex.
+    struct CarriedKey {
+        QByteArray der;
+        xmlSecKeyPtr key = nullptr;
+        X509* cert = nullptr; // the key's own
+    };
+    std::vector<CarriedKey> carriedKeys;
+    static constexpr std::size_t kCarriedKeys = 16;
 
     explicit Impl(const FiscalTestPki& p) : pki(p) {}
+
+    // The key of the one certificate the signature carries (in its KeyInfo's one X509Data,
+    // beside at most its issuer and serial); null when the KeyInfo has another shape or the
+    // certificate cannot be read, and the keys manager then reads the KeyInfo as it stands.
+    const CarriedKey* carriedKey(xmlNode* sig) {
+        xmlNode* keyInfo = nullptr;
+        for (xmlNode* n = sig->children; n; n = n->next)
+            if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, X("KeyInfo")))
+                keyInfo = n;
+        xmlNode* x509Data = keyInfo ? firstElement(keyInfo->children) : nullptr;
+        if (!x509Data || !xmlStrEqual(x509Data->name, X("X509Data")) || firstElement(x509Data->next))
+            return nullptr;
+        xmlNode* certificate = nullptr;
+        for (xmlNode* n = firstElement(x509Data->children); n; n = firstElement(n->next)) {
+            if (xmlStrEqual(n->name, X("X509Certificate")) && !certificate)
+                certificate = n;
+            else if (!xmlStrEqual(n->name, X("X509IssuerSerial")))
+                return nullptr;
+        }
+        if (!certificate)
+            return nullptr;
+        const QByteArray der = QByteArray::fromBase64(textOf(certificate).toLatin1());
+        for (const CarriedKey& k : carriedKeys)
+            if (k.der == der)
+                return &k;
+        xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(
+            reinterpret_cast<const xmlSecByte*>(der.constData()), static_cast<xmlSecSize>(der.size()),
+            xmlSecKeyDataFormatCertDer, nullptr, nullptr, nullptr);
+        xmlSecKeyDataPtr x509 = key ? xmlSecKeyGetData(key, xmlSecOpenSSLKeyDataX509Id) : nullptr;
+        X509* cert = x509 && xmlSecOpenSSLKeyDataX509GetCertsSize(x509) == 1
+                         ? xmlSecOpenSSLKeyDataX509GetCert(x509, 0)
+                         : nullptr;
+        if (!cert) {
+            if (key)
+                xmlSecKeyDestroy(key);
+            return nullptr;
+        }
+        if (carriedKeys.size() >= kCarriedKeys) {
+            xmlSecKeyDestroy(carriedKeys.front().key);
+            carriedKeys.erase(carriedKeys.begin());
+        }
+        carriedKeys.push_back({der, key, cert});
+        return &carriedKeys.back();
+    }
 
     // Validates the request element and checks its signature.
     void inspect(xmlDoc* doc, xmlNode* request, Received& r) {
@@ -497,9 +552,14 @@ struct FakeFiscalService::Impl {
         // The signature is checked with the certificate it carries; that certificate must
         // come from the client authority.
         ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+        // A kept key is lent to the context, which must not destroy it.
+        const CarriedKey* carried = carriedKey(sig);
+        xmlSecKeyPtr lent = carried ? carried->key : nullptr;
+        ctx->signKey = lent;
         if (xmlSecDSigCtxVerify(ctx, sig) == 0 && ctx->status == xmlSecDSigStatusSucceeded && ctx->signKey) {
-            X509* cert = xmlSecOpenSSLKeyDataX509GetKeyCert(
-                xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id));
+            X509* cert = lent && ctx->signKey == lent ? carried->cert
+                                                      : xmlSecOpenSSLKeyDataX509GetKeyCert(xmlSecKeyGetData(
+                                                            ctx->signKey, xmlSecOpenSSLKeyDataX509Id));
             X509_STORE_CTX* vc = X509_STORE_CTX_new();
             const bool chained =
                 cert && X509_STORE_CTX_init(vc, clientStore, cert, nullptr) == 1 && X509_verify_cert(vc) == 1;
@@ -521,6 +581,8 @@ struct FakeFiscalService::Impl {
                 r.certificateOib = certificateOib(cert);
             }
         }
+        if (lent && ctx->signKey == lent)
+            ctx->signKey = nullptr;
         xmlSecDSigCtxDestroy(ctx);
     }
 
@@ -845,6 +907,8 @@ FakeFiscalService::~FakeFiscalService() {
     xmlSecKeysMngrDestroy(d->trusted);
     X509_STORE_free(d->clientStore);
     xmlSecKeyDestroy(d->serviceKey);
+    for (const Impl::CarriedKey& k : d->carriedKeys)
+        xmlSecKeyDestroy(k.key);
 }
 
 int FakeFiscalService::port() const {
