@@ -29,11 +29,13 @@
 #include <xmlsec/xmltree.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
 #include <chrono>
@@ -254,29 +256,31 @@ private:
 // Validates documents against one schema with Xerces-C, as the service does. Its
 // xs:integer has no bound, as the type says; libxml2's validator refuses integers longer
 // than 24 digits, such as the serial numbers of real certificates in X509SerialNumber.
-// Nothing is loaded from the network or from the documents' schema hints.
+// Nothing is loaded from the network or from the documents' schema hints. The document is
+// scanned and validated without being built in memory, since only its errors are wanted.
 class SchemaValidator {
 public:
     explicit SchemaValidator(const QString& xsd) {
         xc::XMLPlatformUtils::Initialize();
-        parser_ = std::make_unique<xc::XercesDOMParser>();
-        parser_->setErrorHandler(&errors_);
-        parser_->setDoNamespaces(true);
-        parser_->setDoSchema(true);
-        parser_->setValidationScheme(xc::XercesDOMParser::Val_Always);
-        parser_->setValidationSchemaFullChecking(true);
-        parser_->setHandleMultipleImports(true);
-        parser_->setLoadExternalDTD(false);
+        reader_.reset(xc::XMLReaderFactory::createXMLReader());
+        reader_->setErrorHandler(&errors_);
+        reader_->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+        reader_->setFeature(xc::XMLUni::fgXercesSchema, true);
+        reader_->setFeature(xc::XMLUni::fgSAX2CoreValidation, true);
+        reader_->setFeature(xc::XMLUni::fgXercesDynamic, false);
+        reader_->setFeature(xc::XMLUni::fgXercesSchemaFullChecking, true);
+        reader_->setFeature(xc::XMLUni::fgXercesHandleMultipleImports, true);
+        reader_->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
         const QByteArray path = xsd.toLocal8Bit();
-        if (!parser_->loadGrammar(path.constData(), xc::Grammar::SchemaGrammarType, true) ||
+        if (!reader_->loadGrammar(path.constData(), xc::Grammar::SchemaGrammarType, true) ||
             !errors_.errors.isEmpty())
             throw std::runtime_error("cannot load schema " + path.toStdString() + ": " +
                                      errors_.errors.toStdString());
-        parser_->useCachedGrammarInParse(true);
-        parser_->setLoadSchema(false);
+        reader_->setFeature(xc::XMLUni::fgXercesUseCachedGrammarInParse, true);
+        reader_->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
     }
     ~SchemaValidator() {
-        parser_.reset();
+        reader_.reset();
         xc::XMLPlatformUtils::Terminate();
     }
     SchemaValidator(const SchemaValidator&) = delete;
@@ -289,20 +293,19 @@ public:
         xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.constData()),
                                      static_cast<XMLSize_t>(xml.size()), "request", false);
         try {
-            parser_->parse(source);
+            reader_->parse(source);
         } catch (const xc::XMLException& e) {
             errors_.errors += fromXerces(e.getMessage());
         } catch (...) {
             errors_.errors += QStringLiteral("validation failed");
         }
-        parser_->resetDocumentPool();
         return errors_.errors;
     }
 
 private:
     std::mutex m_;
     CollectingErrors errors_;
-    std::unique_ptr<xc::XercesDOMParser> parser_;
+    std::unique_ptr<xc::SAX2XMLReader> reader_;
 };
 
 // The schema hints of a message (xsi:schemaLocation) play no part in its validation.
