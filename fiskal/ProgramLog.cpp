@@ -46,12 +46,17 @@ public:
             thread_ = std::thread([this] { run(); });
     }
 
+    // The writer is woken only when it waits: a writer at work takes the lines that came
+    // meanwhile with its next batch, so a burst of lines costs one wake-up, not one each.
     void add(QString line) {
+        bool wake = false;
         {
             std::lock_guard lock(m_);
+            wake = queue_.empty() && !busy_;
             queue_.push_back(std::move(line));
         }
-        cv_.notify_one();
+        if (wake)
+            cv_.notify_one();
     }
 
     void flush() {

@@ -366,8 +366,10 @@ PromatracFiskalizacije& promatracFiskalizacije() {
     return p;
 }
 
-void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& prefiks,
-                                   const QString& ZaglavljeID, recRekapitulacijaRacuna& rek) {
+namespace {
+
+void rekapitulacija(ado::TADOConnection& conn, const QString& prefiks, const QString& ZaglavljeID,
+                    const PopustiZaglavlja* poznati, recRekapitulacijaRacuna& rek) {
     const bool pos = prefiks == QLatin1String("POSBlagajna");
     rek.IznosOslobPdv = rek.IznosMarza = rek.IznosNePodlOpor = 0;
     rek.IznosPopusta = rek.IznosPrijePopusta = rek.IzlazniIznos = rek.NeoporezivaOsnovica = 0;
@@ -441,7 +443,9 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
     // and the e-invoice take them (funkcije::PopustiDokumenta): every rate with its VAT on the
     // discounted base, each untaxed amount, the consumption tax and the return fee.
     PopustiDokumenta popusti(0, 0, 0);
-    if (!pos) {
+    if (!pos && poznati) {
+        popusti = PopustiDokumenta(poznati->popust1, poznati->popust2, poznati->provizija);
+    } else if (!pos) {
         ado::TADOQuery z;
         z.SetConnection(&conn);
         z.SQL.SetText(
@@ -496,6 +500,18 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
         // The base of the consumption tax is stated after the discounts too.
         naRed(rek.PNP.Osnovica);
     }
+}
+
+} // namespace
+
+void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& prefiks,
+                                   const QString& ZaglavljeID, recRekapitulacijaRacuna& rek) {
+    rekapitulacija(conn, prefiks, ZaglavljeID, nullptr, rek);
+}
+
+void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID,
+                                   const PopustiZaglavlja& popusti, recRekapitulacijaRacuna& rek) {
+    rekapitulacija(conn, QStringLiteral("Fakturiranje"), ZaglavljeID, &popusti, rek);
 }
 
 double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rek) {

@@ -68,6 +68,18 @@ struct recRekapitulacijaRacuna {
 void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& prefiks,
                                    const QString& ZaglavljeID, recRekapitulacijaRacuna& rekapitulacija);
 
+// A sales header's discounts and commission as the database holds them (empty ones as 0).
+struct PopustiZaglavlja {
+    double popust1 = 0;
+    double popust2 = 0;
+    double provizija = 0;
+};
+
+// The same for a sales header whose stored discounts the caller has just read with it, so that
+// they are not read again.
+void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID,
+                                   const PopustiZaglavlja& popusti, recRekapitulacijaRacuna& rekapitulacija);
+
 // The document's total as its recapitulation states it, to the cent: the bases and VAT of the
 // rates, the untaxed amounts, the consumption tax and the return fee.
 double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rekapitulacija);

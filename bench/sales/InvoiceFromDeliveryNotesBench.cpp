@@ -49,6 +49,10 @@ Podaci& podaci() {
                       "10, 12.5 * g, 25 FROM FakturiranjeZaglavlja z CROSS JOIN generate_series(1, 3) g "
                       "WHERE z.DokumentFakturiranjaID = '%2'")
                       .arg(roba, otp));
+        // The statistics of the tables just filled, as an installation's tables have them: left to
+        // the server's background analyze, which may or may not have run when the timing starts,
+        // the plans chosen for these 1,000 headers and 3,000 lines differed from run to run.
+        testsupport::connOwner().Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke");
         // Each partner's notes in number order, the IDs as the data layer gives them.
         ado::TADOQuery q;
         q.SetConnection(&c);

@@ -468,6 +468,44 @@ TEST_F(FiskalProcesor, ServiceRefusesInvalidForeignAndMisattributedRequests) {
     EXPECT_EQ(fake.received().back().certificateOib, pki().clientOib);
 }
 
+// Every request's signature is checked, also when its certificate signed the requests
+// before it: a signed receipt is accepted, the same receipt with its total changed after
+// signing is refused (s004, no JIR), and the receipt as signed is accepted again.
+TEST_F(FiskalProcesor, RequestChangedAfterSigningIsRefusedThoughItsCertificateSignedBefore) {
+    TRacunZahtjev z = racun();
+    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    const QByteArray potpisan = TFiskalizacija::PotpisiXML(
+        *env.kwf, FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate()), "racunId",
+        env.kwf->PutanjaCertifikata(), env.kwf->LozinkaCertifikata(), "RacunZahtjev");
+    QByteArray promijenjen = potpisan;
+    ASSERT_TRUE(promijenjen.contains("<tns:IznosUkupno>157.80</tns:IznosUkupno>"));
+    promijenjen.replace("<tns:IznosUkupno>157.80<", "<tns:IznosUkupno>15.78<");
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"as signed", potpisan, true},
+        {"total changed after signing", promijenjen, false},
+        {"as signed, again", potpisan, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        const QByteArray answer = TFiskalizacija::PosaljiSOAP(env.kwf->TekuciSOAPParametri(),
+                                                              TFiskalizacija::GetSOAPUrl(*env.kwf), c.body);
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_TRUE(got[0].schemaValid) << got[0].schemaErrors.toStdString();
+        EXPECT_EQ(got[0].signatureValid, c.accepted);
+        EXPECT_EQ(got[0].jir.isEmpty(), !c.accepted);
+        EXPECT_EQ(answer.contains("<tns:SifraGreske>s004</tns:SifraGreske>"), !c.accepted);
+    }
+}
+
 // A certificate with a serial as long as real ones (160 bits, 49 digits): the request
 // validates in the service (whose validator takes xs:integer unbounded) and its signature
 // verifies with the xmlsec1 tool against the client authority.

@@ -280,6 +280,26 @@ TEST(ProgramLog, RollsFilesAndTakesLinesFromAnyThread) {
     EXPECT_GT(total, threads * perThread * 1000);
 }
 
+// A burst of lines from one thread, written while the writer is still busy with the first
+// ones, reaches the file whole and in the order given, each line once.
+TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    constexpr int count = 5000;
+    for (int i = 0; i < count; ++i)
+        kwf->LogAdd(QStringLiteral("red %1").arg(i, 4, 10, QLatin1Char('0')));
+    TKWF::LogFlush();
+    const QStringList lines = readFile(dir.path() + "/LOG/welmo.log").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), count);
+    EXPECT_EQ(lines.first(), "red 0000");
+    EXPECT_EQ(lines.last(), "red 4999");
+    for (int i = 0; i < count; ++i)
+        if (lines[i] != QStringLiteral("red %1").arg(i, 4, 10, QLatin1Char('0'))) {
+            ADD_FAILURE() << "line " << i << ": " << lines[i].toStdString();
+            break;
+        }
+}
+
 TEST(FiskalniZapisi, FixedTextsKeepTheirLength) {
     TRacun r;
     r.OibOper = "123456789012345";

@@ -210,6 +210,32 @@ const char* kSqlZbrojStavaka =
 
 } // namespace
 
+namespace {
+
+// The header's buyer name and total written where they differ; with `vratiIznos` the statement
+// gives back the total it wrote.
+QString sqlOsvjezavanja(bool vratiIznos) {
+    return QStringLiteral("UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = n.Naziv1, "
+                          "IznosUkupnoPotrazuje = n.Iznos "
+                          "FROM (SELECT zz.ID, p.Naziv1, ISNULL(CAST(NULLIF(:redovi, '') AS numeric),"
+                          "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - "
+                          "ISNULL(zz.Popust2, 0) / 100)"
+                          "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0)) AS Iznos"
+                          "  FROM FakturiranjeZaglavlja zz"
+                          "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
+                          "  CROSS JOIN LATERAL (") +
+           QString::fromLatin1(kSqlZbrojStavaka) +
+           QStringLiteral(") s"
+                          "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
+                          "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS "
+                          "DISTINCT FROM "
+                          "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)") +
+           (vratiIznos ? QStringLiteral(" RETURNING CAST(z.IznosUkupnoPotrazuje AS double precision)")
+                       : QString());
+}
+
+} // namespace
+
 int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
                                               const QString& radnaOrganizacijaID) const {
     // A document with document discounts totals its breakdown's rows after the discounts, as its
@@ -224,23 +250,33 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
         funkcije::IzracunajRekapitulacijuRacuna(conn_, QStringLiteral("Fakturiranje"), zaglavljeID, rek);
         poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
     }
-    return Izvrsi(
-        conn_,
-        "UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = n.Naziv1, IznosUkupnoPotrazuje = n.Iznos "
-        "FROM (SELECT zz.ID, p.Naziv1, ISNULL(CAST(NULLIF(:redovi, '') AS numeric),"
-        "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - ISNULL(zz.Popust2, 0) / 100)"
-        "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0)) AS Iznos"
-        "  FROM FakturiranjeZaglavlja zz"
-        "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
-        "  CROSS JOIN LATERAL (" +
-            QString::fromLatin1(kSqlZbrojStavaka) +
-            ") s"
-            "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
-            "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS DISTINCT FROM "
-            "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)",
-        {{"id", GuidParametar(zaglavljeID)},
-         {"ro", GuidParametar(radnaOrganizacijaID)},
-         {"redovi", poRedovima}});
+    return Izvrsi(conn_, sqlOsvjezavanja(false),
+                  {{"id", GuidParametar(zaglavljeID)},
+                   {"ro", GuidParametar(radnaOrganizacijaID)},
+                   {"redovi", poRedovima}});
+}
+
+double PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
+                                                 const QString& radnaOrganizacijaID,
+                                                 const funkcije::PopustiZaglavlja& popusti) const {
+    QString poRedovima;
+    if (popusti.popust1 != 0 || popusti.popust2 != 0 || popusti.provizija != 0) {
+        funkcije::recRekapitulacijaRacuna rek;
+        funkcije::IzracunajRekapitulacijuRacuna(conn_, zaglavljeID, popusti, rek);
+        poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
+    }
+    const QVariant iznos = Skalar(conn_, sqlOsvjezavanja(true),
+                                  {{"id", GuidParametar(zaglavljeID)},
+                                   {"ro", GuidParametar(radnaOrganizacijaID)},
+                                   {"redovi", poRedovima}});
+    if (!iznos.isNull())
+        return iznos.toDouble();
+    // Nothing changed (or the header is not of the entity): the total as it stands.
+    return Skalar(conn_,
+                  "SELECT CAST(IznosUkupnoPotrazuje AS double precision) FROM FakturiranjeZaglavlja WHERE ID "
+                  "= :id",
+                  {{"id", GuidParametar(zaglavljeID)}})
+        .toDouble();
 }
 
 QVariant PravilaZaglavljaProdaje::TecajNaDan(const QString& valutaID, const QDate& datum) const {

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace funkcije {
+struct PopustiZaglavlja;
+}
+
 namespace ado {
 class TADOConnection;
 }
@@ -98,6 +102,10 @@ public:
     // amounts less the header's discounts and commission) written in one statement when
     // they differ; the number of rows changed.
     int OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID) const;
+    // The same for a header whose stored discounts the caller has just read with it (a header it
+    // has just written): the document total as it stands afterwards.
+    double OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
+                            const funkcije::PopustiZaglavlja& popusti) const;
 
     // The buyer's open items on the receivable account watched for it (the entity's check on,
     // the partner's account or else the entity's), posted within the ledger period and due by

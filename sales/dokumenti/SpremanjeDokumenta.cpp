@@ -1,8 +1,10 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "framework/Upit.h"
+#include "funkcije/FiskalniRacun.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -30,15 +32,19 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
     framework::UTransakciji(conn, [&] {
         PravilaZaglavljaProdaje pravila(conn);
         rezultat.broj = pravila.IduciBrojZakljucano(d.kljuc);
-        rezultat.id =
-            framework::Skalar(
-                conn,
-                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
-                "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, InsertUser, UpdateUser, InsertTime, "
-                "UpdateTime) VALUES (:ro, :pj, :dok, :datum, :broj, :partner, :partnerNaziv, :fakturira, "
-                ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID",
-                {{"ro", GuidParametar(d.kljuc.radnaOrganizacijaID)},
+        // The discounts come back as the header stores them, for the total below.
+        ado::TADOQuery zaglavlje;
+        zaglavlje.SetConnection(&conn);
+        zaglavlje.SQL.SetText(
+            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+            "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
+            "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, InsertUser, UpdateUser, InsertTime, "
+            "UpdateTime) VALUES (:ro, :pj, :dok, :datum, :broj, :partner, :partnerNaziv, :fakturira, "
+            ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID, "
+            "ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2, ISNULL(Provizija, 0) AS "
+            "Provizija");
+        for (const framework::Vrijednost& v : std::initializer_list<framework::Vrijednost>{
+                 {"ro", GuidParametar(d.kljuc.radnaOrganizacijaID)},
                  {"pj", GuidParametar(d.kljuc.poslovnaJedinicaID)},
                  {"dok", GuidParametar(d.kljuc.dokumentID)},
                  {"datum", QDateTime(d.kljuc.datum, QTime(0, 0))},
@@ -53,7 +59,12 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                  {"prov", realni(d.provizija)},
                  {"korisnik", d.korisnik},
                  {"sada", sada}})
-                .toString();
+            zaglavlje.Parameters.ParamByName(v.first).SetValue(v.second);
+        zaglavlje.Open();
+        rezultat.id = zaglavlje.FieldByName("ID").AsString();
+        const funkcije::PopustiZaglavlja popusti{zaglavlje.FieldByName("Popust1").AsFloat(),
+                                                 zaglavlje.FieldByName("Popust2").AsFloat(),
+                                                 zaglavlje.FieldByName("Provizija").AsFloat()};
         if (!stavke.isEmpty()) {
             // All items in one statement, their values as one JSON parameter.
             QJsonArray redovi;
@@ -117,12 +128,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                  {"sada", sada},
                  {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
         }
-        pravila.OsvjeziZaglavlje(rezultat.id, d.kljuc.radnaOrganizacijaID);
-        rezultat.iznos = framework::Skalar(conn,
-                                           "SELECT CAST(IznosUkupnoPotrazuje AS double precision) FROM "
-                                           "FakturiranjeZaglavlja WHERE ID = :id",
-                                           {{"id", rezultat.id}})
-                             .toDouble();
+        rezultat.iznos = pravila.OsvjeziZaglavlje(rezultat.id, d.kljuc.radnaOrganizacijaID, popusti);
     });
     return rezultat;
 }

@@ -468,6 +468,48 @@ TEST_F(ZaglavljaProdaje, SavedLinesRecordTheirEntryUserTimeAndServer) {
     vlasnik.Execute("DELETE FROM PostavkeServer");
 }
 
+// The total the save gives back is the one it stored, after the discounts as the header stores
+// them (to 4 decimals): 80,000.00 + 25 % VAT makes an untaxed row of 100,000.00; a discount of
+// 0.00005 % is kept as 0.0001 % and takes 0.10 (the typed value would take 0.05).
+TEST_F(ZaglavljaProdaje, SavedTotalFollowsTheStoredDiscounts) {
+    NovaStavkaProdaje s;
+    s.robaNaziv = "Roba";
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 80000;
+    s.vrijednosti.V = 25;
+    NovaStavkaProdaje t = s;
+    t.vrijednosti.Q = 3;
+    t.vrijednosti.C = 10;
+    const struct {
+        const char* opis;
+        long double popust1, popust2, provizija;
+        QList<NovaStavkaProdaje> stavke;
+        const char* ukupno;
+    } slucajevi[] = {
+        {"a discount below the stored decimals", 0.00005L, 0, 0, {s}, "99999.9000"},
+        {"a commission alone", 0, 0, 10, {t}, "33.7500"},
+        {"no discounts", 0, 0, 0, {t}, "37.5000"},
+        {"no lines", 5, 0, 0, {}, "0.0000"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        NoviDokumentProdaje d;
+        d.kljuc = kljuc(racuni, pj, {2025, 7, 1});
+        d.poslovniPartnerID = partner;
+        d.popust1 = c.popust1;
+        d.popust2 = c.popust2;
+        d.provizija = c.provizija;
+        d.korisnik = "test";
+        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, c.stavke);
+        const QString stored =
+            conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" + r.id +
+                               "'")
+                .toString();
+        EXPECT_EQ(stored, c.ukupno);
+        EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 4), c.ukupno);
+    }
+}
+
 // What is stored is what the amounts were computed from: a quantity of 5 decimals is kept to 4
 // and its amount is the amount of those 4; a price of 8 decimals is kept to 6.
 TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {

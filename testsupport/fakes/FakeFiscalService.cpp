@@ -30,11 +30,13 @@
 #include <xmlsec/xmltree.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
 #include <chrono>
@@ -43,6 +45,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -254,29 +257,31 @@ private:
 // Validates documents against one schema with Xerces-C, as the service does. Its
 // xs:integer has no bound, as the type says; libxml2's validator refuses integers longer
 // than 24 digits, such as the serial numbers of real certificates in X509SerialNumber.
-// Nothing is loaded from the network or from the documents' schema hints.
+// Nothing is loaded from the network or from the documents' schema hints. The document is
+// scanned and validated without being built in memory, since only its errors are wanted.
 class SchemaValidator {
 public:
     explicit SchemaValidator(const QString& xsd) {
         xc::XMLPlatformUtils::Initialize();
-        parser_ = std::make_unique<xc::XercesDOMParser>();
-        parser_->setErrorHandler(&errors_);
-        parser_->setDoNamespaces(true);
-        parser_->setDoSchema(true);
-        parser_->setValidationScheme(xc::XercesDOMParser::Val_Always);
-        parser_->setValidationSchemaFullChecking(true);
-        parser_->setHandleMultipleImports(true);
-        parser_->setLoadExternalDTD(false);
+        reader_.reset(xc::XMLReaderFactory::createXMLReader());
+        reader_->setErrorHandler(&errors_);
+        reader_->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+        reader_->setFeature(xc::XMLUni::fgXercesSchema, true);
+        reader_->setFeature(xc::XMLUni::fgSAX2CoreValidation, true);
+        reader_->setFeature(xc::XMLUni::fgXercesDynamic, false);
+        reader_->setFeature(xc::XMLUni::fgXercesSchemaFullChecking, true);
+        reader_->setFeature(xc::XMLUni::fgXercesHandleMultipleImports, true);
+        reader_->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
         const QByteArray path = xsd.toLocal8Bit();
-        if (!parser_->loadGrammar(path.constData(), xc::Grammar::SchemaGrammarType, true) ||
+        if (!reader_->loadGrammar(path.constData(), xc::Grammar::SchemaGrammarType, true) ||
             !errors_.errors.isEmpty())
             throw std::runtime_error("cannot load schema " + path.toStdString() + ": " +
                                      errors_.errors.toStdString());
-        parser_->useCachedGrammarInParse(true);
-        parser_->setLoadSchema(false);
+        reader_->setFeature(xc::XMLUni::fgXercesUseCachedGrammarInParse, true);
+        reader_->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
     }
     ~SchemaValidator() {
-        parser_.reset();
+        reader_.reset();
         xc::XMLPlatformUtils::Terminate();
     }
     SchemaValidator(const SchemaValidator&) = delete;
@@ -289,20 +294,19 @@ public:
         xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.constData()),
                                      static_cast<XMLSize_t>(xml.size()), "request", false);
         try {
-            parser_->parse(source);
+            reader_->parse(source);
         } catch (const xc::XMLException& e) {
             errors_.errors += fromXerces(e.getMessage());
         } catch (...) {
             errors_.errors += QStringLiteral("validation failed");
         }
-        parser_->resetDocumentPool();
         return errors_.errors;
     }
 
 private:
     std::mutex m_;
     CollectingErrors errors_;
-    std::unique_ptr<xc::XercesDOMParser> parser_;
+    std::unique_ptr<xc::SAX2XMLReader> reader_;
 };
 
 // The schema hints of a message (xsi:schemaLocation) play no part in its validation.
@@ -471,8 +475,62 @@ struct FakeFiscalService::Impl {
     xmlSecKeysMngrPtr trusted = nullptr; // reads the certificates of request signatures
     X509_STORE* clientStore = nullptr;   // the client authority alone
     xmlSecKeyPtr serviceKey = nullptr;   // signs the answers
+    // The keys of the certificates requests carried, by the certificate's bytes: a client
+    // signs its requests with one certificate, and reading a certificate costs more than
+    // checking a signature with it. Guarded by gXmlsecMutex.
+    struct CarriedKey {
+        QByteArray der;
+        xmlSecKeyPtr key = nullptr;
+        X509* cert = nullptr; // the key's own
+    };
+    std::vector<CarriedKey> carriedKeys;
+    static constexpr std::size_t kCarriedKeys = 16;
 
     explicit Impl(const FiscalTestPki& p) : pki(p) {}
+
+    // The key of the one certificate the signature carries (in its KeyInfo's one X509Data,
+    // beside at most its issuer and serial); null when the KeyInfo has another shape or the
+    // certificate cannot be read, and the keys manager then reads the KeyInfo as it stands.
+    const CarriedKey* carriedKey(xmlNode* sig) {
+        xmlNode* keyInfo = nullptr;
+        for (xmlNode* n = sig->children; n; n = n->next)
+            if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, X("KeyInfo")))
+                keyInfo = n;
+        xmlNode* x509Data = keyInfo ? firstElement(keyInfo->children) : nullptr;
+        if (!x509Data || !xmlStrEqual(x509Data->name, X("X509Data")) || firstElement(x509Data->next))
+            return nullptr;
+        xmlNode* certificate = nullptr;
+        for (xmlNode* n = firstElement(x509Data->children); n; n = firstElement(n->next)) {
+            if (xmlStrEqual(n->name, X("X509Certificate")) && !certificate)
+                certificate = n;
+            else if (!xmlStrEqual(n->name, X("X509IssuerSerial")))
+                return nullptr;
+        }
+        if (!certificate)
+            return nullptr;
+        const QByteArray der = QByteArray::fromBase64(textOf(certificate).toLatin1());
+        for (const CarriedKey& k : carriedKeys)
+            if (k.der == der)
+                return &k;
+        xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(
+            reinterpret_cast<const xmlSecByte*>(der.constData()), static_cast<xmlSecSize>(der.size()),
+            xmlSecKeyDataFormatCertDer, nullptr, nullptr, nullptr);
+        xmlSecKeyDataPtr x509 = key ? xmlSecKeyGetData(key, xmlSecOpenSSLKeyDataX509Id) : nullptr;
+        X509* cert = x509 && xmlSecOpenSSLKeyDataX509GetCertsSize(x509) == 1
+                         ? xmlSecOpenSSLKeyDataX509GetCert(x509, 0)
+                         : nullptr;
+        if (!cert) {
+            if (key)
+                xmlSecKeyDestroy(key);
+            return nullptr;
+        }
+        if (carriedKeys.size() >= kCarriedKeys) {
+            xmlSecKeyDestroy(carriedKeys.front().key);
+            carriedKeys.erase(carriedKeys.begin());
+        }
+        carriedKeys.push_back({der, key, cert});
+        return &carriedKeys.back();
+    }
 
     // Validates the request element and checks its signature.
     void inspect(xmlDoc* doc, xmlNode* request, Received& r) {
@@ -499,9 +557,14 @@ struct FakeFiscalService::Impl {
         // The signature is checked with the certificate it carries; that certificate must
         // come from the client authority.
         ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+        // A kept key is lent to the context, which must not destroy it.
+        const CarriedKey* carried = carriedKey(sig);
+        xmlSecKeyPtr lent = carried ? carried->key : nullptr;
+        ctx->signKey = lent;
         if (xmlSecDSigCtxVerify(ctx, sig) == 0 && ctx->status == xmlSecDSigStatusSucceeded && ctx->signKey) {
-            X509* cert = xmlSecOpenSSLKeyDataX509GetKeyCert(
-                xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id));
+            X509* cert = lent && ctx->signKey == lent ? carried->cert
+                                                      : xmlSecOpenSSLKeyDataX509GetKeyCert(xmlSecKeyGetData(
+                                                            ctx->signKey, xmlSecOpenSSLKeyDataX509Id));
             X509_STORE_CTX* vc = X509_STORE_CTX_new();
             const bool chained =
                 cert && X509_STORE_CTX_init(vc, clientStore, cert, nullptr) == 1 && X509_verify_cert(vc) == 1;
@@ -523,6 +586,8 @@ struct FakeFiscalService::Impl {
                 r.certificateOib = certificateOib(cert);
             }
         }
+        if (lent && ctx->signKey == lent)
+            ctx->signKey = nullptr;
         xmlSecDSigCtxDestroy(ctx);
     }
 
@@ -849,6 +914,8 @@ FakeFiscalService::~FakeFiscalService() {
     xmlSecKeysMngrDestroy(d->trusted);
     X509_STORE_free(d->clientStore);
     xmlSecKeyDestroy(d->serviceKey);
+    for (const Impl::CarriedKey& k : d->carriedKeys)
+        xmlSecKeyDestroy(k.key);
 }
 
 int FakeFiscalService::port() const {
