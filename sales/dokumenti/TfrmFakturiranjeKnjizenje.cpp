@@ -119,7 +119,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
         "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
         "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.PorezNijeUCijeni, 0) AS PorezNijeUCijeni, "
         "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo, "
-        "ISNULL(d.NarudzbeniceProizvodnje, 0) AS NarudzbeniceProizvodnje "
+        "ISNULL(d.NarudzbeniceProizvodnje, 0) AS NarudzbeniceProizvodnje, "
+        // The marks the tabs open the form by (delivery notes, returns, issue notes, transfers).
+        "ISNULL(d.IzdatnicaOtpremnica, 0) AS IzdatnicaOtpremnica, "
+        "ISNULL(d.PovratnicaOdKupaca, 0) AS PovratnicaOdKupaca, ISNULL(d.Izdatnica, 0) AS Izdatnica, "
+        "ISNULL(d.InternaPrijenosnica, 0) AS InternaPrijenosnica "
         "FROM FakturiranjeDokumenti d "
         "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
         "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "

@@ -965,6 +965,36 @@ TEST_F(SalesDocumentForm, KindListAndUnitChoice) {
     EXPECT_EQ(form->labPeriod_Vrijedi->text(), "Vrijedi do:");
 }
 
+// The sales tab's delivery notes, returns, issue notes and internal transfers open the form on the
+// kinds marked as such, by the condition the tab gives.
+TEST_F(SalesDocumentForm, TheSalesTabsStockDocumentsListTheKindsOfTheirMark) {
+    const QString kp = db().ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+                                          "'Prodaja'")
+                           .toString();
+    const struct {
+        const char* uvjet;
+        const char* natpis;
+        const char* oznaka;
+    } slucajevi[] = {
+        {"IzdatnicaOtpremnica = 1", "Otpremnice", "IzdatnicaOtpremnica"},
+        {"PovratnicaOdKupaca = 1", "Povratnice od kupaca", "PovratnicaOdKupaca"},
+        {"Izdatnica = 1", "Izdatnice", "Izdatnica"},
+        {"InternaPrijenosnica = 1", "Interne prijenosnice", "InternaPrijenosnica"},
+    };
+    for (const auto& c : slucajevi)
+        db().Execute(QString("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, %1) VALUES ('%2', "
+                             "'%3', 1, 1)")
+                         .arg(c.oznaka, c.natpis, kp));
+    open();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.natpis);
+        Guard([&] { form->postaviVrstuDokumenta(c.uvjet, c.natpis, {}); });
+        EXPECT_EQ(seam.lastText().toStdString(), "");
+        ASSERT_EQ(form->cmbFilter->count(), 1);
+        EXPECT_EQ(form->cmbFilter->currentText().toStdString(), c.natpis);
+    }
+}
+
 } // namespace
 
 TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
