@@ -179,7 +179,7 @@ TEST(StatusiBlagajne, AClosedDayIsCorrectedByTheStatusControlAlone) {
         const char* klasa;
         const char* modul;
         QString tablica;
-        QString blagajna; // the till column and value, for the till's table
+        QString blagajna; // the till column of the till's table (the value is the fixture's till)
     } forme[] = {{"TfrmPOSStatusiBlagajne", "POS blagajna", "POSBlagajnaStatusiBlagajne", "POSBlagajnaID"},
                  {"TfrmFakturiranjeStatusiBlagajne", "Prodaja", "FakturiranjeStatusiBlagajne", ""}};
     for (const auto& forma : forme)
