@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -36,7 +35,7 @@ public:
     void start(const QString& folder, const QString& baseName) {
         const QString file = QDir(folder).filePath(baseName + ".log");
         std::unique_lock lock(m_);
-        waitIdle(lock);
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
         if (file == fileName_)
             return;
         if (logger_)
@@ -47,14 +46,13 @@ public:
             thread_ = std::thread([this] { run(); });
     }
 
-    // The writer is woken by the first line of a burst only: it then gathers the lines that
-    // follow for a moment (or until a batch is full) and writes them together, so the thread
-    // that logs pays one wake-up per burst, not one per line.
+    // The writer is woken only when it waits: a writer at work takes the lines that came
+    // meanwhile with its next batch, so a burst of lines costs one wake-up, not one each.
     void add(QString line) {
         bool wake = false;
         {
             std::lock_guard lock(m_);
-            wake = (queue_.empty() && !busy_) || queue_.size() + 1 == kBatch;
+            wake = queue_.empty() && !busy_;
             queue_.push_back(std::move(line));
         }
         if (wake)
@@ -65,7 +63,7 @@ public:
         std::unique_lock lock(m_);
         if (!thread_.joinable())
             return;
-        waitIdle(lock);
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
         if (logger_)
             logger_->flush();
     }
@@ -82,7 +80,6 @@ private:
             cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (queue_.empty() && stop_)
                 break;
-            cv_.wait_for(lock, kGather, [&] { return stop_ || hurried_ > 0 || queue_.size() >= kBatch; });
             std::deque<QString> batch;
             batch.swap(queue_);
             busy_ = true;
@@ -105,14 +102,6 @@ private:
             busy_ = false;
             idle_.notify_all();
         }
-    }
-
-    // Until every line handed over so far is written; a writer gathering a burst writes it at once.
-    void waitIdle(std::unique_lock<std::mutex>& lock) {
-        ++hurried_;
-        cv_.notify_one();
-        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
-        --hurried_;
     }
 
     // The file in its folder, else the same name in this user's private folder; none when
@@ -138,16 +127,12 @@ private:
         return nullptr;
     }
 
-    static constexpr std::chrono::milliseconds kGather{10};
-    static constexpr std::size_t kBatch = 256;
-
     std::mutex m_;
     std::condition_variable cv_;
     std::condition_variable idle_;
     std::deque<QString> queue_;
     bool busy_ = false;
     bool stop_ = false;
-    int hurried_ = 0; // callers waiting for the lines to be written
     std::shared_ptr<spdlog::logger> logger_;
     QString fileName_;
     std::thread thread_;

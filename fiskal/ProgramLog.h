@@ -7,8 +7,7 @@ namespace fiskal {
 
 // The program log: one process-wide rolling writer. Lines are accepted from any thread
 // and written on the writer's own thread into files of at most 1 MiB in the log folder,
-// keeping at most 999 older generations; the lines of a burst are written together, at
-// most 10 ms after the first of them (flush() writes them at once).
+// keeping at most 999 older generations.
 namespace ProgramLog {
 
 constexpr std::size_t kMaxFileSize = 1048576;
