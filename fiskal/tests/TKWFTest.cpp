@@ -302,8 +302,8 @@ TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
         }
 }
 
-// Lines reach the file by themselves, with nobody waiting for them: the writer holds a
-// burst back only for a moment.
+// Lines reach the file by themselves, with nobody waiting for them: the writer takes each
+// line (or the burst that came while it wrote) as it arrives and flushes it to the file.
 TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
     QTemporaryDir dir;
     auto kwf = kwfIn(dir.path());
