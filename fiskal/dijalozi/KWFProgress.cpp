@@ -101,6 +101,9 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
 
     lvObrada = new QTreeWidget(this);
     lvObrada->setRootIsDecorated(false);
+    // Every row is one line of text: the list is laid out from the first row's height
+    // instead of measuring each row's text again whenever rows are added.
+    lvObrada->setUniformRowHeights(true);
     if (vrsta == Vrsta::PoslovniProstor)
         lvObrada->setHeaderLabels(
             {QStringLiteral("Status transakcije"), QStringLiteral("Stanje statusa obrade")});

@@ -5,7 +5,9 @@
 #include "fiskal/ProgramLog.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <thread>
 #include <unistd.h>
 
@@ -298,6 +300,20 @@ TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
             ADD_FAILURE() << "line " << i << ": " << lines[i].toStdString();
             break;
         }
+}
+
+// Lines reach the file by themselves, with nobody waiting for them: the writer takes each
+// line (or the burst that came while it wrote) as it arrives and flushes it to the file.
+TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    const QString file = dir.path() + "/LOG/welmo.log";
+    kwf->LogAdd("{now}{@15}bez cekanja");
+    QElapsedTimer t;
+    t.start();
+    while (!readFile(file).contains("bez cekanja") && t.elapsed() < 10000)
+        QThread::yieldCurrentThread();
+    EXPECT_TRUE(readFile(file).contains("bez cekanja"));
 }
 
 TEST(FiskalniZapisi, FixedTextsKeepTheirLength) {
