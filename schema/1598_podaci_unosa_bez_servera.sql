@@ -7,13 +7,17 @@
 --
 -- A change of PostavkeServer sets the condition anew in the same transaction (by the owner's
 -- right, whoever changes the settings), so every writer sees the condition of the settings it
--- reads; a change that keeps a name, or keeps none, leaves the triggers as they are.
+-- reads; a change that keeps a name, or keeps none, leaves the triggers as they are. Two changes
+-- of the settings at once take their turn: the later one looks at the settings only once the
+-- earlier has ended, so the condition left behind is the one of the names that stay.
 CREATE OR REPLACE FUNCTION public.UskladiPodatkeUnosaServera() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-    ima boolean := EXISTS (SELECT 1 FROM public.PostavkeServer p WHERE p.Naziv IS NOT NULL);
+    ima boolean;
     t record;
 BEGIN
+    PERFORM pg_advisory_xact_lock(hashtextextended('postavkeserver.podaciunosa', 0));
+    ima := EXISTS (SELECT 1 FROM public.PostavkeServer p WHERE p.Naziv IS NOT NULL);
     FOR t IN SELECT * FROM (VALUES ('fakturiranjezaglavlja', 'trgfakturiranjezaglavljapodaciunosa'),
                                    ('fakturiranjestavke', 'trgfakturiranjestavkepodaciunosa')) AS x(tablica, okidac) LOOP
         IF ima IS DISTINCT FROM (SELECT pg_get_triggerdef(g.oid) LIKE '%insertserver IS NULL%'
