@@ -60,23 +60,26 @@ QString UvjetBrojaBlagajne(const QString& RadnaOrganizacijaID, const QString& Do
 
 } // namespace
 
-int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                                 const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina) {
+BrojacProdaje BrojacDokumentaProdaje(const QString& RadnaOrganizacijaID, const QString& DokumentID,
+                                     const QString& PoslovnaJedinicaID, int Godina) {
     const QString ro = KljucLiteral(RadnaOrganizacijaID);
     const QString dok = KljucLiteral(DokumentID);
     if (ro.isEmpty() || dok.isEmpty())
         throw std::invalid_argument("A sales document number needs its kind and entity");
     const QString pj = KljucLiteral(PoslovnaJedinicaID);
-    DuziTimeout t(conn);
     // The counter's maximum is read by a function of the database, whose statement keeps its plan.
-    const QString upit = "SELECT FunkcijeIduciBrojProdaje(" + ro + ", " + dok + ", " +
-                         (pj.isEmpty() ? QStringLiteral("NULL::uuid") : pj) + ", " + QString::number(Godina) +
-                         ")";
-    return static_cast<int>(SljedeciBroj(conn,
-                                         "fakturiranjezaglavlja.broj|" + Kljuc(RadnaOrganizacijaID) + "|" +
-                                             Kljuc(DokumentID) + "|" + Kljuc(PoslovnaJedinicaID) + "|" +
-                                             QString::number(Godina),
-                                         upit));
+    return {"fakturiranjezaglavlja.broj|" + Kljuc(RadnaOrganizacijaID) + "|" + Kljuc(DokumentID) + "|" +
+                Kljuc(PoslovnaJedinicaID) + "|" + QString::number(Godina),
+            "SELECT FunkcijeIduciBrojProdaje(" + ro + ", " + dok + ", " +
+                (pj.isEmpty() ? QStringLiteral("NULL::uuid") : pj) + ", " + QString::number(Godina) + ")"};
+}
+
+int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                 const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina) {
+    const BrojacProdaje b =
+        BrojacDokumentaProdaje(RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID, Godina);
+    DuziTimeout t(conn);
+    return static_cast<int>(SljedeciBroj(conn, b.kljuc, b.upit));
 }
 
 int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,

@@ -37,6 +37,16 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
 int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina);
 
+// The same counter as the database's numbering function takes it (its lock key and the statement
+// of its highest number), for a statement that numbers and writes a header in one go:
+// `FunkcijeSljedeciBroj(kljuc, upit, NULL)`. Throws std::invalid_argument as above.
+struct BrojacProdaje {
+    QString kljuc;
+    QString upit;
+};
+BrojacProdaje BrojacDokumentaProdaje(const QString& RadnaOrganizacijaID, const QString& DokumentID,
+                                     const QString& PoslovnaJedinicaID, int Godina);
+
 // The number of a till receipt being written: the highest number of the receipts written of
 // the entity, kind, unit and till in the year of the date, + 1, taken under the lock of the
 // till's counter, which holds to the end of the transaction (so the receipt must be written in

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -166,6 +167,46 @@ TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
         lit(roba[0]) + " AND PoslovnaJedinicaID = ";
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + lit(pj)).toDouble(), 0);
     EXPECT_DOUBLE_EQ(db().ExecuteScalar(uJedinici + lit(druga)).toDouble(), 8);
+}
+
+// Two administrators change the server's name at once: one deletes the old name while the other
+// enters a new one. A receipt saved afterwards, whose lines the stock rules write with their user
+// and time, records the name that stays, as it would have with the changes one after the other.
+TEST_F(SkladisnoOkruzenje, TwoServerNameChangesAtOnceLeaveTheNameThatStaysOnNewLines) {
+    ado::TADOConnection& prvi = testsupport::connOwner();
+    prvi.Execute("DELETE FROM PostavkeServer");
+    prvi.Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('CENTRALA')");
+    ado::TADOConnection drugi;
+    drugi.Open(testsupport::ownerParams());
+    const QString pid = drugi.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    prvi.BeginTrans();
+    prvi.Execute("DELETE FROM PostavkeServer");
+    std::atomic<bool> gotovo{false};
+    std::string greska;
+    std::thread nit([&] {
+        try {
+            drugi.Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('PODRUZNICA')");
+        } catch (const std::exception& e) {
+            greska = e.what();
+        }
+        gotovo = true;
+    });
+    // The second change has ended, or waits for the first one to end.
+    for (int i = 0;
+         i < 100000 && !gotovo &&
+         db().ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid).toInt() == 0;
+         ++i) {
+    }
+    prvi.CommitTrans();
+    nit.join();
+    EXPECT_EQ(greska, "");
+    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    EXPECT_EQ(tekst("SELECT string_agg(DISTINCT coalesce(s.InsertServer, '-') || ' ' || "
+                    "coalesce(z.InsertServer, '-'), ', ') FROM FakturiranjeStavke s JOIN "
+                    "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.ID = " +
+                    lit(id)),
+              "PODRUZNICA PODRUZNICA");
+    prvi.Execute("DELETE FROM PostavkeServer");
 }
 
 // The period posting of receipts runs the ledger's receipt posting for every kind of the class

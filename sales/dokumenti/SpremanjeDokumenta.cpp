@@ -2,6 +2,7 @@
 
 #include "framework/Upit.h"
 #include "funkcije/FiskalniRacun.h"
+#include "funkcije/Numeracija.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,6 +23,9 @@ QVariant realni(long double x) {
     return QVariant(static_cast<double>(x));
 }
 
+// The counting of a number may scan a large year of documents, as the numbering routine allows.
+constexpr int kSekundiBrojanja = 120;
+
 } // namespace
 
 namespace {
@@ -31,16 +36,22 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
     const QDateTime sada = QDateTime::currentDateTime();
     framework::UTransakciji(conn, [&] {
         PravilaZaglavljaProdaje pravila(conn);
-        rezultat.broj = pravila.IduciBrojZakljucano(d.kljuc);
-        // The discounts come back as the header stores them, for the total below.
+        // The next number under the counter's lock is taken by the header's own statement (the
+        // numbering function of every other path, one round trip less); the number and the
+        // discounts come back as the header stores them, for the total below.
+        const funkcije::BrojacProdaje brojac =
+            funkcije::BrojacDokumentaProdaje(d.kljuc.radnaOrganizacijaID, d.kljuc.dokumentID,
+                                             d.kljuc.poslovnaJedinicaID, d.kljuc.datum.year());
         ado::TADOQuery zaglavlje;
         zaglavlje.SetConnection(&conn);
+        zaglavlje.CommandTimeout = std::max(conn.CommandTimeout, kSekundiBrojanja);
         zaglavlje.SQL.SetText(
             "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
             "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
             "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, InsertUser, UpdateUser, InsertTime, "
-            "UpdateTime) VALUES (:ro, :pj, :dok, :datum, :broj, :partner, :partnerNaziv, :fakturira, "
-            ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID, "
+            "UpdateTime) VALUES (:ro, :pj, :dok, :datum, (SELECT CAST(ISNULL(FunkcijeSljedeciBroj(:brojac, "
+            ":upit, NULL), 0) AS integer)), :partner, :partnerNaziv, :fakturira, "
+            ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID, Broj, "
             "ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2, ISNULL(Provizija, 0) AS "
             "Provizija");
         for (const framework::Vrijednost& v : std::initializer_list<framework::Vrijednost>{
@@ -48,7 +59,8 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                  {"pj", GuidParametar(d.kljuc.poslovnaJedinicaID)},
                  {"dok", GuidParametar(d.kljuc.dokumentID)},
                  {"datum", QDateTime(d.kljuc.datum, QTime(0, 0))},
-                 {"broj", rezultat.broj},
+                 {"brojac", brojac.kljuc},
+                 {"upit", brojac.upit},
                  {"partner", GuidParametar(d.poslovniPartnerID)},
                  {"partnerNaziv", d.poslovniPartner},
                  {"fakturira", GuidParametar(d.fakturiraID)},
@@ -62,6 +74,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
             zaglavlje.Parameters.ParamByName(v.first).SetValue(v.second);
         zaglavlje.Open();
         rezultat.id = zaglavlje.FieldByName("ID").AsString();
+        rezultat.broj = zaglavlje.FieldByName("Broj").AsInteger();
         const funkcije::PopustiZaglavlja popusti{zaglavlje.FieldByName("Popust1").AsFloat(),
                                                  zaglavlje.FieldByName("Popust2").AsFloat(),
                                                  zaglavlje.FieldByName("Provizija").AsFloat()};

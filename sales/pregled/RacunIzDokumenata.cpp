@@ -309,7 +309,9 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
             QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = CAST(:f AS uuid) WHERE ID = "
                            "ANY(ARRAY(SELECT unnest(CAST(string_to_array(:ids, ',') AS uuid[]))))"),
             {{QStringLiteral("f"), GuidParametar(f)}, {QStringLiteral("ids"), PopisID(ids)}});
-        // Every item of every source, one running sequence.
+        // Every item of every source, one running sequence. The lines come with the entry values
+        // the database would fill in (the transaction's time, the login, the server's name read
+        // once: OFFSET 0 keeps the call out of every line), so its per-line fill-in does not run.
         Izvrsi(
             conn,
             QStringLiteral(
@@ -317,16 +319,18 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                 "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, "
                 "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
                 "PorezNaPotrosnjuPosto, IzlazniIznos, Opis, Napomena, DatumUsluge, PovratnaNaknadaCijena, "
-                "PovratnaNaknadaIznos) SELECT CAST(:racun AS uuid), row_number() OVER (ORDER BY i.n, "
+                "PovratnaNaknadaIznos, InsertTime, InsertUser, InsertServer) SELECT CAST(:racun AS uuid), "
+                "row_number() OVER (ORDER BY i.n, "
                 "s.RedniBroj, s.ID), r.Naziv, s.NamjenaID, s.RobaID, s.IzlaznaKolicina, s.IzlaznaCijena, "
                 "s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
                 "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
                 "s.PorezNaPotrosnjuPosto, s.IzlazniIznos, s.Opis, s.Napomena, s.DatumUsluge, "
-                "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos FROM ") +
+                "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, localtimestamp, CAST(session_user AS "
+                "citext), srv.naziv FROM ") +
                 kIzIzabranih +
                 QStringLiteral(
                     " JOIN FakturiranjeStavke s ON s.ZaglavljeID = i.id LEFT JOIN FakturiranjeRoba r ON "
-                    "r.ID = s.RobaID"),
+                    "r.ID = s.RobaID CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) srv"),
             popis);
         // The links of every source.
         Izvrsi(conn,

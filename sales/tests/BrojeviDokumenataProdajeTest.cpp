@@ -60,7 +60,7 @@ protected:
     }
 };
 
-// 20 workstations, five on each path, ten documents each, all on one counter: every number
+// 20 workstations, four on each path, ten documents each, all on one counter: every number
 // from 1 to 200 once, and no save refused.
 TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
     constexpr int kVeza = 20;
@@ -80,7 +80,7 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
                 std::this_thread::yield();
             for (int n = 0; n < kDokumenata; ++n) {
                 try {
-                    switch (i % 4) {
+                    switch (i % 5) {
                     case 0: { // the document screen: the proposal, then the number it is saved with
                         const int predlozeni = p.IduciBroj(k);
                         upisi(c, ro, racuni, pj, "2025-06-01",
@@ -97,12 +97,19 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
                               funkcije::DajSljedeciBrojDokumenta(c, ro, racuni, "Fakturiranje", pj,
                                                                  QDateTime({2025, 6, 1}, {}), {}));
                         break;
-                    default: { // the copy of a document: the proposal taken anew in its transaction
+                    case 3: { // the copy of a document: the proposal taken anew in its transaction
                         const int predlozeni = p.IduciBroj(k);
                         c.BeginTrans();
                         upisi(c, ro, racuni, pj, "2025-06-01",
                               p.BrojNovogZaglavlja(k, predlozeni, predlozeni));
                         c.CommitTrans();
+                        break;
+                    }
+                    default: { // the whole sales document saved at once, its number taken as it writes
+                        NoviDokumentProdaje d;
+                        d.kljuc = k;
+                        d.korisnik = "blagajnik";
+                        SpremiDokumentProdaje(c, d, {});
                         break;
                     }
                     }

@@ -69,6 +69,10 @@ TEST_F(ZaglavljaProdaje, NumbersRunPerKindUnitAndYear) {
     zaglavlje(ponude, pj, "2025-06-01", 40);
     zaglavlje(racuni, {}, "2025-06-01", 11);
     zaglavlje(racuni, pj, "2024-12-31", 90);
+    zaglavlje(racuni, pj, "2025-08-01", -20);
+    zaglavlje(ponude, pj2, "2025-06-01", -3);
+    zaglavlje(ponude, pj2, "2025-07-01", -5);
+    zaglavlje(ponude, {}, "2025-06-01", -7);
     PravilaZaglavljaProdaje p(conn);
     const struct {
         const char* opis;
@@ -81,10 +85,16 @@ TEST_F(ZaglavljaProdaje, NumbersRunPerKindUnitAndYear) {
         {"no unit counts only headers without one", kljuc(racuni, {}, {2025, 2, 2}), 12},
         {"first of a new year", kljuc(racuni, pj, {2026, 1, 1}), 1},
         {"previous year", kljuc(racuni, pj, {2024, 5, 5}), 91},
+        {"only numbers below one: the largest of them", kljuc(ponude, pj2, {2025, 3, 3}), -2},
+        {"no unit, only a number below one", kljuc(ponude, {}, {2025, 3, 3}), -6},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         EXPECT_EQ(p.IduciBroj(c.k), c.ocekivano);
+        // The number a save takes under the counter's lock follows the same counter.
+        conn.BeginTrans();
+        EXPECT_EQ(p.IduciBrojZakljucano(c.k), c.ocekivano);
+        conn.RollbackTrans();
     }
 }
 

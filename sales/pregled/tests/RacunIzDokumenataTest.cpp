@@ -436,4 +436,61 @@ TEST_F(RacunIzDokumenata, AFailureHalfWayLeavesNothingBehind) {
     EXPECT_FALSE(NapraviRacun(conn, UcitajIzabrane(conn, izvori), noviRacun(kupac[1], 1)).racunID.isEmpty());
 }
 
+// The invoice's lines record who made them, when and on which server, as the database fills in a
+// line written without them: the login, the invoicing transaction's time, this installation's
+// server name while PostavkeServer has one, none without it (also once a name was deleted or
+// emptied). The note's lines get the server the same way, the one a writer gave its own user and
+// time as the one the owner wrote bare, and so does the invoice's header.
+TEST_F(RacunIzDokumenata, InvoicedLinesRecordTheirEntryUserTimeAndServer) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
+    const struct {
+        const char* postavke;
+        const char* server;
+    } slucajevi[] = {
+        {"INSERT INTO PostavkeServer (Naziv) VALUES ('CENTRALA')", "CENTRALA"},
+        {"SELECT 1", "-"},
+        {"INSERT INTO PostavkeServer (Naziv) VALUES ('SKLADISTE'); UPDATE PostavkeServer SET Naziv = NULL",
+         "-"},
+        {"INSERT INTO PostavkeServer (Naziv) VALUES (NULL), ('PODRUZNICA')", "PODRUZNICA"},
+    };
+    int b = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.postavke);
+        vlasnik.Execute("DELETE FROM PostavkeServer");
+        vlasnik.Execute(c.postavke);
+        ++b;
+        const QString otpremnica = dokument(otpremnice, kupac[0], "2025-03-10", b);
+        conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                     "IzlaznaCijena, IzlazniIznos, InsertUser, InsertTime) VALUES ('" +
+                     otpremnica + "', 1, '" + roba + "', 2, 10, 20, 'ana', '2025-03-10 08:00')");
+        stavka(otpremnica, 2, bezCijene, "1", "5");
+        const QString prije = conn.ExecuteScalar("SELECT CAST(localtimestamp AS text)").toString();
+        const QString racun =
+            NapraviRacun(conn, UcitajIzabrane(conn, {otpremnica}), noviRacun(kupac[0], b)).racunID;
+        const QString poslije = conn.ExecuteScalar("SELECT CAST(localtimestamp AS text)").toString();
+        const QString server = QString::fromLatin1(c.server);
+        auto unosi = [&](const QString& zaglavlje) {
+            return conn
+                .ExecuteScalar(
+                    "SELECT string_agg(InsertUser || ' ' || coalesce(InsertServer, '-'), ', ' ORDER "
+                    "BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                    zaglavlje + "'")
+                .toString();
+        };
+        EXPECT_EQ(unosi(otpremnica), "ana " + server + ", welmo_vlasnik_testova " + server);
+        EXPECT_EQ(unosi(racun), "welmo_korisnik_testova " + server + ", welmo_korisnik_testova " + server);
+        // Both lines of the invoice at one time, within the invoicing.
+        EXPECT_EQ(broj("SELECT count(DISTINCT InsertTime) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                       racun + "' AND InsertTime BETWEEN '" + prije + "' AND '" + poslije + "'"),
+                  1);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + racun + "'"), 2);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT InsertUser || ' ' || coalesce(InsertServer, '-') FROM "
+                                     "FakturiranjeZaglavlja WHERE ID = '" +
+                                     racun + "'")
+                      .toString(),
+                  "ana " + server);
+    }
+    vlasnik.Execute("DELETE FROM PostavkeServer");
+}
+
 } // namespace
