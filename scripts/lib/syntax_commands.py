@@ -10,8 +10,9 @@ is checked there. Writes into OUT_DIR:
                  and those of the tests' precompiled header, which the tests may use without
                  including them (project headers never: those are what the check is about);
   core.h         external.h without the large libraries (GoogleTest, QtTest, httplib, json,
-                 libxml2, xmlsec, OpenSSL, curl, CUPS, libzip): a source that includes none
-                 of them itself gets this smaller header, cheaper to load;
+                 libxml2, xmlsec, OpenSSL, curl, CUPS, libzip): a library source that
+                 includes none of them itself gets this smaller header, cheaper to load (a
+                 test source keeps external.h, whose GoogleTest its build header gives it);
   pch.sh         the commands that precompile both with every library's flags;
   commands.txt   one shell command a line: a source compiled alone, syntax only, with its
                  own flags and its precompiled header in front.
