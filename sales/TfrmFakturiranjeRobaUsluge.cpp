@@ -361,7 +361,7 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
     framework::On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     framework::On(actDodatnoFiltriranje, &QAction::triggered, this, [this] { DodatnoFiltriranjeClick(); });
     // The goods list print is the print module's window, opened beside this one.
-    framework::On(actIspisListeRobeUsluga, &QAction::triggered, this, [this] {
+    framework::On(actIspisListeRobeUsluga, &QAction::triggered, this, [] {
         QWidget* w = framework::FormRegistry::instance().create(
             QStringLiteral("TfrmDijeljeniMaticniIspisListaRobeUsluga"), nullptr, {});
         if (!w)

@@ -342,7 +342,7 @@ TfrmMaticniPoslovniPartneri::TfrmMaticniPoslovniPartneri(QWidget* owner, const Q
                                                     .toString());
         };
     };
-    qRacuni->BeforePost = [this](ado::TDataSet& d) {
+    qRacuni->BeforePost = [](ado::TDataSet& d) {
         if (d.FieldByName("Broj").AsString().trimmed().isEmpty()) {
             framework::ShowMessage("Morate upisati broj računa.");
             framework::Abort();

@@ -122,7 +122,7 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
                 QStringLiteral("ORDER BY z.Datum, pd.Oznaka, z.DostavnoVrijeme, z.RedniBrojDostave"));
     qZaglavlja->SQL.SetText(sql);
     const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
-    qZaglavlja->AfterOpen = [this, zaglavljaOtvorena](ado::TDataSet& d) {
+    qZaglavlja->AfterOpen = [zaglavljaOtvorena](ado::TDataSet& d) {
         zaglavljaOtvorena(d);
         for (const auto& f : d.FieldList())
             if (f->FieldName().startsWith(QLatin1String("Proizvodnja")) ||
@@ -264,7 +264,7 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
                        "FakturiranjePozicije poz"));
     qStavke->SQL.SetText(sqlStavki);
     const auto stavkeOtvorene = qStavke->AfterOpen;
-    qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
+    qStavke->AfterOpen = [stavkeOtvorene](ado::TDataSet& d) {
         if (stavkeOtvorene)
             stavkeOtvorene(d);
         for (const char* f :

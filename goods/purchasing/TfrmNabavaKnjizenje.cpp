@@ -159,7 +159,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     qStavke->SQL.SetText(stavke);
     // The columns added here stay out of the grids except the selling figures.
     const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
-    qZaglavlja->AfterOpen = [this, zaglavljaOtvorena](ado::TDataSet& d) {
+    qZaglavlja->AfterOpen = [zaglavljaOtvorena](ado::TDataSet& d) {
         zaglavljaOtvorena(d);
         for (const QString& f : QString::fromLatin1(kStupciZaglavlja).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))
@@ -176,7 +176,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
             polje->SetDisplayLabel(QStringLiteral("Ulazni dok."));
     };
     const auto stavkeOtvorene = qStavke->AfterOpen;
-    qStavke->AfterOpen = [this, stavkeOtvorene](ado::TDataSet& d) {
+    qStavke->AfterOpen = [stavkeOtvorene](ado::TDataSet& d) {
         stavkeOtvorene(d);
         for (const QString& f : QString::fromLatin1(kStupciStavke).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))

@@ -73,6 +73,8 @@ public:
         IznosSPDVom,
         StopaPNP
     };
+    // The stock form's recalculation by kind of change stays reachable beside this one.
+    using goods::TfrmSkladisnoKnjizenje::Preracunaj;
     void Preracunaj(Polje p);
     // The receiving unit's way of keeping prices (read when an item is inserted or edited).
     NacinCijenaJedinice Nacin;

@@ -530,7 +530,7 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
             ('7f000000-0000-0000-0000-000000000092', '7f000000-0000-0000-0000-000000000041', NULL, NULL, NULL, 4, 4.8),
             ('7f000000-0000-0000-0000-000000000092', '7f000000-0000-0000-0000-000000000043', NULL, NULL, NULL, 100, 9);
     )");
-    auto izvjestaj = [this](const std::string& filtri) {
+    auto izvjestaj = [](const std::string& filtri) {
         const Odgovor o =
             sTokenom("POST", "/api/podaci/reports", R"({"RadnaOrganizacija":"Epsilon",)" + filtri + "}");
         EXPECT_EQ(o.status, 200);

@@ -351,8 +351,7 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
         const int n = p.PomakOznakeSlike + k;
         const int N = uPDV ? 10 : 9;
         // Amounts of the lines and their sums.
-        Broj sumG = 0, sumGz = 0, sumT = 0, sumTz = 0, sumD = 0, neoporezivo = 0, pnp = 0, pnpMax = 0,
-             naknada = 0;
+        Broj sumGz = 0, sumTz = 0, sumD = 0, neoporezivo = 0, pnp = 0, pnpMax = 0, naknada = 0;
         std::vector<StopaPDV> pdv;
         for (Stavka& st : stavke) {
             const Redak& r = st.r;
@@ -394,9 +393,7 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
             st.D /= tecaj;
             st.T /= tecaj;
             st.U /= tecaj;
-            sumG += st.G;
             sumGz += z2(st.G);
-            sumT += st.T;
             sumTz += z2(st.T);
             sumD += st.D;
             naknada += DI / tecaj;

@@ -208,7 +208,7 @@ void TfrmPOSKnjizenje::izgradiPanele() {
     servisi->addWidget(cbPayPOSTerminal);
     // Ticked again by the cashier, the sales conditions may switch the price list once more.
     framework::On(pnlServisi->findChild<QCheckBox*>(QStringLiteral("cbProdajniUvjeti")), &QCheckBox::clicked,
-                  this, [this] { rucniOdabirCjenika = false; });
+                  this, [] { rucniOdabirCjenika = false; });
     pnlServisi->adjustSize();
     imgFTPProvjeriUvozNaPos = new QLabel(QStringLiteral("FTP"), this);
     imgFTPProvjeriUvozNaPos->setObjectName(QStringLiteral("imgFTPProvjeriUvozNaPos"));
@@ -808,7 +808,7 @@ void TfrmPOSKnjizenje::timerProvjeraFiskalizacijeRacunaTimer() {
     if (pozadinaZauzeta_)
         return;
     pozadinaZauzeta_ = true;
-    const auto slobodno = qScopeGuard([this] { pozadinaZauzeta_ = false; });
+    const auto slobodno = qScopeGuard([] { pozadinaZauzeta_ = false; });
     PonudiNaknadnuFiskalizaciju(conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_);
 }
 

@@ -35,7 +35,7 @@ TfrmKalkulatorPovrataNovca::TfrmKalkulatorPovrataNovca(QWidget* owner, long doub
 
     auto* primitak = new QGroupBox;
     auto* g = new QGridLayout(primitak);
-    auto polje = [this](const char* ime, bool samoCitanje = false) {
+    auto polje = [](const char* ime, bool samoCitanje = false) {
         auto* e = new QLineEdit;
         e->setObjectName(ime);
         e->setAlignment(Qt::AlignRight);

@@ -213,7 +213,7 @@ void TfrmPOSKnjizenjeRadniNalozi::izgradi() {
     auto gumb = [&](const QString& natpis, auto naredba) {
         auto* b = new QPushButton(natpis, this);
         dno->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, naredba] { framework::Guard([&] { naredba(); }); });
+        connect(b, &QPushButton::clicked, this, [naredba] { framework::Guard([&] { naredba(); }); });
         return b;
     };
     gumb(QStringLiteral("Prethodni"), [this] { grdStavke->selectRow(qMax(0, grdStavke->currentRow() - 1)); });

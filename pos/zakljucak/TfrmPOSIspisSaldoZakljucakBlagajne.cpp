@@ -200,7 +200,7 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     auto* dodatno = new QWidget(stranice);
     auto* keks = new QGroupBox(QStringLiteral("KeksPay provjera - za SVE blagajne:"), dodatno);
     auto* gk = new QGridLayout(keks);
-    const auto dan = [this](QWidget* r) {
+    const auto dan = [](QWidget* r) {
         auto* d = new QDateEdit(QDate::currentDate(), r);
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);

@@ -86,7 +86,7 @@ void TfrmFakturiranjeIspisKnjigaPrometa::PostaviZadano() {
     grpBlagajnaSmjene->gb->setVisible(pos);
     grpBlagajnaBlagajne->gb->setVisible(pos);
     grpKlasa->rbSve->setChecked(true);
-    const auto izaberiPoNazivu = [this](GrupaFiltera& g, const QString& naziv) {
+    const auto izaberiPoNazivu = [](GrupaFiltera& g, const QString& naziv) {
         const int i = g.le->findText(naziv);
         if (i >= 0) {
             g.le->setCurrentIndex(i);

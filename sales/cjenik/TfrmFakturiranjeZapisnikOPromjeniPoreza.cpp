@@ -63,7 +63,7 @@ TfrmFakturiranjeZapisnikOPromjeniPoreza::TfrmFakturiranjeZapisnikOPromjeniPoreza
                               "PDVIznos", "StariPDVIznos"})
         qStavke->AddCalculatedField(QString::fromLatin1(polje), ado::ftFloat);
     const auto osnovno = qStavke->AfterOpen;
-    qStavke->AfterOpen = [this, osnovno](ado::TDataSet& d) {
+    qStavke->AfterOpen = [osnovno](ado::TDataSet& d) {
         osnovno(d);
         for (const char* p : {"PorezNaDodanuVrijednostPosto", "StariPDVPosto", "PorezNaPotrosnjuPosto"}) {
             ado::TField& f = d.FieldByName(QString::fromLatin1(p));

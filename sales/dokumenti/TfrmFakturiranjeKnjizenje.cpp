@@ -368,7 +368,7 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     };
     // The lookup shows the goods by the columns the seller reads, the purchase ones only to a user
     // allowed to see purchase prices.
-    qRoba->AfterOpen = [this](ado::TDataSet& d) {
+    qRoba->AfterOpen = [](ado::TDataSet& d) {
         PostaviStupceListeRobe(d, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) ==
                                       QLatin1String("True"));
     };

@@ -2203,7 +2203,7 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
 // "KPD 2025", the sector with Insert on the grid of "Skupine KPD" (switched on), and the typed code
 // is then taken by the goods. The code is the real KPD 2025 code of durum wheat in sector A.
 TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
-    const auto pocisti = [this] {
+    const auto pocisti = [] {
         db().Execute("UPDATE FakturiranjeRoba SET KpdID = NULL WHERE Naziv = 'Test F durum';"
                      "DELETE FROM FakturiranjeRoba WHERE Naziv = 'Test F durum';"
                      "DELETE FROM KPD WHERE Oznaka = '01.11.11' AND Sektor = 'A';"
@@ -2361,7 +2361,7 @@ TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
     testsupport::vlasnikVeze(db()).Execute("UPDATE Prava SET VazniMaticniIFiskalniPodaci = 0 WHERE UserID = "
                                            "(SELECT uid FROM sysusers WHERE login = " +
                                            rtl::QuotedStr(testsupport::suiteParams().User) + ")");
-    const auto sektori = [this] {
+    const auto sektori = [] {
         return db()
             .ExecuteScalar(
                 "SELECT string_agg(coalesce(Oznaka, '-') || '/' || coalesce(Naziv, '-') || '/' || "

@@ -9,9 +9,13 @@ is checked there. Writes into OUT_DIR:
                  least three times,
                  and those of the tests' precompiled header, which the tests may use without
                  including them (project headers never: those are what the check is about);
-  pch.sh         the command that precompiles external.h with every library's flags;
+  core.h         external.h without the large libraries (GoogleTest, QtTest, httplib, json,
+                 libxml2, xmlsec, OpenSSL, curl, CUPS, libzip): a library source that
+                 includes none of them itself gets this smaller header, cheaper to load (a
+                 test source keeps external.h, whose GoogleTest its build header gives it);
+  pch.sh         the commands that precompile both with every library's flags;
   commands.txt   one shell command a line: a source compiled alone, syntax only, with its
-                 own flags and external.h precompiled in front.
+                 own flags and its precompiled header in front.
 COMPILER (default: the build's) is the compiler of the check. With clang the header's
 templates are instantiated once in the precompiled header (-fpch-instantiate-templates), so a
 source pays only for its own code: several times cheaper than GCC, whose precompiled header
@@ -26,16 +30,24 @@ import shlex
 import sys
 
 INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.M)
+# The libraries whose headers cost most to load; a source that includes one of them itself,
+# or a test source, gets the whole external.h precompiled.
+LARGE = re.compile(r"^(gtest/|gmock/|QTest|QSignalSpy|httplib\.h$|nlohmann/|libxml/|xmlsec/|openssl/|curl/|cups/|zip\.h$)")
+
+
+def own_includes(source):
+    found = set()
+    for path in (source, os.path.splitext(source)[0] + ".h"):
+        if os.path.exists(path):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                found.update(INCLUDE.findall(f.read()))
+    return found
 
 
 def external_headers(sources):
     counts = collections.Counter()
     for source in sources:
-        header = os.path.splitext(source)[0] + ".h"
-        for path in (source, header):
-            if os.path.exists(path):
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    counts.update(set(INCLUDE.findall(f.read())))
+        counts.update(own_includes(source))
     qt = re.compile(r"^Q[A-Za-z]+$")
     # The standard headers, the system's and the libraries' (json, httplib, OpenSSL, libxml2 ...):
     # each is parsed once in the precompiled header instead of again in every source.
@@ -78,20 +90,22 @@ def main():
         if os.path.basename(args[0]) == "ccache":
             args = args[1:]
         args = strip_output(args)
-        # A test source's precompiled header (the build's, GCC's) is replaced by its headers
-        # in external.h.
+        # A source's precompiled header (the build's, GCC's: the libraries' or the tests') is
+        # replaced by its headers in external.h.
+        test = False
         if "-include" in args and args[args.index("-include") + 1].endswith("cmake_pch.hxx"):
             i = args.index("-include")
             with open(args[i + 1], encoding="utf-8") as f:
                 pch_headers.update(INCLUDE.findall(f.read()))
+            test = "welmo_test_pch" in args[i + 1]
             args = [a for a in args[:i] + args[i + 2:] if a != "-Winvalid-pch"]
-        jobs.append((entry["directory"], source, args))
+        jobs.append((entry["directory"], source, args, test))
 
     # The flags of every library together, so that one precompiled header serves them all:
     # each source keeps its own flags and gets the others' macros and include folders after
     # them (the header is valid only where its macros are defined alike).
     defines, folders = [], []
-    for _, source, args in jobs:
+    for _, source, args, _ in jobs:
         i = 1
         while i < len(args):
             a = args[i]
@@ -107,30 +121,39 @@ def main():
                 if pair not in target_list:
                     target_list.append(pair)
             i += 1
-    common = [a for _, _, args in jobs[:1] for a in args[1:]
+    common = [a for _, _, args, _ in jobs[:1] for a in args[1:]
               if a.startswith(("-std=", "-f", "-g", "-W"))]
     os.makedirs(out, exist_ok=True)
-    header = os.path.join(out, "external.h")
+    header, core = os.path.join(out, "external.h"), os.path.join(out, "core.h")
+    headers = external_headers([j[1] for j in jobs])
+    headers += sorted(pch_headers - set(headers))
     with open(header, "w", encoding="utf-8") as f:
-        headers = external_headers([j[1] for j in jobs])
-        headers += sorted(pch_headers - set(headers))
         f.write("".join("#include <%s>\n" % h for h in headers))
+    with open(core, "w", encoding="utf-8") as f:
+        f.write("".join("#include <%s>\n" % h for h in headers if not LARGE.match(h)))
     compiler = sys.argv[4] if len(sys.argv) > 4 else jobs[0][2][0]
     clang = "clang" in os.path.basename(compiler)
     # No debug information (nothing is generated) and no warnings (the build reports those).
     common = [a for a in common if not a.startswith(("-g", "-W"))] + ["-w"]
     flat = lambda pairs: [x for p in pairs for x in p]
     if clang:
-        pch, make_pch, use_pch = header + ".pch", ["-fpch-instantiate-templates"], ["-include-pch", header + ".pch"]
+        make_pch = ["-fpch-instantiate-templates"]
+        pch_of = lambda h: h + ".pch"
+        use_pch = lambda h: ["-include-pch", h + ".pch"]
     else:
-        pch, make_pch, use_pch = header + ".gch", [], ["-Winvalid-pch", "-include", header]
+        make_pch = []
+        pch_of = lambda h: h + ".gch"
+        use_pch = lambda h: ["-Winvalid-pch", "-include", h]
     with open(os.path.join(out, "pch.sh"), "w", encoding="utf-8") as f:
-        f.write(shlex.join([compiler] + flat(defines) + flat(folders) + common + make_pch +
-                           ["-x", "c++-header", header, "-o", pch]) + "\n")
+        for h in (header, core):
+            f.write(shlex.join([compiler] + flat(defines) + flat(folders) + common + make_pch +
+                               ["-x", "c++-header", h, "-o", pch_of(h)]) + "\n")
     with open(os.path.join(out, "commands.txt"), "w", encoding="utf-8") as f:
-        for directory, source, args in jobs:
+        for directory, source, args, test in jobs:
             own = [a for a in args[1:-1] if not a.startswith(("-g", "-W"))]
-            command = [compiler] + own + flat(defines) + flat(folders) + ["-w"] + use_pch + ["-fsyntax-only", args[-1]]
+            large = test or any(LARGE.match(h) for h in own_includes(source))
+            command = ([compiler] + own + flat(defines) + flat(folders) + ["-w"] +
+                       use_pch(header if large else core) + ["-fsyntax-only", args[-1]])
             f.write("cd %s && exec %s\n" % (shlex.quote(directory), shlex.join(command)))
 
 

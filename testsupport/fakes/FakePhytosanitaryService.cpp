@@ -41,7 +41,7 @@ FakePhytosanitaryService::FakePhytosanitaryService(const QString& apiKey) : st(s
         return std::nullopt;
     };
     const QString base = "/api/external/v1/";
-    server.on("GET", base + "plant-protection-product", [=, this](const FakeHttpsServer::Request& r) {
+    server.on("GET", base + "plant-protection-product", [=](const FakeHttpsServer::Request& r) {
         if (auto g = guard(r, false))
             return *g;
         if (r.query.isEmpty() || !r.query.contains("startDate=") || !r.query.contains("endDate="))
@@ -49,17 +49,16 @@ FakePhytosanitaryService::FakePhytosanitaryService(const QString& apiKey) : st(s
         return FakeHttpsServer::Reply::json(kCatalogue);
     });
     for (const char* id : {"SZB-100", "SZB-200"})
-        server.on("GET", base + "plant-protection-product/" + id,
-                  [=, this](const FakeHttpsServer::Request& r) {
-                      if (auto g = guard(r, false))
-                          return *g;
-                      const FisFakeJson all = FisFakeJson::parse(kCatalogue);
-                      for (const auto& p : all)
-                          if (p["pppId"] == id)
-                              return FakeHttpsServer::Reply::json(QByteArray::fromStdString(p.dump()));
-                      return FakeHttpsServer::Reply::json("{}", 404);
-                  });
-    server.on("POST", base + "verify/participant", [=, this](const FakeHttpsServer::Request& r) {
+        server.on("GET", base + "plant-protection-product/" + id, [=](const FakeHttpsServer::Request& r) {
+            if (auto g = guard(r, false))
+                return *g;
+            const FisFakeJson all = FisFakeJson::parse(kCatalogue);
+            for (const auto& p : all)
+                if (p["pppId"] == id)
+                    return FakeHttpsServer::Reply::json(QByteArray::fromStdString(p.dump()));
+            return FakeHttpsServer::Reply::json("{}", 404);
+        });
+    server.on("POST", base + "verify/participant", [=](const FakeHttpsServer::Request& r) {
         if (auto g = guard(r, true))
             return *g;
         const FisFakeJson b =

@@ -587,7 +587,7 @@ TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
     lozinkaSubjekta(seed().beta, "Beta-7");
 
     // A wrong password leaves the choice open and Alfa the entity.
-    dialogs.onDialog([this](QDialog& d) {
+    dialogs.onDialog([](QDialog& d) {
         auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         izbor.show();
         EXPECT_TRUE(izbor.odaberi(seed().beta));

@@ -769,7 +769,7 @@ TEST_F(AlatiSkladista, TheTaxControlListsTheLinesThatDifferAndTheOwnerCorrectsAl
 // listed for the till module, and the owner's correction writes the till line.
 TEST_F(AlatiSkladista, TheTaxControlOfTheTillReadsAndCorrectsTheTillsReceiptLines) {
     // The till's rows go with the test (the fixture clears the goods tables only).
-    const auto pocisti = qScopeGuard([this] {
+    const auto pocisti = qScopeGuard([] {
         testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja");
     });

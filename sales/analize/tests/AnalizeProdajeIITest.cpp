@@ -120,13 +120,13 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKi
         {"internal customers only", [](auto& f) { f.rbPoslovniPartnerInterni->click(); },
          "Ukupno za sve: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | 46,00"},
         {"the classifier K2 alone",
-         [this](auto& f) {
+         [](auto& f) {
              f.klasifikatori->leOdKlasifikatora->setCurrentIndex(
                  nadji(f.klasifikatori->leOdKlasifikatora, "K2"));
          },
          "Ukupno za sve: | 15,000 | 30,00 | 0,00 | 12,00 | 18,00 | 30,00 | 1,00 | 31,00"},
         {"the invoice kind with numbers 3 to 3 (the storno)",
-         [this](auto& f) {
+         [](auto& f) {
              f.dokumenti->leFakturiranjeDokumentiRacuni->setCurrentIndex(
                  nadji(f.dokumenti->leFakturiranjeDokumentiRacuni, QString::fromUtf8("Računi")));
              f.edtOdBroja->setText("3");
