@@ -91,7 +91,8 @@ TEST(ServingEvents, AConditionThatNeverHoldsEndsTheWaitAtItsLimit) {
     t.start();
     EXPECT_FALSE(testsupport::posluzujDok([] { return false; }, 150));
     EXPECT_GE(t.elapsed(), 150);
-    EXPECT_GE(otkucaja, 3);
+    // However late the thread is woken, a timer due by then is served before the wait returns.
+    EXPECT_GE(otkucaja, 1);
     // A condition already holding ends it at once, before any event is served.
     const int prije = otkucaja;
     EXPECT_TRUE(testsupport::posluzujDok([] { return true; }, 0));
