@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
 
@@ -128,9 +129,16 @@ TObaviBackupDBThread* PokreniBackupPoZakljuckuBlagajne(QWidget* glavni, ado::TAD
 
 void NapraviBackupPriIzlasku(QWidget* glavni, ado::TADOConnection& conn) {
     // A threaded run still at work (the window closed from outside) ends first; its questions
-    // are answered meanwhile, as the main thread keeps serving them.
-    while (tekuca() && !tekuca()->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // are answered and the windows painted meanwhile, as the main thread keeps serving its
+    // events, asleep between them. The loop ends once the run's end has been handled here (its
+    // progress form closed, the main window enabled again) or the run is gone.
+    if (const QPointer<TObaviBackupDBThread> t = tekuca(); t && !t->isFinished()) {
+        QEventLoop petlja;
+        QObject::connect(t, &QThread::finished, &petlja, &QEventLoop::quit, Qt::QueuedConnection);
+        QObject::connect(t, &QObject::destroyed, &petlja, &QEventLoop::quit);
+        if (!t->isFinished())
+            petlja.exec();
+    }
     DijaloziNaGlavnojDretvi ui;
     ui.vlastitiProzor = true;
     ui.vlasnik = glavni;

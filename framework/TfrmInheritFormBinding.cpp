@@ -111,6 +111,8 @@ TDBNavigator* TfrmInheritForm::Navigator(QWidget* panel, ado::TDataSource* ds,
 
 void TfrmInheritForm::Columns(ado::TDataSet* dataSet,
                               std::initializer_list<std::pair<QString, QString>> labels) {
+    // The grids showing the data set lay out their columns once for the whole list.
+    const ado::TFieldLayoutBatch jednom(*dataSet);
     for (const auto& [field, label] : labels) {
         ado::TField& f = dataSet->FieldByName(field);
         if (label.isEmpty())

@@ -658,9 +658,12 @@ void TfrmRadneOrganizacije::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     for (ado::TADOQuery* q : {qRacuni, qPeriodi})
         q->Open();
-    // The list shows the name only.
-    for (int i = 0; i < qMain->FieldCount(); ++i)
-        qMain->Fields(i).SetVisible(qMain->Fields(i).FieldName() == QLatin1String("Naziv"));
+    // The list shows the name only; the grid lays out its columns once, not once per field.
+    {
+        const ado::TFieldLayoutBatch jednom(*qMain);
+        for (int i = 0; i < qMain->FieldCount(); ++i)
+            qMain->Fields(i).SetVisible(qMain->Fields(i).FieldName() == QLatin1String("Naziv"));
+    }
     if (!TrenutnaRadnaOrganizacijaID.isEmpty())
         qMain->Locate("ID", TrenutnaRadnaOrganizacijaID, {});
     const bool vazni = ImaPravo(*qMain->Connection(), "VazniMaticniIFiskalniPodaci");

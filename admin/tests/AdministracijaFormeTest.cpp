@@ -82,6 +82,16 @@ bool ulazi(const QString& baza, const QString& login, const QString& lozinka) {
     }
 }
 
+// Waits until the server has ended every session of the login. A connection the test has closed
+// leaves its backend exiting on its own a moment later; the server waits for each of them (up to
+// 20 s), so a check that follows finds none. True when none is left.
+bool odjavljen(ado::TADOConnection& su, const QString& login) {
+    su.Execute("SELECT pg_terminate_backend(pid, 20000) FROM pg_stat_activity WHERE usename = '" + login +
+               "'");
+    return su.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + login + "'")
+               .toInt() == 0;
+}
+
 } // namespace
 
 TEST(AdministracijaForme, BackupFolderAndSettingsAreSavedOnlyWhenValid) {
@@ -692,6 +702,8 @@ TEST(AdministracijaForme, TheOwnerReachesNoUserOfAnotherCompanysDatabase) {
     drugaTvrtka(su, druga, ime, "Tudja.1");
     const auto prijava = [&](const QString& lozinka) { return ulazi(druga, ime, lozinka); };
     ASSERT_TRUE(prijava("Tudja.1"));
+    // That login's session is over before the program looks for it among the server's sessions.
+    ASSERT_TRUE(odjavljen(su, ime));
 
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     AdministracijaKorisnika a(vlasnik);

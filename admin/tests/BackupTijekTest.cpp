@@ -10,9 +10,11 @@
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -336,8 +338,28 @@ TEST_F(BackupTijek, ExitDuringAThreadedRunWaitsForItFirst) {
     dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izradu sigurnosne kopije?");
     QPointer<TObaviBackupDBThread> t = PokreniBackupPoZakljuckuBlagajne(&glavni, db(), false, false);
     ASSERT_FALSE(t.isNull());
+    // The main thread sleeps between the events it serves while it waits: it wakes for the
+    // spinner's ticks (ten a second) and the run's questions, not thousands of times a second.
+    int budenja = 0;
+    const QMetaObject::Connection brojac = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&budenja] { ++budenja; });
+    QElapsedTimer proteklo;
+    proteklo.start();
     NapraviBackupPriIzlasku(&glavni, db());
+    QObject::disconnect(brojac);
+    EXPECT_LT(budenja, 100 + proteklo.elapsed() / 5) << proteklo.elapsed() << " ms";
     EXPECT_TRUE(t.isNull() || t->isFinished());
+    // The threaded run's end was handled before the exit returned: its form closed, the main
+    // window enabled again, its final message shown; the exit's own run said nothing.
+    EXPECT_TRUE(glavni.isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->windowTitle() == "SIGURNOSNA KOPIJA" && w->isVisible());
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    ASSERT_EQ(dijalozi.shown().size(), 2);
+    EXPECT_TRUE(dijalozi.lastText().startsWith("Izrada sigurnosne kopije je obavljena.\r\n\r\n- uspjelo "
+                                               "premještanje datoteke na " +
+                                               a.filePath(baza + "_")))
+        << dijalozi.lastText().toStdString();
     const QStringList k = kopije(a.path());
     ASSERT_EQ(k.size(), 2) << k.join(' ').toStdString();
     EXPECT_FALSE(k[0].contains("_auto"));

@@ -59,8 +59,11 @@ QStringList pogreskePravila(const ERacun& r) {
         const QString izlaz = dir.filePath("svrl.xml");
         QProcess x;
         x.setProcessChannelMode(QProcess::MergedChannels);
-        x.start("java", {"-jar", "/usr/share/java/Saxon-HE.jar", "-s:" + f.fileName(),
-                         "-xsl:" + qEnvironmentVariable("WELMO_SOURCE_DIR") + xslt, "-o:" + izlaz});
+        // A run of a few seconds gains nothing from the optimizing compiler, which would only
+        // burn processor time compiling.
+        x.start("java",
+                {"-XX:TieredStopAtLevel=1", "-jar", "/usr/share/java/Saxon-HE.jar", "-s:" + f.fileName(),
+                 "-xsl:" + qEnvironmentVariable("WELMO_SOURCE_DIR") + xslt, "-o:" + izlaz});
         if (!x.waitForFinished(300000) || x.exitCode() != 0)
             return {"Saxon: " + QString::fromUtf8(x.readAll())};
         QFile svrl(izlaz);

@@ -95,7 +95,8 @@ TEST(ERacunDokumenti, PassTheSchemaAndBothRuleSets) {
         const QString ispis = pokreni(QStringLiteral("xmllint"), {"--noout", "--schema", shema, put}, izlaz);
         EXPECT_EQ(izlaz, 0) << p.naziv << ":\n" << ispis.toStdString();
     }
-    // One Saxon run per rule set over the whole folder: the stylesheet is compiled once.
+    // One Saxon run per rule set over the whole folder: the stylesheet is compiled once. The run
+    // is too short to gain from the optimizing compiler, which would only burn processor time.
     const struct {
         const char* mapa;
         const char* xslt;
@@ -104,11 +105,12 @@ TEST(ERacunDokumenti, PassTheSchemaAndBothRuleSets) {
     for (const auto& pr : pravila) {
         QDir(dir.path()).mkpath(QLatin1String(pr.mapa));
         int izlaz = 0;
-        const QString ispis = pokreni(
-            QStringLiteral("java"),
-            {"-jar", "/usr/share/java/Saxon-HE.jar", "-s:" + dir.filePath(QStringLiteral("dokumenti")),
-             "-xsl:" + izvor(QLatin1String(pr.xslt)), "-o:" + dir.filePath(QLatin1String(pr.mapa))},
-            izlaz);
+        const QString ispis =
+            pokreni(QStringLiteral("java"),
+                    {"-XX:TieredStopAtLevel=1", "-jar", "/usr/share/java/Saxon-HE.jar",
+                     "-s:" + dir.filePath(QStringLiteral("dokumenti")),
+                     "-xsl:" + izvor(QLatin1String(pr.xslt)), "-o:" + dir.filePath(QLatin1String(pr.mapa))},
+                    izlaz);
         ASSERT_EQ(izlaz, 0) << pr.mapa << ":\n" << ispis.toStdString();
         for (const PrimjerERacuna& p : primjeri) {
             const QStringList pogreske = pogreskeSvrl(dir.filePath(

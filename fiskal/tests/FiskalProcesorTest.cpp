@@ -4,6 +4,7 @@
 #include "fiskal/FiskalnePoruke.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalizacija.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -613,10 +614,7 @@ TEST_F(FiskalProcesor, ShutdownWaitsForRunningWorkers) {
         EXPECT_EQ(answered, c.freed);
         if (!c.freed) {
             EXPECT_TRUE(logText().contains("<FISKAL> Fiskalni procesi nisu završili u 100 ms"));
-            QElapsedTimer t;
-            t.start();
-            while (kept->BrojKorisnika() > 0 && t.elapsed() < 20000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            testsupport::posluzujDok([kept] { return kept->BrojKorisnika() == 0; }, 20000);
             EXPECT_TRUE(answered);
             delete kept;
         }

@@ -4,11 +4,11 @@
 // points at the fake service, and helpers to run a worker thread to its end.
 #include "fiskal/TFiskalProcesor.h"
 #include "fiskal/TKWF.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/fakes/FakeFiscalService.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -64,12 +64,12 @@ inline void runToEnd(TFiskalProcesor* p, int limitMs = 20000) {
     bool gone = false;
     QObject::connect(p, &QObject::destroyed, [&gone] { gone = true; });
     p->start();
-    QElapsedTimer t;
-    t.start();
-    while (!gone && t.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    testsupport::posluzujDok(
+        [&gone] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone;
+        },
+        limitMs);
     ASSERT_TRUE(gone) << "worker did not end";
 }
 

@@ -6,6 +6,7 @@
 // parent kills it once the fake has its request.
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
@@ -85,10 +86,7 @@ struct ProcesFiskalizacije {
     // Kills the child once the fake has its request; false (with the child's output) when no
     // request came in time.
     bool ubijKadZahtjevStigne(const testsupport::FakeFiscalService& fake, int limitMs = 30000) {
-        QElapsedTimer t;
-        t.start();
-        while (fake.received().empty() && t.elapsed() < limitMs)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        testsupport::posluzujDok([&fake] { return !fake.received().empty(); }, limitMs);
         const bool stigao = !fake.received().empty();
         EXPECT_TRUE(stigao) << proces.readAllStandardOutput().toStdString();
         proces.kill();

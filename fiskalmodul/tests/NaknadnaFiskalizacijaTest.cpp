@@ -7,6 +7,7 @@
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -87,12 +88,8 @@ protected:
     // Every receipt dialog runs until it closes by itself.
     void dijaloziDoKraja(int n) {
         for (int i = 0; i < n; ++i)
-            seam.onShownDialog([](QDialog& d) {
-                QElapsedTimer t;
-                t.start();
-                while (d.isVisible() && t.elapsed() < 20000)
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-            });
+            seam.onShownDialog(
+                [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
     }
     QStringList poslaniBrojevi() {
         QStringList b;

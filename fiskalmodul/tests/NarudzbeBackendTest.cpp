@@ -5,6 +5,7 @@
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <thread>
 
 using fiskal::NarudzbeBackend;
@@ -296,8 +298,7 @@ TEST(NarudzbeDijalozi, OnlyTheStandardDialogsLeftOpenAreClosed) {
         NarudzbeBackend::instance().ZatvoriOtvoreneDijaloge();
         gotovo = true;
     });
-    while (!gotovo)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    testsupport::posluzujDok([&gotovo] { return gotovo.load(); }, std::numeric_limits<int>::max());
     server.join();
     QCoreApplication::processEvents();
     EXPECT_FALSE(poruka.isVisible());

@@ -4,11 +4,11 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmPorukaOdabir.h"
 #include "framework/TfrmPorukaRadioButton.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,10 +237,7 @@ TEST(PorukeNaEkranu, AMessageFromAnotherThreadIsShownByTheGuiThread) {
         odgovor = dialogSeam().message(
             {MessageKind::Confirmation, "Welmo", "Zatvoriti stol?", QMessageBox::Yes | QMessageBox::No, {}});
     });
-    QElapsedTimer cekanje;
-    cekanje.start();
-    while (odgovor == -1 && cekanje.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    testsupport::posluzujDok([&odgovor] { return odgovor != -1; }, 10000);
     radnik.join();
     korisnik.stop();
     setDialogSeam(skripta);

@@ -14,6 +14,7 @@
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -46,10 +47,7 @@ QString noviFiskalniRacun(const QString& sql) {
 // so it closes after any answer).
 void pustiDijalog(testsupport::ScriptedDialogs& seam) {
     seam.onShownDialog([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        while (d.isVisible() && t.elapsed() < 30000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
         EXPECT_FALSE(d.isVisible()) << "the progress dialog did not close by itself";
     });
 }

@@ -161,6 +161,8 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
     qZaglavlja->AfterOpen = [zaglavljaOtvorena](ado::TDataSet& d) {
         zaglavljaOtvorena(d);
+        // The grid lays out its columns once for all the fields set here.
+        const ado::TFieldLayoutBatch jednom(d);
         for (const QString& f : QString::fromLatin1(kStupciZaglavlja).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))
             d.FieldByName(f.startsWith(QLatin1String("z.")) ? f.mid(2) : f).SetVisible(false);
@@ -178,6 +180,7 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     const auto stavkeOtvorene = qStavke->AfterOpen;
     qStavke->AfterOpen = [stavkeOtvorene](ado::TDataSet& d) {
         stavkeOtvorene(d);
+        const ado::TFieldLayoutBatch jednom(d);
         for (const QString& f : QString::fromLatin1(kStupciStavke).split(QStringLiteral(", ")) +
                                     stupciTroskova(QString()).split(QStringLiteral(", ")))
             d.FieldByName(f.startsWith(QLatin1String("s.")) ? f.mid(2) : f).SetVisible(false);

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUuid>
+#include <optional>
 
 namespace goods {
 
@@ -185,6 +186,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         "LEFT JOIN PoslovniPartneri dob ON dob.ID = r.DobavljacID "
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
+        // The grid lays out its columns once for all the fields set here.
+        std::optional<ado::TFieldLayoutBatch> jednom(std::in_place, d);
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
                      {"RedniBroj", "Rbr"},
@@ -217,6 +220,7 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                                         {"UpdateUser", "Ažurirao"},
                                         {"UpdateTime", "Vrijeme ažuriranja"}})
             d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(natpis));
+        jednom.reset();
         PrilagodiFormuVrstiDokumenta();
         vratiHandlereStavki();
     };
@@ -595,6 +599,7 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     if (lblDoprema)
         lblDoprema->setText(izlaz ? QStringLiteral("Otprema:") : QStringLiteral("Doprema:"));
     if (qZaglavlja->Active()) {
+        const ado::TFieldLayoutBatch jednom(*qZaglavlja);
         for (const char* f :
              {"PoslovniPartner", "UlazniDokumentBroj", "UlazniDokumentDatum", "URUkupniIznos"})
             qZaglavlja->FieldByName(QLatin1String(f)).SetVisible(!inventurna);
@@ -614,6 +619,7 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
                                         : QStringLiteral("Ul. dok. iznos"));
     }
     if (qStavke->Active()) {
+        const ado::TFieldLayoutBatch jednom(*qStavke);
         auto naslov = [&](const char* f, const char* n) {
             qStavke->FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(n));
             qStavke->FieldByName(QLatin1String(f)).SetVisible(true);

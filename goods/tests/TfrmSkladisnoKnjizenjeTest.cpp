@@ -5,6 +5,7 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportWriter.h"
@@ -18,6 +19,15 @@
 #include <QTest>
 
 namespace {
+
+// The grid's shown columns as "field: title", in their order.
+QStringList stupci(framework::TDBGrid& g) {
+    QStringList s;
+    for (int c = 0; c < g.ColumnCount(); ++c)
+        if (!g.isColumnHidden(c))
+            s << g.ColumnField(c)->FieldName() + ": " + g.ColumnTitle(c);
+    return s;
+}
 
 using goods::TfrmSkladisnoKnjizenje;
 
@@ -427,6 +437,28 @@ TEST_F(SkladisnoKnjizenje, AHeaderOutsideThePeriodOrWithoutUnitOrPartnerIsRefuse
         EXPECT_EQ(!forma->edtCijena->isHidden(), !inventurna);
         EXPECT_EQ(!forma->dbeRabatPosto->isHidden(), !inventurna);
         EXPECT_EQ(!forma->dbeNapomena->isHidden(), !inventurna);
+        // The grids show the columns of the kind, titled for it.
+        const QStringList uZaglavljima = stupci(*forma->grdZaglavlja), uStavkama = stupci(*forma->grdStavke);
+        const QStringList partner = {"PoslovniPartner: Poslovni partner"};
+        const QStringList ulazni =
+            QByteArray(c.klasa) == "Izdatnice"
+                ? QStringList{"UlazniDokumentBroj: Izl. dok. broj", "UlazniDokumentDatum: Izl. dok. datum",
+                              "URUkupniIznos: Izl. dok. iznos"}
+                : QStringList{"UlazniDokumentBroj: Ul. dok. broj", "UlazniDokumentDatum: Ul. dok. datum",
+                              "URUkupniIznos: Ul. dok. iznos"};
+        for (const QString& st : partner + ulazni)
+            EXPECT_EQ(uZaglavljima.contains(st), !inventurna) << st.toStdString() << "\n"
+                                                              << uZaglavljima.join(" | ").toStdString();
+        const QStringList ulaz = {"UlaznaKolicina: Količina", "UlaznaCijena: Cijena",
+                                  "UlazniRabatPosto: Rabat %", "UlaznaNabavnaCijenaIznos: Iznos"};
+        const QStringList izlaz = {"IzlaznaKolicina: Količina", "IzlaznaNabavnaCijena: Cijena",
+                                   "IzlaznaNabavnaCijenaIznos: Iznos"};
+        for (const QString& st : ulaz)
+            EXPECT_EQ(uStavkama.contains(st), ulazna) << st.toStdString() << "\n"
+                                                      << uStavkama.join(" | ").toStdString();
+        for (const QString& st : izlaz)
+            EXPECT_EQ(uStavkama.contains(st), !ulazna) << st.toStdString() << "\n"
+                                                       << uStavkama.join(" | ").toStdString();
         // The lines' audit columns are titled as the headers'.
         for (const char* f : {"InsertUser", "InsertTime", "UpdateUser", "UpdateTime"})
             EXPECT_EQ(forma->qStavke->FieldByName(f).DisplayLabel(),

@@ -3,10 +3,10 @@
 #include "net/CekanjePoziva.h"
 #include "framework/TfrmProgress.h"
 #include "net/HttpCustom.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,10 +87,7 @@ TEST_F(CekanjePoziva, QuickCallsAndOtherThreadsShowNone) {
         const net::TCekanjePoziva cekanje(h, "radnik");
         EXPECT_EQ(h.Get(server.url() + "/sporo").status, 200);
     });
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 1200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    testsupport::posluzujDok([] { return false; }, 1200);
     radnik.join();
     EXPECT_TRUE(vidjeno.isEmpty());
 }

@@ -1,12 +1,12 @@
 // The FTP transfer form against Debian's pyftpdlib on loopback (testsupport::FakeFtpServer).
 #include "net/FTPPrijenos.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/fakes/FakeFtpServer.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -181,12 +181,8 @@ TEST_F(FtpPrijenos, FullQueueAndDownloadsThatMayFail) {
 
 TEST_F(FtpPrijenos, ModalRunClosesItselfAfterSuccess) {
     testsupport::ScriptedDialogs dialogs;
-    dialogs.onShownDialog([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        while (d.isVisible() && t.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-    });
+    dialogs.onShownDialog(
+        [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 10000); });
     EXPECT_EQ(frm->PrenesiModalno(), QDialog::Accepted); // empty queue: connect, log in, done
     EXPECT_EQ(frm->labStanje->text(), "Prijenos je uspješno završen");
 }

@@ -2,11 +2,11 @@
 
 // The python3-socketio server of socketio_test_server.py, started by a test on loopback.
 
+#include "testsupport/PosluzivanjeDogadaja.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
-#include <QThread>
 #include <functional>
 #include <httplib.h>
 #include <signal.h>
@@ -15,15 +15,7 @@ namespace nettest {
 
 // Runs the event loop until the condition holds or the time is up.
 inline bool cekaj(const std::function<bool()>& uvjet, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!uvjet()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
+    return testsupport::posluzujDok(uvjet, ms);
 }
 
 class SocketIOTestServer {

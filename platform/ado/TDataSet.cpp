@@ -93,8 +93,23 @@ void TDataSet::notifyDataSetChanged() {
 }
 
 void TDataSet::fieldLayoutChanged() {
+    if (fieldLayoutHold_ > 0) {
+        fieldLayoutHeld_ = true;
+        return;
+    }
     if (Active())
         dataEvent(TDataSource::LayoutChanged);
+}
+
+void TDataSet::BeginFieldLayout() {
+    ++fieldLayoutHold_;
+}
+
+void TDataSet::EndFieldLayout() {
+    if (fieldLayoutHold_ == 0 || --fieldLayoutHold_ > 0 || !fieldLayoutHeld_)
+        return;
+    fieldLayoutHeld_ = false;
+    fieldLayoutChanged();
 }
 
 void TDataSet::DisableControls() {

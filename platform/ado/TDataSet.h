@@ -163,6 +163,11 @@ public:
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
+    // Field layout changes (visibility, labels, formats, widths, order) made between these
+    // reach the data sources as one layout change at the outermost end, and only if there was
+    // one; every other notification goes out as it comes (TFieldLayoutBatch holds a pair).
+    void BeginFieldLayout();
+    void EndFieldLayout();
 
     // Random access for grids: values and texts of any visible row (0-based) without
     // moving the cursor.
@@ -261,6 +266,8 @@ private:
     int disableCount_ = 0;
     bool pendingChange_ = false;
     bool pendingLayout_ = false;
+    int fieldLayoutHold_ = 0;
+    bool fieldLayoutHeld_ = false;
     std::vector<std::unique_ptr<TField>> fields_;
     // The fields by their case-folded names (the first of a name) and by their own spellings,
     // built when a name is first looked up after the fields changed: screens and grids look
@@ -275,6 +282,19 @@ private:
     bool filtered_ = false;
     std::vector<TDataSource*> dataSources_;
     mutable int calcOverrideRow_ = -2; // row whose calculated fields are being computed
+};
+
+// The field layout changes made while it lives go to the data set's grids and controls as one
+// (BeginFieldLayout/EndFieldLayout): a screen hiding or titling many fields lays its grid out once.
+class TFieldLayoutBatch {
+public:
+    explicit TFieldLayoutBatch(TDataSet& dataSet) : dataSet_(dataSet) { dataSet_.BeginFieldLayout(); }
+    ~TFieldLayoutBatch() { dataSet_.EndFieldLayout(); }
+    TFieldLayoutBatch(const TFieldLayoutBatch&) = delete;
+    TFieldLayoutBatch& operator=(const TFieldLayoutBatch&) = delete;
+
+private:
+    TDataSet& dataSet_;
 };
 
 } // namespace ado

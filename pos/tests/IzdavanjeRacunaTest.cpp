@@ -32,6 +32,7 @@
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -45,7 +46,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -154,12 +154,8 @@ protected:
     // Every progress dialog runs until it closes by itself.
     void dijalozi(int n) {
         for (int i = 0; i < n; ++i)
-            seam.onShownDialog([](QDialog& d) {
-                QElapsedTimer t;
-                t.start();
-                while (d.isVisible() && t.elapsed() < 20000)
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-            });
+            seam.onShownDialog(
+                [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
     }
     QVariant jedna(const QString& sql) { return c.ExecuteScalar(sql); }
     int broj(const QString& sql) { return jedna(sql).toInt(); }

@@ -29,6 +29,7 @@
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -36,7 +37,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -62,10 +62,7 @@ QString element(const QByteArray& body, const QString& ime) {
 // cashier closes it.
 void pustiDijalog(testsupport::ScriptedDialogs& seam, int cekajMs = 30000) {
     seam.onShownDialog([cekajMs](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        while (d.isVisible() && t.elapsed() < cekajMs)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, cekajMs);
         if (d.isVisible())
             d.reject();
     });

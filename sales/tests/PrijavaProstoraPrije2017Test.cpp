@@ -9,12 +9,12 @@
 #include "sales/TfrmPoslovneJedinice.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -84,10 +84,7 @@ protected:
     void zatvoriNakonOdgovora() {
         seam.onShownDialog([](QDialog& d) {
             auto& pp = dynamic_cast<fiskal::TKWFProgressPP&>(d);
-            QElapsedTimer t;
-            t.start();
-            while (pp.lbUspjeh->text().isEmpty() && t.elapsed() < 20000)
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            testsupport::posluzujDok([&pp] { return !pp.lbUspjeh->text().isEmpty(); }, 20000);
             pp.btnZatvori->click();
             if (pp.isVisible())
                 pp.reject();

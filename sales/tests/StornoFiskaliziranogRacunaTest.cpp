@@ -12,13 +12,13 @@
 #include "funkcije/FiskalniRacun.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -96,10 +96,7 @@ protected:
         if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
             return false;
         seam.onShownDialog([](QDialog& d) {
-            QElapsedTimer t;
-            t.start();
-            while (d.isVisible() && t.elapsed() < 30000)
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
             if (d.isVisible())
                 d.reject();
         });

@@ -12,6 +12,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeBusinessDirectory.h"
@@ -105,6 +106,8 @@ protected:
 
 TEST_F(RadneOrganizacijeForm, OpensOnTheEntityInUseWithTheFieldsAsListed) {
     EXPECT_EQ(form->qMain->FieldByName("Naziv").AsString(), "Test RO trenutni");
+    // The list shows the name alone.
+    EXPECT_EQ(testsupport::VidljiviStupci(*form->grdMain), QStringList{"Naziv"});
     EXPECT_TRUE(form->findChild<QWidget*>("edtPostaID")) << "the post office lookup";
     EXPECT_TRUE(form->findChild<QWidget*>("edtEmailKontaktOsobePlace"));
     EXPECT_TRUE(form->pcUnos->isTabVisible(form->pcUnos->indexOf(form->tsFiskalizacija)))

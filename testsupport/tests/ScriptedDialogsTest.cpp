@@ -1,8 +1,14 @@
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 
+#include <QCoreApplication>
 #include <QDialog>
-#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <thread>
 
 using framework::MessageKind;
 using framework::MessageRequest;
@@ -49,4 +55,46 @@ TEST(ScriptedDialogs, ModalDialogGoesToHandlerAndSeamIsRestored) {
         EXPECT_EQ(dlg.windowTitle(), "handled");
     }
     EXPECT_EQ(&framework::dialogSeam(), before);
+}
+
+// A dialog that a test lets run until it closes by itself: the wait serves the dialog's own timer,
+// a call queued to the thread and a flag another thread sets without any event, and stops there.
+TEST(ServingEvents, TheWaitEndsWhenTheDialogClosesByItselfOrTheConditionHolds) {
+    QDialog dlg;
+    dlg.show();
+    QTimer::singleShot(30, &dlg, &QDialog::hide);
+    EXPECT_TRUE(testsupport::posluzujDok([&dlg] { return !dlg.isVisible(); }, 10000));
+    EXPECT_FALSE(dlg.isVisible());
+
+    int pozvano = 0;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&pozvano] { ++pozvano; }, Qt::QueuedConnection);
+    EXPECT_TRUE(testsupport::posluzujDok([&pozvano] { return pozvano == 1; }, 10000));
+
+    std::atomic<bool> gotovo = false;
+    std::thread radnik([&gotovo] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gotovo = true;
+    });
+    EXPECT_TRUE(testsupport::posluzujDok([&gotovo] { return gotovo.load(); }, 10000));
+    radnik.join();
+}
+
+// A condition that never holds: the wait gives up at its limit, not before, and says so; events
+// that come meanwhile are still served.
+TEST(ServingEvents, AConditionThatNeverHoldsEndsTheWaitAtItsLimit) {
+    int otkucaja = 0;
+    QTimer sat;
+    QObject::connect(&sat, &QTimer::timeout, [&otkucaja] { ++otkucaja; });
+    sat.start(10);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(testsupport::posluzujDok([] { return false; }, 150));
+    EXPECT_GE(t.elapsed(), 150);
+    // However late the thread is woken, a timer due by then is served before the wait returns.
+    EXPECT_GE(otkucaja, 1);
+    // A condition already holding ends it at once, before any event is served.
+    const int prije = otkucaja;
+    EXPECT_TRUE(testsupport::posluzujDok([] { return true; }, 0));
+    EXPECT_EQ(otkucaja, prije);
 }

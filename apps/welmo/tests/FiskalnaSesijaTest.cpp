@@ -18,13 +18,13 @@
 #include "shell/frmMain.h"
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeFiscalService.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,10 +45,7 @@ QString lit(const QString& t) {
 // cashier closes it.
 void pustiDijalog(testsupport::ScriptedDialogs& seam) {
     seam.onShownDialog([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        while (d.isVisible() && t.elapsed() < 30000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 30000);
         if (d.isVisible())
             d.reject();
     });

@@ -4,6 +4,7 @@
 #include "fiskal/dijalozi/KWFProgress.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "framework/DialogSeam.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -41,16 +42,12 @@ TRacunZahtjev racun() {
 qint64 cekajZatvaranje(QDialog& d, int limitMs) {
     QElapsedTimer t;
     t.start();
-    while (d.isVisible() && t.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    testsupport::posluzujDok([&d] { return !d.isVisible(); }, limitMs);
     return t.elapsed();
 }
 
 void cekaj(const std::function<bool()>& uvjet, int limitMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!uvjet() && t.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    testsupport::posluzujDok(uvjet, limitMs);
 }
 
 void slika(QWidget& w, const QString& ime) {

@@ -330,6 +330,19 @@ TEST_F(NabavaKnjizenje, TheHeaderGridShowsTheInvoiceAndAccompanyingDocumentColum
             "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
             "Prijemni listovi", {});
     }
+    // The lines show the selling figures of the columns added to them, titled, and none of the
+    // other added columns.
+    QStringList stavke;
+    for (int i = 0; i < forma->grdStavke->ColumnCount(); ++i)
+        if (!forma->grdStavke->isColumnHidden(i))
+            stavke << forma->grdStavke->ColumnField(i)->FieldName() + ": " + forma->grdStavke->ColumnTitle(i);
+    for (const char* st :
+         {"RUCPosto: RUC %", "ProdajnaCijenaSPDVom: MPC", "ProdajniIznosSPDVom: Prodajni iznos s PDV-om"})
+        EXPECT_TRUE(stavke.contains(QString::fromUtf8(st))) << st << "\n" << stavke.join(" | ").toStdString();
+    for (const QString& st : stavke)
+        for (const char* skriven :
+             {"UlaznaCijenaUStranojValuti", "PovratnaNaknadaIznos", "ProdajnaCijenaBezPDVa"})
+            EXPECT_FALSE(st.startsWith(QLatin1String(skriven) + QLatin1Char(':'))) << st.toStdString();
 }
 
 // A second receipt of the same goods on the same day with another selling price asks before it

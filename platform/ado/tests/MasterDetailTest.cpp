@@ -149,6 +149,44 @@ TEST_F(MasterDetail, DisabledControlsHoldBackDetailAndObserversUntilEnabled) {
     dsDetail.removeObserver(&detailView);
 }
 
+TEST_F(MasterDetail, FieldLayoutChangesOfABatchReachTheObserversAsOneAtItsEnd) {
+    master->Open();
+    detail->Open();
+    TDataSource dsDetail(detail.get());
+    Recorder masterView, detailView;
+    dsMaster.addObserver(&masterView);
+    dsDetail.addObserver(&detailView);
+    {
+        const TFieldLayoutBatch vanjska(*master);
+        master->FieldByName("ID").SetVisible(false);
+        {
+            const TFieldLayoutBatch unutarnja(*master);
+            master->FieldByName("Broj").SetDisplayLabel("Broj dokumenta");
+            master->FieldByName("Broj").SetDisplayWidth(8);
+        }
+        EXPECT_EQ(masterView.take(), "") << "held until the outer batch ends";
+        // Only the layout is held: a move goes out at once and the detail follows it.
+        master->Next();
+        EXPECT_EQ(masterView.take(), "moved");
+        EXPECT_EQ(detailView.take(), "data");
+        EXPECT_EQ(detail->FieldByName("Opis").AsString(), "stavka 2.1");
+    }
+    EXPECT_EQ(masterView.take(), "layout");
+    EXPECT_EQ(detailView.take(), "") << "the layout of the master does not requery the detail";
+    EXPECT_FALSE(master->FieldByName("ID").Visible());
+    EXPECT_EQ(master->FieldByName("Broj").DisplayLabel(), "Broj dokumenta");
+    EXPECT_EQ(master->FieldByName("Broj").DisplayWidth(), 8);
+
+    // A batch without a change tells nobody; outside a batch each change is told at once.
+    { const TFieldLayoutBatch prazna(*master); }
+    EXPECT_EQ(masterView.take(), "");
+    master->FieldByName("ID").SetVisible(true);
+    master->FieldByName("Broj").SetVisible(false);
+    EXPECT_EQ(masterView.take(), "layout layout");
+    dsMaster.removeObserver(&masterView);
+    dsDetail.removeObserver(&detailView);
+}
+
 TEST_F(MasterDetail, OneRowParameterSetOfCalculatedFieldsDrivesItsDependants) {
     // A "SELECT 1" row whose calculated fields hold the form's choices feeds a query.
     int chosen = 2;

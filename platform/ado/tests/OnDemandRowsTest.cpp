@@ -2,12 +2,12 @@
 // the keys read on open, pages read when touched and whole columns read by scans.
 
 #include "AdoTestSupport.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
 #include "platform/ado/TDataSource.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -282,11 +282,7 @@ struct ChangeCounter : DataSetObserver {
 
 // Runs the event loop until the data set has every row or the time is up.
 bool waitForKeyList(TDataSet& q, int rows) {
-    QElapsedTimer t;
-    t.start();
-    while (q.LoadedRecordCount() != rows && t.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return q.LoadedRecordCount() == rows;
+    return testsupport::posluzujDok([&q, rows] { return q.LoadedRecordCount() == rows; }, 20000);
 }
 
 TEST_F(OnDemandRows, FirstRowsComeBeforeTheKeyListWhichArrivesByItself) {

@@ -14,6 +14,7 @@
 #include "pos/sale/UpisStavke.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 
 namespace nakontest {
 
@@ -82,12 +82,8 @@ protected:
     // Every progress dialog runs until it closes by itself.
     void dijalozi(int n) {
         for (int i = 0; i < n; ++i)
-            seam.onShownDialog([](QDialog& d) {
-                QElapsedTimer t;
-                t.start();
-                while (d.isVisible() && t.elapsed() < 20000)
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-            });
+            seam.onShownDialog(
+                [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
     }
 
     // The open receipt at the position issued through the payment flow and fiscalized.

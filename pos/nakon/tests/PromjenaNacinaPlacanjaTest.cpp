@@ -4,6 +4,7 @@
 // statement leaves both as they were.
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
+#include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
 namespace {
@@ -191,10 +192,7 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
                        racun + "' AND f.ID = z.GeneriranFakturiranjeZaglavljaID");
         druga->Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 4.10, KarticaID = " +
                        g(kartica2) + ", FisPrethodniNacinPlacanja = 'G' WHERE ID = '" + racun + "'");
-        QElapsedTimer t;
-        t.start();
-        while (d.isVisible() && t.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
