@@ -92,6 +92,9 @@ private:
     void citaj() {
         if (!p_)
             return;
+        // What the server has printed may still wait in the pipe if the event loop has not yet
+        // served the process's notifier: take it without waiting for more.
+        p_->waitForReadyRead(0);
         buf_ += p_->readAllStandardOutput();
         int nl;
         while ((nl = buf_.indexOf('\n')) >= 0) {
