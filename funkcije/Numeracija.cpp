@@ -20,7 +20,7 @@ namespace {
 class DuziTimeout {
 public:
     explicit DuziTimeout(ado::TADOConnection& conn) : conn_(conn), stari_(conn.CommandTimeout) {
-        conn_.CommandTimeout = 120;
+        conn_.CommandTimeout = kSekundiBrojanja;
     }
     ~DuziTimeout() { conn_.CommandTimeout = stari_; }
 

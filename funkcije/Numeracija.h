@@ -37,6 +37,10 @@ int DajSljedeciBrojDokumenta(ado::TADOConnection& conn, const QString& RadnaOrga
 int SljedeciBrojDokumentaProdaje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& DokumentID, const QString& PoslovnaJedinicaID, int Godina);
 
+// The statement time-out, in seconds, of a number's counting: it may scan a large year of
+// documents.
+constexpr int kSekundiBrojanja = 120;
+
 // The same counter as the database's numbering function takes it (its lock key and the statement
 // of its highest number), for a statement that numbers and writes a header in one go:
 // `FunkcijeSljedeciBroj(kljuc, upit, NULL)`. Throws std::invalid_argument as above.

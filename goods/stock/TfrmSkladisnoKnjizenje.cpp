@@ -37,7 +37,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUuid>
-#include <optional>
 
 namespace goods {
 
@@ -187,40 +186,41 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         // The grid lays out its columns once for all the fields set here.
-        std::optional<ado::TFieldLayoutBatch> jednom(std::in_place, d);
-        Columns(&d, {{"ID", ""},
-                     {"ZaglavljeID", ""},
-                     {"RedniBroj", "Rbr"},
-                     {"RobaID", ""},
-                     {"RobaOznaka", "Oznaka"},
-                     {"Roba", "Roba"},
-                     {"RobaNaziv", ""},
-                     {"RobaNaziv1", ""},
-                     {"RobaNaziv2", ""},
-                     {"RobaNaziv3", ""},
-                     {"RobaKataloskaOznaka", ""},
-                     {"RobaBarCode", ""},
-                     {"RobaInicijalnaPozicijaID", ""},
-                     {"RobaInicijalnaPozicija", ""},
-                     {"RobaUnosPozicije", ""},
-                     {"RobaDobavljacID", ""},
-                     {"RobaDobavljacNaziv", ""}});
-        // Quantities, prices and amounts of the lines are shown with four decimals.
-        for (const char* f : kPoljaBrojki) {
-            d.FieldByName(QLatin1String(f)).SetVisible(false);
-            d.FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+        {
+            const ado::TFieldLayoutBatch jednom(d);
+            Columns(&d, {{"ID", ""},
+                         {"ZaglavljeID", ""},
+                         {"RedniBroj", "Rbr"},
+                         {"RobaID", ""},
+                         {"RobaOznaka", "Oznaka"},
+                         {"Roba", "Roba"},
+                         {"RobaNaziv", ""},
+                         {"RobaNaziv1", ""},
+                         {"RobaNaziv2", ""},
+                         {"RobaNaziv3", ""},
+                         {"RobaKataloskaOznaka", ""},
+                         {"RobaBarCode", ""},
+                         {"RobaInicijalnaPozicijaID", ""},
+                         {"RobaInicijalnaPozicija", ""},
+                         {"RobaUnosPozicije", ""},
+                         {"RobaDobavljacID", ""},
+                         {"RobaDobavljacNaziv", ""}});
+            // Quantities, prices and amounts of the lines are shown with four decimals.
+            for (const char* f : kPoljaBrojki) {
+                d.FieldByName(QLatin1String(f)).SetVisible(false);
+                d.FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+            }
+            for (const char* f : {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada",
+                                  "LOTBroj", "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer",
+                                  "PorezNaDodanuVrijednostPosto"})
+                d.FieldByName(QLatin1String(f)).SetVisible(false);
+            // The audit columns titled as in the header list.
+            for (const auto& [f, natpis] : {std::pair{"InsertUser", "Unio"},
+                                            {"InsertTime", "Vrijeme unosa"},
+                                            {"UpdateUser", "Ažurirao"},
+                                            {"UpdateTime", "Vrijeme ažuriranja"}})
+                d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(natpis));
         }
-        for (const char* f :
-             {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada", "LOTBroj",
-              "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer", "PorezNaDodanuVrijednostPosto"})
-            d.FieldByName(QLatin1String(f)).SetVisible(false);
-        // The audit columns titled as in the header list.
-        for (const auto& [f, natpis] : {std::pair{"InsertUser", "Unio"},
-                                        {"InsertTime", "Vrijeme unosa"},
-                                        {"UpdateUser", "Ažurirao"},
-                                        {"UpdateTime", "Vrijeme ažuriranja"}})
-            d.FieldByName(QLatin1String(f)).SetDisplayLabel(QString::fromUtf8(natpis));
-        jednom.reset();
         PrilagodiFormuVrstiDokumenta();
         vratiHandlereStavki();
     };

@@ -23,13 +23,6 @@ QVariant realni(long double x) {
     return QVariant(static_cast<double>(x));
 }
 
-// The counting of a number may scan a large year of documents, as the numbering routine allows.
-constexpr int kSekundiBrojanja = 120;
-
-} // namespace
-
-namespace {
-
 SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
                           const QList<NovaStavkaProdaje>& stavke) {
     SpremljeniDokument rezultat;
@@ -44,7 +37,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                                              d.kljuc.poslovnaJedinicaID, d.kljuc.datum.year());
         ado::TADOQuery zaglavlje;
         zaglavlje.SetConnection(&conn);
-        zaglavlje.CommandTimeout = std::max(conn.CommandTimeout, kSekundiBrojanja);
+        zaglavlje.CommandTimeout = std::max(conn.CommandTimeout, funkcije::kSekundiBrojanja);
         zaglavlje.SQL.SetText(
             "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
             "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
