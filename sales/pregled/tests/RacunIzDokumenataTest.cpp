@@ -493,4 +493,95 @@ TEST_F(RacunIzDokumenata, InvoicedLinesRecordTheirEntryUserTimeAndServer) {
     vlasnik.Execute("DELETE FROM PostavkeServer");
 }
 
+// The dialog's number stands unless another header holds it, then the next free one is written;
+// the invoice is issued now and numbered on in its fiscal counter (the entity, kind and unit of
+// this year's open invoices), which closed invoices and another unit's do not share.
+TEST_F(RacunIzDokumenata, TheDialogsNumberStandsUnlessTakenAndTheFiscalNumberRunsOn) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
+    vlasnik.Execute(
+        QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) "
+                       "VALUES ('%1', '%2', '%3', '2025-03-02', 3, localtimestamp, 7, 0), ('%1', '%2', "
+                       "'%3', '2025-03-03', 1, localtimestamp, 40, 1), ('%1', '%4', '%3', "
+                       "'2025-03-04', 2, localtimestamp, 90, 0)")
+            .arg(ro, pj, racuni, pj2));
+    const struct {
+        int dijalog, broj, fiskalni;
+    } slucajevi[] = {
+        {5, 5, 8},  // free: it stands although the next would be 4
+        {3, 6, 9},  // held by the first header: the next free one
+        {7, 7, 10}, // the next one itself
+        {0, 8, 11}, // none given
+    };
+    int b = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.dijalog);
+        const QString otpremnica = dokument(otpremnice, kupac[0], "2025-03-10", ++b);
+        stavka(otpremnica, 1, roba, "1", "10");
+        const QDateTime prije = QDateTime::currentDateTime();
+        const RezultatRacuna r =
+            NapraviRacun(conn, UcitajIzabrane(conn, {otpremnica}), noviRacun(kupac[0], c.dijalog));
+        const QDateTime poslije = QDateTime::currentDateTime();
+        EXPECT_EQ(r.broj, c.broj);
+        auto stupac = [&](const char* s) {
+            return conn.ExecuteScalar(QStringLiteral("SELECT %1 FROM FakturiranjeZaglavlja WHERE ID = '%2'")
+                                          .arg(QString::fromLatin1(s), r.racunID));
+        };
+        EXPECT_EQ(stupac("Broj").toInt(), c.broj);
+        EXPECT_EQ(stupac("FiskalniBroj").toInt(), c.fiskalni);
+        EXPECT_EQ(stupac("Zakljucen").toInt(), 0);
+        const QDateTime izdan = stupac("DatumIzdavanja").toDateTime();
+        EXPECT_TRUE(izdan >= prije.addMSecs(-1) && izdan <= poslije)
+            << izdan.toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
+// What the overview asks about the goods of a selection: goods that are no service on a kind that
+// is not an output one, and of those on a kind that is neither an input nor an output one; the
+// same after a Yes to the month question, and nothing once the selection is refused.
+TEST_F(RacunIzDokumenata, GoodsOfTheSelectionAreToldByTheKindAndTheService) {
+    const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", 1);
+    const QString ponuda = dokument(ponude, kupac[0], "2025-03-11", 2);
+    const QString ponudaUsluge = dokument(ponude, kupac[0], "2025-03-12", 3);
+    const QString primka = dokument(primke, kupac[0], "2025-03-12", 4);
+    const QString ponudaTravanj = dokument(ponude, kupac[0], "2025-04-02", 5);
+    const QString vezana = dokument(ponude, kupac[0], "2025-03-13", 6);
+    const QString racun = dokument(racuni, kupac[0], "2025-03-15", 1);
+    stavka(otp, 1, roba, "1", "10");
+    stavka(ponuda, 1, roba, "1", "10");
+    stavka(ponudaUsluge, 1, usluga, "1", "10");
+    stavka(primka, 1, roba, "1", "10");
+    stavka(ponudaTravanj, 1, usluga, "1", "10");
+    stavka(vezana, 1, roba, "1", "10");
+    conn.Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES ('" + vezana + "', '" + racun +
+                 "')");
+    const struct {
+        const char* opis;
+        QStringList izbor;
+        bool prekid, nijeIzlazni, niUlazniNiIzlazni;
+    } slucajevi[] = {
+        {"goods on a note", {otp}, false, false, false},
+        {"goods on an offer", {ponuda}, false, true, true},
+        {"a service on an offer", {ponudaUsluge}, false, false, false},
+        {"goods on a receipt", {primka}, false, true, false},
+        {"a note and an offer", {otp, ponudaUsluge, ponuda}, false, true, true},
+        {"goods in March after a Yes for April", {ponuda, ponudaTravanj}, false, true, true},
+        {"a service in April after a Yes", {ponudaUsluge, ponudaTravanj}, false, false, false},
+        {"one already invoiced", {ponuda, vezana}, true, false, false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        int pitanja = 0;
+        const ProvjeraIzbora r =
+            ProvjeriIzbor(conn, UcitajIzabrane(conn, c.izbor), [&pitanja](const QString&, bool) {
+                ++pitanja;
+                return true;
+            });
+        EXPECT_EQ(r.prekid, c.prekid);
+        EXPECT_EQ(r.robaNijeUslugaNijeIzlazni, c.nijeIzlazni);
+        EXPECT_EQ(r.robaNijeUslugaNiUlazniNiIzlazni, c.niUlazniNiIzlazni);
+        EXPECT_EQ(pitanja, c.izbor.contains(ponudaTravanj) ? 1 : 0);
+    }
+}
+
 } // namespace
