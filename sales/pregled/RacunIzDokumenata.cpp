@@ -155,8 +155,7 @@ ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDoku
         q.SetConnection(&conn);
         q.SQL.SetText(QStringLiteral(
             "WITH roba AS NOT MATERIALIZED (SELECT COALESCE(d.Ulazni, 0) AS Ulazni FROM FakturiranjeStavke s "
-            "JOIN "
-            "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
+            "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
             "z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.ID = "
             "ANY(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(d.Izlazni, 0) = 0 AND "
             "COALESCE(r.Usluga, 0) = 0 AND CAST(:roba AS integer) = 1) SELECT CAST(:veze AS integer) = 1 "
@@ -418,20 +417,22 @@ RezultatZaduzenja GenerirajDokumenteZaduzenja(ado::TADOConnection& conn, const Q
     if (izvori.isEmpty())
         return {};
     QList<ZaduzenjeIzvora> popis;
-    ado::TADOQuery q(nullptr, QStringLiteral("qIzvori"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(
-        QStringLiteral("SELECT z.ID, z.PoslovnaJedinicaID, dz.ID AS ZaduzenjeID, dz.Naziv AS "
-                       "ZaduzenjeNaziv, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS CjenikPJ "
-                       "FROM ") +
-        kIzIzabranih +
-        QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON "
-                       "d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
-                       "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
-    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(izvori));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        popis << procitajIzvor(q);
+    {
+        ado::TADOQuery q(nullptr, QStringLiteral("qIzvori"));
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT z.ID, z.PoslovnaJedinicaID, dz.ID AS ZaduzenjeID, dz.Naziv AS "
+                           "ZaduzenjeNaziv, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS CjenikPJ "
+                           "FROM ") +
+            kIzIzabranih +
+            QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON "
+                           "d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
+                           "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(izvori));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            popis << procitajIzvor(q);
+    }
     return generirajZaduzenja(conn, radnaOrganizacijaID, popis, datum, poslovniPartnerID);
 }
 
