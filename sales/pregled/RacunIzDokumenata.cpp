@@ -245,24 +245,20 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
 
     framework::UTransakciji(conn, [&] {
         // Description and note gathered from the sources in selection order, in the same read the
-        // kinds of their charge documents and the posting status the sources take.
+        // posting status the sources take, while the register names it as it should.
         QString opis, napomena, f;
-        QList<ZaduzenjeIzvora> zaduzenja;
         {
             ado::TADOQuery q(nullptr, QStringLiteral("qOpisi"));
             q.SetConnection(&conn);
             q.SQL.SetText(
-                QStringLiteral("SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, '')) "
-                               "AS Napomena, z.ID, z.PoslovnaJedinicaID, dz.ID AS ZaduzenjeID, dz.Naziv AS "
-                               "ZaduzenjeNaziv, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS "
-                               "CjenikPJ, (SELECT s.ID FROM StatusiKnjizenja s WHERE s.Oznaka = 'F' LIMIT 1) "
-                               "AS StatusF FROM ") +
-                kIzIzabranih +
-                QStringLiteral(
-                    " JOIN FakturiranjeZaglavlja z ON z.ID = i.id LEFT JOIN FakturiranjeDokumenti d "
-                    "ON d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjeDokumenti dz ON "
-                    "dz.ID = d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
+                QStringLiteral("SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, "
+                               "'')) AS Napomena, (SELECT s.ID FROM StatusiKnjizenja s WHERE "
+                               "s.Oznaka = 'F' AND CAST(s.Naziv AS text) = :nazivF LIMIT 1) AS "
+                               "StatusF FROM ") +
+                kIzIzabranih + QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY i.n"));
             q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("nazivF"))
+                .SetValue(QString::fromUtf8(framework::StatusPoOznaci(QStringLiteral("F"))->naziv));
             q.Open();
             const int zadnjiRed = q.RecordCount();
             int red = 0;
@@ -276,8 +272,6 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                     napomena +=
                         nap + (red < zadnjiRed && !nap.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
                 f = q.FieldByName(QStringLiteral("StatusF")).AsString();
-                if (!q.FieldByName(QStringLiteral("ZaduzenjeID")).IsNull())
-                    zaduzenja << procitajIzvor(q);
             }
         }
         // The number under the counter's lock; one another writer took meanwhile gives way to the next.
@@ -298,10 +292,20 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
         fz.Datum = n.datum;
         fz.Broj = r.broj;
         fiskal::ZakljuciDokumentFiskalnimBrojem(conn, izabrani[0].radnaOrganizacijaID, &fz, false);
+        if (f.isEmpty())
+            f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
+        // The header is written and the sources are invoiced in one statement, after the header
+        // (the update runs once the insert is done). A source another workstation is saving is
+        // waited for here, so that what is read of the sources below is what that save left. The
+        // list of keys is read once, in its own subquery: as the bare argument of "= ANY" a kept
+        // plan would parse it again for every row it scans.
         r.racunID =
             Skalar(
                 conn,
                 QStringLiteral(
+                    "WITH i AS (SELECT * FROM unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH "
+                    "ORDINALITY AS i(id, n)), status AS (UPDATE FakturiranjeZaglavlja SET "
+                    "StatusKnjizenjaID = CAST(:f AS uuid) WHERE ID = ANY(ARRAY(SELECT id FROM i))) "
                     "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                     "PoslovnaJedinicaID, PoslovniPartnerID, PoslovniPartner, PoslovniPartnerKontaktID, "
                     "Datum, Broj, "
@@ -352,46 +356,54 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                   fz.DatumIzdavanja.isValid() ? QVariant(fz.DatumIzdavanja) : QVariant()},
                  {QStringLiteral("fb"), fz.FiskalniBroj},
                  {QStringLiteral("zk"), fz.Zakljucen ? 1 : 0},
-                 {QStringLiteral("dok"), GuidParametar(n.dokumentID)}})
+                 {QStringLiteral("dok"), GuidParametar(n.dokumentID)},
+                 {QStringLiteral("ids"), PopisID(ids)},
+                 {QStringLiteral("f"), GuidParametar(f)}})
                 .toString();
         if (r.racunID.isEmpty())
             throw std::runtime_error("The chosen document kind does not exist");
 
-        if (f.isEmpty())
-            f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
-        // In one statement: the sources are invoiced, every item of every source is copied in one
-        // running sequence, and every source is linked to the invoice. The list of keys is read
-        // once, in its own subquery: as the bare argument of "= ANY" a kept plan would parse it
-        // again for every row it scans. The items of each source are looked up by its key (OFFSET 0
+        // In one statement: every item of every source is copied in one running sequence, every
+        // source is linked to the invoice, and the sources whose kind names a charge document are
+        // read as they stand now. The items of each source are looked up by its key (OFFSET 0
         // keeps the lookup per source, where a join of all would scan every item of the table). The
         // lines come with the entry values the database would fill in (the transaction's time, the
         // login, the server's name read once: OFFSET 0 keeps the call out of every line), so its
         // per-line fill-in does not run.
-        Izvrsi(
-            conn,
-            QStringLiteral(
+        QList<ZaduzenjeIzvora> zaduzenja;
+        {
+            ado::TADOQuery q(nullptr, QStringLiteral("qStavkeIVeze"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(QStringLiteral(
                 "WITH i AS (SELECT * FROM unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH "
-                "ORDINALITY AS i(id, n)), status AS (UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = "
-                "CAST(:f AS uuid) WHERE ID = ANY(ARRAY(SELECT id FROM i))), stavke AS (INSERT INTO "
-                "FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, RobaID, "
-                "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, "
-                "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
-                "PorezNaPotrosnjuPosto, IzlazniIznos, Opis, Napomena, DatumUsluge, PovratnaNaknadaCijena, "
-                "PovratnaNaknadaIznos, InsertTime, InsertUser, InsertServer) SELECT CAST(:racun AS uuid), "
-                "row_number() OVER (ORDER BY i.n, s.RedniBroj, s.ID), r.Naziv, s.NamjenaID, s.RobaID, "
-                "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, "
-                "s.IzlazniRabatIznos, s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, "
-                "s.PorezNaPotrosnjuID, s.PorezNaPotrosnjuPosto, s.IzlazniIznos, s.Opis, s.Napomena, "
-                "s.DatumUsluge, s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, localtimestamp, "
-                "CAST(session_user AS citext), srv.naziv FROM i CROSS JOIN LATERAL (SELECT * FROM "
-                "FakturiranjeStavke x WHERE x.ZaglavljeID = i.id OFFSET 0) s LEFT JOIN FakturiranjeRoba r "
-                "ON r.ID = s.RobaID CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) srv), veze AS "
-                "(INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) SELECT id, CAST(:racun AS uuid) FROM i "
-                "ORDER BY n) INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) SELECT id, "
-                "CAST(:racun AS uuid) FROM i ORDER BY n"),
-            {{QStringLiteral("ids"), PopisID(ids)},
-             {QStringLiteral("f"), GuidParametar(f)},
-             {QStringLiteral("racun"), GuidParametar(r.racunID)}});
+                "ORDINALITY AS i(id, n)), stavke AS (INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, "
+                "RobaNaziv, NamjenaID, RobaID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
+                "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostID, "
+                "PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, IzlazniIznos, "
+                "Opis, Napomena, DatumUsluge, PovratnaNaknadaCijena, PovratnaNaknadaIznos, InsertTime, "
+                "InsertUser, "
+                "InsertServer) SELECT CAST(:racun AS uuid), row_number() OVER (ORDER BY i.n, s.RedniBroj, "
+                "s.ID), r.Naziv, s.NamjenaID, s.RobaID, s.IzlaznaKolicina, s.IzlaznaCijena, "
+                "s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
+                "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
+                "s.PorezNaPotrosnjuPosto, s.IzlazniIznos, s.Opis, s.Napomena, s.DatumUsluge, "
+                "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, localtimestamp, CAST(session_user AS "
+                "citext), srv.naziv FROM i CROSS JOIN LATERAL (SELECT * FROM FakturiranjeStavke x WHERE "
+                "x.ZaglavljeID = i.id OFFSET 0) s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID CROSS JOIN "
+                "(SELECT fn_NazivServera() AS naziv OFFSET 0) srv), veze AS (INSERT INTO FakturiranjeVeze "
+                "(NaTemeljuID, RacunID) SELECT id, CAST(:racun AS uuid) FROM i ORDER BY n), otpremnice AS "
+                "(INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) SELECT id, CAST(:racun AS "
+                "uuid) FROM i ORDER BY n) SELECT z.ID, z.PoslovnaJedinicaID, dz.ID AS ZaduzenjeID, dz.Naziv "
+                "AS ZaduzenjeNaziv, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS CjenikPJ FROM i "
+                "JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON d.ID = "
+                "z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
+                "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
+            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("racun")).SetValue(GuidParametar(r.racunID));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                zaduzenja << procitajIzvor(q);
+        }
         // A header written without document discounts (they come only from a single source) needs
         // no read of them for its total.
         const bool popusti = jedan && (!izabrani[0].provizija.isNull() || !izabrani[0].popust1.isNull() ||

@@ -5,7 +5,11 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QElapsedTimer>
+
+#include <exception>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace sales::pregled;
 
@@ -581,6 +585,84 @@ TEST_F(RacunIzDokumenata, GoodsOfTheSelectionAreToldByTheKindAndTheService) {
         EXPECT_EQ(r.robaNijeUslugaNijeIzlazni, c.nijeIzlazni);
         EXPECT_EQ(r.robaNijeUslugaNiUlazniNiIzlazni, c.niUlazniNiIzlazni);
         EXPECT_EQ(pitanja, c.izbor.contains(ponudaTravanj) ? 1 : 0);
+    }
+}
+
+// A note saved on another workstation while it is being invoiced (a line added and the note moved
+// to another unit, not yet committed): the invoicing waits for that save and invoices the note as
+// saved, every line of it, and makes its charge document in the unit it was moved to, numbered on
+// in that unit.
+TEST_F(RacunIzDokumenata, ANoteSavedMeanwhileIsInvoicedAsSaved) {
+    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
+                 "' WHERE ID = '" + otpremnice + "'");
+    dokument(primke, {}, "2025-02-01", 4, {}, pj2);
+    const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", 1);
+    stavka(otp, 1, roba, "1", "10");
+    const QList<IzabraniDokument> izabrani = UcitajIzabrane(conn, {otp});
+    auto druga = testsupport::newConnection();
+    druga->BeginTrans();
+    druga->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                   "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto) VALUES ('" +
+                   otp + "', 2, '" + bezCijene + "', 3, 2.5, 7.5, 25)");
+    druga->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = '" + pj2 + "' WHERE ID = '" + otp +
+                   "'");
+    const QString pid = conn.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    RezultatRacuna r;
+    std::exception_ptr greska;
+    std::thread racun([&] {
+        try {
+            r = NapraviRacun(conn, izabrani, noviRacun(kupac[0], 1));
+        } catch (...) {
+            greska = std::current_exception();
+        }
+    });
+    // The save is committed once the invoicing waits for its transaction to end.
+    QElapsedTimer t;
+    t.start();
+    bool ceka = false;
+    while (!ceka && t.elapsed() < 30000)
+        ceka = druga
+                   ->ExecuteScalar("SELECT count(*) FROM pg_locks w JOIN pg_locks h ON h.locktype = "
+                                   "'transactionid' AND h.transactionid = w.transactionid AND h.granted AND "
+                                   "h.pid = pg_backend_pid() WHERE w.pid = " +
+                                   pid + " AND NOT w.granted")
+                   .toInt() > 0;
+    EXPECT_TRUE(ceka);
+    druga->CommitTrans();
+    racun.join();
+    ASSERT_FALSE(greska);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + r.racunID + "'"), 2);
+    EXPECT_NEAR(conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                   r.racunID + "'")
+                    .toDouble(),
+                17.5, 1e-9);
+    EXPECT_EQ(r.sazetakZaduzenja, "\r\nInterne primke br. 5. od 31.03.2025");
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + primke +
+                   "' AND PoslovnaJedinicaID = '" + pj2 + "' AND Broj = 5"),
+              1);
+}
+
+// The invoiced sources take the posting status "F" as the register keeps it: a name changed in
+// the register is put back, a missing status is made.
+TEST_F(RacunIzDokumenata, TheSourcesTakeTheInvoicedStatusAsTheRegisterKeepsIt) {
+    const char* nazivi[] = {"Fakturirano", nullptr};
+    int b = 0;
+    for (const char* naziv : nazivi) {
+        SCOPED_TRACE(naziv ? naziv : "none");
+        testsupport::vlasnikVeze(conn).Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL; DELETE FROM StatusiKnjizenja");
+        if (naziv)
+            conn.Execute(QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('F', '%1')")
+                             .arg(QString::fromLatin1(naziv)));
+        const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", ++b);
+        stavka(otp, 1, roba, "1", "10");
+        NapraviRacun(conn, UcitajIzabrane(conn, {otp}), noviRacun(kupac[0], 0));
+        EXPECT_EQ(broj("SELECT count(*) FROM StatusiKnjizenja"), 1);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT s.Naziv FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
+                                     "s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                                     otp + "' AND s.Oznaka = 'F'")
+                      .toString(),
+                  QStringLiteral("Fakturiran dokument"));
     }
 }
 
