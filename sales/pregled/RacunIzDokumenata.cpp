@@ -1,7 +1,9 @@
 #include "sales/pregled/RacunIzDokumenata.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
+#include "funkcije/FiskalniRacun.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,6 +17,23 @@ namespace {
 
 const QString kIzIzabranih =
     QStringLiteral("unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH ORDINALITY AS i(id, n)");
+
+// A source whose kind names the kind of its charge document.
+struct ZaduzenjeIzvora {
+    QString id, poslovnaJedinicaID, zaduzenjeID, zaduzenjeNaziv, cjenikPJ;
+};
+
+ZaduzenjeIzvora procitajIzvor(const ado::TADOQuery& q) {
+    return {q.FieldByName(QStringLiteral("ID")).AsString(),
+            q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString(),
+            q.FieldByName(QStringLiteral("ZaduzenjeID")).AsString(),
+            q.FieldByName(QStringLiteral("ZaduzenjeNaziv")).AsString(),
+            q.FieldByName(QStringLiteral("CjenikPJ")).AsString()};
+}
+
+RezultatZaduzenja generirajZaduzenja(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                     const QList<ZaduzenjeIzvora>& popis, const QDate& datum,
+                                     const QString& poslovniPartnerID);
 
 QStringList idovi(const QList<IzabraniDokument>& izabrani) {
     QStringList ids;
@@ -128,34 +147,46 @@ ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDoku
         return odbij(QStringLiteral("Ne možete napraviti račun za odabrane dokumente jer nemaju svi isto "
                                     "postavljeno NeKontrolirajPostavkeDokumenta."));
     r.neKontrolirajPostavke = neKontrolira == izabrani.size();
+    // The links and the goods are read in one statement, unless the month question comes between.
     const QString ids = PopisID(idovi(izabrani));
-    if (!r.neKontrolirajPostavke &&
-        !Skalar(conn,
-                QStringLiteral(
-                    "SELECT ID FROM FakturiranjeVeze WHERE NaTemeljuID = ANY(CAST(string_to_array(:ids, "
-                    "',') AS uuid[])) LIMIT 1"),
-                {{QStringLiteral("ids"), ids}})
-             .isNull())
+    const bool veze = !r.neKontrolirajPostavke;
+    const auto procitaj = [&](bool pitajVeze, bool pitajRobu) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qProvjeraIzbora"));
+        q.SetConnection(&conn);
+        q.SQL.SetText(QStringLiteral(
+            "WITH roba AS NOT MATERIALIZED (SELECT COALESCE(d.Ulazni, 0) AS Ulazni FROM FakturiranjeStavke s "
+            "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
+            "z.DokumentFakturiranjaID JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.ID = "
+            "ANY(CAST(string_to_array(:ids, ',') AS uuid[])) AND COALESCE(d.Izlazni, 0) = 0 AND "
+            "COALESCE(r.Usluga, 0) = 0 AND CAST(:roba AS integer) = 1) SELECT CAST(:veze AS integer) = 1 "
+            "AND EXISTS (SELECT 1 FROM FakturiranjeVeze WHERE NaTemeljuID = ANY(CAST(string_to_array(:ids, "
+            "',') AS uuid[]))) AS Vezan, EXISTS (SELECT 1 FROM roba) AS NijeIzlazni, EXISTS (SELECT 1 FROM "
+            "roba WHERE Ulazni = 0) AS NiUlazniNiIzlazni"));
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(ids);
+        q.Parameters.ParamByName(QStringLiteral("veze")).SetValue(pitajVeze ? 1 : 0);
+        q.Parameters.ParamByName(QStringLiteral("roba")).SetValue(pitajRobu ? 1 : 0);
+        q.Open();
+        const bool vezan = q.FieldByName(QStringLiteral("Vezan")).AsBoolean();
+        if (pitajRobu && !vezan) {
+            r.robaNijeUslugaNijeIzlazni = q.FieldByName(QStringLiteral("NijeIzlazni")).AsBoolean();
+            r.robaNijeUslugaNiUlazniNiIzlazni =
+                q.FieldByName(QStringLiteral("NiUlazniNiIzlazni")).AsBoolean();
+        }
+        return vezan;
+    };
+    if ((veze || !mjesecRazlicit) && procitaj(veze, !mjesecRazlicit))
         return odbij(izabrani.size() == 1
                          ? QStringLiteral("Za odabrani dokument već postoji račun.")
                          : QStringLiteral("Za neke ili sve od odabranih dokumenata već postoji račun."));
-    if (mjesecRazlicit && !pitaj(QStringLiteral("Odabrali ste dokumente koji nisu u istom mjesecu!\r\nŽelite "
-                                                "nastaviti generiranje računa pod tim uvjetima?"),
-                                 true)) {
-        r.prekid = true;
-        return r;
+    if (mjesecRazlicit) {
+        if (!pitaj(QStringLiteral("Odabrali ste dokumente koji nisu u istom mjesecu!\r\nŽelite "
+                                  "nastaviti generiranje računa pod tim uvjetima?"),
+                   true)) {
+            r.prekid = true;
+            return r;
+        }
+        procitaj(false, true);
     }
-    const QString roba = QStringLiteral(
-        "SELECT s.RobaID FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
-        "s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
-        "FakturiranjeRoba r ON r.ID = s.RobaID WHERE z.ID = ANY(CAST(string_to_array(:ids, ',') AS "
-        "uuid[])) AND COALESCE(d.Izlazni, 0) = 0 AND COALESCE(r.Usluga, 0) = 0");
-    r.robaNijeUslugaNijeIzlazni =
-        !Skalar(conn, roba + QStringLiteral(" LIMIT 1"), {{QStringLiteral("ids"), ids}}).isNull();
-    r.robaNijeUslugaNiUlazniNiIzlazni =
-        !Skalar(conn, roba + QStringLiteral(" AND COALESCE(d.Ulazni, 0) = 0 LIMIT 1"),
-                {{QStringLiteral("ids"), ids}})
-             .isNull();
     return r;
 }
 
@@ -213,16 +244,21 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
     const bool jedan = izabrani.size() == 1;
 
     framework::UTransakciji(conn, [&] {
-        // Description and note gathered from the sources in selection order.
-        QString opis, napomena;
+        // Description and note gathered from the sources in selection order, in the same read the
+        // posting status the sources take, while the register names it as it should.
+        QString opis, napomena, f;
         {
             ado::TADOQuery q(nullptr, QStringLiteral("qOpisi"));
             q.SetConnection(&conn);
             q.SQL.SetText(
-                QStringLiteral("SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, '')) "
-                               "AS Napomena FROM ") +
+                QStringLiteral("SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, "
+                               "'')) AS Napomena, (SELECT s.ID FROM StatusiKnjizenja s WHERE "
+                               "s.Oznaka = 'F' AND CAST(s.Naziv AS text) = :nazivF LIMIT 1) AS "
+                               "StatusF FROM ") +
                 kIzIzabranih + QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY i.n"));
             q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("nazivF"))
+                .SetValue(QString::fromUtf8(framework::StatusPoOznaci(QStringLiteral("F"))->naziv));
             q.Open();
             const int zadnjiRed = q.RecordCount();
             int red = 0;
@@ -235,20 +271,41 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                 if (!n.neInicijalizirajNapomenu)
                     napomena +=
                         nap + (red < zadnjiRed && !nap.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
+                f = q.FieldByName(QStringLiteral("StatusF")).AsString();
             }
         }
         // The number under the counter's lock; one another writer took meanwhile gives way to the next.
         PravilaZaglavljaProdaje pravila(conn);
         const KljucBroja kljuc{n.dokumentID, izabrani[0].radnaOrganizacijaID, n.poslovnaJedinicaID, n.datum};
         const int iduci = pravila.IduciBrojZakljucano(kljuc);
-        r.broj = n.broj > 0 && !pravila.PostojiBroj(kljuc, n.broj, QString()) ? n.broj : iduci;
+        // The next free number is taken either way when the dialog's is that one.
+        r.broj =
+            n.broj > 0 && n.broj != iduci && !pravila.PostojiBroj(kljuc, n.broj, QString()) ? n.broj : iduci;
 
         const QString fakturira =
             (racun || gotovinski) && !n.fakturiraID.isEmpty() ? n.fakturiraID : zadnji.fakturiraID;
+        // The fiscal number and issue time of the new header, taken under the fiscal counter's
+        // lock before its insert writes them.
+        fiskal::TFiskalnoZaglavlje fz;
+        fz.PoslovnaJedinicaID = n.poslovnaJedinicaID;
+        fz.DokumentFakturiranjaID = n.dokumentID;
+        fz.Datum = n.datum;
+        fz.Broj = r.broj;
+        fiskal::ZakljuciDokumentFiskalnimBrojem(conn, izabrani[0].radnaOrganizacijaID, &fz, false);
+        if (f.isEmpty())
+            f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
+        // The header is written and the sources are invoiced in one statement, after the header
+        // (the update runs once the insert is done). A source another workstation is saving is
+        // waited for here, so that what is read of the sources below is what that save left. The
+        // list of keys is read once, in its own subquery: as the bare argument of "= ANY" a kept
+        // plan would parse it again for every row it scans.
         r.racunID =
             Skalar(
                 conn,
                 QStringLiteral(
+                    "WITH i AS (SELECT * FROM unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH "
+                    "ORDINALITY AS i(id, n)), status AS (UPDATE FakturiranjeZaglavlja SET "
+                    "StatusKnjizenjaID = CAST(:f AS uuid) WHERE ID = ANY(ARRAY(SELECT id FROM i))) "
                     "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
                     "PoslovnaJedinicaID, PoslovniPartnerID, PoslovniPartner, PoslovniPartnerKontaktID, "
                     "Datum, Broj, "
@@ -256,7 +313,8 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                     "FisDatumVrijemeIzdavanja, "
                     "NacinPlacanjaID, NaTemelju, PoslovniProcesID, eRacunVrstaDokumentaID, DostavnicaBroj, "
                     "Provizija, "
-                    "Popust1, Popust2, Opis, Napomena, InsertUser, InsertTime) SELECT CAST(:ro AS uuid), "
+                    "Popust1, Popust2, Opis, Napomena, InsertUser, InsertTime, DatumIzdavanja, FiskalniBroj, "
+                    "Zakljucen) SELECT CAST(:ro AS uuid), "
                     "d.ID, "
                     "CAST(:pj AS uuid), CAST(:partner AS uuid), :partnerNaziv, CAST(:kontakt AS uuid), "
                     ":datum, :broj, "
@@ -264,7 +322,8 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                     "CAST(:fisdatum AS timestamp), CAST(:nacinID AS uuid), :natemelju, (SELECT ID FROM "
                     "FakturiranjePoslovniProcesi WHERE Oznaka = :proces LIMIT 1), d.eRacunVrstaDokumentaID, "
                     ":dostavnica, CAST(:provizija AS double precision), CAST(:popust1 AS double precision), "
-                    "CAST(:popust2 AS double precision), :opis, :napomena, :korisnik, :sada FROM "
+                    "CAST(:popust2 AS double precision), :opis, :napomena, :korisnik, :sada, :di, :fb, :zk "
+                    "FROM "
                     "FakturiranjeDokumenti d WHERE d.ID = CAST(:dok AS uuid) RETURNING ID"),
                 {{QStringLiteral("ro"), GuidParametar(izabrani[0].radnaOrganizacijaID)},
                  {QStringLiteral("pj"), GuidParametar(n.poslovnaJedinicaID)},
@@ -293,62 +352,71 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                  {QStringLiteral("napomena"), napomena.trimmed()},
                  {QStringLiteral("korisnik"), n.korisnik},
                  {QStringLiteral("sada"), sada},
-                 {QStringLiteral("dok"), GuidParametar(n.dokumentID)}})
+                 {QStringLiteral("di"),
+                  fz.DatumIzdavanja.isValid() ? QVariant(fz.DatumIzdavanja) : QVariant()},
+                 {QStringLiteral("fb"), fz.FiskalniBroj},
+                 {QStringLiteral("zk"), fz.Zakljucen ? 1 : 0},
+                 {QStringLiteral("dok"), GuidParametar(n.dokumentID)},
+                 {QStringLiteral("ids"), PopisID(ids)},
+                 {QStringLiteral("f"), GuidParametar(f)}})
                 .toString();
         if (r.racunID.isEmpty())
             throw std::runtime_error("The chosen document kind does not exist");
-        PrimijeniFiskalniBroj(conn, izabrani[0].radnaOrganizacijaID, r.racunID);
 
-        // The sources are invoiced. The list of keys is read once, in its own subquery: as the
-        // bare argument of "= ANY" a kept plan would parse it again for every row it scans.
-        const QString f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
-        const Vrijednosti popis{{QStringLiteral("ids"), PopisID(ids)},
-                                {QStringLiteral("racun"), GuidParametar(r.racunID)}};
-        Izvrsi(
-            conn,
-            QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = CAST(:f AS uuid) WHERE ID = "
-                           "ANY(ARRAY(SELECT unnest(CAST(string_to_array(:ids, ',') AS uuid[]))))"),
-            {{QStringLiteral("f"), GuidParametar(f)}, {QStringLiteral("ids"), PopisID(ids)}});
-        // Every item of every source, one running sequence. The lines come with the entry values
-        // the database would fill in (the transaction's time, the login, the server's name read
-        // once: OFFSET 0 keeps the call out of every line), so its per-line fill-in does not run.
-        Izvrsi(
-            conn,
-            QStringLiteral(
-                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, RobaID, "
-                "IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, "
-                "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, "
-                "PorezNaPotrosnjuPosto, IzlazniIznos, Opis, Napomena, DatumUsluge, PovratnaNaknadaCijena, "
-                "PovratnaNaknadaIznos, InsertTime, InsertUser, InsertServer) SELECT CAST(:racun AS uuid), "
-                "row_number() OVER (ORDER BY i.n, "
-                "s.RedniBroj, s.ID), r.Naziv, s.NamjenaID, s.RobaID, s.IzlaznaKolicina, s.IzlaznaCijena, "
+        // In one statement: every item of every source is copied in one running sequence, every
+        // source is linked to the invoice, and the sources whose kind names a charge document are
+        // read as they stand now. The items of each source are looked up by its key (OFFSET 0
+        // keeps the lookup per source, where a join of all would scan every item of the table). The
+        // lines come with the entry values the database would fill in (the transaction's time, the
+        // login, the server's name read once: OFFSET 0 keeps the call out of every line), so its
+        // per-line fill-in does not run.
+        QList<ZaduzenjeIzvora> zaduzenja;
+        {
+            ado::TADOQuery q(nullptr, QStringLiteral("qStavkeIVeze"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(QStringLiteral(
+                "WITH i AS (SELECT * FROM unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH "
+                "ORDINALITY AS i(id, n)), stavke AS (INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, "
+                "RobaNaziv, NamjenaID, RobaID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
+                "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostID, "
+                "PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, IzlazniIznos, "
+                "Opis, Napomena, DatumUsluge, PovratnaNaknadaCijena, PovratnaNaknadaIznos, InsertTime, "
+                "InsertUser, "
+                "InsertServer) SELECT CAST(:racun AS uuid), row_number() OVER (ORDER BY i.n, s.RedniBroj, "
+                "s.ID), r.Naziv, s.NamjenaID, s.RobaID, s.IzlaznaKolicina, s.IzlaznaCijena, "
                 "s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
                 "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
                 "s.PorezNaPotrosnjuPosto, s.IzlazniIznos, s.Opis, s.Napomena, s.DatumUsluge, "
                 "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, localtimestamp, CAST(session_user AS "
-                "citext), srv.naziv FROM ") +
-                kIzIzabranih +
-                QStringLiteral(
-                    " JOIN FakturiranjeStavke s ON s.ZaglavljeID = i.id LEFT JOIN FakturiranjeRoba r ON "
-                    "r.ID = s.RobaID CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) srv"),
-            popis);
-        // The links of every source.
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) SELECT i.id, CAST(:racun AS uuid) "
-                   "FROM ") +
-                   kIzIzabranih + QStringLiteral(" ORDER BY i.n"),
-               popis);
-        Izvrsi(conn,
-               QStringLiteral("INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) SELECT i.id, "
-                              "CAST(:racun AS uuid) FROM ") +
-                   kIzIzabranih + QStringLiteral(" ORDER BY i.n"),
-               popis);
-        pravila.OsvjeziZaglavlje(r.racunID, izabrani[0].radnaOrganizacijaID);
+                "citext), srv.naziv FROM i CROSS JOIN LATERAL (SELECT * FROM FakturiranjeStavke x WHERE "
+                "x.ZaglavljeID = i.id OFFSET 0) s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID CROSS JOIN "
+                "(SELECT fn_NazivServera() AS naziv OFFSET 0) srv), veze AS (INSERT INTO FakturiranjeVeze "
+                "(NaTemeljuID, RacunID) SELECT id, CAST(:racun AS uuid) FROM i ORDER BY n), otpremnice AS "
+                "(INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) SELECT id, CAST(:racun AS "
+                "uuid) FROM i ORDER BY n) SELECT z.ID, z.PoslovnaJedinicaID, dz.ID AS ZaduzenjeID, dz.Naziv "
+                "AS ZaduzenjeNaziv, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS CjenikPJ FROM i "
+                "JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON d.ID = "
+                "z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
+                "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
+            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("racun")).SetValue(GuidParametar(r.racunID));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                zaduzenja << procitajIzvor(q);
+        }
+        // A header written without document discounts (they come only from a single source) needs
+        // no read of them for its total.
+        const bool popusti = jedan && (!izabrani[0].provizija.isNull() || !izabrani[0].popust1.isNull() ||
+                                       !izabrani[0].popust2.isNull());
+        if (popusti)
+            pravila.OsvjeziZaglavlje(r.racunID, izabrani[0].radnaOrganizacijaID);
+        else
+            pravila.OsvjeziZaglavlje(r.racunID, izabrani[0].radnaOrganizacijaID,
+                                     funkcije::PopustiZaglavlja{});
 
-        const RezultatZaduzenja z = GenerirajDokumenteZaduzenja(
+        const RezultatZaduzenja z = generirajZaduzenja(
             conn, n.radnaOrganizacijaID.isEmpty() ? izabrani[0].radnaOrganizacijaID : n.radnaOrganizacijaID,
-            ids, n.datum, n.partnerZaduzenjaID);
+            zaduzenja, n.datum, n.partnerZaduzenjaID);
         r.sazetakZaduzenja = z.sazetak;
         r.bezNabavneCijene = z.bezNabavneCijene;
     });
@@ -358,13 +426,9 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
 RezultatZaduzenja GenerirajDokumenteZaduzenja(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                                               const QStringList& izvori, const QDate& datum,
                                               const QString& poslovniPartnerID) {
-    RezultatZaduzenja r;
     if (izvori.isEmpty())
-        return r;
-    struct Izvor {
-        QString id, poslovnaJedinicaID, zaduzenjeID, zaduzenjeNaziv, cjenikPJ;
-    };
-    QList<Izvor> popis;
+        return {};
+    QList<ZaduzenjeIzvora> popis;
     {
         ado::TADOQuery q(nullptr, QStringLiteral("qIzvori"));
         q.SetConnection(&conn);
@@ -379,19 +443,24 @@ RezultatZaduzenja GenerirajDokumenteZaduzenja(ado::TADOConnection& conn, const Q
         q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(izvori));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
-            popis << Izvor{q.FieldByName(QStringLiteral("ID")).AsString(),
-                           q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString(),
-                           q.FieldByName(QStringLiteral("ZaduzenjeID")).AsString(),
-                           q.FieldByName(QStringLiteral("ZaduzenjeNaziv")).AsString(),
-                           q.FieldByName(QStringLiteral("CjenikPJ")).AsString()};
+            popis << procitajIzvor(q);
     }
+    return generirajZaduzenja(conn, radnaOrganizacijaID, popis, datum, poslovniPartnerID);
+}
+
+namespace {
+
+RezultatZaduzenja generirajZaduzenja(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                                     const QList<ZaduzenjeIzvora>& popis, const QDate& datum,
+                                     const QString& poslovniPartnerID) {
+    RezultatZaduzenja r;
     if (popis.isEmpty())
         return r;
     framework::UTransakciji(conn, [&] {
         const QString ulazni = IDInternePrijenosnice(conn);
         const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(datum, QTime(0, 0)));
         PravilaZaglavljaProdaje pravila(conn);
-        for (const Izvor& iz : popis) {
+        for (const ZaduzenjeIzvora& iz : popis) {
             const int broj = pravila.IduciBrojZakljucano(
                 {iz.zaduzenjeID, radnaOrganizacijaID, iz.poslovnaJedinicaID, datum});
             const QString id = KopirajZaglavljeZaduzenja(
@@ -413,5 +482,7 @@ RezultatZaduzenja GenerirajDokumenteZaduzenja(ado::TADOConnection& conn, const Q
     });
     return r;
 }
+
+} // namespace
 
 } // namespace sales::pregled

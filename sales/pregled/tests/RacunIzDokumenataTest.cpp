@@ -5,7 +5,11 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QElapsedTimer>
+
+#include <exception>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace sales::pregled;
 
@@ -491,6 +495,175 @@ TEST_F(RacunIzDokumenata, InvoicedLinesRecordTheirEntryUserTimeAndServer) {
                   "ana " + server);
     }
     vlasnik.Execute("DELETE FROM PostavkeServer");
+}
+
+// The dialog's number stands unless another header holds it, then the next free one is written;
+// the invoice is issued now and numbered on in its fiscal counter (the entity, kind and unit of
+// this year's open invoices), which closed invoices and another unit's do not share.
+TEST_F(RacunIzDokumenata, TheDialogsNumberStandsUnlessTakenAndTheFiscalNumberRunsOn) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(conn);
+    vlasnik.Execute(
+        QStringLiteral("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) "
+                       "VALUES ('%1', '%2', '%3', '2025-03-02', 3, localtimestamp, 7, 0), ('%1', '%2', "
+                       "'%3', '2025-03-03', 1, localtimestamp, 40, 1), ('%1', '%4', '%3', "
+                       "'2025-03-04', 2, localtimestamp, 90, 0)")
+            .arg(ro, pj, racuni, pj2));
+    const struct {
+        int dijalog, broj, fiskalni;
+    } slucajevi[] = {
+        {5, 5, 8},  // free: it stands although the next would be 4
+        {3, 6, 9},  // held by the first header: the next free one
+        {7, 7, 10}, // the next one itself
+        {0, 8, 11}, // none given
+    };
+    int b = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.dijalog);
+        const QString otpremnica = dokument(otpremnice, kupac[0], "2025-03-10", ++b);
+        stavka(otpremnica, 1, roba, "1", "10");
+        const QDateTime prije = QDateTime::currentDateTime();
+        const RezultatRacuna r =
+            NapraviRacun(conn, UcitajIzabrane(conn, {otpremnica}), noviRacun(kupac[0], c.dijalog));
+        const QDateTime poslije = QDateTime::currentDateTime();
+        EXPECT_EQ(r.broj, c.broj);
+        auto stupac = [&](const char* s) {
+            return conn.ExecuteScalar(QStringLiteral("SELECT %1 FROM FakturiranjeZaglavlja WHERE ID = '%2'")
+                                          .arg(QString::fromLatin1(s), r.racunID));
+        };
+        EXPECT_EQ(stupac("Broj").toInt(), c.broj);
+        EXPECT_EQ(stupac("FiskalniBroj").toInt(), c.fiskalni);
+        EXPECT_EQ(stupac("Zakljucen").toInt(), 0);
+        const QDateTime izdan = stupac("DatumIzdavanja").toDateTime();
+        EXPECT_TRUE(izdan >= prije.addMSecs(-1) && izdan <= poslije)
+            << izdan.toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
+// What the overview asks about the goods of a selection: goods that are no service on a kind that
+// is not an output one, and of those on a kind that is neither an input nor an output one; the
+// same after a Yes to the month question, and nothing once the selection is refused.
+TEST_F(RacunIzDokumenata, GoodsOfTheSelectionAreToldByTheKindAndTheService) {
+    const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", 1);
+    const QString ponuda = dokument(ponude, kupac[0], "2025-03-11", 2);
+    const QString ponudaUsluge = dokument(ponude, kupac[0], "2025-03-12", 3);
+    const QString primka = dokument(primke, kupac[0], "2025-03-12", 4);
+    const QString ponudaTravanj = dokument(ponude, kupac[0], "2025-04-02", 5);
+    const QString vezana = dokument(ponude, kupac[0], "2025-03-13", 6);
+    const QString racun = dokument(racuni, kupac[0], "2025-03-15", 1);
+    stavka(otp, 1, roba, "1", "10");
+    stavka(ponuda, 1, roba, "1", "10");
+    stavka(ponudaUsluge, 1, usluga, "1", "10");
+    stavka(primka, 1, roba, "1", "10");
+    stavka(ponudaTravanj, 1, usluga, "1", "10");
+    stavka(vezana, 1, roba, "1", "10");
+    conn.Execute("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES ('" + vezana + "', '" + racun +
+                 "')");
+    const struct {
+        const char* opis;
+        QStringList izbor;
+        bool prekid, nijeIzlazni, niUlazniNiIzlazni;
+    } slucajevi[] = {
+        {"goods on a note", {otp}, false, false, false},
+        {"goods on an offer", {ponuda}, false, true, true},
+        {"a service on an offer", {ponudaUsluge}, false, false, false},
+        {"goods on a receipt", {primka}, false, true, false},
+        {"a note and an offer", {otp, ponudaUsluge, ponuda}, false, true, true},
+        {"goods in March after a Yes for April", {ponuda, ponudaTravanj}, false, true, true},
+        {"a service in April after a Yes", {ponudaUsluge, ponudaTravanj}, false, false, false},
+        {"one already invoiced", {ponuda, vezana}, true, false, false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        int pitanja = 0;
+        const ProvjeraIzbora r =
+            ProvjeriIzbor(conn, UcitajIzabrane(conn, c.izbor), [&pitanja](const QString&, bool) {
+                ++pitanja;
+                return true;
+            });
+        EXPECT_EQ(r.prekid, c.prekid);
+        EXPECT_EQ(r.robaNijeUslugaNijeIzlazni, c.nijeIzlazni);
+        EXPECT_EQ(r.robaNijeUslugaNiUlazniNiIzlazni, c.niUlazniNiIzlazni);
+        EXPECT_EQ(pitanja, c.izbor.contains(ponudaTravanj) ? 1 : 0);
+    }
+}
+
+// A note saved on another workstation while it is being invoiced (a line added and the note moved
+// to another unit, not yet committed): the invoicing waits for that save and invoices the note as
+// saved, every line of it, and makes its charge document in the unit it was moved to, numbered on
+// in that unit.
+TEST_F(RacunIzDokumenata, ANoteSavedMeanwhileIsInvoicedAsSaved) {
+    conn.Execute("UPDATE FakturiranjeDokumenti SET GeneriranjeNovogDokumentaDefDokumentID = '" + primke +
+                 "' WHERE ID = '" + otpremnice + "'");
+    dokument(primke, {}, "2025-02-01", 4, {}, pj2);
+    const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", 1);
+    stavka(otp, 1, roba, "1", "10");
+    const QList<IzabraniDokument> izabrani = UcitajIzabrane(conn, {otp});
+    auto druga = testsupport::newConnection();
+    druga->BeginTrans();
+    druga->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                   "IzlaznaCijena, IzlazniIznos, PorezNaDodanuVrijednostPosto) VALUES ('" +
+                   otp + "', 2, '" + bezCijene + "', 3, 2.5, 7.5, 25)");
+    druga->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = '" + pj2 + "' WHERE ID = '" + otp +
+                   "'");
+    const QString pid = conn.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    RezultatRacuna r;
+    std::exception_ptr greska;
+    std::thread racun([&] {
+        try {
+            r = NapraviRacun(conn, izabrani, noviRacun(kupac[0], 1));
+        } catch (...) {
+            greska = std::current_exception();
+        }
+    });
+    // The save is committed once the invoicing waits for its transaction to end.
+    QElapsedTimer t;
+    t.start();
+    bool ceka = false;
+    while (!ceka && t.elapsed() < 30000)
+        ceka = druga
+                   ->ExecuteScalar("SELECT count(*) FROM pg_locks w JOIN pg_locks h ON h.locktype = "
+                                   "'transactionid' AND h.transactionid = w.transactionid AND h.granted AND "
+                                   "h.pid = pg_backend_pid() WHERE w.pid = " +
+                                   pid + " AND NOT w.granted")
+                   .toInt() > 0;
+    EXPECT_TRUE(ceka);
+    druga->CommitTrans();
+    racun.join();
+    ASSERT_FALSE(greska);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = '" + r.racunID + "'"), 2);
+    EXPECT_NEAR(conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                   r.racunID + "'")
+                    .toDouble(),
+                17.5, 1e-9);
+    EXPECT_EQ(r.sazetakZaduzenja, "\r\nInterne primke br. 5. od 31.03.2025");
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" + primke +
+                   "' AND PoslovnaJedinicaID = '" + pj2 + "' AND Broj = 5"),
+              1);
+}
+
+// The invoiced sources take the posting status "F" as the register keeps it: a name changed in
+// the register is put back, a missing status is made.
+TEST_F(RacunIzDokumenata, TheSourcesTakeTheInvoicedStatusAsTheRegisterKeepsIt) {
+    const char* nazivi[] = {"Fakturirano", nullptr};
+    int b = 0;
+    for (const char* naziv : nazivi) {
+        SCOPED_TRACE(naziv ? naziv : "none");
+        testsupport::vlasnikVeze(conn).Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL; DELETE FROM StatusiKnjizenja");
+        if (naziv)
+            conn.Execute(QStringLiteral("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('F', '%1')")
+                             .arg(QString::fromLatin1(naziv)));
+        const QString otp = dokument(otpremnice, kupac[0], "2025-03-10", ++b);
+        stavka(otp, 1, roba, "1", "10");
+        NapraviRacun(conn, UcitajIzabrane(conn, {otp}), noviRacun(kupac[0], 0));
+        EXPECT_EQ(broj("SELECT count(*) FROM StatusiKnjizenja"), 1);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT s.Naziv FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
+                                     "s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                                     otp + "' AND s.Oznaka = 'F'")
+                      .toString(),
+                  QStringLiteral("Fakturiran dokument"));
+    }
 }
 
 } // namespace
