@@ -3,6 +3,7 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
 #include <atomic>
@@ -545,6 +546,52 @@ TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
                   .toString(),
               "2.0000 x 1000.000000 = 2500.0000; 30000.0000 x 0.333333 = 9999.9900");
     EXPECT_NEAR(static_cast<double>(r.iznos), 12499.99, 1e-9);
+}
+
+// The items travel to the database as text: names keep every character, and a consumption tax
+// rate (as a price or discount) goes to its column through 15 significant digits, as a double
+// always has: 12.000049999999998 % is 12.0000500000000 to 15 digits, 12.0001 to the column's 4
+// decimals, where its own digits would give 12.0000.
+TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndPriceDigits) {
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "test";
+    const struct {
+        QString naziv;
+        long double cijena, porezNaPotrosnju;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {QStringLiteral("Vijak \"M8\" \\ 10"), 2, 0, "2.000000 0.0000"},
+        {QStringLiteral("Red 1\nRed 2\tkraj\u0001"), 2, 0, "2.000000 0.0000"},
+        {QStringLiteral("Čačkalice đžš ž \U0001F600"), 2, 0, "2.000000 0.0000"},
+        {QStringLiteral("Porez na potrošnju"), 10, 12.000049999999998L, "10.000000 12.0001"},
+    };
+    QList<NovaStavkaProdaje> stavke;
+    for (const auto& c : slucajevi) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = c.naziv;
+        s.vrijednosti.Q = 1;
+        s.vrijednosti.C = c.cijena;
+        s.vrijednosti.P = c.porezNaPotrosnju;
+        stavke << s;
+    }
+    const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, stavke);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT RobaNaziv, IzlaznaCijena || ' ' || PorezNaPotrosnjuPosto AS Cijena FROM FakturiranjeStavke "
+        "WHERE ZaglavljeID = CAST(:id AS uuid) ORDER BY RedniBroj");
+    q.Parameters.ParamByName("id").SetValue(r.id);
+    q.Open();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv.toStdString());
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName("RobaNaziv").AsString(), c.naziv);
+        EXPECT_EQ(q.FieldByName("Cijena").AsString(), c.ocekivano);
+        q.Next();
+    }
+    EXPECT_TRUE(q.Eof());
 }
 
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the
