@@ -552,7 +552,7 @@ TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
 // rate (as a price or discount) goes to its column through 15 significant digits, as a double
 // always has: 12.000049999999998 % is 12.0000500000000 to 15 digits, 12.0001 to the column's 4
 // decimals, where its own digits would give 12.0000.
-TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndPriceDigits) {
+TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndTheDigitsOfTheirRates) {
     NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
