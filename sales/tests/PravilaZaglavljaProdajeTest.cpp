@@ -685,6 +685,59 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
     }
 }
 
+// A saved document moves the stock of its goods in its unit and year as its kind says, once the
+// header and its lines are written: an output kind takes the quantities out (one line, and lines
+// of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
+// nothing.
+TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
+    const QString otpremnice =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnice', 1) "
+                           "RETURNING ID")
+            .toString();
+    const QString vijak =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
+    const QString matica =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID").toString();
+    auto st = [](const QString& roba, long double q) {
+        NovaStavkaProdaje s;
+        s.robaID = roba;
+        s.robaNaziv = "Roba";
+        s.vrijednosti.Q = q;
+        s.vrijednosti.C = 1;
+        return s;
+    };
+    const struct {
+        const char* opis;
+        QString dokument;
+        QList<NovaStavkaProdaje> stavke;
+        const char* stanje;
+    } slucajevi[] = {
+        {"one line out", otpremnice, {st(vijak, 3)}, "Vijak -3.0000"},
+        {"lines of two goods out",
+         otpremnice,
+         {st(vijak, 2), st(QString(), 7), st(matica, 4), st(vijak, 1.5)},
+         "Matica -4.0000, Vijak -3.5000"},
+        {"a kind neither in nor out", racuni, {st(vijak, 5), st(matica, 1)}, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStanje");
+        NoviDokumentProdaje d;
+        d.kljuc = kljuc(c.dokument, pj, {2025, 6, 1});
+        d.poslovniPartnerID = partner;
+        d.korisnik = "test";
+        SpremiDokumentProdaje(conn, d, c.stavke);
+        EXPECT_EQ(
+            conn.ExecuteScalar("SELECT ISNULL(string_agg(r.Naziv || ' ' || s.Stanje, ', ' ORDER BY "
+                               "r.Naziv), '') FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID "
+                               "= s.RobaID WHERE s.PoslovnaJedinicaID = '" +
+                               pj + "' AND s.Godina = 2025 AND s.RadnaOrganizacijaID = '" + ro + "'")
+                .toString()
+                .toStdString(),
+            c.stanje);
+    }
+}
+
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the
 // document is written (a NULL amount would leave the header's total at 0).
 TEST_F(ZaglavljaProdaje, ItemsWithoutFiniteAmountsAreRefusedBeforeAnyWrite) {
