@@ -11,9 +11,13 @@ namespace {
 // Wide enough for quantity x price x discount in units of 10^-20.
 using Cijeli = rtl::Int128;
 
-// x to n decimals as a whole number of 10^-n.
+// x to n decimals (0 to 18) as a whole number of 10^-n. The powers of ten are exact in a long
+// double, so the table gives what the library's power gives, without computing it per amount.
 long long skaliraj(long double x, int n) {
-    return std::llround(x * std::pow(10.0L, n));
+    static constexpr long double kPotencije[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                                 1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                                 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+    return std::llround(x * kPotencije[n]);
 }
 
 // a / b rounded to a whole number, halves away from zero (b > 0).

@@ -213,20 +213,26 @@ const char* kSqlZbrojStavaka =
 namespace {
 
 // The header's buyer name and total written where they differ; with `vratiIznos` the statement
-// gives back the total it wrote.
-QString sqlOsvjezavanja(bool vratiIznos) {
+// gives back the total it wrote. A total by the breakdown's rows (`poRedovima`, a document with
+// document discounts) comes in as :redovi and the items are not read again; otherwise (:redovi
+// empty) the items' total is summed here, after the discounts.
+QString sqlOsvjezavanja(bool vratiIznos, bool poRedovima) {
     return QStringLiteral("UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = n.Naziv1, "
                           "IznosUkupnoPotrazuje = n.Iznos "
-                          "FROM (SELECT zz.ID, p.Naziv1, ISNULL(CAST(NULLIF(:redovi, '') AS numeric),"
-                          "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - "
-                          "ISNULL(zz.Popust2, 0) / 100)"
-                          "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0)) AS Iznos"
-                          "  FROM FakturiranjeZaglavlja zz"
-                          "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
-                          "  CROSS JOIN LATERAL (") +
-           QString::fromLatin1(kSqlZbrojStavaka) +
-           QStringLiteral(") s"
-                          "  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
+                          "FROM (SELECT zz.ID, p.Naziv1, ") +
+           (poRedovima
+                ? QStringLiteral("CAST(:redovi AS numeric) AS Iznos"
+                                 "  FROM FakturiranjeZaglavlja zz"
+                                 "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID")
+                : QStringLiteral("ISNULL(CAST(NULLIF(:redovi, '') AS numeric),"
+                                 "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - "
+                                 "ISNULL(zz.Popust2, 0) / 100)"
+                                 "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0)) AS Iznos"
+                                 "  FROM FakturiranjeZaglavlja zz"
+                                 "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
+                                 "  CROSS JOIN LATERAL (") +
+                      QString::fromLatin1(kSqlZbrojStavaka) + QStringLiteral(") s")) +
+           QStringLiteral("  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
                           "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS "
                           "DISTINCT FROM "
                           "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)") +
@@ -250,7 +256,7 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
         funkcije::IzracunajRekapitulacijuRacuna(conn_, QStringLiteral("Fakturiranje"), zaglavljeID, rek);
         poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
     }
-    return Izvrsi(conn_, sqlOsvjezavanja(false),
+    return Izvrsi(conn_, sqlOsvjezavanja(false, !poRedovima.isEmpty()),
                   {{"id", GuidParametar(zaglavljeID)},
                    {"ro", GuidParametar(radnaOrganizacijaID)},
                    {"redovi", poRedovima}});
@@ -265,7 +271,7 @@ double PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
         funkcije::IzracunajRekapitulacijuRacuna(conn_, zaglavljeID, popusti, rek);
         poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
     }
-    const QVariant iznos = Skalar(conn_, sqlOsvjezavanja(true),
+    const QVariant iznos = Skalar(conn_, sqlOsvjezavanja(true, !poRedovima.isEmpty()),
                                   {{"id", GuidParametar(zaglavljeID)},
                                    {"ro", GuidParametar(radnaOrganizacijaID)},
                                    {"redovi", poRedovima}});

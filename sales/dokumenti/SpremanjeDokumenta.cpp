@@ -7,12 +7,12 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace sales {
@@ -23,10 +23,103 @@ QVariant realni(long double x) {
     return QVariant(static_cast<double>(x));
 }
 
+// The items' JSON written directly (a document model per save costs more than the statement).
+// A text value, or null for an empty key.
+void tekst(QByteArray& json, const char* ime, const QString& vrijednost, bool kljuc) {
+    json += ",\"";
+    json += ime;
+    json += "\":";
+    if (kljuc && vrijednost.isEmpty()) {
+        json += "null";
+        return;
+    }
+    json += '"';
+    for (const char c : vrijednost.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (u < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", u);
+            json += buf;
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+// A quantity or amount as the shortest text that reads back as the same double (a whole number
+// as digits), the digits the column then rounds.
+void broj(QByteArray& json, const char* ime, long double x) {
+    json += ",\"";
+    json += ime;
+    json += "\":";
+    const double d = static_cast<double>(x);
+    constexpr double kCijeliDo = 9007199254740992.0; // 2^53: every whole double below it is exact
+    json += d == std::trunc(d) && std::fabs(d) < kCijeliDo
+                ? QByteArray::number(static_cast<qint64>(d))
+                : QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+// A price, discount or consumption tax rate goes to its column as a double would: through 15
+// significant digits (the database's conversion of a double to numeric), so these columns keep
+// the digits they have always stored.
+void cijena(QByteArray& json, const char* ime, long double x) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, ",\"%s\":%.15g", ime, static_cast<double>(x));
+    json += buf;
+}
+
+// The items computed forward, as the JSON array the save's statement reads.
+QByteArray jsonStavki(const QList<NovaStavkaProdaje>& stavke) {
+    QByteArray redovi;
+    redovi.reserve(static_cast<qsizetype>(stavke.size()) * 320);
+    redovi += '[';
+    for (int i = 0; i < stavke.size(); ++i) {
+        const NovaStavkaProdaje& st = stavke[i];
+        ObracunStavke o(st.nacin, st.vrijednosti);
+        o.Naprijed();
+        // A value that is no finite number is refused before anything is written; JSON
+        // would carry it as null. Taxes of -100 % divide the gross by zero: refused too,
+        // though the line without VAT may come out finite.
+        const bool nultiDjelitelj = 100 + o.s.V + o.s.P == 0;
+        for (const long double x : {o.s.Q, o.s.C, o.s.R, o.s.RC, o.s.RI, o.s.V, o.s.P, o.s.N, o.s.NI, o.s.I})
+            if (!std::isfinite(x) || nultiDjelitelj)
+                throw std::invalid_argument(
+                    QStringLiteral("Stavka %1: iznos nije konačan broj. Provjerite količinu, cijenu, "
+                                   "rabat i stopu poreza.")
+                        .arg(i + 1)
+                        .toStdString());
+        if (i > 0)
+            redovi += ',';
+        redovi += "{\"rb\":" + QByteArray::number(i + 1);
+        tekst(redovi, "roba", st.robaID, true);
+        tekst(redovi, "naziv", st.robaNaziv, false);
+        tekst(redovi, "namjena", st.namjenaID, true);
+        tekst(redovi, "pdv", st.porezNaDodanuVrijednostID, true);
+        broj(redovi, "q", o.s.Q);
+        cijena(redovi, "c", o.s.C);
+        cijena(redovi, "rp", o.s.R);
+        cijena(redovi, "rc", o.s.RC);
+        broj(redovi, "ri", o.s.RI);
+        broj(redovi, "v", o.s.V);
+        cijena(redovi, "p", o.s.P);
+        broj(redovi, "nc", o.s.N);
+        broj(redovi, "ni", o.s.NI);
+        broj(redovi, "i", o.s.I);
+        redovi += '}';
+    }
+    redovi += ']';
+    return redovi;
+}
+
 SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
                           const QList<NovaStavkaProdaje>& stavke) {
     SpremljeniDokument rezultat;
     const QDateTime sada = QDateTime::currentDateTime();
+    const QByteArray redovi = stavke.isEmpty() ? QByteArray() : jsonStavki(stavke);
     framework::UTransakciji(conn, [&] {
         PravilaZaglavljaProdaje pravila(conn);
         // The next number under the counter's lock is taken by the header's own statement (the
@@ -38,7 +131,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
         ado::TADOQuery zaglavlje;
         zaglavlje.SetConnection(&conn);
         zaglavlje.CommandTimeout = std::max(conn.CommandTimeout, funkcije::kSekundiBrojanja);
-        zaglavlje.SQL.SetText(
+        const QString sqlZaglavlja = QStringLiteral(
             "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
             "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
             "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, InsertUser, UpdateUser, InsertTime, "
@@ -47,6 +140,32 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
             ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID, Broj, "
             "ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2, ISNULL(Provizija, 0) AS "
             "Provizija");
+        if (stavke.isEmpty()) {
+            zaglavlje.SQL.SetText(sqlZaglavlja);
+        } else {
+            // The items go in the header's own statement, all of them from one JSON parameter; their
+            // foreign key and statement triggers see the header at the statement's end.
+            zaglavlje.SQL.SetText(
+                "WITH z AS (" + sqlZaglavlja +
+                "), s AS (INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                "NamjenaID, "
+                "PorezNaDodanuVrijednostID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
+                "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
+                "PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, "
+                "UpdateUser, InsertTime, UpdateTime, InsertServer) "
+                "SELECT z.ID, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
+                "x.nc, x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, n.naziv FROM z "
+                // json, not jsonb: the rows are read once, in order, without sorting their keys.
+                "CROSS JOIN json_to_recordset(CAST(:stavke AS json)) AS x(rb integer, roba uuid, naziv text, "
+                "namjena uuid, pdv uuid, q numeric, c numeric, rp numeric, rc numeric, ri numeric, "
+                "v numeric, p numeric, nc numeric, ni numeric, i numeric) "
+                // The server's name read once for all lines (OFFSET 0 keeps the planner from
+                // pulling the call up into every line): the lines come with every entry value,
+                // so the database's per-line fill-in does not run for them.
+                "CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) n) "
+                "SELECT ID, Broj, Popust1, Popust2, Provizija FROM z");
+            zaglavlje.Parameters.ParamByName("stavke").SetValue(QString::fromUtf8(redovi));
+        }
         for (const framework::Vrijednost& v : std::initializer_list<framework::Vrijednost>{
                  {"ro", GuidParametar(d.kljuc.radnaOrganizacijaID)},
                  {"pj", GuidParametar(d.kljuc.poslovnaJedinicaID)},
@@ -71,69 +190,6 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
         const funkcije::PopustiZaglavlja popusti{zaglavlje.FieldByName("Popust1").AsFloat(),
                                                  zaglavlje.FieldByName("Popust2").AsFloat(),
                                                  zaglavlje.FieldByName("Provizija").AsFloat()};
-        if (!stavke.isEmpty()) {
-            // All items in one statement, their values as one JSON parameter.
-            QJsonArray redovi;
-            for (int i = 0; i < stavke.size(); ++i) {
-                const NovaStavkaProdaje& st = stavke[i];
-                ObracunStavke o(st.nacin, st.vrijednosti);
-                o.Naprijed();
-                auto id = [](const QString& g) { return g.isEmpty() ? QJsonValue() : QJsonValue(g); };
-                // A value that is no finite number is refused before anything is written; JSON
-                // would carry it as null. Taxes of -100 % divide the gross by zero: refused too,
-                // though the line without VAT may come out finite.
-                const bool nultiDjelitelj = 100 + o.s.V + o.s.P == 0;
-                auto n = [i, nultiDjelitelj](long double x) {
-                    if (!std::isfinite(x) || nultiDjelitelj)
-                        throw std::invalid_argument(
-                            QStringLiteral("Stavka %1: iznos nije konačan broj. Provjerite količinu, cijenu, "
-                                           "rabat i stopu poreza.")
-                                .arg(i + 1)
-                                .toStdString());
-                    return QJsonValue(static_cast<double>(x));
-                };
-                redovi.append(QJsonObject{{"rb", i + 1},
-                                          {"roba", id(st.robaID)},
-                                          {"naziv", st.robaNaziv},
-                                          {"namjena", id(st.namjenaID)},
-                                          {"pdv", id(st.porezNaDodanuVrijednostID)},
-                                          {"q", n(o.s.Q)},
-                                          {"c", n(o.s.C)},
-                                          {"rp", n(o.s.R)},
-                                          {"rc", n(o.s.RC)},
-                                          {"ri", n(o.s.RI)},
-                                          {"v", n(o.s.V)},
-                                          {"p", n(o.s.P)},
-                                          {"nc", n(o.s.N)},
-                                          {"ni", n(o.s.NI)},
-                                          {"i", n(o.s.I)}});
-            }
-            framework::Izvrsi(
-                conn,
-                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, NamjenaID, "
-                "PorezNaDodanuVrijednostID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
-                "IzlazniRabatCijena, "
-                "IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
-                "PovratnaNaknadaCijena, "
-                "PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, UpdateUser, InsertTime, "
-                "UpdateTime, InsertServer) "
-                "SELECT :z, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
-                "x.nc, "
-                "x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, s.naziv "
-                "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(rb integer, roba uuid, naziv text, "
-                "namjena uuid, "
-                "pdv uuid, q numeric, c double precision, rp double precision, rc double precision, ri "
-                "numeric, "
-                "v numeric, p double precision, nc numeric, ni numeric, i numeric) "
-                // The server's name read once for all lines (OFFSET 0 keeps the planner from
-                // pulling the call up into every line): the lines come with every entry value,
-                // so the database's per-line fill-in does not run for them.
-                "CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) s",
-                {{"z", rezultat.id},
-                 {"korisnik", d.korisnik},
-                 {"sada", sada},
-                 {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
-        }
         rezultat.iznos = pravila.OsvjeziZaglavlje(rezultat.id, d.kljuc.radnaOrganizacijaID, popusti);
     });
     return rezultat;

@@ -61,11 +61,20 @@ protected:
 };
 
 // 20 workstations, four on each path, ten documents each, all on one counter: every number
-// from 1 to 200 once, and no save refused.
+// from 1 to 200 once, and no save refused; the whole documents saved with lines keep them whole.
 TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
     constexpr int kVeza = 20;
     constexpr int kDokumenata = 10;
     const KljucBroja k{racuni, ro, pj, {2025, 6, 1}};
+    // 2 x 10.00 and 1 x 2.50, without VAT: 22.50.
+    QList<NovaStavkaProdaje> stavke;
+    for (const long double q : {2.0L, 1.0L}) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = "Roba";
+        s.vrijednosti.Q = q;
+        s.vrijednosti.C = q == 2 ? 10 : 2.5L;
+        stavke << s;
+    }
     std::vector<std::unique_ptr<ado::TADOConnection>> veze;
     for (int i = 0; i < kVeza; ++i)
         veze.push_back(testsupport::newConnection());
@@ -105,11 +114,12 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
                         c.CommitTrans();
                         break;
                     }
-                    default: { // the whole sales document saved at once, its number taken as it writes
+                    default: { // the whole sales document saved at once, its number taken as it writes,
+                               // every other one with lines (written by the header's statement)
                         NoviDokumentProdaje d;
                         d.kljuc = k;
                         d.korisnik = "blagajnik";
-                        SpremiDokumentProdaje(c, d, {});
+                        SpremiDokumentProdaje(c, d, n % 2 == 0 ? stavke : QList<NovaStavkaProdaje>{});
                         break;
                     }
                     }
@@ -131,6 +141,21 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
             .toString()
             .toStdString(),
         "200/200/1/200");
+    // Four workstations saved five documents each with the two lines, and no line went elsewhere.
+    const QString uRo = " FROM FakturiranjeZaglavlja z WHERE z.RadnaOrganizacijaID = '" + ro + "'";
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) || '/' || sum(z.IznosUkupnoPotrazuje)" + uRo +
+                           " AND (SELECT string_agg(CAST(s.IzlazniIznos AS text), ',' ORDER BY s.RedniBroj) "
+                           "FROM FakturiranjeStavke s WHERE s.ZaglavljeID = z.ID) = '20.0000,2.5000'")
+            .toString()
+            .toStdString(),
+        "20/450.0000");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = "
+                           "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = '" +
+                           ro + "'")
+            .toInt(),
+        40);
 }
 
 TEST_F(BrojeviProdaje, TheDatabaseRefusesASecondHeaderOfOneNumber) {

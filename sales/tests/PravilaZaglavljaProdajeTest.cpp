@@ -3,6 +3,7 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
 #include <atomic>
@@ -545,6 +546,196 @@ TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
                   .toString(),
               "2.0000 x 1000.000000 = 2500.0000; 30000.0000 x 0.333333 = 9999.9900");
     EXPECT_NEAR(static_cast<double>(r.iznos), 12499.99, 1e-9);
+}
+
+// The items travel to the database as text: names keep every character, and a consumption tax
+// rate (as a price or discount) goes to its column through 15 significant digits, as a double
+// always has: 12.000049999999998 % is 12.0000500000000 to 15 digits, 12.0001 to the column's 4
+// decimals, where its own digits would give 12.0000.
+TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndTheDigitsOfTheirRates) {
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "test";
+    const struct {
+        QString naziv;
+        long double cijena, porezNaPotrosnju;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {QStringLiteral("Vijak \"M8\" \\ 10"), 2, 0, "2.000000 0.0000"},
+        {QStringLiteral("Red 1\nRed 2\tkraj\u0001"), 2, 0, "2.000000 0.0000"},
+        {QStringLiteral("Čačkalice đžš ž \U0001F600"), 2, 0, "2.000000 0.0000"},
+        {QStringLiteral("Porez na potrošnju"), 10, 12.000049999999998L, "10.000000 12.0001"},
+    };
+    QList<NovaStavkaProdaje> stavke;
+    for (const auto& c : slucajevi) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = c.naziv;
+        s.vrijednosti.Q = 1;
+        s.vrijednosti.C = c.cijena;
+        s.vrijednosti.P = c.porezNaPotrosnju;
+        stavke << s;
+    }
+    const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, stavke);
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT RobaNaziv, IzlaznaCijena || ' ' || PorezNaPotrosnjuPosto AS Cijena FROM FakturiranjeStavke "
+        "WHERE ZaglavljeID = CAST(:id AS uuid) ORDER BY RedniBroj");
+    q.Parameters.ParamByName("id").SetValue(r.id);
+    q.Open();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv.toStdString());
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName("RobaNaziv").AsString(), c.naziv);
+        EXPECT_EQ(q.FieldByName("Cijena").AsString(), c.ocekivano);
+        q.Next();
+    }
+    EXPECT_TRUE(q.Eof());
+}
+
+// The digits a saved line and its header keep at the edges of the item values, worked by hand:
+// a quantity, price and discount of more decimals than their columns (halves away from zero:
+// 1.2346 x 0.123457 = 0.15, less 33.333334 % 0.10, VAT 0.025 makes 0.03, with the fee 0.0152 the
+// line is 0.15), a negative quantity (-49.975 is -49.98, less 10 % -44.98, VAT -5.85, fee -1.25),
+// values too small for their columns, a line of a trillion (999,999,999,999 + 25 %), a VAT rate of
+// 17 significant digits just below 12.00005 (kept by its own digits, 12.0000, and taken as 12 % of
+// 1.01) and a consumption tax rate of the same digits (through 15 digits, 12.0001), on a line that
+// computes from its unit price (10.005 less 0.01 % is 10.004, gross 13.705485, twice 27.41; its
+// discount 20.01 less 27.41 / 1.3700005 is 0.0027). The total by the lines is their sum; after
+// discounts of 3.3334 % (3.33335 kept to 4 decimals), 1.5 % and 0.0001 % the untaxed row loses
+// 41,667,499,999.18, then 18,124,987,499.64, then 1,190,207.51, each to the cent.
+TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
+    NacinObracunaStavke bez;
+    NacinObracunaStavke potrosnja;
+    potrosnja.porezNaPotrosnju = true;
+    const struct {
+        NacinObracunaStavke nacin;
+        long double q, c, r, v, p, n;
+        // quantity price discount% discount/unit discount VAT% tax% fee/unit fee amount stock
+        const char* ocekivano;
+    } redovi[] = {
+        {bez, 1.23455, 0.1234565, 33.3333335, 25, 0, 0.0123456,
+         "1.2346 0.123457 33.333334 0.0412 0.0500 25.0000 0.0000 0.0123 0.0152 0.1500 1.2346"},
+        {bez, -2.5, 19.99, 10, 13, 0, 0.5,
+         "-2.5000 19.990000 10.000000 1.9990 -5.0000 13.0000 0.0000 0.5000 -1.2500 -52.0800 -2.5000"},
+        {bez, 0.00004, 0.0000004, 0, 5, 0, 0,
+         "0.0000 0.000000 0.000000 0.0000 0.0000 5.0000 0.0000 0.0000 0.0000 0.0000 0.0000"},
+        {bez, 1000000, 999999.999999, 0, 25, 0, 0,
+         "1000000.0000 999999.999999 0.000000 0.0000 0.0000 25.0000 0.0000 0.0000 0.0000 "
+         "1249999999998.7500 1000000.0000"},
+        {bez, 3, 0.335, 0, 12.000049999999998L, 0, 0,
+         "3.0000 0.335000 0.000000 0.0000 0.0000 12.0000 0.0000 0.0000 0.0000 1.1300 3.0000"},
+        {potrosnja, 2, 10.005, 0.01, 25, 12.000049999999998L, 0,
+         "2.0000 10.005000 0.010000 0.0010 0.0027 25.0000 12.0001 0.0000 0.0000 27.4100 2.0000"},
+    };
+    QList<NovaStavkaProdaje> stavke;
+    for (const auto& c : redovi) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = "Roba";
+        s.nacin = c.nacin;
+        s.vrijednosti.Q = c.q;
+        s.vrijednosti.C = c.c;
+        s.vrijednosti.R = c.r;
+        s.vrijednosti.V = c.v;
+        s.vrijednosti.P = c.p;
+        s.vrijednosti.N = c.n;
+        stavke << s;
+    }
+    const struct {
+        const char* opis;
+        long double popust1, popust2, provizija;
+        const char* ukupno;
+    } dokumenti[] = {
+        {"the total by the lines", 0, 0, 0, "1249999999975.3600"},
+        {"the total by the rows after the discounts", 3.33335L, 1.5, 0.00005L, "1190206322269.0300"},
+    };
+    for (const auto& dok : dokumenti) {
+        SCOPED_TRACE(dok.opis);
+        NoviDokumentProdaje d;
+        d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+        d.poslovniPartnerID = partner;
+        d.popust1 = dok.popust1;
+        d.popust2 = dok.popust2;
+        d.provizija = dok.provizija;
+        d.korisnik = "test";
+        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, stavke);
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText("SELECT concat_ws(' ', IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
+                      "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, "
+                      "PorezNaPotrosnjuPosto, PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlazniIznos, "
+                      "StanjeNabavno) AS Red FROM FakturiranjeStavke WHERE ZaglavljeID = CAST(:id AS uuid) "
+                      "ORDER BY RedniBroj");
+        q.Parameters.ParamByName("id").SetValue(r.id);
+        q.Open();
+        for (const auto& c : redovi) {
+            ASSERT_FALSE(q.Eof());
+            EXPECT_EQ(q.FieldByName("Red").AsString().toStdString(), c.ocekivano);
+            q.Next();
+        }
+        EXPECT_TRUE(q.Eof());
+        EXPECT_EQ(conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" +
+                                     r.id + "'")
+                      .toString()
+                      .toStdString(),
+                  dok.ukupno);
+        // The total given back is a double: to the cent at a trillion.
+        EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 2).toStdString() + "00", dok.ukupno);
+    }
+}
+
+// A saved document moves the stock of its goods in its unit and year as its kind says, once the
+// header and its lines are written: an output kind takes the quantities out (one line, and lines
+// of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
+// nothing.
+TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
+    const QString otpremnice =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnice', 1) "
+                           "RETURNING ID")
+            .toString();
+    const QString vijak =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
+    const QString matica =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID").toString();
+    auto st = [](const QString& roba, long double q) {
+        NovaStavkaProdaje s;
+        s.robaID = roba;
+        s.robaNaziv = "Roba";
+        s.vrijednosti.Q = q;
+        s.vrijednosti.C = 1;
+        return s;
+    };
+    const struct {
+        const char* opis;
+        QString dokument;
+        QList<NovaStavkaProdaje> stavke;
+        const char* stanje;
+    } slucajevi[] = {
+        {"one line out", otpremnice, {st(vijak, 3)}, "Vijak -3.0000"},
+        {"lines of two goods out",
+         otpremnice,
+         {st(vijak, 2), st(QString(), 7), st(matica, 4), st(vijak, 1.5)},
+         "Matica -4.0000, Vijak -3.5000"},
+        {"a kind neither in nor out", racuni, {st(vijak, 5), st(matica, 1)}, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStanje");
+        NoviDokumentProdaje d;
+        d.kljuc = kljuc(c.dokument, pj, {2025, 6, 1});
+        d.poslovniPartnerID = partner;
+        d.korisnik = "test";
+        SpremiDokumentProdaje(conn, d, c.stavke);
+        EXPECT_EQ(
+            conn.ExecuteScalar("SELECT ISNULL(string_agg(r.Naziv || ' ' || s.Stanje, ', ' ORDER BY "
+                               "r.Naziv), '') FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID "
+                               "= s.RobaID WHERE s.PoslovnaJedinicaID = '" +
+                               pj + "' AND s.Godina = 2025 AND s.RadnaOrganizacijaID = '" + ro + "'")
+                .toString()
+                .toStdString(),
+            c.stanje);
+    }
 }
 
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the
