@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -115,9 +116,13 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
         EXPECT_EQ(dlg.edtZKI->text().size(), 32);
         // Number, premises, device: as the printed receipt shows it.
         EXPECT_EQ(dlg.edtBrojRacuna->text(), "15-PJ1-1");
-        EXPECT_EQ(dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
+        // The errors' box stands (below the list) only with an answer's errors.
+        EXPECT_EQ(dlg.meGreske && dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
         if (!s.uspjeh) {
+            ASSERT_TRUE(dlg.meGreske);
             EXPECT_TRUE(dlg.meGreske->toPlainText().startsWith("s005 : "));
+            const auto* l = dlg.layout();
+            EXPECT_EQ(l->indexOf(dlg.meGreske), l->indexOf(dlg.lvObrada) + 1);
         }
         const QStringList st = statusi(*dlg.lvObrada);
         ASSERT_FALSE(st.isEmpty());
