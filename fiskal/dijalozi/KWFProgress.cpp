@@ -388,6 +388,8 @@ void TKWFProgressOsnova::prikaziOdgovor(const TZaglavlje& z, const std::vector<T
             meGreske->setReadOnly(true);
             meGreske->setMaximumHeight(70);
             fGlavni->insertWidget(fGlavni->indexOf(lvObrada) + 1, meGreske);
+            // Tab reaches it right after the list, as its place on the dialog says.
+            setTabOrder(lvObrada, meGreske);
         }
         meGreske->clear();
         for (const TGreska& g : greske)

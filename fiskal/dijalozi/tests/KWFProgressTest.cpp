@@ -47,6 +47,15 @@ qint64 cekajZatvaranje(QDialog& d, int limitMs) {
     return t.elapsed();
 }
 
+// The control Tab moves to from w: the next one in the dialog's focus chain that takes the
+// focus by Tab and could be reached.
+QWidget* sljedeciTabom(QWidget& dlg, QWidget* w) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+        if ((n->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && n->isVisibleTo(&dlg) && n->isEnabled())
+            return n;
+    return nullptr;
+}
+
 void cekaj(const std::function<bool()>& uvjet, int limitMs) {
     testsupport::posluzujDok(uvjet, limitMs);
 }
@@ -123,6 +132,9 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
             EXPECT_TRUE(dlg.meGreske->toPlainText().startsWith("s005 : "));
             const auto* l = dlg.layout();
             EXPECT_EQ(l->indexOf(dlg.meGreske), l->indexOf(dlg.lvObrada) + 1);
+            // Tab goes from the list to the errors, and from them on to the buttons.
+            EXPECT_EQ(sljedeciTabom(dlg, dlg.lvObrada), dlg.meGreske);
+            EXPECT_EQ(sljedeciTabom(dlg, dlg.meGreske), dlg.btnZatvori);
         }
         const QStringList st = statusi(*dlg.lvObrada);
         ASSERT_FALSE(st.isEmpty());
