@@ -62,6 +62,7 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     }
     resize(620, 460);
     auto* glavni = new QVBoxLayout(this);
+    fGlavni = glavni;
 
     auto* podaci =
         new QGroupBox(vrsta == Vrsta::PoslovniProstor ? QStringLiteral("Prijava poslovnog prostora")
@@ -122,11 +123,7 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     }
     glavni->addWidget(lvObrada, 1);
 
-    meGreske = new QPlainTextEdit(this);
-    meGreske->setReadOnly(true);
-    meGreske->setMaximumHeight(70);
-    meGreske->hide();
-    glavni->addWidget(meGreske);
+    // The errors' box (under the list) is made when an answer brings errors.
 
     lbUspjeh = new QLabel(this);
     QFont f = lbUspjeh->font();
@@ -286,7 +283,8 @@ void TKWFProgressOsnova::FormShow() {
         edtZKI->setText(tekZKI);
         edtJIR->setText(tekJIR);
     }
-    meGreske->clear();
+    if (meGreske)
+        meGreske->clear();
     lvObrada->clear();
     TimerZatvori->setInterval(std::max(0, fKWF ? fKWF->TimeOutZatvaranja() : 0));
     fKrajTransakcije = false;
@@ -385,6 +383,14 @@ void TKWFProgressOsnova::prikaziOdgovor(const TZaglavlje& z, const std::vector<T
     oboji(lbUspjeh, uspjesno ? QColor(Qt::darkGreen) : QColor(Qt::red));
     lbUspjeh->setText(uspjesno ? fUspjehTekst : fNeuspjehTekst);
     if (!greske.empty()) {
+        if (!meGreske) {
+            meGreske = new QPlainTextEdit(this);
+            meGreske->setReadOnly(true);
+            meGreske->setMaximumHeight(70);
+            fGlavni->insertWidget(fGlavni->indexOf(lvObrada) + 1, meGreske);
+            // Tab reaches it right after the list, as its place on the dialog says.
+            setTabOrder(lvObrada, meGreske);
+        }
         meGreske->clear();
         for (const TGreska& g : greske)
             meGreske->appendPlainText(g.SifraGreske.str() + " : " + g.PorukaGreske);

@@ -13,6 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace fiskal {
 
@@ -57,7 +58,7 @@ public:
     // Controls (names as the screens have them).
     QProgressBar* pbFiskal = nullptr;
     QTreeWidget* lvObrada = nullptr;
-    QPlainTextEdit* meGreske = nullptr;
+    QPlainTextEdit* meGreske = nullptr; // made with the first answer that brings errors
     QLabel* lbUspjeh = nullptr;
     QLabel* lbOdbrojavanje = nullptr; // time left before "Prekini" is offered
     QLabel* lbZKI = nullptr;
@@ -124,6 +125,7 @@ private:
     int fPreostaloMs = 0;
     QTimer* fSekunde = nullptr;
     QTimer* fPrikaz = nullptr; // the delay before the dialog goes on screen
+    QVBoxLayout* fGlavni = nullptr;
     bool fOdgodaPrikaza = false;
     QString fNaslov, fUspjehTekst, fNeuspjehTekst;
 };

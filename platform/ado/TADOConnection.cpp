@@ -194,6 +194,7 @@ void ConnectionCore::ensureAlive() {
 void ConnectionCore::lost(bool inTransactionBlock, const QString& detail) {
     const bool wasInTransaction = inTransactionBlock || inTransaction;
     inTransaction = false;
+    beginPending = false;
     if (wasInTransaction) {
         transactionLost = true;
         throw connectionLostError(detail, QString::fromUtf8(kVezaPrekinutaUTransakciji));
@@ -208,7 +209,7 @@ std::shared_ptr<AsyncResult> ConnectionCore::sendAsync(const Statement& st) {
     std::lock_guard lock(mutex);
     finishPending();
     ensureAlive();
-    if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+    if (beginPending || PQtransactionStatus(conn) != PQTRANS_IDLE)
         return nullptr;
     if (owner && owner->OnWillExecute && !st.internal)
         owner->OnWillExecute(QString::fromUtf8(st.displaySql.isEmpty() ? st.sql : st.displaySql));
@@ -275,6 +276,7 @@ void ConnectionCore::close() {
         conn = nullptr;
     }
     inTransaction = false;
+    beginPending = false;
     transactionLost = false;
     tables.clear();
     forgetPrepared();
@@ -333,22 +335,34 @@ PgResultPtr ConnectionCore::runPlain(const QByteArray& sql) {
     std::lock_guard lock(mutex);
     finishPending();
     ensureAlive();
-    PgResultPtr r = wrap(PQexec(conn, sql.constData()));
+    const bool begin = beginPending;
+    const QByteArray text = begin ? "BEGIN; " + sql : sql;
+    PgResultPtr r = wrap(PQexec(conn, text.constData()));
+    // The BEGIN ran when the session is in a block now (a failed one too); a text the server
+    // refused whole, or a broken session, ran nothing.
+    if (begin && PQtransactionStatus(conn) != PQTRANS_IDLE && PQtransactionStatus(conn) != PQTRANS_UNKNOWN)
+        beginPending = false;
     const auto st = PQresultStatus(r.get());
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
         throwFrom(r.get());
     return r;
 }
 
-// Inside a transaction: SAVEPOINT, the statement and RELEASE go out in one pipeline (one
-// round trip); a failure rolls back to the savepoint so the transaction stays usable. A kept
-// statement not yet on the server is prepared in the same round trip.
+// Inside a transaction: [the transaction's BEGIN when it has not gone out yet,] SAVEPOINT, the
+// statement and RELEASE go out in one pipeline (one round trip); a failure rolls back to the savepoint so the
+// transaction stays usable. A kept statement not yet on the server is prepared in the same round trip.
 PgResultPtr ConnectionCore::runPipelined(const Statement& st, bool savepoint, Prepared* p) {
     static const Statement savepointSt{"SAVEPOINT ado_statement", {}, {}, {}, 0, false};
     static const Statement release{"RELEASE SAVEPOINT ado_statement", {}, {}, {}, 0, false};
+    static const Statement beginSt{"BEGIN", {}, {}, {}, 0, false};
     if (!PQenterPipelineMode(conn))
         throwFrom(nullptr);
     int main = 0;
+    const bool begin = beginPending;
+    if (begin) {
+        send(beginSt);
+        ++main;
+    }
     if (savepoint) {
         send(savepointSt);
         ++main;
@@ -399,6 +413,9 @@ PgResultPtr ConnectionCore::runPipelined(const Statement& st, bool savepoint, Pr
     PQexitPipelineMode(conn);
     if (PQstatus(conn) != CONNECTION_OK)
         lost(savepoint, fromPg(PQerrorMessage(conn)));
+    // The block is open on the server now, whatever became of the statement.
+    if (begin)
+        beginPending = false;
     if (failure) {
         if (savepoint)
             wrap(PQexec(conn, "ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement"));
@@ -532,9 +549,10 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
             unprepare(&names);
     }
     PgResultPtr result;
-    // The server's own view decides (a transaction begun by a statement text counts too).
+    // The server's own view decides (a transaction begun by a statement text counts too), and
+    // a transaction begun here whose BEGIN goes out with this statement.
     const auto tx = PQtransactionStatus(conn);
-    const bool inBlock = tx == PQTRANS_INTRANS;
+    const bool inBlock = beginPending || tx == PQTRANS_INTRANS;
     if (!st.multi && (inBlock || tx == PQTRANS_IDLE) && keepable(st.sql)) {
         const std::string key = keyOf(st);
         if (Prepared* p = preparedFor(key)) {
@@ -807,7 +825,12 @@ void TADOConnection::BeginTrans() {
                              ErrorCategory::Unknown);
     // A transaction lost with the connection and never ended is over now.
     d->transactionLost = false;
-    d->runPlain("BEGIN");
+    // A session the server ended meanwhile is made again now, outside the transaction; the
+    // BEGIN itself goes out with the first statement.
+    d->checkOpen();
+    d->finishPending();
+    d->ensureAlive();
+    d->beginPending = true;
     d->inTransaction = true;
 }
 
@@ -817,6 +840,12 @@ void TADOConnection::CommitTrans() {
         // The server rolled the work back when the connection broke: a commit cannot hold.
         d->transactionLost = false;
         throw connectionLostError({}, QString::fromUtf8(kVezaPrekinutaUTransakciji));
+    }
+    if (d->beginPending) {
+        // Nothing ran: there is nothing on the server to commit.
+        d->beginPending = false;
+        d->inTransaction = false;
+        return;
     }
     try {
         d->runPlain("COMMIT");
@@ -846,6 +875,10 @@ void TADOConnection::RollbackTrans() {
         return;
     }
     d->inTransaction = false;
+    if (d->beginPending) {
+        d->beginPending = false;
+        return;
+    }
     d->runPlain("ROLLBACK");
 }
 

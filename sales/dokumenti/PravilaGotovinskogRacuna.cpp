@@ -27,32 +27,45 @@ QString brojHr(long double x) {
     return QString::number(static_cast<double>(x), 'g', 15).replace('.', ',');
 }
 
-// The entries of the payment dialog written into the receipt row.
-void upisiUnose(ado::TADOConnection& conn, const ZakljucenjeRacuna& z) {
+// The columns the payment dialog's entries go into (values :gotovina ... :valuta, key :id).
+const char* const kSqlUnosiRacuna =
+    "Gotovina = :gotovina, Cekovi = :cekovi, Kartice = :kartice, Kredit = :kredit, Ostalo = :ostalo, "
+    "Uplata = :uplata, KarticaID = :kartica, PoslovniPartnerID = :partner, PoslovniPartner = (SELECT Naziv1 "
+    "FROM PoslovniPartneri WHERE ID = :partner), PoslovniPartnerKontaktID = :kontakt, FisOznakaParagonRacuna "
+    "= :paragon, Opis = :opis, Napomena = :napomena, DatumDopreme = :dopreme, Valuta = :valuta";
+
+void postaviUnose(ado::TADOQuery& q, const ZakljucenjeRacuna& z) {
     const PlacanjeRacuna& p = z.placanje;
     auto novac = [](long double x) { return QVariant(static_cast<double>(x)); };
-    Izvrsi(conn,
-           "UPDATE FakturiranjeZaglavlja SET Gotovina = :gotovina, Cekovi = :cekovi, Kartice = :kartice, "
-           "Kredit = :kredit, Ostalo = :ostalo, Uplata = :uplata, KarticaID = :kartica, PoslovniPartnerID = "
-           ":partner, PoslovniPartner = (SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :partner), "
-           "PoslovniPartnerKontaktID = :kontakt, FisOznakaParagonRacuna = :paragon, Opis = :opis, Napomena = "
-           ":napomena, DatumDopreme = :dopreme, Valuta = :valuta WHERE ID = :id",
-           {{"gotovina", novac(p.Gotovina)},
-            {"cekovi", novac(p.Cekovi)},
-            {"kartice", novac(p.Kartice)},
-            {"kredit", novac(p.Kredit)},
-            {"ostalo", novac(p.Ostalo)},
-            {"uplata", novac(p.Uplata)},
-            {"kartica", p.Kartice != 0 ? z.karticaID : QVariant()},
-            {"partner", z.poslovniPartnerID.toString().isEmpty() ? QVariant() : z.poslovniPartnerID},
-            {"kontakt",
-             z.poslovniPartnerKontaktID.toString().isEmpty() ? QVariant() : z.poslovniPartnerKontaktID},
-            {"paragon", z.oznakaParagona},
-            {"opis", z.opis},
-            {"napomena", z.napomena},
-            {"dopreme", z.datumDopreme},
-            {"valuta", z.valuta},
-            {"id", GuidParametar(z.zaglavljeID)}});
+    const std::pair<const char*, QVariant> vrijednosti[] = {
+        {"gotovina", novac(p.Gotovina)},
+        {"cekovi", novac(p.Cekovi)},
+        {"kartice", novac(p.Kartice)},
+        {"kredit", novac(p.Kredit)},
+        {"ostalo", novac(p.Ostalo)},
+        {"uplata", novac(p.Uplata)},
+        {"kartica", p.Kartice != 0 ? z.karticaID : QVariant()},
+        {"partner", z.poslovniPartnerID.toString().isEmpty() ? QVariant() : z.poslovniPartnerID},
+        {"kontakt",
+         z.poslovniPartnerKontaktID.toString().isEmpty() ? QVariant() : z.poslovniPartnerKontaktID},
+        {"paragon", z.oznakaParagona},
+        {"opis", z.opis},
+        {"napomena", z.napomena},
+        {"dopreme", z.datumDopreme},
+        {"valuta", z.valuta},
+        {"id", GuidParametar(z.zaglavljeID)}};
+    for (const auto& [ime, v] : vrijednosti)
+        q.Parameters.ParamByName(QString::fromLatin1(ime)).SetValue(v);
+}
+
+// The entries of the payment dialog written into the receipt row.
+void upisiUnose(ado::TADOConnection& conn, const ZakljucenjeRacuna& z) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qUnosiRacuna"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + QLatin1String(kSqlUnosiRacuna) +
+                  QStringLiteral(" WHERE ID = :id"));
+    postaviUnose(q, z);
+    q.ExecSQL();
 }
 
 long double& polje(PlacanjeRacuna& p, VrstaPlacanja v) {
@@ -79,9 +92,10 @@ const QString kZakljucenIliKnjizen =
     QStringLiteral("Dokument se ne može mijenjati jer je zaključen/knjižen!");
 
 // The receipt's items that count for its closing: a line without goods counts only with an amount.
-const char* const kSqlBrojStavakaRacuna =
-    "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id AND "
-    "(RobaID IS NOT NULL OR ROUND(ISNULL(IzlazniIznos, 0), 2) <> 0)";
+const QString kStavkeZaZakljucivanje = QStringLiteral("FROM FakturiranjeStavke WHERE ZaglavljeID = :id AND "
+                                                      "(RobaID IS NOT NULL OR ROUND(ISNULL(IzlazniIznos, 0), "
+                                                      "2) <> 0)");
+const QString kSqlBrojStavakaRacuna = QStringLiteral("SELECT COUNT(*) ") + kStavkeZaZakljucivanje;
 
 } // namespace
 
@@ -298,10 +312,12 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
         ado::TADOQuery q(nullptr, QStringLiteral("qZakljuciRacun"));
         q.SetConnection(&conn_);
         // The row is locked first: a second confirmation of the same receipt waits and then sees it closed.
+        // The closed status's ID comes along.
         q.SQL.SetText(QStringLiteral(
             "SELECT z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, z.PoslovnaJedinicaID, z.Datum, z.Broj, "
             "z.DatumIzdavanja, z.FiskalniBroj, ISNULL(z.Zakljucen, 0) AS Zakljucen, "
-            "(SELECT s.Oznaka FROM StatusiKnjizenja s WHERE s.ID = z.StatusKnjizenjaID) AS Status "
+            "(SELECT s.Oznaka FROM StatusiKnjizenja s WHERE s.ID = z.StatusKnjizenjaID) AS Status, "
+            "(SELECT s.ID FROM StatusiKnjizenja s WHERE s.Oznaka = 'Z' ORDER BY s.ID LIMIT 1) AS StatusZ "
             "FROM FakturiranjeZaglavlja z WHERE z.ID = :id FOR UPDATE"));
         q.Parameters.ParamByName("id").SetValue(GuidParametar(z.zaglavljeID), ado::ftGuid);
         q.Open();
@@ -310,11 +326,15 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
         const QString status = q.FieldByName("Status").AsString();
         if (status == QLatin1String("Z") || status == QLatin1String("K"))
             throw std::runtime_error(kZakljucenIliKnjizen.toStdString());
-        if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", GuidParametar(z.zaglavljeID)}}).toInt() == 0)
-            throw std::runtime_error("Nemate upisanu niti jednu stavku.");
-        const QString statusZ = StatusKnjizenjaID(QStringLiteral("Z"));
-        if (statusZ.isEmpty())
+        const auto bezStavaka = [&] {
+            return Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", GuidParametar(z.zaglavljeID)}}).toInt() == 0;
+        };
+        const QString statusZ = q.FieldByName("StatusZ").AsString();
+        if (statusZ.isEmpty()) {
+            if (bezStavaka())
+                throw std::runtime_error("Nemate upisanu niti jednu stavku.");
             throw std::runtime_error("Ne postoji status knjiženja s oznakom Z.");
+        }
 
         fiskal::TFiskalnoZaglavlje f;
         f.PoslovnaJedinicaID = q.FieldByName("PoslovnaJedinicaID").AsString();
@@ -333,18 +353,28 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
             fiskal::ZakljuciDokumentFiskalnimBrojem(conn_, ro, &f, true, sada);
         r.fiskalniBroj = f.FiskalniBroj.toInt();
 
-        upisiUnose(conn_, z);
-        Izvrsi(conn_,
-               "UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) FROM "
-               "FakturiranjeStavke WHERE ZaglavljeID = :id), Zakljucen = :zakljucen, FiskalniBroj = :fbroj, "
-               "DatumIzdavanja = :izdavanje, FisDatumVrijemeIzdavanja = :sada, StatusKnjizenjaID = :status, "
-               "UpdateTime = clock_timestamp() WHERE ID = :id",
-               {{"zakljucen", f.Zakljucen ? 1 : 0},
-                {"fbroj", f.FiskalniBroj},
-                {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
-                {"sada", sada},
-                {"status", statusZ},
-                {"id", GuidParametar(z.zaglavljeID)}});
+        // The entries, the item total, the number and the status in one write; a receipt without
+        // items that count is left as it was (its items are read here, after the row's lock, so a
+        // save that emptied it meanwhile is seen) and the transaction rolled back.
+        ado::TADOQuery u(nullptr, QStringLiteral("qZakljuciRacunUpis"));
+        u.SetConnection(&conn_);
+        u.SQL.SetText(
+            QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + QLatin1String(kSqlUnosiRacuna) +
+            QStringLiteral(", FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) FROM "
+                           "FakturiranjeStavke WHERE ZaglavljeID = :id), Zakljucen = :zakljucen, "
+                           "FiskalniBroj = :fbroj, DatumIzdavanja = :izdavanje, "
+                           "FisDatumVrijemeIzdavanja = :sada, StatusKnjizenjaID = :status, UpdateTime = "
+                           "clock_timestamp() WHERE ID = :id AND EXISTS (SELECT 1 ") +
+            kStavkeZaZakljucivanje + QLatin1Char(')'));
+        postaviUnose(u, z);
+        u.Parameters.ParamByName("zakljucen").SetValue(f.Zakljucen ? 1 : 0);
+        u.Parameters.ParamByName("fbroj").SetValue(f.FiskalniBroj);
+        u.Parameters.ParamByName("izdavanje")
+            .SetValue(f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant());
+        u.Parameters.ParamByName("sada").SetValue(sada);
+        u.Parameters.ParamByName("status").SetValue(statusZ);
+        if (u.ExecSQL() == 0)
+            throw std::runtime_error("Nemate upisanu niti jednu stavku.");
     });
     return r;
 }

@@ -8,9 +8,11 @@
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 using namespace sales;
 
@@ -166,11 +168,79 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
 
     // A receipt already given its final number keeps it when it is confirmed again after its
     // status was taken back.
-    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
-                                           a.id + "'");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + a.id + "'");
     const ZakljucenRacun ponovo = p.Zakljuci(placanje(a.id, 12.5, 0), sada.addSecs(60));
     EXPECT_EQ(ponovo.fiskalniBroj, 1);
     EXPECT_FALSE(ponovo.noviBroj);
+}
+
+// What the closing refuses before it writes, in the order the user is told; nothing is written.
+TEST_F(GotovinskiRacuni, ClosingRefusalsInTheirOrderWriteNothing) {
+    PravilaGotovinskogRacuna p(conn);
+    const QDateTime sada(QDate(2026, 12, 17), QTime(12, 0, 0));
+    const SpremljeniDokument sStavkom = racun(conn, ro, pj, krajnja, namjena, 4);
+    const SpremljeniDokument prazan = racun(conn, ro, pj, krajnja, namjena, 0);
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM StatusiKnjizenja WHERE Oznaka = 'Z'");
+    const struct {
+        const char* opis;
+        QString id;
+        const char* poruka;
+    } cases[] = {
+        {"unknown receipt", "{6A1F3C2E-0000-4000-8000-000000000001}", "Nije pronađeno zaglavlje."},
+        {"no closed status, receipt with an item", sStavkom.id, "Ne postoji status knjiženja s oznakom Z."},
+        {"no closed status, receipt without items", prazan.id, "Nemate upisanu niti jednu stavku."},
+    };
+    for (const auto& k : cases) {
+        try {
+            p.Zakljuci(placanje(k.id, 4, 0), sada);
+            ADD_FAILURE() << k.opis << ": closed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(k.poruka)) << k.opis;
+        }
+        EXPECT_FALSE(conn.InTransaction()) << k.opis;
+    }
+    for (const QString& id : {sStavkom.id, prazan.id}) {
+        EXPECT_TRUE(stupac("Gotovina", id).isNull());
+        EXPECT_TRUE(stupac("FiskalniBroj", id).isNull());
+        EXPECT_EQ(stupac("ISNULL(Zakljucen, 0)", id).toInt(), 0);
+    }
+}
+
+// A save that empties the receipt while the closing waits for the receipt's row: the closing
+// reads the items after the lock, refuses and writes nothing.
+TEST_F(GotovinskiRacuni, AReceiptEmptiedWhileTheClosingWaitsIsRefused) {
+    const SpremljeniDokument d = racun(conn, ro, pj, krajnja, namjena, 6);
+    auto spremanje = testsupport::newConnection();
+    auto zakljucivanje = testsupport::newConnection();
+    spremanje->BeginTrans();
+    spremanje->Execute("UPDATE FakturiranjeZaglavlja SET Opis = 'ispražnjen' WHERE ID = '" + d.id + "'");
+    spremanje->Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + d.id + "'");
+    const QString pid = zakljucivanje->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    QString ishod;
+    std::thread t([&] {
+        try {
+            PravilaGotovinskogRacuna(*zakljucivanje).Zakljuci(placanje(d.id, 6, 0));
+            ishod = "zaključen";
+        } catch (const std::exception& e) {
+            ishod = QString::fromUtf8(e.what());
+        }
+    });
+    // The closing waits on the row before the save commits.
+    bool ceka = false;
+    QElapsedTimer sat;
+    sat.start();
+    while (!ceka && sat.elapsed() < 30000)
+        ceka = conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                  " AND wait_event_type = 'Lock'")
+                   .toInt() == 1;
+    spremanje->CommitTrans();
+    t.join();
+    EXPECT_TRUE(ceka);
+    EXPECT_EQ(ishod.toStdString(), "Nemate upisanu niti jednu stavku.");
+    EXPECT_TRUE(stupac("Gotovina", d.id).isNull());
+    EXPECT_TRUE(stupac("StatusKnjizenjaID", d.id).isNull());
+    EXPECT_EQ(stupac("Opis", d.id).toString(), "ispražnjen");
 }
 
 // A receipt whose only line has neither goods nor an amount (as the item panel's own empty line

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -44,6 +45,15 @@ qint64 cekajZatvaranje(QDialog& d, int limitMs) {
     t.start();
     testsupport::posluzujDok([&d] { return !d.isVisible(); }, limitMs);
     return t.elapsed();
+}
+
+// The control Tab moves to from w: the next one in the dialog's focus chain that takes the
+// focus by Tab and could be reached.
+QWidget* sljedeciTabom(QWidget& dlg, QWidget* w) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+        if ((n->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && n->isVisibleTo(&dlg) && n->isEnabled())
+            return n;
+    return nullptr;
 }
 
 void cekaj(const std::function<bool()>& uvjet, int limitMs) {
@@ -115,9 +125,16 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
         EXPECT_EQ(dlg.edtZKI->text().size(), 32);
         // Number, premises, device: as the printed receipt shows it.
         EXPECT_EQ(dlg.edtBrojRacuna->text(), "15-PJ1-1");
-        EXPECT_EQ(dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
+        // The errors' box stands (below the list) only with an answer's errors.
+        EXPECT_EQ(dlg.meGreske && dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
         if (!s.uspjeh) {
+            ASSERT_TRUE(dlg.meGreske);
             EXPECT_TRUE(dlg.meGreske->toPlainText().startsWith("s005 : "));
+            const auto* l = dlg.layout();
+            EXPECT_EQ(l->indexOf(dlg.meGreske), l->indexOf(dlg.lvObrada) + 1);
+            // Tab goes from the list to the errors, and from them on to the buttons.
+            EXPECT_EQ(sljedeciTabom(dlg, dlg.lvObrada), dlg.meGreske);
+            EXPECT_EQ(sljedeciTabom(dlg, dlg.meGreske), dlg.btnZatvori);
         }
         const QStringList st = statusi(*dlg.lvObrada);
         ASSERT_FALSE(st.isEmpty());

@@ -98,6 +98,9 @@ struct ConnectionCore {
     PGcancel* cancel = nullptr;
     std::recursive_mutex mutex;
     bool inTransaction = false;
+    // BeginTrans was called and its BEGIN has not gone out yet: it travels with the next
+    // statement (one round trip less), and a transaction that runs nothing sends nothing.
+    bool beginPending = false;
     // The connection broke inside a transaction: every statement fails until the caller
     // ends the transaction (the server has rolled it back).
     bool transactionLost = false;
@@ -114,7 +117,8 @@ struct ConnectionCore {
     // Runs a statement (under a savepoint inside a transaction); throws EDatabaseError.
     // The result is the last result of the statement (rows or command status).
     PgResultPtr run(const Statement& st);
-    // Runs without savepoint, hook or timeout (transaction control, session set-up).
+    // Runs without savepoint, hook or timeout (transaction control, session set-up); a BEGIN
+    // still to go out goes ahead of it in the same text.
     PgResultPtr runPlain(const QByteArray& sql);
     // Sends a statement outside a transaction block and returns at once; null (nothing sent)
     // inside a block.
@@ -152,8 +156,9 @@ struct ConnectionCore {
         const char* v = conn ? PQparameterStatus(conn, "standard_conforming_strings") : nullptr;
         return !v || qstrcmp(v, "off") != 0;
     }
-    // Inside a transaction block on the server (however it was begun).
-    bool inBlock() const { return conn && PQtransactionStatus(conn) == PQTRANS_INTRANS; }
+    // Inside a transaction block on the server (however it was begun), or in one begun here
+    // whose BEGIN goes out with the next statement.
+    bool inBlock() const { return conn && (beginPending || PQtransactionStatus(conn) == PQTRANS_INTRANS); }
 
     // Statements this session keeps prepared on the server: a text run a second time is
     // prepared on its way (in the same round trip), so the server parses and plans it no
@@ -188,7 +193,7 @@ private:
     std::shared_ptr<AsyncResult> pending_;
     int pendingTimeout_ = 0;
     void takePending(bool wait);
-    // One round trip: [SAVEPOINT], [Parse of p], the statement, [RELEASE], Sync.
+    // One round trip: [BEGIN], [SAVEPOINT], [Parse of p], the statement, [RELEASE], Sync.
     PgResultPtr runPipelined(const Statement& st, bool savepoint, Prepared* p = nullptr);
     // The kept statement of a text and its parameter types (made when it ran before); null
     // when it is not kept.

@@ -167,6 +167,14 @@ TEST_F(Connection, LostConnectionIsReportedOnceAndMadeAgain) {
         EXPECT_FALSE(victim->InTransaction());
         EXPECT_EQ(victim->ExecuteScalar("SELECT count(*) FROM ErrIzgubljeno").toInt(), 0);
     }
+    // Ended after BeginTrans, before the transaction's first statement: the same.
+    pid = pidOf();
+    victim->BeginTrans();
+    terminate(pid);
+    expectReported(errorOf([&] { victim->Execute("INSERT INTO ErrIzgubljeno VALUES (4)"); }),
+                   ado::kVezaPrekinutaUTransakciji);
+    EXPECT_NO_THROW(victim->RollbackTrans());
+    EXPECT_EQ(victim->ExecuteScalar("SELECT count(*) FROM ErrIzgubljeno").toInt(), 0);
     // A commit that finds the connection gone reports it the same way.
     victim->BeginTrans();
     victim->Execute("INSERT INTO ErrIzgubljeno VALUES (3)");
@@ -203,6 +211,85 @@ TEST_F(Connection, FailingStatementInsideATransactionLeavesItUsable) {
     EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = 'vraceno'").toInt(), 0);
     q->Requery();
     EXPECT_EQ(q->RecordCount(), 3);
+}
+
+// The statement that opens a transaction's work, whichever way it is run, belongs to the
+// transaction: another session does not see it before the commit, a rollback undoes it, and a
+// failing first statement leaves the transaction usable for the next one.
+TEST_F(Connection, TheFirstStatementOfATransactionBelongsToIt) {
+    auto c = testsupport::newConnection();
+    auto other = testsupport::newConnection();
+    const auto insertQuery = [&c](const QString& naziv) {
+        auto q = adotest::query("INSERT INTO ErrZaglavlja (Naziv) VALUES (:naziv)", *c);
+        q->Parameters.ParamByName("naziv").SetValue(naziv);
+        q->ExecSQL();
+    };
+    // Run twice before: the connection keeps it prepared, so inside the transaction only its
+    // values go out (with the Parse when the statement is new to the server).
+    const auto keptInsert = [&c](const QString& naziv) {
+        auto q = adotest::query("INSERT INTO ErrZaglavlja (Naziv) SELECT :naziv WHERE :naziv <> ''", *c);
+        q->Parameters.ParamByName("naziv").SetValue(naziv);
+        q->ExecSQL();
+    };
+    keptInsert("");
+    keptInsert("");
+    keptInsert("");
+    const struct {
+        const char* kind;
+        std::function<void(const QString&)> insert;
+    } cases[] = {
+        {"statement text",
+         [&c](const QString& n) { c->Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('" + n + "')"); }},
+        {"two statements in one text",
+         [&c](const QString& n) {
+             c->Execute("SELECT 1; INSERT INTO ErrZaglavlja (Naziv) VALUES ('" + n + "')");
+         }},
+        {"scalar",
+         [&c](const QString& n) {
+             c->ExecuteScalar("INSERT INTO ErrZaglavlja (Naziv) VALUES ('" + n + "') RETURNING ID");
+         }},
+        {"query with a parameter", insertQuery},
+        {"kept statement", keptInsert},
+        {"data set",
+         [&c](const QString& n) {
+             auto q = adotest::query("SELECT ID, Naziv FROM ErrZaglavlja ORDER BY Naziv", *c);
+             q->Open();
+             q->Append();
+             q->FieldByName("Naziv").SetAsString(n);
+             q->Post();
+         }},
+    };
+    const auto count = [](TADOConnection& conn, const QString& naziv) {
+        return conn.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = '" + naziv + "'").toInt();
+    };
+    for (const auto& k : cases) {
+        const QString naziv = QString("prvi: %1").arg(k.kind);
+        c->BeginTrans();
+        k.insert(naziv);
+        EXPECT_EQ(count(*c, naziv), 1) << k.kind;
+        EXPECT_EQ(count(*other, naziv), 0) << k.kind;
+        c->RollbackTrans();
+        EXPECT_EQ(count(*c, naziv), 0) << k.kind;
+
+        // The first statement fails (a name that exists): the second one is kept by the commit.
+        c->BeginTrans();
+        EXPECT_THROW(k.insert("postoji"), EDatabaseError) << k.kind;
+        EXPECT_TRUE(c->InTransaction()) << k.kind;
+        k.insert(naziv);
+        EXPECT_EQ(count(*other, naziv), 0) << k.kind;
+        c->CommitTrans();
+        EXPECT_EQ(count(*other, naziv), 1) << k.kind;
+        c->Execute("DELETE FROM ErrZaglavlja WHERE Naziv = '" + naziv + "'");
+    }
+    // A transaction that ran nothing ends either way, and what follows runs on its own.
+    c->BeginTrans();
+    c->CommitTrans();
+    c->BeginTrans();
+    c->RollbackTrans();
+    EXPECT_FALSE(c->InTransaction());
+    insertQuery("poslije prazne transakcije");
+    EXPECT_EQ(count(*other, "poslije prazne transakcije"), 1);
+    c->Execute("DELETE FROM ErrZaglavlja WHERE Naziv = 'poslije prazne transakcije'");
 }
 
 TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
