@@ -299,6 +299,42 @@ TEST(FiskalnePoruke, AnswerReading) {
 }
 
 // An answer that declares an external entity is read without fetching it.
+// The answer's time stamp in the service's one shape; a day, hour or shape the calendar or
+// the shape does not allow gives no time at all.
+TEST(FiskalnePoruke, AnswerTimeStampIsReadInTheServicesShapeOnly) {
+    const struct {
+        const char* text;
+        QDateTime expected;
+    } cases[] = {
+        {"31.12.2026T23:59:59", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))},
+        {"  01.01.2027T00:00:00 ", QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0))},
+        {"29.02.2028T10:00:00", QDateTime(QDate(2028, 2, 29), QTime(10, 0, 0))},
+        {"29.02.2026T10:00:00", QDateTime()},
+        {"31.04.2026T10:00:00", QDateTime()},
+        {"04.03.2026T24:00:00", QDateTime()},
+        {"04.03.2026T08:60:00", QDateTime()},
+        {"04.03.2026 08:09:11", QDateTime()},
+        {"04.03.2026T08:09", QDateTime()},
+        {"04.03.2026T08:09:11Z", QDateTime()},
+        {"04-03-2026T08:09:11", QDateTime()},
+        {"", QDateTime()},
+    };
+    for (const auto& c : cases) {
+        const QByteArray answer =
+            QByteArray(
+                R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+                R"(<soap:Body><tns:RacunOdgovor xmlns:tns="http://www.apis-it.hr/fin/2012/types/f73" Id="G1">)"
+                "<tns:Zaglavlje><tns:IdPoruke>3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f"
+                "</tns:IdPoruke><tns:DatumVrijeme>") +
+            c.text + "</tns:DatumVrijeme></tns:Zaglavlje></tns:RacunOdgovor></soap:Body></soap:Envelope>";
+        const FP::ProcitaniOdgovor o = FP::ProcitajOdgovor(answer, "tns:RacunOdgovor");
+        ASSERT_TRUE(o.ImaZaglavlje) << c.text;
+        EXPECT_EQ(o.Zaglavlje.DatumVrijeme.isValid(), c.expected.isValid()) << c.text;
+        if (c.expected.isValid())
+            EXPECT_EQ(o.Zaglavlje.DatumVrijeme, c.expected) << c.text;
+    }
+}
+
 TEST(FiskalnePoruke, AnswerNeverLoadsExternalEntities) {
     QTemporaryDir dir;
     QFile secret(dir.path() + "/secret.txt");
