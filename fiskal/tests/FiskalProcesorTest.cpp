@@ -106,6 +106,8 @@ struct Outcome {
     bool handlerCalled = false;
     bool handlerOnMain = false;
     std::vector<std::pair<Tstatus, Ttijekstatusa>> statuses;
+    std::size_t statusesBeforeAnswer = 0;
+    bool statusesOnMain = true;
     TZaglavlje zaglavlje;
 };
 
@@ -126,11 +128,13 @@ template <typename Req> Outcome runRequest(Env& env, const Req& req, bool skip =
     out.transakcija = p->Transakcija();
     out.fileName = p->XMLFileName();
     QThread* main = QThread::currentThread();
-    p->PromjenaStatusa = [&out](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
+    p->PromjenaStatusa = [&out, main](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
         out.statuses.emplace_back(s, t);
+        out.statusesOnMain = out.statusesOnMain && QThread::currentThread() == main;
     };
     auto take = [&out, main](auto& a) {
         out.handlerCalled = true;
+        out.statusesBeforeAnswer = out.statuses.size();
         out.handlerOnMain = QThread::currentThread() == main;
         out.greske = a.Greske;
         out.zaglavlje = a.Zaglavlje;
@@ -268,6 +272,33 @@ TEST_F(FiskalProcesor, FailedExchangeLeavesReceiptReadyForSubsequentFiscalizatio
         const Outcome later = runRequest(env, again);
         EXPECT_FALSE(later.jir.isEmpty());
         EXPECT_TRUE(later.greske.empty());
+    }
+}
+
+// Every status of an accepted receipt reaches the main thread once, in the order of the
+// steps, and the answer comes after the statuses of the steps before it.
+TEST_F(FiskalProcesor, StatusesOfAReceiptArriveOnTheMainThreadInOrderBeforeTheAnswer) {
+    using S = Tstatus;
+    using T = Ttijekstatusa;
+    const std::vector<std::pair<S, T>> expected = {
+        {S::stPocetakTransakcije, T::tsZapoceto}, {S::stPocetakTransakcije, T::tsUtijeku},
+        {S::stObradaZahtjeva, T::tsZapoceto},     {S::stObradaZahtjeva, T::tsUtijeku},
+        {S::stObradaZahtjeva, T::tsZavrseno},     {S::stGeneriranjeXML, T::tsZapoceto},
+        {S::stGeneriranjeXML, T::tsUtijeku},      {S::stGeneriranjeXML, T::tsZavrseno},
+        {S::stPotpisivanje, T::tsZapoceto},       {S::stPotpisivanje, T::tsUtijeku},
+        {S::stPotpisivanje, T::tsZavrseno},       {S::stSOAPrequest, T::tsZapoceto},
+        {S::stSOAPrequest, T::tsZavrseno},        {S::stGeneriranjeXML, T::tsZapoceto},
+        {S::stGeneriranjeXML, T::tsUtijeku},      {S::stGeneriranjeXML, T::tsZavrseno},
+        {S::stObradaIzlaza, T::tsZapoceto},       {S::stObradaIzlaza, T::tsUtijeku},
+        {S::stObradaIzlaza, T::tsZavrseno},       {S::stKrajTransakcije, T::tsZavrseno},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Outcome r = runRequest(env, racun());
+        EXPECT_FALSE(r.jir.isEmpty());
+        EXPECT_EQ(r.statuses, expected);
+        EXPECT_TRUE(r.statusesOnMain);
+        EXPECT_EQ(r.statusesBeforeAnswer, 18u);
     }
 }
 
