@@ -174,30 +174,11 @@ void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
         QMetaObject::invokeMethod(app, guarded, Qt::BlockingQueuedConnection);
 }
 
-// Delivers on the main thread every report waiting, oldest first, including those that
-// arrive while it runs.
-void TFiskalProcesor::isporuciIzvjesca() {
-    for (;;) {
-        std::function<void()> f;
-        {
-            std::lock_guard lock(fIzvjescaM);
-            if (fIzvjesca.empty())
-                return;
-            f = std::move(fIzvjesca.front());
-            fIzvjesca.pop_front();
-        }
-        f();
-    }
-}
-
 // A status goes to the main thread without the worker waiting for it: each wait would cost a
 // thread switch on the way of every receipt. The values are taken now, so the report shows
-// the status as it was. Reports join a queue, and the main thread is woken only for the
-// first of those waiting: the statuses of one step follow each other within microseconds,
-// and a wake-up for each would cost the worker a system call and the main thread a pass of
-// its event loop. The end of the transaction is the one report the worker waits for: the
-// reports before it are delivered in order ahead of it, so none is left behind a run that
-// has ended.
+// the status as it was. The end of the transaction is the one report the worker waits for:
+// the reports before it are delivered in order ahead of it, so none is left behind a run
+// that has ended.
 void TFiskalProcesor::JaviPromjenuStatusa() {
     const Tstatus s = fStatus;
     const Ttijekstatusa t = fTijekStatusa;
@@ -221,22 +202,11 @@ void TFiskalProcesor::JaviPromjenuStatusa() {
         }
     };
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
+    if (!app || QThread::currentThread() == app->thread())
         javi();
-        return;
-    }
-    bool prvi = false;
-    {
-        std::lock_guard lock(fIzvjescaM);
-        prvi = fIzvjesca.empty();
-        fIzvjesca.emplace_back(std::move(javi));
-    }
-    if (s == TS::stKrajTransakcije)
+    else
         QMetaObject::invokeMethod(
-            app, [this] { isporuciIzvjesca(); }, Qt::BlockingQueuedConnection);
-    else if (prvi)
-        QMetaObject::invokeMethod(
-            app, [this] { isporuciIzvjesca(); }, Qt::QueuedConnection);
+            app, javi, s == TS::stKrajTransakcije ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
 void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t) {

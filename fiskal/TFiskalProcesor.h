@@ -5,9 +5,6 @@
 #include <QByteArray>
 #include <QThread>
 #include <atomic>
-#include <deque>
-#include <functional>
-#include <mutex>
 
 namespace fiskal {
 
@@ -66,13 +63,7 @@ private:
     std::vector<TGreska>* greskeOdgovora();
     TZaglavlje& zaglavljeZahtjeva();
     void naGlavnoj(const std::function<void()>& f);
-    void isporuciIzvjesca();
     void odjavi();
-
-    // Status reports on their way to the main thread, in the order they were made; one
-    // delivery takes all that wait.
-    std::mutex fIzvjescaM;
-    std::deque<std::function<void()>> fIzvjesca;
 
     TKWF* fKWF = nullptr;
     TTipFiskalnogDokumeta fTipDokumenta = TTipFiskalnogDokumeta::fdRacun;
