@@ -721,6 +721,9 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    // A kept handle would otherwise keep the authorities it read for a day: a file put right
+    // in the same place is read again for the next new connection, as by a handle of its own.
+    curl_easy_setopt(c, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     // The time-out bounds connecting, sending and receiving each; the whole exchange is
     // therefore bounded by three of them.
     if (p.Timeout > 0) {

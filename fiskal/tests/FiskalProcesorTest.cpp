@@ -394,6 +394,27 @@ TEST_F(FiskalProcesor, UnreachableServiceGivesPostErrorAndNoAnswerFile) {
     EXPECT_EQ(codes(pp.greske), QStringList{"500"});
 }
 
+// The service's authority file is read again when a new connection is made: once a wrong
+// file has been put right in the same place, the next receipt goes through without a restart.
+TEST_F(FiskalProcesor, AuthorityFilePutRightInPlaceServesTheNextReceipt) {
+    const QString ca = env.path("cis-ca.pem");
+    ASSERT_TRUE(QFile::copy(pki().clientCaPem, ca));
+    env.kwf->SOAPParametri().CAFile = ca;
+    const Outcome refused = runRequest(env, racun());
+    EXPECT_TRUE(refused.jir.isEmpty());
+    EXPECT_EQ(codes(refused.greske), (QStringList{"i612", "i500"}));
+    EXPECT_TRUE(fake.received().empty());
+
+    ASSERT_TRUE(QFile::remove(ca));
+    ASSERT_TRUE(QFile::copy(pki().serviceCaPem, ca));
+    TRacunZahtjev again = racun();
+    again.Racun.NakDost = true;
+    const Outcome later = runRequest(env, again);
+    EXPECT_FALSE(later.jir.isEmpty());
+    EXPECT_TRUE(later.greske.empty()) << codes(later.greske).join(',').toStdString();
+    EXPECT_EQ(fake.received().size(), 1u);
+}
+
 TEST_F(FiskalProcesor, SkipFlagStoresSignedRequestAndPostsNothing) {
     const Outcome r = runRequest(env, racun(), true);
     EXPECT_TRUE(fake.received().empty());
