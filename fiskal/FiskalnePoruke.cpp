@@ -219,8 +219,10 @@ bool hasChildren(xmlNode* n) {
 
 // The service's time stamp "dd.MM.yyyy'T'HH:mm:ss" in local time. Qt's reader of a format
 // builds a parser for every call; a text of exactly this shape is read digit by digit
-// instead, and anything else (another shape, a day or hour out of range, an hour that the
-// clock change skips) is left to Qt's reader, so the result is the same.
+// instead, and anything else (another shape, a day or hour out of range, a time within a day
+// of a clock change) is left to Qt's reader, so the result is the same. The hour the clocks
+// go back comes twice, and which of the two a plain conversion gives depends on the
+// conversions made before it, where Qt's reader gives the same one every time.
 QDateTime datumVrijemeOdgovora(const QString& t) {
     static const QString format = QStringLiteral("dd.MM.yyyy'T'HH:mm:ss");
     // Positions of the separators; every other character of the 19 is a digit.
@@ -239,8 +241,11 @@ QDateTime datumVrijemeOdgovora(const QString& t) {
         const QDate d(broj(6, 4), broj(3, 2), broj(0, 2));
         const QTime h(broj(11, 2), broj(14, 2), broj(17, 2));
         if (d.isValid() && h.isValid()) {
+            constexpr qint64 danISat = 25 * 3600;
             const QDateTime r(d, h);
-            if (r.isValid() && r.date() == d && r.time() == h)
+            if (r.isValid() && r.date() == d && r.time() == h &&
+                r.addSecs(-danISat).offsetFromUtc() == r.offsetFromUtc() &&
+                r.addSecs(danISat).offsetFromUtc() == r.offsetFromUtc())
                 return r;
         }
     }
