@@ -415,6 +415,46 @@ TEST_F(FiskalProcesor, AuthorityFilePutRightInPlaceServesTheNextReceipt) {
     EXPECT_EQ(fake.received().size(), 1u);
 }
 
+// Receipts of several tills at once, more of them than transfer handles are kept: each
+// worker posts its own request and reads the answer to it, and later receipts still go.
+TEST_F(FiskalProcesor, ReceiptsPostedAtOnceEachGetTheAnswerToTheirOwnRequest) {
+    constexpr int kRacuna = 6;
+    for (int runda = 0; runda < 2; ++runda) {
+        SCOPED_TRACE(runda);
+        fake.clearReceived();
+        std::vector<QString> jir(kRacuna);
+        int gotovih = 0;
+        for (int i = 0; i < kRacuna; ++i) {
+            TRacunZahtjev z = racun();
+            z.Racun.BrRac.BrOznRac = QString::number(100 * runda + i + 1);
+            auto* p = new TFiskalProcesor(env.kwf.get(), z, false);
+            p->RacunOdgovor = [&jir, i](TFiskalProcesor*, TRacunOdgovor& a) { jir[i] = a.JIR; };
+            QObject::connect(p, &QObject::destroyed, [&gotovih] { ++gotovih; });
+            p->start();
+        }
+        testsupport::posluzujDok(
+            [&gotovih] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return gotovih == kRacuna;
+            },
+            20000);
+        ASSERT_EQ(gotovih, kRacuna);
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(kRacuna));
+        for (int i = 0; i < kRacuna; ++i) {
+            SCOPED_TRACE(i);
+            const QByteArray broj =
+                "<tns:BrOznRac>" + QByteArray::number(100 * runda + i + 1) + "</tns:BrOznRac>";
+            const auto poslan = std::find_if(
+                got.begin(), got.end(), [&broj](const Fake::Received& r) { return r.body.contains(broj); });
+            ASSERT_NE(poslan, got.end());
+            EXPECT_FALSE(jir[i].isEmpty());
+            EXPECT_EQ(jir[i], poslan->jir);
+        }
+    }
+    EXPECT_EQ(env.kwf->BrojProcesa(), 0);
+}
+
 TEST_F(FiskalProcesor, SkipFlagStoresSignedRequestAndPostsNothing) {
     const Outcome r = runRequest(env, racun(), true);
     EXPECT_TRUE(fake.received().empty());
