@@ -217,41 +217,6 @@ bool hasChildren(xmlNode* n) {
     return n && n->children;
 }
 
-// The service's time stamp "dd.MM.yyyy'T'HH:mm:ss" in local time. Qt's reader of a format
-// builds a parser for every call; a text of exactly this shape is read digit by digit
-// instead, and anything else (another shape, a day or hour out of range, a time within a day
-// of a clock change) is left to Qt's reader, so the result is the same. The hour the clocks
-// go back comes twice, and which of the two a plain conversion gives depends on the
-// conversions made before it, where Qt's reader gives the same one every time.
-QDateTime datumVrijemeOdgovora(const QString& t) {
-    static const QString format = QStringLiteral("dd.MM.yyyy'T'HH:mm:ss");
-    // Positions of the separators; every other character of the 19 is a digit.
-    constexpr char shape[] = "##.##.####T##:##:##";
-    bool oblik = t.size() == 19;
-    for (qsizetype i = 0; oblik && i < 19; ++i)
-        oblik =
-            shape[i] == '#' ? t[i].unicode() >= '0' && t[i].unicode() <= '9' : t[i] == QLatin1Char(shape[i]);
-    if (oblik) {
-        const auto broj = [&t](qsizetype from, qsizetype len) {
-            int v = 0;
-            for (qsizetype i = from; i < from + len; ++i)
-                v = v * 10 + (t[i].unicode() - '0');
-            return v;
-        };
-        const QDate d(broj(6, 4), broj(3, 2), broj(0, 2));
-        const QTime h(broj(11, 2), broj(14, 2), broj(17, 2));
-        if (d.isValid() && h.isValid()) {
-            constexpr qint64 danISat = 25 * 3600;
-            const QDateTime r(d, h);
-            if (r.isValid() && r.date() == d && r.time() == h &&
-                r.addSecs(-danISat).offsetFromUtc() == r.offsetFromUtc() &&
-                r.addSecs(danISat).offsetFromUtc() == r.offsetFromUtc())
-                return r;
-        }
-    }
-    return QDateTime::fromString(t, format);
-}
-
 } // namespace
 
 QString FormatIznos(double v) {
@@ -433,7 +398,8 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
         if (idPoruke && dv) {
             out.ImaZaglavlje = true;
             out.Zaglavlje.IdPoruke = text(idPoruke);
-            out.Zaglavlje.DatumVrijeme = datumVrijemeOdgovora(text(dv).trimmed());
+            out.Zaglavlje.DatumVrijeme =
+                QDateTime::fromString(text(dv).trimmed(), QStringLiteral("dd.MM.yyyy'T'HH:mm:ss"));
         }
     }
     if (xmlNode* p = fiscalChild(answer, "PorukaOdgovora")) {

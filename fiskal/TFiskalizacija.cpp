@@ -163,15 +163,11 @@ CURLSH* sharedConnections() {
 
 // Transfer handles kept from one request to the next, so that a request does not build again
 // what its handle holds beyond its options (its own transfer loop and resolved addresses).
-// A handle goes back without its options; the kept ones are freed at exit, before the
-// libraries they use, since the holder is made after those were started.
+// A handle goes back without its options. The holder lives as long as the process: a worker
+// still posting while the program ends gives its handle back to a holder that is still there.
 class KeptHandles {
 public:
     KeptHandles() { ensureCurl(); }
-    ~KeptHandles() {
-        for (CURL* c : free_)
-            curl_easy_cleanup(c);
-    }
     KeptHandles(const KeptHandles&) = delete;
     KeptHandles& operator=(const KeptHandles&) = delete;
 
@@ -202,8 +198,8 @@ private:
 };
 
 KeptHandles& keptHandles() {
-    static KeptHandles h;
-    return h;
+    static KeptHandles* h = new KeptHandles;
+    return *h;
 }
 
 struct LentHandle {

@@ -336,8 +336,9 @@ TEST(FiskalnePoruke, AnswerTimeStampIsReadInTheServicesShapeOnly) {
     for (const auto& c : cases) {
         const QDateTime got = vrijemeOdgovora(c.text);
         EXPECT_EQ(got.isValid(), c.expected.isValid()) << c.text;
-        if (c.expected.isValid())
+        if (c.expected.isValid()) {
             EXPECT_EQ(got, c.expected) << c.text;
+        }
     }
 }
 
@@ -384,8 +385,9 @@ TEST(FiskalnePoruke, AnswerTimeStampAroundTheClockChangesDoesNotDependOnEarlierC
             ASSERT_TRUE(QDateTime(QDate(2026, mjesec, 15), QTime(12, 0)).isValid());
             const QDateTime got = vrijemeOdgovora(c.text);
             EXPECT_EQ(got.isValid(), c.expected.isValid()) << c.text << " after month " << mjesec;
-            if (c.expected.isValid())
+            if (c.expected.isValid()) {
                 EXPECT_EQ(got.toUTC(), c.expected) << c.text << " after month " << mjesec;
+            }
         }
     }
 }
