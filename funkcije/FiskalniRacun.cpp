@@ -46,6 +46,10 @@ struct Zaglavlje {
     QString Paragon, ZKI, JIR;
     bool BezPotpisa = false, NakDost = false;
     bool USustavuPDVa = false; // on the header's date
+    // A sales header's discounts, read in the same statement, so the recapitulation need not
+    // read them again.
+    bool imaPopuste = false;
+    PopustiZaglavlja popusti;
     Currency NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, UkupnoNagrada;
 };
 
@@ -73,8 +77,11 @@ Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const
     const QString kljuc = KljucLiteral(id);
     if (kljuc.isEmpty())
         return z;
-    const QString sql =
-        "SELECT * FROM FiskalniRacunZaglavlje(" + QString(pos ? "true" : "false") + ", " + kljuc + ")";
+    // A sales header brings its discounts along from the same row.
+    const QString sql = pos ? "SELECT * FROM FiskalniRacunZaglavlje(true, " + kljuc + ")"
+                            : "SELECT h.*, ISNULL(d.Popust1, 0) AS Popust1, ISNULL(d.Popust2, 0) AS Popust2,"
+                              " ISNULL(d.Provizija, 0) AS Provizija FROM FiskalniRacunZaglavlje(false, " +
+                                  kljuc + ") h LEFT JOIN FakturiranjeZaglavlja d ON d.ID = " + kljuc;
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
@@ -84,6 +91,11 @@ Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const
         q.FieldByName("FiskalnaOznakaBlagajne").IsNull())
         return z;
     z.nadjen = true;
+    if (!pos) {
+        z.imaPopuste = true;
+        z.popusti = {q.FieldByName("Popust1").AsFloat(), q.FieldByName("Popust2").AsFloat(),
+                     q.FieldByName("Provizija").AsFloat()};
+    }
     z.USustavuPDVa = q.FieldByName("USustavuPDVaNaDan").AsBoolean();
     z.RadnaOrganizacijaID = KljucTekst(q.FieldByName("RadnaOrganizacijaID").Value());
     z.OIB = q.FieldByName("OIB").AsString();
@@ -283,7 +295,10 @@ void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& prefiks, c
     r.OznSlijed = z.OznSlijed.left(1);
     r.BrRac = {z.BrojTekst, z.OznPJ, z.OznBlagajne};
     recRekapitulacijaRacuna rek;
-    IzracunajRekapitulacijuRacuna(conn, pos ? QStringLiteral("POSBlagajna") : prefiks, id, rek);
+    if (!pos && z.imaPopuste)
+        IzracunajRekapitulacijuRacuna(conn, id, z.popusti, rek);
+    else
+        IzracunajRekapitulacijuRacuna(conn, pos ? QStringLiteral("POSBlagajna") : prefiks, id, rek);
     r.IznosOslobPdv = rek.IznosOslobPdv;
     r.IznosMarza = rek.IznosMarza;
     r.IznosNePodlOpor = rek.IznosNePodlOpor;
