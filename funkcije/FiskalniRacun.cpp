@@ -77,14 +77,19 @@ Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const
     const QString kljuc = KljucLiteral(id);
     if (kljuc.isEmpty())
         return z;
-    // A sales header brings its discounts along from the same row.
-    const QString sql = pos ? "SELECT * FROM FiskalniRacunZaglavlje(true, " + kljuc + ")"
-                            : "SELECT h.*, ISNULL(d.Popust1, 0) AS Popust1, ISNULL(d.Popust2, 0) AS Popust2,"
-                              " ISNULL(d.Provizija, 0) AS Provizija FROM FiskalniRacunZaglavlje(false, " +
-                                  kljuc + ") h LEFT JOIN FakturiranjeZaglavlja d ON d.ID = " + kljuc;
+    // A sales header brings its discounts along from the same row; its key goes as a parameter,
+    // so the connection keeps the joined statement prepared.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
+    if (pos) {
+        q.SQL.SetText("SELECT * FROM FiskalniRacunZaglavlje(true, " + kljuc + ")");
+    } else {
+        q.SQL.SetText("SELECT h.*, ISNULL(d.Popust1, 0) AS Popust1, ISNULL(d.Popust2, 0) AS Popust2,"
+                      " ISNULL(d.Provizija, 0) AS Provizija FROM FiskalniRacunZaglavlje(false, CAST(:id AS"
+                      " uuid)) h LEFT JOIN FakturiranjeZaglavlja d ON d.ID = CAST(:id AS uuid)");
+        q.Parameters.ParamByName("id").SetValue(
+            QUuid::fromString(id.trimmed()).toString(QUuid::WithoutBraces));
+    }
     q.Open();
     if (q.IsEmpty() || q.FieldByName("OIB").IsNull() ||
         q.FieldByName("FiskalizirajKaoPrateciDokument").IsNull() ||
