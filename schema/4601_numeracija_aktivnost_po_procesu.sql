@@ -11,7 +11,8 @@
 -- The sessions compared are looked up by their process id (pg_stat_get_activity(pid)) instead of
 -- the whole activity view filtered afterwards, which joined every session to its database and
 -- role on each call. The values compared are the same (the start of the session, empty where
--- the caller may not see it).
+-- the caller may not see it), read afresh on each request rather than as the transaction first
+-- saw them.
 DELETE FROM FunkcijeRezervacijeBrojeva r
  WHERE EXISTS (SELECT 1 FROM FunkcijeRezervacijeBrojeva d
                 WHERE d.Kljuc = r.Kljuc AND d.Pid = r.Pid AND (d.Vrijeme, d.ctid) > (r.Vrijeme, r.ctid));
@@ -40,6 +41,10 @@ DECLARE
     pocetak timestamptz;
 BEGIN
     PERFORM pg_advisory_xact_lock(hashtextextended(p_kljuc, 0));
+    -- The sessions as they are now: the server keeps what a transaction first read of them until
+    -- it ends, and a connection started since an earlier request of this transaction would look
+    -- gone and lose its number.
+    PERFORM pg_stat_clear_snapshot();
     SELECT a.backend_start INTO pocetak FROM pg_stat_get_activity(ja) a;
     -- Other connections' numbers of the counter that nobody holds any more.
     DELETE FROM FunkcijeRezervacijeBrojeva r

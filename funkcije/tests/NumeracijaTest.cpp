@@ -133,6 +133,23 @@ TEST_F(Numeracija, ANumberOfALiveConnectionIsGivenUpOnlyWhenStaleOrOfAnEarlierSe
     }
 }
 
+TEST_F(Numeracija, AConnectionThatStartedDuringAnotherOnesTransactionKeepsItsNumber) {
+    faktura(4, "2025-01-10");
+    // The first workstation numbers another counter inside its transaction, so the server has
+    // already looked at the sessions once in that transaction.
+    auto prva = testsupport::newConnection();
+    prva->BeginTrans();
+    EXPECT_EQ(
+        DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, QDateTime(QDate(2026, 2, 1), {}), {}),
+        1);
+    // A workstation that connects only now takes the next number of this year's counter.
+    auto druga = testsupport::newConnection();
+    EXPECT_EQ(DajSljedeciBrojDokumenta(*druga, ro, dok, "Fakturiranje", pj, k2025, {}), 5);
+    EXPECT_EQ(DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, k2025, {}), 6);
+    prva->RollbackTrans();
+    EXPECT_EQ(DajSljedeciBrojDokumenta(conn, ro, dok, "Fakturiranje", pj, k2025, {}), 6);
+}
+
 TEST_F(Numeracija, TwentyConnectionsNumberingOneKindAtOnceGetNoDuplicate) {
     constexpr int kVeza = 20;
     constexpr int kPoVezi = 10;
