@@ -720,6 +720,8 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     // A kept handle would otherwise keep the authorities it read for a day: a file put right
     // in the same place is read again for the next new connection, as by a handle of its own.
     curl_easy_setopt(c, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    // Nor the service's addresses: a new connection looks the name up again, as before.
+    curl_easy_setopt(c, CURLOPT_DNS_CACHE_TIMEOUT, 0L);
     // The time-out bounds connecting, sending and receiving each; the whole exchange is
     // therefore bounded by three of them.
     if (p.Timeout > 0) {
