@@ -41,6 +41,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace fiskal {
@@ -159,6 +160,54 @@ CURLSH* sharedConnections() {
     }();
     return share;
 }
+
+// Transfer handles kept from one request to the next, so that a request does not build again
+// what its handle holds beyond its options (its own transfer loop and resolved addresses).
+// A handle goes back without its options. The holder lives as long as the process: a worker
+// still posting while the program ends gives its handle back to a holder that is still there.
+class KeptHandles {
+public:
+    KeptHandles() { ensureCurl(); }
+    KeptHandles(const KeptHandles&) = delete;
+    KeptHandles& operator=(const KeptHandles&) = delete;
+
+    CURL* take() {
+        {
+            std::lock_guard lock(m_);
+            if (!free_.empty()) {
+                CURL* c = free_.back();
+                free_.pop_back();
+                return c;
+            }
+        }
+        return curl_easy_init();
+    }
+    void give(CURL* c) {
+        curl_easy_reset(c);
+        std::lock_guard lock(m_);
+        if (free_.size() < kKept)
+            free_.push_back(c);
+        else
+            curl_easy_cleanup(c);
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    std::mutex m_;
+    std::vector<CURL*> free_;
+};
+
+KeptHandles& keptHandles() {
+    static KeptHandles* h = new KeptHandles;
+    return *h;
+}
+
+struct LentHandle {
+    void operator()(CURL* c) const {
+        if (c)
+            keptHandles().give(c);
+    }
+};
 
 // The xmlsec key of a PKCS#12 key and certificate.
 xmlSecKeyPtr makeSigningKey(const fiskal::Pkcs12Content& content, const QString& password) {
@@ -637,8 +686,7 @@ QString TFiskalizacija::GetSOAPUrl(const TKWF& kwf) {
 }
 
 QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& url, const QByteArray& body) {
-    ensureCurl();
-    std::unique_ptr<CURL, Deleter<CURL, curl_easy_cleanup>> curl(curl_easy_init());
+    std::unique_ptr<CURL, LentHandle> curl(keptHandles().take());
     if (!curl)
         throw EFiskalizacija("curl");
     LimitedBody answer;
@@ -669,6 +717,11 @@ QByteArray TFiskalizacija::PosaljiSOAP(const TSOAPParametri& p, const QString& u
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    // A kept handle would otherwise keep the authorities it read for a day: a file put right
+    // in the same place is read again for the next new connection, as by a handle of its own.
+    curl_easy_setopt(c, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    // Nor the service's addresses: a new connection looks the name up again, as before.
+    curl_easy_setopt(c, CURLOPT_DNS_CACHE_TIMEOUT, 0L);
     // The time-out bounds connecting, sending and receiving each; the whole exchange is
     // therefore bounded by three of them.
     if (p.Timeout > 0) {

@@ -46,6 +46,10 @@ struct Zaglavlje {
     QString Paragon, ZKI, JIR;
     bool BezPotpisa = false, NakDost = false;
     bool USustavuPDVa = false; // on the header's date
+    // A sales header's discounts, read in the same statement, so the recapitulation need not
+    // read them again.
+    bool imaPopuste = false;
+    PopustiZaglavlja popusti;
     Currency NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, UkupnoNagrada;
 };
 
@@ -73,17 +77,30 @@ Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const
     const QString kljuc = KljucLiteral(id);
     if (kljuc.isEmpty())
         return z;
-    const QString sql =
-        "SELECT * FROM FiskalniRacunZaglavlje(" + QString(pos ? "true" : "false") + ", " + kljuc + ")";
+    // A sales header brings its discounts along from the same row; its key goes as a parameter,
+    // so the connection keeps the joined statement prepared.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(sql);
+    if (pos) {
+        q.SQL.SetText("SELECT * FROM FiskalniRacunZaglavlje(true, " + kljuc + ")");
+    } else {
+        q.SQL.SetText("SELECT h.*, ISNULL(d.Popust1, 0) AS Popust1, ISNULL(d.Popust2, 0) AS Popust2,"
+                      " ISNULL(d.Provizija, 0) AS Provizija FROM FiskalniRacunZaglavlje(false, CAST(:id AS"
+                      " uuid)) h LEFT JOIN FakturiranjeZaglavlja d ON d.ID = CAST(:id AS uuid)");
+        q.Parameters.ParamByName("id").SetValue(
+            QUuid::fromString(id.trimmed()).toString(QUuid::WithoutBraces));
+    }
     q.Open();
     if (q.IsEmpty() || q.FieldByName("OIB").IsNull() ||
         q.FieldByName("FiskalizirajKaoPrateciDokument").IsNull() ||
         q.FieldByName("FiskalnaOznakaBlagajne").IsNull())
         return z;
     z.nadjen = true;
+    if (!pos) {
+        z.imaPopuste = true;
+        z.popusti = {q.FieldByName("Popust1").AsFloat(), q.FieldByName("Popust2").AsFloat(),
+                     q.FieldByName("Provizija").AsFloat()};
+    }
     z.USustavuPDVa = q.FieldByName("USustavuPDVaNaDan").AsBoolean();
     z.RadnaOrganizacijaID = KljucTekst(q.FieldByName("RadnaOrganizacijaID").Value());
     z.OIB = q.FieldByName("OIB").AsString();
@@ -283,7 +300,10 @@ void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& prefiks, c
     r.OznSlijed = z.OznSlijed.left(1);
     r.BrRac = {z.BrojTekst, z.OznPJ, z.OznBlagajne};
     recRekapitulacijaRacuna rek;
-    IzracunajRekapitulacijuRacuna(conn, pos ? QStringLiteral("POSBlagajna") : prefiks, id, rek);
+    if (!pos && z.imaPopuste)
+        IzracunajRekapitulacijuRacuna(conn, id, z.popusti, rek);
+    else
+        IzracunajRekapitulacijuRacuna(conn, pos ? QStringLiteral("POSBlagajna") : prefiks, id, rek);
     r.IznosOslobPdv = rek.IznosOslobPdv;
     r.IznosMarza = rek.IznosMarza;
     r.IznosNePodlOpor = rek.IznosNePodlOpor;

@@ -106,6 +106,8 @@ struct Outcome {
     bool handlerCalled = false;
     bool handlerOnMain = false;
     std::vector<std::pair<Tstatus, Ttijekstatusa>> statuses;
+    std::size_t statusesBeforeAnswer = 0;
+    bool statusesOnMain = true;
     TZaglavlje zaglavlje;
 };
 
@@ -126,11 +128,13 @@ template <typename Req> Outcome runRequest(Env& env, const Req& req, bool skip =
     out.transakcija = p->Transakcija();
     out.fileName = p->XMLFileName();
     QThread* main = QThread::currentThread();
-    p->PromjenaStatusa = [&out](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
+    p->PromjenaStatusa = [&out, main](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
         out.statuses.emplace_back(s, t);
+        out.statusesOnMain = out.statusesOnMain && QThread::currentThread() == main;
     };
     auto take = [&out, main](auto& a) {
         out.handlerCalled = true;
+        out.statusesBeforeAnswer = out.statuses.size();
         out.handlerOnMain = QThread::currentThread() == main;
         out.greske = a.Greske;
         out.zaglavlje = a.Zaglavlje;
@@ -271,6 +275,33 @@ TEST_F(FiskalProcesor, FailedExchangeLeavesReceiptReadyForSubsequentFiscalizatio
     }
 }
 
+// Every status of an accepted receipt reaches the main thread once, in the order of the
+// steps, and the answer comes after the statuses of the steps before it.
+TEST_F(FiskalProcesor, StatusesOfAReceiptArriveOnTheMainThreadInOrderBeforeTheAnswer) {
+    using S = Tstatus;
+    using T = Ttijekstatusa;
+    const std::vector<std::pair<S, T>> expected = {
+        {S::stPocetakTransakcije, T::tsZapoceto}, {S::stPocetakTransakcije, T::tsUtijeku},
+        {S::stObradaZahtjeva, T::tsZapoceto},     {S::stObradaZahtjeva, T::tsUtijeku},
+        {S::stObradaZahtjeva, T::tsZavrseno},     {S::stGeneriranjeXML, T::tsZapoceto},
+        {S::stGeneriranjeXML, T::tsUtijeku},      {S::stGeneriranjeXML, T::tsZavrseno},
+        {S::stPotpisivanje, T::tsZapoceto},       {S::stPotpisivanje, T::tsUtijeku},
+        {S::stPotpisivanje, T::tsZavrseno},       {S::stSOAPrequest, T::tsZapoceto},
+        {S::stSOAPrequest, T::tsZavrseno},        {S::stGeneriranjeXML, T::tsZapoceto},
+        {S::stGeneriranjeXML, T::tsUtijeku},      {S::stGeneriranjeXML, T::tsZavrseno},
+        {S::stObradaIzlaza, T::tsZapoceto},       {S::stObradaIzlaza, T::tsUtijeku},
+        {S::stObradaIzlaza, T::tsZavrseno},       {S::stKrajTransakcije, T::tsZavrseno},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Outcome r = runRequest(env, racun());
+        EXPECT_FALSE(r.jir.isEmpty());
+        EXPECT_EQ(r.statuses, expected);
+        EXPECT_TRUE(r.statusesOnMain);
+        EXPECT_EQ(r.statusesBeforeAnswer, 18u);
+    }
+}
+
 TEST_F(FiskalProcesor, ServiceErrorWithJirCountsAsFiscalized) {
     fake.setMode(Fake::Mode::ServiceErrorWithJir);
     const Outcome r = runRequest(env, racun());
@@ -361,6 +392,67 @@ TEST_F(FiskalProcesor, UnreachableServiceGivesPostErrorAndNoAnswerFile) {
 
     const Outcome pp = runRequest(env, prostor());
     EXPECT_EQ(codes(pp.greske), QStringList{"500"});
+}
+
+// The service's authority file is read again when a new connection is made: once a wrong
+// file has been put right in the same place, the next receipt goes through without a restart.
+TEST_F(FiskalProcesor, AuthorityFilePutRightInPlaceServesTheNextReceipt) {
+    const QString ca = env.path("cis-ca.pem");
+    ASSERT_TRUE(QFile::copy(pki().clientCaPem, ca));
+    env.kwf->SOAPParametri().CAFile = ca;
+    const Outcome refused = runRequest(env, racun());
+    EXPECT_TRUE(refused.jir.isEmpty());
+    EXPECT_EQ(codes(refused.greske), (QStringList{"i612", "i500"}));
+    EXPECT_TRUE(fake.received().empty());
+
+    ASSERT_TRUE(QFile::remove(ca));
+    ASSERT_TRUE(QFile::copy(pki().serviceCaPem, ca));
+    TRacunZahtjev again = racun();
+    again.Racun.NakDost = true;
+    const Outcome later = runRequest(env, again);
+    EXPECT_FALSE(later.jir.isEmpty());
+    EXPECT_TRUE(later.greske.empty()) << codes(later.greske).join(',').toStdString();
+    EXPECT_EQ(fake.received().size(), 1u);
+}
+
+// Receipts of several tills at once, more of them than transfer handles are kept: each
+// worker posts its own request and reads the answer to it, and later receipts still go.
+TEST_F(FiskalProcesor, ReceiptsPostedAtOnceEachGetTheAnswerToTheirOwnRequest) {
+    constexpr int kRacuna = 6;
+    for (int runda = 0; runda < 2; ++runda) {
+        SCOPED_TRACE(runda);
+        fake.clearReceived();
+        std::vector<QString> jir(kRacuna);
+        int gotovih = 0;
+        for (int i = 0; i < kRacuna; ++i) {
+            TRacunZahtjev z = racun();
+            z.Racun.BrRac.BrOznRac = QString::number(100 * runda + i + 1);
+            auto* p = new TFiskalProcesor(env.kwf.get(), z, false);
+            p->RacunOdgovor = [&jir, i](TFiskalProcesor*, TRacunOdgovor& a) { jir[i] = a.JIR; };
+            QObject::connect(p, &QObject::destroyed, [&gotovih] { ++gotovih; });
+            p->start();
+        }
+        testsupport::posluzujDok(
+            [&gotovih] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return gotovih == kRacuna;
+            },
+            20000);
+        ASSERT_EQ(gotovih, kRacuna);
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(kRacuna));
+        for (int i = 0; i < kRacuna; ++i) {
+            SCOPED_TRACE(i);
+            const QByteArray broj =
+                "<tns:BrOznRac>" + QByteArray::number(100 * runda + i + 1) + "</tns:BrOznRac>";
+            const auto poslan = std::find_if(
+                got.begin(), got.end(), [&broj](const Fake::Received& r) { return r.body.contains(broj); });
+            ASSERT_NE(poslan, got.end());
+            EXPECT_FALSE(jir[i].isEmpty());
+            EXPECT_EQ(jir[i], poslan->jir);
+        }
+    }
+    EXPECT_EQ(env.kwf->BrojProcesa(), 0);
 }
 
 TEST_F(FiskalProcesor, SkipFlagStoresSignedRequestAndPostsNothing) {

@@ -5,6 +5,7 @@
 #include "fiskal/TFiskalizacija.h"
 
 #include <cstdarg>
+#include <ctime>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
@@ -81,6 +82,20 @@ QString schemaErrors(const QByteArray& envelope) {
     xmlSchemaFreeValidCtxt(vc);
     xmlFreeDoc(doc);
     return rc == 0 ? QString() : "invalid: " + errors;
+}
+
+// The time stamp that the answer reader takes from a receipt answer's header.
+QDateTime vrijemeOdgovora(const char* text) {
+    const QByteArray answer =
+        QByteArray(
+            R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+            R"(<soap:Body><tns:RacunOdgovor xmlns:tns="http://www.apis-it.hr/fin/2012/types/f73" Id="G1">)"
+            "<tns:Zaglavlje><tns:IdPoruke>3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f"
+            "</tns:IdPoruke><tns:DatumVrijeme>") +
+        text + "</tns:DatumVrijeme></tns:Zaglavlje></tns:RacunOdgovor></soap:Body></soap:Envelope>";
+    const FP::ProcitaniOdgovor o = FP::ProcitajOdgovor(answer, "tns:RacunOdgovor");
+    EXPECT_TRUE(o.ImaZaglavlje) << text;
+    return o.Zaglavlje.DatumVrijeme;
 }
 
 } // namespace
@@ -296,6 +311,85 @@ TEST(FiskalnePoruke, AnswerReading) {
 <soap:Fault><faultcode>soap:Server</faultcode><faultstring>Greška</faultstring></soap:Fault></soap:Body></soap:Envelope>)";
     EXPECT_FALSE(FP::ProcitajOdgovor(fault, "tns:RacunOdgovor").ImaZaglavlje);
     EXPECT_THROW(FP::ProcitajOdgovor("nije <xml", "tns:RacunOdgovor"), EFiskalizacija);
+}
+
+// The answer's time stamp in the service's one shape; a day, hour or shape the calendar or
+// the shape does not allow gives no time at all.
+TEST(FiskalnePoruke, AnswerTimeStampIsReadInTheServicesShapeOnly) {
+    const struct {
+        const char* text;
+        QDateTime expected;
+    } cases[] = {
+        {"31.12.2026T23:59:59", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))},
+        {"  01.01.2027T00:00:00 ", QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0))},
+        {"29.02.2028T10:00:00", QDateTime(QDate(2028, 2, 29), QTime(10, 0, 0))},
+        {"29.02.2026T10:00:00", QDateTime()},
+        {"31.04.2026T10:00:00", QDateTime()},
+        {"04.03.2026T24:00:00", QDateTime()},
+        {"04.03.2026T08:60:00", QDateTime()},
+        {"04.03.2026 08:09:11", QDateTime()},
+        {"04.03.2026T08:09", QDateTime()},
+        {"04.03.2026T08:09:11Z", QDateTime()},
+        {"04-03-2026T08:09:11", QDateTime()},
+        {"", QDateTime()},
+    };
+    for (const auto& c : cases) {
+        const QDateTime got = vrijemeOdgovora(c.text);
+        EXPECT_EQ(got.isValid(), c.expected.isValid()) << c.text;
+        if (c.expected.isValid()) {
+            EXPECT_EQ(got, c.expected) << c.text;
+        }
+    }
+}
+
+// Under the central European clock, read after a conversion in winter time and after one in
+// summer time: the hour the clocks go back is the first of the two (summer time) either way,
+// the hour they skip is no time, and the hours around the changes keep their own offset.
+TEST(FiskalnePoruke, AnswerTimeStampAroundTheClockChangesDoesNotDependOnEarlierConversions) {
+    struct Zona {
+        QByteArray prije = qgetenv("TZ");
+        bool imala = qEnvironmentVariableIsSet("TZ");
+        Zona() {
+            qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+            tzset();
+        }
+        ~Zona() {
+            if (imala)
+                qputenv("TZ", prije);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } zona;
+    const auto utc = [](int mo, int d, int h, int mi, int s) {
+        return QDateTime(QDate(2026, mo, d), QTime(h, mi, s), Qt::UTC);
+    };
+    const struct {
+        const char* text;
+        QDateTime expected;
+    } cases[] = {
+        {"25.10.2026T02:30:00", utc(10, 25, 0, 30, 0)},
+        {"25.10.2026T02:00:00", utc(10, 25, 0, 0, 0)},
+        {"25.10.2026T01:59:59", utc(10, 24, 23, 59, 59)},
+        {"25.10.2026T03:00:00", utc(10, 25, 2, 0, 0)},
+        {"24.10.2026T02:30:00", utc(10, 24, 0, 30, 0)},
+        {"26.10.2026T02:30:00", utc(10, 26, 1, 30, 0)},
+        {"29.03.2026T02:30:00", QDateTime()},
+        {"29.03.2026T01:59:59", utc(3, 29, 0, 59, 59)},
+        {"29.03.2026T03:00:00", utc(3, 29, 1, 0, 0)},
+        {"15.07.2026T12:00:00", utc(7, 15, 10, 0, 0)},
+        {"15.01.2026T12:00:00", utc(1, 15, 11, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        for (const int mjesec : {1, 7}) {
+            ASSERT_TRUE(QDateTime(QDate(2026, mjesec, 15), QTime(12, 0)).isValid());
+            const QDateTime got = vrijemeOdgovora(c.text);
+            EXPECT_EQ(got.isValid(), c.expected.isValid()) << c.text << " after month " << mjesec;
+            if (c.expected.isValid()) {
+                EXPECT_EQ(got.toUTC(), c.expected) << c.text << " after month " << mjesec;
+            }
+        }
+    }
 }
 
 // An answer that declares an external entity is read without fetching it.

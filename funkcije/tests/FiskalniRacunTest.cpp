@@ -277,6 +277,44 @@ TEST_F(FiskalniRacun, DocumentDiscountsOfASalesDocumentDiscountEveryRowOfItsTaxL
     EXPECT_EQ(element(r.body, "IznosUkupno"), "33.89");
 }
 
+TEST_F(FiskalniRacun, CommissionFollowsBothDiscountsOfItsOwnHeader) {
+    // Another entity's sales document with discounts of its own, read by nobody here.
+    const QString drugaRo =
+        noviFiskalniRacun("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Druga d.o.o.', '')");
+    const QString drugi = noviFiskalniRacun(
+        QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                " DokumentFakturiranjaID, Broj, Datum, IznosUkupnoPotrazuje, Popust1, Popust2, Provizija)"
+                " VALUES (%1, %2, %3, 7, current_date, 10, 50, 20, 30)")
+            .arg(lit(drugaRo), lit(p.pj), lit(p.dokProdaja)));
+    stavka("FakturiranjeStavke", drugi, 1, 20.00, 25);
+    // Discount 1 10 %, discount 2 5 %, commission 2 %, in that order, each rounded to the cent on
+    // what the step before left (worked by hand):
+    //   25 %: 20,00 gross, base 16,00 - 1,60 = 14,40 - 0,72 = 13,68 - 0,2736 -> 0,27 = 13,41,
+    //         VAT 3,3525 -> 3,35
+    //   untaxed: 1,13 - 0,113 -> 0,11 = 1,02 - 0,051 -> 0,05 = 0,97 - 0,0194 -> 0,02 = 0,95
+    // Total 17,71. Any other order of the three gives 13,40 or 0,94; without the commission
+    // 13,68 / 3,42 / 0,97.
+    const QString prod = noviFiskalniRacun(
+        QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                " DokumentFakturiranjaID, FakturiraID, Broj, FiskalniBroj, Datum,"
+                " FisDatumVrijemeIzdavanja, Gotovina, IznosUkupnoPotrazuje, Popust1, Popust2, Provizija)"
+                " VALUES (%1, %2, %3, %4, 46, 11, current_date, date_trunc('second',"
+                " localtimestamp), 17.71, 17.71, 10, 5, 2)")
+            .arg(lit(p.ro), lit(p.pj), lit(p.dokProdaja), lit(p.djelatnik)));
+    stavka("FakturiranjeStavke", prod, 1, 20.00, 25);
+    stavka("FakturiranjeStavke", prod, 2, 1.13, 0, p.neoporezivo);
+    ASSERT_TRUE(fiskaliziraj("Fakturiranje", prod));
+    const Fake::Received r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "BrOznRac"), "11");
+    EXPECT_EQ(elementi(r.body, "Stopa"), (QStringList{"25.00"}));
+    EXPECT_EQ(elementi(r.body, "Osnovica"), (QStringList{"13.41"}));
+    EXPECT_EQ(elementi(r.body, "Iznos"), (QStringList{"3.35"}));
+    EXPECT_EQ(element(r.body, "IznosNePodlOpor"), "0.95");
+    EXPECT_EQ(element(r.body, "IznosUkupno"), "17.71");
+    EXPECT_EQ(stupac("FakturiranjeZaglavlja", prod, "FisJIR").toString(), r.jir);
+}
+
 TEST_F(FiskalniRacun, PaymentCodeAndReceiverOibFollowThePaymentsAndTheBuyer) {
     const QString domaci = noviFiskalniRacun(
         "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Kupac', '69814523379')");

@@ -110,6 +110,46 @@ TEST_F(Numeracija, ANumberHandedToOneConnectionIsNotHandedToAnotherUntilUsed) {
     EXPECT_EQ(DajSljedeciBrojDokumenta(*treca, ro, dok, "Fakturiranje", pj, k2025, {}), 8);
 }
 
+TEST_F(Numeracija, ANumberOfALiveConnectionIsGivenUpOnlyWhenStaleOrOfAnEarlierSession) {
+    // The other connection's reservation as its holder left it, aged by a day, or with a session
+    // start that is not the one of the process now running under its id (the id was reused).
+    struct Slucaj {
+        const char* promjena;
+        int ocekivano;
+    };
+    for (const Slucaj& s : {Slucaj{"Broj = Broj", 6}, Slucaj{"Vrijeme = Vrijeme - interval '25 hours'", 5},
+                            Slucaj{"PocetakSesije = PocetakSesije - interval '1 hour'", 5}}) {
+        SCOPED_TRACE(s.promjena);
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FunkcijeRezervacijeBrojeva");
+        auto druga = testsupport::newConnection();
+        // Each request of a connection rewrites its own number of the counter.
+        EXPECT_EQ(DajSljedeciBrojDokumenta(*druga, ro, dok, "Fakturiranje", pj, k2025, {}), 1);
+        faktura(4, "2025-01-10");
+        EXPECT_EQ(DajSljedeciBrojDokumenta(*druga, ro, dok, "Fakturiranje", pj, k2025, {}), 5);
+        testsupport::vlasnikVeze(conn).Execute(QStringLiteral("UPDATE FunkcijeRezervacijeBrojeva SET ") +
+                                               s.promjena);
+        EXPECT_EQ(DajSljedeciBrojDokumenta(conn, ro, dok, "Fakturiranje", pj, k2025, {}), s.ocekivano);
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeZaglavlja");
+    }
+}
+
+TEST_F(Numeracija, AConnectionThatStartedDuringAnotherOnesTransactionKeepsItsNumber) {
+    faktura(4, "2025-01-10");
+    // The first workstation numbers another counter inside its transaction, so the server has
+    // already looked at the sessions once in that transaction.
+    auto prva = testsupport::newConnection();
+    prva->BeginTrans();
+    EXPECT_EQ(
+        DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, QDateTime(QDate(2026, 2, 1), {}), {}),
+        1);
+    // A workstation that connects only now takes the next number of this year's counter.
+    auto druga = testsupport::newConnection();
+    EXPECT_EQ(DajSljedeciBrojDokumenta(*druga, ro, dok, "Fakturiranje", pj, k2025, {}), 5);
+    EXPECT_EQ(DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, k2025, {}), 6);
+    prva->RollbackTrans();
+    EXPECT_EQ(DajSljedeciBrojDokumenta(conn, ro, dok, "Fakturiranje", pj, k2025, {}), 6);
+}
+
 TEST_F(Numeracija, TwentyConnectionsNumberingOneKindAtOnceGetNoDuplicate) {
     constexpr int kVeza = 20;
     constexpr int kPoVezi = 10;

@@ -61,6 +61,18 @@ protected:
     KljucBroja kljuc(const QString& dok, const QString& jedinica, QDate datum) {
         return {dok, ro, jedinica, datum};
     }
+    // An invoice of the unit to the fixture's partner with the given document discounts.
+    NoviDokumentProdaje racunSPopustima(QDate datum, long double popust1, long double popust2,
+                                        long double provizija) {
+        NoviDokumentProdaje d;
+        d.kljuc = kljuc(racuni, pj, datum);
+        d.poslovniPartnerID = partner;
+        d.popust1 = popust1;
+        d.popust2 = popust2;
+        d.provizija = provizija;
+        d.korisnik = "test";
+        return d;
+    }
 };
 
 TEST_F(ZaglavljaProdaje, NumbersRunPerKindUnitAndYear) {
@@ -504,14 +516,8 @@ TEST_F(ZaglavljaProdaje, SavedTotalFollowsTheStoredDiscounts) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        NoviDokumentProdaje d;
-        d.kljuc = kljuc(racuni, pj, {2025, 7, 1});
-        d.poslovniPartnerID = partner;
-        d.popust1 = c.popust1;
-        d.popust2 = c.popust2;
-        d.provizija = c.provizija;
-        d.korisnik = "test";
-        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, c.stavke);
+        const SpremljeniDokument r = SpremiDokumentProdaje(
+            conn, racunSPopustima({2025, 7, 1}, c.popust1, c.popust2, c.provizija), c.stavke);
         const QString stored =
             conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" + r.id +
                                "'")
@@ -652,14 +658,8 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
     };
     for (const auto& dok : dokumenti) {
         SCOPED_TRACE(dok.opis);
-        NoviDokumentProdaje d;
-        d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
-        d.poslovniPartnerID = partner;
-        d.popust1 = dok.popust1;
-        d.popust2 = dok.popust2;
-        d.provizija = dok.provizija;
-        d.korisnik = "test";
-        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, stavke);
+        const SpremljeniDokument r = SpremiDokumentProdaje(
+            conn, racunSPopustima({2025, 6, 1}, dok.popust1, dok.popust2, dok.provizija), stavke);
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText("SELECT concat_ws(' ', IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
