@@ -571,12 +571,21 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbeCijenaSPDVIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniIznos", "Iznos:");
     dbmStavkeOpis = Edit(pnlStavkeUnos, dsStavke, "Opis", "Opis stavke:");
     dbmStavkeOpis->setObjectName(QStringLiteral("dbmStavkeOpis"));
-    On(eCijenaSPDV, &QLineEdit::editingFinished, this,
-       [this] { framework::Guard([this] { eCijenaSPDVExit(); }); });
-    On(eCijenaSRabatom, &QLineEdit::editingFinished, this,
-       [this] { framework::Guard([this] { eCijenaSRabatomExit(); }); });
-    On(eCijenaSRabatomIznos, &QLineEdit::editingFinished, this,
-       [this] { framework::Guard([this] { eCijenaSRabatomIznosExit(); }); });
+    // The three fields show the line's values rounded; one the user only passes through keeps
+    // the line as it is (read back, 11,111110 of 12,345678 would turn a 10 % rebate into
+    // 10,000002 %).
+    using Izlaz = void (TfrmFakturiranjeKnjizenje::*)();
+    for (const std::pair<QLineEdit*, Izlaz>& p : std::initializer_list<std::pair<QLineEdit*, Izlaz>>{
+             {eCijenaSPDV, &TfrmFakturiranjeKnjizenje::eCijenaSPDVExit},
+             {eCijenaSRabatom, &TfrmFakturiranjeKnjizenje::eCijenaSRabatomExit},
+             {eCijenaSRabatomIznos, &TfrmFakturiranjeKnjizenje::eCijenaSRabatomIznosExit}}) {
+        QLineEdit* polje = p.first;
+        const Izlaz izlaz = p.second;
+        On(polje, &QLineEdit::editingFinished, this, [this, polje, izlaz] {
+            if (polje->isModified())
+                framework::Guard([this, izlaz] { (this->*izlaz)(); });
+        });
+    }
 
     // Commands.
     // The inherited document commands under the sales form's own captions.

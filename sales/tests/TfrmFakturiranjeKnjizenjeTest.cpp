@@ -586,6 +586,31 @@ TEST_F(SalesDocumentForm, TypedGrossPriceAndPurposeSwitchRecomputeTheLine) {
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 20);
 }
 
+// The three computed price fields show the line rounded to their decimals: passing through one
+// leaves the line as it is, typing into it computes the line from the typed value.
+TEST_F(SalesDocumentForm, PassingThroughThePriceFieldsKeepsTheRebateTypingComputesIt) {
+    open();
+    noviRacun();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("PorezNaDodanuVrijednostPosto"), 25);
+    set(s("IzlaznaCijena"), 12.345678);
+    set(s("IzlazniRabatPosto"), 10);
+    set(s("IzlaznaKolicina"), 2);
+    // 12,345678 less 10 % is 11,1111102, shown as 11,111110; read back it is 10,0000016 %.
+    EXPECT_EQ(form->eCijenaSRabatom->text(), "11,111110");
+    for (QLineEdit* e : {form->eCijenaSPDV, form->eCijenaSRabatom, form->eCijenaSRabatomIznos}) {
+        emit e->editingFinished();
+        EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 10) << e->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.345678) << e->objectName().toStdString();
+    }
+    // Typed: 11,00 of 12,345678 is a rebate of 1,345678 / 12,345678 = 10,8999927 %.
+    form->eCijenaSRabatom->selectAll();
+    QTest::keyClicks(form->eCijenaSRabatom, "11,00");
+    emit form->eCijenaSRabatom->editingFinished();
+    EXPECT_NEAR(s("IzlazniRabatPosto").AsFloat(), 10.8999927, 1e-6);
+    EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.345678);
+}
+
 // The goods' rate goes with the purpose: untaxed takes the zero rate's key too, and a taxable
 // purpose again brings the goods' 25 % back; with the tax in the price the net 10 becomes 12,50.
 TEST_F(SalesDocumentForm, PurposeSwitchTakesTheRateAndItsKeyFromTheGoods) {
