@@ -125,6 +125,15 @@ public:
     }
     // Arguments that make the tool act as the owner.
     QStringList argumenti() const { return kaoVlasnik() ? QStringList{"--role=" + vlasnik_} : QStringList{}; }
+    // A session on the database that acts as its owner.
+    void otvoriKaoVlasnik(ado::TADOConnection& c) const {
+        ado::ConnectionParams p = parametri();
+        p.Database = baza_;
+        c.Open(p);
+        c.Execute("SET search_path = pg_catalog, pg_temp");
+        if (kaoVlasnik())
+            c.Execute("SET ROLE " + ident(vlasnik_));
+    }
 
 private:
     ado::ConnectionParams p_;
@@ -355,6 +364,19 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 argumenti << "--no-owner";
             pokreni("pg_restore", argumenti + vlasnik.argumenti() + QStringList{"--dbname=" + nova, datoteka},
                     QStringLiteral("Vraćanje sigurnosne kopije"), &kao);
+            // The marks that transactions running on the copied server kept (a new header, an
+            // open path, a closed till day) name them by that server's transaction numbers: here
+            // the numbers mean nothing, and one this server has not reached yet fails the status
+            // check of every later save. None of those transactions runs here, so the tables of
+            // such marks (those with a transaction number column) are emptied.
+            ado::TADOConnection novaKaoVlasnik;
+            vlasnik.otvoriKaoVlasnik(novaKaoVlasnik);
+            novaKaoVlasnik.Execute(
+                "DO $$ DECLARE t regclass; BEGIN FOR t IN SELECT DISTINCT c.oid::regclass FROM pg_class c "
+                "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                "WHERE a.atttypid = 'pg_catalog.xid8'::regtype AND c.relkind IN ('r', 'p') "
+                "AND c.relnamespace NOT IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace) "
+                "LOOP EXECUTE format('TRUNCATE %s', t); END LOOP; END $$");
         }
         // The user administration as the set-up makes it, when this login may make it.
         if (jeSuperkorisnik(conn)) {

@@ -340,6 +340,45 @@ TEST_F(KopijaBaze, TheUsersOfADatabaseWithoutItsGroupStillLogInAfterTheRestore) 
         su.Execute("DROP ROLE " + ident(ime));
 }
 
+// A copy made on a server further along carries the marks its running transactions kept, under
+// that server's transaction numbers; restored here, a number this server has not reached yet would
+// fail every save's check of the marks ("transaction ID ... is in the future").
+TEST_F(KopijaBaze, MarksOfTheCopiedServersTransactionsDoNotStopTheFirstSave) {
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const ado::ConnectionParams korisnik = testsupport::suiteParams();
+    su.Execute(
+        "GRANT " +
+        ident("welmo_baza_" +
+              su.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = '" + baza + "'").toString()) +
+        " TO " + ident(korisnik.User));
+    testsupport::vlasnikVeze(*baza_).Execute(
+        "INSERT INTO welmo_putevi.NovaZaglavlja (Transakcija, Proces, Kljuc) VALUES "
+        "(CAST(CAST(pg_current_xact_id()::text::bigint + 100000000 AS text) AS xid8), 1, gen_random_uuid())");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka());
+    kopija.VratiKopiju(baza, datoteka());
+    EXPECT_EQ(conn()->ExecuteScalar("SELECT count(*) FROM welmo_putevi.NovaZaglavlja").toInt(), 0);
+    // The program user's first sales header in the restored database.
+    ado::ConnectionParams uBazu = korisnik;
+    uBazu.Database = baza;
+    ado::TADOConnection c;
+    c.Open(uBazu);
+    const QString ro =
+        c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kopija') RETURNING ID").toString();
+    const QString dok =
+        c.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi') RETURNING ID")
+            .toString();
+    EXPECT_NO_THROW(
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+                  "Datum, Broj) VALUES ('" +
+                  ro + "', '" + dok + "', '2026-12-21', 1)"));
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'")
+            .toInt(),
+        1);
+}
+
 TEST_F(KopijaBaze, RestoreKilledHalfWayLeavesTheOldDatabase) {
     SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, datoteka());
     promijeni();
