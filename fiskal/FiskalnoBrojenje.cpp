@@ -62,6 +62,22 @@ void spremiUzPonavljanje(ado::TADOConnection& conn, const Z& izvorno, Pokusaj po
     }
 }
 
+// The one spelling of a counter's lock key.
+QString kljucBrojaca(const QString& RadnaOrganizacijaID, const QString& DokumentFakturiranjaID,
+                     const QString& PoslovnaJedinicaID, bool Zakljucen, int godina) {
+    return QStringLiteral("fakturiranjezaglavlja.fiskalnibroj|") + guidText(RadnaOrganizacijaID) + "|" +
+           guidText(DokumentFakturiranjaID) + "|" + guidText(PoslovnaJedinicaID) + "|" +
+           QString::number(godina) + "|" + (Zakljucen ? "1" : "0");
+}
+
+// The keys of a counter that can number anything (empty or foreign keys count nothing).
+bool brojiviKljucevi(const QString& RadnaOrganizacijaID, const QString& DokumentFakturiranjaID,
+                     const QString& PoslovnaJedinicaID) {
+    return !DokumentFakturiranjaID.trimmed().isEmpty() && !PoslovnaJedinicaID.trimmed().isEmpty() &&
+           !guidLiteral(RadnaOrganizacijaID).isEmpty() && !guidLiteral(DokumentFakturiranjaID).isEmpty() &&
+           !guidLiteral(PoslovnaJedinicaID).isEmpty();
+}
+
 } // namespace
 
 void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
@@ -71,11 +87,40 @@ void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrga
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(:k, 0))"));
     q.Parameters.ParamByName(QStringLiteral("k"))
-        .SetValue(QStringLiteral("fakturiranjezaglavlja.fiskalnibroj|") + guidText(RadnaOrganizacijaID) +
-                  "|" + guidText(DokumentFakturiranjaID) + "|" + guidText(PoslovnaJedinicaID) + "|" +
-                  QString::number(godina) + "|" + (Zakljucen ? "1" : "0"));
+        .SetValue(
+            kljucBrojaca(RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID, Zakljucen, godina));
     q.Open();
     q.Close();
+}
+
+int ZakljucajIDohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                        const QString& DokumentFakturiranjaID,
+                                        const QString& PoslovnaJedinicaID, bool Zakljucen,
+                                        const QDate& danas) {
+    if (!brojiviKljucevi(RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID)) {
+        ZakljucajFiskalniBrojac(conn, RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID,
+                                Zakljucen, danas.year());
+        return 0;
+    }
+    // The server takes the lock and then reads in a statement of its own, so the read sees
+    // what the lock's previous holder committed.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT FiskalniBrojacZadnjiBroj(CAST(:k AS text), CAST(:ro AS uuid), CAST(:dok AS uuid), CAST(:pj AS"
+        " uuid), CAST(:godina AS integer), CAST(:zakljucen AS integer)) AS ZadnjiFiskalniBroj"));
+    q.Parameters.ParamByName(QStringLiteral("k"))
+        .SetValue(kljucBrojaca(RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID, Zakljucen,
+                               danas.year()));
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(guidText(RadnaOrganizacijaID));
+    q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(guidText(DokumentFakturiranjaID));
+    q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(guidText(PoslovnaJedinicaID));
+    q.Parameters.ParamByName(QStringLiteral("godina")).SetValue(danas.year());
+    q.Parameters.ParamByName(QStringLiteral("zakljucen")).SetValue(Zakljucen ? 1 : 0);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    q.Close();
+    return v.isNull() ? 0 : v.toInt();
 }
 
 int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
@@ -115,12 +160,13 @@ bool ZakljuciDokumentFiskalnimBrojem(ado::TADOConnection& conn, const QString& R
         if (z->Zakljucen)
             return true;
         z->DatumIzdavanja = sada;
-        if (conn.InTransaction())
-            ZakljucajFiskalniBrojac(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
-                                    z->PoslovnaJedinicaID, Zakljucen, sada.date().year());
-        z->FiskalniBroj = DohvatiZadnjiFiskalniBroj(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
-                                                    z->PoslovnaJedinicaID, Zakljucen, sada.date()) +
-                          1;
+        const int zadnji =
+            conn.InTransaction()
+                ? ZakljucajIDohvatiZadnjiFiskalniBroj(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
+                                                      z->PoslovnaJedinicaID, Zakljucen, sada.date())
+                : DohvatiZadnjiFiskalniBroj(conn, RadnaOrganizacijaID, z->DokumentFakturiranjaID,
+                                            z->PoslovnaJedinicaID, Zakljucen, sada.date());
+        z->FiskalniBroj = zadnji + 1;
         z->Zakljucen = Zakljucen;
     } else {
         z->DatumIzdavanja = z->Datum.isValid() ? QDateTime(z->Datum, QTime(0, 0)) : QDateTime();

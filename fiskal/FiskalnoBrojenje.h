@@ -44,6 +44,15 @@ void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrga
                              const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
                              bool Zakljucen, int godina);
 
+// The counter's lock (as ZakljucajFiskalniBrojac) and its highest number (as
+// DohvatiZadnjiFiskalniBroj for the year of danas) in one round trip; the number is read once
+// the lock is held, so it counts what the lock's previous holder committed. For use inside a
+// transaction.
+int ZakljucajIDohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                        const QString& DokumentFakturiranjaID,
+                                        const QString& PoslovnaJedinicaID, bool Zakljucen,
+                                        const QDate& danas = QDate::currentDate());
+
 // Applies the numbering rule to a header about to be saved; never posts. Always true.
 // Inside a transaction it first takes the counter's lock, which holds until the transaction
 // ends, so the header must be written in the same transaction (SpremiSFiskalnimBrojem).

@@ -255,6 +255,22 @@ void TKWFProgressOsnova::prikaziNaZaslonu() {
         lvObrada->scrollToItem(zadnji);
 }
 
+void TKWFProgressOsnova::setVisible(bool visible) {
+    // The request leaves as the dialog starts to show, while its window is made, polished and
+    // laid out; the worker's reports come through the event loop, so they reach a dialog that
+    // FormShow has already set up.
+    if (visible && !isVisible())
+        pokreniObradu();
+    QDialog::setVisible(visible);
+}
+
+void TKWFProgressOsnova::pokreniObradu() {
+    if (fObradaPokrenuta || !FiskalProcesor)
+        return;
+    fObradaPokrenuta = true;
+    FiskalProcesor->start();
+}
+
 void TKWFProgressOsnova::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!fPokrenut) {
@@ -296,8 +312,7 @@ void TKWFProgressOsnova::FormShow() {
     osvjeziOdbrojavanje();
     if (fOdgodaPrikaza)
         fPrikaz->start(KasnjenjePrikazaMs);
-    if (FiskalProcesor)
-        FiskalProcesor->start();
+    pokreniObradu();
 }
 
 void TKWFProgressOsnova::osvjeziOdbrojavanje() {

@@ -37,9 +37,9 @@ public:
 };
 
 // The modal progress dialog of one fiscal request: it creates the worker thread for the
-// request, starts it when shown, lists every status the worker reports, shows the answer
-// and closes itself TimeOutZatvaranja ms after a clean answer (or after any answer when
-// IgnorirajGreske is set). While no status arrives the dialog counts down TimeOutStatusa;
+// request, starts it as the dialog begins to show, lists every status the worker reports,
+// shows the answer and closes itself TimeOutZatvaranja ms after a clean answer (or after any
+// answer when IgnorirajGreske is set). While no status arrives the dialog counts down TimeOutStatusa;
 // when it runs out "Prekini" is offered, which closes the dialog without an answer (the
 // caller then sees an empty answer: no JIR, the receipt waits for subsequent delivery).
 // A worker still running when the dialog is gone delivers its events to nobody.
@@ -78,11 +78,14 @@ public:
     // The bar is red (a status was rejected or failed, or test mode).
     bool crvenaTraka() const { return fCrvenaTraka; }
     bool uspjeh() const { return fUspjeh; }
+    // Starts the worker as the dialog begins to show (a dialog answered without being shown
+    // sends nothing).
+    void setVisible(bool visible) override;
 
 protected:
     TKWFProgressOsnova(Vrsta vrsta, QWidget* owner);
     // Attaches the status handler and this kind's answer handler, then shows the dialog
-    // modally (through the dialog seam); the worker starts when the dialog is shown.
+    // modally (through the dialog seam); the worker starts as the dialog begins to show.
     int pokreni(TKWF* aKWF, TFiskalProcesor* procesor, const QString& brojTekst);
     // The answer of the kind arrived: shows it and decides the automatic close.
     void prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske, bool uspjesno,
@@ -96,6 +99,9 @@ protected:
 
 private:
     void FormShow();
+    // Starts the worker once.
+    void pokreniObradu();
+    bool fObradaPokrenuta = false;
     void OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek);
     void osvjeziOdbrojavanje();
     // Puts the dialog that has been running off screen on screen, where it would have stood.

@@ -6,7 +6,9 @@
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace fiskal;
 
@@ -138,6 +140,54 @@ TEST_F(FiskalnoBrojenje, EmptyOrForeignKeysCountNothing) {
     EXPECT_EQ(DohvatiZadnjiFiskalniBroj(conn, ro, "'; DROP TABLE FakturiranjeZaglavlja; --", pj, false), 0);
     EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, static_cast<ado::TDataSet*>(nullptr), false));
     EXPECT_TRUE(ZakljuciDokumentFiskalnimBrojem(conn, ro, static_cast<TFiskalnoZaglavlje*>(nullptr), false));
+    // Inside a transaction too, where the counter's lock comes with the read.
+    saveSafely(conn, ro, pj, dok, kMarch2026);
+    conn.BeginTrans();
+    TFiskalnoZaglavlje noUnitInTransaction = header(dok);
+    noUnitInTransaction.PoslovnaJedinicaID = "  ";
+    ZakljuciDokumentFiskalnimBrojem(conn, ro, &noUnitInTransaction, false, kMarch2026);
+    EXPECT_EQ(noUnitInTransaction.FiskalniBroj.toInt(), 1);
+    EXPECT_EQ(ZakljucajIDohvatiZadnjiFiskalniBroj(conn, ro, "'; DROP TABLE FakturiranjeZaglavlja; --", pj,
+                                                  false, kMarch2026.date()),
+              0);
+    EXPECT_EQ(ZakljucajIDohvatiZadnjiFiskalniBroj(conn, ro, dok, pj, false, kMarch2026.date()), 1);
+    conn.RollbackTrans();
+    EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 1);
+}
+
+// A workstation that waits for the counter's lock numbers after the number its holder committed
+// meanwhile: a read whose snapshot was taken before the wait would hand out that number again.
+TEST_F(FiskalnoBrojenje, TheNumberReadAfterTheLockCountsWhatItsHolderCommitted) {
+    saveSafely(conn, ro, pj, dok, kMarch2026);
+    auto holder = testsupport::newConnection();
+    auto waiter = testsupport::newConnection();
+    holder->BeginTrans();
+    TFiskalnoZaglavlje held = header(dok);
+    ZakljuciDokumentFiskalnimBrojem(*holder, ro, &held, false, kMarch2026);
+    ASSERT_EQ(held.FiskalniBroj.toInt(), 2);
+    holder->Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                    " DokumentFakturiranjaID, FiskalniBroj, Zakljucen, DatumIzdavanja) VALUES ('" +
+                    ro + "', '" + pj + "', '" + dok + "', 2, 0, '2026-03-01 10:00:00')");
+    const QString pid = waiter->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    int waited = 0;
+    std::thread t([&] {
+        waiter->BeginTrans();
+        TFiskalnoZaglavlje z = header(dok);
+        ZakljuciDokumentFiskalnimBrojem(*waiter, ro, &z, false, kMarch2026);
+        waited = z.FiskalniBroj.toInt();
+        waiter->RollbackTrans();
+    });
+    bool waits = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!waits && clock.elapsed() < 30000)
+        waits = conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                   " AND wait_event_type = 'Lock'")
+                    .toInt() == 1;
+    holder->CommitTrans();
+    t.join();
+    EXPECT_TRUE(waits);
+    EXPECT_EQ(waited, 3);
 }
 
 TEST_F(FiskalnoBrojenje, Before2026NumbersMirrorTheDocument) {

@@ -145,6 +145,44 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
     EXPECT_FALSE(FiskalizacijaRacunaUTijeku);
 }
 
+// The request leaves with a dialog that shows, once however often it is shown; a dialog answered
+// without being shown sends nothing.
+TEST(KWFProgress, TheRequestLeavesOnceAndOnlyWithADialogThatShows) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTimeOutZatvaranja(0);
+    const struct {
+        const char* naziv;
+        int prikaza;
+        size_t zahtjeva;
+    } slucajevi[] = {{"answered unseen", 0, 0}, {"shown", 1, 1}, {"shown again after its answer", 2, 1}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const size_t prije = fake.received().size();
+        {
+            TKWFProgressRacun dlg;
+            seam.onDialog([&](QDialog& d) {
+                for (int i = 0; i < s.prikaza; ++i) {
+                    d.show();
+                    cekaj(
+                        [&] {
+                            return statusi(*dlg.lvObrada).contains(QString::fromUtf8("Kraj transakcije"));
+                        },
+                        15000);
+                    d.hide();
+                }
+                return int(QDialog::Rejected);
+            });
+            dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+            EXPECT_EQ(dlg.RacunOdgovor.JIR.isEmpty(), s.zahtjeva == 0);
+        }
+        EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
+        EXPECT_EQ(fake.received().size() - prije, s.zahtjeva);
+    }
+}
+
 TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
     testsupport::ScriptedDialogs seam;
     Fake fake;
