@@ -688,7 +688,8 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
 // A saved document moves the stock of its goods in its unit and year as its kind says, once the
 // header and its lines are written: an output kind takes the quantities out (one line, and lines
 // of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
-// nothing.
+// nothing, lines without goods move nothing, and one line of goods after lines without any (and a
+// line of goods of no quantity, which moves nothing) moves its own.
 TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
     const QString otpremnice =
         conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnice', 1) "
@@ -718,6 +719,11 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
          {st(vijak, 2), st(QString(), 7), st(matica, 4), st(vijak, 1.5)},
          "Matica -4.0000, Vijak -3.5000"},
         {"a kind neither in nor out", racuni, {st(vijak, 5), st(matica, 1)}, ""},
+        {"lines without goods", otpremnice, {st(QString(), 2), st(QString(), 5)}, ""},
+        {"goods only in the last line, after lines without goods and goods of no quantity",
+         otpremnice,
+         {st(QString(), 2), st(matica, 0), st(QString(), 5), st(vijak, 2.5)},
+         "Vijak -2.5000"},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
