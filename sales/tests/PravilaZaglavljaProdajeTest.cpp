@@ -744,6 +744,26 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
     }
 }
 
+// The marks the database keeps of the headers each transaction inserted are cleared of ended
+// saves now and then, not kept for ever: after 150 saves, each its own transaction, fewer marks
+// remain than saves (a clearing comes by one transaction in eight, picked by a hash of its id: the
+// chance that none of the 150 clears is (7/8)^150, below one in a billion).
+TEST_F(ZaglavljaProdaje, MarksOfNewHeadersOfEndedSavesAreCleared) {
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM welmo_putevi.NovaZaglavlja");
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "test";
+    constexpr int kSpremanja = 150;
+    for (int i = 0; i < kSpremanja; ++i)
+        SpremiDokumentProdaje(conn, d, {});
+    const int oznake = testsupport::vlasnikVeze(conn)
+                           .ExecuteScalar("SELECT COUNT(*) FROM welmo_putevi.NovaZaglavlja")
+                           .toInt();
+    EXPECT_GE(oznake, 1);
+    EXPECT_LT(oznake, kSpremanja);
+}
+
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the
 // document is written (a NULL amount would leave the header's total at 0).
 TEST_F(ZaglavljaProdaje, ItemsWithoutFiniteAmountsAreRefusedBeforeAnyWrite) {
