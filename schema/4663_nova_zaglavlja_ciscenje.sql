@@ -8,12 +8,14 @@
 CREATE OR REPLACE FUNCTION welmo_putevi.OznaciNovaZaglavlja() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    IF (hashint8(pg_current_xact_id()::text::bigint) & 7) = 0
-       AND NOT EXISTS (SELECT 1 FROM welmo_putevi.NovaZaglavlja o WHERE o.Transakcija = pg_current_xact_id()) THEN
-        DELETE FROM welmo_putevi.NovaZaglavlja
-         WHERE ctid IN (SELECT o.ctid FROM welmo_putevi.NovaZaglavlja o
-                         WHERE pg_xact_status(o.Transakcija) IS DISTINCT FROM 'in progress'
-                         FOR UPDATE SKIP LOCKED);
+    -- (The pick alone first: an expression without a query costs no statement.)
+    IF (hashint8(pg_current_xact_id()::text::bigint) & 7) = 0 THEN
+        IF NOT EXISTS (SELECT 1 FROM welmo_putevi.NovaZaglavlja o WHERE o.Transakcija = pg_current_xact_id()) THEN
+            DELETE FROM welmo_putevi.NovaZaglavlja
+             WHERE ctid IN (SELECT o.ctid FROM welmo_putevi.NovaZaglavlja o
+                             WHERE pg_xact_status(o.Transakcija) IS DISTINCT FROM 'in progress'
+                             FOR UPDATE SKIP LOCKED);
+        END IF;
     END IF;
     INSERT INTO welmo_putevi.NovaZaglavlja (Transakcija, Proces, Kljuc)
     SELECT pg_current_xact_id(), pg_backend_pid(), n.ID FROM nova n WHERE n.ID IS NOT NULL
