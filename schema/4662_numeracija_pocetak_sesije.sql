@@ -2,9 +2,10 @@
 -- every request: the start of a session never changes, and reading it took a copy of every
 -- session's state (pg_stat_get_activity), on every save even with no other workstation about.
 -- The start is kept in a setting of the connection, as microseconds since the epoch beside the
--- process id it belongs to, and used only by that process: a value of another process, or none
--- (a new or reset connection, a transaction rolled back before it was kept), is read afresh. The
--- microseconds come back as the same instant whatever the connection's time zone or date style.
+-- process id it belongs to, and used only by that process: a value of another process, one that
+-- is no such number, or none (a new or reset connection, a transaction rolled back before it was
+-- kept), is read afresh. The microseconds come back as the same instant whatever the connection's
+-- time zone or date style.
 -- (The value is the connection's own to spoil, as are its rows of the numbers handed out, which
 -- its user may write; a spoiled start only gives up that connection's own number.)
 -- Other connections' sessions are still read afresh under the counter's lock, and only when the
@@ -23,7 +24,10 @@ BEGIN
     -- it ends, and a connection started since an earlier request of this transaction would look
     -- gone and lose its number.
     PERFORM pg_stat_clear_snapshot();
-    IF zapis IS NOT NULL AND split_part(zapis, ' ', 1) = ja::text AND split_part(zapis, ' ', 2) ~ '^-?[0-9]{1,18}$' THEN
+    -- (No sign and at most sixteen digits, as a session's start in microseconds since 1970 has:
+    -- a negative value could leave the range of a timestamp and fail the request instead of
+    -- being read afresh.)
+    IF zapis IS NOT NULL AND split_part(zapis, ' ', 1) = ja::text AND split_part(zapis, ' ', 2) ~ '^[0-9]{1,16}$' THEN
         pocetak := 'epoch'::timestamptz + split_part(zapis, ' ', 2)::bigint * interval '1 microsecond';
     ELSE
         SELECT a.backend_start INTO pocetak FROM pg_stat_get_activity(ja) a;

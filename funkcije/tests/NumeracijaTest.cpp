@@ -151,13 +151,15 @@ TEST_F(Numeracija, AConnectionThatStartedDuringAnotherOnesTransactionKeepsItsNum
 }
 
 // A connection keeps its number against a second one when it asks again after its own settings
-// changed: a start of its session kept for another process, or for none, is read afresh, and the
-// start it keeps is the same instant in another time zone and date style.
+// changed: a start of its session kept for another process, one that is no instant (also one a
+// timestamp cannot hold), or none, is read afresh, and the start it keeps is the same instant in
+// another time zone and date style.
 TEST_F(Numeracija, AConnectionKeepsItsNumberWhateverItsSettingsSay) {
     faktura(4, "2025-01-10");
     const char* postavke[] = {
         "SELECT set_config('welmo.pocetak_sesije', '1 0', false)",
         "SELECT set_config('welmo.pocetak_sesije', pg_backend_pid() || ' x', false)",
+        "SELECT set_config('welmo.pocetak_sesije', pg_backend_pid() || ' -999999999999999999', false)",
         "RESET welmo.pocetak_sesije",
         "SET TimeZone = 'Pacific/Chatham'; SET DateStyle = 'SQL, DMY'; SET IntervalStyle = 'iso_8601'",
     };
