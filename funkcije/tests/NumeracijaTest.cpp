@@ -150,6 +150,32 @@ TEST_F(Numeracija, AConnectionThatStartedDuringAnotherOnesTransactionKeepsItsNum
     EXPECT_EQ(DajSljedeciBrojDokumenta(conn, ro, dok, "Fakturiranje", pj, k2025, {}), 6);
 }
 
+// A connection keeps its number against a second one when it asks again after its own settings
+// changed: a start of its session kept for another process, one that is no instant (also one a
+// timestamp cannot hold), or none, is read afresh, and the start it keeps is the same instant in
+// another time zone and date style.
+TEST_F(Numeracija, AConnectionKeepsItsNumberWhateverItsSettingsSay) {
+    faktura(4, "2025-01-10");
+    const char* postavke[] = {
+        "SELECT set_config('welmo.pocetak_sesije', '1 0', false)",
+        "SELECT set_config('welmo.pocetak_sesije', pg_backend_pid() || ' x', false)",
+        "SELECT set_config('welmo.pocetak_sesije', pg_backend_pid() || ' -999999999999999999', false)",
+        "RESET welmo.pocetak_sesije",
+        "SET TimeZone = 'Pacific/Chatham'; SET DateStyle = 'SQL, DMY'; SET IntervalStyle = 'iso_8601'",
+    };
+    for (const char* postavka : postavke) {
+        SCOPED_TRACE(postavka);
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FunkcijeRezervacijeBrojeva");
+        auto prva = testsupport::newConnection();
+        EXPECT_EQ(DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, k2025, {}), 5);
+        prva->Execute(postavka);
+        EXPECT_EQ(DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, k2025, {}), 5);
+        EXPECT_EQ(DajSljedeciBrojDokumenta(*prva, ro, dok, "Fakturiranje", pj, k2025, {}), 5);
+        auto druga = testsupport::newConnection();
+        EXPECT_EQ(DajSljedeciBrojDokumenta(*druga, ro, dok, "Fakturiranje", pj, k2025, {}), 6);
+    }
+}
+
 TEST_F(Numeracija, TwentyConnectionsNumberingOneKindAtOnceGetNoDuplicate) {
     constexpr int kVeza = 20;
     constexpr int kPoVezi = 10;

@@ -247,6 +247,7 @@ TEST_F(Operacije, StornoNegatesToTheCentLinksAndMarksTheSourceByItsStatus) {
 // What the storno run leaves stays for the user who ran it (he may add sales documents, nothing
 // more): the cancelled source, open or closed before, keeps its lines and its "S", and the storno
 // document is not deleted nor its quantities changed; the storno's own price stays his to write.
+// The database's owner may add lines to both.
 TEST_F(Operacije, AStornoLeavesTheCancelledSourceAndItsStornoAsItWroteThem) {
     const QString storniran = "Dokument se ne može mijenjati jer je storniran.";
     const QString storno_ = "Storno dokument se ne može brisati ni mijenjati dok je dokument koji stornira "
@@ -293,6 +294,19 @@ TEST_F(Operacije, AStornoLeavesTheCancelledSourceAndItsStornoAsItWroteThem) {
                         "FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                         lit(izvor.id)),
                   "3.0000×10.000000 1.0000×2.000000");
+        // The database's owner may still add lines with a quantity to both, refused above to the user.
+        auto& vlasnik = testsupport::vlasnikVeze(db());
+        for (const QString& id : {izvor.id, r.id}) {
+            vlasnik.Execute(
+                "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
+                lit(id) + ", 9, 1)");
+        }
+        EXPECT_EQ(tekst("SELECT string_agg(CAST(count AS text), ' ' ORDER BY z) FROM (SELECT ZaglavljeID = " +
+                        lit(izvor.id) +
+                        " AS z, COUNT(*) FROM FakturiranjeStavke WHERE RedniBroj = 9 AND "
+                        "ZaglavljeID IN (" +
+                        lit(izvor.id) + ", " + lit(r.id) + ") GROUP BY 1) x"),
+                  "1 1");
     }
 }
 

@@ -688,7 +688,8 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
 // A saved document moves the stock of its goods in its unit and year as its kind says, once the
 // header and its lines are written: an output kind takes the quantities out (one line, and lines
 // of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
-// nothing.
+// nothing, lines without goods move nothing, and one line of goods after lines without any (and a
+// line of goods of no quantity, which moves nothing) moves its own.
 TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
     const QString otpremnice =
         conn.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Izlazni) VALUES ('Otpremnice', 1) "
@@ -718,6 +719,11 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
          {st(vijak, 2), st(QString(), 7), st(matica, 4), st(vijak, 1.5)},
          "Matica -4.0000, Vijak -3.5000"},
         {"a kind neither in nor out", racuni, {st(vijak, 5), st(matica, 1)}, ""},
+        {"lines without goods", otpremnice, {st(QString(), 2), st(QString(), 5)}, ""},
+        {"goods only in the last line, after lines without goods and goods of no quantity",
+         otpremnice,
+         {st(QString(), 2), st(matica, 0), st(QString(), 5), st(vijak, 2.5)},
+         "Vijak -2.5000"},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -736,6 +742,26 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
                 .toStdString(),
             c.stanje);
     }
+}
+
+// The marks the database keeps of the headers each transaction inserted are cleared of ended
+// saves now and then, not kept for ever: after 150 saves, each its own transaction, fewer marks
+// remain than saves (a clearing comes by one transaction in eight, picked by a hash of its id: the
+// chance that none of the 150 clears is (7/8)^150, below one in a billion).
+TEST_F(ZaglavljaProdaje, MarksOfNewHeadersOfEndedSavesAreCleared) {
+    testsupport::vlasnikVeze(conn).Execute("DELETE FROM welmo_putevi.NovaZaglavlja");
+    NoviDokumentProdaje d;
+    d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
+    d.poslovniPartnerID = partner;
+    d.korisnik = "test";
+    constexpr int kSpremanja = 150;
+    for (int i = 0; i < kSpremanja; ++i)
+        SpremiDokumentProdaje(conn, d, {});
+    const int oznake = testsupport::vlasnikVeze(conn)
+                           .ExecuteScalar("SELECT COUNT(*) FROM welmo_putevi.NovaZaglavlja")
+                           .toInt();
+    EXPECT_GE(oznake, 1);
+    EXPECT_LT(oznake, kSpremanja);
 }
 
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the

@@ -418,6 +418,37 @@ TEST_F(ZastiteBaze, TheIssuingTransactionWritesTheLinesAndNoLaterOne) {
               "25.0000 25.0000 true");
 }
 
+// A new sales header gets the transaction of its issue from the database alone: with a protective
+// code or an identifier it is the inserting transaction, whatever the client wrote in its place;
+// without one (none, or blank) there is none, also when the client wrote one.
+TEST_F(ZastiteBaze, ANewSalesHeaderGetsItsIssuingTransactionFromTheDatabaseOnly) {
+    auto blagajnik = kao(kZBlagajnik);
+    const struct {
+        const char* stupci; // the inserted columns' values: protective code, identifier, transaction
+        const char* izdan;  // "-" none, "ova" the inserting transaction
+    } slucajevi[] = {
+        {"NULL, NULL, NULL", "-"},     {"NULL, NULL, 1", "-"},      {"'  ', ' ', 1", "-"},
+        {"'e5f6', NULL, NULL", "ova"}, {"NULL, 'jir-2', 1", "ova"}, {"'e5f6', 'jir-2', 1", "ova"},
+    };
+    int broj = 100;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.stupci);
+        blagajnik->BeginTrans();
+        EXPECT_EQ(
+            blagajnik
+                ->ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (Broj, FisZastitniKodIzdavatelja, FisJIR, "
+                                "IzdanUTransakciji) VALUES (" +
+                                QString::number(++broj) + ", " + c.stupci +
+                                ") RETURNING CASE WHEN IzdanUTransakciji IS NULL THEN '-' WHEN "
+                                "IzdanUTransakciji = pg_current_xact_id()::text::bigint THEN 'ova' ELSE "
+                                "IzdanUTransakciji::text END")
+                .toString()
+                .toStdString(),
+            c.izdan);
+        blagajnik->RollbackTrans();
+    }
+}
+
 // A fiscalized sales document names the kept column it refuses to change (the first of number,
 // date, entity, unit, kind and fiscal total), refuses its deletion and stays as it was; the
 // transaction that fiscalizes a document may still finish it, and a blank identifier is no
