@@ -551,15 +551,16 @@ PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const
     // also when there is no item row to recapitulate.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT d.Popust1 AS PopustZaglavlja1, d.Popust2 AS PopustZaglavlja2, d.Provizija AS "
-                  "ProvizijaZaglavlja, "
-                  "f.* FROM (SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
-                  "numeric(19,4)), 0) "
-                  "AS Popust2, ISNULL(CAST(:prov AS numeric(19,4)), 0) AS Provizija) d "
-                  "LEFT JOIN LATERAL FiskalniRacunStavkeProdaje(CAST(:pj AS uuid), ARRAY(SELECT s FROM "
-                  "json_populate_recordset(NULL::FakturiranjeStavke, CAST(:stavke AS json)) s)) WITH "
-                  "ORDINALITY f ON true "
-                  "ORDER BY f.ordinality");
+    q.SQL.SetText(
+        "SELECT d.Popust1 AS PopustZaglavlja1, d.Popust2 AS PopustZaglavlja2, d.Provizija AS "
+        "ProvizijaZaglavlja, "
+        "f.* FROM (SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
+        "numeric(19,4)), 0) "
+        "AS Popust2, ISNULL(CAST(:prov AS numeric(19,4)), 0) AS Provizija) d "
+        "LEFT JOIN LATERAL FiskalniRacunStavkeProdaje(CAST(:pj AS uuid), ARRAY(SELECT s FROM "
+        "json_populate_recordset(NULL::FakturiranjeStavkeZaRekapitulaciju, CAST(:stavke AS json)) s)) WITH "
+        "ORDINALITY f ON true "
+        "ORDER BY f.ordinality");
     q.Parameters.ParamByName("p1").SetValue(upisani.popust1);
     q.Parameters.ParamByName("p2").SetValue(upisani.popust2);
     q.Parameters.ParamByName("prov").SetValue(upisani.provizija);

@@ -82,9 +82,9 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& Zag
                                    const PopustiZaglavlja& popusti, recRekapitulacijaRacuna& rekapitulacija);
 
 // The recapitulation of a sales document's items before they are stored: `stavke` is a JSON array
-// of the rows as the save writes them, keyed by FakturiranjeStavke's column names (each value read
-// by its column's type, as the insert stores it), `poslovnaJedinicaID` the header's unit and
-// `upisani` the discounts as typed. Gives back those discounts as the header's columns store them,
+// of the rows as the save writes them, keyed as FakturiranjeStavkeZaRekapitulaciju names its
+// columns (each value read by its column's type, as the insert stores it), `poslovnaJedinicaID` the header's
+// unit and `upisani` the discounts as typed. Gives back those discounts as the header's columns store them,
 // which the recapitulation is taken with. A failed read throws.
 PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
                                                 const QByteArray& stavke, const PopustiZaglavlja& upisani,

@@ -1,9 +1,18 @@
+-- The values of a sales item its recapitulation reads, under the keys of the items' JSON a save
+-- writes: a row type whose columns keep the types of the items' own columns (a view that never
+-- has a row, used only for its type), so that a value read into it is what the item stores.
+CREATE OR REPLACE VIEW FakturiranjeStavkeZaRekapitulaciju AS
+SELECT S.RedniBroj AS rb, S.RobaID AS roba, S.NamjenaID AS namjena, S.PorezNaDodanuVrijednostPosto AS v,
+    S.PorezNaPotrosnjuPosto AS p, S.PovratnaNaknadaIznos AS ni, S.IzlazniIznos AS i
+FROM FakturiranjeStavke S WHERE false;
+
 -- The sales items' rows for their tax recapitulation from a set of item rows (the stored items
 -- of a document, or the rows a save is about to store, each value already of its column's type),
 -- with the business unit whose rules decide which items are summed net. A document without a
 -- unit has no rows, as before. FiskalniRacunStavke reads a stored sales document through it, so
 -- the rule has one copy.
-CREATE OR REPLACE FUNCTION FiskalniRacunStavkeProdaje(pPoslovnaJedinicaID uuid, pStavke FakturiranjeStavke[])
+CREATE OR REPLACE FUNCTION FiskalniRacunStavkeProdaje(pPoslovnaJedinicaID uuid,
+    pStavke FakturiranjeStavkeZaRekapitulaciju[])
 RETURNS TABLE (
     PDVPosto numeric,
     PorezNaPotrosnjuPosto numeric,
@@ -31,10 +40,10 @@ RETURNS TABLE (
     Neto boolean,
     VrstaNeoporezivog integer)
 LANGUAGE sql STABLE AS $$
-    SELECT isnull(S.PorezNaDodanuVrijednostPosto, 0)::numeric,
-        isnull(S.PorezNaPotrosnjuPosto, 0)::numeric,
-        isnull(S.PovratnaNaknadaIznos, 0)::numeric,
-        isnull(S.IzlazniIznos, 0)::numeric,
+    SELECT isnull(S.v, 0)::numeric,
+        isnull(S.p, 0)::numeric,
+        isnull(S.ni, 0)::numeric,
+        isnull(S.i, 0)::numeric,
         isnull(N.Oporezivo, 0) = 1,
         isnull(R.FiskalizacijaOslobodenoPlacanjaPDVa, 0) = 1,
         isnull(R.FiskalizacijaPosebanPostupakOporezivanjaMarze, 0) = 1,
@@ -52,11 +61,11 @@ LANGUAGE sql STABLE AS $$
         isnull(R.StopaPosebnogPoreza3, 0)::numeric,
         isnull(R.OsnovicaPosebnogPoreza3, 0)::numeric,
         isnull(R.IznosPosebnogPoreza3, 0)::numeric,
-        (CASE WHEN isnull(S.PorezNaPotrosnjuPosto, 0) = 0 THEN 0 ELSE isnull(S.IzlazniIznos, 0)
-            / (1 + isnull(S.PorezNaDodanuVrijednostPosto, 0) / 100 + S.PorezNaPotrosnjuPosto / 100) END)::numeric,
-        (CASE WHEN isnull(S.PorezNaPotrosnjuPosto, 0) = 0 THEN 0 ELSE isnull(S.IzlazniIznos, 0)
-            / (1 + isnull(S.PorezNaDodanuVrijednostPosto, 0) / 100 + S.PorezNaPotrosnjuPosto / 100) / 100
-            * S.PorezNaPotrosnjuPosto END)::numeric,
+        (CASE WHEN isnull(S.p, 0) = 0 THEN 0 ELSE isnull(S.i, 0)
+            / (1 + isnull(S.v, 0) / 100 + S.p / 100) END)::numeric,
+        (CASE WHEN isnull(S.p, 0) = 0 THEN 0 ELSE isnull(S.i, 0)
+            / (1 + isnull(S.v, 0) / 100 + S.p / 100) / 100
+            * S.p END)::numeric,
         StavkaBezPdvaPoPravilu(N.PorezUCijeni, PJ.PorezNaPotrosnju, PJ.PoCijeniSaPDVom,
             PJ.OsnovnaCijenaNaDvijeDecimale, R.Predujam),
         CASE WHEN isnull(R.TuristickaPristojba, 0) = 1 THEN 5
@@ -68,10 +77,10 @@ LANGUAGE sql STABLE AS $$
             WHEN isnull(R.FiskalizacijaPosebanPostupakKolekcionarskiPredmeti, 0) = 1 THEN 4
             ELSE 0 END
     FROM unnest(pStavke) WITH ORDINALITY S
-    LEFT JOIN FakturiranjeRoba R ON R.ID = S.RobaID
-    LEFT JOIN FakturiranjeNamjene N ON N.ID = S.NamjenaID
+    LEFT JOIN FakturiranjeRoba R ON R.ID = S.roba
+    LEFT JOIN FakturiranjeNamjene N ON N.ID = S.namjena
     JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = pPoslovnaJedinicaID
-    ORDER BY S.RedniBroj, S.ordinality
+    ORDER BY S.rb, S.ordinality
 $$;
 
 -- The items of a receipt for its tax recapitulation (the till's items read here, a sales
@@ -155,7 +164,10 @@ BEGIN
         RETURN QUERY
         SELECT * FROM FiskalniRacunStavkeProdaje(
             (SELECT Z.PoslovnaJedinicaID FROM FakturiranjeZaglavlja Z WHERE Z.ID = pID),
-            ARRAY(SELECT S FROM FakturiranjeStavke S WHERE S.ZaglavljeID = pID ORDER BY S.RedniBroj));
+            ARRAY(SELECT CAST(ROW(S.RedniBroj, S.RobaID, S.NamjenaID, S.PorezNaDodanuVrijednostPosto,
+                    S.PorezNaPotrosnjuPosto, S.PovratnaNaknadaIznos, S.IzlazniIznos)
+                AS FakturiranjeStavkeZaRekapitulaciju)
+                FROM FakturiranjeStavke S WHERE S.ZaglavljeID = pID ORDER BY S.RedniBroj));
     END IF;
 END
 $$;

@@ -73,8 +73,8 @@ void cijena(QByteArray& json, const char* ime, long double x) {
 }
 
 // The items computed forward, as the JSON array the save's statement and the recapitulation
-// before it read: keyed by the lines' column names, so that the recapitulation reads each value
-// by its column's type as the insert stores it.
+// before it read (the keys the row type FakturiranjeStavkeZaRekapitulaciju names, so that the
+// recapitulation reads each value by its column's type, as the insert stores it).
 QByteArray jsonStavki(const QList<NovaStavkaProdaje>& stavke) {
     QByteArray redovi;
     redovi.reserve(static_cast<qsizetype>(stavke.size()) * 320);
@@ -96,21 +96,21 @@ QByteArray jsonStavki(const QList<NovaStavkaProdaje>& stavke) {
                         .toStdString());
         if (i > 0)
             redovi += ',';
-        redovi += "{\"rednibroj\":" + QByteArray::number(i + 1);
-        tekst(redovi, "robaid", st.robaID, true);
-        tekst(redovi, "robanaziv", st.robaNaziv, false);
-        tekst(redovi, "namjenaid", st.namjenaID, true);
-        tekst(redovi, "poreznadodanuvrijednostid", st.porezNaDodanuVrijednostID, true);
-        broj(redovi, "izlaznakolicina", o.s.Q);
-        cijena(redovi, "izlaznacijena", o.s.C);
-        cijena(redovi, "izlaznirabatposto", o.s.R);
-        cijena(redovi, "izlaznirabatcijena", o.s.RC);
-        broj(redovi, "izlaznirabatiznos", o.s.RI);
-        broj(redovi, "poreznadodanuvrijednostposto", o.s.V);
-        cijena(redovi, "poreznapotrosnjuposto", o.s.P);
-        broj(redovi, "povratnanaknadacijena", o.s.N);
-        broj(redovi, "povratnanaknadaiznos", o.s.NI);
-        broj(redovi, "izlazniiznos", o.s.I);
+        redovi += "{\"rb\":" + QByteArray::number(i + 1);
+        tekst(redovi, "roba", st.robaID, true);
+        tekst(redovi, "naziv", st.robaNaziv, false);
+        tekst(redovi, "namjena", st.namjenaID, true);
+        tekst(redovi, "pdv", st.porezNaDodanuVrijednostID, true);
+        broj(redovi, "q", o.s.Q);
+        cijena(redovi, "c", o.s.C);
+        cijena(redovi, "rp", o.s.R);
+        cijena(redovi, "rc", o.s.RC);
+        broj(redovi, "ri", o.s.RI);
+        broj(redovi, "v", o.s.V);
+        cijena(redovi, "p", o.s.P);
+        broj(redovi, "nc", o.s.N);
+        broj(redovi, "ni", o.s.NI);
+        broj(redovi, "i", o.s.I);
         redovi += '}';
     }
     redovi += ']';
@@ -180,17 +180,12 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                 "PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, "
                 "UpdateUser, InsertTime, UpdateTime, InsertServer) "
-                "SELECT k.ID, x.rednibroj, x.robaid, x.robanaziv, x.namjenaid, x.poreznadodanuvrijednostid, "
-                "x.izlaznakolicina, x.izlaznacijena, x.izlaznirabatposto, x.izlaznirabatcijena, "
-                "x.izlaznirabatiznos, x.poreznadodanuvrijednostposto, x.poreznapotrosnjuposto, "
-                "x.povratnanaknadacijena, x.povratnanaknadaiznos, x.izlazniiznos, x.izlaznakolicina, "
-                ":korisnik, :korisnik, :sada, :sada, n.naziv FROM k "
+                "SELECT k.ID, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
+                "x.nc, x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, n.naziv FROM k "
                 // json, not jsonb: the rows are read once, in order, without sorting their keys.
-                "CROSS JOIN json_to_recordset(CAST(:stavke AS json)) AS x(rednibroj integer, robaid uuid, "
-                "robanaziv text, namjenaid uuid, poreznadodanuvrijednostid uuid, izlaznakolicina numeric, "
-                "izlaznacijena numeric, izlaznirabatposto numeric, izlaznirabatcijena numeric, "
-                "izlaznirabatiznos numeric, poreznadodanuvrijednostposto numeric, poreznapotrosnjuposto "
-                "numeric, povratnanaknadacijena numeric, povratnanaknadaiznos numeric, izlazniiznos numeric) "
+                "CROSS JOIN json_to_recordset(CAST(:stavke AS json)) AS x(rb integer, roba uuid, naziv text, "
+                "namjena uuid, pdv uuid, q numeric, c numeric, rp numeric, rc numeric, ri numeric, "
+                "v numeric, p numeric, nc numeric, ni numeric, i numeric) "
                 // The server's name read once for all lines (OFFSET 0 keeps the planner from
                 // pulling the call up into every line): the lines come with every entry value,
                 // so the database's per-line fill-in does not run for them.
