@@ -551,16 +551,17 @@ PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const
     // also when there is no item row to recapitulate.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        "SELECT d.Popust1 AS PopustZaglavlja1, d.Popust2 AS PopustZaglavlja2, d.Provizija AS "
-        "ProvizijaZaglavlja, "
-        "f.* FROM (SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
-        "numeric(19,4)), 0) "
-        "AS Popust2, ISNULL(CAST(:prov AS numeric(19,4)), 0) AS Provizija) d "
-        "LEFT JOIN LATERAL FiskalniRacunStavkeProdaje(CAST(:pj AS uuid), ARRAY(SELECT s FROM "
-        "json_populate_recordset(NULL::FakturiranjeStavkeZaRekapitulaciju, CAST(:stavke AS json)) s)) WITH "
-        "ORDINALITY f ON true "
-        "ORDER BY f.ordinality");
+    q.SQL.SetText("SELECT d.Popust1 AS PopustZaglavlja1, d.Popust2 AS PopustZaglavlja2, d.Provizija AS "
+                  "ProvizijaZaglavlja, "
+                  "f.* FROM (SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
+                  "numeric(19,4)), 0) "
+                  "AS Popust2, ISNULL(CAST(:prov AS numeric(19,4)), 0) AS Provizija) d "
+                  // The rows as a column, not a sub-select in the call, so that the server takes the
+                  // function's query into this one (planned once for the prepared statement).
+                  "CROSS JOIN (SELECT array_agg(s) AS Redovi FROM json_populate_recordset("
+                  "NULL::FakturiranjeStavkeZaRekapitulaciju, CAST(:stavke AS json)) s) x "
+                  "LEFT JOIN LATERAL FiskalniRacunStavkeProdaje(CAST(:pj AS uuid), x.Redovi) f ON true "
+                  "ORDER BY f.RedniBroj");
     q.Parameters.ParamByName("p1").SetValue(upisani.popust1);
     q.Parameters.ParamByName("p2").SetValue(upisani.popust2);
     q.Parameters.ParamByName("prov").SetValue(upisani.provizija);
@@ -571,7 +572,7 @@ PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const
     const PopustiZaglavlja spremljeni{q.FieldByName("PopustZaglavlja1").AsFloat(),
                                       q.FieldByName("PopustZaglavlja2").AsFloat(),
                                       q.FieldByName("ProvizijaZaglavlja").AsFloat()};
-    if (q.FieldByName("ordinality").IsNull())
+    if (q.FieldByName("Oporezivo").IsNull()) // no item row (a document without a unit)
         q.Next();
     zbrojiRekapitulaciju(q, PopustiDokumenta(spremljeni.popust1, spremljeni.popust2, spremljeni.provizija),
                          rek);
