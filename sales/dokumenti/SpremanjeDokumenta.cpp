@@ -138,7 +138,9 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
         if (spremljeni.popust1 != 0 || spremljeni.popust2 != 0 || spremljeni.provizija != 0)
             poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
     }
-    framework::UTransakciji(conn, [&] {
+    // Header and items are one statement, atomic on its own: no transaction of its own around it
+    // (one round trip less; inside the caller's transaction it is part of that one).
+    {
         // The next number under the counter's lock is taken by the header's own statement (the
         // numbering function of every other path, one round trip less).
         const funkcije::BrojacProdaje brojac =
@@ -225,7 +227,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
         rezultat.id = zaglavlje.FieldByName("ID").AsString();
         rezultat.broj = zaglavlje.FieldByName("Broj").AsInteger();
         rezultat.iznos = zaglavlje.FieldByName("Iznos").AsFloat();
-    });
+    }
     return rezultat;
 }
 
