@@ -572,7 +572,7 @@ PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const
     const PopustiZaglavlja spremljeni{q.FieldByName("PopustZaglavlja1").AsFloat(),
                                       q.FieldByName("PopustZaglavlja2").AsFloat(),
                                       q.FieldByName("ProvizijaZaglavlja").AsFloat()};
-    if (q.FieldByName("Oporezivo").IsNull()) // no item row (a document without a unit)
+    if (q.FieldByName("Oporezivo").IsNull()) // no item row (no items)
         q.Next();
     zbrojiRekapitulaciju(q, PopustiDokumenta(spremljeni.popust1, spremljeni.popust2, spremljeni.provizija),
                          rek);

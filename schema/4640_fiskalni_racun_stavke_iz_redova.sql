@@ -9,8 +9,10 @@ FROM FakturiranjeStavke S WHERE false;
 -- The sales items' rows for their tax recapitulation from a set of item rows (the stored items
 -- of a document, or the rows a save is about to store, each value already of its column's type),
 -- with the business unit whose rules decide which items are summed net. A document without a
--- unit has no rows, as before. FiskalniRacunStavke reads a stored sales document through it, so
--- the rule has one copy.
+-- unit (an invoice made from a work order that has none) keeps all of its items: none of a
+-- unit's own rules (consumption tax, prices with VAT, 4-decimal amounts) apply to it, as its
+-- items were computed and as its total without document discounts is summed. FiskalniRacunStavke
+-- reads a stored sales document through it, so the rule has one copy.
 CREATE OR REPLACE FUNCTION FiskalniRacunStavkeProdaje(pPoslovnaJedinicaID uuid,
     pStavke FakturiranjeStavkeZaRekapitulaciju[])
 RETURNS TABLE (
@@ -81,7 +83,7 @@ LANGUAGE sql STABLE AS $$
         FROM unnest(pStavke) WITH ORDINALITY S
         LEFT JOIN FakturiranjeRoba R ON R.ID = S.roba
         LEFT JOIN FakturiranjeNamjene N ON N.ID = S.namjena
-        JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = pPoslovnaJedinicaID
+        LEFT JOIN FakturiranjePoslovneJedinice PJ ON PJ.ID = pPoslovnaJedinicaID
         ORDER BY S.rb, S.ordinality
 $$;
 

@@ -695,7 +695,10 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
 // unit that charges consumption tax a line of 14.00 at 25 % and 3 % is 17.92 (base 14.00, tax
 // 0.42, VAT 3.50); lines of such a unit are summed by their stored amounts (59.56), and with the
 // discounts the 25 % row of 22.64 becomes 18.97 with VAT 4.74 and the tax 0.42 becomes 0.35:
-// 18.97 + 4.74 + 17.39 + 2.26 + 6.20 + 0.35 = 49.91.
+// 18.97 + 4.74 + 17.39 + 2.26 + 6.20 + 0.35 = 49.91. A document without a business unit (an
+// invoice made from a work order that has none) has none of a unit's own rules: the same items
+// total 41.64, and 34.90 after the discounts. Refreshing the saved header (by its stored items)
+// finds nothing to change.
 TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems) {
     const auto namjena = [this](const char* naziv, int oporezivo) {
         return conn
@@ -725,24 +728,27 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
     const char* redovi = "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000";
     const struct {
         const char* opis;
-        bool jedinicaSPorezomNaPotrosnju, partner;
+        bool jedinicaSPorezomNaPotrosnju, bezJedinice, partner;
         long double popust1, popust2, provizija;
         const char *redovi, *ukupno;
         QVariant naziv;
     } slucajevi[] = {
-        {"both discounts and a commission, another name typed", false, true, 10, 5, 2, redovi, "34.9000",
-         QString("Kupac d.d.")},
-        {"no discounts, no partner", false, false, 0, 0, 0, redovi, "41.6400", QVariant()},
-        {"a consumption tax with the discounts", true, true, 10, 5, 2,
+        {"both discounts and a commission, another name typed", false, false, true, 10, 5, 2, redovi,
+         "34.9000", QString("Kupac d.d.")},
+        {"no discounts, no partner", false, false, false, 0, 0, 0, redovi, "41.6400", QVariant()},
+        {"a consumption tax with the discounts", true, false, true, 10, 5, 2,
          "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000; 14.000000 17.9200", "49.9100",
          QString("Kupac d.d.")},
-        {"a consumption tax without discounts", true, false, 0, 0, 0,
+        {"a consumption tax without discounts", true, false, false, 0, 0, 0,
          "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000; 14.000000 17.9200", "59.5600", QVariant()},
+        {"no unit, with the discounts", false, true, true, 10, 5, 2, redovi, "34.9000",
+         QString("Kupac d.d.")},
+        {"no unit, no discounts", false, true, false, 0, 0, 0, redovi, "41.6400", QVariant()},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         NoviDokumentProdaje d = racunSPopustima({2025, 8, 1}, c.popust1, c.popust2, c.provizija);
-        d.kljuc.poslovnaJedinicaID = c.jedinicaSPorezomNaPotrosnju ? pj2 : pj;
+        d.kljuc.poslovnaJedinicaID = c.bezJedinice ? QString() : c.jedinicaSPorezomNaPotrosnju ? pj2 : pj;
         d.poslovniPartnerID = c.partner ? partner : QString();
         d.poslovniPartner = "Upisano ime";
         QList<NovaStavkaProdaje> sve = stavke;
@@ -765,6 +771,7 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
         EXPECT_EQ(q.FieldByName("Ukupno").AsString().toStdString(), c.ukupno);
         EXPECT_EQ(q.FieldByName("PoslovniPartner").Value(), c.naziv);
         EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 4).toStdString(), c.ukupno);
+        EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
     }
 }
 
