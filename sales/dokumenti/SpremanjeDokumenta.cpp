@@ -126,7 +126,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
     // (PravilaZaglavljaProdaje::OsvjeziZaglavlje) would make them right after: the name of the
     // partner as the register holds it (none without a partner), and the total of the items, by
     // the recapitulation of the rows about to be stored when the header has document discounts.
-    // The recapitulation is read before the transaction; a refused read writes nothing.
+    // The recapitulation is read before the statement; a refused read writes nothing.
     QString poRedovima;
     if (!stavke.isEmpty() && (d.popust1 != 0 || d.popust2 != 0 || d.provizija != 0)) {
         funkcije::recRekapitulacijaRacuna rek;
