@@ -109,7 +109,11 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
             conn.Execute(QString("INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (%1, '%2')")
                              .arg(s.number)
                              .arg(QString(s.name).replace('\'', "''")));
-            conn.Execute(QString("UPDATE PostavkeOpce SET VerzijaSheme = %1").arg(s.number));
+            // A database that took a later script first (a branch's scripts met in another
+            // order) keeps the highest number it has.
+            conn.Execute(
+                QString("UPDATE PostavkeOpce SET VerzijaSheme = GREATEST(coalesce(VerzijaSheme, 0), %1)")
+                    .arg(s.number));
             conn.CommitTrans();
         } catch (const ado::EDatabaseError& e) {
             conn.RollbackTrans();

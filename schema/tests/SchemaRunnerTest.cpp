@@ -97,6 +97,20 @@ TEST_F(EmptyDatabase, FailingScriptLeavesNothingAndStops) {
     EXPECT_FALSE(conn.InTransaction());
 }
 
+// A script numbered below one the database already took (two lines of work that met in another
+// order) is applied, and the stored version stays the highest taken.
+TEST_F(EmptyDatabase, AnEarlierNumberAppliedLaterKeepsTheHighestVersion) {
+    schema::applyBundled(conn);
+    const int before = schema::schemaVersion(conn);
+    schema::applyScripts(conn, {{before + 2, "9002_kasnija.sql", "CREATE TABLE Kasnija (ID int)"}});
+    const QStringList applied =
+        schema::applyScripts(conn, {{before + 1, "9001_ranija.sql", "CREATE TABLE Ranija (ID int)"},
+                                    {before + 2, "9002_kasnija.sql", "CREATE TABLE Kasnija (ID int)"}});
+    EXPECT_EQ(applied, QStringList{"9001_ranija.sql"});
+    EXPECT_EQ(conn.ExecuteScalar("SELECT to_regclass('ranija') IS NOT NULL").toString(), "t");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT VerzijaSheme FROM PostavkeOpce").toInt(), before + 2);
+}
+
 // Money, prices, quantities, rebates and rates are exact decimals: a double rounds amounts in
 // binary and keeps NaN. What may stay a double is physical data and print layout.
 TEST(SchemaScripts, MoneyAndQuantityColumnsAreDecimal) {
