@@ -388,29 +388,11 @@ PromatracFiskalizacije& promatracFiskalizacije() {
 
 namespace {
 
-void rekapitulacija(ado::TADOConnection& conn, const QString& prefiks, const QString& ZaglavljeID,
-                    const PopustiZaglavlja* poznati, recRekapitulacijaRacuna& rek) {
-    const bool pos = prefiks == QLatin1String("POSBlagajna");
+// The recapitulation summed from the rows of FiskalniRacunStavke / FiskalniRacunStavkeProdaje
+// left in q from its current row on, with the document discounts given.
+void zbrojiRekapitulaciju(ado::TADOQuery& q, PopustiDokumenta popusti, recRekapitulacijaRacuna& rek) {
     rek.IznosOslobPdv = rek.IznosMarza = rek.IznosNePodlOpor = 0;
     rek.IznosPopusta = rek.IznosPrijePopusta = rek.IzlazniIznos = rek.NeoporezivaOsnovica = 0;
-    const QUuid kljuc = QUuid::fromString(ZaglavljeID.trimmed());
-    if (kljuc.isNull())
-        return;
-    const QString id = kljuc.toString(QUuid::WithoutBraces);
-    // The items as FiskalniRacunStavke (schema) reads them; the key goes as a parameter, so the
-    // connection keeps the statement prepared for every document.
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText("SELECT * FROM FiskalniRacunStavke(" + QString(pos ? "true" : "false") +
-                  ", CAST(:id AS uuid))");
-    q.Parameters.ParamByName("id").SetValue(id);
-    try {
-        q.Open();
-    } catch (const std::exception& e) {
-        framework::ShowMessage("Neuspio dohvat " + tablica(pos, "") + "Stavke za zaglavlje [" + ZaglavljeID +
-                               "]." + kNL + kNL + TekstGreske(e));
-        return;
-    }
     // Taxed lines by the document amounts rule, as the receipt's VAT rows and the header total:
     // per rate, never per line, so the rows agree with both to the cent.
     IznosiDokumenta iznosi;
@@ -418,7 +400,7 @@ void rekapitulacija(ado::TADOConnection& conn, const QString& prefiks, const QSt
     // of the e-invoice's breakdown (VrstaNeoporezivog).
     double neoporezivo[3][8] = {};
     int slobodniOstali = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
+    for (; !q.Eof(); q.Next()) {
         const double pdv = q.FieldByName("PDVPosto").AsFloat();
         const double pnp = q.FieldByName("PorezNaPotrosnjuPosto").AsFloat();
         const double naknada = q.FieldByName("PovratnaNaknadaIznos").AsFloat();
@@ -459,24 +441,9 @@ void rekapitulacija(ado::TADOConnection& conn, const QString& prefiks, const QSt
             rek.Naknade[0].Iznos += naknada;
         }
     }
-    // The document discounts of a sales document, row by row of the breakdown as the printed page
-    // and the e-invoice take them (funkcije::PopustiDokumenta): every rate with its VAT on the
-    // discounted base, each untaxed amount, the consumption tax and the return fee.
-    PopustiDokumenta popusti(0, 0, 0);
-    if (!pos && poznati) {
-        popusti = PopustiDokumenta(poznati->popust1, poznati->popust2, poznati->provizija);
-    } else if (!pos) {
-        ado::TADOQuery z;
-        z.SetConnection(&conn);
-        z.SQL.SetText(
-            "SELECT ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2,"
-            " ISNULL(Provizija, 0) AS Provizija FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)");
-        z.Parameters.ParamByName("id").SetValue(id);
-        z.Open();
-        if (!z.IsEmpty())
-            popusti = PopustiDokumenta(z.FieldByName("Popust1").AsFloat(), z.FieldByName("Popust2").AsFloat(),
-                                       z.FieldByName("Provizija").AsFloat());
-    }
+    // The document discounts row by row of the breakdown as the printed page and the e-invoice
+    // take them: every rate with its VAT on the discounted base, each untaxed amount, the
+    // consumption tax and the return fee.
     for (const IznosStope& s : iznosi.Stope()) {
         const IznosStope red = popusti.NaStopu(s);
         recPDVF1& linija = rek.PDV_array[IndeksStopePDV(rek.PDV_array, static_cast<double>(red.stopa))];
@@ -522,6 +489,49 @@ void rekapitulacija(ado::TADOConnection& conn, const QString& prefiks, const QSt
     }
 }
 
+void rekapitulacija(ado::TADOConnection& conn, const QString& prefiks, const QString& ZaglavljeID,
+                    const PopustiZaglavlja* poznati, recRekapitulacijaRacuna& rek) {
+    const bool pos = prefiks == QLatin1String("POSBlagajna");
+    rek.IznosOslobPdv = rek.IznosMarza = rek.IznosNePodlOpor = 0;
+    rek.IznosPopusta = rek.IznosPrijePopusta = rek.IzlazniIznos = rek.NeoporezivaOsnovica = 0;
+    const QUuid kljuc = QUuid::fromString(ZaglavljeID.trimmed());
+    if (kljuc.isNull())
+        return;
+    const QString id = kljuc.toString(QUuid::WithoutBraces);
+    // The items as FiskalniRacunStavke (schema) reads them; the key goes as a parameter, so the
+    // connection keeps the statement prepared for every document.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT * FROM FiskalniRacunStavke(" + QString(pos ? "true" : "false") +
+                  ", CAST(:id AS uuid))");
+    q.Parameters.ParamByName("id").SetValue(id);
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Neuspio dohvat " + tablica(pos, "") + "Stavke za zaglavlje [" + ZaglavljeID +
+                               "]." + kNL + kNL + TekstGreske(e));
+        return;
+    }
+    // The document discounts of a sales document (funkcije::PopustiDokumenta).
+    PopustiDokumenta popusti(0, 0, 0);
+    if (!pos && poznati) {
+        popusti = PopustiDokumenta(poznati->popust1, poznati->popust2, poznati->provizija);
+    } else if (!pos) {
+        ado::TADOQuery z;
+        z.SetConnection(&conn);
+        z.SQL.SetText(
+            "SELECT ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2,"
+            " ISNULL(Provizija, 0) AS Provizija FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)");
+        z.Parameters.ParamByName("id").SetValue(id);
+        z.Open();
+        if (!z.IsEmpty())
+            popusti = PopustiDokumenta(z.FieldByName("Popust1").AsFloat(), z.FieldByName("Popust2").AsFloat(),
+                                       z.FieldByName("Provizija").AsFloat());
+    }
+    q.First();
+    zbrojiRekapitulaciju(q, popusti, rek);
+}
+
 } // namespace
 
 void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& prefiks,
@@ -532,6 +542,41 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& pre
 void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID,
                                    const PopustiZaglavlja& popusti, recRekapitulacijaRacuna& rek) {
     rekapitulacija(conn, QStringLiteral("Fakturiranje"), ZaglavljeID, &popusti, rek);
+}
+
+PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
+                                                const QByteArray& stavke, const PopustiZaglavlja& upisani,
+                                                recRekapitulacijaRacuna& rek) {
+    // The discounts come back as the header's columns store them (what the total is taken with),
+    // also when there is no item row to recapitulate.
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT d.Popust1 AS PopustZaglavlja1, d.Popust2 AS PopustZaglavlja2, d.Provizija AS "
+                  "ProvizijaZaglavlja, "
+                  "f.* FROM (SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
+                  "numeric(19,4)), 0) "
+                  "AS Popust2, ISNULL(CAST(:prov AS numeric(19,4)), 0) AS Provizija) d "
+                  // The rows as a column, not a sub-select in the call, so that the server takes the
+                  // function's query into this one (planned once for the prepared statement).
+                  "CROSS JOIN (SELECT array_agg(s) AS Redovi FROM json_populate_recordset("
+                  "NULL::FakturiranjeStavkeZaRekapitulaciju, CAST(:stavke AS json)) s) x "
+                  "LEFT JOIN LATERAL FiskalniRacunStavkeProdaje(CAST(:pj AS uuid), x.Redovi) f ON true "
+                  "ORDER BY f.RedniBroj");
+    q.Parameters.ParamByName("p1").SetValue(upisani.popust1);
+    q.Parameters.ParamByName("p2").SetValue(upisani.popust2);
+    q.Parameters.ParamByName("prov").SetValue(upisani.provizija);
+    q.Parameters.ParamByName("pj").SetValue(poslovnaJedinicaID.isEmpty() ? QVariant()
+                                                                         : QVariant(poslovnaJedinicaID));
+    q.Parameters.ParamByName("stavke").SetValue(QString::fromUtf8(stavke));
+    q.Open();
+    const PopustiZaglavlja spremljeni{q.FieldByName("PopustZaglavlja1").AsFloat(),
+                                      q.FieldByName("PopustZaglavlja2").AsFloat(),
+                                      q.FieldByName("ProvizijaZaglavlja").AsFloat()};
+    if (q.FieldByName("Oporezivo").IsNull()) // no item row (no items)
+        q.Next();
+    zbrojiRekapitulaciju(q, PopustiDokumenta(spremljeni.popust1, spremljeni.popust2, spremljeni.provizija),
+                         rek);
+    return spremljeni;
 }
 
 double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rek) {

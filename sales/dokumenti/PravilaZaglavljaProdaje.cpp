@@ -182,7 +182,8 @@ QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeI
 
 namespace {
 
-// The items' total of the header zz as the document amounts rule sums it: lines priced without
+// The items' total of the rows `stavke` (of the unit `jedinica`, those `uvjet` keeps) as the
+// document amounts rule sums it: lines priced without
 // VAT per rate (base = the sum of round(quantity x price x (1 - discount %), 2), VAT =
 // round(base x rate, 2)) plus their return fees; lines with the tax in the price, lines of a
 // unit with consumption tax, gross prices or 4-decimal amounts, lines without a purpose and the
@@ -190,23 +191,36 @@ namespace {
 // (ObracunStavke::PoPraviluIznosa says which lines the item rule computes; the database's
 // StavkaBezPdvaPoPravilu, which the receipt and its fiscal recapitulation ask too, which lines
 // are summed net).
-const char* kSqlZbrojStavaka =
-    "SELECT SUM(g.Iznos) AS Zbroj FROM ("
-    "  SELECT CASE WHEN l.Neto THEN SUM(l.Osnovica) + ROUND(SUM(l.Osnovica) * l.Stopa / 100, 2) + "
-    "SUM(l.Naknada)"
-    "    ELSE SUM(l.Iznos) END AS Iznos"
-    "  FROM (SELECT StavkaBezPdvaPoPravilu(n.PorezUCijeni, pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom,"
-    "      pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam) AS Neto,"
-    "      ROUND(CAST(ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS numeric), 4) AS Stopa,"
-    "      ROUND(ROUND(CAST(ISNULL(s.IzlaznaKolicina, 0) AS numeric), 6)"
-    "        * ROUND(CAST(ISNULL(s.IzlaznaCijena, 0) AS numeric), 6)"
-    "        * (1 - ROUND(CAST(ISNULL(s.IzlazniRabatPosto, 0) AS numeric), 6) / 100), 2) AS Osnovica,"
-    "      ISNULL(s.PovratnaNaknadaIznos, 0) AS Naknada, ISNULL(s.IzlazniIznos, 0) AS Iznos"
-    "    FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID"
-    "    LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = zz.PoslovnaJedinicaID"
-    "    LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID"
-    "    WHERE s.ZaglavljeID = zz.ID) l"
-    "  GROUP BY l.Neto, l.Stopa) g";
+QString zbrojStavaka(const QString& stavke, const QString& jedinica, const QString& uvjet) {
+    return QStringLiteral(
+               "SELECT SUM(g.Iznos) AS Zbroj FROM ("
+               "  SELECT CASE WHEN l.Neto THEN SUM(l.Osnovica) + ROUND(SUM(l.Osnovica) * l.Stopa / 100, 2) + "
+               "SUM(l.Naknada)"
+               "    ELSE SUM(l.Iznos) END AS Iznos"
+               "  FROM (SELECT StavkaBezPdvaPoPravilu(n.PorezUCijeni, pj.PorezNaPotrosnju, "
+               "pj.PoCijeniSaPDVom,"
+               "      pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam) AS Neto,"
+               "      ROUND(CAST(ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS numeric), 4) AS Stopa,"
+               "      ROUND(ROUND(CAST(ISNULL(s.IzlaznaKolicina, 0) AS numeric), 6)"
+               "        * ROUND(CAST(ISNULL(s.IzlaznaCijena, 0) AS numeric), 6)"
+               "        * (1 - ROUND(CAST(ISNULL(s.IzlazniRabatPosto, 0) AS numeric), 6) / 100), 2) AS "
+               "Osnovica,"
+               "      ISNULL(s.PovratnaNaknadaIznos, 0) AS Naknada, ISNULL(s.IzlazniIznos, 0) AS Iznos"
+               "    FROM ") +
+           stavke +
+           QStringLiteral(" s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID"
+                          "    LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = ") +
+           jedinica + QStringLiteral("    LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID") + uvjet +
+           QStringLiteral(") l  GROUP BY l.Neto, l.Stopa) g");
+}
+
+// The total of the items' sum `zbroj` after the header's discounts `p1`, `p2` and commission `prov`
+// (SQL expressions), to the column's four decimals; no items give 0.
+QString iznosPoPopustima(const QString& zbroj, const QString& p1, const QString& p2, const QString& prov) {
+    return QStringLiteral("ISNULL(ROUND(CAST(%1 * (1 - ISNULL(%2, 0) / 100) * (1 - ISNULL(%3, 0) / 100)"
+                          "    * (1 - ISNULL(%4, 0) / 100) AS numeric), 4), 0)")
+        .arg(zbroj, p1, p2, prov);
+}
 
 } // namespace
 
@@ -220,18 +234,20 @@ QString sqlOsvjezavanja(bool vratiIznos, bool poRedovima) {
     return QStringLiteral("UPDATE FakturiranjeZaglavlja z SET PoslovniPartner = n.Naziv1, "
                           "IznosUkupnoPotrazuje = n.Iznos "
                           "FROM (SELECT zz.ID, p.Naziv1, ") +
-           (poRedovima
-                ? QStringLiteral("CAST(:redovi AS numeric) AS Iznos"
-                                 "  FROM FakturiranjeZaglavlja zz"
-                                 "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID")
-                : QStringLiteral("ISNULL(CAST(NULLIF(:redovi, '') AS numeric),"
-                                 "  ISNULL(ROUND(CAST(s.Zbroj * (1 - ISNULL(zz.Popust1, 0) / 100) * (1 - "
-                                 "ISNULL(zz.Popust2, 0) / 100)"
-                                 "    * (1 - ISNULL(zz.Provizija, 0) / 100) AS numeric), 4), 0)) AS Iznos"
-                                 "  FROM FakturiranjeZaglavlja zz"
-                                 "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
-                                 "  CROSS JOIN LATERAL (") +
-                      QString::fromLatin1(kSqlZbrojStavaka) + QStringLiteral(") s")) +
+           (poRedovima ? QStringLiteral("CAST(:redovi AS numeric) AS Iznos"
+                                        "  FROM FakturiranjeZaglavlja zz"
+                                        "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID")
+                       : QStringLiteral("ISNULL(CAST(NULLIF(:redovi, '') AS numeric), ") +
+                             iznosPoPopustima(QStringLiteral("s.Zbroj"), QStringLiteral("zz.Popust1"),
+                                              QStringLiteral("zz.Popust2"), QStringLiteral("zz.Provizija")) +
+                             QStringLiteral(") AS Iznos"
+                                            "  FROM FakturiranjeZaglavlja zz"
+                                            "  LEFT JOIN PoslovniPartneri p ON p.ID = zz.PoslovniPartnerID"
+                                            "  CROSS JOIN LATERAL (") +
+                             zbrojStavaka(QStringLiteral("FakturiranjeStavke"),
+                                          QStringLiteral("zz.PoslovnaJedinicaID"),
+                                          QStringLiteral(" WHERE s.ZaglavljeID = zz.ID")) +
+                             QStringLiteral(") s")) +
            QStringLiteral("  WHERE zz.ID = :id AND zz.RadnaOrganizacijaID = :ro) n "
                           "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS "
                           "DISTINCT FROM "
@@ -283,6 +299,12 @@ double PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
                   "= :id",
                   {{"id", GuidParametar(zaglavljeID)}})
         .toDouble();
+}
+
+QString PravilaZaglavljaProdaje::SqlIznosaNovihStavaka(const QString& stavke, const QString& jedinica) {
+    return iznosPoPopustima(QStringLiteral("(") + zbrojStavaka(stavke, jedinica, QString()) +
+                                QStringLiteral(")"),
+                            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
 }
 
 QVariant PravilaZaglavljaProdaje::TecajNaDan(const QString& valutaID, const QDate& datum) const {

@@ -98,6 +98,11 @@ public:
     QString GenerirajFiskalniBroj(const QString& zaglavljeID,
                                   const QDateTime& sada = QDateTime::currentDateTime()) const;
 
+    // The total OsvjeziZaglavlje writes for a header without document discounts, as an SQL
+    // expression over the rows `stavke` (a table or a CTE with the items' columns) of the unit
+    // `jedinica` (an SQL expression): for a statement that writes a new header with its items.
+    static QString SqlIznosaNovihStavaka(const QString& stavke, const QString& jedinica);
+
     // "Osvježi zaglavlje dokumenta": the buyer's name and the document total (the items'
     // amounts less the header's discounts and commission) written in one statement when
     // they differ; the number of rows changed.

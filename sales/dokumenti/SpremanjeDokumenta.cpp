@@ -72,7 +72,9 @@ void cijena(QByteArray& json, const char* ime, long double x) {
     json += buf;
 }
 
-// The items computed forward, as the JSON array the save's statement reads.
+// The items computed forward, as the JSON array the save's statement and the recapitulation
+// before it read (the keys the row type FakturiranjeStavkeZaRekapitulaciju names, so that the
+// recapitulation reads each value by its column's type, as the insert stores it).
 QByteArray jsonStavki(const QList<NovaStavkaProdaje>& stavke) {
     QByteArray redovi;
     redovi.reserve(static_cast<qsizetype>(stavke.size()) * 320);
@@ -120,41 +122,68 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
     SpremljeniDokument rezultat;
     const QDateTime sada = QDateTime::currentDateTime();
     const QByteArray redovi = stavke.isEmpty() ? QByteArray() : jsonStavki(stavke);
-    framework::UTransakciji(conn, [&] {
-        PravilaZaglavljaProdaje pravila(conn);
+    // The header goes in with its final buyer name and total, as "Osvježi zaglavlje dokumenta"
+    // (PravilaZaglavljaProdaje::OsvjeziZaglavlje) would make them right after: the name of the
+    // partner as the register holds it (none without a partner), and the total of the items, by
+    // the recapitulation of the rows about to be stored when the header has document discounts.
+    // The recapitulation is read before the statement; a refused read writes nothing.
+    QString poRedovima;
+    if (!stavke.isEmpty() && (d.popust1 != 0 || d.popust2 != 0 || d.provizija != 0)) {
+        funkcije::recRekapitulacijaRacuna rek;
+        const funkcije::PopustiZaglavlja spremljeni = funkcije::IzracunajRekapitulacijuStavaka(
+            conn, d.kljuc.poslovnaJedinicaID, redovi,
+            {static_cast<double>(d.popust1), static_cast<double>(d.popust2),
+             static_cast<double>(d.provizija)},
+            rek);
+        if (spremljeni.popust1 != 0 || spremljeni.popust2 != 0 || spremljeni.provizija != 0)
+            poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
+    }
+    // Header and items are one statement, atomic on its own: no transaction of its own around it
+    // (one round trip less; inside the caller's transaction it is part of that one).
+    {
         // The next number under the counter's lock is taken by the header's own statement (the
-        // numbering function of every other path, one round trip less); the number and the
-        // discounts come back as the header stores them, for the total below.
+        // numbering function of every other path, one round trip less).
         const funkcije::BrojacProdaje brojac =
             funkcije::BrojacDokumentaProdaje(d.kljuc.radnaOrganizacijaID, d.kljuc.dokumentID,
                                              d.kljuc.poslovnaJedinicaID, d.kljuc.datum.year());
         ado::TADOQuery zaglavlje;
         zaglavlje.SetConnection(&conn);
         zaglavlje.CommandTimeout = std::max(conn.CommandTimeout, funkcije::kSekundiBrojanja);
-        const QString sqlZaglavlja = QStringLiteral(
-            "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-            "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, FakturiraID, "
-            "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, InsertUser, UpdateUser, InsertTime, "
-            "UpdateTime) VALUES (:ro, :pj, :dok, :datum, (SELECT CAST(ISNULL(FunkcijeSljedeciBroj(:brojac, "
-            ":upit, NULL), 0) AS integer)), :partner, :partnerNaziv, :fakturira, "
-            ":nacin, :valuta, :p1, :p2, :prov, :korisnik, :korisnik, :sada, :sada) RETURNING ID, Broj, "
-            "ISNULL(Popust1, 0) AS Popust1, ISNULL(Popust2, 0) AS Popust2, ISNULL(Provizija, 0) AS "
-            "Provizija");
+        const auto sqlZaglavlja = [](const QString& id, const QString& iznos) {
+            return QStringLiteral(
+                       "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                       "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, "
+                       "FakturiraID, "
+                       "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, IznosUkupnoPotrazuje, "
+                       "InsertUser, "
+                       "UpdateUser, InsertTime, UpdateTime) VALUES (") +
+                   id +
+                   QStringLiteral(
+                       ", :ro, :pj, :dok, :datum, (SELECT CAST(ISNULL(FunkcijeSljedeciBroj(:brojac, "
+                       ":upit, NULL), 0) AS integer)), :partner, (SELECT p.Naziv1 FROM PoslovniPartneri p "
+                       "WHERE p.ID = :partner), :fakturira, :nacin, :valuta, :p1, :p2, :prov, ") +
+                   iznos +
+                   QStringLiteral(", :korisnik, :korisnik, :sada, :sada) RETURNING ID, Broj, "
+                                  "CAST(IznosUkupnoPotrazuje AS double precision) AS Iznos");
+        };
         if (stavke.isEmpty()) {
-            zaglavlje.SQL.SetText(sqlZaglavlja);
+            // No items: the total is 0 with or without discounts.
+            zaglavlje.SQL.SetText(sqlZaglavlja(QStringLiteral("DEFAULT"), QStringLiteral("0")));
         } else {
-            // The items go in the header's own statement, all of them from one JSON parameter; their
-            // foreign key and statement triggers see the header at the statement's end.
+            // The items go in the header's own statement, all of them from one JSON parameter, under
+            // the header's key taken first; their foreign key and statement triggers see the header at
+            // the statement's end. Without document discounts the header's total is summed from the
+            // rows the items' insert gives back.
             zaglavlje.SQL.SetText(
-                "WITH z AS (" + sqlZaglavlja +
-                "), s AS (INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
+                "WITH k AS (SELECT gen_random_uuid() AS ID), "
+                "s AS (INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
                 "NamjenaID, "
                 "PorezNaDodanuVrijednostID, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
                 "IzlazniRabatCijena, IzlazniRabatIznos, PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuPosto, "
                 "PovratnaNaknadaCijena, PovratnaNaknadaIznos, IzlazniIznos, StanjeNabavno, InsertUser, "
                 "UpdateUser, InsertTime, UpdateTime, InsertServer) "
-                "SELECT z.ID, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
-                "x.nc, x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, n.naziv FROM z "
+                "SELECT k.ID, x.rb, x.roba, x.naziv, x.namjena, x.pdv, x.q, x.c, x.rp, x.rc, x.ri, x.v, x.p, "
+                "x.nc, x.ni, x.i, x.q, :korisnik, :korisnik, :sada, :sada, n.naziv FROM k "
                 // json, not jsonb: the rows are read once, in order, without sorting their keys.
                 "CROSS JOIN json_to_recordset(CAST(:stavke AS json)) AS x(rb integer, roba uuid, naziv text, "
                 "namjena uuid, pdv uuid, q numeric, c numeric, rp numeric, rc numeric, ri numeric, "
@@ -162,9 +191,20 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 // The server's name read once for all lines (OFFSET 0 keeps the planner from
                 // pulling the call up into every line): the lines come with every entry value,
                 // so the database's per-line fill-in does not run for them.
-                "CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) n) "
-                "SELECT ID, Broj, Popust1, Popust2, Provizija FROM z");
+                "CROSS JOIN (SELECT fn_NazivServera() AS naziv OFFSET 0) n "
+                "RETURNING PorezNaDodanuVrijednostPosto, IzlaznaKolicina, IzlaznaCijena, IzlazniRabatPosto, "
+                "PovratnaNaknadaIznos, IzlazniIznos, NamjenaID, RobaID), "
+                "z AS (" +
+                sqlZaglavlja(QStringLiteral("(SELECT ID FROM k)"),
+                             poRedovima.isEmpty() ? QStringLiteral("(SELECT ") +
+                                                        PravilaZaglavljaProdaje::SqlIznosaNovihStavaka(
+                                                            QStringLiteral("s"), QStringLiteral(":pj")) +
+                                                        QStringLiteral(")")
+                                                  : QStringLiteral("CAST(:redovi AS numeric)")) +
+                ") SELECT ID, Broj, Iznos FROM z");
             zaglavlje.Parameters.ParamByName("stavke").SetValue(QString::fromUtf8(redovi));
+            if (!poRedovima.isEmpty())
+                zaglavlje.Parameters.ParamByName("redovi").SetValue(poRedovima);
         }
         for (const framework::Vrijednost& v : std::initializer_list<framework::Vrijednost>{
                  {"ro", GuidParametar(d.kljuc.radnaOrganizacijaID)},
@@ -174,7 +214,6 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                  {"brojac", brojac.kljuc},
                  {"upit", brojac.upit},
                  {"partner", GuidParametar(d.poslovniPartnerID)},
-                 {"partnerNaziv", d.poslovniPartner},
                  {"fakturira", GuidParametar(d.fakturiraID)},
                  {"nacin", GuidParametar(d.nacinPlacanjaID)},
                  {"valuta", d.valuta.isValid() ? QVariant(QDateTime(d.valuta, QTime(0, 0))) : QVariant()},
@@ -187,11 +226,8 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
         zaglavlje.Open();
         rezultat.id = zaglavlje.FieldByName("ID").AsString();
         rezultat.broj = zaglavlje.FieldByName("Broj").AsInteger();
-        const funkcije::PopustiZaglavlja popusti{zaglavlje.FieldByName("Popust1").AsFloat(),
-                                                 zaglavlje.FieldByName("Popust2").AsFloat(),
-                                                 zaglavlje.FieldByName("Provizija").AsFloat()};
-        rezultat.iznos = pravila.OsvjeziZaglavlje(rezultat.id, d.kljuc.radnaOrganizacijaID, popusti);
-    });
+        rezultat.iznos = zaglavlje.FieldByName("Iznos").AsFloat();
+    }
     return rezultat;
 }
 

@@ -16,7 +16,7 @@ namespace sales {
 struct NoviDokumentProdaje {
     KljucBroja kljuc;
     QString poslovniPartnerID;
-    QString poslovniPartner;
+    QString poslovniPartner; // as typed; the saved header takes the partner register's name
     QString fakturiraID;
     QString nacinPlacanjaID;
     QDate valuta;
@@ -42,9 +42,11 @@ struct SpremljeniDokument {
     long double iznos = 0;
 };
 
-// Writes a whole sales document in one transaction (the connection's, else its own): the next
-// number of its counter under the counter's lock, the header, every item computed forward with
-// running numbers in one statement, and the header's total from its items. All or nothing.
+// Writes a whole sales document in one statement (part of the connection's transaction when one
+// is open): the next number of its counter under the counter's lock, every item computed forward
+// with running numbers, and the header with the buyer's name as the partner register holds it and
+// its total from its items (by their recapitulation, read before the statement, when the header
+// has document discounts). All or nothing.
 SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& dokument,
                                          const QList<NovaStavkaProdaje>& stavke);
 

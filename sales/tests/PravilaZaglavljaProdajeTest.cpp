@@ -685,6 +685,96 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
     }
 }
 
+// A saved header carries the buyer's name as the partner register holds it (none without a
+// partner, whatever was typed) and the total of its items, worked by hand (checked with Python's
+// Decimal, halves away from zero): lines at 25 % (7 x 1.23456789, the price kept as 1.234568:
+// 8.64 + 2.16), at 13 % (2 x 10.37: 20.74 + 2.70) and of an untaxed purpose (7.40). Without
+// document discounts the total is the lines' sum, 41.64. With 10 %, 5 % and a 2 % commission each
+// row of the breakdown is discounted step by step: 8.64 -> 7.78 -> 7.39 -> 7.24 with VAT 1.81,
+// 20.74 -> 18.67 -> 17.74 -> 17.39 with VAT 2.26, 7.40 -> 6.66 -> 6.33 -> 6.20, total 34.90. In a
+// unit that charges consumption tax a line of 14.00 at 25 % and 3 % is 17.92 (base 14.00, tax
+// 0.42, VAT 3.50); lines of such a unit are summed by their stored amounts (59.56), and with the
+// discounts the 25 % row of 22.64 becomes 18.97 with VAT 4.74 and the tax 0.42 becomes 0.35:
+// 18.97 + 4.74 + 17.39 + 2.26 + 6.20 + 0.35 = 49.91. A document without a business unit (an
+// invoice made from a work order that has none) has none of a unit's own rules: the same items
+// total 41.64, and 34.90 after the discounts. Refreshing the saved header (by its stored items)
+// finds nothing to change.
+TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems) {
+    const auto namjena = [this](const char* naziv, int oporezivo) {
+        return conn
+            .ExecuteScalar(QString("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                                   "('%1', %2, 0) RETURNING ID")
+                               .arg(naziv)
+                               .arg(oporezivo))
+            .toString();
+    };
+    const QString oporezivo = namjena("Porez nije u cijeni", 1);
+    const QString neoporezivo = namjena("Oslobođeno", 0);
+    conn.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = '" + pj2 + "'");
+    const auto stavka = [](const QString& namjenaID, long double q, long double c, long double v,
+                           long double p = 0) {
+        NovaStavkaProdaje s;
+        s.robaNaziv = "Roba";
+        s.namjenaID = namjenaID;
+        s.nacin.porezNaPotrosnju = p != 0;
+        s.vrijednosti.Q = q;
+        s.vrijednosti.C = c;
+        s.vrijednosti.V = v;
+        s.vrijednosti.P = p;
+        return s;
+    };
+    const QList<NovaStavkaProdaje> stavke{stavka(oporezivo, 7, 1.23456789L, 25),
+                                          stavka(oporezivo, 2, 10.37L, 13), stavka(neoporezivo, 1, 7.4L, 0)};
+    const char* redovi = "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000";
+    const struct {
+        const char* opis;
+        bool jedinicaSPorezomNaPotrosnju, bezJedinice, partner;
+        long double popust1, popust2, provizija;
+        const char *redovi, *ukupno;
+        QVariant naziv;
+    } slucajevi[] = {
+        {"both discounts and a commission, another name typed", false, false, true, 10, 5, 2, redovi,
+         "34.9000", QString("Kupac d.d.")},
+        {"no discounts, no partner", false, false, false, 0, 0, 0, redovi, "41.6400", QVariant()},
+        {"a consumption tax with the discounts", true, false, true, 10, 5, 2,
+         "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000; 14.000000 17.9200", "49.9100",
+         QString("Kupac d.d.")},
+        {"a consumption tax without discounts", true, false, false, 0, 0, 0,
+         "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000; 14.000000 17.9200", "59.5600", QVariant()},
+        {"no unit, with the discounts", false, true, true, 10, 5, 2, redovi, "34.9000",
+         QString("Kupac d.d.")},
+        {"no unit, no discounts", false, true, false, 0, 0, 0, redovi, "41.6400", QVariant()},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        NoviDokumentProdaje d = racunSPopustima({2025, 8, 1}, c.popust1, c.popust2, c.provizija);
+        d.kljuc.poslovnaJedinicaID = c.bezJedinice ? QString() : c.jedinicaSPorezomNaPotrosnju ? pj2 : pj;
+        d.poslovniPartnerID = c.partner ? partner : QString();
+        d.poslovniPartner = "Upisano ime";
+        QList<NovaStavkaProdaje> sve = stavke;
+        if (c.jedinicaSPorezomNaPotrosnju)
+            sve << stavka(oporezivo, 1, 14, 25, 3);
+        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, sve);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(IzlaznaCijena || ' ' || IzlazniIznos, '; ' ORDER BY "
+                                     "RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                                     r.id + "'")
+                      .toString()
+                      .toStdString(),
+                  c.redovi);
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            "SELECT CAST(IznosUkupnoPotrazuje AS text) AS Ukupno, PoslovniPartner FROM FakturiranjeZaglavlja "
+            "WHERE ID = CAST(:id AS uuid)");
+        q.Parameters.ParamByName("id").SetValue(r.id);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("Ukupno").AsString().toStdString(), c.ukupno);
+        EXPECT_EQ(q.FieldByName("PoslovniPartner").Value(), c.naziv);
+        EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 4).toStdString(), c.ukupno);
+        EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
+    }
+}
+
 // A saved document moves the stock of its goods in its unit and year as its kind says, once the
 // header and its lines are written: an output kind takes the quantities out (one line, and lines
 // of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
