@@ -615,14 +615,16 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
                           "StornirajIGenerirajDokumentProdaje", false},
           NaredbaDijaloga{"Generiranje računa za predujam iz temeljnog dokumenta (ponude)", "RacunZaPredujam",
                           false},
-          NaredbaDijaloga{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml", false}})
-        On(mnuKnjizi->addAction(QString::fromUtf8(n.naziv)), &QAction::triggered, this,
-           [this, d = QString::fromUtf8(n.dijalog), treba = n.trebaDokument] {
-               if (treba &&
-                   (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull()))
-                   return;
-               dokumentServisi().OtvoriDijalog(*this, d, 0);
-           });
+          NaredbaDijaloga{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml", false}}) {
+        QAction* a = mnuKnjizi->addAction(QString::fromUtf8(n.naziv));
+        naredbeDijaloga_.insert(QString::fromUtf8(n.dijalog), a);
+        On(a, &QAction::triggered, this, [this, d = QString::fromUtf8(n.dijalog), treba = n.trebaDokument] {
+            if (treba &&
+                (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull()))
+                return;
+            dokumentServisi().OtvoriDijalog(*this, d, 0);
+        });
+    }
     // Facsimile of the current document (and of several), under an authorised employee.
     mnuUkljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na dokumentu"));
     On(mnuUkljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(true); });

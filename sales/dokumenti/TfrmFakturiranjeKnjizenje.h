@@ -6,6 +6,7 @@
 #include "sales/dokumenti/ObracunStavke.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -365,6 +366,9 @@ public:
     static QString RazlogNedostupnostiNabave();
 
 protected:
+    // The command of "Knjiži" that opens the document dialog of that name (a descendant with its
+    // own command for the same work hides it).
+    QAction* naredbaDijaloga(const QString& dijalog) const { return naredbeDijaloga_.value(dijalog); }
     // The item rules of this form: the sales ones; the cash invoice form takes the retail variant.
     virtual std::unique_ptr<ObracunStavke> NoviObracun(NacinObracunaStavke nacin,
                                                        const VrijednostiStavke& v) const;
@@ -404,6 +408,9 @@ protected:
     bool qStavkeRobaIDPromijenjen = false;
     bool qStavkeKolicinaPromijenjena = false;
     bool prikazana_ = false; // FormShow has run
+
+private:
+    QHash<QString, QAction*> naredbeDijaloga_;
 };
 
 } // namespace sales

@@ -265,6 +265,10 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
     mnuPostaviStatusNaNeisplativo = mnuKnjizi->addAction(QStringLiteral("Postavi status na neisplativo"));
     On(mnuPostaviStatusNaNeisplativo, &QAction::triggered, this,
        [this] { mnuPostaviStatusNaNeisplativoClick(); });
+    // A work order generates its documents as a work order: the sales form's generators of a
+    // sales document give way to its own two.
+    for (const char* dijalog : {"GeneriranjeDokumentaZaduzenja", "GeneriranjeDokumentaProdaje"})
+        naredbaDijaloga(QString::fromLatin1(dijalog))->setVisible(false);
     mnuGenerirajDokumentZaduzenja = mnuKnjizi->addAction(QStringLiteral("Generiraj dokument zaduženja"));
     On(mnuGenerirajDokumentZaduzenja, &QAction::triggered, this,
        [this] { mnuGenerirajDokumentZaduzenjaClick(); });

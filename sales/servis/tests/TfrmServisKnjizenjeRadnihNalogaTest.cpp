@@ -20,11 +20,13 @@
 #include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -348,6 +350,22 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
 
 // The kind list is made from the sales form's own, so a flag the shared item and header handlers
 // read of the kind is never missing on a work order (choosing goods once failed so).
+// "Knjiži" offers each generator once, the work order's own: the sales form's generators of a sales
+// document do not stand beside them.
+TEST_F(WorkOrderForm, KnjiziOffersTheWorkOrdersOwnGeneratorsOnce) {
+    open();
+    for (const QString& naziv :
+         {QStringLiteral("Generiraj dokument zaduženja"), QStringLiteral("Generiraj dokument prodaje")}) {
+        QList<QAction*> vidljive;
+        for (QAction* a : form->mnuKnjizi->actions())
+            if (a->isVisible() && a->text() == naziv)
+                vidljive << a;
+        ASSERT_EQ(vidljive.size(), 1) << naziv.toStdString();
+        EXPECT_EQ(vidljive.first(), naziv.endsWith("prodaje") ? form->mnuGenerirajDokumentProdaje
+                                                              : form->mnuGenerirajDokumentZaduzenja);
+    }
+}
+
 TEST_F(WorkOrderForm, KindListReadsWhatTheSalesListReadsAndTheTransactionAccountKinds) {
     // A work-order kind also sold on a transaction account, which the sales form leaves out.
     conn.Execute("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, Izlazni, InterniRadniNalog, "
