@@ -48,7 +48,6 @@ struct Zaglavlje {
     bool USustavuPDVa = false; // on the header's date
     // A sales header's discounts, read in the same statement, so the recapitulation need not
     // read them again.
-    bool imaPopuste = false;
     PopustiZaglavlja popusti;
     Currency NagradaGotovina, NagradaKartice, NagradaCek, NagradaOstalo, UkupnoNagrada;
 };
@@ -96,11 +95,9 @@ Zaglavlje citajZaglavlje(ado::TADOConnection& conn, bool pos, Vrsta vrsta, const
         q.FieldByName("FiskalnaOznakaBlagajne").IsNull())
         return z;
     z.nadjen = true;
-    if (!pos) {
-        z.imaPopuste = true;
+    if (!pos)
         z.popusti = {q.FieldByName("Popust1").AsFloat(), q.FieldByName("Popust2").AsFloat(),
                      q.FieldByName("Provizija").AsFloat()};
-    }
     z.USustavuPDVa = q.FieldByName("USustavuPDVaNaDan").AsBoolean();
     z.RadnaOrganizacijaID = KljucTekst(q.FieldByName("RadnaOrganizacijaID").Value());
     z.OIB = q.FieldByName("OIB").AsString();
@@ -292,18 +289,19 @@ void prikaziProbleme(const QString& problemi) {
 }
 
 // The fields every request of a receipt carries, with the tax lines of the recapitulation.
-void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& prefiks, const QString& id,
-                  const Zaglavlje& z, const QString& nacin, fiskal::TRacunOsnova& r) {
+void popuniOsnovu(ado::TADOConnection& conn, bool pos, const QString& id, const Zaglavlje& z,
+                  const QString& nacin, fiskal::TRacunOsnova& r) {
     r.Oib = z.OIB.trimmed();
     r.USustPdv = z.USustavuPDVa;
     r.DatVrijeme = z.Izdavanje;
     r.OznSlijed = z.OznSlijed.left(1);
     r.BrRac = {z.BrojTekst, z.OznPJ, z.OznBlagajne};
     recRekapitulacijaRacuna rek;
-    if (!pos && z.imaPopuste)
-        IzracunajRekapitulacijuRacuna(conn, id, z.popusti, rek);
+    // A header read and checked: a sales one came with its discounts.
+    if (pos)
+        IzracunajRekapitulacijuRacuna(conn, QStringLiteral("POSBlagajna"), id, rek);
     else
-        IzracunajRekapitulacijuRacuna(conn, pos ? QStringLiteral("POSBlagajna") : prefiks, id, rek);
+        IzracunajRekapitulacijuRacuna(conn, id, z.popusti, rek);
     r.IznosOslobPdv = rek.IznosOslobPdv;
     r.IznosMarza = rek.IznosMarza;
     r.IznosNePodlOpor = rek.IznosNePodlOpor;
@@ -669,7 +667,7 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
             fiskal::TRacunZahtjev zahtjev;
             fiskal::TRacun& r = zahtjev.Racun;
             const QString slova = slovaPlacanja(z, pos, false);
-            popuniOsnovu(conn, pos, prefiks, ZaglavljeID, z, nacinPlacanja(slova, z.PodOstalo), r);
+            popuniOsnovu(conn, pos, ZaglavljeID, z, nacinPlacanja(slova, z.PodOstalo), r);
             r.NakDost = nakDost;
             if (!z.Paragon.isEmpty())
                 r.ParagonBrRac = z.Paragon;
@@ -785,8 +783,7 @@ bool FiskalizirajNagradu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QSt
     }
     fiskal::TNagradaZahtjev zahtjev;
     fiskal::TNagradaDokument& r = zahtjev.Racun;
-    popuniOsnovu(conn, pos, prefiks, ZaglavljeID, z, nacinPlacanja(slovaPlacanja(z, pos, false), z.PodOstalo),
-                 r);
+    popuniOsnovu(conn, pos, ZaglavljeID, z, nacinPlacanja(slovaPlacanja(z, pos, false), z.PodOstalo), r);
     r.NakDost = z.NakDost || !z.Paragon.isEmpty();
     if (!z.Paragon.isEmpty())
         r.ParagonBrRac = z.Paragon;
@@ -852,7 +849,7 @@ bool posaljiPromjenu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString
     Zahtjev zahtjev;
     Tijelo& r = zahtjev.*tijelo;
     const QString slova = slovaPlacanja(z, pos, true);
-    popuniOsnovu(conn, pos, prefiks, id, z, nacinPlacanja(slova, z.PodOstalo), r);
+    popuniOsnovu(conn, pos, id, z, nacinPlacanja(slova, z.PodOstalo), r);
     r.NakDost = z.NakDost || !z.Paragon.isEmpty();
     if (!z.Paragon.isEmpty())
         r.ParagonBrRac = z.Paragon;
