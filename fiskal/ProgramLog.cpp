@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -35,7 +37,7 @@ public:
     void start(const QString& folder, const QString& baseName) {
         const QString file = QDir(folder).filePath(baseName + ".log");
         std::unique_lock lock(m_);
-        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        waitIdle(lock);
         if (file == fileName_)
             return;
         if (logger_)
@@ -63,7 +65,7 @@ public:
         std::unique_lock lock(m_);
         if (!thread_.joinable())
             return;
-        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        waitIdle(lock);
         if (logger_)
             logger_->flush();
     }
@@ -74,12 +76,25 @@ public:
     }
 
 private:
+    // Lines come in bursts (a fiscal request reports each of its steps): the writer, woken by
+    // the first line of a burst, gathers the rest for this long and writes them at once.
+    static constexpr std::chrono::milliseconds kGathering{10};
+
+    // Until every line handed over is in the file; a writer gathering lines is hurried.
+    void waitIdle(std::unique_lock<std::mutex>& lock) {
+        ++hurry_;
+        cv_.notify_all();
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        --hurry_;
+    }
+
     void run() {
         std::unique_lock lock(m_);
         for (;;) {
             cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (queue_.empty() && stop_)
                 break;
+            cv_.wait_for(lock, kGathering, [&] { return stop_ || hurry_ > 0; });
             std::deque<QString> batch;
             batch.swap(queue_);
             busy_ = true;
@@ -133,6 +148,7 @@ private:
     std::deque<QString> queue_;
     bool busy_ = false;
     bool stop_ = false;
+    int hurry_ = 0;
     std::shared_ptr<spdlog::logger> logger_;
     QString fileName_;
     std::thread thread_;
@@ -194,9 +210,32 @@ QString expand(const QString& text, const QString& now) {
     return out;
 }
 
+namespace {
+
+// "dd.MM.yyyy HH:mm:ss.zzz" of this moment in local time. The local date and time of a second
+// are worked out once for it (a change of the time offset falls on a whole second); each line
+// adds its milliseconds.
+QString timeStamp() {
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local QString ofSecond;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 s = ms / 1000;
+    if (s != second) {
+        second = s;
+        ofSecond = QDateTime::fromMSecsSinceEpoch(s * 1000).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss."));
+    }
+    const int milli = static_cast<int>(ms - s * 1000);
+    QString out = ofSecond;
+    out += QLatin1Char(static_cast<char>('0' + milli / 100));
+    out += QLatin1Char(static_cast<char>('0' + milli / 10 % 10));
+    out += QLatin1Char(static_cast<char>('0' + milli % 10));
+    return out;
+}
+
+} // namespace
+
 void add(const QString& text) {
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"));
-    writer().add(expand(text, now));
+    writer().add(expand(text, timeStamp()));
 }
 
 void flush() {
