@@ -1,6 +1,5 @@
 #include "fiskal/ProgramLog.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +7,10 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
-#include <limits>
 #include <mutex>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -212,24 +212,18 @@ QString expand(const QString& text, const QString& now) {
 
 namespace {
 
-// "dd.MM.yyyy HH:mm:ss.zzz" of this moment in local time. The local date and time of a second
-// are worked out once for it (a change of the time offset falls on a whole second); each line
-// adds its milliseconds.
+// "dd.MM.yyyy HH:mm:ss.zzz" of this moment in local time, straight from the C library's clock
+// and zone (the zone as last set, as for every local time of the program).
 QString timeStamp() {
-    thread_local qint64 second = std::numeric_limits<qint64>::min();
-    thread_local QString ofSecond;
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    const qint64 s = ms / 1000;
-    if (s != second) {
-        second = s;
-        ofSecond = QDateTime::fromMSecsSinceEpoch(s * 1000).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss."));
-    }
-    const int milli = static_cast<int>(ms - s * 1000);
-    QString out = ofSecond;
-    out += QLatin1Char(static_cast<char>('0' + milli / 100));
-    out += QLatin1Char(static_cast<char>('0' + milli / 10 % 10));
-    out += QLatin1Char(static_cast<char>('0' + milli % 10));
-    return out;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    char text[48];
+    const int n = std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d.%03d", local.tm_mday,
+                                local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
+                                local.tm_sec, static_cast<int>(now.tv_nsec / 1000000));
+    return QString::fromLatin1(text, n);
 }
 
 } // namespace

@@ -249,6 +249,44 @@ TEST(ProgramLog, LineTemplateExpandsColumnsAndBreaks) {
     EXPECT_EQ(ProgramLog::expand("{nepoznato} {a", ""), "{nepoznato} {a");
 }
 
+// The stamp of "{now}" is the local time of the moment the line is handed over, to the
+// millisecond, under a zone whose offset is not a whole number of hours.
+TEST(ProgramLog, TheStampIsTheLocalTimeOfTheLine) {
+    struct Zona {
+        QByteArray prije = qgetenv("TZ");
+        bool imala = qEnvironmentVariableIsSet("TZ");
+        Zona() {
+            qputenv("TZ", "NPT-5:45");
+            tzset();
+        }
+        ~Zona() {
+            if (imala)
+                qputenv("TZ", prije);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } zona;
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    QStringList stamps;
+    for (int i = 0; i < 3; ++i) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        kwf->LogAdd("{now}{@15}trenutak " + QString::number(i));
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        TKWF::LogFlush();
+        const QStringList lines = readFile(dir.path() + "/LOG/welmo.log").split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        ASSERT_TRUE(lines.last().endsWith("trenutak " + QString::number(i))) << lines.last().toStdString();
+        const QString stamp = lines.last().left(23);
+        const QDateTime read = QDateTime::fromString(stamp, QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"));
+        ASSERT_TRUE(read.isValid()) << stamp.toStdString();
+        const QDateTime utc = QDateTime(read.date(), read.time(), Qt::UTC).addSecs(-(5 * 3600 + 45 * 60));
+        EXPECT_GE(utc.toMSecsSinceEpoch(), before) << stamp.toStdString();
+        EXPECT_LE(utc.toMSecsSinceEpoch(), after) << stamp.toStdString();
+    }
+}
+
 // Files of at most 1 MiB, rolled into numbered generations; lines from several threads
 // all arrive whole.
 TEST(ProgramLog, RollsFilesAndTakesLinesFromAnyThread) {
@@ -302,8 +340,8 @@ TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
         }
 }
 
-// Lines reach the file by themselves, with nobody waiting for them: the writer takes each
-// line (or the burst that came while it wrote) as it arrives and flushes it to the file.
+// Lines reach the file by themselves, with nobody waiting for them: the writer, woken by a
+// line, takes it with those that follow within a moment and flushes them to the file.
 TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
     QTemporaryDir dir;
     auto kwf = kwfIn(dir.path());
