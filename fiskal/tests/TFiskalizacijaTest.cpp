@@ -353,6 +353,44 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     }
 }
 
+// The signed request is the one the xmlsec1 tool makes of the same template with the same key
+// and certificate, byte for byte: digest, signature value and certificate in their places and
+// their line breaks, the rest of the document untouched.
+TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
+    Env env;
+    TRacunZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = receipt(157.8);
+    z.Zaglavlje.IdPoruke = "3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f";
+    z.Zaglavlje.DatumVrijeme = QDateTime(QDate(2026, 12, 21), QTime(9, 15, 30));
+    z.Racun.NacinPlac = "K";
+    z.Racun.OibOper = "01234567890";
+    z.Racun.OznSlijed = "N";
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate(2026, 12, 21));
+    const QByteArray signedXml = TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().clientPfx,
+                                                            pki().clientPassword, "RacunZahtjev");
+    QString predlozak = QString::fromUtf8(signedXml);
+    for (const char* e : {"DigestValue", "SignatureValue", "X509Certificate"}) {
+        const QString name = QString::fromLatin1(e);
+        const QRegularExpression filled("<" + name + ">[^<]+</" + name + ">");
+        ASSERT_TRUE(filled.match(predlozak).hasMatch()) << e;
+        predlozak.replace(filled, "<" + name + "/>");
+    }
+    const QString templateFile = env.path("predlozak.xml");
+    QFile f(templateFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(predlozak.toUtf8());
+    f.close();
+    const QString out = env.path("xmlsec1.xml");
+    QProcess xmlsec;
+    xmlsec.start("xmlsec1",
+                 {"--sign", "--privkey-pem", pki().clientKeyPem + "," + pki().clientCertPem, "--id-attr:Id",
+                  QString(FiskalnePoruke::kNamespace) + ":RacunZahtjev", "--output", out, templateFile});
+    ASSERT_TRUE(xmlsec.waitForFinished(20000));
+    ASSERT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAllStandardError().toStdString();
+    EXPECT_EQ(readFile(out), QString::fromUtf8(signedXml));
+}
+
 // Two threads archiving into the same daily ZIP at the same moment both land in it.
 TEST(TFiskalizacija, ConcurrentArchivingKeepsEveryFile) {
     QTemporaryDir dir;
