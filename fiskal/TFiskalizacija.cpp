@@ -571,9 +571,12 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     xmlNode* signatureValue = xmlSecFindChild(sign, xmlSecNodeSignatureValue, xmlSecDSigNs);
     if (!signedInfo || !digestValue || !signatureValue)
         throw EFiskalizacija("Digitalni potpis: nije stvoren čvor potpisa.");
+    // The element the reference names by its Id (the request's own, as the caller gives it).
+    const xmlAttr* id = xmlGetID(doc.get(), X(idValue.toUtf8().constData()));
+    xmlNode* referenced = id ? id->parent : nullptr;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;
-    const QByteArray reference = canonical(doc.get(), request, sign);
+    const QByteArray reference = referenced ? canonical(doc.get(), referenced, sign) : QByteArray();
     if (reference.isEmpty() ||
         EVP_Digest(reference.constData(), static_cast<std::size_t>(reference.size()), digest, &digestSize,
                    EVP_sha256(), nullptr) != 1 ||
