@@ -292,12 +292,14 @@ QDateTime procitajDatumVrijeme(const QString& t) {
     if (!date.isValid() || !time.isValid())
         return {};
     // The wall time is read as the earliest moment that shows it: of an hour the clocks go back
-    // over, its first pass. The offsets in force half a day before and after are the candidates.
+    // over, its first pass. The offsets in force a day before and after are the candidates (the
+    // wall time taken as UTC is up to 14 hours off the moment, so half a day is not enough for
+    // the zones east of +12:00).
     const qint64 zidno = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-    constexpr qint64 pola = 12LL * 3600 * 1000;
+    constexpr qint64 dan = 24LL * 3600 * 1000;
     qint64 kandidati[2];
     for (int i = 0; i < 2; ++i) {
-        const int pomak = QDateTime::fromMSecsSinceEpoch(zidno + (i ? pola : -pola)).offsetFromUtc();
+        const int pomak = QDateTime::fromMSecsSinceEpoch(zidno + (i ? dan : -dan)).offsetFromUtc();
         kandidati[i] = zidno - 1000LL * pomak;
     }
     if (kandidati[1] < kandidati[0])
