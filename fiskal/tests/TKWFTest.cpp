@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -320,6 +321,34 @@ TEST(ProgramLog, RollsFilesAndTakesLinesFromAnyThread) {
     EXPECT_GT(total, threads * perThread * 1000);
 }
 
+// Threads that each hand over a line and flush, while the writer gathers the others' lines:
+// every flush returns, and with its own line already in the file.
+TEST(ProgramLog, AFlushFromAnyThreadReturnsWithItsLineInTheFile) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    const QString file = dir.path() + "/LOG/welmo.log";
+    constexpr int threads = 4;
+    constexpr int rounds = 25;
+    std::atomic<int> missing{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int i = 0; i < rounds; ++i) {
+                const QString line = QStringLiteral("nit %1 krug %2").arg(t).arg(i);
+                kwf->LogAdd(line);
+                if (i % 2)
+                    kwf->LogAdd(line + " drugi");
+                TKWF::LogFlush();
+                if (!readFile(file).split('\n').contains(line))
+                    ++missing;
+            }
+        });
+    for (auto& t : pool)
+        t.join();
+    EXPECT_EQ(missing.load(), 0);
+    EXPECT_EQ(readFile(file).count('\n'), threads * (rounds + rounds / 2));
+}
+
 // A burst of lines from one thread, written while the writer is still busy with the first
 // ones, reaches the file whole and in the order given, each line once.
 TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
@@ -352,6 +381,32 @@ TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
     while (!readFile(file).contains("bez cekanja") && t.elapsed() < 10000)
         QThread::yieldCurrentThread();
     EXPECT_TRUE(readFile(file).contains("bez cekanja"));
+}
+
+// The program ends (its main returns) without a flush right after a burst of lines: the
+// writer, gathering them, still puts every one in the file. The end is played by a child
+// process, this test run again, that finds the folder in the environment.
+TEST(ProgramLog, LinesHandedOverJustBeforeTheProgramEndsAreInTheFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* mapaDjeteta = "WELMO_TEST_LOG_AT_EXIT";
+    QTemporaryDir dir;
+    const QString mapa =
+        qEnvironmentVariableIsSet(mapaDjeteta) ? qEnvironmentVariable(mapaDjeteta) : dir.path();
+    qputenv(mapaDjeteta, mapa.toUtf8());
+    constexpr int count = 300;
+    EXPECT_EXIT(
+        {
+            auto kwf = kwfIn(mapa);
+            for (int i = 0; i < count; ++i)
+                kwf->LogAdd(QStringLiteral("pred kraj %1").arg(i, 3, 10, QLatin1Char('0')));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(mapaDjeteta);
+    const QStringList lines = readFile(mapa + "/LOG/welmo.log").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), count);
+    EXPECT_EQ(lines.first(), "pred kraj 000");
+    EXPECT_EQ(lines.last(), "pred kraj 299");
 }
 
 TEST(FiskalniZapisi, FixedTextsKeepTheirLength) {
