@@ -479,6 +479,60 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
     EXPECT_NE(certificates.first(), certificates.last()) << "the rewritten file's certificate";
 }
 
+// A certificate file that cannot serve gives the reason in the signing error: none there, not
+// a PKCS#12, a PKCS#12 without the private key, a wrong password.
+TEST(TFiskalizacija, XmlSignatureWithAnUnusableCertificateFileSaysWhy) {
+    Env env;
+    TRacunZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = receipt(2);
+    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+    z.Racun.NacinPlac = "G";
+    z.Racun.OibOper = "01234567890";
+    z.Racun.OznSlijed = "P";
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+    const QString garbage = env.path("smece.pfx");
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nije pkcs12");
+    }
+    // The client's certificate alone, packed without its key.
+    const QString noKey = env.path("bez-kljuca.pfx");
+    QProcess openssl;
+    openssl.start("openssl", {"pkcs12", "-export", "-nokeys", "-in", pki().clientCertPem, "-out", noKey,
+                              "-passout", "pass:" + pki().clientPassword});
+    ASSERT_TRUE(openssl.waitForFinished(20000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    const struct {
+        const char* name;
+        QString file;
+        QString password;
+        const char* message;
+    } cases[] = {
+        {"missing file", env.path("nema.pfx"), pki().clientPassword,
+         "Digitalni potpis: ne mogu otvoriti PFX datoteku."},
+        {"not a PKCS#12", garbage, pki().clientPassword, "Digitalni potpis: PFX nije ispravan."},
+        {"no private key", noKey, pki().clientPassword,
+         "Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku."},
+        {"wrong password", pki().clientPfx, "kriva",
+         "Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", c.file, c.password, "RacunZahtjev");
+            ADD_FAILURE() << "signed";
+        } catch (const EFiskalizacija& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    EXPECT_TRUE(TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().clientPfx,
+                                           pki().clientPassword, "RacunZahtjev")
+                    .contains("<SignatureValue>"));
+}
+
 // A reference to an Id the request does not carry signs nothing: the signature would name
 // what it does not cover.
 TEST(TFiskalizacija, XmlSignatureOfAnUnknownIdIsRefused) {
