@@ -37,7 +37,10 @@ public:
     void start(const QString& folder, const QString& baseName) {
         const QString file = QDir(folder).filePath(baseName + ".log");
         std::unique_lock lock(m_);
-        waitIdle(lock);
+        // Lines handed over before the first start (nobody writes them yet) wait for the
+        // writer started here and go to this file.
+        if (thread_.joinable())
+            waitIdle(lock);
         if (file == fileName_)
             return;
         if (logger_)

@@ -409,6 +409,30 @@ TEST(ProgramLog, LinesHandedOverJustBeforeTheProgramEndsAreInTheFile) {
     EXPECT_EQ(lines.last(), "pred kraj 299");
 }
 
+// A line handed over before the log is started (the program reports a missing translation
+// before its settings object starts the log) does not stop the start: it is written with the
+// later ones into the started log. A fresh process plays the program's start.
+TEST(ProgramLog, ALineBeforeTheStartIsWrittenOnceTheLogStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* mapaDjeteta = "WELMO_TEST_LOG_BEFORE_START";
+    QTemporaryDir dir;
+    const QString mapa =
+        qEnvironmentVariableIsSet(mapaDjeteta) ? qEnvironmentVariable(mapaDjeteta) : dir.path();
+    qputenv(mapaDjeteta, mapa.toUtf8());
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            ProgramLog::add("prije pokretanja");
+            auto kwf = kwfIn(mapa);
+            kwf->LogAdd("nakon pokretanja");
+            TKWF::LogFlush();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(mapaDjeteta);
+    EXPECT_EQ(readFile(mapa + "/LOG/welmo.log"), "prije pokretanja\nnakon pokretanja\n");
+}
+
 TEST(FiskalniZapisi, FixedTextsKeepTheirLength) {
     TRacun r;
     r.OibOper = "123456789012345";
