@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace fiskal {
 
@@ -264,6 +265,53 @@ QByteArray NagradaZahtjevXML(const TKWF& kwf, const TNagradaZahtjev& z, const QD
 }
 
 namespace {
+
+// The service's time stamp "dd.MM.yyyy'T'HH:mm:ss" in local time; no time for any other shape
+// or for a day or hour the calendar or the clock does not have (the hour skipped when the clocks
+// go forward). The fixed shape is read by position: the general date parser costs more than the
+// rest of the answer's reading.
+QDateTime procitajDatumVrijeme(const QString& t) {
+    if (t.size() != 19 || t[2] != u'.' || t[5] != u'.' || t[10] != u'T' || t[13] != u':' || t[16] != u':')
+        return {};
+    const auto broj = [&t](qsizetype from, qsizetype n, int& out) {
+        out = 0;
+        for (qsizetype i = from; i < from + n; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int d = 0, mo = 0, y = 0, h = 0, mi = 0, s = 0;
+    if (!broj(0, 2, d) || !broj(3, 2, mo) || !broj(6, 4, y) || !broj(11, 2, h) || !broj(14, 2, mi) ||
+        !broj(17, 2, s))
+        return {};
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, s);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    // The wall time is read as the earliest moment that shows it: of an hour the clocks go back
+    // over, its first pass. The offsets in force a day before and after are the candidates (the
+    // wall time taken as UTC is up to 14 hours off the moment, so half a day is not enough for
+    // the zones east of +12:00).
+    const qint64 zidno = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    constexpr qint64 dan = 24LL * 3600 * 1000;
+    qint64 kandidati[2];
+    for (int i = 0; i < 2; ++i) {
+        const int pomak = QDateTime::fromMSecsSinceEpoch(zidno + (i ? dan : -dan)).offsetFromUtc();
+        kandidati[i] = zidno - 1000LL * pomak;
+    }
+    if (kandidati[1] < kandidati[0])
+        std::swap(kandidati[0], kandidati[1]);
+    for (const qint64 m : kandidati) {
+        const QDateTime dt = QDateTime::fromMSecsSinceEpoch(m);
+        if (dt.date() == date && dt.time() == time)
+            return dt;
+    }
+    return {};
+}
+
 void racunPNP(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunPNP& r, const QDate& danas) {
     racunOsnova(kwf, b, racun, r);
     racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
@@ -398,8 +446,7 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
         if (idPoruke && dv) {
             out.ImaZaglavlje = true;
             out.Zaglavlje.IdPoruke = text(idPoruke);
-            out.Zaglavlje.DatumVrijeme =
-                QDateTime::fromString(text(dv).trimmed(), QStringLiteral("dd.MM.yyyy'T'HH:mm:ss"));
+            out.Zaglavlje.DatumVrijeme = procitajDatumVrijeme(text(dv).trimmed());
         }
     }
     if (xmlNode* p = fiscalChild(answer, "PorukaOdgovora")) {

@@ -1,13 +1,15 @@
 #include "fiskal/ProgramLog.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <spdlog/logger.h>
@@ -35,7 +37,10 @@ public:
     void start(const QString& folder, const QString& baseName) {
         const QString file = QDir(folder).filePath(baseName + ".log");
         std::unique_lock lock(m_);
-        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        // Lines handed over before the first start (nobody writes them yet) wait for the
+        // writer started here and go to this file.
+        if (thread_.joinable())
+            waitIdle(lock);
         if (file == fileName_)
             return;
         if (logger_)
@@ -63,7 +68,7 @@ public:
         std::unique_lock lock(m_);
         if (!thread_.joinable())
             return;
-        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        waitIdle(lock);
         if (logger_)
             logger_->flush();
     }
@@ -74,12 +79,25 @@ public:
     }
 
 private:
+    // Lines come in bursts (a fiscal request reports each of its steps): the writer, woken by
+    // the first line of a burst, gathers the rest for this long and writes them at once.
+    static constexpr std::chrono::milliseconds kGathering{10};
+
+    // Until every line handed over is in the file; a writer gathering lines is hurried.
+    void waitIdle(std::unique_lock<std::mutex>& lock) {
+        ++hurry_;
+        cv_.notify_all();
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+        --hurry_;
+    }
+
     void run() {
         std::unique_lock lock(m_);
         for (;;) {
             cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (queue_.empty() && stop_)
                 break;
+            cv_.wait_for(lock, kGathering, [&] { return stop_ || hurry_ > 0; });
             std::deque<QString> batch;
             batch.swap(queue_);
             busy_ = true;
@@ -133,6 +151,7 @@ private:
     std::deque<QString> queue_;
     bool busy_ = false;
     bool stop_ = false;
+    int hurry_ = 0;
     std::shared_ptr<spdlog::logger> logger_;
     QString fileName_;
     std::thread thread_;
@@ -194,9 +213,26 @@ QString expand(const QString& text, const QString& now) {
     return out;
 }
 
+namespace {
+
+// "dd.MM.yyyy HH:mm:ss.zzz" of this moment in local time, straight from the C library's clock
+// and zone (the zone as last set, as for every local time of the program).
+QString timeStamp() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    char text[48];
+    const int n = std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d.%03d", local.tm_mday,
+                                local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
+                                local.tm_sec, static_cast<int>(now.tv_nsec / 1000000));
+    return QString::fromLatin1(text, n);
+}
+
+} // namespace
+
 void add(const QString& text) {
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"));
-    writer().add(expand(text, now));
+    writer().add(expand(text, timeStamp()));
 }
 
 void flush() {

@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
@@ -32,7 +33,9 @@
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
+#include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/strings.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/transforms.h>
 #include <xmlsec/xmldsig.h>
@@ -111,6 +114,91 @@ QByteArray decimalSerial(const ASN1_INTEGER* serial) {
     OPENSSL_free(dec);
     BN_free(bn);
     return out;
+}
+
+// The nodes an exclusive canonical form shows: those of one element's subtree, without the
+// comments and without one inner subtree (the enveloped signature).
+struct Podstablo {
+    const xmlNode* unutar;
+    const xmlNode* bez;
+};
+
+int vidljivUPodstablu(void* data, xmlNodePtr node, xmlNodePtr parent) {
+    const auto* p = static_cast<const Podstablo*>(data);
+    if (!node || node->type == XML_COMMENT_NODE)
+        return 0;
+    // A namespace node is no tree node: it belongs to the element given beside it.
+    for (const xmlNode* n = node->type == XML_NAMESPACE_DECL ? parent : node; n; n = n->parent) {
+        if (n == p->bez)
+            return 0;
+        if (n == p->unutar)
+            return 1;
+    }
+    return 0;
+}
+
+int dodajIzlaz(void* context, const char* buffer, int len) {
+    static_cast<QByteArray*>(context)->append(buffer, len);
+    return len;
+}
+
+// The exclusive canonical form (without comments) of `unutar` and its subtree less `bez`;
+// empty when it cannot be made.
+QByteArray canonical(xmlDoc* doc, const xmlNode* unutar, const xmlNode* bez) {
+    QByteArray out;
+    xmlOutputBuffer* buf = xmlOutputBufferCreateIO(dodajIzlaz, nullptr, &out, nullptr);
+    if (!buf)
+        return {};
+    Podstablo p{unutar, bez};
+    const int rc = xmlC14NExecute(doc, vidljivUPodstablu, &p, XML_C14N_EXCLUSIVE_1_0, nullptr, 0, buf);
+    if (xmlOutputBufferClose(buf) < 0 || rc < 0)
+        return {};
+    return out;
+}
+
+// Bytes in base64 of 64 characters a line, added to the node's text.
+bool addBase64(xmlNode* node, const unsigned char* data, std::size_t size) {
+    xmlChar* text = xmlSecBase64Encode(data, static_cast<xmlSecSize>(size), XMLSEC_BASE64_LINESIZE);
+    if (!text)
+        return false;
+    xmlNodeAddContent(node, text);
+    xmlFree(text);
+    return true;
+}
+
+// A certificate's DER in base64 of 64 characters a line, each line ended.
+QByteArray base64Der(X509* cert) {
+    unsigned char* der = nullptr;
+    const int len = i2d_X509(cert, &der);
+    if (len <= 0)
+        return {};
+    xmlChar* text = xmlSecBase64Encode(der, static_cast<xmlSecSize>(len), XMLSEC_BASE64_LINESIZE);
+    OPENSSL_free(der);
+    if (!text)
+        return {};
+    QByteArray out(reinterpret_cast<const char*>(text));
+    xmlFree(text);
+    return out + '\n';
+}
+
+// The RSA PKCS#1 v1.5 signature of the bytes with the digest `md`.
+bool rsaPotpis(EVP_PKEY* key, const EVP_MD* md, const unsigned char* data, std::size_t size,
+               QByteArray& out) {
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    std::size_t len = 0;
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, md, nullptr, key) != 1 ||
+        EVP_DigestSign(ctx.get(), nullptr, &len, data, size) != 1) {
+        ERR_clear_error();
+        return false;
+    }
+    out = QByteArray(static_cast<qsizetype>(len), '\0');
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len, data, size) != 1) {
+        ERR_clear_error();
+        out.clear();
+        return false;
+    }
+    out.truncate(static_cast<qsizetype>(len));
+    return true;
 }
 
 // The page of a reachability check is not kept.
@@ -209,51 +297,15 @@ struct LentHandle {
     }
 };
 
-// The xmlsec key of a PKCS#12 key and certificate.
-xmlSecKeyPtr makeSigningKey(const fiskal::Pkcs12Content& content, const QString& password) {
-    if (!content.key || !content.cert)
-        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
-    const QByteArray pass = password.toLocal8Bit();
-    unsigned char* keyDer = nullptr;
-    const int keyLen = i2d_PrivateKey(content.key, &keyDer);
-    if (keyLen <= 0)
-        throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija ključa.");
-    xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(
-        keyDer, static_cast<xmlSecSize>(keyLen), xmlSecKeyDataFormatDer, pass.constData(), nullptr, nullptr);
-    OPENSSL_clear_free(keyDer, static_cast<std::size_t>(keyLen));
-    if (!key)
-        throw EFiskalizacija("Digitalni potpis: nije učitan ključ iz memorije.");
-    unsigned char* certDer = nullptr;
-    const int certLen = i2d_X509(content.cert, &certDer);
-    if (certLen <= 0) {
-        xmlSecKeyDestroy(key);
-        throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
-    }
-    const int added = xmlSecCryptoAppKeyCertLoadMemory(key, certDer, static_cast<xmlSecSize>(certLen),
-                                                       xmlSecKeyDataFormatDer);
-    OPENSSL_free(certDer);
-    if (added < 0) {
-        xmlSecKeyDestroy(key);
-        throw EFiskalizacija("Digitalni potpis: nije pridodan certifikat ključu.");
-    }
-    return key;
-}
-
-// The xmlsec key of the certificate content last used for an XML signature, kept while
-// that content stays current. Guarded by FiskalnaKriticnaSekcija.
+// What an XML signature takes of the certificate content last used for one, kept while that
+// content stays current. Guarded by FiskalnaKriticnaSekcija.
 struct SigningKey {
     std::shared_ptr<const fiskal::Pkcs12Content> content;
-    xmlSecKeyPtr key = nullptr;
     QByteArray issuer;
     QByteArray serial;
+    QByteArray certificate; // the certificate's DER in base64, as X509Certificate holds it
 
-    ~SigningKey() { reset(); }
-    void reset() {
-        if (key)
-            xmlSecKeyDestroy(key);
-        key = nullptr;
-        content.reset();
-    }
+    void reset() { content.reset(); }
 };
 
 void oslobodiZadrzaneKljuceve();
@@ -355,25 +407,13 @@ QByteArray potpisRSASHA1(const QString& aString, const QString& aDatotekaCertifi
         "Potpis RSASHA: nije učitana datoteka certifikata.", "Potpis RSASHA: nije učitan pkcs#12 certifikat.",
         "Potpis RSASHA: Certifikat iz pcks#12 nije prihvaćen", "Ne mogu pročitati privatni ključ ");
     QByteArray text = aString.toLocal8Bit();
-    const auto* data = reinterpret_cast<const unsigned char*>(text.constData());
     const auto size = static_cast<std::size_t>(text.size());
-    MdCtxPtr ctx(EVP_MD_CTX_new());
-    std::size_t len = 0;
-    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, p->key) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &len, data, size) != 1) {
-        ERR_clear_error();
-        OPENSSL_cleanse(text.data(), size);
-        throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
-    }
-    QByteArray sig(static_cast<qsizetype>(len), '\0');
+    QByteArray sig;
     const bool ok =
-        EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(sig.data()), &len, data, size) == 1;
+        rsaPotpis(p->key, EVP_sha1(), reinterpret_cast<const unsigned char*>(text.constData()), size, sig);
     OPENSSL_cleanse(text.data(), size);
-    if (!ok) {
-        ERR_clear_error();
+    if (!ok)
         throw EFiskalizacija("Potpis RSASHA: Nije uspio potpis stringa");
-    }
-    sig.truncate(static_cast<qsizetype>(len));
     return sig;
 }
 
@@ -489,50 +529,68 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
         throw EFiskalizacija("Digitalni potpis: !Transformacija reference, kanonikalizacija.");
     xmlNode* keyInfo = xmlSecTmplSignatureEnsureKeyInfo(sign, nullptr);
     xmlNode* x509 = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
-    xmlNode* issuerSerial =
-        x509 && xmlSecTmplX509DataAddCertificate(x509) ? xmlSecTmplX509DataAddIssuerSerial(x509) : nullptr;
+    xmlNode* certificate = x509 ? xmlSecTmplX509DataAddCertificate(x509) : nullptr;
+    xmlNode* issuerSerial = certificate ? xmlSecTmplX509DataAddIssuerSerial(x509) : nullptr;
     if (!issuerSerial)
         throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
-    DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
-    if (!ctx)
-        throw EFiskalizacija("Digitalni potpis: nije učitan kontekst potpisa.");
-    // The context only borrows the kept key.
-    const std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtx*)> lent(
-        ctx.get(), [](xmlSecDSigCtx* c) { c->signKey = nullptr; });
-    {
-        using fiskal::Pkcs12Failure;
-        const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
-        switch (p12.failure) {
-        case Pkcs12Failure::None:
-            break;
-        case Pkcs12Failure::Missing:
-        case Pkcs12Failure::Unreadable:
-            throw EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.");
-        case Pkcs12Failure::Empty:
-        case Pkcs12Failure::NoMemory:
-        case Pkcs12Failure::NotPkcs12:
-            throw EFiskalizacija("Digitalni potpis: PFX nije ispravan.");
-        case Pkcs12Failure::WrongPassword:
-            throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
-        }
-        SigningKey& sk = signingKey();
-        if (sk.content != p12.content) {
-            sk.reset();
-            sk.key = makeSigningKey(*p12.content, password);
-            sk.content = p12.content;
-            // The issuer and serial of the certificate, as the schema requires them filled.
-            sk.issuer = rfc2253(X509_get_issuer_name(p12.content->cert));
-            sk.serial = decimalSerial(X509_get0_serialNumber(p12.content->cert));
-        }
-        if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(sk.issuer.constData())) ||
-            !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(sk.serial.constData())))
-            throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
-        ctx->signKey = sk.key;
+    using fiskal::Pkcs12Failure;
+    const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
+    switch (p12.failure) {
+    case Pkcs12Failure::None:
+        break;
+    case Pkcs12Failure::Missing:
+    case Pkcs12Failure::Unreadable:
+        throw EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.");
+    case Pkcs12Failure::Empty:
+    case Pkcs12Failure::NoMemory:
+    case Pkcs12Failure::NotPkcs12:
+        throw EFiskalizacija("Digitalni potpis: PFX nije ispravan.");
+    case Pkcs12Failure::WrongPassword:
+        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
     }
-    if (xmlSecKeySetName(ctx->signKey, X(certPath.toUtf8().constData())) < 0)
-        throw EFiskalizacija("Digitalni potpis: nije dodijeljen ključ.");
-    if (xmlSecDSigCtxSign(ctx.get(), sign) < 0)
-        throw EFiskalizacija("Digitalni potpis: XML nije potpisan! status=" + QString::number(ctx->status));
+    if (!p12.content->key || !p12.content->cert)
+        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+    SigningKey& sk = signingKey();
+    if (sk.content != p12.content) {
+        sk.reset();
+        sk.certificate = base64Der(p12.content->cert);
+        if (sk.certificate.isEmpty())
+            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+        // The issuer and serial of the certificate, as the schema requires them filled.
+        sk.issuer = rfc2253(X509_get_issuer_name(p12.content->cert));
+        sk.serial = decimalSerial(X509_get0_serialNumber(p12.content->cert));
+        sk.content = p12.content;
+    }
+    if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(sk.issuer.constData())) ||
+        !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(sk.serial.constData())))
+        throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
+    // The enveloped signature: the digest of the request element without the signature, and
+    // the signature of the signed info, both in exclusive canonical form.
+    xmlNode* signedInfo = xmlSecFindChild(sign, xmlSecNodeSignedInfo, xmlSecDSigNs);
+    xmlNode* digestValue = xmlSecFindChild(ref, xmlSecNodeDigestValue, xmlSecDSigNs);
+    xmlNode* signatureValue = xmlSecFindChild(sign, xmlSecNodeSignatureValue, xmlSecDSigNs);
+    if (!signedInfo || !digestValue || !signatureValue)
+        throw EFiskalizacija("Digitalni potpis: nije stvoren čvor potpisa.");
+    // The element the reference names by its Id (the request's own, as the caller gives it).
+    const xmlAttr* id = xmlGetID(doc.get(), X(idValue.toUtf8().constData()));
+    xmlNode* referenced = id ? id->parent : nullptr;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    const QByteArray reference = referenced ? canonical(doc.get(), referenced, sign) : QByteArray();
+    if (reference.isEmpty() ||
+        EVP_Digest(reference.constData(), static_cast<std::size_t>(reference.size()), digest, &digestSize,
+                   EVP_sha256(), nullptr) != 1 ||
+        !addBase64(digestValue, digest, digestSize))
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    const QByteArray info = canonical(doc.get(), signedInfo, nullptr);
+    QByteArray signature;
+    if (info.isEmpty() ||
+        !rsaPotpis(p12.content->key, EVP_sha256(), reinterpret_cast<const unsigned char*>(info.constData()),
+                   static_cast<std::size_t>(info.size()), signature) ||
+        !addBase64(signatureValue, reinterpret_cast<const unsigned char*>(signature.constData()),
+                   static_cast<std::size_t>(signature.size())))
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    xmlNodeSetContent(certificate, X(sk.certificate.constData()));
     xmlChar* mem = nullptr;
     int size = 0;
     xmlDocDumpMemoryEnc(doc.get(), &mem, &size, "UTF-8");

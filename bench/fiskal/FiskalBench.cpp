@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 using namespace fiskal;
@@ -73,6 +74,13 @@ TRacunZahtjev receipt(int number) {
     return z;
 }
 
+// CPU time of every thread of the process (the worker, the fake's threads, the log writer).
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 void latencyCounters(benchmark::State& state, std::vector<double>& ms) {
     if (ms.empty())
         return;
@@ -123,6 +131,7 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
     int number = 100;
     std::vector<double> ms;
     bool failed = false;
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -141,6 +150,9 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
     }
     if (failed)
         state.SkipWithError("a receipt came back without JIR");
+    if (state.iterations() > 0)
+        state.counters["process_cpu_ms"] =
+            (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
     latencyCounters(state, ms);
 }
 BENCHMARK(BM_FiscalRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();

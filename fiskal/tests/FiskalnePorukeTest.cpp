@@ -342,15 +342,16 @@ TEST(FiskalnePoruke, AnswerTimeStampIsReadInTheServicesShapeOnly) {
     }
 }
 
-// Under the central European clock, read after a conversion in winter time and after one in
-// summer time: the hour the clocks go back is the first of the two (summer time) either way,
-// the hour they skip is no time, and the hours around the changes keep their own offset.
+// Under the central European clock and under a clock more than half a day ahead of UTC (with
+// the rules Samoa had in 2020), read after a conversion in winter time and after one in summer
+// time: the hour the clocks go back is the first of the two (summer time) either way, the hour
+// they skip is no time, and the hours around the changes keep their own offset.
 TEST(FiskalnePoruke, AnswerTimeStampAroundTheClockChangesDoesNotDependOnEarlierConversions) {
     struct Zona {
         QByteArray prije = qgetenv("TZ");
         bool imala = qEnvironmentVariableIsSet("TZ");
-        Zona() {
-            qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        explicit Zona(const char* zona) {
+            qputenv("TZ", zona);
             tzset();
         }
         ~Zona() {
@@ -360,33 +361,47 @@ TEST(FiskalnePoruke, AnswerTimeStampAroundTheClockChangesDoesNotDependOnEarlierC
                 qunsetenv("TZ");
             tzset();
         }
-    } zona;
-    const auto utc = [](int mo, int d, int h, int mi, int s) {
-        return QDateTime(QDate(2026, mo, d), QTime(h, mi, s), Qt::UTC);
     };
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+    };
+    constexpr const char* cet = "CET-1CEST,M3.5.0,M10.5.0/3";
+    constexpr const char* samoa = "<+13>-13<+14>,M9.5.0/3,M4.1.0/4";
     const struct {
+        const char* zona;
         const char* text;
         QDateTime expected;
     } cases[] = {
-        {"25.10.2026T02:30:00", utc(10, 25, 0, 30, 0)},
-        {"25.10.2026T02:00:00", utc(10, 25, 0, 0, 0)},
-        {"25.10.2026T01:59:59", utc(10, 24, 23, 59, 59)},
-        {"25.10.2026T03:00:00", utc(10, 25, 2, 0, 0)},
-        {"24.10.2026T02:30:00", utc(10, 24, 0, 30, 0)},
-        {"26.10.2026T02:30:00", utc(10, 26, 1, 30, 0)},
-        {"29.03.2026T02:30:00", QDateTime()},
-        {"29.03.2026T01:59:59", utc(3, 29, 0, 59, 59)},
-        {"29.03.2026T03:00:00", utc(3, 29, 1, 0, 0)},
-        {"15.07.2026T12:00:00", utc(7, 15, 10, 0, 0)},
-        {"15.01.2026T12:00:00", utc(1, 15, 11, 0, 0)},
+        {cet, "25.10.2026T02:30:00", utc(2026, 10, 25, 0, 30, 0)},
+        {cet, "25.10.2026T02:00:00", utc(2026, 10, 25, 0, 0, 0)},
+        {cet, "25.10.2026T01:59:59", utc(2026, 10, 24, 23, 59, 59)},
+        {cet, "25.10.2026T03:00:00", utc(2026, 10, 25, 2, 0, 0)},
+        {cet, "24.10.2026T02:30:00", utc(2026, 10, 24, 0, 30, 0)},
+        {cet, "26.10.2026T02:30:00", utc(2026, 10, 26, 1, 30, 0)},
+        {cet, "29.03.2026T02:30:00", QDateTime()},
+        {cet, "29.03.2026T01:59:59", utc(2026, 3, 29, 0, 59, 59)},
+        {cet, "29.03.2026T03:00:00", utc(2026, 3, 29, 1, 0, 0)},
+        {cet, "15.07.2026T12:00:00", utc(2026, 7, 15, 10, 0, 0)},
+        {cet, "15.01.2026T12:00:00", utc(2026, 1, 15, 11, 0, 0)},
+        // Forward on the last Sunday of September at 03:00, back on the first of April at 04:00.
+        {samoa, "27.09.2020T02:00:00", utc(2020, 9, 26, 13, 0, 0)},
+        {samoa, "27.09.2020T02:59:59", utc(2020, 9, 26, 13, 59, 59)},
+        {samoa, "27.09.2020T03:30:00", QDateTime()},
+        {samoa, "27.09.2020T04:00:00", utc(2020, 9, 26, 14, 0, 0)},
+        {samoa, "05.04.2020T02:59:59", utc(2020, 4, 4, 12, 59, 59)},
+        {samoa, "05.04.2020T03:30:00", utc(2020, 4, 4, 13, 30, 0)},
+        {samoa, "05.04.2020T04:00:00", utc(2020, 4, 4, 15, 0, 0)},
+        {samoa, "15.07.2020T12:00:00", utc(2020, 7, 14, 23, 0, 0)},
     };
     for (const auto& c : cases) {
+        const Zona zona(c.zona);
         for (const int mjesec : {1, 7}) {
             ASSERT_TRUE(QDateTime(QDate(2026, mjesec, 15), QTime(12, 0)).isValid());
             const QDateTime got = vrijemeOdgovora(c.text);
-            EXPECT_EQ(got.isValid(), c.expected.isValid()) << c.text << " after month " << mjesec;
+            EXPECT_EQ(got.isValid(), c.expected.isValid())
+                << c.zona << " " << c.text << " after month " << mjesec;
             if (c.expected.isValid()) {
-                EXPECT_EQ(got.toUTC(), c.expected) << c.text << " after month " << mjesec;
+                EXPECT_EQ(got.toUTC(), c.expected) << c.zona << " " << c.text << " after month " << mjesec;
             }
         }
     }

@@ -353,6 +353,208 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     }
 }
 
+// The signed request is the one the xmlsec1 tool makes of the same template with the same key
+// and certificate, byte for byte: digest, signature value and certificate in their places and
+// their line breaks, the rest of the document untouched. Every request kind the program signs,
+// a request with comments, a processing instruction, character data, attributes and text in
+// Croatian letters and a namespace declared on an ancestor, and a certificate file rewritten in
+// place with another key (the certificate follows the file's content).
+TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
+    Env env;
+    const QDate day(2026, 12, 21);
+    TZaglavlje zaglavlje;
+    zaglavlje.IdPoruke = "3c1e9a52-5b8e-4f0e-9d7a-2f1b6c3d4e5f";
+    zaglavlje.DatumVrijeme = QDateTime(day, QTime(9, 15, 30));
+    TRacunZahtjev z;
+    z.Zaglavlje = zaglavlje;
+    static_cast<TRacunOsnova&>(z.Racun) = receipt(157.8);
+    z.Racun.NacinPlac = "K";
+    z.Racun.OibOper = "01234567890";
+    z.Racun.OznSlijed = "N";
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    const QByteArray racun = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, day);
+    TNagradaZahtjev tip;
+    tip.Zaglavlje = zaglavlje;
+    static_cast<TRacunOsnova&>(tip.Racun) = z.Racun;
+    tip.Racun.ZastKod = z.Racun.ZastKod;
+    tip.Racun.IznosNagrade = 3;
+    tip.Racun.NacinPlacanjaNagrade = "K";
+    TRacunZahtjevPNP pnp;
+    pnp.Zaglavlje = zaglavlje;
+    static_cast<TRacunOsnova&>(pnp.RacunPNP) = z.Racun;
+    pnp.RacunPNP.ZastKod = z.Racun.ZastKod;
+    pnp.RacunPNP.PromijenjeniNacinPlac = "G";
+    TRacunZahtjevPPR ppr;
+    ppr.Zaglavlje = zaglavlje;
+    static_cast<TRacunPNP&>(ppr.RacunPPR) = pnp.RacunPNP;
+    ppr.RacunPPR.PromijenjeniOibPrim = "11122233344";
+    TPrateciDokumentiZahtjev pd;
+    pd.Zaglavlje = zaglavlje;
+    pd.PrateciDokument.Oib = pki().clientOib;
+    pd.PrateciDokument.DatVrijeme = zaglavlje.DatumVrijeme;
+    pd.PrateciDokument.BrPratecegDokumenta = {"7", "PJ1", "1"};
+    pd.PrateciDokument.IznosUkupno = 42.1;
+    pd.PrateciDokument.ZastKodPD = z.Racun.ZastKod;
+    TPoslovniProstorZahtjev pp;
+    pp.Zaglavlje = zaglavlje;
+    pp.PoslovniProstor.Oib = pki().clientOib;
+    pp.PoslovniProstor.OznPoslProstora = "PJ1";
+    pp.PoslovniProstor.AdresniPodatak = {"Šetalište Đure Đakovića", "3", "", "31400", "Đakovo", "Đakovo", ""};
+    pp.PoslovniProstor.RadnoVrijeme = "pon-pet 8-16";
+    pp.PoslovniProstor.DatumPocetkaPrimjene = day;
+    pp.PoslovniProstor.SpecNamj = "69435151530";
+    QByteArray ukraseni = racun;
+    ukraseni.replace("<soapenv:Envelope ", "<soapenv:Envelope xmlns:dod=\"urn:welmo:dodatak\" ");
+    ukraseni.replace("<tns:Zaglavlje>", "<!-- zaglavlje: čćžšđ --><?obrada korak=\"1\"?>"
+                                        "<tns:Zaglavlje b=\"2\" dod:oznaka=\"Đurđa &amp; Žužić\" a=\"1\">");
+    ukraseni.replace("</tns:Racun>", "<dod:biljeska>Šećer i čaj<![CDATA[ <manje> & više ]]></dod:biljeska>"
+                                     "<!-- kraj --></tns:Racun>");
+    ASSERT_TRUE(ukraseni.contains("dod:biljeska") && ukraseni.contains("xmlns:dod"))
+        << ukraseni.toStdString();
+    const QString rewritten = env.path("prepisani.pfx");
+    QFile::copy(pki().clientPfx, rewritten);
+    const struct {
+        const char* name;
+        QByteArray envelope;
+        const char* id;
+        const char* element;
+        bool rewriteFirst;
+    } cases[] = {
+        {"receipt", racun, "racunId", "RacunZahtjev", false},
+        {"tip", FiskalnePoruke::NagradaZahtjevXML(*env.kwf, tip, day), "racunNapojnicaId", "NapojnicaZahtjev",
+         false},
+        {"change of payment", FiskalnePoruke::RacunPNPZahtjevXML(*env.kwf, pnp, day), "promijeniNacPlac",
+         "PromijeniNacPlacZahtjev", false},
+        {"change of receipt data", FiskalnePoruke::RacunPPRZahtjevXML(*env.kwf, ppr, day),
+         "promijeniPodatkeRac", "PromijeniPodatkeRacunaZahtjev", false},
+        {"accompanying document", FiskalnePoruke::PrateciDokumentiZahtjevXML(*env.kwf, pd),
+         "prateciDokumentiId", "PrateciDokumentiZahtjev", false},
+        {"premises", FiskalnePoruke::PoslovniProstorZahtjevXML(*env.kwf, pp), "ProstorId",
+         "PoslovniProstorZahtjev", false},
+        {"comments, instruction, attributes, ancestor namespace", ukraseni, "racunId", "RacunZahtjev", false},
+        {"certificate file rewritten in place", racun, "racunId", "RacunZahtjev", true},
+    };
+    QStringList certificates;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rewriteFirst) {
+            // The same path, another key and certificate, the file's time moved on.
+            ASSERT_TRUE(TFiskalizacija::PotpisiXML(*env.kwf, c.envelope, c.id, rewritten,
+                                                   pki().clientPassword, c.element)
+                            .contains("<X509Certificate>"));
+            pki().makeClientPfx(rewritten, pki().clientOib, pki().clientPassword);
+            QFile touched(rewritten);
+            ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(7),
+                                            QFileDevice::FileModificationTime));
+        }
+        const QString pfx = c.rewriteFirst ? rewritten : pki().clientPfx;
+        const QByteArray signedXml =
+            TFiskalizacija::PotpisiXML(*env.kwf, c.envelope, c.id, pfx, pki().clientPassword, c.element);
+        QString predlozak = QString::fromUtf8(signedXml);
+        for (const char* e : {"DigestValue", "SignatureValue", "X509Certificate"}) {
+            const QString name = QString::fromLatin1(e);
+            const QRegularExpression filled("<" + name + ">[^<]+</" + name + ">");
+            const QRegularExpressionMatch m = filled.match(predlozak);
+            ASSERT_TRUE(m.hasMatch()) << e;
+            if (name == "X509Certificate")
+                certificates << m.captured(0);
+            predlozak.replace(filled, "<" + name + "/>");
+        }
+        const QString templateFile = env.path("predlozak.xml");
+        QFile f(templateFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(predlozak.toUtf8());
+        f.close();
+        const QString out = env.path("xmlsec1.xml");
+        QFile::remove(out);
+        QProcess xmlsec;
+        xmlsec.start("xmlsec1",
+                     {"--sign", "--pkcs12", pfx, "--pwd", pki().clientPassword, "--id-attr:Id",
+                      QString(FiskalnePoruke::kNamespace) + ":" + c.element, "--output", out, templateFile});
+        ASSERT_TRUE(xmlsec.waitForFinished(20000));
+        ASSERT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAllStandardError().toStdString();
+        EXPECT_EQ(readFile(out), QString::fromUtf8(signedXml));
+    }
+    EXPECT_NE(certificates.first(), certificates.last()) << "the rewritten file's certificate";
+}
+
+// A certificate file that cannot serve gives the reason in the signing error: none there, not
+// a PKCS#12, a PKCS#12 without the private key, a wrong password.
+TEST(TFiskalizacija, XmlSignatureWithAnUnusableCertificateFileSaysWhy) {
+    Env env;
+    TRacunZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = receipt(2);
+    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+    z.Racun.NacinPlac = "G";
+    z.Racun.OibOper = "01234567890";
+    z.Racun.OznSlijed = "P";
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+    const QString garbage = env.path("smece.pfx");
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nije pkcs12");
+    }
+    // The client's certificate alone, packed without its key.
+    const QString noKey = env.path("bez-kljuca.pfx");
+    QProcess openssl;
+    openssl.start("openssl", {"pkcs12", "-export", "-nokeys", "-in", pki().clientCertPem, "-out", noKey,
+                              "-passout", "pass:" + pki().clientPassword});
+    ASSERT_TRUE(openssl.waitForFinished(20000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    const struct {
+        const char* name;
+        QString file;
+        QString password;
+        const char* message;
+    } cases[] = {
+        {"missing file", env.path("nema.pfx"), pki().clientPassword,
+         "Digitalni potpis: ne mogu otvoriti PFX datoteku."},
+        {"not a PKCS#12", garbage, pki().clientPassword, "Digitalni potpis: PFX nije ispravan."},
+        {"no private key", noKey, pki().clientPassword,
+         "Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku."},
+        {"wrong password", pki().clientPfx, "kriva",
+         "Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", c.file, c.password, "RacunZahtjev");
+            ADD_FAILURE() << "signed";
+        } catch (const EFiskalizacija& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    EXPECT_TRUE(TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().clientPfx,
+                                           pki().clientPassword, "RacunZahtjev")
+                    .contains("<SignatureValue>"));
+}
+
+// A reference to an Id the request does not carry signs nothing: the signature would name
+// what it does not cover.
+TEST(TFiskalizacija, XmlSignatureOfAnUnknownIdIsRefused) {
+    Env env;
+    TRacunZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = receipt(1);
+    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+    z.Racun.NacinPlac = "G";
+    z.Racun.OibOper = "01234567890";
+    z.Racun.OznSlijed = "P";
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+    try {
+        TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunNapojnicaId", pki().clientPfx,
+                                   pki().clientPassword, "RacunZahtjev");
+        ADD_FAILURE() << "signed a reference to an Id nobody carries";
+    } catch (const EFiskalizacija& e) {
+        EXPECT_EQ(e.message(), "Digitalni potpis: XML nije potpisan!");
+    }
+}
+
 // Two threads archiving into the same daily ZIP at the same moment both land in it.
 TEST(TFiskalizacija, ConcurrentArchivingKeepsEveryFile) {
     QTemporaryDir dir;

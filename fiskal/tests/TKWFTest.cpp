@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -249,6 +250,44 @@ TEST(ProgramLog, LineTemplateExpandsColumnsAndBreaks) {
     EXPECT_EQ(ProgramLog::expand("{nepoznato} {a", ""), "{nepoznato} {a");
 }
 
+// The stamp of "{now}" is the local time of the moment the line is handed over, to the
+// millisecond, under a zone whose offset is not a whole number of hours.
+TEST(ProgramLog, TheStampIsTheLocalTimeOfTheLine) {
+    struct Zona {
+        QByteArray prije = qgetenv("TZ");
+        bool imala = qEnvironmentVariableIsSet("TZ");
+        Zona() {
+            qputenv("TZ", "NPT-5:45");
+            tzset();
+        }
+        ~Zona() {
+            if (imala)
+                qputenv("TZ", prije);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } zona;
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    QStringList stamps;
+    for (int i = 0; i < 3; ++i) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        kwf->LogAdd("{now}{@15}trenutak " + QString::number(i));
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        TKWF::LogFlush();
+        const QStringList lines = readFile(dir.path() + "/LOG/welmo.log").split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        ASSERT_TRUE(lines.last().endsWith("trenutak " + QString::number(i))) << lines.last().toStdString();
+        const QString stamp = lines.last().left(23);
+        const QDateTime read = QDateTime::fromString(stamp, QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"));
+        ASSERT_TRUE(read.isValid()) << stamp.toStdString();
+        const QDateTime utc = QDateTime(read.date(), read.time(), Qt::UTC).addSecs(-(5 * 3600 + 45 * 60));
+        EXPECT_GE(utc.toMSecsSinceEpoch(), before) << stamp.toStdString();
+        EXPECT_LE(utc.toMSecsSinceEpoch(), after) << stamp.toStdString();
+    }
+}
+
 // Files of at most 1 MiB, rolled into numbered generations; lines from several threads
 // all arrive whole.
 TEST(ProgramLog, RollsFilesAndTakesLinesFromAnyThread) {
@@ -282,6 +321,34 @@ TEST(ProgramLog, RollsFilesAndTakesLinesFromAnyThread) {
     EXPECT_GT(total, threads * perThread * 1000);
 }
 
+// Threads that each hand over a line and flush, while the writer gathers the others' lines:
+// every flush returns, and with its own line already in the file.
+TEST(ProgramLog, AFlushFromAnyThreadReturnsWithItsLineInTheFile) {
+    QTemporaryDir dir;
+    auto kwf = kwfIn(dir.path());
+    const QString file = dir.path() + "/LOG/welmo.log";
+    constexpr int threads = 4;
+    constexpr int rounds = 25;
+    std::atomic<int> missing{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int i = 0; i < rounds; ++i) {
+                const QString line = QStringLiteral("nit %1 krug %2").arg(t).arg(i);
+                kwf->LogAdd(line);
+                if (i % 2)
+                    kwf->LogAdd(line + " drugi");
+                TKWF::LogFlush();
+                if (!readFile(file).split('\n').contains(line))
+                    ++missing;
+            }
+        });
+    for (auto& t : pool)
+        t.join();
+    EXPECT_EQ(missing.load(), 0);
+    EXPECT_EQ(readFile(file).count('\n'), threads * (rounds + rounds / 2));
+}
+
 // A burst of lines from one thread, written while the writer is still busy with the first
 // ones, reaches the file whole and in the order given, each line once.
 TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
@@ -302,8 +369,8 @@ TEST(ProgramLog, ABurstOfLinesArrivesWholeAndInOrder) {
         }
 }
 
-// Lines reach the file by themselves, with nobody waiting for them: the writer takes each
-// line (or the burst that came while it wrote) as it arrives and flushes it to the file.
+// Lines reach the file by themselves, with nobody waiting for them: the writer, woken by a
+// line, takes it with those that follow within a moment and flushes them to the file.
 TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
     QTemporaryDir dir;
     auto kwf = kwfIn(dir.path());
@@ -314,6 +381,56 @@ TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
     while (!readFile(file).contains("bez cekanja") && t.elapsed() < 10000)
         QThread::yieldCurrentThread();
     EXPECT_TRUE(readFile(file).contains("bez cekanja"));
+}
+
+// The program ends (its main returns) without a flush right after a burst of lines: the
+// writer, gathering them, still puts every one in the file. The end is played by a child
+// process, this test run again, that finds the folder in the environment.
+TEST(ProgramLog, LinesHandedOverJustBeforeTheProgramEndsAreInTheFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* mapaDjeteta = "WELMO_TEST_LOG_AT_EXIT";
+    QTemporaryDir dir;
+    const QString mapa =
+        qEnvironmentVariableIsSet(mapaDjeteta) ? qEnvironmentVariable(mapaDjeteta) : dir.path();
+    qputenv(mapaDjeteta, mapa.toUtf8());
+    constexpr int count = 300;
+    EXPECT_EXIT(
+        {
+            auto kwf = kwfIn(mapa);
+            for (int i = 0; i < count; ++i)
+                kwf->LogAdd(QStringLiteral("pred kraj %1").arg(i, 3, 10, QLatin1Char('0')));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(mapaDjeteta);
+    const QStringList lines = readFile(mapa + "/LOG/welmo.log").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), count);
+    EXPECT_EQ(lines.first(), "pred kraj 000");
+    EXPECT_EQ(lines.last(), "pred kraj 299");
+}
+
+// A line handed over before the log is started (the program reports a missing translation
+// before its settings object starts the log) does not stop the start: it is written with the
+// later ones into the started log. A fresh process plays the program's start.
+TEST(ProgramLog, ALineBeforeTheStartIsWrittenOnceTheLogStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* mapaDjeteta = "WELMO_TEST_LOG_BEFORE_START";
+    QTemporaryDir dir;
+    const QString mapa =
+        qEnvironmentVariableIsSet(mapaDjeteta) ? qEnvironmentVariable(mapaDjeteta) : dir.path();
+    qputenv(mapaDjeteta, mapa.toUtf8());
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            ProgramLog::add("prije pokretanja");
+            auto kwf = kwfIn(mapa);
+            kwf->LogAdd("nakon pokretanja");
+            TKWF::LogFlush();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(mapaDjeteta);
+    EXPECT_EQ(readFile(mapa + "/LOG/welmo.log"), "prije pokretanja\nnakon pokretanja\n");
 }
 
 TEST(FiskalniZapisi, FixedTextsKeepTheirLength) {
