@@ -209,6 +209,10 @@ TEST_F(ZastiteBaze, APlainProgramLoginCannotRewriteRightsSettingsOrIssuedReceipt
          "= " +
              kIzdan + "; UPDATE POSBlagajnaStavke SET IzlazniIznos = 1 WHERE ID = " + kStavkaIzdanog,
          "P0001"},
+        {"UPDATE FakturiranjeZaglavlja SET IzdanUTransakciji = pg_current_xact_id()::text::bigint, Kartice = "
+         "80 WHERE ID = " +
+             kFiskaliziran + "; UPDATE FakturiranjeZaglavlja SET Broj = 6 WHERE ID = " + kFiskaliziran,
+         "P0001"},
         // Touching a closed voucher's header does not make its items this transaction's to add.
         {"INSERT INTO FinancijskoStavke (ZaglavljeID) VALUES (" + kZakljucena + ")", "P0001"},
         {"UPDATE FinancijskoZaglavlja SET Opis = Opis WHERE ID = " + kZakljucena +
@@ -600,10 +604,27 @@ TEST_F(ZastiteBaze, AFiscalizedDocumentKeepsItsCodes) {
                                       gdjeCeka)
             .toStdString(),
         "");
+    // The identifier written back does not make the header this transaction's to renumber, not
+    // even with the issuing transaction claimed in the same change.
+    const QString izdanjeCeka =
+        vlasnik()->ExecuteScalar("SELECT IzdanUTransakciji FROM FakturiranjeZaglavlja" + gdjeCeka).toString();
+    ASSERT_FALSE(izdanjeCeka.isEmpty());
+    for (const char* izdanje : {"IzdanUTransakciji", "pg_current_xact_id()::text::bigint"})
+        EXPECT_EQ(
+            stanjeNaredbe(*blagajnik, QStringLiteral("UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-31', "
+                                                     "IzdanUTransakciji = ") +
+                                          izdanje + gdjeCeka +
+                                          "; UPDATE FakturiranjeZaglavlja SET Broj = 32" + gdjeCeka)
+                .toStdString(),
+            "P0001")
+            << izdanje;
     EXPECT_EQ(stanjeNaredbe(*blagajnik, "UPDATE FakturiranjeZaglavlja SET FisJIR = 'jir-31' WHERE ID = " +
                                             ceka + " AND coalesce(trim(FisJIR), '') = ''")
                   .toStdString(),
               "");
+    EXPECT_EQ(
+        vlasnik()->ExecuteScalar("SELECT IzdanUTransakciji FROM FakturiranjeZaglavlja" + gdjeCeka).toString(),
+        izdanjeCeka);
     EXPECT_EQ(stanjeNaredbe(*blagajnik,
                             "UPDATE FakturiranjeZaglavlja SET FisZastitniKodIzdavatelja = 'c2c2'" + gdjeCeka)
                   .toStdString(),
