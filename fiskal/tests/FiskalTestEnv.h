@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -77,5 +78,24 @@ inline QString readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
+
+// The process's time zone set to a POSIX TZ text for a scope, and set back after it.
+struct ZonaTZ {
+    QByteArray prije = qgetenv("TZ");
+    bool imala = qEnvironmentVariableIsSet("TZ");
+    explicit ZonaTZ(const char* zona) {
+        qputenv("TZ", zona);
+        tzset();
+    }
+    ~ZonaTZ() {
+        if (imala)
+            qputenv("TZ", prije);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZonaTZ(const ZonaTZ&) = delete;
+    ZonaTZ& operator=(const ZonaTZ&) = delete;
+};
 
 } // namespace fiskaltest

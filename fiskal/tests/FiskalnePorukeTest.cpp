@@ -347,21 +347,6 @@ TEST(FiskalnePoruke, AnswerTimeStampIsReadInTheServicesShapeOnly) {
 // time: the hour the clocks go back is the first of the two (summer time) either way, the hour
 // they skip is no time, and the hours around the changes keep their own offset.
 TEST(FiskalnePoruke, AnswerTimeStampAroundTheClockChangesDoesNotDependOnEarlierConversions) {
-    struct Zona {
-        QByteArray prije = qgetenv("TZ");
-        bool imala = qEnvironmentVariableIsSet("TZ");
-        explicit Zona(const char* zona) {
-            qputenv("TZ", zona);
-            tzset();
-        }
-        ~Zona() {
-            if (imala)
-                qputenv("TZ", prije);
-            else
-                qunsetenv("TZ");
-            tzset();
-        }
-    };
     const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
     };
@@ -394,7 +379,7 @@ TEST(FiskalnePoruke, AnswerTimeStampAroundTheClockChangesDoesNotDependOnEarlierC
         {samoa, "15.07.2020T12:00:00", utc(2020, 7, 14, 23, 0, 0)},
     };
     for (const auto& c : cases) {
-        const Zona zona(c.zona);
+        const ZonaTZ zona(c.zona);
         for (const int mjesec : {1, 7}) {
             ASSERT_TRUE(QDateTime(QDate(2026, mjesec, 15), QTime(12, 0)).isValid());
             const QDateTime got = vrijemeOdgovora(c.text);

@@ -86,6 +86,19 @@ TRacun receipt(double total) {
     return r;
 }
 
+// The envelope of a cash receipt of the given total, ready for its signature.
+QByteArray receiptEnvelope(TKWF& kwf, double total) {
+    TRacunZahtjev z;
+    static_cast<TRacunOsnova&>(z.Racun) = receipt(total);
+    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
+    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
+    z.Racun.NacinPlac = "G";
+    z.Racun.OibOper = "01234567890";
+    z.Racun.OznSlijed = "P";
+    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
+    return FiskalnePoruke::RacunZahtjevXML(kwf, z, QDate::currentDate());
+}
+
 QString logTextTFiskalizacija() {
     ProgramLog::flush();
     return readFile(ProgramLog::fileName());
@@ -240,15 +253,7 @@ TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
         env.kwf->PostaviParametreCertifikata(c);
     };
     const auto signedXml = [&](const QString& password) {
-        TRacunZahtjev z;
-        static_cast<TRacunOsnova&>(z.Racun) = receipt(3);
-        z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
-        z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
-        z.Racun.NacinPlac = "G";
-        z.Racun.OibOper = "01234567890";
-        z.Racun.OznSlijed = "P";
-        z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
-        const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+        const QByteArray envelope = receiptEnvelope(*env.kwf, 3);
         return TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", path, password, "RacunZahtjev");
     };
     // The serial's hexadecimal text as decimal digits, whatever its length.
@@ -312,15 +317,7 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     Env env;
     QFile::remove(env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
     QFile::copy(pki().clientCertPem, env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
-    TRacunZahtjev z;
-    static_cast<TRacunOsnova&>(z.Racun) = receipt(12.5);
-    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
-    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
-    z.Racun.NacinPlac = "G";
-    z.Racun.OibOper = "01234567890";
-    z.Racun.OznSlijed = "P";
-    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
-    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+    const QByteArray envelope = receiptEnvelope(*env.kwf, 12.5);
     const QByteArray signedXml = TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().clientPfx,
                                                             pki().clientPassword, "RacunZahtjev");
     EXPECT_TRUE(TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, signedXml, "racunId", "RacunZahtjev"));
@@ -483,15 +480,7 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
 // a PKCS#12, a PKCS#12 without the private key, a wrong password.
 TEST(TFiskalizacija, XmlSignatureWithAnUnusableCertificateFileSaysWhy) {
     Env env;
-    TRacunZahtjev z;
-    static_cast<TRacunOsnova&>(z.Racun) = receipt(2);
-    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
-    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
-    z.Racun.NacinPlac = "G";
-    z.Racun.OibOper = "01234567890";
-    z.Racun.OznSlijed = "P";
-    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
-    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+    const QByteArray envelope = receiptEnvelope(*env.kwf, 2);
     const QString garbage = env.path("smece.pfx");
     {
         QFile f(garbage);
@@ -537,15 +526,7 @@ TEST(TFiskalizacija, XmlSignatureWithAnUnusableCertificateFileSaysWhy) {
 // what it does not cover.
 TEST(TFiskalizacija, XmlSignatureOfAnUnknownIdIsRefused) {
     Env env;
-    TRacunZahtjev z;
-    static_cast<TRacunOsnova&>(z.Racun) = receipt(1);
-    z.Zaglavlje.IdPoruke = TFiskalizacija::NewGuidAsString();
-    z.Zaglavlje.DatumVrijeme = QDateTime::currentDateTime();
-    z.Racun.NacinPlac = "G";
-    z.Racun.OibOper = "01234567890";
-    z.Racun.OznSlijed = "P";
-    z.Racun.ZastKod = "0123456789abcdef0123456789abcdef";
-    const QByteArray envelope = FiskalnePoruke::RacunZahtjevXML(*env.kwf, z, QDate::currentDate());
+    const QByteArray envelope = receiptEnvelope(*env.kwf, 1);
     try {
         TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunNapojnicaId", pki().clientPfx,
                                    pki().clientPassword, "RacunZahtjev");

@@ -253,21 +253,7 @@ TEST(ProgramLog, LineTemplateExpandsColumnsAndBreaks) {
 // The stamp of "{now}" is the local time of the moment the line is handed over, to the
 // millisecond, under a zone whose offset is not a whole number of hours.
 TEST(ProgramLog, TheStampIsTheLocalTimeOfTheLine) {
-    struct Zona {
-        QByteArray prije = qgetenv("TZ");
-        bool imala = qEnvironmentVariableIsSet("TZ");
-        Zona() {
-            qputenv("TZ", "NPT-5:45");
-            tzset();
-        }
-        ~Zona() {
-            if (imala)
-                qputenv("TZ", prije);
-            else
-                qunsetenv("TZ");
-            tzset();
-        }
-    } zona;
+    const ZonaTZ zona("NPT-5:45");
     QTemporaryDir dir;
     auto kwf = kwfIn(dir.path());
     QStringList stamps;
