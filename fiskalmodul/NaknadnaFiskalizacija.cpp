@@ -147,8 +147,7 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
                     Transakcija t(veza_);
                     const QString dok = q.FieldByName("DokumentFakturiranjaID").AsString();
                     const QString pj = q.FieldByName("PoslovnaJedinicaID").AsString();
-                    ZakljucajFiskalniBrojac(veza_, ro_, dok, pj, true, QDate::currentDate().year());
-                    const int broj = DohvatiZadnjiFiskalniBroj(veza_, ro_, dok, pj, true);
+                    const int broj = ZakljucajIDohvatiZadnjiFiskalniBroj(veza_, ro_, dok, pj, true);
                     Izvrsi(
                         veza_,
                         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = coalesce(CAST(:Status AS uuid),"

@@ -167,8 +167,7 @@ QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeI
         const QString pj = Skalar(c, "SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE ID = :id",
                                   {{"id", zaglavljeID}})
                                .toString();
-        fiskal::ZakljucajFiskalniBrojac(c, ro.toString(), dok, pj, true, sada.date().year());
-        novi = fiskal::DohvatiZadnjiFiskalniBroj(c, ro.toString(), dok, pj, true, sada.date()) + 1;
+        novi = fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(c, ro.toString(), dok, pj, true, sada.date()) + 1;
         Izvrsi(c,
                "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = :sada, FiskalniBroj = :broj, Zakljucen = 1 "
                "WHERE ID = :id",

@@ -98,8 +98,8 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
         if (!jedinice.contains(k.pj))
             jedinice << k.pj;
     for (const QString& pj : jedinice) {
-        fiskal::ZakljucajFiskalniBrojac(conn, ro, dokumentID, pj, false, sada.date().year());
-        const int zadnji = fiskal::DohvatiZadnjiFiskalniBroj(conn, ro, dokumentID, pj, false, sada.date());
+        const int zadnji =
+            fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(conn, ro, dokumentID, pj, false, sada.date());
         framework::Izvrsi(
             conn,
             QStringLiteral("UPDATE %1 t SET DatumIzdavanja = :sada, FiskalniBroj = n.Broj FROM "
