@@ -154,20 +154,20 @@ QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeI
     framework::UTransakciji(conn_, [&] {
         // The row is locked so that two users closing one invoice give it one number.
         ado::TADOConnection& c = conn_;
-        const QVariant ro = Skalar(c,
-                                   "SELECT RadnaOrganizacijaID FROM FakturiranjeZaglavlja WHERE ID = :id "
-                                   "AND ISNULL(Zakljucen, 0) = 0 FOR UPDATE",
-                                   {{"id", GuidParametar(zaglavljeID)}});
-        if (ro.isNull())
+        ado::TADOQuery q;
+        q.SetConnection(&c);
+        q.SQL.SetText(QStringLiteral("SELECT RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID "
+                                     "FROM FakturiranjeZaglavlja WHERE ID = :id AND ISNULL(Zakljucen, 0) = 0 "
+                                     "FOR UPDATE"));
+        q.Parameters.ParamByName("id").SetValue(GuidParametar(zaglavljeID));
+        q.Open();
+        if (q.IsEmpty() || q.FieldByName("RadnaOrganizacijaID").IsNull())
             return;
-        const QString dok =
-            Skalar(c, "SELECT DokumentFakturiranjaID FROM FakturiranjeZaglavlja WHERE ID = :id",
-                   {{"id", zaglavljeID}})
-                .toString();
-        const QString pj = Skalar(c, "SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE ID = :id",
-                                  {{"id", zaglavljeID}})
-                               .toString();
-        novi = fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(c, ro.toString(), dok, pj, true, sada.date()) + 1;
+        const QString ro = q.FieldByName("RadnaOrganizacijaID").AsString();
+        const QString dok = q.FieldByName("DokumentFakturiranjaID").AsString();
+        const QString pj = q.FieldByName("PoslovnaJedinicaID").AsString();
+        q.Close();
+        novi = fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(c, ro, dok, pj, true, sada.date()) + 1;
         Izvrsi(c,
                "UPDATE FakturiranjeZaglavlja SET DatumIzdavanja = :sada, FiskalniBroj = :broj, Zakljucen = 1 "
                "WHERE ID = :id",
