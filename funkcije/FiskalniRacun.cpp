@@ -347,21 +347,27 @@ QString tekstGresaka(const std::vector<fiskal::TGreska>& greske) {
 // header's key, free again when the run ends (or its connection does).
 class ZakljucaniRacun {
 public:
-    ZakljucaniRacun(ado::TADOConnection& conn, const QString& vrsta, const QString& id) : conn_(conn) {
-        const QString kljuc = KljucLiteral(id);
-        if (kljuc.isEmpty()) {
+    ZakljucaniRacun(ado::TADOConnection& conn, const QString& vrsta, const QString& id)
+        : conn_(conn), vrsta_(vrsta) {
+        const QUuid kljuc = QUuid::fromString(id.trimmed());
+        if (kljuc.isNull()) {
             uzet_ = true; // no such header: nothing to guard
             return;
         }
-        kljuc_ = "hashtextextended(" + shell::QuotedStr(vrsta) + " || (" + kljuc + ")::text, 0)";
-        uzet_ = conn_.ExecuteScalar("SELECT pg_try_advisory_lock(" + kljuc_ + ")::int").toInt() == 1;
+        id_ = kljuc.toString(QUuid::WithoutBraces);
+        // The kind and the key go as parameters, so the connection keeps both statements
+        // prepared for every header.
+        uzet_ = framework::Skalar(conn_, "SELECT pg_try_advisory_lock(" + kKljuc + ")::int",
+                                  {{"vrsta", vrsta_}, {"id", id_}})
+                    .toInt() == 1;
         drzi_ = uzet_;
     }
     ~ZakljucaniRacun() {
         if (!drzi_)
             return;
         try {
-            conn_.ExecuteScalar("SELECT pg_advisory_unlock(" + kljuc_ + ")");
+            framework::Skalar(conn_, "SELECT pg_advisory_unlock(" + kKljuc + ")",
+                              {{"vrsta", vrsta_}, {"id", id_}});
         } catch (const std::exception&) {
             // A lost connection has freed the lock with itself.
         }
@@ -369,8 +375,13 @@ public:
     bool uzet() const { return uzet_; }
 
 private:
+    // The lock's key: the hash of the kind's prefix and the header's key as text.
+    inline static const QString kKljuc =
+        QStringLiteral("hashtextextended(CAST(:vrsta AS text) || CAST(:id AS uuid)::text, 0)");
+
     ado::TADOConnection& conn_;
-    QString kljuc_;
+    QString vrsta_;
+    QString id_;
     bool uzet_ = false;
     bool drzi_ = false;
 };
