@@ -560,6 +560,8 @@ TEST_F(FiskalniRacun, AnotherWorkstationFiscalizingTheReceiptKeepsThisOneOut) {
     EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").isNull());
     druga->ExecuteScalar("SELECT pg_advisory_unlock(" + kljuc + ")"); // its run has ended
     EXPECT_TRUE(fiskaliziraj("POSBlagajna", id));
+    // This run has let the receipt go again: the other workstation gets it at once.
+    EXPECT_EQ(druga->ExecuteScalar("SELECT pg_try_advisory_lock(" + kljuc + ")::int").toInt(), 1);
 }
 
 TEST_F(FiskalniRacun, TipAndChangeRequestsValidateAndAreAnswered) {
