@@ -564,6 +564,67 @@ TEST_F(FiskalniRacun, AnotherWorkstationFiscalizingTheReceiptKeepsThisOneOut) {
     EXPECT_EQ(druga->ExecuteScalar("SELECT pg_try_advisory_lock(" + kljuc + ")::int").toInt(), 1);
 }
 
+// A workstation running an older program holds the receipt, or its tip, under the key it has
+// always taken; this one is kept out whatever form of the header's key it is handed.
+TEST_F(FiskalniRacun, TheReceiptAndItsTipAreHeldUnderTheOneKeyOfEveryWorkstation) {
+    const QString id = posRacun(410, {.gotovina = 5});
+    const QString bez = QUuid(id).toString(QUuid::WithoutBraces);
+    using Fiskalizacija =
+        bool (*)(ado::TADOConnection&, fiskal::TKWF&, const QString&, const QString&, bool, bool);
+    const struct {
+        const char* vrsta;
+        Fiskalizacija poziv;
+    } vrste[] = {{"fiskalizacija:", funkcije::FiskalizirajRacun},
+                 {"napojnica:", funkcije::FiskalizirajNagradu}};
+    const QString oblici[] = {id, bez, bez.toUpper(), "  {" + bez + "} "};
+    auto druga = testsupport::newConnection();
+    for (const auto& v : vrste) {
+        const QString kljuc =
+            "hashtextextended('" + QString(v.vrsta) + "' || ('" + bez + "'::uuid)::text, 0)";
+        druga->ExecuteScalar("SELECT pg_advisory_lock(" + kljuc + ")");
+        for (const QString& oblik : oblici) {
+            SCOPED_TRACE((v.vrsta + oblik).toStdString());
+            seam.clear();
+            EXPECT_FALSE(v.poziv(db(), *env.kwf, "POSBlagajna", oblik, true, false));
+            EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("na drugom računalu")));
+        }
+        EXPECT_EQ(druga->ExecuteScalar("SELECT pg_advisory_unlock(" + kljuc + ")::int").toInt(), 1);
+    }
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").isNull());
+}
+
+// The connection breaks as the run asks for the receipt: the run fails loudly (the till and
+// the subsequent fiscalization take the receipt later), nothing is sent, and the next run on
+// the connection made again gets the receipt.
+TEST_F(FiskalniRacun, ALostConnectionAtTheReceiptsLockIsAnErrorNotAnotherWorkstation) {
+    const QString id = posRacun(420, {.gotovina = 5});
+    const QString pid = jedna("SELECT pg_backend_pid()").toString();
+    bool prekinuta = false;
+    struct Odvezi {
+        ~Odvezi() { db().OnWillExecute = nullptr; }
+    } odvezi;
+    db().OnWillExecute = [&](const QString& sql) {
+        if (prekinuta || !sql.contains("pg_try_advisory_lock"))
+            return;
+        prekinuta = true;
+        auto druga = testsupport::newConnection();
+        druga->ExecuteScalar("SELECT pg_terminate_backend(" + pid + ", 10000)");
+    };
+    seam.clear();
+    try {
+        funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false);
+        ADD_FAILURE() << "the run went on without the receipt's lock";
+    } catch (const ado::EDatabaseError& e) {
+        EXPECT_EQ(e.category(), ado::ErrorCategory::Connection) << e.what();
+    }
+    EXPECT_TRUE(prekinuta);
+    EXPECT_FALSE(seam.lastText().contains(QString::fromUtf8("na drugom računalu")));
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_TRUE(stupac("POSBlagajnaZaglavlja", id, "FisZastitniKodIzdavatelja").isNull());
+    EXPECT_TRUE(fiskaliziraj("POSBlagajna", id));
+}
+
 TEST_F(FiskalniRacun, TipAndChangeRequestsValidateAndAreAnswered) {
     // A tip of 2.00 paid by card on a cash receipt.
     const QString id = posRacun(500, {.gotovina = 10}, "NagradaKartice = 2.00");
