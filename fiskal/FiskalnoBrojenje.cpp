@@ -80,6 +80,11 @@ bool brojiviKljucevi(const QString& RadnaOrganizacijaID, const QString& Dokument
 
 } // namespace
 
+QString KljucFiskalnogBrojaca(const QString& RadnaOrganizacijaID, const QString& DokumentFakturiranjaID,
+                              const QString& PoslovnaJedinicaID, bool Zakljucen, int godina) {
+    return kljucBrojaca(RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID, Zakljucen, godina);
+}
+
 void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                              const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
                              bool Zakljucen, int godina) {
