@@ -80,6 +80,11 @@ bool brojiviKljucevi(const QString& RadnaOrganizacijaID, const QString& Dokument
 
 } // namespace
 
+QString KljucFiskalnogBrojaca(const QString& RadnaOrganizacijaID, const QString& DokumentFakturiranjaID,
+                              const QString& PoslovnaJedinicaID, bool Zakljucen, int godina) {
+    return kljucBrojaca(RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID, Zakljucen, godina);
+}
+
 void ZakljucajFiskalniBrojac(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                              const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
                              bool Zakljucen, int godina) {
@@ -136,11 +141,19 @@ int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrg
     // The keys as parameters: the connection keeps the statement prepared for every counter.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT COALESCE(MAX(FiskalniBroj), 0) AS ZadnjiFiskalniBroj FROM FakturiranjeZaglavlja"
+    // From the changeover on, the counter's last entry in the unique index of the fiscal numbers
+    // (its expressions and condition spelt as the index has them), read backwards.
+    const QString uvjet = QStringLiteral(
         " WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentFakturiranjaID = CAST(:dok AS uuid)"
         " AND PoslovnaJedinicaID = CAST(:pj AS uuid) AND EXTRACT(YEAR FROM DatumIzdavanja) = CAST(:godina AS"
-        " integer) AND COALESCE(Zakljucen, 0) = CAST(:zakljucen AS integer)"));
+        " integer) AND COALESCE(Zakljucen, 0) = CAST(:zakljucen AS integer)");
+    q.SQL.SetText(
+        danas.year() >= kDatumFiskalnogBrojenja.year()
+            ? "SELECT COALESCE((SELECT FiskalniBroj FROM FakturiranjeZaglavlja" + uvjet +
+                  " AND FiskalniBroj IS NOT NULL AND DatumIzdavanja >= '2026-01-01 00:00:00'::timestamp"
+                  " ORDER BY FiskalniBroj DESC LIMIT 1), 0) AS ZadnjiFiskalniBroj"
+            : "SELECT COALESCE(MAX(FiskalniBroj), 0) AS ZadnjiFiskalniBroj FROM FakturiranjeZaglavlja" +
+                  uvjet);
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(guidText(RadnaOrganizacijaID));
     q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(guidText(DokumentFakturiranjaID));
     q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(guidText(PoslovnaJedinicaID));

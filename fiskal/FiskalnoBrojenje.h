@@ -37,6 +37,11 @@ int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrg
                               const QString& DokumentFakturiranjaID, const QString& PoslovnaJedinicaID,
                               bool Zakljucen, const QDate& danas = QDate::currentDate());
 
+// The text of one counter's lock key, as every path that numbers the counter spells it: for a
+// statement that numbers by the server's FiskalniBrojacZadnjiBroj itself.
+QString KljucFiskalnogBrojaca(const QString& RadnaOrganizacijaID, const QString& DokumentFakturiranjaID,
+                              const QString& PoslovnaJedinicaID, bool Zakljucen, int godina);
+
 // Takes the transaction-scoped lock of one counter (entity, document type, business unit,
 // year, open or closed documents): another connection numbering in the same counter waits
 // until this transaction ends. Outside a transaction it protects nothing.

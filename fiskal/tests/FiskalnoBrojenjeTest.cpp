@@ -132,6 +132,55 @@ TEST_F(FiskalnoBrojenje, OpenAndClosedCountersRunPerTypeUnitAndYear) {
         << "a new year starts at 0";
 }
 
+// The highest number of a counter, read alone and under the counter's lock, over headers that
+// lie just outside it: no fiscal number, an open flag left empty, the year's edges, another unit
+// or type, the other flag. From 2026 on it is read from the fiscal numbers' index, before as the
+// greatest number of the year.
+TEST_F(FiskalnoBrojenje, TheHighestNumberCountsOnlyItsOwnCounter) {
+    const QString pj2 = newUnit("PJ2");
+    const struct {
+        QString unit, type;
+        const char* issued;
+        const char* number;
+        const char* closed;
+    } rows[] = {
+        {pj, dok, "2026-03-01 08:00:00", "5", "NULL"}, {pj, dok, "2026-03-02 08:00:00", "3", "0"},
+        {pj, dok, "2026-03-03 08:00:00", "NULL", "0"}, {pj, dok, "2026-04-01 08:00:00", "9", "1"},
+        {pj, dok, "2025-12-31 23:59:59", "70", "0"},   {pj, dok, "2027-01-01 00:00:00", "2", "0"},
+        {pj2, dok, "2026-05-01 08:00:00", "40", "0"},  {pj, dokF2, "2026-05-01 08:00:00", "30", "1"},
+    };
+    for (const auto& r : rows)
+        conn.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                     " DokumentFakturiranjaID, DatumIzdavanja, FiskalniBroj, Zakljucen) VALUES ('" +
+                     ro + "', '" + r.unit + "', '" + r.type + "', '" + r.issued + "', " + r.number + ", " +
+                     r.closed + ")");
+    const struct {
+        const char* name;
+        QString unit, type;
+        bool closed;
+        QDate day;
+        int expected;
+    } cases[] = {
+        {"open in 2026, the empty flag counted as open", pj, dok, false, {2026, 6, 1}, 5},
+        {"closed in 2026", pj, dok, true, {2026, 6, 1}, 9},
+        {"open in 2025, before the index", pj, dok, false, {2025, 6, 1}, 70},
+        {"closed in 2025, none", pj, dok, true, {2025, 6, 1}, 0},
+        {"open in 2027 from its first second", pj, dok, false, {2027, 6, 1}, 2},
+        {"an empty year", pj, dok, false, {2028, 6, 1}, 0},
+        {"the other unit", pj2, dok, false, {2026, 6, 1}, 40},
+        {"the other unit's closed", pj2, dok, true, {2026, 6, 1}, 0},
+        {"the other type's closed", pj, dokF2, true, {2026, 6, 1}, 30},
+        {"the other type's open", pj, dokF2, false, {2026, 6, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DohvatiZadnjiFiskalniBroj(conn, ro, c.type, c.unit, c.closed, c.day), c.expected);
+        conn.BeginTrans();
+        EXPECT_EQ(ZakljucajIDohvatiZadnjiFiskalniBroj(conn, ro, c.type, c.unit, c.closed, c.day), c.expected);
+        conn.RollbackTrans();
+    }
+}
+
 TEST_F(FiskalnoBrojenje, EmptyOrForeignKeysCountNothing) {
     TFiskalnoZaglavlje noUnit = header(dok);
     noUnit.PoslovnaJedinicaID = "  ";

@@ -1,5 +1,6 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Numeracija.h"
@@ -149,26 +150,40 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
         ado::TADOQuery zaglavlje;
         zaglavlje.SetConnection(&conn);
         zaglavlje.CommandTimeout = std::max(conn.CommandTimeout, funkcije::kSekundiBrojanja);
-        const auto sqlZaglavlja = [](const QString& id, const QString& iznos) {
+        // The open document's provisional fiscal number and issue time, as every save gives them
+        // (fiskal::ZakljuciDokumentFiskalnimBrojem with the closed flag off): from the changeover
+        // now and the open counter's next number, read under the counter's lock by the header's
+        // own statement; before it the document's date and number.
+        const bool fiskalnoBrojenje = sada.date() >= fiskal::kDatumFiskalnogBrojenja;
+        const QString fiskalno =
+            fiskalnoBrojenje
+                ? QStringLiteral(":sada, FiskalniBrojacZadnjiBroj(CAST(:fkljuc AS text), CAST(:ro AS uuid), "
+                                 "CAST(:dok AS uuid), CAST(:pj AS uuid), CAST(:fgodina AS integer), 0) + 1")
+                : QStringLiteral(":datum, b.Broj");
+        const auto sqlZaglavlja = [&fiskalno](const QString& id, const QString& iznos) {
             return QStringLiteral(
                        "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
                        "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, PoslovniPartner, "
                        "FakturiraID, "
                        "NacinPlacanjaID, Valuta, Popust1, Popust2, Provizija, IznosUkupnoPotrazuje, "
                        "InsertUser, "
-                       "UpdateUser, InsertTime, UpdateTime) VALUES (") +
+                       "UpdateUser, InsertTime, UpdateTime, DatumIzdavanja, FiskalniBroj, Zakljucen) "
+                       "SELECT ") +
                    id +
                    QStringLiteral(
-                       ", :ro, :pj, :dok, :datum, (SELECT CAST(ISNULL(FunkcijeSljedeciBroj(:brojac, "
-                       ":upit, NULL), 0) AS integer)), :partner, (SELECT p.Naziv1 FROM PoslovniPartneri p "
+                       ", :ro, :pj, :dok, :datum, b.Broj, :partner, (SELECT p.Naziv1 FROM PoslovniPartneri p "
                        "WHERE p.ID = :partner), :fakturira, :nacin, :valuta, :p1, :p2, :prov, ") +
-                   iznos +
-                   QStringLiteral(", :korisnik, :korisnik, :sada, :sada) RETURNING ID, Broj, "
-                                  "CAST(IznosUkupnoPotrazuje AS double precision) AS Iznos");
+                   iznos + QStringLiteral(", :korisnik, :korisnik, :sada, :sada, ") + fiskalno +
+                   // The document's number is taken once, before the fiscal one (OFFSET 0 keeps
+                   // the call where it stands), as the screens take them.
+                   QStringLiteral(
+                       ", 0 FROM (SELECT CAST(ISNULL(FunkcijeSljedeciBroj(:brojac, :upit, NULL), 0) "
+                       "AS integer) AS Broj OFFSET 0) b "
+                       "RETURNING ID, Broj, CAST(IznosUkupnoPotrazuje AS double precision) AS Iznos");
         };
         if (stavke.isEmpty()) {
             // No items: the total is 0 with or without discounts.
-            zaglavlje.SQL.SetText(sqlZaglavlja(QStringLiteral("DEFAULT"), QStringLiteral("0")));
+            zaglavlje.SQL.SetText(sqlZaglavlja(QStringLiteral("gen_random_uuid()"), QStringLiteral("0")));
         } else {
             // The items go in the header's own statement, all of them from one JSON parameter, under
             // the header's key taken first; their foreign key and statement triggers see the header at
@@ -223,6 +238,12 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                  {"korisnik", d.korisnik},
                  {"sada", sada}})
             zaglavlje.Parameters.ParamByName(v.first).SetValue(v.second);
+        if (fiskalnoBrojenje) {
+            zaglavlje.Parameters.ParamByName("fkljuc").SetValue(
+                fiskal::KljucFiskalnogBrojaca(d.kljuc.radnaOrganizacijaID, d.kljuc.dokumentID,
+                                              d.kljuc.poslovnaJedinicaID, false, sada.date().year()));
+            zaglavlje.Parameters.ParamByName("fgodina").SetValue(sada.date().year());
+        }
         zaglavlje.Open();
         rezultat.id = zaglavlje.FieldByName("ID").AsString();
         rezultat.broj = zaglavlje.FieldByName("Broj").AsInteger();

@@ -1,5 +1,6 @@
 // Sales document numbers taken by many workstations at once, over every numbering path, and
 // the unique index that stands behind them.
+#include "fiskal/FiskalnoBrojenje.h"
 #include "funkcije/Numeracija.h"
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
@@ -9,8 +10,10 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -220,6 +223,97 @@ TEST_F(BrojeviProdaje, ASaveRefusedForATakenNumberRetriesWithTheNext) {
             .toString()
             .toStdString(),
         "5,6,7");
+}
+
+// The whole-document save (the invoice of a work order, in its transaction) and a screen's save
+// number the one open fiscal counter under the one lock: whichever comes second waits for the
+// counter's lock, not for the unique index, and takes the number after the one the first
+// committed. A save that waited on the index instead would be refused inside its transaction.
+TEST_F(BrojeviProdaje, TheWholeSaveAndAScreenTakeTheOpenFiscalNumbersUnderOneLock) {
+    const QDateTime sada = QDateTime::currentDateTime();
+    ASSERT_GE(sada.date(), fiskal::kDatumFiskalnogBrojenja);
+    NoviDokumentProdaje d;
+    d.kljuc = {racuni, ro, pj, sada.date()};
+    d.korisnik = "serviser";
+    NovaStavkaProdaje s;
+    s.robaNaziv = "Servis";
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 40;
+    // The screen's rule, then its row, with a number typed by hand (the screen's numbering takes
+    // no lock of the fiscal counter's).
+    const auto zaslon = [&](ado::TADOConnection& c, int broj) {
+        fiskal::TFiskalnoZaglavlje z;
+        z.PoslovnaJedinicaID = pj;
+        z.DokumentFakturiranjaID = racuni;
+        z.Datum = sada.date();
+        z.Broj = broj;
+        fiskal::ZakljuciDokumentFiskalnimBrojem(c, ro, &z, false, sada);
+        c.Execute("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                  "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) VALUES ('" +
+                  ro + "', '" + pj + "', '" + racuni + "', '" + sada.date().toString(Qt::ISODate) + "', " +
+                  QString::number(broj) + ", '" + z.DatumIzdavanja.toString("yyyy-MM-dd HH:mm:ss") + "', " +
+                  QString::number(z.FiskalniBroj.toInt()) + ", 0)");
+        return z.FiskalniBroj.toInt();
+    };
+    const auto cijela = [&](ado::TADOConnection& c, const QList<NovaStavkaProdaje>& stavke) {
+        const QString id = SpremiDokumentProdaje(c, d, stavke).id;
+        return c.ExecuteScalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'")
+            .toInt();
+    };
+    const struct {
+        const char* opis;
+        std::function<int(ado::TADOConnection&)> prvi, drugi;
+        int brojDrugog;
+    } slucajevi[] = {
+        {"a screen holds, the whole save with an item waits", [&](auto& c) { return zaslon(c, 901); },
+         [&](auto& c) { return cijela(c, {s}); }, 2},
+        {"the whole save without items holds, a screen waits", [&](auto& c) { return cijela(c, {}); },
+         [&](auto& c) { return zaslon(c, 700); }, 4},
+    };
+    for (const auto& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        auto drzi = testsupport::newConnection();
+        auto ceka = testsupport::newConnection();
+        const QString pid = ceka->ExecuteScalar("SELECT pg_backend_pid()").toString();
+        drzi->BeginTrans();
+        const int prvi = sl.prvi(*drzi);
+        int drugi = 0;
+        std::string greska;
+        std::thread nit([&] {
+            try {
+                ceka->BeginTrans();
+                drugi = sl.drugi(*ceka);
+                ceka->CommitTrans();
+            } catch (const std::exception& e) {
+                greska = e.what();
+                if (ceka->InTransaction())
+                    ceka->RollbackTrans();
+            }
+        });
+        // Bounded: if the second waited on nothing it ends on its own.
+        QString zakljucano;
+        QElapsedTimer sat;
+        sat.start();
+        while (zakljucano.isEmpty() && sat.elapsed() < 30000)
+            zakljucano =
+                conn.ExecuteScalar("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted "
+                                   "AND pid = " +
+                                   pid)
+                    .toString();
+        drzi->CommitTrans();
+        nit.join();
+        EXPECT_EQ(zakljucano.toStdString(), "advisory");
+        EXPECT_EQ(greska, "");
+        EXPECT_EQ(drugi, prvi + 1);
+        EXPECT_EQ(drugi, sl.brojDrugog);
+    }
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(FiskalniBroj::text, ',' ORDER BY FiskalniBroj) || '|' || "
+                                 "count(*) FILTER (WHERE Zakljucen = 0 AND DatumIzdavanja >= '" +
+                                 sada.addSecs(-1).toString("yyyy-MM-dd HH:mm:ss") +
+                                 "') FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'")
+                  .toString()
+                  .toStdString(),
+              "1,2,3,4|4");
 }
 
 TEST_F(BrojeviProdaje, ANewHeaderKeepsATypedNumberAndLeavesATakenProposal) {

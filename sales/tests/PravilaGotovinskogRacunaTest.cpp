@@ -182,6 +182,12 @@ TEST_F(GotovinskiRacuni, ClosingRefusalsInTheirOrderWriteNothing) {
     const SpremljeniDokument sStavkom = racun(conn, ro, pj, krajnja, namjena, 4);
     const SpremljeniDokument prazan = racun(conn, ro, pj, krajnja, namjena, 0);
     testsupport::vlasnikVeze(conn).Execute("DELETE FROM StatusiKnjizenja WHERE Oznaka = 'Z'");
+    // The save gave each its provisional fiscal number and issue time; a refused closing keeps them.
+    const auto fiskalno = [&](const QString& id) {
+        return stupac("FiskalniBroj", id).toString() + "|" + stupac("DatumIzdavanja", id).toString();
+    };
+    const QString fiskalnoSaStavkom = fiskalno(sStavkom.id), fiskalnoPraznog = fiskalno(prazan.id);
+    EXPECT_FALSE(stupac("FiskalniBroj", sStavkom.id).isNull());
     const struct {
         const char* opis;
         QString id;
@@ -202,9 +208,10 @@ TEST_F(GotovinskiRacuni, ClosingRefusalsInTheirOrderWriteNothing) {
     }
     for (const QString& id : {sStavkom.id, prazan.id}) {
         EXPECT_TRUE(stupac("Gotovina", id).isNull());
-        EXPECT_TRUE(stupac("FiskalniBroj", id).isNull());
         EXPECT_EQ(stupac("ISNULL(Zakljucen, 0)", id).toInt(), 0);
     }
+    EXPECT_EQ(fiskalno(sStavkom.id), fiskalnoSaStavkom);
+    EXPECT_EQ(fiskalno(prazan.id), fiskalnoPraznog);
 }
 
 // A save that empties the receipt while the closing waits for the receipt's row: the closing

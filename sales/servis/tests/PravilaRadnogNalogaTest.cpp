@@ -7,6 +7,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QDateTime>
+#include <tuple>
 
 namespace sales::servis::test {
 namespace {
@@ -197,11 +198,32 @@ TEST_F(PravilaNaloga, InvoiceFromAnOrderIsWrittenByTheSalesRulesWithItsLinks) {
     z.dokumentID = racuni;
     z.datum = QDate(2026, 12, 2);
     z.korisnik = "ana";
+    const QDateTime prije = QDateTime::currentDateTime().addSecs(-1);
     const NapravljeniRacun r = PravilaRadnogNaloga(conn).NapraviRacun(z);
+    const QDateTime poslije = QDateTime::currentDateTime().addSecs(1);
     ASSERT_FALSE(r.id.isEmpty());
     EXPECT_TRUE(r.postojeci.isEmpty());
     EXPECT_EQ(r.broj, 1);
     EXPECT_DOUBLE_EQ(static_cast<double>(r.iznos), 195.75);
+    // An open document, as every save leaves one: issued now, with the open counter's first number.
+    auto fiskalno = [this](const QString& zaglavlje) {
+        return std::tuple(
+            conn.ExecuteScalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
+                               "'"),
+            conn.ExecuteScalar("SELECT Zakljucen FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje + "'"),
+            conn.ExecuteScalar("SELECT DatumIzdavanja FROM FakturiranjeZaglavlja WHERE ID = '" + zaglavlje +
+                               "'")
+                .toDateTime());
+    };
+    {
+        const auto [broj, zakljucen, izdan] = fiskalno(r.id);
+        EXPECT_EQ(broj.toInt(), 1);
+        EXPECT_FALSE(broj.isNull());
+        EXPECT_EQ(zakljucen.toInt(), 0);
+        EXPECT_FALSE(zakljucen.isNull());
+        EXPECT_GE(izdan, prije);
+        EXPECT_LE(izdan, poslije);
+    }
     EXPECT_EQ(conn.ExecuteScalar(
                       "SELECT string_agg(s.RedniBroj || ':' || s.RobaNaziv || ':' || s.IzlaznaKolicina || "
                       "':' || s.IzlazniIznos, ' ' ORDER BY s.RedniBroj) || '|' || MAX(z.Broj) || '|' || "
@@ -233,8 +255,8 @@ TEST_F(PravilaNaloga, InvoiceFromAnOrderIsWrittenByTheSalesRulesWithItsLinks) {
     EXPECT_EQ(status(r.id), "");
 
     // A second request writes nothing and names the invoice; the order keeps "F".
-    testsupport::vlasnikVeze(conn).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
-                                           id + "'");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + id + "'");
     const NapravljeniRacun opet = PravilaRadnogNaloga(conn).NapraviRacun(z);
     EXPECT_TRUE(opet.id.isEmpty());
     EXPECT_EQ(opet.postojeci,
@@ -246,6 +268,16 @@ TEST_F(PravilaNaloga, InvoiceFromAnOrderIsWrittenByTheSalesRulesWithItsLinks) {
                            racuni + "'")
             .toInt(),
         1);
+
+    // The next order's invoice takes the open counter's next number.
+    const QString drugi = nalog(4, "2026-11-21");
+    stavka(drugi, 1, zaslon, porezNijeUCijeni, 1, 120, 0, 150);
+    z.nalogID = drugi;
+    const NapravljeniRacun r2 = PravilaRadnogNaloga(conn).NapraviRacun(z);
+    ASSERT_FALSE(r2.id.isEmpty());
+    EXPECT_EQ(r2.broj, 2);
+    EXPECT_EQ(std::get<0>(fiskalno(r2.id)).toInt(), 2);
+    EXPECT_EQ(std::get<1>(fiskalno(r2.id)).toInt(), 0);
 }
 
 TEST_F(PravilaNaloga, AFailedInvoiceLeavesNothingBehind) {
