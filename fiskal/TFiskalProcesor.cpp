@@ -159,54 +159,115 @@ TFiskalProcesor::~TFiskalProcesor() {
 
 // ---- reports ----
 
+namespace {
+
+bool naGlavnojNiti() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+// The worker waits for the call: it may read and change the run's records, and the
+// reports queued before it are delivered ahead of it.
 void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
-    auto guarded = [&f, this] {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            fKWF->LogAddException(e);
-        }
-    };
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        guarded();
+    Izvjesce iz;
+    iz.poziv = &f;
+    if (naGlavnojNiti())
+        javi(iz);
     else
-        QMetaObject::invokeMethod(app, guarded, Qt::BlockingQueuedConnection);
+        cekajIsporuku(predaj(std::move(iz)));
 }
 
 // A status goes to the main thread without the worker waiting for it: each wait would cost a
 // thread switch on the way of every receipt. The values are taken now, so the report shows
-// the status as it was. The end of the transaction is the one report the worker waits for:
+// the status as it was. The end of the transaction is the one status the worker waits for:
 // the reports before it are delivered in order ahead of it, so none is left behind a run
 // that has ended.
 void TFiskalProcesor::JaviPromjenuStatusa() {
-    const Tstatus s = fStatus;
-    const Ttijekstatusa t = fTijekStatusa;
-    const QString trn = fTransakcija;
-    TKWF* kwf = fKWF;
-    QString poruka;
-    if (kwf->DebugMode()) {
-        poruka = fPorukaStatusa;
+    Izvjesce iz;
+    iz.status = fStatus;
+    iz.tijek = fTijekStatusa;
+    if (fKWF->DebugMode()) {
+        iz.poruka = fPorukaStatusa;
         fPorukaStatusa.clear();
     }
-    auto javi = [this, s, t, trn, kwf, poruka] {
-        try {
-            if (PromjenaStatusa)
-                PromjenaStatusa(this, trn, s, t);
-            if (kwf->DebugMode())
-                kwf->LogAdd("{now}{@15}" + trn + "{@42}" + TekstStatusa(s) + "{@70}" + TekstTijekaStatusa(t) +
-                            "{@82}" + poruka);
-            kwf->PromjenaStatusa(this, trn, s, t);
-        } catch (const std::exception& e) {
-            kwf->LogAddException(e);
+    if (naGlavnojNiti()) {
+        javi(iz);
+        return;
+    }
+    const bool kraj = iz.status == TS::stKrajTransakcije;
+    const quint64 redni = predaj(std::move(iz));
+    if (kraj)
+        cekajIsporuku(redni);
+}
+
+quint64 TFiskalProcesor::predaj(Izvjesce iz) {
+    bool posalji = false;
+    quint64 redni = 0;
+    {
+        std::lock_guard lock(fRedMutex);
+        fRed.push_back(std::move(iz));
+        redni = ++fPredano;
+        posalji = !fDogadajPoslan;
+        fDogadajPoslan = true;
+    }
+    // The processor lives on the main thread; a processor deleted there takes its events along.
+    if (posalji)
+        QCoreApplication::postEvent(this, new QEvent(TKWF::DogadajIzvjescaProcesa()));
+    return redni;
+}
+
+void TFiskalProcesor::cekajIsporuku(quint64 redni) {
+    std::unique_lock lock(fRedMutex);
+    fIsporuceno.wait(lock, [this, redni] { return fIsporucenoDo >= redni; });
+}
+
+bool TFiskalProcesor::event(QEvent* e) {
+    if (e->type() != TKWF::DogadajIzvjescaProcesa())
+        return QThread::event(e);
+    isporuci();
+    return true;
+}
+
+void TFiskalProcesor::isporuci() {
+    for (;;) {
+        Izvjesce iz;
+        {
+            std::lock_guard lock(fRedMutex);
+            if (fRed.empty()) {
+                fDogadajPoslan = false;
+                return;
+            }
+            iz = std::move(fRed.front());
+            fRed.pop_front();
         }
-    };
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        javi();
-    else
-        QMetaObject::invokeMethod(
-            app, javi, s == TS::stKrajTransakcije ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+        javi(iz);
+        {
+            std::lock_guard lock(fRedMutex);
+            ++fIsporucenoDo;
+        }
+        fIsporuceno.notify_one();
+    }
+}
+
+// Delivers one report on the main thread; a handler's error goes to the log.
+void TFiskalProcesor::javi(const Izvjesce& iz) {
+    TKWF* kwf = fKWF;
+    try {
+        if (iz.poziv) {
+            (*iz.poziv)();
+            return;
+        }
+        if (PromjenaStatusa)
+            PromjenaStatusa(this, fTransakcija, iz.status, iz.tijek);
+        if (kwf->DebugMode())
+            kwf->LogAdd("{now}{@15}" + fTransakcija + "{@42}" + TekstStatusa(iz.status) + "{@70}" +
+                        TekstTijekaStatusa(iz.tijek) + "{@82}" + iz.poruka);
+        kwf->PromjenaStatusa(this, fTransakcija, iz.status, iz.tijek);
+    } catch (const std::exception& e) {
+        kwf->LogAddException(e);
+    }
 }
 
 void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t) {
