@@ -176,7 +176,7 @@ void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
     if (naGlavnojNiti())
         javi(iz);
     else
-        cekajIsporuku(predaj(std::move(iz)));
+        cekajIsporuku(predaj(std::move(iz), Slijedi::kasnije));
 }
 
 // A status goes to the main thread without the worker waiting for it: each wait would cost a
@@ -184,7 +184,7 @@ void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
 // the status as it was. The end of the transaction is the one status the worker waits for:
 // the reports before it are delivered in order ahead of it, so none is left behind a run
 // that has ended.
-void TFiskalProcesor::JaviPromjenuStatusa() {
+void TFiskalProcesor::JaviPromjenuStatusa(Slijedi slijedi) {
     Izvjesce iz;
     iz.status = fStatus;
     iz.tijek = fTijekStatusa;
@@ -197,20 +197,20 @@ void TFiskalProcesor::JaviPromjenuStatusa() {
         return;
     }
     const bool kraj = iz.status == TS::stKrajTransakcije;
-    const quint64 redni = predaj(std::move(iz));
+    const quint64 redni = predaj(std::move(iz), kraj ? Slijedi::kasnije : slijedi);
     if (kraj)
         cekajIsporuku(redni);
 }
 
-quint64 TFiskalProcesor::predaj(Izvjesce iz) {
+quint64 TFiskalProcesor::predaj(Izvjesce iz, Slijedi slijedi) {
     bool posalji = false;
     quint64 redni = 0;
     {
         std::lock_guard lock(fRedMutex);
         fRed.push_back(std::move(iz));
         redni = ++fPredano;
-        posalji = !fDogadajPoslan;
-        fDogadajPoslan = true;
+        posalji = slijedi == Slijedi::kasnije && !fDogadajPoslan;
+        fDogadajPoslan = fDogadajPoslan || posalji;
     }
     // The processor lives on the main thread; a processor deleted there takes its events along.
     if (posalji)
@@ -220,7 +220,9 @@ quint64 TFiskalProcesor::predaj(Izvjesce iz) {
 
 void TFiskalProcesor::cekajIsporuku(quint64 redni) {
     std::unique_lock lock(fRedMutex);
+    fCekaDo = redni;
     fIsporuceno.wait(lock, [this, redni] { return fIsporucenoDo >= redni; });
+    fCekaDo = 0;
 }
 
 bool TFiskalProcesor::event(QEvent* e) {
@@ -243,11 +245,15 @@ void TFiskalProcesor::isporuci() {
             fRed.pop_front();
         }
         javi(iz);
+        bool probudi = false;
         {
             std::lock_guard lock(fRedMutex);
             ++fIsporucenoDo;
+            // Only the report the worker waits for wakes it.
+            probudi = fCekaDo != 0 && fIsporucenoDo >= fCekaDo;
         }
-        fIsporuceno.notify_one();
+        if (probudi)
+            fIsporuceno.notify_one();
     }
 }
 
@@ -270,15 +276,15 @@ void TFiskalProcesor::javi(const Izvjesce& iz) {
     }
 }
 
-void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t) {
+void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t, Slijedi slijedi) {
     fStatus = s;
     fTijekStatusa = t;
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(slijedi);
 }
 
-void TFiskalProcesor::tijek(Ttijekstatusa t) {
+void TFiskalProcesor::tijek(Ttijekstatusa t, Slijedi slijedi) {
     fTijekStatusa = t;
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(slijedi);
 }
 
 TZaglavlje& TFiskalProcesor::zaglavljeZahtjeva() {
@@ -327,8 +333,8 @@ void TFiskalProcesor::run() {
         return;
     }
     try {
-        status(TS::stPocetakTransakcije, TT::tsZapoceto);
-        tijek(TT::tsUtijeku);
+        status(TS::stPocetakTransakcije, TT::tsZapoceto, Slijedi::odmah);
+        tijek(TT::tsUtijeku, Slijedi::odmah);
         ObradiUlaz();
         const bool ulazOk = fStatus == TS::stObradaZahtjeva && fTijekStatusa != TT::tsGreska;
         if (ulazOk) {
@@ -397,7 +403,7 @@ void TFiskalProcesor::ObradiUlaz() {
     fStatus = TS::stObradaZahtjeva;
     fTijekStatusa = TT::tsZapoceto;
     fPorukaStatusa = "Transakcija :" + fTransakcija;
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(Slijedi::odmah);
     tijek(TT::tsUtijeku);
     try {
         TZaglavlje& z = zaglavljeZahtjeva();
@@ -489,7 +495,7 @@ void TFiskalProcesor::ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, cons
 }
 
 bool TFiskalProcesor::GenerirajXML() {
-    status(TS::stGeneriranjeXML, TT::tsZapoceto);
+    status(TS::stGeneriranjeXML, TT::tsZapoceto, Slijedi::odmah);
     tijek(TT::tsUtijeku);
     const Vrsta& v = vrsta(fTipDokumenta);
     try {
@@ -516,7 +522,7 @@ bool TFiskalProcesor::GenerirajXML() {
         default:
             break;
         }
-        tijek(TT::tsZavrseno);
+        tijek(TT::tsZavrseno, Slijedi::odmah);
         return true;
     } catch (const std::exception& e) {
         fEnvelope.clear();
@@ -560,7 +566,7 @@ bool TFiskalProcesor::PotpisiZahtjev() {
         tijek(TT::tsGreska);
         return false;
     }
-    tijek(TT::tsZavrseno);
+    tijek(TT::tsZavrseno, Slijedi::odmah);
     return true;
 }
 
@@ -586,12 +592,12 @@ bool TFiskalProcesor::PosaljiSOAP() {
         fLogPoruka = poruka(e);
         fKWF->LogAddException(e);
     }
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(Slijedi::odmah);
     return fTijekStatusa != TT::tsGreska;
 }
 
 void TFiskalProcesor::ObradiOdgovor() {
-    status(TS::stGeneriranjeXML, TT::tsZapoceto);
+    status(TS::stGeneriranjeXML, TT::tsZapoceto, Slijedi::odmah);
     tijek(TT::tsUtijeku);
     const Vrsta& v = vrsta(fTipDokumenta);
     QString* jir = fTipDokumenta == TD::fdRacun             ? &fRacunOdgovor.JIR
@@ -642,7 +648,7 @@ void TFiskalProcesor::ObradiOdgovor() {
         if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, fIdValue,
                                                     QString::fromLatin1(v.answerElement)))
             throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");
-        tijek(TT::tsZavrseno);
+        tijek(TT::tsZavrseno, Slijedi::odmah);
     } catch (const std::exception& e) {
         // An answer that cannot be trusted gives the document no identifier.
         if (jir)
@@ -671,8 +677,8 @@ void TFiskalProcesor::dodajGresku(std::vector<TGreska>& greske) {
 
 void TFiskalProcesor::ObradiIzlaz() {
     try {
-        status(TS::stObradaIzlaza, TT::tsZapoceto);
-        tijek(TT::tsUtijeku);
+        status(TS::stObradaIzlaza, TT::tsZapoceto, Slijedi::odmah);
+        tijek(TT::tsUtijeku, Slijedi::odmah);
         auto nijeFiskalizirano = [this](const QString& jir, std::vector<TGreska>& greske, const char* tekst,
                                         const QString& zki) {
             if (!jir.isEmpty())
@@ -732,7 +738,8 @@ void TFiskalProcesor::ObradiIzlaz() {
             TFiskalizacija::MoveToZIP(
                 answerFile, fKWF->Putanje().odgovor_xml_dir + fOIB + "_" +
                                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
-        tijek(TT::tsZavrseno);
+        // The end of the transaction follows.
+        tijek(TT::tsZavrseno, Slijedi::odmah);
     } catch (const std::exception& e) {
         fKWF->LogAddException(e);
         tijek(TT::tsGreska);

@@ -53,9 +53,13 @@ protected:
 private:
     void init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, const QString& oznPosPr,
               const QString& oznNapUr, const QString& broj);
-    void JaviPromjenuStatusa();
-    void status(Tstatus s, Ttijekstatusa t);
-    void tijek(Ttijekstatusa t);
+    // Whether the worker's next report follows this one at once, with nothing in between that
+    // can wait or take long (a file, the lock, the network, a signature): such a status waits
+    // in the queue for the next one instead of waking the main thread by itself.
+    enum class Slijedi { kasnije, odmah };
+    void JaviPromjenuStatusa(Slijedi slijedi = Slijedi::kasnije);
+    void status(Tstatus s, Ttijekstatusa t, Slijedi slijedi = Slijedi::kasnije);
+    void tijek(Ttijekstatusa t, Slijedi slijedi = Slijedi::kasnije);
     void ObradiUlaz();
     void IzracunajZKI();
     void ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, const char* upozorenje);
@@ -81,8 +85,9 @@ private:
         QString poruka;
         const std::function<void()>* poziv = nullptr;
     };
-    // Queues a report; returns its place in the order of delivery.
-    quint64 predaj(Izvjesce iz);
+    // Queues a report (posting the event unless the next report follows at once); returns its
+    // place in the order of delivery.
+    quint64 predaj(Izvjesce iz, Slijedi slijedi);
     // Waits until the report at that place (and so every one before it) has been delivered.
     void cekajIsporuku(quint64 redni);
     void isporuci();
@@ -93,6 +98,7 @@ private:
     bool fDogadajPoslan = false;
     quint64 fPredano = 0;
     quint64 fIsporucenoDo = 0;
+    quint64 fCekaDo = 0; // the place the worker waits for; 0 while it does not wait
 
     TKWF* fKWF = nullptr;
     TTipFiskalnogDokumeta fTipDokumenta = TTipFiskalnogDokumeta::fdRacun;
