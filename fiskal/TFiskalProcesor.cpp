@@ -648,7 +648,7 @@ void TFiskalProcesor::ObradiOdgovor() {
         if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, fIdValue,
                                                     QString::fromLatin1(v.answerElement)))
             throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");
-        tijek(TT::tsZavrseno, Slijedi::odmah);
+        tijek(TT::tsZavrseno);
     } catch (const std::exception& e) {
         // An answer that cannot be trusted gives the document no identifier.
         if (jir)
@@ -678,7 +678,7 @@ void TFiskalProcesor::dodajGresku(std::vector<TGreska>& greske) {
 void TFiskalProcesor::ObradiIzlaz() {
     try {
         status(TS::stObradaIzlaza, TT::tsZapoceto, Slijedi::odmah);
-        tijek(TT::tsUtijeku, Slijedi::odmah);
+        tijek(TT::tsUtijeku);
         auto nijeFiskalizirano = [this](const QString& jir, std::vector<TGreska>& greske, const char* tekst,
                                         const QString& zki) {
             if (!jir.isEmpty())
@@ -738,8 +738,7 @@ void TFiskalProcesor::ObradiIzlaz() {
             TFiskalizacija::MoveToZIP(
                 answerFile, fKWF->Putanje().odgovor_xml_dir + fOIB + "_" +
                                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
-        // The end of the transaction follows.
-        tijek(TT::tsZavrseno, Slijedi::odmah);
+        tijek(TT::tsZavrseno);
     } catch (const std::exception& e) {
         fKWF->LogAddException(e);
         tijek(TT::tsGreska);

@@ -55,7 +55,9 @@ private:
               const QString& oznNapUr, const QString& broj);
     // Whether the worker's next report follows this one at once, with nothing in between that
     // can wait or take long (a file, the lock, the network, a signature): such a status waits
-    // in the queue for the next one instead of waking the main thread by itself.
+    // in the queue for the next one instead of waking the main thread by itself. The statuses
+    // just before the answer and the end are posted at once: held back, they would be delivered
+    // while the worker waits instead of while it makes the answer.
     enum class Slijedi { kasnije, odmah };
     void JaviPromjenuStatusa(Slijedi slijedi = Slijedi::kasnije);
     void status(Tstatus s, Ttijekstatusa t, Slijedi slijedi = Slijedi::kasnije);
