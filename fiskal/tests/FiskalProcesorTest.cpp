@@ -313,24 +313,36 @@ TEST_F(FiskalProcesor, StatusesOfAReceiptArriveOnTheMainThreadInOrderBeforeTheAn
     }
 }
 
-// The main thread kept busy in one report while the worker goes on: the reports the worker
-// queued meanwhile come out once each and in order, the answer after the statuses before it,
-// and the end of the transaction last, while the worker still waits for it (it has not yet
-// let go of the settings object).
+// The main thread kept busy in one report while the worker goes on, or serving other events
+// there in a loop of its own (as a message box shown from a status handler does): the reports
+// the worker queued meanwhile come out once each and in order, the answer after the statuses
+// before it, and the end of the transaction last, while the worker still waits for it (it has
+// not yet let go of the settings object).
 TEST_F(FiskalProcesor, ReportsQueuedWhileTheMainThreadIsBusyArriveOnceInOrderAndNoneAfterTheEnd) {
     struct Case {
         const char* name;
         std::pair<Tstatus, Ttijekstatusa> heldIn;
         std::function<bool()> workerWentOn;
+        bool ownEventLoop;
     };
     std::size_t posted = 0;
     const Case cases[] = {
         {"held in the first status until the request is posted",
          {Tstatus::stPocetakTransakcije, Ttijekstatusa::tsZapoceto},
-         [&] { return fake.received().size() > posted; }},
+         [&] { return fake.received().size() > posted; },
+         false},
         {"held in the last step's status until the worker has counted itself out",
          {Tstatus::stObradaIzlaza, Ttijekstatusa::tsZavrseno},
-         [&] { return env.kwf->BrojProcesa() == 0; }},
+         [&] { return env.kwf->BrojProcesa() == 0; },
+         false},
+        {"serving events in the first status until the request is posted",
+         {Tstatus::stPocetakTransakcije, Ttijekstatusa::tsZapoceto},
+         [&] { return fake.received().size() > posted; },
+         true},
+        {"serving events in the last step's status until the worker has counted itself out",
+         {Tstatus::stObradaIzlaza, Ttijekstatusa::tsZavrseno},
+         [&] { return env.kwf->BrojProcesa() == 0; },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,11 +352,15 @@ TEST_F(FiskalProcesor, ReportsQueuedWhileTheMainThreadIsBusyArriveOnceInOrderAnd
         int usersAtEnd = -1;
         const Outcome r = runRequest(env, racun(), false, [&](Tstatus s, Ttijekstatusa t) {
             if (std::make_pair(s, t) == c.heldIn && !held) {
-                QElapsedTimer limit;
-                limit.start();
-                while (!c.workerWentOn() && limit.elapsed() < 10000)
-                    std::this_thread::yield();
-                held = c.workerWentOn();
+                if (c.ownEventLoop) {
+                    held = testsupport::posluzujDok(c.workerWentOn, 10000);
+                } else {
+                    QElapsedTimer limit;
+                    limit.start();
+                    while (!c.workerWentOn() && limit.elapsed() < 10000)
+                        std::this_thread::yield();
+                    held = c.workerWentOn();
+                }
             }
             if (s == Tstatus::stKrajTransakcije)
                 usersAtEnd = env.kwf->BrojKorisnika();
