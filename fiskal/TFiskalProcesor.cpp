@@ -159,65 +159,132 @@ TFiskalProcesor::~TFiskalProcesor() {
 
 // ---- reports ----
 
+namespace {
+
+bool naGlavnojNiti() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+// The worker waits for the call: it may read and change the run's records, and the
+// reports queued before it are delivered ahead of it.
 void TFiskalProcesor::naGlavnoj(const std::function<void()>& f) {
-    auto guarded = [&f, this] {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            fKWF->LogAddException(e);
-        }
-    };
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        guarded();
+    Izvjesce iz;
+    iz.poziv = &f;
+    if (naGlavnojNiti())
+        javi(iz);
     else
-        QMetaObject::invokeMethod(app, guarded, Qt::BlockingQueuedConnection);
+        cekajIsporuku(predaj(std::move(iz), Slijedi::kasnije));
 }
 
 // A status goes to the main thread without the worker waiting for it: each wait would cost a
 // thread switch on the way of every receipt. The values are taken now, so the report shows
-// the status as it was. The end of the transaction is the one report the worker waits for:
+// the status as it was. The end of the transaction is the one status the worker waits for:
 // the reports before it are delivered in order ahead of it, so none is left behind a run
 // that has ended.
-void TFiskalProcesor::JaviPromjenuStatusa() {
-    const Tstatus s = fStatus;
-    const Ttijekstatusa t = fTijekStatusa;
-    const QString trn = fTransakcija;
-    TKWF* kwf = fKWF;
-    QString poruka;
-    if (kwf->DebugMode()) {
-        poruka = fPorukaStatusa;
+void TFiskalProcesor::JaviPromjenuStatusa(Slijedi slijedi) {
+    Izvjesce iz;
+    iz.status = fStatus;
+    iz.tijek = fTijekStatusa;
+    if (fKWF->DebugMode()) {
+        iz.poruka = fPorukaStatusa;
         fPorukaStatusa.clear();
     }
-    auto javi = [this, s, t, trn, kwf, poruka] {
-        try {
-            if (PromjenaStatusa)
-                PromjenaStatusa(this, trn, s, t);
-            if (kwf->DebugMode())
-                kwf->LogAdd("{now}{@15}" + trn + "{@42}" + TekstStatusa(s) + "{@70}" + TekstTijekaStatusa(t) +
-                            "{@82}" + poruka);
-            kwf->PromjenaStatusa(this, trn, s, t);
-        } catch (const std::exception& e) {
-            kwf->LogAddException(e);
-        }
-    };
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        javi();
-    else
-        QMetaObject::invokeMethod(
-            app, javi, s == TS::stKrajTransakcije ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    if (naGlavnojNiti()) {
+        javi(iz);
+        return;
+    }
+    const bool kraj = iz.status == TS::stKrajTransakcije;
+    const quint64 redni = predaj(std::move(iz), kraj ? Slijedi::kasnije : slijedi);
+    if (kraj)
+        cekajIsporuku(redni);
 }
 
-void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t) {
+quint64 TFiskalProcesor::predaj(Izvjesce iz, Slijedi slijedi) {
+    bool posalji = false;
+    quint64 redni = 0;
+    {
+        std::lock_guard lock(fRedMutex);
+        fRed.push_back(std::move(iz));
+        redni = ++fPredano;
+        posalji = slijedi == Slijedi::kasnije && !fDogadajPoslan;
+        fDogadajPoslan = fDogadajPoslan || posalji;
+    }
+    // The processor lives on the main thread; a processor deleted there takes its events along.
+    if (posalji)
+        QCoreApplication::postEvent(this, new QEvent(TKWF::DogadajIzvjescaProcesa()));
+    return redni;
+}
+
+void TFiskalProcesor::cekajIsporuku(quint64 redni) {
+    std::unique_lock lock(fRedMutex);
+    fCekaDo = redni;
+    fIsporuceno.wait(lock, [this, redni] { return fIsporucenoDo >= redni; });
+    fCekaDo = 0;
+}
+
+bool TFiskalProcesor::event(QEvent* e) {
+    if (e->type() != TKWF::DogadajIzvjescaProcesa())
+        return QThread::event(e);
+    isporuci();
+    return true;
+}
+
+void TFiskalProcesor::isporuci() {
+    for (;;) {
+        Izvjesce iz;
+        {
+            std::lock_guard lock(fRedMutex);
+            if (fRed.empty()) {
+                fDogadajPoslan = false;
+                return;
+            }
+            iz = std::move(fRed.front());
+            fRed.pop_front();
+        }
+        javi(iz);
+        bool probudi = false;
+        {
+            std::lock_guard lock(fRedMutex);
+            ++fIsporucenoDo;
+            // Only the report the worker waits for wakes it.
+            probudi = fCekaDo != 0 && fIsporucenoDo >= fCekaDo;
+        }
+        if (probudi)
+            fIsporuceno.notify_one();
+    }
+}
+
+// Delivers one report on the main thread; a handler's error goes to the log.
+void TFiskalProcesor::javi(const Izvjesce& iz) {
+    TKWF* kwf = fKWF;
+    try {
+        if (iz.poziv) {
+            (*iz.poziv)();
+            return;
+        }
+        if (PromjenaStatusa)
+            PromjenaStatusa(this, fTransakcija, iz.status, iz.tijek);
+        if (kwf->DebugMode())
+            kwf->LogAdd("{now}{@15}" + fTransakcija + "{@42}" + TekstStatusa(iz.status) + "{@70}" +
+                        TekstTijekaStatusa(iz.tijek) + "{@82}" + iz.poruka);
+        kwf->PromjenaStatusa(this, fTransakcija, iz.status, iz.tijek);
+    } catch (const std::exception& e) {
+        kwf->LogAddException(e);
+    }
+}
+
+void TFiskalProcesor::status(Tstatus s, Ttijekstatusa t, Slijedi slijedi) {
     fStatus = s;
     fTijekStatusa = t;
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(slijedi);
 }
 
-void TFiskalProcesor::tijek(Ttijekstatusa t) {
+void TFiskalProcesor::tijek(Ttijekstatusa t, Slijedi slijedi) {
     fTijekStatusa = t;
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(slijedi);
 }
 
 TZaglavlje& TFiskalProcesor::zaglavljeZahtjeva() {
@@ -266,8 +333,8 @@ void TFiskalProcesor::run() {
         return;
     }
     try {
-        status(TS::stPocetakTransakcije, TT::tsZapoceto);
-        tijek(TT::tsUtijeku);
+        status(TS::stPocetakTransakcije, TT::tsZapoceto, Slijedi::odmah);
+        tijek(TT::tsUtijeku, Slijedi::odmah);
         ObradiUlaz();
         const bool ulazOk = fStatus == TS::stObradaZahtjeva && fTijekStatusa != TT::tsGreska;
         if (ulazOk) {
@@ -336,7 +403,7 @@ void TFiskalProcesor::ObradiUlaz() {
     fStatus = TS::stObradaZahtjeva;
     fTijekStatusa = TT::tsZapoceto;
     fPorukaStatusa = "Transakcija :" + fTransakcija;
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(Slijedi::odmah);
     tijek(TT::tsUtijeku);
     try {
         TZaglavlje& z = zaglavljeZahtjeva();
@@ -428,7 +495,7 @@ void TFiskalProcesor::ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, cons
 }
 
 bool TFiskalProcesor::GenerirajXML() {
-    status(TS::stGeneriranjeXML, TT::tsZapoceto);
+    status(TS::stGeneriranjeXML, TT::tsZapoceto, Slijedi::odmah);
     tijek(TT::tsUtijeku);
     const Vrsta& v = vrsta(fTipDokumenta);
     try {
@@ -455,7 +522,7 @@ bool TFiskalProcesor::GenerirajXML() {
         default:
             break;
         }
-        tijek(TT::tsZavrseno);
+        tijek(TT::tsZavrseno, Slijedi::odmah);
         return true;
     } catch (const std::exception& e) {
         fEnvelope.clear();
@@ -499,7 +566,7 @@ bool TFiskalProcesor::PotpisiZahtjev() {
         tijek(TT::tsGreska);
         return false;
     }
-    tijek(TT::tsZavrseno);
+    tijek(TT::tsZavrseno, Slijedi::odmah);
     return true;
 }
 
@@ -525,12 +592,12 @@ bool TFiskalProcesor::PosaljiSOAP() {
         fLogPoruka = poruka(e);
         fKWF->LogAddException(e);
     }
-    JaviPromjenuStatusa();
+    JaviPromjenuStatusa(Slijedi::odmah);
     return fTijekStatusa != TT::tsGreska;
 }
 
 void TFiskalProcesor::ObradiOdgovor() {
-    status(TS::stGeneriranjeXML, TT::tsZapoceto);
+    status(TS::stGeneriranjeXML, TT::tsZapoceto, Slijedi::odmah);
     tijek(TT::tsUtijeku);
     const Vrsta& v = vrsta(fTipDokumenta);
     QString* jir = fTipDokumenta == TD::fdRacun             ? &fRacunOdgovor.JIR
@@ -610,7 +677,7 @@ void TFiskalProcesor::dodajGresku(std::vector<TGreska>& greske) {
 
 void TFiskalProcesor::ObradiIzlaz() {
     try {
-        status(TS::stObradaIzlaza, TT::tsZapoceto);
+        status(TS::stObradaIzlaza, TT::tsZapoceto, Slijedi::odmah);
         tijek(TT::tsUtijeku);
         auto nijeFiskalizirano = [this](const QString& jir, std::vector<TGreska>& greske, const char* tekst,
                                         const QString& zki) {

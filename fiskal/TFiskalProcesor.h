@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 
 namespace fiskal {
 
@@ -12,7 +16,7 @@ class TKWF;
 
 // Runs one fiscal request on a worker thread: protective code, envelope, signature, stored
 // request, post, stored answer, reading and the check of the answer's signature. Every step
-// is reported synchronously on the main thread; the answer handler of the request's kind
+// is reported on the main thread, in order; the answer handler of the request's kind
 // is called there once at the end of every run that started. Created suspended (start()
 // runs it); deletes itself when the run ends.
 class TFiskalProcesor : public QThread {
@@ -44,13 +48,20 @@ public:
 
 protected:
     void run() override;
+    bool event(QEvent* e) override;
 
 private:
     void init(TKWF* aKWF, TTipFiskalnogDokumeta kind, bool skip, const QString& oznPosPr,
               const QString& oznNapUr, const QString& broj);
-    void JaviPromjenuStatusa();
-    void status(Tstatus s, Ttijekstatusa t);
-    void tijek(Ttijekstatusa t);
+    // Whether the worker's next report follows this one at once, with nothing in between that
+    // can wait or take long (a file, the lock, the network, a signature): such a status waits
+    // in the queue for the next one instead of waking the main thread by itself. The statuses
+    // just before the answer and the end are posted at once: held back, they would be delivered
+    // while the worker waits instead of while it makes the answer.
+    enum class Slijedi { kasnije, odmah };
+    void JaviPromjenuStatusa(Slijedi slijedi = Slijedi::kasnije);
+    void status(Tstatus s, Ttijekstatusa t, Slijedi slijedi = Slijedi::kasnije);
+    void tijek(Ttijekstatusa t, Slijedi slijedi = Slijedi::kasnije);
     void ObradiUlaz();
     void IzracunajZKI();
     void ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, const char* upozorenje);
@@ -64,6 +75,32 @@ private:
     TZaglavlje& zaglavljeZahtjeva();
     void naGlavnoj(const std::function<void()>& f);
     void odjavi();
+
+    // The reports on their way to the main thread, in the order the worker made them: a
+    // status, or a call the worker waits for (the answer). One event is posted for a queue
+    // that has none on its way; the main thread then delivers what is queued, one report at a
+    // time, the ones queued meanwhile included, until it finds the queue empty. A handler that
+    // runs an event loop of its own gets the later reports after it returns.
+    struct Izvjesce {
+        Tstatus status = Tstatus::stPocetakTransakcije;
+        Ttijekstatusa tijek = Ttijekstatusa::tsZapoceto;
+        QString poruka;
+        const std::function<void()>* poziv = nullptr;
+    };
+    // Queues a report (posting the event unless the next report follows at once); returns its
+    // place in the order of delivery.
+    quint64 predaj(Izvjesce iz, Slijedi slijedi);
+    // Waits until the report at that place (and so every one before it) has been delivered.
+    void cekajIsporuku(quint64 redni);
+    void isporuci();
+    void javi(const Izvjesce& iz);
+    std::mutex fRedMutex;
+    std::condition_variable fIsporuceno;
+    std::deque<Izvjesce> fRed;
+    bool fDogadajPoslan = false;
+    quint64 fPredano = 0;
+    quint64 fIsporucenoDo = 0;
+    quint64 fCekaDo = 0; // the place the worker waits for; 0 while it does not wait
 
     TKWF* fKWF = nullptr;
     TTipFiskalnogDokumeta fTipDokumenta = TTipFiskalnogDokumeta::fdRacun;

@@ -86,6 +86,11 @@ TKWF::~TKWF() {
         KriptoBiblioteke::zaustavi();
 }
 
+QEvent::Type TKWF::DogadajIzvjescaProcesa() {
+    static const QEvent::Type tip = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return tip;
+}
+
 bool TKWF::CekajFiskalneProcese(int limitMs) {
     if (BrojKorisnika() <= 0)
         return true;
@@ -96,9 +101,9 @@ bool TKWF::CekajFiskalneProcese(int limitMs) {
     QElapsedTimer t;
     t.start();
     while (BrojKorisnika() > 0 && t.elapsed() < limitMs) {
-        // The workers report on the main thread and wait for it: serve those calls alone.
+        // The workers report on the main thread and wait for it: serve their reports alone.
         if (naGlavnoj)
-            QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(nullptr, DogadajIzvjescaProcesa());
         QThread::msleep(5);
     }
     if (BrojKorisnika() > 0) {

@@ -4,6 +4,7 @@
 #include "platform/rtl/Hook.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -212,6 +213,8 @@ public:
     void PrijaviKorisnika() { ++fKorisnika; }
     void OdjaviKorisnika() { --fKorisnika; }
     int BrojKorisnika() const { return fKorisnika.load(); }
+    // The event by which a worker has the main thread deliver the reports it queued.
+    static QEvent::Type DogadajIzvjescaProcesa();
 
     // How long shutdown waits for running fiscal workers by default (ms).
     static constexpr int kCekanjeProcesaMs = 60000;

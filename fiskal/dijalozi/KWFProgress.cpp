@@ -177,6 +177,7 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
         done(QDialog::Accepted);
     });
     framework::On(TimerOmoguciPrekid, &QTimer::timeout, this, [this] {
+        prikaziPrimljeniOdgovor();
         // No status within the status time-out: the user may give up waiting.
         if (!fOdgovorStigao) {
             btnPrekini->setEnabled(true);
@@ -326,6 +327,7 @@ void TKWFProgressOsnova::osvjeziOdbrojavanje() {
 }
 
 void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) {
+    prikaziPrimljeniOdgovor();
     TimerOmoguciPrekid->stop();
     if (!fOdgovorStigao)
         TimerOmoguciPrekid->start();
@@ -375,12 +377,30 @@ void TKWFProgressOsnova::ispisiStatuse() {
 
 void TKWFProgressOsnova::done(int r) {
     fPrikaz->stop();
+    prikaziPrimljeniOdgovor();
     ispisiStatuse();
     QDialog::done(r);
 }
 
 void TKWFProgressOsnova::prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske,
                                         bool uspjesno, const QString& zki, const QString& jir) {
+    // Kept now, shown once the delivery has returned: the rows and texts are written while the
+    // worker goes on to its end instead of while it waits.
+    fPrimljeniOdgovor = PrimljeniOdgovor{z, greske, uspjesno, zki, jir};
+    QMetaObject::invokeMethod(
+        this, [this] { prikaziPrimljeniOdgovor(); }, Qt::QueuedConnection);
+}
+
+void TKWFProgressOsnova::prikaziPrimljeniOdgovor() {
+    if (!fPrimljeniOdgovor)
+        return;
+    const PrimljeniOdgovor o = std::move(*fPrimljeniOdgovor);
+    fPrimljeniOdgovor.reset();
+    const TZaglavlje& z = o.zaglavlje;
+    const std::vector<TGreska>& greske = o.greske;
+    const bool uspjesno = o.uspjesno;
+    const QString& zki = o.zki;
+    const QString& jir = o.jir;
     fOdgovorStigao = true;
     ispisiStatuse();
     btnPrekini->hide();

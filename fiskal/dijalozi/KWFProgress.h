@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -87,7 +88,9 @@ protected:
     // Attaches the status handler and this kind's answer handler, then shows the dialog
     // modally (through the dialog seam); the worker starts as the dialog begins to show.
     int pokreni(TKWF* aKWF, TFiskalProcesor* procesor, const QString& brojTekst);
-    // The answer of the kind arrived: shows it and decides the automatic close.
+    // The answer of the kind arrived: it is shown, and the automatic close decided, as soon as
+    // the worker, which waits while its answer is delivered, has been let go (before any later
+    // status is listed).
     void prikaziOdgovor(const TZaglavlje& z, const std::vector<TGreska>& greske, bool uspjesno,
                         const QString& zki, const QString& jir);
     void showEvent(QShowEvent* e) override;
@@ -103,6 +106,15 @@ private:
     void pokreniObradu();
     bool fObradaPokrenuta = false;
     void OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek);
+    // Shows the answer that has arrived and is not shown yet.
+    void prikaziPrimljeniOdgovor();
+    struct PrimljeniOdgovor {
+        TZaglavlje zaglavlje;
+        std::vector<TGreska> greske;
+        bool uspjesno = false;
+        QString zki, jir;
+    };
+    std::optional<PrimljeniOdgovor> fPrimljeniOdgovor;
     void osvjeziOdbrojavanje();
     // Puts the dialog that has been running off screen on screen, where it would have stood.
     void prikaziNaZaslonu();

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -118,7 +119,11 @@ QStringList codes(const std::vector<TGreska>& g) {
     return out;
 }
 
-template <typename Req> Outcome runRequest(Env& env, const Req& req, bool skip = false) {
+// Called on the main thread with every status as it is delivered.
+using StatusHook = std::function<void(Tstatus, Ttijekstatusa)>;
+
+template <typename Req>
+Outcome runRequest(Env& env, const Req& req, bool skip = false, const StatusHook& hook = {}) {
     Outcome out;
     TFiskalProcesor* p = nullptr;
     if constexpr (std::is_same_v<Req, TPoslovniProstorZahtjev>)
@@ -128,9 +133,11 @@ template <typename Req> Outcome runRequest(Env& env, const Req& req, bool skip =
     out.transakcija = p->Transakcija();
     out.fileName = p->XMLFileName();
     QThread* main = QThread::currentThread();
-    p->PromjenaStatusa = [&out, main](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
+    p->PromjenaStatusa = [&out, main, &hook](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
         out.statuses.emplace_back(s, t);
         out.statusesOnMain = out.statusesOnMain && QThread::currentThread() == main;
+        if (hook)
+            hook(s, t);
     };
     auto take = [&out, main](auto& a) {
         out.handlerCalled = true;
@@ -275,12 +282,11 @@ TEST_F(FiskalProcesor, FailedExchangeLeavesReceiptReadyForSubsequentFiscalizatio
     }
 }
 
-// Every status of an accepted receipt reaches the main thread once, in the order of the
-// steps, and the answer comes after the statuses of the steps before it.
-TEST_F(FiskalProcesor, StatusesOfAReceiptArriveOnTheMainThreadInOrderBeforeTheAnswer) {
+// The statuses of an accepted receipt, in the order of its steps.
+std::vector<std::pair<Tstatus, Ttijekstatusa>> acceptedReceiptStatuses() {
     using S = Tstatus;
     using T = Ttijekstatusa;
-    const std::vector<std::pair<S, T>> expected = {
+    return {
         {S::stPocetakTransakcije, T::tsZapoceto}, {S::stPocetakTransakcije, T::tsUtijeku},
         {S::stObradaZahtjeva, T::tsZapoceto},     {S::stObradaZahtjeva, T::tsUtijeku},
         {S::stObradaZahtjeva, T::tsZavrseno},     {S::stGeneriranjeXML, T::tsZapoceto},
@@ -292,13 +298,79 @@ TEST_F(FiskalProcesor, StatusesOfAReceiptArriveOnTheMainThreadInOrderBeforeTheAn
         {S::stObradaIzlaza, T::tsZapoceto},       {S::stObradaIzlaza, T::tsUtijeku},
         {S::stObradaIzlaza, T::tsZavrseno},       {S::stKrajTransakcije, T::tsZavrseno},
     };
+}
+
+// Every status of an accepted receipt reaches the main thread once, in the order of the
+// steps, and the answer comes after the statuses of the steps before it.
+TEST_F(FiskalProcesor, StatusesOfAReceiptArriveOnTheMainThreadInOrderBeforeTheAnswer) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const Outcome r = runRequest(env, racun());
         EXPECT_FALSE(r.jir.isEmpty());
-        EXPECT_EQ(r.statuses, expected);
+        EXPECT_EQ(r.statuses, acceptedReceiptStatuses());
         EXPECT_TRUE(r.statusesOnMain);
         EXPECT_EQ(r.statusesBeforeAnswer, 18u);
+    }
+}
+
+// The main thread kept busy in one report while the worker goes on, or serving other events
+// there in a loop of its own (as a message box shown from a status handler does): the reports
+// the worker queued meanwhile come out once each and in order, the answer after the statuses
+// before it, and the end of the transaction last, while the worker still waits for it (it has
+// not yet let go of the settings object).
+TEST_F(FiskalProcesor, ReportsQueuedWhileTheMainThreadIsBusyArriveOnceInOrderAndNoneAfterTheEnd) {
+    struct Case {
+        const char* name;
+        std::pair<Tstatus, Ttijekstatusa> heldIn;
+        std::function<bool()> workerWentOn;
+        bool ownEventLoop;
+    };
+    std::size_t posted = 0;
+    const Case cases[] = {
+        {"held in the first status until the request is posted",
+         {Tstatus::stPocetakTransakcije, Ttijekstatusa::tsZapoceto},
+         [&] { return fake.received().size() > posted; },
+         false},
+        {"held in the last step's status until the worker has counted itself out",
+         {Tstatus::stObradaIzlaza, Ttijekstatusa::tsZavrseno},
+         [&] { return env.kwf->BrojProcesa() == 0; },
+         false},
+        {"serving events in the first status until the request is posted",
+         {Tstatus::stPocetakTransakcije, Ttijekstatusa::tsZapoceto},
+         [&] { return fake.received().size() > posted; },
+         true},
+        {"serving events in the last step's status until the worker has counted itself out",
+         {Tstatus::stObradaIzlaza, Ttijekstatusa::tsZavrseno},
+         [&] { return env.kwf->BrojProcesa() == 0; },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        posted = fake.received().size();
+        const int users = env.kwf->BrojKorisnika();
+        bool held = false;
+        int usersAtEnd = -1;
+        const Outcome r = runRequest(env, racun(), false, [&](Tstatus s, Ttijekstatusa t) {
+            if (std::make_pair(s, t) == c.heldIn && !held) {
+                if (c.ownEventLoop) {
+                    held = testsupport::posluzujDok(c.workerWentOn, 10000);
+                } else {
+                    QElapsedTimer limit;
+                    limit.start();
+                    while (!c.workerWentOn() && limit.elapsed() < 10000)
+                        std::this_thread::yield();
+                    held = c.workerWentOn();
+                }
+            }
+            if (s == Tstatus::stKrajTransakcije)
+                usersAtEnd = env.kwf->BrojKorisnika();
+        });
+        EXPECT_TRUE(held);
+        EXPECT_FALSE(r.jir.isEmpty());
+        EXPECT_EQ(r.statuses, acceptedReceiptStatuses());
+        EXPECT_EQ(r.statusesBeforeAnswer, 18u);
+        EXPECT_EQ(usersAtEnd, users + 1);
+        EXPECT_EQ(env.kwf->BrojKorisnika(), users);
     }
 }
 

@@ -73,6 +73,14 @@ QStringList statusi(const QTreeWidget& lv) {
     return s;
 }
 
+// Every row of the list: status and its progress.
+QStringList redovi(const QTreeWidget& lv) {
+    QStringList s;
+    for (int i = 0; i < lv.topLevelItemCount(); ++i)
+        s << lv.topLevelItem(i)->text(1) + " | " + lv.topLevelItem(i)->text(2);
+    return s;
+}
+
 struct Slucaj {
     const char* naziv;
     Fake::Mode mode;
@@ -260,6 +268,25 @@ TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
         EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
         EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
         st = statusi(*dlg.lvObrada);
+        // Each status of the run once, in order, those after the answer included.
+        const char* const redoviRacuna[] = {
+            "Početak transakcije | Započeto",       "Početak transakcije | Izvodi se",
+            "Obrada fiskalnog zahtjeva | Započeto", "Obrada fiskalnog zahtjeva | Izvodi se",
+            "Obrada fiskalnog zahtjeva | Završeno", "Generiranje XML zahtjeva | Započeto",
+            "Generiranje XML zahtjeva | Izvodi se", "Generiranje XML zahtjeva | Završeno",
+            "Digitalni potpis zahtjeva | Započeto", "Digitalni potpis zahtjeva | Izvodi se",
+            "Digitalni potpis zahtjeva | Završeno", "Komunikacijs s CIS-om | Započeto",
+            "Komunikacijs s CIS-om | Završeno",     "Generiranje XML zahtjeva | Započeto",
+            "Generiranje XML zahtjeva | Izvodi se", "Generiranje XML zahtjeva | Završeno",
+            "Obrada odgovora | Započeto",           "Obrada odgovora | Izvodi se",
+            "Obrada odgovora | Završeno",           "Kraj transakcije | Završeno",
+        };
+        QStringList ocekivano;
+        for (const char* r : redoviRacuna)
+            ocekivano << QString::fromUtf8(r);
+        EXPECT_EQ(redovi(*dlg.lvObrada), ocekivano);
+        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+        EXPECT_EQ(dlg.pbFiskal->value(), 9);
     }
     ASSERT_FALSE(st.isEmpty());
     EXPECT_EQ(st.first(), QString::fromUtf8("Početak transakcije"));
