@@ -141,19 +141,10 @@ int DohvatiZadnjiFiskalniBroj(ado::TADOConnection& conn, const QString& RadnaOrg
     // The keys as parameters: the connection keeps the statement prepared for every counter.
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    // From the changeover on, the counter's last entry in the unique index of the fiscal numbers
-    // (its expressions and condition spelt as the index has them), read backwards.
-    const QString uvjet = QStringLiteral(
-        " WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentFakturiranjaID = CAST(:dok AS uuid)"
-        " AND PoslovnaJedinicaID = CAST(:pj AS uuid) AND EXTRACT(YEAR FROM DatumIzdavanja) = CAST(:godina AS"
-        " integer) AND COALESCE(Zakljucen, 0) = CAST(:zakljucen AS integer)");
-    q.SQL.SetText(
-        danas.year() >= kDatumFiskalnogBrojenja.year()
-            ? "SELECT COALESCE((SELECT FiskalniBroj FROM FakturiranjeZaglavlja" + uvjet +
-                  " AND FiskalniBroj IS NOT NULL AND DatumIzdavanja >= '2026-01-01 00:00:00'::timestamp"
-                  " ORDER BY FiskalniBroj DESC LIMIT 1), 0) AS ZadnjiFiskalniBroj"
-            : "SELECT COALESCE(MAX(FiskalniBroj), 0) AS ZadnjiFiskalniBroj FROM FakturiranjeZaglavlja" +
-                  uvjet);
+    // The server's one read of a counter's highest number (the lock's read takes it too).
+    q.SQL.SetText(QStringLiteral(
+        "SELECT FiskalniBrojZadnji(CAST(:ro AS uuid), CAST(:dok AS uuid), CAST(:pj AS uuid), CAST(:godina AS"
+        " integer), CAST(:zakljucen AS integer)) AS ZadnjiFiskalniBroj"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(guidText(RadnaOrganizacijaID));
     q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(guidText(DokumentFakturiranjaID));
     q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(guidText(PoslovnaJedinicaID));
