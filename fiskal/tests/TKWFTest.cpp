@@ -369,16 +369,32 @@ TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
     EXPECT_TRUE(readFile(file).contains("bez cekanja"));
 }
 
+// The folder a test shares with the child process that plays the program (this test run again):
+// the parent makes it and names it in the environment, the child finds it there.
+class MapaDjeteta {
+public:
+    explicit MapaDjeteta(const char* ime)
+        : ime_(ime), mapa_(qEnvironmentVariableIsSet(ime) ? qEnvironmentVariable(ime) : dir_.path()) {
+        qputenv(ime_, mapa_.toUtf8());
+    }
+    ~MapaDjeteta() { qunsetenv(ime_); }
+    MapaDjeteta(const MapaDjeteta&) = delete;
+    MapaDjeteta& operator=(const MapaDjeteta&) = delete;
+    const QString& put() const { return mapa_; }
+
+private:
+    const char* ime_;
+    QTemporaryDir dir_;
+    QString mapa_;
+};
+
 // The program ends (its main returns) without a flush right after a burst of lines: the
 // writer, gathering them, still puts every one in the file. The end is played by a child
 // process, this test run again, that finds the folder in the environment.
 TEST(ProgramLog, LinesHandedOverJustBeforeTheProgramEndsAreInTheFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    constexpr const char* mapaDjeteta = "WELMO_TEST_LOG_AT_EXIT";
-    QTemporaryDir dir;
-    const QString mapa =
-        qEnvironmentVariableIsSet(mapaDjeteta) ? qEnvironmentVariable(mapaDjeteta) : dir.path();
-    qputenv(mapaDjeteta, mapa.toUtf8());
+    const MapaDjeteta dijete("WELMO_TEST_LOG_AT_EXIT");
+    const QString& mapa = dijete.put();
     constexpr int count = 300;
     EXPECT_EXIT(
         {
@@ -388,7 +404,6 @@ TEST(ProgramLog, LinesHandedOverJustBeforeTheProgramEndsAreInTheFile) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    qunsetenv(mapaDjeteta);
     const QStringList lines = readFile(mapa + "/LOG/welmo.log").split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), count);
     EXPECT_EQ(lines.first(), "pred kraj 000");
@@ -400,11 +415,8 @@ TEST(ProgramLog, LinesHandedOverJustBeforeTheProgramEndsAreInTheFile) {
 // later ones into the started log. A fresh process plays the program's start.
 TEST(ProgramLog, ALineBeforeTheStartIsWrittenOnceTheLogStarts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    constexpr const char* mapaDjeteta = "WELMO_TEST_LOG_BEFORE_START";
-    QTemporaryDir dir;
-    const QString mapa =
-        qEnvironmentVariableIsSet(mapaDjeteta) ? qEnvironmentVariable(mapaDjeteta) : dir.path();
-    qputenv(mapaDjeteta, mapa.toUtf8());
+    const MapaDjeteta dijete("WELMO_TEST_LOG_BEFORE_START");
+    const QString& mapa = dijete.put();
     EXPECT_EXIT(
         {
             alarm(20);
@@ -415,7 +427,6 @@ TEST(ProgramLog, ALineBeforeTheStartIsWrittenOnceTheLogStarts) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    qunsetenv(mapaDjeteta);
     EXPECT_EQ(readFile(mapa + "/LOG/welmo.log"), "prije pokretanja\nnakon pokretanja\n");
 }
 
