@@ -292,14 +292,19 @@ TEST_F(PravilaNaloga, InvoiceOfAnOrderWithoutUnitTakesTheDefaultSalesUnitOrIsRef
         id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
            "Prodaja, StatusNijeAktivna) VALUES ('" +
            ro + "', 'P9', 'Zatvorena', 'PJ9', 1, 1)");
+    const QString drugiServis =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
+           "Servis, Prodaja) VALUES ('" +
+           ro + "', 'S2', 'Servis Split', 'PJ3', 1, 1)");
     const QString odbijeno = "Morate definirati pretpostavljenu poslovnu jedinicu prodaje.\r\n[Program - "
                              "Matični podaci - Poslovni subjekti - Robno ...]";
     struct Slucaj {
         const char* opis;
-        QString zatrazena, zadanaProdaje, ocekivana;
+        QString zatrazena, zadanaProdaje, ocekivana, jedinicaNaloga = {};
     };
     const Slucaj slucajevi[] = {
         {"the kind's unit", pj, prodaja, pj},
+        {"the order's own unit before the entity's default", {}, prodaja, drugiServis, drugiServis},
         {"the entity's default sales unit", {}, prodaja, prodaja},
         {"no default sales unit", {}, {}, {}},
         {"an inactive default sales unit", {}, zatvorena, {}},
@@ -318,7 +323,9 @@ TEST_F(PravilaNaloga, InvoiceOfAnOrderWithoutUnitTakesTheDefaultSalesUnitOrIsRef
             (c.zadanaProdaje.isEmpty() ? QString("NULL") : "'" + c.zadanaProdaje + "'") + " WHERE ID = '" +
             ro + "'");
         const QString id = nalog(++broj, "2026-11-20");
-        conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = NULL WHERE ID = '" + id + "'");
+        conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " +
+                     (c.jedinicaNaloga.isEmpty() ? QString("NULL") : "'" + c.jedinicaNaloga + "'") +
+                     " WHERE ID = '" + id + "'");
         stavka(id, 1, zaslon, porezNijeUCijeni, 1, 120, 0, 150);
         const int prije = racuna();
         ZahtjevRacuna z;
