@@ -83,27 +83,35 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
         ado::TADOQuery h;
         h.SetConnection(&conn_);
         h.SQL.SetText(QStringLiteral(
-            "SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.PoslovniPartnerID, p.Naziv1, "
+            "SELECT z.RadnaOrganizacijaID, z.PoslovniPartnerID, p.Naziv1, "
             "z.FakturiraID, "
             "z.NacinPlacanjaID, z.Popust1, z.Popust2, z.Provizija, "
             "ISNULL(pj.PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom, ISNULL(pj.PorezNaPotrosnju, 0) AS "
             "PorezNaPotrosnju, ISNULL(pj.OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
             "ISNULL(pj.PovratnaNaknada, 0) AS PovratnaNaknada, ISNULL(ro.ProdajaKorekcijaNaRabatu, 0) AS "
-            "ProdajaKorekcijaNaRabatu "
+            "ProdajaKorekcijaNaRabatu, "
+            "COALESCE(CAST(:pj AS uuid), z.PoslovnaJedinicaID, pd.ID) AS JedinicaRacunaID "
             "FROM FakturiranjeZaglavlja z LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID "
             "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+            "LEFT JOIN FakturiranjePoslovneJedinice pd ON pd.ID = ro.ProdajaDefaultPoslovnaJedinicaID "
+            "AND pd.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND ISNULL(pd.StatusNijeAktivna, 0) = 0 "
             "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
-            "ISNULL(CAST(:pj AS uuid), z.PoslovnaJedinicaID) WHERE z.ID = :id"));
+            "COALESCE(CAST(:pj AS uuid), z.PoslovnaJedinicaID, pd.ID) WHERE z.ID = :id"));
         h.Parameters.ParamByName("pj").SetValue(GuidParametar(z.poslovnaJedinicaID));
         h.Parameters.ParamByName("id").SetValue(GuidParametar(z.nalogID));
         h.Open();
         if (h.IsEmpty())
             throw std::runtime_error("The work order does not exist");
+        // The unit asked for, else the order's, else the entity's default sales unit: an order may
+        // be kept without a unit, its invoice is never numbered in a counter of no unit.
+        const QString jedinica = h.FieldByName("JedinicaRacunaID").AsString();
+        if (jedinica.isEmpty()) {
+            r.odbijanje = QStringLiteral("Morate definirati pretpostavljenu poslovnu jedinicu prodaje.\r\n"
+                                         "[Program - Matični podaci - Poslovni subjekti - Robno ...]");
+            return;
+        }
         NoviDokumentProdaje d;
-        d.kljuc = {z.dokumentID, h.FieldByName("RadnaOrganizacijaID").AsString(),
-                   z.poslovnaJedinicaID.isEmpty() ? h.FieldByName("PoslovnaJedinicaID").AsString()
-                                                  : z.poslovnaJedinicaID,
-                   z.datum};
+        d.kljuc = {z.dokumentID, h.FieldByName("RadnaOrganizacijaID").AsString(), jedinica, z.datum};
         d.poslovniPartnerID = h.FieldByName("PoslovniPartnerID").AsString();
         d.poslovniPartner = h.FieldByName("Naziv1").AsString();
         d.fakturiraID = h.FieldByName("FakturiraID").AsString();

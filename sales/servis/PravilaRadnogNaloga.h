@@ -29,7 +29,7 @@ struct NalogZaProvjeru {
 struct ZahtjevRacuna {
     QString nalogID;
     QString dokumentID;         // kind of the new document
-    QString poslovnaJedinicaID; // its unit; empty: the work order's
+    QString poslovnaJedinicaID; // its unit; empty: the work order's, else the entity's sales default
     QDate datum;                // its date
     QString nacinPlacanjaID;
     QString korisnik;
@@ -41,6 +41,7 @@ struct NapravljeniRacun {
     int broj = 0;
     long double iznos = 0;
     QString postojeci; // the sentence naming the document made earlier, when there is one
+    QString odbijanje; // why nothing was written, when no unit can be found for the document
 };
 
 // The rules of service work orders over one connection: the save checks, the status moves
@@ -62,7 +63,9 @@ public:
     // written by the sales document rules (number, amounts, total), the links in
     // FakturiranjeVeze and FakturiranjeRacuniOtpremnice, and status "F" on the order. When a
     // document was already made from the order, nothing is written but the status "F", and
-    // the answer names that document.
+    // the answer names that document. The document's unit is the one asked for, else the order's,
+    // else the entity's default sales unit (an active unit of the entity); without any nothing is
+    // written and the answer says what to set.
     NapravljeniRacun NapraviRacun(const ZahtjevRacuna& z) const;
 
     // The status an order gets when it is saved: "G" for an order without status whose

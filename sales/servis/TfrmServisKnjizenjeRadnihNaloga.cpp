@@ -769,6 +769,10 @@ void TfrmServisKnjizenjeRadnihNaloga::PozoviFakturiranjeGeneriranjeDokumentaProd
         return;
     }
     const NapravljeniRacun r = PravilaRadnogNaloga(conn).NapraviRacun(z);
+    if (!r.odbijanje.isEmpty()) {
+        ShowMessage(r.odbijanje);
+        return;
+    }
     osvjeziZaglavlja();
     if (!r.postojeci.isEmpty()) {
         ShowMessage(r.postojeci);

@@ -280,6 +280,91 @@ TEST_F(PravilaNaloga, InvoiceFromAnOrderIsWrittenByTheSalesRulesWithItsLinks) {
     EXPECT_EQ(std::get<1>(fiskalno(r2.id)).toInt(), 0);
 }
 
+// An order may be saved without a unit, but its invoice is never numbered in a counter of no
+// unit: it takes the unit asked for (the kind's), else the order's, else the entity's default
+// sales unit when that is an active unit of the entity; with none of them nothing is written.
+TEST_F(PravilaNaloga, InvoiceOfAnOrderWithoutUnitTakesTheDefaultSalesUnitOrIsRefused) {
+    const QString prodaja =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
+           "Prodaja) VALUES ('" +
+           ro + "', 'P1', 'Prodaja centar', 'PJ2', 1)");
+    const QString zatvorena =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
+           "Prodaja, StatusNijeAktivna) VALUES ('" +
+           ro + "', 'P9', 'Zatvorena', 'PJ9', 1, 1)");
+    const QString drugiServis =
+        id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv, FiskalnaOznakaPJ, "
+           "Servis, Prodaja) VALUES ('" +
+           ro + "', 'S2', 'Servis Split', 'PJ3', 1, 1)");
+    const QString odbijeno = "Morate definirati pretpostavljenu poslovnu jedinicu prodaje.\r\n[Program - "
+                             "Matični podaci - Poslovni subjekti - Robno ...]";
+    struct Slucaj {
+        const char* opis;
+        QString zatrazena, zadanaProdaje, ocekivana, jedinicaNaloga = {};
+    };
+    const Slucaj slucajevi[] = {
+        {"the kind's unit", pj, prodaja, pj},
+        {"the order's own unit before the entity's default", {}, prodaja, drugiServis, drugiServis},
+        {"the entity's default sales unit", {}, prodaja, prodaja},
+        {"no default sales unit", {}, {}, {}},
+        {"an inactive default sales unit", {}, zatvorena, {}},
+    };
+    auto racuna = [this] {
+        return conn
+            .ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                           racuni + "'")
+            .toInt();
+    };
+    int broj = 10;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        testsupport::vlasnikVeze(conn).Execute(
+            "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " +
+            (c.zadanaProdaje.isEmpty() ? QString("NULL") : "'" + c.zadanaProdaje + "'") + " WHERE ID = '" +
+            ro + "'");
+        const QString id = nalog(++broj, "2026-11-20");
+        conn.Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " +
+                     (c.jedinicaNaloga.isEmpty() ? QString("NULL") : "'" + c.jedinicaNaloga + "'") +
+                     " WHERE ID = '" + id + "'");
+        stavka(id, 1, zaslon, porezNijeUCijeni, 1, 120, 0, 150);
+        const int prije = racuna();
+        ZahtjevRacuna z;
+        z.nalogID = id;
+        z.dokumentID = racuni;
+        z.poslovnaJedinicaID = c.zatrazena;
+        z.datum = QDate(2026, 12, 2);
+        z.korisnik = "ana";
+        const NapravljeniRacun r = PravilaRadnogNaloga(conn).NapraviRacun(z);
+        const QString status =
+            conn.ExecuteScalar("SELECT ISNULL(s.Oznaka, '') FROM FakturiranjeZaglavlja z LEFT JOIN "
+                               "StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = '" +
+                               id + "'")
+                .toString();
+        if (c.ocekivana.isEmpty()) {
+            EXPECT_TRUE(r.id.isEmpty());
+            EXPECT_EQ(r.odbijanje, odbijeno);
+            EXPECT_EQ(racuna(), prije);
+            EXPECT_EQ(
+                conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + id + "'")
+                    .toInt(),
+                0);
+            EXPECT_EQ(status, "");
+            continue;
+        }
+        ASSERT_FALSE(r.id.isEmpty());
+        EXPECT_TRUE(r.odbijanje.isEmpty());
+        // The first invoice of its unit's counter, with the fiscal number of that counter.
+        EXPECT_EQ(r.broj, 1);
+        EXPECT_EQ(conn.ExecuteScalar("SELECT CAST(PoslovnaJedinicaID AS text) || '|' || FiskalniBroj FROM "
+                                     "FakturiranjeZaglavlja WHERE ID = '" +
+                                     r.id + "'")
+                      .toString()
+                      .toUpper(),
+                  c.ocekivana.mid(1, 36) + "|1");
+        EXPECT_EQ(status, "F");
+    }
+}
+
 TEST_F(PravilaNaloga, AFailedInvoiceLeavesNothingBehind) {
     const QString id = nalog(3, "2026-11-20");
     stavka(id, 1, zaslon, porezNijeUCijeni, 1, 120, 0, 150);

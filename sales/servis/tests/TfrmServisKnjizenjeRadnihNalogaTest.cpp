@@ -348,6 +348,33 @@ TEST_F(WorkOrderForm, ItemsAreEnteredTheOrderClosedAndInvoicedWithTheLink) {
     EXPECT_EQ(seam.lastText().toStdString(), "Klasa nisu računi.");
 }
 
+// An order saved without a unit, in an entity with no default sales unit: asking for its invoice
+// says what is missing, and no invoice of no unit is written.
+TEST_F(WorkOrderForm, InvoiceOfAnOrderWithoutUnitIsRefusedWithoutADefaultSalesUnit) {
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("PoslovnaJedinicaID"), QVariant());
+    set(z("PoslovniPartnerID"), partner);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString id = z("ID").AsString();
+    ASSERT_TRUE(stored("PoslovnaJedinicaID", id).isNull());
+
+    seam.answer(kCustomButtonBase + 1, "status kupca");
+    seam.onDialog([](QDialog&) { return static_cast<int>(mrYes); });
+    form->mnuGenerirajDokumentProdajeClick();
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Morate definirati pretpostavljenu poslovnu jedinicu prodaje.\r\n"
+              "[Program - Matični podaci - Poslovni subjekti - Robno ...]");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = '" +
+                           racuni + "'")
+            .toInt(),
+        0);
+    EXPECT_EQ(status(id), "");
+}
+
 // The kind list is made from the sales form's own, so a flag the shared item and header handlers
 // read of the kind is never missing on a work order (choosing goods once failed so).
 // "Knjiži" offers each generator once, the work order's own: the sales form's generators of a sales
