@@ -538,7 +538,8 @@ bool TFiskalProcesor::PotpisiZahtjev() {
     status(TS::stPotpisivanje, TT::tsZapoceto);
     const Vrsta& v = vrsta(fTipDokumenta);
     const QString certPath = fKWF->PutanjaCertifikata();
-    const QString savePath = fKWF->Putanje().zahtjev_xml_dir + fXMLFileName;
+    const QString mapa = fKWF->MapaZahtjeva();
+    const QString savePath = mapa + fXMLFileName;
     // Reported before the lock is taken: a report waits for the main thread, which may
     // itself be waiting for the lock.
     tijek(TT::tsUtijeku);
@@ -547,7 +548,7 @@ bool TFiskalProcesor::PotpisiZahtjev() {
         fPotpisani =
             TFiskalizacija::PotpisiXML(*fKWF, fEnvelope, QString::fromLatin1(v.idValue), certPath,
                                        fKWF->LozinkaCertifikata(), QString::fromLatin1(v.requestElement));
-        QDir().mkpath(fKWF->Putanje().zahtjev_xml_dir);
+        QDir().mkpath(mapa);
         QFile f(savePath);
         if (!f.open(QIODevice::WriteOnly) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
             throw EFiskalizacija("Digitalni potpis: " + savePath + ": " + f.errorString());
@@ -556,8 +557,8 @@ bool TFiskalProcesor::PotpisiZahtjev() {
             fPorukaStatusa = "Transakcija: " + fTransakcija + " Potpisani zahtjev: " + savePath;
         if (fKWF->ZIPArhiviranjeXML)
             TFiskalizacija::MoveToZIP(
-                savePath, fKWF->Putanje().zahtjev_xml_dir + fOIB + "_" +
-                              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
+                savePath,
+                mapa + fOIB + "_" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
     } catch (const std::exception& e) {
         fPotpisani.clear();
         fKWF->LogAddException(e);
@@ -575,8 +576,9 @@ bool TFiskalProcesor::PosaljiSOAP() {
     try {
         const QByteArray answer = TFiskalizacija::PosaljiSOAP(fKWF->TekuciSOAPParametri(),
                                                               TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
-        QDir().mkpath(fKWF->Putanje().odgovor_xml_dir);
-        const QString path = fKWF->Putanje().odgovor_xml_dir + fXMLFileName;
+        const QString mapa = fKWF->MapaOdgovora();
+        QDir().mkpath(mapa);
+        const QString path = mapa + fXMLFileName;
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(answer) != answer.size())
             fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + f.errorString()));
@@ -733,11 +735,12 @@ void TFiskalProcesor::ObradiIzlaz() {
                 break;
             }
         });
-        const QString answerFile = fKWF->Putanje().odgovor_xml_dir + fXMLFileName;
+        const QString mapa = fKWF->MapaOdgovora();
+        const QString answerFile = mapa + fXMLFileName;
         if (fKWF->ZIPArhiviranjeXML && QFileInfo::exists(answerFile))
             TFiskalizacija::MoveToZIP(
-                answerFile, fKWF->Putanje().odgovor_xml_dir + fOIB + "_" +
-                                QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
+                answerFile,
+                mapa + fOIB + "_" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".ZIP");
         tijek(TT::tsZavrseno);
     } catch (const std::exception& e) {
         fKWF->LogAddException(e);

@@ -40,6 +40,9 @@ bool dirWritable(const QString& dir) {
     return true;
 }
 
+const QString kMapaZahtjeva = QStringLiteral("zahtjevi/");
+const QString kMapaOdgovora = QStringLiteral("odgovori/");
+
 } // namespace
 
 QString DodajZavrsnuKosuCrtu(const QString& path) {
@@ -137,8 +140,18 @@ void TKWF::InicijalizirajPutanje(const QString& programFile) {
     if (!QDir().mkpath(fPutanje.log_dir) || !dirWritable(fPutanje.log_dir))
         fPutanje.log_dir = DodajZavrsnuKosuCrtu(ProgramLog::privateFolder());
     fPutanje.certifikati_dir = fPutanje.program_dir + QStringLiteral("certifikati/");
-    fPutanje.zahtjev_xml_dir = fPutanje.program_dir + QStringLiteral("zahtjevi/");
-    fPutanje.odgovor_xml_dir = fPutanje.program_dir + QStringLiteral("odgovori/");
+    fPutanje.zahtjev_xml_dir = fPutanje.program_dir + kMapaZahtjeva;
+    fPutanje.odgovor_xml_dir = fPutanje.program_dir + kMapaOdgovora;
+}
+
+QString TKWF::MapaZahtjeva() const {
+    return fPutanje.zahtjev_xml_dir.trimmed().isEmpty() ? fPutanje.program_dir + kMapaZahtjeva
+                                                        : fPutanje.zahtjev_xml_dir;
+}
+
+QString TKWF::MapaOdgovora() const {
+    return fPutanje.odgovor_xml_dir.trimmed().isEmpty() ? fPutanje.program_dir + kMapaOdgovora
+                                                        : fPutanje.odgovor_xml_dir;
 }
 
 void TKWF::setPutanje(const TKWPutanje& p) {

@@ -168,6 +168,11 @@ public:
     TKWPutanje& Putanje() { return fPutanje; }
     const TKWPutanje& Putanje() const { return fPutanje; }
     void setPutanje(const TKWPutanje& p);
+    // The folders the signed requests and the answers are stored in: those of Putanje, or,
+    // where a business unit has none set, the program's own "zahtjevi" and "odgovori", so the
+    // record of a fiscalization never lands in whatever folder the program was started from.
+    QString MapaZahtjeva() const;
+    QString MapaOdgovora() const;
     bool TESTmod() const { return fTestMod; }
     void setTESTmod(bool on);
     bool ZIPArhiviranjeXML = false;

@@ -208,13 +208,11 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
             throw EFiskalizacija(QStringLiteral("Digitalni potpis: ne mogu otvoriti PFX datoteku."));
         const QByteArray potpisani = TFiskalizacija::PotpisiXML(
             kwf, envelope, idVrijednost, kwf.Putanje().certifikati_dir + datoteka, lozinka, element);
-        const QString dir = kwf.Putanje().zahtjev_xml_dir;
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QFile f(dir + NazivDatotekeZahtjeva());
-            if (f.open(QIODevice::WriteOnly))
-                f.write(potpisani);
-        }
+        const QString dir = kwf.MapaZahtjeva();
+        QDir().mkpath(dir);
+        QFile f(dir + NazivDatotekeZahtjeva());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(potpisani);
         return potpisani;
     } catch (const std::exception& e) {
         kwf.LogAddException(e);

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <atomic>
+#include <mutex>
 #include <thread>
 #include <zip.h>
 
@@ -185,6 +187,39 @@ bool lockIsFree() {
     }).join();
     return free;
 }
+
+// Qt's warnings of every thread while it lives, passed on to the handler before it as well.
+class UpozorenjaQt {
+public:
+    UpozorenjaQt() {
+        trenutna = this;
+        prije = qInstallMessageHandler(&UpozorenjaQt::primi);
+    }
+    ~UpozorenjaQt() {
+        qInstallMessageHandler(prije);
+        trenutna = nullptr;
+    }
+    UpozorenjaQt(const UpozorenjaQt&) = delete;
+    UpozorenjaQt& operator=(const UpozorenjaQt&) = delete;
+    QStringList sva() const {
+        const std::lock_guard lock(m);
+        return poruke;
+    }
+
+private:
+    static void primi(QtMsgType tip, const QMessageLogContext& kontekst, const QString& poruka) {
+        if (UpozorenjaQt* u = trenutna; u && tip == QtWarningMsg) {
+            const std::lock_guard lock(u->m);
+            u->poruke << poruka;
+        }
+        if (prije)
+            prije(tip, kontekst, poruka);
+    }
+    static inline std::atomic<UpozorenjaQt*> trenutna = nullptr;
+    static inline QtMessageHandler prije = nullptr;
+    mutable std::mutex m;
+    QStringList poruke;
+};
 
 } // namespace
 
@@ -586,6 +621,50 @@ TEST_F(FiskalProcesor, ArchivingMovesRequestAndAnswerIntoDailyZips) {
         ASSERT_NE(za, nullptr) << folder.toStdString();
         EXPECT_GE(zip_name_locate(za, r.fileName.toUtf8().constData(), 0), 0);
         zip_close(za);
+    }
+}
+
+// A business unit without folders of its own (a new installation) leaves both empty: the
+// signed request and the answer, the record of the receipt's fiscalization, are kept in the
+// program's folders "zahtjevi" and "odgovori" (loose and in the daily zips alike), never in
+// whatever folder the program was started from, and no folder of an empty name is asked for.
+TEST_F(FiskalProcesor, UnitWithoutFoldersKeepsRequestAndAnswerInTheProgramsFolders) {
+    UpozorenjaQt upozorenja;
+    TKWPutanje putanje = env.kwf->Putanje();
+    putanje.zahtjev_xml_dir.clear();
+    putanje.odgovor_xml_dir.clear();
+    env.kwf->setPutanje(putanje);
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString zip = pki().clientOib + "_" + day + ".ZIP";
+    for (const bool arhiviranje : {false, true}) {
+        SCOPED_TRACE(arhiviranje ? "daily zips" : "loose files");
+        fake.clearReceived();
+        env.kwf->ZIPArhiviranjeXML = arhiviranje;
+        const Outcome r = runRequest(env, racun());
+        EXPECT_FALSE(r.jir.isEmpty()) << codes(r.greske).join(',').toStdString();
+        EXPECT_EQ(upozorenja.sva().filter("mkpath"), QStringList{});
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        for (const QString& name : {r.fileName, zip}) {
+            const QString stray = QDir::current().filePath(name);
+            EXPECT_FALSE(QFile::exists(stray)) << stray.toStdString();
+            QFile::remove(stray);
+        }
+        const QString zahtjevi = env.path("zahtjevi/");
+        const QString odgovori = env.path("odgovori/");
+        if (!arhiviranje) {
+            EXPECT_EQ(readFile(zahtjevi + r.fileName).toUtf8(), got[0].body);
+            EXPECT_TRUE(readFile(odgovori + r.fileName).contains(got[0].jir));
+            continue;
+        }
+        for (const QString& folder : {zahtjevi, odgovori}) {
+            EXPECT_FALSE(QFile::exists(folder + r.fileName));
+            int err = 0;
+            zip_t* za = zip_open((folder + zip).toLocal8Bit().constData(), ZIP_RDONLY, &err);
+            ASSERT_NE(za, nullptr) << folder.toStdString();
+            EXPECT_GE(zip_name_locate(za, r.fileName.toUtf8().constData(), 0), 0);
+            zip_close(za);
+        }
     }
 }
 

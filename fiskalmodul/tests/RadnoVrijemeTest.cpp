@@ -10,6 +10,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 using namespace fiskaltest;
@@ -186,6 +187,37 @@ TEST_F(RadnoVrijeme, RegisteredAgainstTheServiceStoredAndFetchedBackEqual) {
             novo.chJednokratno[size_t(dan)] ? novo.jednokratno[size_t(dan)] : fiskal::PeriodDana{};
         EXPECT_EQ(procitano.jednokratno[size_t(dan)].od, ocekivano.od);
         EXPECT_EQ(procitano.jednokratno[size_t(dan)].do_, ocekivano.do_);
+    }
+}
+
+// A business unit without folders of its own (a new installation): the signed registration and
+// fetch requests are still kept, as sent, in the program's "zahtjevi" folder (made when missing),
+// never in whatever folder the program was started from.
+TEST_F(RadnoVrijeme, UnitWithoutFoldersKeepsTheSignedRequestsInTheProgramsFolder) {
+    fiskal::Izvrsi(conn,
+                   "UPDATE FakturiranjePoslovneJedinice SET FisPutanjaZahtjevXML = NULL, "
+                   "FisPutanjaOdgovorXML = NULL WHERE ID = :PJ",
+                   {{"PJ", pj}});
+    ASSERT_TRUE(QDir(env.path("zahtjevi")).removeRecursively());
+    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
+                                                   jednokratno(QDate::currentDate().addDays(1)));
+    ASSERT_TRUE(r.prijavljeno) << r.greska.toStdString();
+    const auto d = fiskal::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
+    ASSERT_TRUE(d.inicijalizirano) << d.greska.toStdString();
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 2u);
+    for (const auto& zahtjev : got) {
+        SCOPED_TRACE(zahtjev.element.toStdString());
+        const QStringList uzorak{"*-" + zahtjev.element + ".XML"};
+        const QStringList zalutale = QDir::current().entryList(uzorak, QDir::Files);
+        EXPECT_TRUE(zalutale.isEmpty()) << zalutale.join(' ').toStdString();
+        for (const QString& z : zalutale)
+            QFile::remove(QDir::current().filePath(z));
+        const QStringList datoteke = QDir(env.path("zahtjevi")).entryList(uzorak, QDir::Files);
+        ASSERT_EQ(datoteke.size(), 1) << datoteke.join(' ').toStdString();
+        QFile f(env.path("zahtjevi/") + datoteke[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), zahtjev.body);
     }
 }
 
