@@ -751,6 +751,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
        [this] { mnuERacun->popup(btnERacun->mapToGlobal(QPoint(0, 0))); });
     btnKnjizi->show();
     btnKnjiziMenu->show();
+    // The form has no default button: Enter in a field of the header or of the item never presses
+    // one of the buttons (the rebate or the grain dialog beside the item's fields).
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 }
 
 QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
