@@ -631,7 +631,8 @@ TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComput
         const char* upis;  // typed over its text; empty: only passed through
         Qt::Key izlaz;
         const char *cijenaSRabatom, *cijenaSPDV, *pdvIznos; // shown afterwards
-        const char* spremljeno; // the saved rebate %, price, amount and rebate amount
+        const char* spremljeno;   // the saved rebate %, price, amount and rebate amount
+        bool enterKaoTab = false; // the user's setting: Enter moves on as Tab does
     } slucajevi[] = {
         {false, 10, "eCijenaSRabatom", "", Qt::Key_Tab, "11,111111", "13,888889", "5,5600",
          "10.000000|12.345679|27.7800|2.4700"},
@@ -645,6 +646,8 @@ TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComput
          "33.330000|12.345679|20.5800|8.2300"},
         {false, 33.33, "eCijenaSPDV", "", Qt::Key_Tab, "8,230864", "10,288580", "4,1200",
          "33.330000|12.345679|20.5800|8.2300"},
+        {false, 33.33, "eCijenaSRabatom", "", Qt::Key_Return, "8,230864", "10,288580", "4,1200",
+         "33.330000|12.345679|20.5800|8.2300", true},
         {false, 0, "eCijenaSPDV", "", Qt::Key_Return, "12,345679", "15,432099", "6,1700",
          "0.000000|12.345679|30.8600|0.0000"},
         {false, 10, "eCijenaSRabatom", "11,00", Qt::Key_Tab, "11,000000", "13,750000", "5,5000",
@@ -663,7 +666,8 @@ TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComput
     bool otvoren = false, bruto = false;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(std::string(c.polje) + " '" + c.upis + "' at " + std::to_string(c.rabat) +
-                     (c.bruto ? " %, gross unit" : " %"));
+                     (c.bruto ? " %, gross unit" : " %") + (c.enterKaoTab ? ", Enter as Tab" : ""));
+        shellHooks().EnterKaoTab = [&c] { return c.enterKaoTab; };
         if (!otvoren || c.bruto != bruto) {
             if (form) {
                 Guard([&] { form->qStavke->Cancel(); });
@@ -695,7 +699,7 @@ TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComput
             QTest::keyClicks(e, c.upis);
         }
         QTest::keyClick(e, c.izlaz);
-        if (c.izlaz == Qt::Key_Tab) {
+        if (c.izlaz == Qt::Key_Tab || c.enterKaoTab) {
             EXPECT_NE(QApplication::focusWidget(), e);
         }
         EXPECT_EQ(form->eCijenaSRabatom->text().toStdString(), c.cijenaSRabatom);
