@@ -753,6 +753,16 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     btnKnjiziMenu->show();
 }
 
+void TfrmFakturiranjeKnjizenje::showEvent(QShowEvent* e) {
+    // The form has no default button: Enter in a field of the header or of the item never presses
+    // one of the buttons (the rebate or the grain dialog beside the item's fields, the new subject
+    // of a work order). Done on showing, so that the buttons of the cash invoice and the work
+    // order forms are among them.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    TfrmInheritZaglavljaStavke::showEvent(e);
+}
+
 QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
     return QStringLiteral("Knjiženje računa u knjigovodstvo još nije ugrađeno u program.");
 }

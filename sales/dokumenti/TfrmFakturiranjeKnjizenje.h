@@ -366,6 +366,7 @@ public:
     static QString RazlogNedostupnostiNabave();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     // The command of "Knjiži" that opens the document dialog of that name (a descendant with its
     // own command for the same work hides it).
     QAction* naredbaDijaloga(const QString& dijalog) const { return naredbeDijaloga_.value(dijalog); }

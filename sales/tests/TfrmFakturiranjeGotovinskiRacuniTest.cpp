@@ -48,6 +48,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -714,8 +715,8 @@ TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems
             "zaključen/knjižen!"))
             << seam.lastText().toStdString();
         EXPECT_TRUE(stored("Gotovina", racun).isNull()) << "the tried write is rolled back";
-        testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" +
-                                               racun + "'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = '" + racun + "'");
         // Open again: the buyer's 80,00 is asked about; "&Ne" gives up.
         otvoreneStavke(framework::mrCancel);
         p.btnPotvrdiClick();
@@ -1280,6 +1281,15 @@ TEST_F(CashInvoiceForm, TheLineAmountIsTheDocumentLineAndThePanelWritesDecimalCo
         EXPECT_FALSE(QRegularExpression("^-?[0-9]+\\.[0-9]+$").match(e->text()).hasMatch())
             << e->objectName().toStdString() << " " << e->text().toStdString();
     }
+    // Enter in a price field the user did not type into keeps the line: read back, the shown 1,67
+    // would make the price 1,67 and the line 5,01.
+    for (QLineEdit* e : {form->eCijenaSPDV, form->eCijenaSRabatom, form->eCijenaSRabatomIznos}) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 1.666625) << e->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 5) << e->objectName().toStdString();
+    }
+    EXPECT_EQ(form->eCijenaSPDV->text(), "1,67");
     key(Qt::Key_F12);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(stored("IznosUkupnoPotrazuje", racun).toString(), "5.0000");

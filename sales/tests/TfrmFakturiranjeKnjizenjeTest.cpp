@@ -611,6 +611,112 @@ TEST_F(SalesDocumentForm, PassingThroughThePriceFieldsKeepsTheRebateTypingComput
     EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 12.345678);
 }
 
+// The user leaves a computed price field by Tab or Enter. Untouched, the line stays as it was
+// written, in a unit with net prices and in one that keeps gross prices on 2 decimals; a typed
+// value gives the rebate, or on a line without rebate the price. Worked by hand for 12,345679 a
+// piece, 2 pieces, VAT 25 %. Net unit, the line to the cent: 10 % off is 22,22 (24,69 undiscounted,
+// so 2,47 rebate), VAT 5,56, 27,78; shown 11,111111 a piece (read back 10,00000081 %) and
+// 13,888889 with VAT (read back 9,99999919 %). 33,33 % off: 16,46, VAT 4,12, 20,58; 8,230864 a
+// piece (read back 33,33000153 %). No rebate: 24,69, VAT 6,17, 30,86, the gross 15,432099 read
+// back as a price 12,3456792. Gross unit: 13,89 and 15,43 with VAT make 27,78 and 30,86, 22,224
+// and 24,688 without VAT; the rebate is 2 x 15,43 / 1,25 = 24,688 less 22,224; read back, 13,89
+// is 9,992800 % and 15,43 a price of 12,344. Typed: 11,00 a piece is 1,345679 / 12,345679 =
+// 10,8999999 % off (22,00, VAT 5,50); 20,00 for both 18,9999999 % (20,00, VAT 5,00); 14,00 with VAT
+// in the gross unit (11,20 net) 9,2799999 %; 11,00 on a line without rebate is the price.
+TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComputesIt) {
+    const struct {
+        bool bruto; // the unit keeps its sales prices with VAT
+        double rabat;
+        const char* polje; // the field left
+        const char* upis;  // typed over its text; empty: only passed through
+        Qt::Key izlaz;
+        const char *cijenaSRabatom, *cijenaSPDV, *pdvIznos; // shown afterwards
+        const char* spremljeno;   // the saved rebate %, price, amount and rebate amount
+        bool enterKaoTab = false; // the user's setting: Enter moves on as Tab does
+    } slucajevi[] = {
+        {false, 10, "eCijenaSRabatom", "", Qt::Key_Tab, "11,111111", "13,888889", "5,5600",
+         "10.000000|12.345679|27.7800|2.4700"},
+        {false, 10, "eCijenaSRabatomIznos", "", Qt::Key_Return, "11,111111", "13,888889", "5,5600",
+         "10.000000|12.345679|27.7800|2.4700"},
+        {false, 10, "eCijenaSPDV", "", Qt::Key_Tab, "11,111111", "13,888889", "5,5600",
+         "10.000000|12.345679|27.7800|2.4700"},
+        {false, 10, "edtIzlazniRabatCijena", "", Qt::Key_Tab, "11,111111", "13,888889", "5,5600",
+         "10.000000|12.345679|27.7800|2.4700"},
+        {false, 33.33, "eCijenaSRabatom", "", Qt::Key_Return, "8,230864", "10,288580", "4,1200",
+         "33.330000|12.345679|20.5800|8.2300"},
+        {false, 33.33, "eCijenaSPDV", "", Qt::Key_Tab, "8,230864", "10,288580", "4,1200",
+         "33.330000|12.345679|20.5800|8.2300"},
+        {false, 33.33, "eCijenaSRabatom", "", Qt::Key_Return, "8,230864", "10,288580", "4,1200",
+         "33.330000|12.345679|20.5800|8.2300", true},
+        {false, 0, "eCijenaSPDV", "", Qt::Key_Return, "12,345679", "15,432099", "6,1700",
+         "0.000000|12.345679|30.8600|0.0000"},
+        {false, 10, "eCijenaSRabatom", "11,00", Qt::Key_Tab, "11,000000", "13,750000", "5,5000",
+         "10.900000|12.345679|27.5000|2.6900"},
+        {false, 10, "eCijenaSRabatomIznos", "20,00", Qt::Key_Return, "10,000000", "12,500000", "5,0000",
+         "19.000000|12.345679|25.0000|4.6900"},
+        {false, 0, "eCijenaSRabatom", "11,00", Qt::Key_Tab, "11,000000", "13,750000", "5,5000",
+         "0.000000|11.000000|27.5000|0.0000"},
+        {true, 10, "eCijenaSPDV", "", Qt::Key_Tab, "11,111111", "13,89", "5,5560",
+         "10.000000|12.345679|27.7800|2.4640"},
+        {true, 0, "eCijenaSPDV", "", Qt::Key_Return, "12,345679", "15,43", "6,1720",
+         "0.000000|12.345679|30.8600|0.0000"},
+        {true, 10, "eCijenaSPDV", "14,00", Qt::Key_Tab, "11,200000", "14,00", "5,6000",
+         "9.280000|12.345679|28.0000|2.2880"},
+    };
+    bool otvoren = false, bruto = false;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.polje) + " '" + c.upis + "' at " + std::to_string(c.rabat) +
+                     (c.bruto ? " %, gross unit" : " %") + (c.enterKaoTab ? ", Enter as Tab" : ""));
+        shellHooks().EnterKaoTab = [&c] { return c.enterKaoTab; };
+        if (!otvoren || c.bruto != bruto) {
+            if (form) {
+                Guard([&] { form->qStavke->Cancel(); });
+                delete form.data();
+            }
+            db().Execute(
+                QString("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = %1 WHERE ID = '%2'")
+                    .arg(c.bruto ? 1 : 0)
+                    .arg(pj));
+            open();
+            noviRacun();
+            otvoren = true;
+            bruto = c.bruto;
+        } else {
+            key(Qt::Key_Plus);
+        }
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
+        set(s("RobaID"), vijak);
+        set(s("PorezNaDodanuVrijednostPosto"), 25);
+        set(s("IzlaznaCijena"), 12.345679);
+        set(s("IzlazniRabatPosto"), c.rabat);
+        set(s("IzlaznaKolicina"), 2);
+        auto* e = form->findChild<QLineEdit*>(c.polje);
+        ASSERT_TRUE(e);
+        e->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        if (*c.upis) {
+            e->selectAll();
+            QTest::keyClicks(e, c.upis);
+        }
+        QTest::keyClick(e, c.izlaz);
+        if (c.izlaz == Qt::Key_Tab || c.enterKaoTab) {
+            EXPECT_NE(QApplication::focusWidget(), e);
+        }
+        EXPECT_EQ(form->eCijenaSRabatom->text().toStdString(), c.cijenaSRabatom);
+        EXPECT_EQ(form->eCijenaSPDV->text().toStdString(), c.cijenaSPDV);
+        EXPECT_EQ(form->ePDVIznos->text().toStdString(), c.pdvIznos);
+        key(Qt::Key_F12);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT IzlazniRabatPosto || '|' || IzlaznaCijena || '|' || IzlazniIznos || "
+                               "'|' || IzlazniRabatIznos FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                               z("ID").AsString() + "' ORDER BY RedniBroj DESC LIMIT 1")
+                .toString()
+                .toStdString(),
+            c.spremljeno);
+    }
+}
+
 // The goods' rate goes with the purpose: untaxed takes the zero rate's key too, and a taxable
 // purpose again brings the goods' 25 % back; with the tax in the price the net 10 becomes 12,50.
 TEST_F(SalesDocumentForm, PurposeSwitchTakesTheRateAndItsKeyFromTheGoods) {

@@ -609,5 +609,22 @@ TEST_F(WorkOrderForm, ANewSubjectIsAddedFromTheOrderAndADuplicateNameIsRefused) 
         "Dodavanje|Dodavanje nije uspjelo");
 }
 
+// Enter in a field of the order presses none of the buttons beside the fields (the first of them
+// is the new subject's "+"): the order stays in entry, and leaving the field writes what was typed.
+TEST_F(WorkOrderForm, EnterInAFieldOfTheOrderPressesNoButton) {
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    form->dbeSerijskiBroj->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->dbeSerijskiBroj);
+    QTest::keyClicks(form->dbeSerijskiBroj, "SN-1");
+    QTest::keyClick(form->dbeSerijskiBroj, Qt::Key_Return);
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(QApplication::focusWidget(), form->dbeSerijskiBroj);
+    QTest::keyClick(form->dbeSerijskiBroj, Qt::Key_Tab);
+    EXPECT_EQ(z("SerijskiBroj").AsString(), "SN-1");
+}
+
 } // namespace
 } // namespace sales::servis::test
