@@ -90,9 +90,9 @@ public:
 
 // Writes the invoice, its items (one running sequence over the sources in selection order),
 // the links of every source, the sources' status "F" and the charge documents, all in one
-// transaction: all or nothing. The sources are locked first, so two workstations invoicing
-// the same documents take turns, and the check for an invoice already made of them is made
-// again under the lock: a source linked meanwhile throws ERacunVecPostoji.
+// transaction: all or nothing. The sources are locked before they are read, so two
+// workstations invoicing the same documents take turns, and the check for an invoice already
+// made of them is made again under the lock: a source linked meanwhile throws ERacunVecPostoji.
 RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani,
                             const NoviRacun& n, const QDateTime& sada = QDateTime::currentDateTime());
 
