@@ -274,9 +274,10 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
         fz.Datum = n.datum;
         fz.Broj = r.broj;
         fiskal::ZakljuciDokumentFiskalnimBrojem(conn, izabrani[0].radnaOrganizacijaID, &fz, false);
-        // The sources are locked in the order of their keys, after the counters as every numbering
-        // path takes them: another workstation invoicing or saving one of them is waited for here,
-        // and what is read of the sources from here on is what it committed.
+        // The sources are locked in the order of their keys, after the counters, as the run of
+        // invoices by delivery notes and the overview's generator of one document take them too:
+        // another workstation invoicing or saving one of them is waited for here, and what is read
+        // of the sources from here on is what it committed.
         Skalar(conn,
                QStringLiteral("SELECT count(*) FROM (SELECT z.ID FROM ") + kIzIzabranih +
                    QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY z.ID FOR NO KEY "
