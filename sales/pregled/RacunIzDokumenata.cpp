@@ -35,6 +35,20 @@ RezultatZaduzenja generirajZaduzenja(ado::TADOConnection& conn, const QString& r
                                      const QList<ZaduzenjeIzvora>& popis, const QDate& datum,
                                      const QString& poslovniPartnerID);
 
+// What the user is told when an invoice of a selected document exists already.
+QString porukaRacunPostoji(int izabranih) {
+    return izabranih == 1 ? QStringLiteral("Za odabrani dokument već postoji račun.")
+                          : QStringLiteral("Za neke ili sve od odabranih dokumenata već postoji račun.");
+}
+
+// Whether a selection is looked up in the links: not when every kind has NeKontrolirajPostavkeDokumenta.
+bool kontroliraVeze(const QList<IzabraniDokument>& izabrani) {
+    for (const IzabraniDokument& d : izabrani)
+        if (!d.neKontrolirajPostavke)
+            return true;
+    return false;
+}
+
 QStringList idovi(const QList<IzabraniDokument>& izabrani) {
     QStringList ids;
     for (const IzabraniDokument& d : izabrani)
@@ -175,9 +189,7 @@ ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDoku
         return vezan;
     };
     if ((veze || !mjesecRazlicit) && procitaj(veze, !mjesecRazlicit))
-        return odbij(izabrani.size() == 1
-                         ? QStringLiteral("Za odabrani dokument već postoji račun.")
-                         : QStringLiteral("Za neke ili sve od odabranih dokumenata već postoji račun."));
+        return odbij(porukaRacunPostoji(izabrani.size()));
     if (mjesecRazlicit) {
         if (!pitaj(QStringLiteral("Odabrali ste dokumente koji nisu u istom mjesecu!\r\nŽelite "
                                   "nastaviti generiranje računa pod tim uvjetima?"),
@@ -244,36 +256,6 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
     const bool jedan = izabrani.size() == 1;
 
     framework::UTransakciji(conn, [&] {
-        // Description and note gathered from the sources in selection order, in the same read the
-        // posting status the sources take, while the register names it as it should.
-        QString opis, napomena, f;
-        {
-            ado::TADOQuery q(nullptr, QStringLiteral("qOpisi"));
-            q.SetConnection(&conn);
-            q.SQL.SetText(
-                QStringLiteral("SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, "
-                               "'')) AS Napomena, (SELECT s.ID FROM StatusiKnjizenja s WHERE "
-                               "s.Oznaka = 'F' AND CAST(s.Naziv AS text) = :nazivF LIMIT 1) AS "
-                               "StatusF FROM ") +
-                kIzIzabranih + QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY i.n"));
-            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
-            q.Parameters.ParamByName(QStringLiteral("nazivF"))
-                .SetValue(QString::fromUtf8(framework::StatusPoOznaci(QStringLiteral("F"))->naziv));
-            q.Open();
-            const int zadnjiRed = q.RecordCount();
-            int red = 0;
-            for (q.First(); !q.Eof(); q.Next()) {
-                ++red;
-                const QString o = q.FieldByName(QStringLiteral("Opis")).AsString();
-                const QString nap = q.FieldByName(QStringLiteral("Napomena")).AsString();
-                if (!n.neInicijalizirajOpis)
-                    opis += o + (red < zadnjiRed && !o.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
-                if (!n.neInicijalizirajNapomenu)
-                    napomena +=
-                        nap + (red < zadnjiRed && !nap.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
-                f = q.FieldByName(QStringLiteral("StatusF")).AsString();
-            }
-        }
         // The number under the counter's lock; one another writer took meanwhile gives way to the next.
         PravilaZaglavljaProdaje pravila(conn);
         const KljucBroja kljuc{n.dokumentID, izabrani[0].radnaOrganizacijaID, n.poslovnaJedinicaID, n.datum};
@@ -292,11 +274,55 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
         fz.Datum = n.datum;
         fz.Broj = r.broj;
         fiskal::ZakljuciDokumentFiskalnimBrojem(conn, izabrani[0].radnaOrganizacijaID, &fz, false);
+        // The sources are locked in the order of their keys, after the counters, as the run of
+        // invoices by delivery notes and the overview's generator of one document take them too:
+        // another workstation invoicing or saving one of them is waited for here, and what is read
+        // of the sources from here on is what it committed.
+        Skalar(conn,
+               QStringLiteral("SELECT count(*) FROM (SELECT z.ID FROM ") + kIzIzabranih +
+                   QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY z.ID FOR NO KEY "
+                                  "UPDATE OF z) l"),
+               {{QStringLiteral("ids"), PopisID(ids)}});
+        // Under the lock: whether a source was invoiced meanwhile, and the description and note
+        // gathered from the sources in selection order, in the same read the posting status the
+        // sources take, while the register names it as it should.
+        QString opis, napomena, f;
+        {
+            ado::TADOQuery q(nullptr, QStringLiteral("qOpisi"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(
+                QStringLiteral(
+                    "SELECT trim(COALESCE(z.Opis, '')) AS Opis, trim(COALESCE(z.Napomena, "
+                    "'')) AS Napomena, (SELECT s.ID FROM StatusiKnjizenja s WHERE "
+                    "s.Oznaka = 'F' AND CAST(s.Naziv AS text) = :nazivF LIMIT 1) AS "
+                    "StatusF, CAST(:veze AS integer) = 1 AND EXISTS (SELECT 1 FROM FakturiranjeVeze "
+                    "v WHERE v.NaTemeljuID = z.ID) AS Vezan FROM ") +
+                kIzIzabranih + QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY i.n"));
+            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("nazivF"))
+                .SetValue(QString::fromUtf8(framework::StatusPoOznaci(QStringLiteral("F"))->naziv));
+            q.Parameters.ParamByName(QStringLiteral("veze")).SetValue(kontroliraVeze(izabrani) ? 1 : 0);
+            q.Open();
+            const int zadnjiRed = q.RecordCount();
+            int red = 0;
+            for (q.First(); !q.Eof(); q.Next()) {
+                if (q.FieldByName(QStringLiteral("Vezan")).AsBoolean())
+                    throw ERacunVecPostoji(porukaRacunPostoji(izabrani.size()));
+                ++red;
+                const QString o = q.FieldByName(QStringLiteral("Opis")).AsString();
+                const QString nap = q.FieldByName(QStringLiteral("Napomena")).AsString();
+                if (!n.neInicijalizirajOpis)
+                    opis += o + (red < zadnjiRed && !o.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
+                if (!n.neInicijalizirajNapomenu)
+                    napomena +=
+                        nap + (red < zadnjiRed && !nap.isEmpty() ? QStringLiteral("\r\n\r\n") : QString());
+                f = q.FieldByName(QStringLiteral("StatusF")).AsString();
+            }
+        }
         if (f.isEmpty())
             f = framework::StatusiKnjizenja(conn).IDStatusa(QStringLiteral("F"));
         // The header is written and the sources are invoiced in one statement, after the header
-        // (the update runs once the insert is done). A source another workstation is saving is
-        // waited for here, so that what is read of the sources below is what that save left. The
+        // (the update runs once the insert is done). The
         // list of keys is read once, in its own subquery: as the bare argument of "= ANY" a kept
         // plan would parse it again for every row it scans.
         r.racunID =

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <stdexcept>
 
 namespace ado {
 class TADOConnection;
@@ -78,9 +79,20 @@ struct RezultatRacuna {
     QStringList bezNabavneCijene; // goods names of charge items without a purchase price
 };
 
+// A selection refused inside the invoice's transaction, before anything was written: a source
+// was invoiced by another workstation after the selection passed its check.
+class ERacunVecPostoji : public std::runtime_error {
+public:
+    explicit ERacunVecPostoji(const QString& poruka)
+        : std::runtime_error(poruka.toStdString()), poruka(poruka) {}
+    QString poruka;
+};
+
 // Writes the invoice, its items (one running sequence over the sources in selection order),
 // the links of every source, the sources' status "F" and the charge documents, all in one
-// transaction: all or nothing.
+// transaction: all or nothing. The sources are locked before they are read, so two
+// workstations invoicing the same documents take turns, and the check for an invoice already
+// made of them is made again under the lock: a source linked meanwhile throws ERacunVecPostoji.
 RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokument>& izabrani,
                             const NoviRacun& n, const QDateTime& sada = QDateTime::currentDateTime());
 

@@ -10,6 +10,8 @@
 #include "sales/pregled/SkupNovihRacuna.h"
 #include "sales/pregled/Zajednicko.h"
 
+#include <stdexcept>
+
 namespace sales::pregled {
 
 namespace {
@@ -245,6 +247,22 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
         }
         NumerirajNoveRacune(conn, QStringLiteral("otp_racuni"), p.radnaOrganizacijaID, p.dokumentRacunaID,
                             p.datumRacuna, true, sada);
+        // The notes are locked in the order of their keys, after the counters as the invoice from
+        // selected documents takes them, and asked again whether they are invoiced: a note another
+        // workstation invoiced since the selection above refuses the run before anything is written.
+        Skalar(
+            conn,
+            QStringLiteral("SELECT count(*) FROM (SELECT z.ID FROM FakturiranjeZaglavlja z WHERE z.ID IN "
+                           "(SELECT OtpremnicaID FROM otp_stavke) ORDER BY z.ID FOR NO KEY UPDATE OF z) l"),
+            {});
+        if (!Skalar(
+                 conn,
+                 QStringLiteral("SELECT 1 FROM FakturiranjeRacuniOtpremnice ro JOIN FakturiranjeZaglavlja rz "
+                                "ON rz.ID = ro.RacunID WHERE ro.OtpremnicaID IN (SELECT OtpremnicaID FROM "
+                                "otp_stavke) AND rz.RadnaOrganizacijaID = CAST(:ro AS uuid) LIMIT 1"),
+                 {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)}})
+                 .isNull())
+            throw std::runtime_error("Za neke ili sve od odabranih dokumenata već postoji račun.");
 
         const QString naTemelju = p.nazivDokumentaOtpremnice + QStringLiteral(" od ") +
                                   TekstDatuma(p.odDatuma) + QStringLiteral(" do ") + TekstDatuma(p.doDatuma);

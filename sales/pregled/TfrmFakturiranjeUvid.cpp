@@ -543,6 +543,10 @@ void TfrmFakturiranjeUvid::btnNapraviRacunClick() {
     RezultatRacuna r;
     try {
         r = NapraviRacun(conn, izabrani, n);
+    } catch (const ERacunVecPostoji& e) {
+        // Another workstation invoiced some of the selection while the dialog was open.
+        framework::ShowMessage(e.poruka);
+        return;
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Došlo je do greške. Izrada računa se prekida.\r\n\r\n") +
                                QString::fromUtf8(e.what()));

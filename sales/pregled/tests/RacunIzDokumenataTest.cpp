@@ -666,4 +666,94 @@ TEST_F(RacunIzDokumenata, TheSourcesTakeTheInvoicedStatusAsTheRegisterKeepsIt) {
     }
 }
 
+// Two workstations invoice the same notes at once, each after its selection passed the check:
+// the second waits for the first (at the invoice counter both number in, or at the notes
+// themselves when it numbers in another unit) and, once the first has committed, is refused
+// with the message of an invoiced selection and writes nothing. Alone, a workstation invoices
+// a note the first left out, and a note invoiced meanwhile is refused by name.
+TEST_F(RacunIzDokumenata, TwoWorkstationsInvoicingTheSameNotesBillThemOnce) {
+    const struct {
+        const char* opis;
+        QString jedinicaDruge;
+        const char* cekanje;
+    } slucajevi[] = {
+        {"both in one counter", pj, "advisory"},
+        {"the second in another unit", pj2, "transactionid"},
+    };
+    int b = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString a = dokument(otpremnice, kupac[0], "2025-03-10", ++b);
+        const QString d = dokument(otpremnice, kupac[0], "2025-03-11", ++b);
+        stavka(a, 1, roba, "2", "20");
+        stavka(d, 1, roba, "3", "30");
+        const QList<IzabraniDokument> prviIzbor = UcitajIzabrane(conn, {a, d});
+        const QList<IzabraniDokument> drugiIzbor = UcitajIzabrane(conn, {d, a});
+        ASSERT_FALSE(ProvjeriIzbor(conn, prviIzbor, bezPitanja()).prekid);
+        ASSERT_FALSE(ProvjeriIzbor(conn, drugiIzbor, bezPitanja()).prekid);
+        const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
+        const int stavke = broj("SELECT count(*) FROM FakturiranjeStavke");
+
+        auto prva = testsupport::newConnection();
+        auto druga = testsupport::newConnection();
+        const QString pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
+        prva->BeginTrans();
+        const QString racun = NapraviRacun(*prva, prviIzbor, noviRacun(kupac[0], 0)).racunID;
+        NoviRacun n = noviRacun(kupac[0], 0);
+        n.poslovnaJedinicaID = c.jedinicaDruge;
+        QString drugiRacun;
+        std::string greska;
+        std::thread nit([&] {
+            try {
+                drugiRacun = NapraviRacun(*druga, drugiIzbor, n).racunID;
+            } catch (const std::exception& e) {
+                greska = e.what();
+            }
+        });
+        // Bounded: a second that waited for nothing ends on its own.
+        QString ceka;
+        QElapsedTimer sat;
+        sat.start();
+        while (ceka.isEmpty() && sat.elapsed() < 30000)
+            ceka = conn.ExecuteScalar("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted AND "
+                                      "pid = " +
+                                      pid)
+                       .toString();
+        prva->CommitTrans();
+        nit.join();
+        EXPECT_EQ(ceka.toStdString(), c.cekanje);
+        EXPECT_EQ(greska, "Za neke ili sve od odabranih dokumenata već postoji račun.");
+        EXPECT_TRUE(drugiRacun.isEmpty());
+        EXPECT_FALSE(druga->InTransaction());
+        // Only the first invoice: its header, its two lines, one link of each kind per note.
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja + 1);
+        EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeStavke"), stavke + 2);
+        for (const char* veze : {"SELECT count(*) FROM FakturiranjeVeze WHERE RacunID = '%1' AND NaTemeljuID "
+                                 "IN ('%2', '%3')",
+                                 "SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE RacunID = '%1' AND "
+                                 "OtpremnicaID IN ('%2', '%3')",
+                                 "SELECT count(*) FROM FakturiranjeVeze WHERE RacunID = '%1' OR NaTemeljuID "
+                                 "IN ('%2', '%3')",
+                                 "SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE RacunID = '%1' OR "
+                                 "OtpremnicaID IN ('%2', '%3')"})
+            EXPECT_EQ(broj(QString::fromLatin1(veze).arg(racun, a, d)), 2) << veze;
+    }
+    // One workstation alone: a note left out goes through, one invoiced meanwhile is refused.
+    const QString e = dokument(otpremnice, kupac[0], "2025-03-12", ++b);
+    stavka(e, 1, roba, "1", "10");
+    const QList<IzabraniDokument> izbor = UcitajIzabrane(conn, {e});
+    ASSERT_FALSE(ProvjeriIzbor(conn, izbor, bezPitanja()).prekid);
+    EXPECT_FALSE(NapraviRacun(conn, izbor, noviRacun(kupac[0], 0)).racunID.isEmpty());
+    const int zaglavlja = broj("SELECT count(*) FROM FakturiranjeZaglavlja");
+    try {
+        NapraviRacun(conn, izbor, noviRacun(kupac[0], 0));
+        ADD_FAILURE() << "a note invoiced meanwhile was invoiced again";
+    } catch (const std::exception& greska) {
+        EXPECT_STREQ(greska.what(), "Za odabrani dokument već postoji račun.");
+    }
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja);
+    EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID = '" + e + "'"), 1);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The invoices from delivery notes (with the contract price control) and from billing orders,
 // on the test database, against values worked by hand.
+#include "sales/pregled/RacunIzDokumenata.h"
 #include "sales/pregled/RacuniPoNalozima.h"
 #include "sales/pregled/RacuniPoOtpremnicama.h"
 #include "sales/pregled/SkupNovihRacuna.h"
@@ -7,7 +8,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace sales::pregled;
 
@@ -263,6 +266,80 @@ TEST_F(RacuniPoDokumentima, AFailureOnTheLastLinkLeavesNothing) {
     EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), 0);
     // The same run succeeds afterwards.
     EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 2);
+}
+
+// A workstation invoices a note from the overview while a run of invoices by delivery notes
+// takes the same period: the run waits for it (at the invoice counter both number in, or at the
+// note itself when the overview's invoice is in another unit) and, once it has committed, is
+// refused before writing anything. Run again alone, it bills the notes left, each once.
+TEST_F(RacuniPoDokumentima, ANoteInvoicedFromTheOverviewMeanwhileIsNotBilledAgain) {
+    const struct {
+        const char* opis;
+        QString jedinica;
+        const char* cekanje;
+    } slucajevi[] = {
+        {"the overview in the run's counter", pj, "advisory"},
+        {"the overview in another unit", pjSPDV, "transactionid"},
+    };
+    int b = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QString a = zaglavlje(otpremnice, kupacA, "2025-04-03", ++b);
+        stavka(a, 1, vijak, 3, 2);
+        const QString d = zaglavlje(otpremnice, kupacB, "2025-04-04", ++b);
+        stavka(d, 1, matica, 10, 1);
+        const int zaglavlja = n("SELECT count(*) FROM FakturiranjeZaglavlja");
+        const int stavke = n("SELECT count(*) FROM FakturiranjeStavke");
+
+        auto prva = testsupport::newConnection();
+        auto druga = testsupport::newConnection();
+        const QString pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
+        NoviRacun r;
+        r.radnaOrganizacijaID = ro;
+        r.dokumentID = racuni;
+        r.klasa = QStringLiteral("Računi");
+        r.poslovnaJedinicaID = c.jedinica;
+        r.poslovniPartnerID = kupacA;
+        r.datum = QDate(2025, 4, 30);
+        r.sviDatumi = true;
+        prva->BeginTrans();
+        const QString racun = NapraviRacun(*prva, UcitajIzabrane(*prva, {a}), r, kPrije2026).racunID;
+        int racuna = -1;
+        std::string greska;
+        std::thread nit([&] {
+            try {
+                racuna = GenerirajRacunePoOtpremnicama(*druga, otp(), bezPitanja(), kPrije2026);
+            } catch (const std::exception& e) {
+                greska = e.what();
+            }
+        });
+        // Bounded: a run that waited for nothing ends on its own.
+        QString ceka;
+        QElapsedTimer sat;
+        sat.start();
+        while (ceka.isEmpty() && sat.elapsed() < 30000)
+            ceka = v("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted AND pid = " + pid)
+                       .toString();
+        prva->CommitTrans();
+        nit.join();
+        EXPECT_EQ(ceka.toStdString(), c.cekanje);
+        EXPECT_EQ(greska, "Za neke ili sve od odabranih dokumenata već postoji račun.");
+        EXPECT_EQ(racuna, -1);
+        EXPECT_FALSE(druga->InTransaction());
+        // Only the overview's invoice, with its one line and one link of each kind.
+        EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeZaglavlja"), zaglavlja + 1);
+        EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeStavke"), stavke + 1);
+        for (const char* veze : {"SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID "
+                                 "IN ('%1', '%2')",
+                                 "SELECT count(*) FROM FakturiranjeVeze WHERE NaTemeljuID IN ('%1', '%2')"})
+            EXPECT_EQ(n(QString::fromLatin1(veze).arg(a, d)), 1) << veze;
+        EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeVeze WHERE RacunID = '" + racun + "'"), 1);
+
+        EXPECT_EQ(GenerirajRacunePoOtpremnicama(conn, otp(), bezPitanja(), kPrije2026), 1);
+        for (const QString& o : {a, d})
+            EXPECT_EQ(n("SELECT count(*) FROM FakturiranjeRacuniOtpremnice WHERE OtpremnicaID = '" + o + "'"),
+                      1);
+    }
 }
 
 TEST_F(RacuniPoDokumentima, ContractControlListsMissingPricesAndAlignsItems) {

@@ -3,6 +3,7 @@
 // the written invoice. With WELMO_SCREENSHOT_DIR set it also takes the pictures for docs/.
 #include "sales/pregled/TfrmFakturiranjeUvid.h"
 
+#include "sales/pregled/RacunIzDokumenata.h"
 #include "sales/pregled/SlanjeERacunaUvida.h"
 
 #include "framework/FormRegistry.h"
@@ -198,6 +199,53 @@ TEST_F(Uvid, InvoicesTheDocumentsPickedInTheListThroughTheDialog) {
     // The list was read again: the invoice is in it and the selection is gone.
     EXPECT_EQ(f.qMain->RecordCount(), 4);
     EXPECT_TRUE(f.Izabrani().isEmpty());
+}
+
+// Another workstation invoices two of the picked notes while the make-invoice dialog is open:
+// the confirmed dialog then writes nothing and says, as the check of the selection does, that
+// some of the notes are invoiced already.
+TEST_F(Uvid, NotesInvoicedElsewhereWhileTheDialogIsOpenAreNotInvoicedAgain) {
+    TfrmFakturiranjeUvid f(nullptr, "Prodaja");
+    f.show();
+    QApplication::processEvents();
+    f.rbJedanPoslovniPartner->setChecked(true);
+    f.PoslovniPartner.Postavi(alfa);
+    f.btnPrikaziClick();
+    ASSERT_EQ(f.qMain->RecordCount(), 3);
+    oznaci(f, alfine);
+
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    QString drugi;
+    seam.onShownDialog([&](QDialog& d) {
+        auto druga = testsupport::newConnection();
+        NoviRacun n;
+        n.radnaOrganizacijaID = ro;
+        n.dokumentID = racuni;
+        n.klasa = QStringLiteral("Računi");
+        n.poslovnaJedinicaID = pj;
+        n.poslovniPartnerID = alfa;
+        n.datum = QDate(2025, 3, 31);
+        n.sviDatumi = true;
+        drugi =
+            sales::pregled::NapraviRacun(*druga, UcitajIzabrane(*druga, {alfine[1], alfine[0]}), n).racunID;
+        dynamic_cast<TfrmFakturiranjeUvidNapraviRacun&>(d).btnPrikazi->click();
+    });
+    f.btnNapraviRacunClick();
+    ASSERT_FALSE(drugi.isEmpty());
+    EXPECT_EQ(seam.lastText().toStdString(), "Za neke ili sve od odabranih dokumenata već postoji račun.");
+    // Only the other workstation's invoice, with its two notes; the third note stays open.
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(CAST(ID AS text), ',') FROM FakturiranjeZaglavlja "
+                                 "WHERE DokumentFakturiranjaID = '" +
+                                 racuni + "'")
+                  .toString()
+                  .toStdString(),
+              kljuc(drugi).toStdString());
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeVeze").toInt(), 2);
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = '" + alfine[2] +
+                                 "' AND StatusKnjizenjaID IS NULL")
+                  .toInt(),
+              1);
 }
 
 // The norm and validation of the e-invoice run, worked out by hand from the rules: EN 16931 only
