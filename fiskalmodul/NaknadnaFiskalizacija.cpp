@@ -165,6 +165,15 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
             }
             if (!ucitana)
                 continue;
+            // Whatever this run sends was not delivered when it was issued: it goes out, and
+            // stays recorded, as subsequent delivery, also when its first sending was stopped
+            // by the checks before any request left.
+            Izvrsi(
+                veza_,
+                "UPDATE " + prefiks +
+                    "Zaglavlja SET FisOznakaNaknadneDostave = 1 WHERE ID = :ID AND coalesce(FisJIR, '') = ''"
+                    " AND coalesce(FisOznakaNaknadneDostave, 0) <> 1",
+                {{"ID", r.ID}});
             if (!fiskalneUsluge().FiskalizirajRacun(prefiks, r.ID, true, false))
                 continue;
             ++uspjelo;
