@@ -122,7 +122,10 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     // Every receipt's dialog closes as soon as its answer is in: the window lists the
     // outcome, and a long list must not linger half a second per receipt.
     kwf_.setTimeOutZatvaranja(0);
-    kwf_.setTimeOutStatusa(kwf_.TekuciSOAPParametri().Timeout + 500);
+    // A service time-out the settings leave empty (-1) leaves the status time-out empty too,
+    // so the dialogs wait their default instead of half a second.
+    const int soapTimeout = kwf_.TekuciSOAPParametri().Timeout;
+    kwf_.setTimeOutStatusa(soapTimeout < 0 ? -1 : soapTimeout + 500);
     // The receipts' progress dialogs run off screen; the caller shows the run's progress.
     BezPrikazaFiskalnihDijaloga bezPrikaza;
     int uspjelo = 0;
