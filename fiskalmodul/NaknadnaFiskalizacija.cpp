@@ -119,6 +119,20 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     QString statusZ;
     if (!ZaBlagajnu())
         statusZ = funkcije::DajIDStatusaKnjizenja(veza_, QStringLiteral("Z"));
+    // Whatever this run sends was not delivered when it was issued: it goes out, and stays
+    // recorded, as subsequent delivery, also when its first sending was stopped by the checks
+    // before any request left. One statement marks the whole list.
+    if (!racuni.empty()) {
+        QStringList kljucevi;
+        for (const RacunBezJIR& r : racuni)
+            kljucevi << r.ID;
+        Izvrsi(
+            veza_,
+            "UPDATE " + prefiks +
+                "Zaglavlja SET FisOznakaNaknadneDostave = 1 WHERE ID = ANY(CAST(string_to_array(:IDs, ',') "
+                "AS uuid[])) AND coalesce(FisJIR, '') = '' AND coalesce(FisOznakaNaknadneDostave, 0) <> 1",
+            {{"IDs", kljucevi.join(',')}});
+    }
     // Every receipt's dialog closes as soon as its answer is in: the window lists the
     // outcome, and a long list must not linger half a second per receipt.
     kwf_.setTimeOutZatvaranja(0);
@@ -168,15 +182,6 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
             }
             if (!ucitana)
                 continue;
-            // Whatever this run sends was not delivered when it was issued: it goes out, and
-            // stays recorded, as subsequent delivery, also when its first sending was stopped
-            // by the checks before any request left.
-            Izvrsi(
-                veza_,
-                "UPDATE " + prefiks +
-                    "Zaglavlja SET FisOznakaNaknadneDostave = 1 WHERE ID = :ID AND coalesce(FisJIR, '') = ''"
-                    " AND coalesce(FisOznakaNaknadneDostave, 0) <> 1",
-                {{"ID", r.ID}});
             if (!fiskalneUsluge().FiskalizirajRacun(prefiks, r.ID, true, false))
                 continue;
             ++uspjelo;
