@@ -119,10 +119,27 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     QString statusZ;
     if (!ZaBlagajnu())
         statusZ = funkcije::DajIDStatusaKnjizenja(veza_, QStringLiteral("Z"));
+    // Whatever this run sends was not delivered when it was issued: it goes out, and stays
+    // recorded, as subsequent delivery, also when its first sending was stopped by the checks
+    // before any request left. One statement marks the whole list.
+    if (!racuni.empty()) {
+        QStringList kljucevi;
+        for (const RacunBezJIR& r : racuni)
+            kljucevi << r.ID;
+        Izvrsi(
+            veza_,
+            "UPDATE " + prefiks +
+                "Zaglavlja SET FisOznakaNaknadneDostave = 1 WHERE ID = ANY(CAST(string_to_array(:IDs, ',') "
+                "AS uuid[])) AND coalesce(FisJIR, '') = '' AND coalesce(FisOznakaNaknadneDostave, 0) <> 1",
+            {{"IDs", kljucevi.join(',')}});
+    }
     // Every receipt's dialog closes as soon as its answer is in: the window lists the
     // outcome, and a long list must not linger half a second per receipt.
     kwf_.setTimeOutZatvaranja(0);
-    kwf_.setTimeOutStatusa(kwf_.TekuciSOAPParametri().Timeout + 500);
+    // A service time-out the settings leave empty (-1) leaves the status time-out empty too,
+    // so the dialogs wait their default instead of half a second.
+    const int soapTimeout = kwf_.TekuciSOAPParametri().Timeout;
+    kwf_.setTimeOutStatusa(soapTimeout < 0 ? -1 : soapTimeout + 500);
     // The receipts' progress dialogs run off screen; the caller shows the run's progress.
     BezPrikazaFiskalnihDijaloga bezPrikaza;
     int uspjelo = 0;

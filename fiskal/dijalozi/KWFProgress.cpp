@@ -27,6 +27,15 @@ bool FiskalizacijaRacunaUTijeku = false;
 
 namespace {
 int bezPrikaza = 0;
+
+// A time-out the general settings leave empty reaches the fiscal object as -1: the dialog then
+// waits as long as the settings' offered values say. Zero is a value of its own (at once).
+constexpr int kZatvaranjeBezPostavke = 2000;
+constexpr int kStatusBezPostavke = 10000;
+
+int vrijemeCekanja(int ms, int bezPostavke) {
+    return ms < 0 ? bezPostavke : ms;
+}
 } // namespace
 
 BezPrikazaFiskalnihDijaloga::BezPrikazaFiskalnihDijaloga() {
@@ -303,10 +312,10 @@ void TKWFProgressOsnova::FormShow() {
     if (meGreske)
         meGreske->clear();
     lvObrada->clear();
-    TimerZatvori->setInterval(std::max(0, fKWF ? fKWF->TimeOutZatvaranja() : 0));
+    TimerZatvori->setInterval(fKWF ? vrijemeCekanja(fKWF->TimeOutZatvaranja(), kZatvaranjeBezPostavke) : 0);
     fKrajTransakcije = false;
     fCekanjeKraja = 0;
-    TimerOmoguciPrekid->setInterval(std::max(0, fKWF ? fKWF->TimeOutStatusa() : 0));
+    TimerOmoguciPrekid->setInterval(fKWF ? vrijemeCekanja(fKWF->TimeOutStatusa(), kStatusBezPostavke) : 0);
     fPreostaloMs = TimerOmoguciPrekid->interval();
     TimerOmoguciPrekid->start();
     fSekunde->start();

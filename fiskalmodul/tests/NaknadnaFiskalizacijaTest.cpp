@@ -3,6 +3,7 @@
 // protective code is never listed.
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "TestniRacuni.h"
+#include "fiskal/dijalozi/KWFProgress.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace fiskaltest;
 using Fake = testsupport::FakeFiscalService;
@@ -140,6 +142,30 @@ TEST_F(NaknadnaFiskalizacijaTest, ReceiptLeftWithoutJirByAnUnreachableServiceIsF
     EXPECT_EQ(n.Fiskaliziraj(n.Ucitaj()), 0);
     EXPECT_EQ(env.kwf->SOAPParametri().CAFile, pki().serviceCaPem);
     EXPECT_EQ(poslaniBrojevi(), QStringList{"1"});
+}
+
+// The receipts' dialogs offer to give up half a second after the service's own time-out; with
+// that time-out left empty in the settings they wait the dialog's default instead.
+TEST_F(NaknadnaFiskalizacijaTest, AnEmptyServiceTimeOutLeavesTheDialogsTheirDefaultStatusWait) {
+    const struct {
+        const char* naziv;
+        int soap;
+        int status;
+    } slucajevi[] = {{"empty", -1, 10000}, {"set", 4000, 4500}};
+    int broj = 20;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        racun(++broj, QString(), "NEDODIJELJEN");
+        env.kwf->SOAPParametri().Timeout = s.soap;
+        int status = -2;
+        seam.onShownDialog([&status](QDialog& d) {
+            status = dynamic_cast<fiskal::TKWFProgressRacun&>(d).TimerOmoguciPrekid->interval();
+            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+        });
+        fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+        EXPECT_EQ(n.Fiskaliziraj(n.Ucitaj()), 1);
+        EXPECT_EQ(status, s.status);
+    }
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnEmptyList) {

@@ -6,10 +6,12 @@
 #include "funkcije/FiskalniRacun.h"
 #include "fiskal/ProgramLog.h"
 #include "fiskal/TKWF.h"
+#include "fiskal/dijalozi/KWFProgress.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskal/tests/FiskalnoDijete.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "funkcije/Fiskalizacija.h"
 #include "funkcije/IzvozRacuna.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "platform/ado/TADOQuery.h"
@@ -23,10 +25,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -544,6 +548,47 @@ TEST_F(FiskalniRacun, EveryFailureLeavesTheReceiptForSubsequentDeliveryWhichSend
         EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisOznakaNaknadneDostave").toInt(), 1);
         EXPECT_EQ(funkcije::BrojNefiskaliziranihRacuna(db(), p.ro, "POSBlagajna", p.pj, p.blagajna, {}, 0),
                   0);
+    }
+}
+
+// The progress dialog's waits come from the general settings: one left empty (a new
+// installation) waits as long as the settings' offered value, one set, zero too, as set.
+TEST_F(FiskalniRacun, EmptyTimeOutSettingsGiveTheDialogItsDefaultWaits) {
+    const struct {
+        const char* naziv;
+        const char* zatvaranje;
+        const char* status;
+        int ocekivanoZatvaranje, ocekivaniStatus;
+    } slucajevi[] = {
+        {"empty", "NULL", "NULL", 2000, 10000},
+        {"zero", "0", "0", 0, 0},
+        {"set", "300", "7000", 300, 7000},
+    };
+    int broj = 40;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        db().Execute(
+            QString("UPDATE PostavkeOpce SET FisTimeoutZatvaranjaForme = %1, FisTimeoutStatusa = %2, "
+                    "FisSOAP_CAFile = %3")
+                .arg(s.zatvaranje, s.status, lit(fiskaltest::pki().serviceCaPem)));
+        ASSERT_TRUE(funkcije::UcitajFiskalneSOAPPostavke(db(), *env.kwf));
+        const QString id = posRacun(++broj, {.gotovina = 10.00});
+        int zatvaranje = -2, status = -2;
+        QString odbrojavanje;
+        seam.onShownDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<fiskal::TKWFProgressRacun&>(d);
+            zatvaranje = dlg.TimerZatvori->interval();
+            status = dlg.TimerOmoguciPrekid->interval();
+            odbrojavanje = dlg.lbOdbrojavanje->text();
+            // The answer is in: the dialog's own close is not waited for.
+            testsupport::posluzujDok([&] { return !dlg.lbUspjeh->text().isEmpty(); }, 15000);
+            d.accept();
+        });
+        EXPECT_TRUE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
+        EXPECT_EQ(zatvaranje, s.ocekivanoZatvaranje);
+        EXPECT_EQ(status, s.ocekivaniStatus);
+        if (s.ocekivaniStatus > 0)
+            EXPECT_FALSE(odbrojavanje.startsWith("Nema odgovora")) << odbrojavanje.toStdString();
     }
 }
 

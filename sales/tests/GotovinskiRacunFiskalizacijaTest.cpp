@@ -516,6 +516,74 @@ TEST_F(CashSale, ServiceDownLeavesTheReceiptClosedAndSubsequentFiscalizationComp
     EXPECT_TRUE(naknadna.Ucitaj().empty());
 }
 
+TEST_F(CashSale, ReceiptStoppedByTheChecksGoesOutLaterAsSubsequentDelivery) {
+    open();
+    const QString id = racun(2, true);
+    // The unit lost its sequence mark: the receipt is closed, but nothing is sent.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = NULL WHERE ID = " +
+                 lit(p.pj));
+    seam.allowUnscriptedNotices(true);
+    plati(25, 0);
+    const auto rekao = [&](const char* tekst) {
+        for (const auto& s : seam.shown())
+            if (s.text.contains(QString::fromUtf8(tekst)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rekao("- Nije definirana oznaka slijednosti u poslovnoj jedinici."));
+    EXPECT_EQ(stupac("FiskalniBroj", id).toInt(), 1);
+    EXPECT_TRUE(stupac("NULLIF(FisJIR, '')", id).isNull());
+    EXPECT_TRUE(fake.received().empty());
+
+    // The mark is set again and subsequent fiscalization sends the receipt after its issue time:
+    // it goes out, and stays recorded, as subsequent delivery.
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisOznakaSlijednosti = 'P' WHERE ID = " +
+                 lit(p.pj));
+    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    ASSERT_EQ(ponudjeni.size(), 1u);
+    EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
+    ASSERT_EQ(fake.received().size(), 1u);
+    const Fake::Received r = fake.received().back();
+    EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+    EXPECT_EQ(element(r.body, "NakDost"), "true");
+    EXPECT_EQ(stupac("FisJIR", id).toString(), r.jir);
+    EXPECT_EQ(stupac("FisOznakaNaknadneDostave", id).toInt(), 1);
+    EXPECT_TRUE(naknadna.Ucitaj().empty());
+}
+
+// Another workstation loads its subsequent-fiscalization list while this one's receipt is still
+// on its way: the receipt gets its JIR on time, and the later run neither sends it again nor
+// records it as delivered late.
+TEST_F(CashSale, ReceiptSentOnTimeWhileAnotherRunListedItKeepsItsOnTimeMark) {
+    open();
+    const QString id = racun(2, true);
+    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    std::vector<fiskal::RacunBezJIR> ponudjeni;
+    sales::gotovinskiServisi().FiskalizirajRacun = [&](const QString& jedinica, const QString& zaglavlje) {
+        if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
+            return false;
+        seam.onShownDialog([&](QDialog& d) {
+            ponudjeni = naknadna.Ucitaj();
+            testsupport::posluzujDok([&d] { return !d.isVisible(); }, 3000);
+        });
+        return funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", zaglavlje, false, false);
+    };
+    plati(25, 0);
+    ASSERT_EQ(ponudjeni.size(), 1u);
+    ASSERT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(element(fake.received().back().body, "NakDost"), "false");
+    const QString jir = fake.received().back().jir;
+    EXPECT_EQ(stupac("FisJIR", id).toString(), jir);
+    EXPECT_EQ(stupac("FisOznakaNaknadneDostave", id).toInt(), 0);
+
+    seam.allowUnscriptedNotices(true);
+    EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 0);
+    EXPECT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(stupac("FisJIR", id).toString(), jir);
+    EXPECT_EQ(stupac("FisOznakaNaknadneDostave", id).toInt(), 0);
+}
+
 // The child of the kill test: closes the receipt it is given (the closing transaction and the
 // fiscalization, as the payment dialog does) against the parent's fake, which keeps the answer
 // back; the parent kills it meanwhile. Does nothing outside that run.
