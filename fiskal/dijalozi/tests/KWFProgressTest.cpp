@@ -308,6 +308,31 @@ TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
     EXPECT_FALSE(naZaslonu.testAttribute(Qt::WA_DontShowOnScreen)) << "only while the run lasts";
 }
 
+// A test-mode receipt answered unseen: its controls, asked for afterwards, carry the test mode's
+// captions and the red bar, as those of a dialog that went on screen do.
+TEST(KWFProgress, ControlsMadeAfterAnUnseenTestModeRunShowTheTestMode) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTESTmod(true);
+    env.kwf->setTimeOutZatvaranja(0);
+    TKWFProgressRacun dlg;
+    seam.onShownDialog([&](QDialog& d) { cekajZatvaranje(d, 15000); });
+    dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Fiskaliziranje računa TEST MOD"));
+    ASSERT_EQ(dlg.lvObrada, nullptr);
+    const TKWFProgressOsnova& k = dlg.kontrole();
+    EXPECT_EQ(k.lbZKI->text(), "TESTNI ZKI");
+    EXPECT_EQ(k.lbJIR->text(), "TESTNI JIR");
+    EXPECT_TRUE(dlg.crvenaTraka());
+    EXPECT_EQ(k.pbFiskal->palette().color(QPalette::Highlight), QColor(Qt::red));
+    EXPECT_EQ(k.pbFiskal->value(), 9);
+    EXPECT_EQ(k.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+    EXPECT_EQ(k.edtJIR->text(), dlg.RacunOdgovor.JIR);
+    EXPECT_EQ(redovi(*k.lvObrada), redoviRacuna());
+}
+
 // Run modally the way the program runs it (no scripted seam: the dialog's own modal loop), the
 // dialog blocks the other windows from the start but goes on screen only when it is still open
 // after its delay: a clean answer that closes it first never maps a window; a late answer puts it
