@@ -234,6 +234,9 @@ void TKWFProgressOsnova::napraviKontrole() {
     btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
     btnPrekini->setEnabled(fPrekiniOmogucen);
     btnZatvori->setEnabled(fZatvoriOmogucen);
+    // Enter gives up waiting once "Prekini" is offered: it is the dialog's default button, which
+    // the dialog picks by itself only among controls that exist when it is shown.
+    btnPrekini->setDefault(true);
     dolje->addWidget(btnPrekini);
     dolje->addWidget(btnZatvori);
     glavni->addLayout(dolje);

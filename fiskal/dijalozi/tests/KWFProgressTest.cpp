@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -336,7 +337,8 @@ TEST(KWFProgress, ControlsMadeAfterAnUnseenTestModeRunShowTheTestMode) {
 // Run modally the way the program runs it (no scripted seam: the dialog's own modal loop), the
 // dialog blocks the other windows from the start but goes on screen only when it is still open
 // after its delay: a clean answer that closes it first never maps a window; a late answer puts it
-// on screen, where it was placed, before the answer comes.
+// on screen, where it was placed, before the answer comes; a status time-out before the delay
+// offers "Prekini" off screen, and the dialog appears with it.
 TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
     // The on-screen seam for this test (the suite's own answers every dialog); the watcher
     // below ends the dialog should it ever wait too long.
@@ -357,9 +359,12 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         QStringList redoviPriPrikazu;      // the list as the dialog went on screen
         bool zadnjiRedVidljiv = false;     // ... scrolled to its last row
         bool prviRedVidljiv = true;
+        bool prekiniPriPrikazu = false; // "Prekini" stood offered as the dialog went on screen
+        bool enterPoslan = false;
         QPoint mjesto;
     };
-    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje) {
+    // enterNaPrekini: once "Prekini" is offered on screen the user presses Enter.
+    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje, bool enterNaPrekini = false) {
         dlg.KasnjenjePrikazaMs = kasnjenje;
         Opazanje o;
         QElapsedTimer limit;
@@ -384,6 +389,14 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
                         lv->viewport()->rect().intersects(lv->visualItemRect(lv->topLevelItem(0)));
                 }
                 o.mjesto = dlg.windowHandle()->framePosition();
+                o.prekiniPriPrikazu = dlg.btnPrekini && dlg.btnPrekini->isEnabled();
+            }
+            if (enterNaPrekini && vidljiv && !o.enterPoslan && dlg.btnPrekini &&
+                dlg.btnPrekini->isEnabled()) {
+                o.enterPoslan = true;
+                QWidget* fokus = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(fokus, &enter);
             }
             if (limit.elapsed() > 20000 && dlg.isVisible())
                 dlg.reject(); // never hang the suite
@@ -441,6 +454,27 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         EXPECT_FALSE(dlg.testAttribute(Qt::WA_DontShowOnScreen));
         EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
         EXPECT_EQ(dlg.kontrole().lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+    }
+    {
+        // The status time-out comes before the delay: the dialog offers "Prekini" while still
+        // off screen, appears with it offered, and Enter gives up as the button does.
+        fake.setMode(Fake::Mode::Late, 4000);
+        env.kwf->setTimeOutStatusa(600);
+        TKWFProgressRacun dlg(&glavni);
+        QElapsedTimer t;
+        t.start();
+        const Opazanje o = pokreni(dlg, 1500, true);
+        EXPECT_LT(t.elapsed(), 3900) << "given up before the answer";
+        EXPECT_TRUE(o.naZaslonu);
+        EXPECT_TRUE(o.kontrolePrijePrikaza);
+        EXPECT_TRUE(o.prekiniPriPrikazu);
+        EXPECT_EQ(o.redoviPriPrikazu, redoviRacuna().mid(0, kRedovaDoSlanja));
+        EXPECT_TRUE(o.enterPoslan);
+        EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
+        ASSERT_NE(dlg.lbOdbrojavanje, nullptr);
+        EXPECT_EQ(dlg.lbOdbrojavanje->text(),
+                  QString::fromUtf8("Nema odgovora. Možete čekati ili prekinuti."));
+        EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
     }
     EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
 }
