@@ -338,7 +338,8 @@ TEST(KWFProgress, ControlsMadeAfterAnUnseenTestModeRunShowTheTestMode) {
 // dialog blocks the other windows from the start but goes on screen only when it is still open
 // after its delay: a clean answer that closes it first never maps a window; a late answer puts it
 // on screen, where it was placed, before the answer comes; a status time-out before the delay
-// offers "Prekini" off screen, and the dialog appears with it.
+// offers "Prekini" off screen, and the dialog appears with it; an answer with errors appears with
+// them.
 TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
     // The on-screen seam for this test (the suite's own answers every dialog); the watcher
     // below ends the dialog should it ever wait too long.
@@ -360,11 +361,17 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         bool zadnjiRedVidljiv = false;     // ... scrolled to its last row
         bool prviRedVidljiv = true;
         bool prekiniPriPrikazu = false; // "Prekini" stood offered as the dialog went on screen
-        bool enterPoslan = false;
+        QString uspjehPriPrikazu;       // the success label as it went on screen, and its colour
+        QColor bojaUspjeha;
+        QString greskePriPrikazu; // the errors' box, when it stood on the dialog
+        bool greskeIspodListe = false;
+        bool tabListaGreskeZatvori = false; // Tab: list, errors, "Zatvori"
+        bool korisnikOdgovorio = false;
         QPoint mjesto;
     };
-    // enterNaPrekini: once "Prekini" is offered on screen the user presses Enter.
-    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje, bool enterNaPrekini = false) {
+    // What the user does once the dialog is on screen.
+    enum class Korisnik { Ceka, EnterNaPrekini, ZatvoriNakonOdgovora };
+    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje, Korisnik korisnik = Korisnik::Ceka) {
         dlg.KasnjenjePrikazaMs = kasnjenje;
         Opazanje o;
         QElapsedTimer limit;
@@ -390,13 +397,29 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
                 }
                 o.mjesto = dlg.windowHandle()->framePosition();
                 o.prekiniPriPrikazu = dlg.btnPrekini && dlg.btnPrekini->isEnabled();
+                if (dlg.lbUspjeh) {
+                    o.uspjehPriPrikazu = dlg.lbUspjeh->text();
+                    o.bojaUspjeha = dlg.lbUspjeh->palette().color(QPalette::WindowText);
+                }
+                if (dlg.meGreske && dlg.meGreske->isVisibleTo(&dlg)) {
+                    o.greskePriPrikazu = dlg.meGreske->toPlainText();
+                    o.greskeIspodListe =
+                        dlg.layout()->indexOf(dlg.meGreske) == dlg.layout()->indexOf(dlg.lvObrada) + 1;
+                    o.tabListaGreskeZatvori = sljedeciTabom(dlg, dlg.lvObrada) == dlg.meGreske &&
+                                              sljedeciTabom(dlg, dlg.meGreske) == dlg.btnZatvori;
+                }
             }
-            if (enterNaPrekini && vidljiv && !o.enterPoslan && dlg.btnPrekini &&
-                dlg.btnPrekini->isEnabled()) {
-                o.enterPoslan = true;
-                QWidget* fokus = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
-                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(fokus, &enter);
+            if (vidljiv && !o.korisnikOdgovorio) {
+                if (korisnik == Korisnik::EnterNaPrekini && dlg.btnPrekini && dlg.btnPrekini->isEnabled()) {
+                    o.korisnikOdgovorio = true;
+                    QWidget* fokus = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(fokus, &enter);
+                } else if (korisnik == Korisnik::ZatvoriNakonOdgovora && dlg.btnZatvori &&
+                           dlg.btnZatvori->isEnabled()) {
+                    o.korisnikOdgovorio = true;
+                    dlg.btnZatvori->click();
+                }
             }
             if (limit.elapsed() > 20000 && dlg.isVisible())
                 dlg.reject(); // never hang the suite
@@ -463,18 +486,39 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         TKWFProgressRacun dlg(&glavni);
         QElapsedTimer t;
         t.start();
-        const Opazanje o = pokreni(dlg, 1500, true);
+        const Opazanje o = pokreni(dlg, 1500, Korisnik::EnterNaPrekini);
         EXPECT_LT(t.elapsed(), 3900) << "given up before the answer";
         EXPECT_TRUE(o.naZaslonu);
         EXPECT_TRUE(o.kontrolePrijePrikaza);
         EXPECT_TRUE(o.prekiniPriPrikazu);
         EXPECT_EQ(o.redoviPriPrikazu, redoviRacuna().mid(0, kRedovaDoSlanja));
-        EXPECT_TRUE(o.enterPoslan);
+        EXPECT_TRUE(o.korisnikOdgovorio);
         EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
         ASSERT_NE(dlg.lbOdbrojavanje, nullptr);
         EXPECT_EQ(dlg.lbOdbrojavanje->text(),
                   QString::fromUtf8("Nema odgovora. Možete čekati ili prekinuti."));
         EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
+    }
+    {
+        // An answer with errors, come before the delay, keeps the dialog open: it appears with the
+        // answer, in red, and the errors' box in its place under the list.
+        fake.setMode(Fake::Mode::ServiceError);
+        env.kwf->setTimeOutStatusa(20000);
+        TKWFProgressRacun dlg(&glavni);
+        const Opazanje o = pokreni(dlg, 300, Korisnik::ZatvoriNakonOdgovora);
+        EXPECT_TRUE(o.naZaslonu);
+        EXPECT_FALSE(o.kontrolePrijePrikaza);
+        EXPECT_TRUE(o.odgovorPrijePrikaza);
+        EXPECT_EQ(o.uspjehPriPrikazu, QString::fromUtf8("Račun NIJE FISKALIZIRAN!"));
+        EXPECT_EQ(o.bojaUspjeha, QColor(Qt::red));
+        EXPECT_TRUE(o.greskePriPrikazu.startsWith("s005 : ")) << o.greskePriPrikazu.toStdString();
+        EXPECT_TRUE(o.greskeIspodListe);
+        EXPECT_TRUE(o.tabListaGreskeZatvori);
+        EXPECT_FALSE(o.prekiniPriPrikazu);
+        ASSERT_FALSE(o.redoviPriPrikazu.isEmpty());
+        EXPECT_EQ(o.redoviPriPrikazu.last(), QString::fromUtf8("Kraj transakcije | Završeno"));
+        EXPECT_TRUE(o.korisnikOdgovorio);
+        EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
     }
     EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
 }
