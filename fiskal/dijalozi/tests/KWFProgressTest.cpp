@@ -456,10 +456,12 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         EXPECT_FALSE(dlg.btnPrekini->isVisibleTo(&dlg));
     }
     {
-        fake.setMode(Fake::Mode::Late, 2500);
+        // The delay leaves the worker a second to report every status before the send, on a
+        // loaded machine too; the answer comes well after the dialog is on screen.
+        fake.setMode(Fake::Mode::Late, 3200);
         TKWFProgressRacun dlg(&glavni);
         dlg.resize(620, 340); // a list shorter than the rows before the answer: it has to scroll
-        const Opazanje o = pokreni(dlg, 300);
+        const Opazanje o = pokreni(dlg, 1000);
         EXPECT_TRUE(o.modalanPrijePrikaza);
         EXPECT_TRUE(o.naZaslonu);
         EXPECT_FALSE(o.odgovorPrijePrikaza);
