@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <iterator>
+#include <utility>
 
 namespace fiskal {
 
@@ -61,6 +63,9 @@ void oboji(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
+// The bar's steps: one per status of a request.
+constexpr int kMaksTraka = 9;
+
 } // namespace
 
 TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(owner), fVrsta(vrsta) {
@@ -70,87 +75,6 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
         setUpdatesEnabled(false);
     }
     resize(620, 460);
-    auto* glavni = new QVBoxLayout(this);
-    fGlavni = glavni;
-
-    auto* podaci =
-        new QGroupBox(vrsta == Vrsta::PoslovniProstor ? QStringLiteral("Prijava poslovnog prostora")
-                                                      : QStringLiteral("Podaci"),
-                      this);
-    auto* forma = new QFormLayout(podaci);
-    if (vrsta == Vrsta::PoslovniProstor) {
-        edOIB = new QLineEdit(podaci);
-        edOznakaPP = new QLineEdit(podaci);
-        edOIB->setReadOnly(true);
-        edOznakaPP->setReadOnly(true);
-        forma->addRow(QStringLiteral("OIB:"), edOIB);
-        forma->addRow(QStringLiteral("Oznaka PP:"), edOznakaPP);
-    } else {
-        edtBrojRacuna = new QLineEdit(podaci);
-        edtZKI = new QLineEdit(podaci);
-        edtJIR = new QLineEdit(podaci);
-        for (QLineEdit* e : {edtBrojRacuna, edtZKI, edtJIR})
-            e->setReadOnly(true);
-        lbZKI = new QLabel(QStringLiteral("ZKI"), podaci);
-        lbJIR = new QLabel(QStringLiteral("JIR"), podaci);
-        forma->addRow(vrsta == Vrsta::PrateciDokument ? QStringLiteral("Broj pratećeg dokumenta:")
-                                                      : QStringLiteral("Broj računa:"),
-                      edtBrojRacuna);
-        forma->addRow(lbZKI, edtZKI);
-        forma->addRow(lbJIR, edtJIR);
-    }
-    edtDatVrijemeObrade = new QLineEdit(podaci);
-    edtDatVrijemeObrade->setReadOnly(true);
-    forma->addRow(QStringLiteral("Vrijeme obrade:"), edtDatVrijemeObrade);
-    glavni->addWidget(podaci);
-
-    pbFiskal = new QProgressBar(this);
-    pbFiskal->setRange(0, 9);
-    pbFiskal->setValue(0);
-    glavni->addWidget(pbFiskal);
-
-    lvObrada = new QTreeWidget(this);
-    lvObrada->setRootIsDecorated(false);
-    // Every row is one line of text: the list is laid out from the first row's height
-    // instead of measuring each row's text again whenever rows are added.
-    lvObrada->setUniformRowHeights(true);
-    if (vrsta == Vrsta::PoslovniProstor)
-        lvObrada->setHeaderLabels(
-            {QStringLiteral("Status transakcije"), QStringLiteral("Stanje statusa obrade")});
-    else
-        lvObrada->setHeaderLabels({QStringLiteral("Vrijeme"), QStringLiteral("Status transakcije"),
-                                   QStringLiteral("Stanje statusa obrade")});
-    // Fixed widths: sizing the columns to their contents lays out every row's text again
-    // on each new status.
-    lvObrada->header()->setSectionResizeMode(QHeaderView::Interactive);
-    lvObrada->header()->setStretchLastSection(true);
-    if (vrsta == Vrsta::PoslovniProstor) {
-        lvObrada->setColumnWidth(0, 260);
-    } else {
-        lvObrada->setColumnWidth(0, 190);
-        lvObrada->setColumnWidth(1, 200);
-    }
-    glavni->addWidget(lvObrada, 1);
-
-    // The errors' box (under the list) is made when an answer brings errors.
-
-    lbUspjeh = new QLabel(this);
-    QFont f = lbUspjeh->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    lbUspjeh->setFont(f);
-    glavni->addWidget(lbUspjeh);
-
-    auto* dolje = new QHBoxLayout;
-    lbOdbrojavanje = new QLabel(this);
-    dolje->addWidget(lbOdbrojavanje, 1);
-    btnPrekini = new QPushButton(QStringLiteral("Prekini"), this);
-    btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
-    btnPrekini->setEnabled(false);
-    btnZatvori->setEnabled(false);
-    dolje->addWidget(btnPrekini);
-    dolje->addWidget(btnZatvori);
-    glavni->addLayout(dolje);
 
     TimerOmoguciPrekid = new QTimer(this);
     TimerOmoguciPrekid->setSingleShot(true);
@@ -166,13 +90,6 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     fIspisStatusa->setInterval(100);
     framework::On(fIspisStatusa, &QTimer::timeout, this, [this] { ispisiStatuse(); });
 
-    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    framework::On(btnPrekini, &QPushButton::clicked, this, [this] {
-        if (FiskalProcesor)
-            FiskalProcesor->Terminate();
-        btnPrekini->setEnabled(false);
-        done(QDialog::Accepted);
-    });
     framework::On(TimerZatvori, &QTimer::timeout, this, [this] {
         // The worker reports the end of the transaction just after its answer: wait for it
         // so that the list holds every status. The end closes the dialog as it arrives; the
@@ -187,10 +104,12 @@ TKWFProgressOsnova::TKWFProgressOsnova(Vrsta vrsta, QWidget* owner) : QDialog(ow
     });
     framework::On(TimerOmoguciPrekid, &QTimer::timeout, this, [this] {
         prikaziPrimljeniOdgovor();
-        // No status within the status time-out: the user may give up waiting.
+        // No status within the status time-out: the user may give up waiting, on the controls
+        // that offer it.
         if (!fOdgovorStigao) {
-            btnPrekini->setEnabled(true);
-            lbOdbrojavanje->setText(QStringLiteral("Nema odgovora. Možete čekati ili prekinuti."));
+            napraviKontrole();
+            postaviPrekini(true);
+            postaviOdbrojavanje(QStringLiteral("Nema odgovora. Možete čekati ili prekinuti."));
         }
     });
     framework::On(fSekunde, &QTimer::timeout, this, [this] { osvjeziOdbrojavanje(); });
@@ -227,11 +146,205 @@ TKWFProgressOsnova::~TKWFProgressOsnova() {
         FiskalizacijaRacunaUTijeku = false;
 }
 
+TKWFProgressOsnova& TKWFProgressOsnova::kontrole() {
+    napraviKontrole();
+    return *this;
+}
+
+void TKWFProgressOsnova::napraviKontrole() {
+    if (fGlavni)
+        return;
+    auto* glavni = new QVBoxLayout(this);
+    fGlavni = glavni;
+
+    auto* podaci =
+        new QGroupBox(fVrsta == Vrsta::PoslovniProstor ? QStringLiteral("Prijava poslovnog prostora")
+                                                       : QStringLiteral("Podaci"),
+                      this);
+    auto* forma = new QFormLayout(podaci);
+    if (fVrsta == Vrsta::PoslovniProstor) {
+        edOIB = new QLineEdit(fOIBTekst, podaci);
+        edOznakaPP = new QLineEdit(fOznakaPPTekst, podaci);
+        edOIB->setReadOnly(true);
+        edOznakaPP->setReadOnly(true);
+        if (fCrvenaPoljaPP) {
+            oboji(edOIB, Qt::red);
+            oboji(edOznakaPP, Qt::red);
+        }
+        forma->addRow(QStringLiteral("OIB:"), edOIB);
+        forma->addRow(QStringLiteral("Oznaka PP:"), edOznakaPP);
+    } else {
+        edtBrojRacuna = new QLineEdit(fBrojTekst, podaci);
+        edtZKI = new QLineEdit(fZKITekst, podaci);
+        edtJIR = new QLineEdit(fJIRTekst, podaci);
+        for (QLineEdit* e : {edtBrojRacuna, edtZKI, edtJIR})
+            e->setReadOnly(true);
+        lbZKI = new QLabel(fTestniNatpisi ? QStringLiteral("TESTNI ZKI") : QStringLiteral("ZKI"), podaci);
+        lbJIR = new QLabel(fTestniNatpisi ? QStringLiteral("TESTNI JIR") : QStringLiteral("JIR"), podaci);
+        forma->addRow(fVrsta == Vrsta::PrateciDokument ? QStringLiteral("Broj pratećeg dokumenta:")
+                                                       : QStringLiteral("Broj računa:"),
+                      edtBrojRacuna);
+        forma->addRow(lbZKI, edtZKI);
+        forma->addRow(lbJIR, edtJIR);
+    }
+    edtDatVrijemeObrade = new QLineEdit(fVrijemeObradeTekst, podaci);
+    edtDatVrijemeObrade->setReadOnly(true);
+    forma->addRow(QStringLiteral("Vrijeme obrade:"), edtDatVrijemeObrade);
+    glavni->addWidget(podaci);
+
+    pbFiskal = new QProgressBar(this);
+    pbFiskal->setRange(0, kMaksTraka);
+    pbFiskal->setValue(fIspisanaVrijednost);
+    if (fCrvenaTraka)
+        oboji(pbFiskal, Qt::red);
+    glavni->addWidget(pbFiskal);
+
+    lvObrada = new QTreeWidget(this);
+    lvObrada->setRootIsDecorated(false);
+    // Every row is one line of text: the list is laid out from the first row's height
+    // instead of measuring each row's text again whenever rows are added.
+    lvObrada->setUniformRowHeights(true);
+    if (fVrsta == Vrsta::PoslovniProstor)
+        lvObrada->setHeaderLabels(
+            {QStringLiteral("Status transakcije"), QStringLiteral("Stanje statusa obrade")});
+    else
+        lvObrada->setHeaderLabels({QStringLiteral("Vrijeme"), QStringLiteral("Status transakcije"),
+                                   QStringLiteral("Stanje statusa obrade")});
+    // Fixed widths: sizing the columns to their contents lays out every row's text again
+    // on each new status.
+    lvObrada->header()->setSectionResizeMode(QHeaderView::Interactive);
+    lvObrada->header()->setStretchLastSection(true);
+    if (fVrsta == Vrsta::PoslovniProstor) {
+        lvObrada->setColumnWidth(0, 260);
+    } else {
+        lvObrada->setColumnWidth(0, 190);
+        lvObrada->setColumnWidth(1, 200);
+    }
+    dodajRedove(0);
+    glavni->addWidget(lvObrada, 1);
+
+    // The errors' box (under the list) stands once an answer has brought errors.
+
+    lbUspjeh = new QLabel(this);
+    QFont f = lbUspjeh->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    lbUspjeh->setFont(f);
+    if (fOdgovorPrikazan) {
+        oboji(lbUspjeh, fUspjeh ? QColor(Qt::darkGreen) : QColor(Qt::red));
+        lbUspjeh->setText(fUspjeh ? fUspjehTekst : fNeuspjehTekst);
+    }
+    glavni->addWidget(lbUspjeh);
+
+    auto* dolje = new QHBoxLayout;
+    lbOdbrojavanje = new QLabel(fOdbrojavanjeTekst, this);
+    dolje->addWidget(lbOdbrojavanje, 1);
+    btnPrekini = new QPushButton(QStringLiteral("Prekini"), this);
+    btnZatvori = new QPushButton(QStringLiteral("Zatvori"), this);
+    btnPrekini->setEnabled(fPrekiniOmogucen);
+    btnZatvori->setEnabled(fZatvoriOmogucen);
+    // Enter gives up waiting once "Prekini" is offered: it is the dialog's default button, which
+    // the dialog picks by itself only among controls that exist when it is shown.
+    btnPrekini->setDefault(true);
+    dolje->addWidget(btnPrekini);
+    dolje->addWidget(btnZatvori);
+    glavni->addLayout(dolje);
+
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    framework::On(btnPrekini, &QPushButton::clicked, this, [this] {
+        if (FiskalProcesor)
+            FiskalProcesor->Terminate();
+        postaviPrekini(false);
+        done(QDialog::Accepted);
+    });
+
+    // Made on a dialog that already runs, the controls show with it at once (and with it later
+    // otherwise); "Prekini" stays hidden after the answer.
+    for (QWidget* w :
+         {static_cast<QWidget*>(podaci), static_cast<QWidget*>(pbFiskal), static_cast<QWidget*>(lvObrada),
+          static_cast<QWidget*>(lbUspjeh), static_cast<QWidget*>(lbOdbrojavanje),
+          static_cast<QWidget*>(btnPrekini), static_cast<QWidget*>(btnZatvori)})
+        w->setVisible(w != btnPrekini || !fPrekiniSkriven);
+    if (fOkvirGresaka) {
+        napraviOkvirGresaka();
+        napisiGreske();
+        meGreske->show();
+    }
+    if (isVisible())
+        glavni->activate();
+}
+
+void TKWFProgressOsnova::napraviOkvirGresaka() {
+    meGreske = new QPlainTextEdit(this);
+    meGreske->setReadOnly(true);
+    meGreske->setMaximumHeight(70);
+    fGlavni->insertWidget(fGlavni->indexOf(lvObrada) + 1, meGreske);
+    // Tab reaches it right after the list, as its place on the dialog says.
+    setTabOrder(lvObrada, meGreske);
+}
+
+void TKWFProgressOsnova::napisiGreske() {
+    meGreske->clear();
+    for (const QString& g : std::as_const(fGreske))
+        meGreske->appendPlainText(g);
+}
+
+void TKWFProgressOsnova::dodajRedove(size_t od) {
+    for (size_t i = od; i < fIspisani.size(); ++i) {
+        const RedStatusa& r = fIspisani[i];
+        auto* red = new QTreeWidgetItem(lvObrada);
+        if (fVrsta == Vrsta::PoslovniProstor) {
+            red->setText(0, TekstStatusa(r.status));
+            red->setText(1, TekstTijekaStatusa(r.tijek));
+        } else {
+            red->setText(0, r.vrijeme);
+            red->setText(1, TekstStatusa(r.status));
+            red->setText(2, TekstTijekaStatusa(r.tijek));
+        }
+    }
+}
+
+void TKWFProgressOsnova::postaviTekst(QLineEdit* polje, QString& tekst, const QString& novi) {
+    tekst = novi;
+    if (polje)
+        polje->setText(novi);
+}
+
+void TKWFProgressOsnova::postaviOdbrojavanje(const QString& tekst) {
+    fOdbrojavanjeTekst = tekst;
+    if (lbOdbrojavanje)
+        lbOdbrojavanje->setText(tekst);
+}
+
+void TKWFProgressOsnova::postaviPrekini(bool omogucen) {
+    fPrekiniOmogucen = omogucen;
+    if (btnPrekini)
+        btnPrekini->setEnabled(omogucen);
+}
+
+void TKWFProgressOsnova::postaviZatvori(bool omogucen) {
+    fZatvoriOmogucen = omogucen;
+    if (btnZatvori)
+        btnZatvori->setEnabled(omogucen);
+}
+
+void TKWFProgressOsnova::postaviPodatkePP(const QString& oib, const QString& oznaka, bool testniMod) {
+    postaviTekst(edOIB, fOIBTekst, oib);
+    postaviTekst(edOznakaPP, fOznakaPPTekst, oznaka);
+    if (testniMod) {
+        fCrvenaPoljaPP = true;
+        if (edOIB) {
+            oboji(edOIB, Qt::red);
+            oboji(edOznakaPP, Qt::red);
+        }
+    }
+}
+
 int TKWFProgressOsnova::pokreni(TKWF* aKWF, TFiskalProcesor* procesor, const QString& brojTekst) {
     fKWF = aKWF;
     FiskalProcesor = procesor;
-    if (edtBrojRacuna)
-        edtBrojRacuna->setText(brojTekst);
+    if (fVrsta != Vrsta::PoslovniProstor)
+        postaviTekst(edtBrojRacuna, fBrojTekst, brojTekst);
     // The worker reports on the main thread; a dialog already gone is not reached.
     QPointer<TKWFProgressOsnova> ja(this);
     procesor->PromjenaStatusa = [ja](TFiskalProcesor*, const QString&, Tstatus s, Ttijekstatusa t) {
@@ -256,6 +369,9 @@ void TKWFProgressOsnova::prikaziNaZaslonu() {
     setUpdatesEnabled(true);
     if (!isVisible())
         return;
+    // It appears with every status reported so far.
+    ispisiStatuse();
+    napraviKontrole();
     // The window was made but never mapped: it takes the place the dialog was given when shown.
     if (QWindow* w = windowHandle()) {
         w->setFramePosition(frameGeometry().topLeft());
@@ -268,9 +384,12 @@ void TKWFProgressOsnova::prikaziNaZaslonu() {
 void TKWFProgressOsnova::setVisible(bool visible) {
     // The request leaves as the dialog starts to show, while its window is made, polished and
     // laid out; the worker's reports come through the event loop, so they reach a dialog that
-    // FormShow has already set up.
-    if (visible && !isVisible())
+    // FormShow has already set up. A dialog that goes on screen at once shows its controls.
+    if (visible && !isVisible()) {
         pokreniObradu();
+        if (!testAttribute(Qt::WA_DontShowOnScreen))
+            napraviKontrole();
+    }
     QDialog::setVisible(visible);
 }
 
@@ -298,20 +417,27 @@ void TKWFProgressOsnova::FormShow() {
                    fVrsta == Vrsta::PoslovniProstor ? QColor(Qt::red) : QColor(0xFF, 0x80, 0x80));
         setPalette(p);
         setAutoFillBackground(true);
-        if (lbZKI) {
-            lbZKI->setText(QStringLiteral("TESTNI ZKI"));
-            lbJIR->setText(QStringLiteral("TESTNI JIR"));
+        if (fVrsta != Vrsta::PoslovniProstor) {
+            fTestniNatpisi = true;
+            if (lbZKI) {
+                lbZKI->setText(QStringLiteral("TESTNI ZKI"));
+                lbJIR->setText(QStringLiteral("TESTNI JIR"));
+            }
         }
         fCrvenaTraka = true;
-        oboji(pbFiskal, Qt::red);
+        if (pbFiskal)
+            oboji(pbFiskal, Qt::red);
     }
-    if (lbZKI && (fVrsta == Vrsta::RacunPNP || fVrsta == Vrsta::RacunPPR || fVrsta == Vrsta::Nagrada)) {
-        edtZKI->setText(tekZKI);
-        edtJIR->setText(tekJIR);
+    if (fVrsta == Vrsta::RacunPNP || fVrsta == Vrsta::RacunPPR || fVrsta == Vrsta::Nagrada) {
+        postaviTekst(edtZKI, fZKITekst, tekZKI);
+        postaviTekst(edtJIR, fJIRTekst, tekJIR);
     }
+    fGreske.clear();
     if (meGreske)
         meGreske->clear();
-    lvObrada->clear();
+    fIspisani.clear();
+    if (lvObrada)
+        lvObrada->clear();
     TimerZatvori->setInterval(fKWF ? vrijemeCekanja(fKWF->TimeOutZatvaranja(), kZatvaranjeBezPostavke) : 0);
     fKrajTransakcije = false;
     fCekanjeKraja = 0;
@@ -328,11 +454,11 @@ void TKWFProgressOsnova::FormShow() {
 void TKWFProgressOsnova::osvjeziOdbrojavanje() {
     if (fOdgovorStigao || !TimerOmoguciPrekid->isActive()) {
         if (fOdgovorStigao)
-            lbOdbrojavanje->clear();
+            postaviOdbrojavanje(QString());
         return;
     }
     const int s = (TimerOmoguciPrekid->remainingTime() + 999) / 1000;
-    lbOdbrojavanje->setText(QStringLiteral("Čekam odgovor: još %1 s").arg(s));
+    postaviOdbrojavanje(QStringLiteral("Čekam odgovor: još %1 s").arg(s));
 }
 
 void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) {
@@ -340,10 +466,11 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
     TimerOmoguciPrekid->stop();
     if (!fOdgovorStigao)
         TimerOmoguciPrekid->start();
-    fVrijednostTrake = std::min(static_cast<int>(status), pbFiskal->maximum());
+    fVrijednostTrake = std::min(static_cast<int>(status), kMaksTraka);
     if (tijek == Ttijekstatusa::tsOdbaceno || tijek == Ttijekstatusa::tsGreska) {
         fCrvenaTraka = true;
-        oboji(pbFiskal, Qt::red);
+        if (pbFiskal)
+            oboji(pbFiskal, Qt::red);
     }
     fNaCekanju.push_back(
         {QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss zzz")), status, tijek});
@@ -358,30 +485,27 @@ void TKWFProgressOsnova::OnPromjenaStatusa(Tstatus status, Ttijekstatusa tijek) 
         }
     } else if (!fIspisStatusa->isActive())
         fIspisStatusa->start();
-    btnZatvori->setEnabled(status == Tstatus::stKrajTransakcije);
+    postaviZatvori(status == Tstatus::stKrajTransakcije);
 }
 
 void TKWFProgressOsnova::ispisiStatuse() {
     fIspisStatusa->stop();
-    if (pbFiskal->value() != fVrijednostTrake)
-        pbFiskal->setValue(fVrijednostTrake);
+    if (fIspisanaVrijednost != fVrijednostTrake) {
+        fIspisanaVrijednost = fVrijednostTrake;
+        if (pbFiskal)
+            pbFiskal->setValue(fIspisanaVrijednost);
+    }
     if (fNaCekanju.empty())
         return;
-    QTreeWidgetItem* red = nullptr;
-    for (const RedStatusa& r : fNaCekanju) {
-        red = new QTreeWidgetItem(lvObrada);
-        if (fVrsta == Vrsta::PoslovniProstor) {
-            red->setText(0, TekstStatusa(r.status));
-            red->setText(1, TekstTijekaStatusa(r.tijek));
-        } else {
-            red->setText(0, r.vrijeme);
-            red->setText(1, TekstStatusa(r.status));
-            red->setText(2, TekstTijekaStatusa(r.tijek));
-        }
-    }
+    const size_t od = fIspisani.size();
+    fIspisani.insert(fIspisani.end(), std::make_move_iterator(fNaCekanju.begin()),
+                     std::make_move_iterator(fNaCekanju.end()));
     fNaCekanju.clear();
+    if (!lvObrada)
+        return;
+    dodajRedove(od);
     if (updatesEnabled())
-        lvObrada->scrollToItem(red);
+        lvObrada->scrollToItem(lvObrada->topLevelItem(lvObrada->topLevelItemCount() - 1));
 }
 
 void TKWFProgressOsnova::done(int r) {
@@ -408,37 +532,38 @@ void TKWFProgressOsnova::prikaziPrimljeniOdgovor() {
     const TZaglavlje& z = o.zaglavlje;
     const std::vector<TGreska>& greske = o.greske;
     const bool uspjesno = o.uspjesno;
-    const QString& zki = o.zki;
-    const QString& jir = o.jir;
     fOdgovorStigao = true;
     ispisiStatuse();
-    btnPrekini->hide();
+    fPrekiniSkriven = true;
+    if (btnPrekini)
+        btnPrekini->hide();
     TimerOmoguciPrekid->stop();
     fSekunde->stop();
-    lbOdbrojavanje->clear();
+    postaviOdbrojavanje(QString());
     const bool nulto = !z.DatumVrijeme.isValid() || z.DatumVrijeme.date() == QDate(1899, 12, 30);
-    edtDatVrijemeObrade->setText(fVrsta == Vrsta::PoslovniProstor && nulto ? QString()
-                                                                           : tekstVremena(z.DatumVrijeme));
+    postaviTekst(edtDatVrijemeObrade, fVrijemeObradeTekst,
+                 fVrsta == Vrsta::PoslovniProstor && nulto ? QString() : tekstVremena(z.DatumVrijeme));
     if (fVrsta == Vrsta::Racun || fVrsta == Vrsta::PrateciDokument) {
-        edtZKI->setText(zki);
-        edtJIR->setText(jir);
+        postaviTekst(edtZKI, fZKITekst, o.zki);
+        postaviTekst(edtJIR, fJIRTekst, o.jir);
     }
     fUspjeh = uspjesno;
-    oboji(lbUspjeh, uspjesno ? QColor(Qt::darkGreen) : QColor(Qt::red));
-    lbUspjeh->setText(uspjesno ? fUspjehTekst : fNeuspjehTekst);
+    fOdgovorPrikazan = true;
+    if (lbUspjeh) {
+        oboji(lbUspjeh, uspjesno ? QColor(Qt::darkGreen) : QColor(Qt::red));
+        lbUspjeh->setText(uspjesno ? fUspjehTekst : fNeuspjehTekst);
+    }
     if (!greske.empty()) {
-        if (!meGreske) {
-            meGreske = new QPlainTextEdit(this);
-            meGreske->setReadOnly(true);
-            meGreske->setMaximumHeight(70);
-            fGlavni->insertWidget(fGlavni->indexOf(lvObrada) + 1, meGreske);
-            // Tab reaches it right after the list, as its place on the dialog says.
-            setTabOrder(lvObrada, meGreske);
-        }
-        meGreske->clear();
+        fOkvirGresaka = true;
+        fGreske.clear();
         for (const TGreska& g : greske)
-            meGreske->appendPlainText(g.SifraGreske.str() + " : " + g.PorukaGreske);
-        meGreske->show();
+            fGreske << g.SifraGreske.str() + " : " + g.PorukaGreske;
+        if (fGlavni) {
+            if (!meGreske)
+                napraviOkvirGresaka();
+            napisiGreske();
+            meGreske->show();
+        }
     }
     if (fVrsta == Vrsta::PoslovniProstor)
         TimerZatvori->stop();
@@ -544,12 +669,7 @@ TKWFProgressPP::TKWFProgressPP(QWidget* owner) : TKWFProgressOsnova(Vrsta::Poslo
 int TKWFProgressPP::ObradiPProstorZahtjev(TKWF* aKWF, const TPoslovniProstorZahtjev& z, bool prijavaPP) {
     PPZahtjev = z;
     fPrijavaPP = prijavaPP;
-    edOIB->setText(z.PoslovniProstor.Oib.str());
-    edOznakaPP->setText(z.PoslovniProstor.OznPoslProstora);
-    if (aKWF && aKWF->TESTmod()) {
-        oboji(edOIB, Qt::red);
-        oboji(edOznakaPP, Qt::red);
-    }
+    postaviPodatkePP(z.PoslovniProstor.Oib.str(), z.PoslovniProstor.OznPoslProstora, aKWF && aKWF->TESTmod());
     auto* p = new TFiskalProcesor(aKWF, PPZahtjev);
     QPointer<TKWFProgressPP> ja(this);
     p->PoslovniProstorOdgovor = [ja](TFiskalProcesor*, TPoslovniProstorOdgovor& o) {

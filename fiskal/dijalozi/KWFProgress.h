@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -56,7 +57,10 @@ public:
     // itself never paints a dialog.
     int KasnjenjePrikazaMs = 300;
 
-    // Controls (names as the screens have them).
+    // Controls (names as the screens have them). They are made the first time they are needed:
+    // when the dialog goes on screen, when it offers "Prekini", or through kontrole(); until then
+    // they are null and the dialog keeps what they would show, so that a request answered before
+    // the dialog appears costs no widgets. Once made they are filled from what was kept.
     QProgressBar* pbFiskal = nullptr;
     QTreeWidget* lvObrada = nullptr;
     QPlainTextEdit* meGreske = nullptr; // made with the first answer that brings errors
@@ -72,8 +76,12 @@ public:
     QLineEdit* edOznakaPP = nullptr;
     QPushButton* btnPrekini = nullptr;
     QPushButton* btnZatvori = nullptr;
+    // The timers exist from the start.
     QTimer* TimerOmoguciPrekid = nullptr;
     QTimer* TimerZatvori = nullptr;
+
+    // Makes the controls if they are not made yet; the dialog with them (dlg.kontrole().lbUspjeh).
+    TKWFProgressOsnova& kontrole();
 
     Vrsta vrsta() const { return fVrsta; }
     // The bar is red (a status was rejected or failed, or test mode).
@@ -99,6 +107,8 @@ protected:
     TKWF* fKWF = nullptr;
     QPointer<TFiskalProcesor> FiskalProcesor;
     QString tekZKI, tekJIR; // the changed receipt's codes shown by the change and tip dialogs
+    // The premises dialog's OIB and mark, red in test mode.
+    void postaviPodatkePP(const QString& oib, const QString& oznaka, bool testniMod);
 
 private:
     void FormShow();
@@ -116,6 +126,15 @@ private:
     };
     std::optional<PrimljeniOdgovor> fPrimljeniOdgovor;
     void osvjeziOdbrojavanje();
+    // Makes the controls once, filled from what the dialog keeps.
+    void napraviKontrole();
+    void napraviOkvirGresaka();
+    void napisiGreske();
+    void dodajRedove(size_t od);
+    void postaviTekst(QLineEdit* polje, QString& tekst, const QString& novi);
+    void postaviOdbrojavanje(const QString& tekst);
+    void postaviPrekini(bool omogucen);
+    void postaviZatvori(bool omogucen);
     // Puts the dialog that has been running off screen on screen, where it would have stood.
     void prikaziNaZaslonu();
     // The reported statuses are listed in batches, so that a fast request is not repainted
@@ -127,10 +146,22 @@ private:
         Ttijekstatusa tijek;
     };
     std::vector<RedStatusa> fNaCekanju;
+    std::vector<RedStatusa> fIspisani; // the rows the list shows
     QTimer* fIspisStatusa = nullptr;
     // The progress bar's value, shown with the batch: a progress bar with its text repaints at
     // once on every new value.
     int fVrijednostTrake = 0;
+    int fIspisanaVrijednost = 0; // the value the bar shows
+
+    // What the controls show, kept whether they are made or not.
+    QString fBrojTekst, fZKITekst, fJIRTekst, fVrijemeObradeTekst, fOIBTekst, fOznakaPPTekst;
+    QString fOdbrojavanjeTekst;
+    bool fOdgovorPrikazan = false; // the success label holds the answer, in its colour
+    bool fOkvirGresaka = false;    // the errors' box stands
+    QStringList fGreske;
+    bool fPrekiniOmogucen = false, fPrekiniSkriven = false, fZatvoriOmogucen = false;
+    bool fTestniNatpisi = false; // "TESTNI ZKI", "TESTNI JIR"
+    bool fCrvenaPoljaPP = false; // the premises' fields in test mode
 
     Vrsta fVrsta;
     bool fPokrenut = false;

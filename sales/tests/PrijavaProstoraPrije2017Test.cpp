@@ -84,8 +84,8 @@ protected:
     void zatvoriNakonOdgovora() {
         seam.onShownDialog([](QDialog& d) {
             auto& pp = dynamic_cast<fiskal::TKWFProgressPP&>(d);
-            testsupport::posluzujDok([&pp] { return !pp.lbUspjeh->text().isEmpty(); }, 20000);
-            pp.btnZatvori->click();
+            testsupport::posluzujDok([&pp] { return !pp.kontrole().lbUspjeh->text().isEmpty(); }, 20000);
+            pp.kontrole().btnZatvori->click();
             if (pp.isVisible())
                 pp.reject();
         });

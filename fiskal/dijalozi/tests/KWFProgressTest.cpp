@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -81,6 +82,29 @@ QStringList redovi(const QTreeWidget& lv) {
     return s;
 }
 
+// Every row of a clean receipt's run, in order: the statuses up to the request's sending, the
+// wait for the answer, and those after it.
+QStringList redoviRacuna() {
+    static const char* const redovi[] = {
+        "Početak transakcije | Započeto",       "Početak transakcije | Izvodi se",
+        "Obrada fiskalnog zahtjeva | Započeto", "Obrada fiskalnog zahtjeva | Izvodi se",
+        "Obrada fiskalnog zahtjeva | Završeno", "Generiranje XML zahtjeva | Započeto",
+        "Generiranje XML zahtjeva | Izvodi se", "Generiranje XML zahtjeva | Završeno",
+        "Digitalni potpis zahtjeva | Započeto", "Digitalni potpis zahtjeva | Izvodi se",
+        "Digitalni potpis zahtjeva | Završeno", "Komunikacijs s CIS-om | Započeto",
+        "Komunikacijs s CIS-om | Završeno",     "Generiranje XML zahtjeva | Započeto",
+        "Generiranje XML zahtjeva | Izvodi se", "Generiranje XML zahtjeva | Završeno",
+        "Obrada odgovora | Započeto",           "Obrada odgovora | Izvodi se",
+        "Obrada odgovora | Završeno",           "Kraj transakcije | Završeno",
+    };
+    QStringList s;
+    for (const char* r : redovi)
+        s << QString::fromUtf8(r);
+    return s;
+}
+// The rows listed while the request waits for its answer.
+constexpr int kRedovaDoSlanja = 12;
+
 struct Slucaj {
     const char* naziv;
     Fake::Mode mode;
@@ -112,43 +136,43 @@ TEST(KWFProgress, ReceiptDialogShowsTheAnswerAndClosesItselfOnlyWhenClean) {
         bool zatvorioSam = false;
         seam.onShownDialog([&](QDialog& d) {
             // Wait for the answer, then for the automatic close.
-            cekaj([&] { return !dlg.lbUspjeh->text().isEmpty(); }, 15000);
+            cekaj([&] { return !dlg.kontrole().lbUspjeh->text().isEmpty(); }, 15000);
             const qint64 ms = cekajZatvaranje(d, 2000);
             zatvorioSam = !d.isVisible();
             if (!zatvorioSam) {
                 if (QString(s.naziv) == "error")
                     slika(d, "fiskal-progress-greska.png");
-                EXPECT_TRUE(dlg.btnZatvori->isEnabled()); // the last status was 9
-                dlg.btnZatvori->click();
+                EXPECT_TRUE(dlg.kontrole().btnZatvori->isEnabled()); // the last status was 9
+                dlg.kontrole().btnZatvori->click();
             } else {
                 EXPECT_GE(ms, 0);
             }
         });
         dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
         EXPECT_EQ(zatvorioSam, s.zatvaraSe);
-        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8(s.tekst));
+        EXPECT_EQ(dlg.kontrole().lbUspjeh->text(), QString::fromUtf8(s.tekst));
         EXPECT_EQ(dlg.uspjeh(), s.uspjeh);
         EXPECT_EQ(dlg.RacunOdgovor.JIR.isEmpty(), !s.uspjeh);
-        EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
-        EXPECT_EQ(dlg.edtZKI->text().size(), 32);
+        EXPECT_EQ(dlg.kontrole().edtJIR->text(), dlg.RacunOdgovor.JIR);
+        EXPECT_EQ(dlg.kontrole().edtZKI->text().size(), 32);
         // Number, premises, device: as the printed receipt shows it.
-        EXPECT_EQ(dlg.edtBrojRacuna->text(), "15-PJ1-1");
+        EXPECT_EQ(dlg.kontrole().edtBrojRacuna->text(), "15-PJ1-1");
         // The errors' box stands (below the list) only with an answer's errors.
-        EXPECT_EQ(dlg.meGreske && dlg.meGreske->isVisibleTo(&dlg), !s.uspjeh);
+        EXPECT_EQ(dlg.kontrole().meGreske && dlg.kontrole().meGreske->isVisibleTo(&dlg), !s.uspjeh);
         if (!s.uspjeh) {
-            ASSERT_TRUE(dlg.meGreske);
-            EXPECT_TRUE(dlg.meGreske->toPlainText().startsWith("s005 : "));
+            ASSERT_TRUE(dlg.kontrole().meGreske);
+            EXPECT_TRUE(dlg.kontrole().meGreske->toPlainText().startsWith("s005 : "));
             const auto* l = dlg.layout();
-            EXPECT_EQ(l->indexOf(dlg.meGreske), l->indexOf(dlg.lvObrada) + 1);
+            EXPECT_EQ(l->indexOf(dlg.kontrole().meGreske), l->indexOf(dlg.kontrole().lvObrada) + 1);
             // Tab goes from the list to the errors, and from them on to the buttons.
-            EXPECT_EQ(sljedeciTabom(dlg, dlg.lvObrada), dlg.meGreske);
-            EXPECT_EQ(sljedeciTabom(dlg, dlg.meGreske), dlg.btnZatvori);
+            EXPECT_EQ(sljedeciTabom(dlg, dlg.kontrole().lvObrada), dlg.kontrole().meGreske);
+            EXPECT_EQ(sljedeciTabom(dlg, dlg.kontrole().meGreske), dlg.kontrole().btnZatvori);
         }
-        const QStringList st = statusi(*dlg.lvObrada);
+        const QStringList st = statusi(*dlg.kontrole().lvObrada);
         ASSERT_FALSE(st.isEmpty());
         EXPECT_EQ(st.first(), QString::fromUtf8("Početak transakcije"));
         EXPECT_EQ(st.last(), QString::fromUtf8("Kraj transakcije"));
-        EXPECT_EQ(dlg.pbFiskal->value(), 9);
+        EXPECT_EQ(dlg.kontrole().pbFiskal->value(), 9);
     }
     EXPECT_FALSE(FiskalizacijaRacunaUTijeku);
 }
@@ -176,7 +200,8 @@ TEST(KWFProgress, TheRequestLeavesOnceAndOnlyWithADialogThatShows) {
                     d.show();
                     cekaj(
                         [&] {
-                            return statusi(*dlg.lvObrada).contains(QString::fromUtf8("Kraj transakcije"));
+                            return statusi(*dlg.kontrole().lvObrada)
+                                .contains(QString::fromUtf8("Kraj transakcije"));
                         },
                         15000);
                     d.hide();
@@ -203,14 +228,17 @@ TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
     bool prekidPrijeIsteka = true;
     seam.onShownDialog([&](QDialog& d) {
         // While the service keeps silent the dialog counts down and stays responsive.
-        cekaj([&] { return dlg.lbOdbrojavanje->text().startsWith(QString::fromUtf8("Čekam odgovor")); },
-              3000);
-        odbrojavanje = dlg.lbOdbrojavanje->text();
-        prekidPrijeIsteka = dlg.btnPrekini->isEnabled();
-        cekaj([&] { return dlg.btnPrekini->isEnabled(); }, 5000);
+        cekaj(
+            [&] {
+                return dlg.kontrole().lbOdbrojavanje->text().startsWith(QString::fromUtf8("Čekam odgovor"));
+            },
+            3000);
+        odbrojavanje = dlg.kontrole().lbOdbrojavanje->text();
+        prekidPrijeIsteka = dlg.kontrole().btnPrekini->isEnabled();
+        cekaj([&] { return dlg.kontrole().btnPrekini->isEnabled(); }, 5000);
         slika(d, "fiskal-progress-cekanje.png");
-        ASSERT_TRUE(dlg.btnPrekini->isEnabled());
-        dlg.btnPrekini->click();
+        ASSERT_TRUE(dlg.kontrole().btnPrekini->isEnabled());
+        dlg.kontrole().btnPrekini->click();
     });
     QElapsedTimer t;
     t.start();
@@ -219,7 +247,7 @@ TEST(KWFProgress, ServiceThatDoesNotAnswerCountsDownAndLetsTheUserGiveUp) {
     EXPECT_FALSE(prekidPrijeIsteka);
     EXPECT_TRUE(odbrojavanje.contains(" s")) << odbrojavanje.toStdString();
     EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
-    EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
+    EXPECT_TRUE(dlg.kontrole().lbUspjeh->text().isEmpty());
     // The worker ends later and reaches no dialog; the object waits for it.
     EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
 }
@@ -240,16 +268,16 @@ TEST(KWFProgress, PremisesDialogNeverClosesByItself) {
     z.PoslovniProstor.SpecNamj = pki().clientOib;
     bool otvoren = false;
     seam.onShownDialog([&](QDialog& d) {
-        cekaj([&] { return !dlg.lbUspjeh->text().isEmpty(); }, 15000);
+        cekaj([&] { return !dlg.kontrole().lbUspjeh->text().isEmpty(); }, 15000);
         cekajZatvaranje(d, 600);
         otvoren = d.isVisible();
-        dlg.btnZatvori->click();
+        dlg.kontrole().btnZatvori->click();
     });
     dlg.ObradiPProstorZahtjev(env.kwf.get(), z, true);
     EXPECT_TRUE(otvoren);
-    EXPECT_EQ(dlg.lbUspjeh->text(), "Poslovni prostor je prijavljen");
-    EXPECT_EQ(dlg.edOznakaPP->text(), "PJ1");
-    EXPECT_EQ(dlg.lvObrada->columnCount(), 2);
+    EXPECT_EQ(dlg.kontrole().lbUspjeh->text(), "Poslovni prostor je prijavljen");
+    EXPECT_EQ(dlg.kontrole().edOznakaPP->text(), "PJ1");
+    EXPECT_EQ(dlg.kontrole().lvObrada->columnCount(), 2);
 }
 
 TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
@@ -266,27 +294,12 @@ TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
         seam.onShownDialog([&](QDialog& d) { cekajZatvaranje(d, 15000); });
         dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
         EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
-        EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
-        st = statusi(*dlg.lvObrada);
+        EXPECT_EQ(dlg.kontrole().edtJIR->text(), dlg.RacunOdgovor.JIR);
+        st = statusi(*dlg.kontrole().lvObrada);
         // Each status of the run once, in order, those after the answer included.
-        const char* const redoviRacuna[] = {
-            "Početak transakcije | Započeto",       "Početak transakcije | Izvodi se",
-            "Obrada fiskalnog zahtjeva | Započeto", "Obrada fiskalnog zahtjeva | Izvodi se",
-            "Obrada fiskalnog zahtjeva | Završeno", "Generiranje XML zahtjeva | Započeto",
-            "Generiranje XML zahtjeva | Izvodi se", "Generiranje XML zahtjeva | Završeno",
-            "Digitalni potpis zahtjeva | Započeto", "Digitalni potpis zahtjeva | Izvodi se",
-            "Digitalni potpis zahtjeva | Završeno", "Komunikacijs s CIS-om | Započeto",
-            "Komunikacijs s CIS-om | Završeno",     "Generiranje XML zahtjeva | Započeto",
-            "Generiranje XML zahtjeva | Izvodi se", "Generiranje XML zahtjeva | Završeno",
-            "Obrada odgovora | Započeto",           "Obrada odgovora | Izvodi se",
-            "Obrada odgovora | Završeno",           "Kraj transakcije | Završeno",
-        };
-        QStringList ocekivano;
-        for (const char* r : redoviRacuna)
-            ocekivano << QString::fromUtf8(r);
-        EXPECT_EQ(redovi(*dlg.lvObrada), ocekivano);
-        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
-        EXPECT_EQ(dlg.pbFiskal->value(), 9);
+        EXPECT_EQ(redovi(*dlg.kontrole().lvObrada), redoviRacuna());
+        EXPECT_EQ(dlg.kontrole().lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+        EXPECT_EQ(dlg.kontrole().pbFiskal->value(), 9);
     }
     ASSERT_FALSE(st.isEmpty());
     EXPECT_EQ(st.first(), QString::fromUtf8("Početak transakcije"));
@@ -296,10 +309,37 @@ TEST(KWFProgress, OffScreenDialogsOfARunStillHandBackTheAnswerAndEveryStatus) {
     EXPECT_FALSE(naZaslonu.testAttribute(Qt::WA_DontShowOnScreen)) << "only while the run lasts";
 }
 
+// A test-mode receipt answered unseen: its controls, asked for afterwards, carry the test mode's
+// captions and the red bar, as those of a dialog that went on screen do.
+TEST(KWFProgress, ControlsMadeAfterAnUnseenTestModeRunShowTheTestMode) {
+    testsupport::ScriptedDialogs seam;
+    Fake fake;
+    Env env;
+    env.pointAt(fake);
+    env.kwf->setTESTmod(true);
+    env.kwf->setTimeOutZatvaranja(0);
+    TKWFProgressRacun dlg;
+    seam.onShownDialog([&](QDialog& d) { cekajZatvaranje(d, 15000); });
+    dlg.ObradiRacunZahtjev(env.kwf.get(), racun(), false);
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Fiskaliziranje računa TEST MOD"));
+    ASSERT_EQ(dlg.lvObrada, nullptr);
+    const TKWFProgressOsnova& k = dlg.kontrole();
+    EXPECT_EQ(k.lbZKI->text(), "TESTNI ZKI");
+    EXPECT_EQ(k.lbJIR->text(), "TESTNI JIR");
+    EXPECT_TRUE(dlg.crvenaTraka());
+    EXPECT_EQ(k.pbFiskal->palette().color(QPalette::Highlight), QColor(Qt::red));
+    EXPECT_EQ(k.pbFiskal->value(), 9);
+    EXPECT_EQ(k.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+    EXPECT_EQ(k.edtJIR->text(), dlg.RacunOdgovor.JIR);
+    EXPECT_EQ(redovi(*k.lvObrada), redoviRacuna());
+}
+
 // Run modally the way the program runs it (no scripted seam: the dialog's own modal loop), the
 // dialog blocks the other windows from the start but goes on screen only when it is still open
 // after its delay: a clean answer that closes it first never maps a window; a late answer puts it
-// on screen, where it was placed, before the answer comes.
+// on screen, where it was placed, before the answer comes; a status time-out before the delay
+// offers "Prekini" off screen, and the dialog appears with it; an answer with errors appears with
+// them.
 TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
     // The on-screen seam for this test (the suite's own answers every dialog); the watcher
     // below ends the dialog should it ever wait too long.
@@ -316,9 +356,22 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         bool modalanPrijePrikaza = false; // blocked the other windows while off screen
         bool naZaslonu = false;
         bool odgovorPrijePrikaza = false;
+        bool kontrolePrijePrikaza = false; // a control existed while the dialog was off screen
+        QStringList redoviPriPrikazu;      // the list as the dialog went on screen
+        bool zadnjiRedVidljiv = false;     // ... scrolled to its last row
+        bool prviRedVidljiv = true;
+        bool prekiniPriPrikazu = false; // "Prekini" stood offered as the dialog went on screen
+        QString uspjehPriPrikazu;       // the success label as it went on screen, and its colour
+        QColor bojaUspjeha;
+        QString greskePriPrikazu; // the errors' box, when it stood on the dialog
+        bool greskeIspodListe = false;
+        bool tabListaGreskeZatvori = false; // Tab: list, errors, "Zatvori"
+        bool korisnikOdgovorio = false;
         QPoint mjesto;
     };
-    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje) {
+    // What the user does once the dialog is on screen.
+    enum class Korisnik { Ceka, EnterNaPrekini, ZatvoriNakonOdgovora };
+    const auto pokreni = [&](TKWFProgressRacun& dlg, int kasnjenje, Korisnik korisnik = Korisnik::Ceka) {
         dlg.KasnjenjePrikazaMs = kasnjenje;
         Opazanje o;
         QElapsedTimer limit;
@@ -327,12 +380,46 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         promatrac.setInterval(5);
         QObject::connect(&promatrac, &QTimer::timeout, [&] {
             const bool vidljiv = dlg.windowHandle() && dlg.windowHandle()->isVisible();
-            if (dlg.isVisible() && !vidljiv && !o.naZaslonu)
+            if (dlg.isVisible() && !vidljiv && !o.naZaslonu) {
                 o.modalanPrijePrikaza = QApplication::activeModalWidget() == &dlg;
+                o.kontrolePrijePrikaza = o.kontrolePrijePrikaza || !dlg.findChildren<QWidget*>().isEmpty();
+            }
             if (vidljiv && !o.naZaslonu) {
                 o.naZaslonu = true;
-                o.odgovorPrijePrikaza = !dlg.lbUspjeh->text().isEmpty();
+                o.odgovorPrijePrikaza = dlg.lbUspjeh && !dlg.lbUspjeh->text().isEmpty();
+                if (const QTreeWidget* lv = dlg.lvObrada) {
+                    o.redoviPriPrikazu = redovi(*lv);
+                    const QTreeWidgetItem* zadnji = lv->topLevelItem(lv->topLevelItemCount() - 1);
+                    o.zadnjiRedVidljiv =
+                        zadnji && lv->viewport()->rect().contains(lv->visualItemRect(zadnji));
+                    o.prviRedVidljiv =
+                        lv->viewport()->rect().intersects(lv->visualItemRect(lv->topLevelItem(0)));
+                }
                 o.mjesto = dlg.windowHandle()->framePosition();
+                o.prekiniPriPrikazu = dlg.btnPrekini && dlg.btnPrekini->isEnabled();
+                if (dlg.lbUspjeh) {
+                    o.uspjehPriPrikazu = dlg.lbUspjeh->text();
+                    o.bojaUspjeha = dlg.lbUspjeh->palette().color(QPalette::WindowText);
+                }
+                if (dlg.meGreske && dlg.meGreske->isVisibleTo(&dlg)) {
+                    o.greskePriPrikazu = dlg.meGreske->toPlainText();
+                    o.greskeIspodListe =
+                        dlg.layout()->indexOf(dlg.meGreske) == dlg.layout()->indexOf(dlg.lvObrada) + 1;
+                    o.tabListaGreskeZatvori = sljedeciTabom(dlg, dlg.lvObrada) == dlg.meGreske &&
+                                              sljedeciTabom(dlg, dlg.meGreske) == dlg.btnZatvori;
+                }
+            }
+            if (vidljiv && !o.korisnikOdgovorio) {
+                if (korisnik == Korisnik::EnterNaPrekini && dlg.btnPrekini && dlg.btnPrekini->isEnabled()) {
+                    o.korisnikOdgovorio = true;
+                    QWidget* fokus = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(fokus, &enter);
+                } else if (korisnik == Korisnik::ZatvoriNakonOdgovora && dlg.btnZatvori &&
+                           dlg.btnZatvori->isEnabled()) {
+                    o.korisnikOdgovorio = true;
+                    dlg.btnZatvori->click();
+                }
             }
             if (limit.elapsed() > 20000 && dlg.isVisible())
                 dlg.reject(); // never hang the suite
@@ -351,23 +438,89 @@ TEST(KWFProgress, DialogGoesOnScreenOnlyWhenStillOpenAfterItsDelay) {
         EXPECT_TRUE(o.modalanPrijePrikaza);
         EXPECT_FALSE(o.naZaslonu);
         EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
-        const QStringList st = statusi(*dlg.lvObrada);
+        // Answered before anyone could see it: not one control was made for it.
+        EXPECT_FALSE(o.kontrolePrijePrikaza);
+        EXPECT_TRUE(dlg.findChildren<QWidget*>().isEmpty());
+        EXPECT_EQ(dlg.lvObrada, nullptr);
+        EXPECT_EQ(dlg.lbUspjeh, nullptr);
+        // Asked for afterwards, they show the run as it ended.
+        const QStringList st = statusi(*dlg.kontrole().lvObrada);
         ASSERT_FALSE(st.isEmpty());
         EXPECT_EQ(st.last(), QString::fromUtf8("Kraj transakcije"));
+        EXPECT_EQ(redovi(*dlg.lvObrada), redoviRacuna());
+        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+        EXPECT_EQ(dlg.lbUspjeh->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
+        EXPECT_EQ(dlg.edtJIR->text(), dlg.RacunOdgovor.JIR);
+        EXPECT_EQ(dlg.edtBrojRacuna->text(), "15-PJ1-1");
+        EXPECT_EQ(dlg.pbFiskal->value(), 9);
+        EXPECT_FALSE(dlg.btnPrekini->isVisibleTo(&dlg));
     }
     {
-        fake.setMode(Fake::Mode::Late, 2500);
+        // The delay leaves the worker a second to report every status before the send, on a
+        // loaded machine too; the answer comes well after the dialog is on screen.
+        fake.setMode(Fake::Mode::Late, 3200);
         TKWFProgressRacun dlg(&glavni);
-        const Opazanje o = pokreni(dlg, 300);
+        dlg.resize(620, 340); // a list shorter than the rows before the answer: it has to scroll
+        const Opazanje o = pokreni(dlg, 1000);
         EXPECT_TRUE(o.modalanPrijePrikaza);
         EXPECT_TRUE(o.naZaslonu);
         EXPECT_FALSE(o.odgovorPrijePrikaza);
+        // Made as it went on screen, the list shows every status reported while it waited off
+        // screen, in order, scrolled to the last; the later ones follow on the same list.
+        EXPECT_FALSE(o.kontrolePrijePrikaza);
+        EXPECT_EQ(o.redoviPriPrikazu, redoviRacuna().mid(0, kRedovaDoSlanja));
+        EXPECT_TRUE(o.zadnjiRedVidljiv);
+        EXPECT_FALSE(o.prviRedVidljiv);
+        ASSERT_NE(dlg.lvObrada, nullptr);
+        EXPECT_EQ(redovi(*dlg.lvObrada), redoviRacuna());
         EXPECT_EQ(o.mjesto, dlg.frameGeometry().topLeft());
         EXPECT_NE(o.mjesto, QPoint(0, 0)); // centred on its owner, not dropped in the corner
         EXPECT_TRUE(dlg.updatesEnabled());
         EXPECT_FALSE(dlg.testAttribute(Qt::WA_DontShowOnScreen));
         EXPECT_FALSE(dlg.RacunOdgovor.JIR.isEmpty());
-        EXPECT_EQ(dlg.lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+        EXPECT_EQ(dlg.kontrole().lbUspjeh->text(), QString::fromUtf8("Račun je FISKALIZIRAN"));
+    }
+    {
+        // The status time-out comes before the delay: the dialog offers "Prekini" while still
+        // off screen, appears with it offered, and Enter gives up as the button does.
+        fake.setMode(Fake::Mode::Late, 4000);
+        env.kwf->setTimeOutStatusa(600);
+        TKWFProgressRacun dlg(&glavni);
+        QElapsedTimer t;
+        t.start();
+        const Opazanje o = pokreni(dlg, 1500, Korisnik::EnterNaPrekini);
+        EXPECT_LT(t.elapsed(), 3900) << "given up before the answer";
+        EXPECT_TRUE(o.naZaslonu);
+        EXPECT_TRUE(o.kontrolePrijePrikaza);
+        EXPECT_TRUE(o.prekiniPriPrikazu);
+        EXPECT_EQ(o.redoviPriPrikazu, redoviRacuna().mid(0, kRedovaDoSlanja));
+        EXPECT_TRUE(o.korisnikOdgovorio);
+        EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
+        ASSERT_NE(dlg.lbOdbrojavanje, nullptr);
+        EXPECT_EQ(dlg.lbOdbrojavanje->text(),
+                  QString::fromUtf8("Nema odgovora. Možete čekati ili prekinuti."));
+        EXPECT_TRUE(dlg.lbUspjeh->text().isEmpty());
+    }
+    {
+        // An answer with errors, come before the delay, keeps the dialog open: it appears with the
+        // answer, in red, and the errors' box in its place under the list.
+        fake.setMode(Fake::Mode::ServiceError);
+        env.kwf->setTimeOutStatusa(20000);
+        TKWFProgressRacun dlg(&glavni);
+        const Opazanje o = pokreni(dlg, 300, Korisnik::ZatvoriNakonOdgovora);
+        EXPECT_TRUE(o.naZaslonu);
+        EXPECT_FALSE(o.kontrolePrijePrikaza);
+        EXPECT_TRUE(o.odgovorPrijePrikaza);
+        EXPECT_EQ(o.uspjehPriPrikazu, QString::fromUtf8("Račun NIJE FISKALIZIRAN!"));
+        EXPECT_EQ(o.bojaUspjeha, QColor(Qt::red));
+        EXPECT_TRUE(o.greskePriPrikazu.startsWith("s005 : ")) << o.greskePriPrikazu.toStdString();
+        EXPECT_TRUE(o.greskeIspodListe);
+        EXPECT_TRUE(o.tabListaGreskeZatvori);
+        EXPECT_FALSE(o.prekiniPriPrikazu);
+        ASSERT_FALSE(o.redoviPriPrikazu.isEmpty());
+        EXPECT_EQ(o.redoviPriPrikazu.last(), QString::fromUtf8("Kraj transakcije | Završeno"));
+        EXPECT_TRUE(o.korisnikOdgovorio);
+        EXPECT_TRUE(dlg.RacunOdgovor.JIR.isEmpty());
     }
     EXPECT_TRUE(env.kwf->CekajFiskalneProcese(15000));
 }
