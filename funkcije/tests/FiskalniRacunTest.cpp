@@ -579,9 +579,9 @@ TEST_F(FiskalniRacun, EmptyTimeOutSettingsGiveTheDialogItsDefaultWaits) {
             auto& dlg = dynamic_cast<fiskal::TKWFProgressRacun&>(d);
             zatvaranje = dlg.TimerZatvori->interval();
             status = dlg.TimerOmoguciPrekid->interval();
-            odbrojavanje = dlg.lbOdbrojavanje->text();
+            odbrojavanje = dlg.kontrole().lbOdbrojavanje->text();
             // The answer is in: the dialog's own close is not waited for.
-            testsupport::posluzujDok([&] { return !dlg.lbUspjeh->text().isEmpty(); }, 15000);
+            testsupport::posluzujDok([&] { return !dlg.kontrole().lbUspjeh->text().isEmpty(); }, 15000);
             d.accept();
         });
         EXPECT_TRUE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
