@@ -587,8 +587,9 @@ TEST_F(FiskalniRacun, EmptyTimeOutSettingsGiveTheDialogItsDefaultWaits) {
         EXPECT_TRUE(funkcije::FiskalizirajRacun(db(), *env.kwf, "POSBlagajna", id, true, false));
         EXPECT_EQ(zatvaranje, s.ocekivanoZatvaranje);
         EXPECT_EQ(status, s.ocekivaniStatus);
-        if (s.ocekivaniStatus > 0)
+        if (s.ocekivaniStatus > 0) {
             EXPECT_FALSE(odbrojavanje.startsWith("Nema odgovora")) << odbrojavanje.toStdString();
+        }
     }
 }
 
