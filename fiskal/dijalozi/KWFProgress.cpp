@@ -167,7 +167,7 @@ void TKWFProgressOsnova::napraviKontrole() {
         edOznakaPP = new QLineEdit(fOznakaPPTekst, podaci);
         edOIB->setReadOnly(true);
         edOznakaPP->setReadOnly(true);
-        if (fCrvenaPoljaPP) {
+        if (fTestniMod) {
             oboji(edOIB, Qt::red);
             oboji(edOznakaPP, Qt::red);
         }
@@ -179,8 +179,8 @@ void TKWFProgressOsnova::napraviKontrole() {
         edtJIR = new QLineEdit(fJIRTekst, podaci);
         for (QLineEdit* e : {edtBrojRacuna, edtZKI, edtJIR})
             e->setReadOnly(true);
-        lbZKI = new QLabel(fTestniNatpisi ? QStringLiteral("TESTNI ZKI") : QStringLiteral("ZKI"), podaci);
-        lbJIR = new QLabel(fTestniNatpisi ? QStringLiteral("TESTNI JIR") : QStringLiteral("JIR"), podaci);
+        lbZKI = new QLabel(fTestniMod ? QStringLiteral("TESTNI ZKI") : QStringLiteral("ZKI"), podaci);
+        lbJIR = new QLabel(fTestniMod ? QStringLiteral("TESTNI JIR") : QStringLiteral("JIR"), podaci);
         forma->addRow(fVrsta == Vrsta::PrateciDokument ? QStringLiteral("Broj pratećeg dokumenta:")
                                                        : QStringLiteral("Broj računa:"),
                       edtBrojRacuna);
@@ -230,7 +230,7 @@ void TKWFProgressOsnova::napraviKontrole() {
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
     lbUspjeh->setFont(f);
-    if (fOdgovorPrikazan) {
+    if (fOdgovorStigao) {
         oboji(lbUspjeh, fUspjeh ? QColor(Qt::darkGreen) : QColor(Qt::red));
         lbUspjeh->setText(fUspjeh ? fUspjehTekst : fNeuspjehTekst);
     }
@@ -264,7 +264,7 @@ void TKWFProgressOsnova::napraviKontrole() {
          {static_cast<QWidget*>(podaci), static_cast<QWidget*>(pbFiskal), static_cast<QWidget*>(lvObrada),
           static_cast<QWidget*>(lbUspjeh), static_cast<QWidget*>(lbOdbrojavanje),
           static_cast<QWidget*>(btnPrekini), static_cast<QWidget*>(btnZatvori)})
-        w->setVisible(w != btnPrekini || !fPrekiniSkriven);
+        w->setVisible(w != btnPrekini || !fOdgovorStigao);
     if (fOkvirGresaka) {
         napraviOkvirGresaka();
         napisiGreske();
@@ -332,7 +332,7 @@ void TKWFProgressOsnova::postaviPodatkePP(const QString& oib, const QString& ozn
     postaviTekst(edOIB, fOIBTekst, oib);
     postaviTekst(edOznakaPP, fOznakaPPTekst, oznaka);
     if (testniMod) {
-        fCrvenaPoljaPP = true;
+        fTestniMod = true;
         if (edOIB) {
             oboji(edOIB, Qt::red);
             oboji(edOznakaPP, Qt::red);
@@ -418,7 +418,7 @@ void TKWFProgressOsnova::FormShow() {
         setPalette(p);
         setAutoFillBackground(true);
         if (fVrsta != Vrsta::PoslovniProstor) {
-            fTestniNatpisi = true;
+            fTestniMod = true;
             if (lbZKI) {
                 lbZKI->setText(QStringLiteral("TESTNI ZKI"));
                 lbJIR->setText(QStringLiteral("TESTNI JIR"));
@@ -534,7 +534,6 @@ void TKWFProgressOsnova::prikaziPrimljeniOdgovor() {
     const bool uspjesno = o.uspjesno;
     fOdgovorStigao = true;
     ispisiStatuse();
-    fPrekiniSkriven = true;
     if (btnPrekini)
         btnPrekini->hide();
     TimerOmoguciPrekid->stop();
@@ -548,7 +547,6 @@ void TKWFProgressOsnova::prikaziPrimljeniOdgovor() {
         postaviTekst(edtJIR, fJIRTekst, o.jir);
     }
     fUspjeh = uspjesno;
-    fOdgovorPrikazan = true;
     if (lbUspjeh) {
         oboji(lbUspjeh, uspjesno ? QColor(Qt::darkGreen) : QColor(Qt::red));
         lbUspjeh->setText(uspjesno ? fUspjehTekst : fNeuspjehTekst);

@@ -156,17 +156,17 @@ private:
     // What the controls show, kept whether they are made or not.
     QString fBrojTekst, fZKITekst, fJIRTekst, fVrijemeObradeTekst, fOIBTekst, fOznakaPPTekst;
     QString fOdbrojavanjeTekst;
-    bool fOdgovorPrikazan = false; // the success label holds the answer, in its colour
-    bool fOkvirGresaka = false;    // the errors' box stands
+    bool fOkvirGresaka = false; // the errors' box stands
     QStringList fGreske;
-    bool fPrekiniOmogucen = false, fPrekiniSkriven = false, fZatvoriOmogucen = false;
-    bool fTestniNatpisi = false; // "TESTNI ZKI", "TESTNI JIR"
-    bool fCrvenaPoljaPP = false; // the premises' fields in test mode
+    bool fPrekiniOmogucen = false, fZatvoriOmogucen = false;
+    // The run is in test mode: "TESTNI ZKI" and "TESTNI JIR", or the premises' fields in red.
+    bool fTestniMod = false;
 
     Vrsta fVrsta;
     bool fPokrenut = false;
     bool fCrvenaTraka = false;
     bool fUspjeh = false;
+    // The answer is shown: the success label holds it in its colour, "Prekini" is hidden.
     bool fOdgovorStigao = false;
     // The worker's end-of-transaction status has arrived; the self-closing waits for it.
     bool fKrajTransakcije = false;
