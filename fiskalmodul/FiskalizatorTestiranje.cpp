@@ -255,8 +255,7 @@ QString TestiranjeFiskalizatora::PostavkeFiskalizatora() const {
            "\r\nCert. file: " + dat + "\r\n\r\nSOAP URL: " + s.URL +
            "\r\nSOAP Port: " + QString::number(s.Port) + "\r\nSOAP Action: " + s.Action +
            "\r\n\r\nCertifik. dir: " + kwf_.Putanje().certifikati_dir +
-           "\r\nZahtjevi dir:  " + kwf_.Putanje().zahtjev_xml_dir +
-           "\r\nOdgovori dir:  " + kwf_.Putanje().odgovor_xml_dir;
+           "\r\nZahtjevi dir:  " + kwf_.MapaZahtjeva() + "\r\nOdgovori dir:  " + kwf_.MapaOdgovora();
 }
 
 // ---- the dialog ----

@@ -176,6 +176,32 @@ TEST_F(Samotest, TheDialogListsEveryCheckAndNamesTheMode) {
         seam.lastText().startsWith("Mod rada: PRODUKCIJSKI MOD\r\n\r\nCert. OIB: " + pki().clientOib));
 }
 
+// The settings the mode's label shows name the folders the signed requests and the answers are
+// kept in: a unit's own, or the program's "zahtjevi" and "odgovori" where the unit names none.
+TEST_F(Samotest, TheSettingsNameTheFoldersTheFilesAreKeptIn) {
+    fiskal::TKWPutanje putanje = env.kwf->Putanje();
+    const QString program = putanje.program_dir;
+    const struct {
+        const char* opis;
+        QString zahtjevi, odgovori;     // the unit's folders
+        QString ocekivaniZ, ocekivaniO; // named by the settings
+    } slucajevi[] = {
+        {"none set", "", "", program + "zahtjevi/", program + "odgovori/"},
+        {"the unit's own", "/srv/pj1/zah", "/srv/pj1/odg", "/srv/pj1/zah/", "/srv/pj1/odg/"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        putanje.zahtjev_xml_dir = c.zahtjevi;
+        putanje.odgovor_xml_dir = c.odgovori;
+        env.kwf->setPutanje(putanje);
+        fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
+        d.labModRadaClick();
+        EXPECT_TRUE(seam.lastText().endsWith("\r\nZahtjevi dir:  " + c.ocekivaniZ +
+                                             "\r\nOdgovori dir:  " + c.ocekivaniO))
+            << seam.lastText().toStdString();
+    }
+}
+
 TEST_F(Samotest, WithoutProductionSettingsTheDialogNamesNoProductionMode) {
     conn.Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
     fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
