@@ -279,6 +279,7 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "ROUND(ISNULL(SUM(CASE WHEN Primitak THEN Iznos / (1 + Stopa / 100) END), 0), 2) AS "
                 "UplatniceOsnovica, ROUND(ISNULL(SUM(CASE WHEN Izdatak THEN Iznos END), 0), 2) AS "
                 "IsplatniceIznos, ISNULL(SUM(CASE WHEN Primitak AND Stopa = 0 THEN Iznos END), 0) AS Iznos0, "
+                "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 5 THEN Iznos END), 0) AS Iznos5, "
                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 10 THEN Iznos END), 0) AS Iznos10, "
                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 13 THEN Iznos END), 0) AS Iznos13, "
                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 22 THEN Iznos END), 0) AS Iznos22, "
@@ -291,20 +292,25 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "MjestoTroskaID, Opis, Dugovni, Potrazni) SELECT ID, CAST(:zag AS uuid), RedniBroj, KontoID, "
                 "PoslovniPartnerID, MjestoTroskaID, :opis, IsplatniceIznos, UplatniceOsnovica FROM g "
                 "RETURNING ID), "
-                "b AS (SELECT g.*, ROUND(Iznos10 / 1.1, 2) AS O10, ROUND(Iznos13 / 1.13, 2) AS O13, "
+                "b AS (SELECT g.*, ROUND(Iznos5 / 1.05, 2) AS O5, ROUND(Iznos10 / 1.1, 2) AS O10, "
+                "ROUND(Iznos13 / 1.13, 2) AS O13, "
                 "ROUND(CASE WHEN :nd = 1 THEN Iznos%2 / (1 + %2 / 100.0) ELSE Iznos%2 / (1 + %2 / 100.0) + "
                 "Iznos0 END, 2) AS OS FROM g JOIN %3 k ON k.ID = g.KontoID JOIN OpisiKonta ok ON "
-                "ok.ID = k.OpisKontaID WHERE ok.Naziv = 'BLA' AND (Iznos0 <> 0 OR Iznos10 <> 0 OR Iznos13 <> "
+                "ok.ID = k.OpisKontaID WHERE ok.Naziv = 'BLA' AND (Iznos0 <> 0 OR Iznos5 <> 0 OR Iznos10 <> "
+                "0 OR Iznos13 <> "
                 "0 "
                 "OR Iznos22 <> 0 OR Iznos25 <> 0 OR Iznos23 <> 0)) "
                 "INSERT INTO %4 (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
                 "NePodlijezeOporezivanju, OslobodjenoIzvoz, OslobodjenoTuzemstvo, OslobodjenoOstalo, "
-                "VrijednostIsporuke0, Osnovica10, Porez10, Osnovica13, Porez13, Osnovica%2, Porez%2, "
+                "VrijednostIsporuke0, Osnovica5, Porez5, Osnovica10, Porez10, Osnovica13, Porez13, "
+                "Osnovica%2, Porez%2, "
                 "UkupanIznos) "
                 "SELECT gen_random_uuid(), b.ID, CAST(:knjiga AS uuid), :datum, :valuta, 0, 0, 0, 0, "
-                "ROUND(CASE WHEN :nd = 1 THEN Iznos0 ELSE 0 END, 2), O10, ROUND(O10 * 0.1, 2), O13, "
+                "ROUND(CASE WHEN :nd = 1 THEN Iznos0 ELSE 0 END, 2), O5, ROUND(O5 * 0.05, 2), O10, ROUND(O10 "
+                "* 0.1, 2), O13, "
                 "ROUND(O13 * 0.13, 2), OS, ROUND(OS * %2 / 100.0, 2), ROUND(CASE WHEN :nd = 1 THEN Iznos0 + "
-                "Iznos10 + Iznos13 + Iznos%2 ELSE Iznos0 * (1 + %2 / 100.0) + Iznos10 + Iznos13 + Iznos%2 "
+                "Iznos5 + Iznos10 + Iznos13 + Iznos%2 ELSE Iznos0 * (1 + %2 / 100.0) + Iznos5 + Iznos10 + "
+                "Iznos13 + Iznos%2 "
                 "END, "
                 "2) FROM b WHERE EXISTS (SELECT 1 FROM s WHERE s.ID = b.ID)")
                 .arg(stavke, S, QString::fromLatin1(o.kontniPlan), QString::fromLatin1(o.ira)),
@@ -315,7 +321,8 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
              {QStringLiteral("datum"), QDateTime(naDatum, QTime(0, 0))},
              {QStringLiteral("valuta"), QDateTime(naDatum.addDays(15), QTime(0, 0))}});
         // Then the VAT per rate, on the credit side: 10 and 13 on the first VAT account, 22 and 25
-        // on the second, 23 on the third; other rates have no VAT item.
+        // on the second, 5 and 23 on the third (as the sales posting books the 5 % VAT); other
+        // rates have no VAT item.
         framework::Izvrsi(
             conn,
             QStringLiteral(
@@ -327,7 +334,7 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 "uuid) ELSE CAST(:k23 AS uuid) END, :opis, 0, PDV FROM (SELECT Stopa, ROUND(ISNULL(SUM(CASE "
                 "WHEN Primitak AND Stopa <> 0 THEN Iznos * (1 - 1 / (1 + Stopa / 100)) END), 0), 2) AS PDV "
                 "FROM "
-                "blagajna_knjizenje_stavke GROUP BY Stopa) p WHERE Stopa IN (10, 13, 22, 25, 23)")
+                "blagajna_knjizenje_stavke GROUP BY Stopa) p WHERE Stopa IN (5, 10, 13, 22, 25, 23)")
                 .arg(stavke),
             {{QStringLiteral("zag"), zaglavlje},
              {QStringLiteral("k10"), pravila.KontoPDV10ID},

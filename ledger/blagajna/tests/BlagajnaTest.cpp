@@ -122,6 +122,13 @@ protected:
         pdv0 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T0', 'Test 0')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv0) + ", '2013-01-01', 0)");
+        pdv5 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T5', 'Test 5')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv5) + ", '2013-01-01', 5)");
+        usluga5 =
+            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
+                 "('Prodaja knjiga', " +
+                 lit(pdv5) + ", 105, " + lit(fin.prihod) + ")");
         usluga25 =
             novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
                  "('Najam dvorane', " +
@@ -247,8 +254,8 @@ protected:
     };
     static inline KorisnikBlagajne* korisnik = nullptr;
     static inline Knjiga fin, nep;
-    static inline QString knjiga, pdv25, pdv0, usluga25, usluga0, uslugaTrosak, uplatnica, isplatnica, glavna,
-        druga;
+    static inline QString knjiga, pdv25, pdv5, pdv0, usluga25, usluga5, usluga0, uslugaTrosak, uplatnica,
+        isplatnica, glavna, druga;
     QString ro;
     QTemporaryDir program;
     testsupport::ScriptedDialogs seam;
@@ -444,6 +451,37 @@ TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks
                     "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                     lit(ro)),
               "0");
+}
+
+TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
+    ro = subjekt("Test blagajna 5 posto", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 9, 3), {{usluga5, 1}});
+    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+    d.RunCreate();
+    d.show();
+    d.dtpOdDatuma->SetDate(dan(2026, 9, 1));
+    d.dtpDoDatuma->SetDate(dan(2026, 9, 30));
+    d.dtpNaDatum->SetDate(dan(2026, 9, 30));
+    d.btnPotvrdi->click();
+    const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+    ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
+    // Hand-worked: 105,00 at 5 % is 100,00 of base and 5,00 of VAT; the VAT goes to the third
+    // VAT account and the voucher balances.
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY s.RedniBroj) "
+            "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+            lit(z)),
+        "1020 105.0000 0.0000, 7500 0.0000 100.0000, 2402 0.0000 5.0000");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', Dugovni, Potrazni) FROM FinancijskoZaglavlja WHERE ID = " + lit(z)),
+        "105.0000|105.0000");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', i.Osnovica5, i.Porez5, i.Osnovica25, i.Porez25, i.UkupanIznos) FROM "
+              "FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
+              lit(z)),
+        "100.0000|5.0000|0.0000|0.0000|105.0000");
 }
 
 TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
