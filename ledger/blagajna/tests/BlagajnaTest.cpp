@@ -484,6 +484,32 @@ TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
         "100.0000|5.0000|0.0000|0.0000|105.0000");
 }
 
+TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
+    ro = subjekt("Test blagajna zaokruženje", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 10, 5), {{usluga25, 1, "2.03"}, {uslugaTrosak, 1, "1.03"}});
+    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+    d.RunCreate();
+    d.show();
+    d.dtpOdDatuma->SetDate(dan(2026, 10, 1));
+    d.dtpDoDatuma->SetDate(dan(2026, 10, 31));
+    d.dtpNaDatum->SetDate(dan(2026, 10, 31));
+    d.btnPotvrdi->click();
+    const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+    ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
+    // Hand-worked: cash 3,06; nets 2,03 / 1,25 = 1,624 -> 1,62 and 1,03 / 1,25 = 0,824 -> 0,82;
+    // VAT 3,06 x 0,2 = 0,612 -> 0,61. The credits add up to 3,05: the cent left over goes to the
+    // largest account item, the cash and the VAT stay as they are.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY k.Konto) "
+              "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+              lit(z)),
+        "1020 3.0600 0.0000, 2401 0.0000 0.6100, 4100 0.0000 0.8200, 7500 0.0000 1.6300");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', Dugovni, Potrazni) FROM FinancijskoZaglavlja WHERE ID = " + lit(z)),
+        "3.0600|3.0600");
+}
+
 TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
     ro = subjekt("Test udruga", "Neprofitna organizacija");
     auto f = otvoriKnjizenje("Glavna");
