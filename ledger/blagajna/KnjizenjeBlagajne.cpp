@@ -274,7 +274,9 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
         // gross amount, receipts credit the net amount), each with its output-VAT book row when
         // its account is a cash account ("BLA") and it has receipts at a known rate. The nets are
         // rounded per item and the VAT per rate: the cents by which they miss the cash go to the
-        // largest receipts' item, so the voucher balances.
+        // largest receipts' item, so the voucher balances. Only what rounding leaves moves: the
+        // difference is taken against the VAT of every rate of these receipts, so VAT that has no
+        // item of its own is never turned into revenue.
         const int standard = naDatum < QDate(2012, 3, 1) ? 23 : 25;
         const QString S = QString::number(standard);
         framework::Izvrsi(
@@ -297,10 +299,10 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                  "PoslovniPartnerID, "
                  "MjestoTroskaID), "
                  "r AS (SELECT CAST(:saldo AS numeric) - (SELECT ISNULL(SUM(UplatniceOsnovica - "
-                 "IsplatniceIznos), 0) FROM g0) - (SELECT ISNULL(SUM(PDV), 0) FROM ") +
-             pdvPoStopama +
-             QStringLiteral(
-                 ") AS Razlika, (SELECT ID FROM g0 WHERE UplatniceOsnovica <> 0 ORDER BY UplatniceOsnovica "
+                 "IsplatniceIznos), 0) FROM g0) - (SELECT ISNULL(SUM(PDV), 0) FROM (SELECT "
+                 "ROUND(SUM(Iznos * (1 - 1 / (1 + Stopa / 100))), 2) AS PDV FROM blagajna_knjizenje_stavke "
+                 "WHERE UslugaID IS NOT NULL AND Primitak AND Stopa <> 0 GROUP BY Stopa) v) AS Razlika, "
+                 "(SELECT ID FROM g0 WHERE UplatniceOsnovica <> 0 ORDER BY UplatniceOsnovica "
                  "DESC, RedniBroj LIMIT 1) AS NajvecaID), "
                  "g AS (SELECT g0.*, UplatniceOsnovica + CASE WHEN g0.ID = r.NajvecaID THEN r.Razlika ELSE 0 "
                  "END AS Potrazni FROM g0, r), "
