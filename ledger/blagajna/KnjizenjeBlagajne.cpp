@@ -252,6 +252,11 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                            {QStringLiteral("datum"), QDateTime(naDatum, QTime(0, 0))},
                            {QStringLiteral("dok"), pravila.DokumentID},
                            {QStringLiteral("ro"), RadnaOrganizacijaID}});
+        // The VAT of the receipts per rate, rounded per rate; the rates that have a VAT item.
+        const QString pdvPoStopama = QStringLiteral(
+            "(SELECT Stopa, ROUND(ISNULL(SUM(CASE WHEN Primitak AND Stopa <> 0 THEN Iznos * (1 - 1 / (1 + "
+            "Stopa / 100)) END), 0), 2) AS PDV FROM blagajna_knjizenje_stavke GROUP BY Stopa) p "
+            "WHERE Stopa IN (5, 10, 13, 22, 25, 23)");
         // 1: the cash account, receipts on the debit and payments on the credit side. The open
         // amounts of every item follow the ledger's rule for its account's kind (the database's).
         framework::Izvrsi(
@@ -267,67 +272,84 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
              {QStringLiteral("p"), QVariant::fromValue(isplatnice)}});
         // 2 ...: the services' accounts per account, partner and cost centre (payments debit the
         // gross amount, receipts credit the net amount), each with its output-VAT book row when
-        // its account is a cash account ("BLA") and it has receipts at a known rate.
+        // its account is a cash account ("BLA") and it has receipts at a known rate. The nets are
+        // rounded per item and the VAT per rate: the cents by which they miss the cash go to the
+        // largest receipts' item, so the voucher balances. Only what rounding leaves moves: the
+        // difference is taken against the VAT of every rate of these receipts, so VAT that has no
+        // item of its own is never turned into revenue.
         const int standard = naDatum < QDate(2012, 3, 1) ? 23 : 25;
         const QString S = QString::number(standard);
         framework::Izvrsi(
             conn,
-            QStringLiteral(
-                "WITH g AS (SELECT gen_random_uuid() AS ID, 1 + row_number() OVER (ORDER BY KontoID, "
-                "PoslovniPartnerID, MjestoTroskaID) AS RedniBroj, KontoID, PoslovniPartnerID, "
-                "MjestoTroskaID, "
-                "ROUND(ISNULL(SUM(CASE WHEN Primitak THEN Iznos / (1 + Stopa / 100) END), 0), 2) AS "
-                "UplatniceOsnovica, ROUND(ISNULL(SUM(CASE WHEN Izdatak THEN Iznos END), 0), 2) AS "
-                "IsplatniceIznos, ISNULL(SUM(CASE WHEN Primitak AND Stopa = 0 THEN Iznos END), 0) AS Iznos0, "
-                "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 10 THEN Iznos END), 0) AS Iznos10, "
-                "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 13 THEN Iznos END), 0) AS Iznos13, "
-                "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 22 THEN Iznos END), 0) AS Iznos22, "
-                "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 25 THEN Iznos END), 0) AS Iznos25, "
-                "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 23 THEN Iznos END), 0) AS Iznos23 "
-                "FROM blagajna_knjizenje_stavke WHERE UslugaID IS NOT NULL GROUP BY KontoID, "
-                "PoslovniPartnerID, "
-                "MjestoTroskaID), "
-                "s AS (INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                "MjestoTroskaID, Opis, Dugovni, Potrazni) SELECT ID, CAST(:zag AS uuid), RedniBroj, KontoID, "
-                "PoslovniPartnerID, MjestoTroskaID, :opis, IsplatniceIznos, UplatniceOsnovica FROM g "
-                "RETURNING ID), "
-                "b AS (SELECT g.*, ROUND(Iznos10 / 1.1, 2) AS O10, ROUND(Iznos13 / 1.13, 2) AS O13, "
-                "ROUND(CASE WHEN :nd = 1 THEN Iznos%2 / (1 + %2 / 100.0) ELSE Iznos%2 / (1 + %2 / 100.0) + "
-                "Iznos0 END, 2) AS OS FROM g JOIN %3 k ON k.ID = g.KontoID JOIN OpisiKonta ok ON "
-                "ok.ID = k.OpisKontaID WHERE ok.Naziv = 'BLA' AND (Iznos0 <> 0 OR Iznos10 <> 0 OR Iznos13 <> "
-                "0 "
-                "OR Iznos22 <> 0 OR Iznos25 <> 0 OR Iznos23 <> 0)) "
-                "INSERT INTO %4 (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
-                "NePodlijezeOporezivanju, OslobodjenoIzvoz, OslobodjenoTuzemstvo, OslobodjenoOstalo, "
-                "VrijednostIsporuke0, Osnovica10, Porez10, Osnovica13, Porez13, Osnovica%2, Porez%2, "
-                "UkupanIznos) "
-                "SELECT gen_random_uuid(), b.ID, CAST(:knjiga AS uuid), :datum, :valuta, 0, 0, 0, 0, "
-                "ROUND(CASE WHEN :nd = 1 THEN Iznos0 ELSE 0 END, 2), O10, ROUND(O10 * 0.1, 2), O13, "
-                "ROUND(O13 * 0.13, 2), OS, ROUND(OS * %2 / 100.0, 2), ROUND(CASE WHEN :nd = 1 THEN Iznos0 + "
-                "Iznos10 + Iznos13 + Iznos%2 ELSE Iznos0 * (1 + %2 / 100.0) + Iznos10 + Iznos13 + Iznos%2 "
-                "END, "
-                "2) FROM b WHERE EXISTS (SELECT 1 FROM s WHERE s.ID = b.ID)")
+            (QStringLiteral(
+                 "WITH g0 AS (SELECT gen_random_uuid() AS ID, 1 + row_number() OVER (ORDER BY KontoID, "
+                 "PoslovniPartnerID, MjestoTroskaID) AS RedniBroj, KontoID, PoslovniPartnerID, "
+                 "MjestoTroskaID, "
+                 "ROUND(ISNULL(SUM(CASE WHEN Primitak THEN Iznos / (1 + Stopa / 100) END), 0), 2) AS "
+                 "UplatniceOsnovica, ROUND(ISNULL(SUM(CASE WHEN Izdatak THEN Iznos END), 0), 2) AS "
+                 "IsplatniceIznos, ISNULL(SUM(CASE WHEN Primitak AND Stopa = 0 THEN Iznos END), 0) AS "
+                 "Iznos0, "
+                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 5 THEN Iznos END), 0) AS Iznos5, "
+                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 10 THEN Iznos END), 0) AS Iznos10, "
+                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 13 THEN Iznos END), 0) AS Iznos13, "
+                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 22 THEN Iznos END), 0) AS Iznos22, "
+                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 25 THEN Iznos END), 0) AS Iznos25, "
+                 "ISNULL(SUM(CASE WHEN Primitak AND Stopa = 23 THEN Iznos END), 0) AS Iznos23 "
+                 "FROM blagajna_knjizenje_stavke WHERE UslugaID IS NOT NULL GROUP BY KontoID, "
+                 "PoslovniPartnerID, "
+                 "MjestoTroskaID), "
+                 "r AS (SELECT CAST(:saldo AS numeric) - (SELECT ISNULL(SUM(UplatniceOsnovica - "
+                 "IsplatniceIznos), 0) FROM g0) - (SELECT ISNULL(SUM(PDV), 0) FROM (SELECT "
+                 "ROUND(SUM(Iznos * (1 - 1 / (1 + Stopa / 100))), 2) AS PDV FROM blagajna_knjizenje_stavke "
+                 "WHERE UslugaID IS NOT NULL AND Primitak AND Stopa <> 0 GROUP BY Stopa) v) AS Razlika, "
+                 "(SELECT ID FROM g0 WHERE UplatniceOsnovica <> 0 ORDER BY UplatniceOsnovica "
+                 "DESC, RedniBroj LIMIT 1) AS NajvecaID), "
+                 "g AS (SELECT g0.*, UplatniceOsnovica + CASE WHEN g0.ID = r.NajvecaID THEN r.Razlika ELSE 0 "
+                 "END AS Potrazni FROM g0, r), "
+                 "s AS (INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                 "MjestoTroskaID, Opis, Dugovni, Potrazni) SELECT ID, CAST(:zag AS uuid), RedniBroj, "
+                 "KontoID, PoslovniPartnerID, MjestoTroskaID, :opis, IsplatniceIznos, Potrazni FROM g "
+                 "RETURNING ID), "
+                 "b AS (SELECT g.*, ROUND(Iznos5 / 1.05, 2) AS O5, ROUND(Iznos10 / 1.1, 2) AS O10, "
+                 "ROUND(Iznos13 / 1.13, 2) AS O13, "
+                 "ROUND(CASE WHEN :nd = 1 THEN Iznos%2 / (1 + %2 / 100.0) ELSE Iznos%2 / (1 + %2 / 100.0) + "
+                 "Iznos0 END, 2) AS OS FROM g JOIN %3 k ON k.ID = g.KontoID JOIN OpisiKonta ok ON "
+                 "ok.ID = k.OpisKontaID WHERE ok.Naziv = 'BLA' AND (Iznos0 <> 0 OR Iznos5 <> 0 OR "
+                 "Iznos10 <> 0 OR Iznos13 <> 0 OR Iznos22 <> 0 OR Iznos25 <> 0 OR Iznos23 <> 0)) "
+                 "INSERT INTO %4 (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
+                 "NePodlijezeOporezivanju, OslobodjenoIzvoz, OslobodjenoTuzemstvo, OslobodjenoOstalo, "
+                 "VrijednostIsporuke0, Osnovica5, Porez5, Osnovica10, Porez10, Osnovica13, Porez13, "
+                 "Osnovica%2, Porez%2, "
+                 "UkupanIznos) "
+                 "SELECT gen_random_uuid(), b.ID, CAST(:knjiga AS uuid), :datum, :valuta, 0, 0, 0, 0, "
+                 "ROUND(CASE WHEN :nd = 1 THEN Iznos0 ELSE 0 END, 2), O5, ROUND(O5 * 0.05, 2), "
+                 "O10, ROUND(O10 * 0.1, 2), O13, ROUND(O13 * 0.13, 2), OS, ROUND(OS * %2 / 100.0, 2), "
+                 "ROUND(CASE WHEN :nd = 1 THEN Iznos0 + "
+                 "Iznos5 + Iznos10 + Iznos13 + Iznos%2 ELSE Iznos0 * (1 + %2 / 100.0) + Iznos5 + Iznos10 + "
+                 "Iznos13 + Iznos%2 "
+                 "END, "
+                 "2) FROM b WHERE EXISTS (SELECT 1 FROM s WHERE s.ID = b.ID)"))
                 .arg(stavke, S, QString::fromLatin1(o.kontniPlan), QString::fromLatin1(o.ira)),
             {{QStringLiteral("zag"), zaglavlje},
              {QStringLiteral("opis"), pravila.Opis},
+             {QStringLiteral("saldo"), QVariant::fromValue(uplatnice - isplatnice)},
              {QStringLiteral("nd"), pravila.NeDodavatiPDVKodPrihoda ? 1 : 0},
              {QStringLiteral("knjiga"), pravila.KnjigaID},
              {QStringLiteral("datum"), QDateTime(naDatum, QTime(0, 0))},
              {QStringLiteral("valuta"), QDateTime(naDatum.addDays(15), QTime(0, 0))}});
         // Then the VAT per rate, on the credit side: 10 and 13 on the first VAT account, 22 and 25
-        // on the second, 23 on the third; other rates have no VAT item.
+        // on the second, 5 and 23 on the third (as the sales posting books the 5 % VAT); other
+        // rates have no VAT item.
         framework::Izvrsi(
             conn,
-            QStringLiteral(
-                "INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) SELECT "
-                "gen_random_uuid(), CAST(:zag AS uuid), (SELECT MAX(RedniBroj) "
-                "FROM %1 WHERE ZaglavljeID = CAST(:zag AS uuid)) + row_number() OVER (ORDER BY Stopa), "
-                "CASE WHEN Stopa IN (10, 13) THEN CAST(:k10 AS uuid) WHEN Stopa IN (22, 25) THEN CAST(:k22 "
-                "AS "
-                "uuid) ELSE CAST(:k23 AS uuid) END, :opis, 0, PDV FROM (SELECT Stopa, ROUND(ISNULL(SUM(CASE "
-                "WHEN Primitak AND Stopa <> 0 THEN Iznos * (1 - 1 / (1 + Stopa / 100)) END), 0), 2) AS PDV "
-                "FROM "
-                "blagajna_knjizenje_stavke GROUP BY Stopa) p WHERE Stopa IN (10, 13, 22, 25, 23)")
+            (QStringLiteral(
+                 "INSERT INTO %1 (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) SELECT "
+                 "gen_random_uuid(), CAST(:zag AS uuid), (SELECT MAX(RedniBroj) "
+                 "FROM %1 WHERE ZaglavljeID = CAST(:zag AS uuid)) + row_number() OVER (ORDER BY Stopa), "
+                 "CASE WHEN Stopa IN (10, 13) THEN CAST(:k10 AS uuid) WHEN Stopa IN (22, 25) THEN CAST(:k22 "
+                 "AS "
+                 "uuid) ELSE CAST(:k23 AS uuid) END, :opis, 0, PDV FROM ") +
+             pdvPoStopama)
                 .arg(stavke),
             {{QStringLiteral("zag"), zaglavlje},
              {QStringLiteral("k10"), pravila.KontoPDV10ID},

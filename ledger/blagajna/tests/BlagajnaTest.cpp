@@ -122,6 +122,21 @@ protected:
         pdv0 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T0', 'Test 0')");
         db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
                      lit(pdv0) + ", '2013-01-01', 0)");
+        pdv5 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T5', 'Test 5')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv5) + ", '2013-01-01', 5)");
+        usluga5 =
+            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
+                 "('Prodaja knjiga', " +
+                 lit(pdv5) + ", 105, " + lit(fin.prihod) + ")");
+        // A rate the posting rules have no VAT account for.
+        pdv8 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T8', 'Test 8')");
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(pdv8) + ", '2013-01-01', 8)");
+        usluga8 =
+            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
+                 "('Ulaznica', " +
+                 lit(pdv8) + ", 108, " + lit(fin.prihod) + ")");
         usluga25 =
             novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
                  "('Najam dvorane', " +
@@ -247,8 +262,8 @@ protected:
     };
     static inline KorisnikBlagajne* korisnik = nullptr;
     static inline Knjiga fin, nep;
-    static inline QString knjiga, pdv25, pdv0, usluga25, usluga0, uslugaTrosak, uplatnica, isplatnica, glavna,
-        druga;
+    static inline QString knjiga, pdv25, pdv5, pdv8, pdv0, usluga25, usluga5, usluga8, usluga0, uslugaTrosak,
+        uplatnica, isplatnica, glavna, druga;
     QString ro;
     QTemporaryDir program;
     testsupport::ScriptedDialogs seam;
@@ -444,6 +459,86 @@ TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks
                     "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                     lit(ro)),
               "0");
+}
+
+TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
+    ro = subjekt("Test blagajna 5 posto", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 9, 3), {{usluga5, 1}});
+    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+    d.RunCreate();
+    d.show();
+    d.dtpOdDatuma->SetDate(dan(2026, 9, 1));
+    d.dtpDoDatuma->SetDate(dan(2026, 9, 30));
+    d.dtpNaDatum->SetDate(dan(2026, 9, 30));
+    d.btnPotvrdi->click();
+    const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+    ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
+    // Hand-worked: 105,00 at 5 % is 100,00 of base and 5,00 of VAT; the VAT goes to the third
+    // VAT account and the voucher balances.
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY s.RedniBroj) "
+            "FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+            lit(z)),
+        "1020 105.0000 0.0000, 7500 0.0000 100.0000, 2402 0.0000 5.0000");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', Dugovni, Potrazni) FROM FinancijskoZaglavlja WHERE ID = " + lit(z)),
+        "105.0000|105.0000");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('|', i.Osnovica5, i.Porez5, i.Osnovica25, i.Porez25, i.UkupanIznos) FROM "
+              "FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID WHERE s.ZaglavljeID = " +
+              lit(z)),
+        "100.0000|5.0000|0.0000|0.0000|105.0000");
+}
+
+TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
+    // Hand-worked. Receipts 2,03 on 7500 and 1,03 on 4100, both at 25 %: cash 3,06; nets
+    // 2,03 / 1,25 = 1,624 -> 1,62 and 1,03 / 1,25 = 0,824 -> 0,82; VAT 3,06 x 0,2 = 0,612 -> 0,61.
+    // The credits add up to 3,05: the cent left over goes to the largest account item, the cash
+    // and the VAT stay as they are.
+    // With 108,00 at 8 % on 7500 as well (a rate without a VAT account): cash 111,06; 7500 nets
+    // 1,624 + 100 = 101,624 -> 101,62; the 8,00 of VAT has no item, so only the cent moves
+    // (111,06 - 101,62 - 0,82 - 0,61 - 8,00 = 0,01) and the voucher stays 8,00 short, as before,
+    // instead of crediting that VAT to the revenue.
+    const struct {
+        const char* naziv;
+        bool osamPosto;
+        const char* stavke;
+        const char* strane;
+    } slucajevi[] = {
+        {"Test blagajna zaokruženje", false,
+         "1020 3.0600 0.0000, 2401 0.0000 0.6100, 4100 0.0000 0.8200, 7500 0.0000 1.6300", "3.0600|3.0600"},
+        {"Test blagajna zaokruženje 8 posto", true,
+         "1020 111.0600 0.0000, 2401 0.0000 0.6100, 4100 0.0000 0.8200, 7500 0.0000 101.6300",
+         "111.0600|103.0600"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        ro = subjekt(c.naziv, "Poduzeće");
+        auto f = otvoriKnjizenje("Glavna");
+        std::vector<Stavka> stavke{{usluga25, 1, "2.03"}, {uslugaTrosak, 1, "1.03"}};
+        if (c.osamPosto)
+            stavke.push_back({usluga8, 1});
+        unesi(*f, uplatnica, dan(2026, 10, 5), stavke);
+        TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
+        d.RunCreate();
+        d.show();
+        d.dtpOdDatuma->SetDate(dan(2026, 10, 1));
+        d.dtpDoDatuma->SetDate(dan(2026, 10, 31));
+        d.dtpNaDatum->SetDate(dan(2026, 10, 31));
+        d.btnPotvrdi->click();
+        const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+        ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY "
+                        "k.Konto) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                        "s.ZaglavljeID = " +
+                        lit(z)),
+                  QString::fromUtf8(c.stavke));
+        EXPECT_EQ(
+            tekst("SELECT concat_ws('|', Dugovni, Potrazni) FROM FinancijskoZaglavlja WHERE ID = " + lit(z)),
+            QString::fromUtf8(c.strane));
+    }
 }
 
 TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
