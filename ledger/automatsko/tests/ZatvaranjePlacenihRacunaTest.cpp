@@ -264,6 +264,28 @@ TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
     EXPECT_EQ(stavke(z2).first(), "2201 0.00 -100.00 0.00 0.00 P");
 }
 
+// A bookkeeper on another workstation has the journal's next voucher of the kind open: the number
+// the journal proposed to him (1, then 2 when the voucher 1 of the kind exists) is not given to
+// the closing's voucher, which takes the number after it.
+TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
+    auto druga = testsupport::newConnection();
+    const QString kljuc = "'financijskozaglavlja.broj|' || " + lit(ro) + "::uuid::text || '|' || " +
+                          lit(dokR2) + "::uuid::text || '||2026'";
+    EXPECT_EQ(druga->ExecuteScalar("SELECT FunkcijeSljedeciBroj(" + kljuc + ", 'SELECT 1')").toInt(), 1);
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r);
+    ASSERT_FALSE(z1.isEmpty());
+    EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z1)), "2");
+    // The import invoices' kind: the same with its own counter.
+    const QString kljucUvoza = "'financijskozaglavlja.broj|' || " + lit(ro) + "::uuid::text || '|' || " +
+                               lit(dokUvoz) + "::uuid::text || '||2026'";
+    EXPECT_EQ(druga->ExecuteScalar("SELECT FunkcijeSljedeciBroj(" + kljucUvoza + ", 'SELECT 1')").toInt(), 1);
+    const QString u = racun(konta["2210"], knjigaURA);
+    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"));
+    ASSERT_FALSE(z2.isEmpty());
+    EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z2)), "2");
+}
+
 TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString banka = placanje(konta["1000"], "100");
