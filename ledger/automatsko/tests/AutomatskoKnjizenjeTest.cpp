@@ -852,6 +852,29 @@ TEST_F(Knjizenje, CashSalesTakeTheDeliveryDateFromTheSecondOfJune2026) {
                                           "4 7510 P200.00", "5 2404 P50.00"}));
 }
 
+// A sale of 31 December 2026 delivered on 2 January 2027 is posted on the delivery day: its
+// voucher of 2027 follows the three vouchers of the kind January holds already (4); the
+// description keeps the document's year.
+TEST_F(Knjizenje, ACashSaleDeliveredInTheNextYearIsNumberedInItsVouchersYear) {
+    for (int broj = 1; broj <= 3; ++broj)
+        novi(QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Datum, Broj) VALUES (%1, %2, '2027-01-02', %3)")
+                 .arg(lit(ro), lit(dokGR))
+                 .arg(broj));
+    const QString z = dokument(gotovinski1, pj, 70, QDate(2026, 12, 31), {{ostalo, 125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET DatumDopreme = '2027-01-02' WHERE ID = " + lit(z));
+    OkruzenjeKnjizenja o = okruzenje(*conn);
+    o.Danas = QDate(2027, 1, 10);
+    AutomatskoKnjizenje k(o);
+    EXPECT_EQ(k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2027, 1, 1), QDate(2027, 1, 31)), 1);
+    EXPECT_EQ(red("SELECT t.Datum::date::text || ' ' || t.Broj || ' ' || t.Opis FROM FakturiranjeFinancijsko "
+                  "f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID WHERE "
+                  "f.FakturiranjeZaglavljeID = " +
+                  lit(z)),
+              "2027-01-02 4 GR 70/2026");
+}
+
 // A rule slot without an account is a slot without account kind: the chart of accounts is named,
 // for issued invoices and for cash sales.
 TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {
