@@ -185,7 +185,9 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
               ") AND s.KontoID = " + Kljuc(pravila[v.racunKonto]) +
               " AND EXISTS (SELECT 1 FROM FinancijskoURA u WHERE u.StavkaID = s.ID) ORDER BY (s.ID = " + s1 +
               ") DESC");
-    if (racuni.isEmpty())
+    // Both are invoice items (an invoice closed against its credit note): the invoice is cancelled,
+    // not paid, so no VAT becomes deductible and nothing is written.
+    if (racuni.isEmpty() || racuni.size() > 1)
         return {};
     const QString racunZaglavlje = racuni.first().zaglavlje;
     const QList<Stavka> placanja =

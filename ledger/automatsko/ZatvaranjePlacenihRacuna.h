@@ -28,7 +28,8 @@ public:
     std::function<void(const QString&)> Obavijest;
 
     // The two items just matched, in the caller's order. Answers the generated voucher, empty
-    // when none was written (no such invoice among the two, rules missing).
+    // when none was written (no such invoice among the two, both such invoice items, as an
+    // invoice and its credit note, rules missing).
     QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID);
     QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID);
 

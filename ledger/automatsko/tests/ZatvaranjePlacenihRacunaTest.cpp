@@ -286,6 +286,33 @@ TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z2)), "2");
 }
 
+// An R2 invoice closed against its credit note (the supplier's debit of 1,247.00 with its book row
+// of minus the invoice) is cancelled, not paid: no VAT becomes deductible, in either order, and
+// the import invoices' kind likewise.
+TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
+    auto odobrenje = [&](const QString& konto) {
+        const QString s = stavka(zaglavlje(dokRacun, "2026-03-05", 2), konto, "1247", "0");
+        db().Execute(
+            QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
+                           "DatumDokumenta, DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO, "
+                           "Osnovica13, Pretporez13MSO, Osnovica5, Pretporez5MSO) VALUES (%1, %2, '3/1/1', "
+                           "'2026-03-05', '2026-03-05', -1247, -800, -200, -200, -26, -20, -1)")
+                .arg(lit(s), lit(knjigaURA)));
+        return s;
+    };
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString o = odobrenje(konta["2200"]);
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o).isEmpty());
+    const QString u = racun(konta["2210"], knjigaURA);
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u).isEmpty());
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID IN (" + lit(dokR2) +
+                    ", " + lit(dokUvoz) + ")"),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA"), "4");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
 TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString banka = placanje(konta["1000"], "100");
