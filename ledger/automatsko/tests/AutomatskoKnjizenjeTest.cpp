@@ -852,27 +852,36 @@ TEST_F(Knjizenje, CashSalesTakeTheDeliveryDateFromTheSecondOfJune2026) {
                                           "4 7510 P200.00", "5 2404 P50.00"}));
 }
 
-// A sale of 31 December 2026 delivered on 2 January 2027 is posted on the delivery day: its
-// voucher of 2027 follows the three vouchers of the kind January holds already (4); the
-// description keeps the document's year.
-TEST_F(Knjizenje, ACashSaleDeliveredInTheNextYearIsNumberedInItsVouchersYear) {
-    for (int broj = 1; broj <= 3; ++broj)
-        novi(QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                            "Datum, Broj) VALUES (%1, %2, '2027-01-02', %3)")
-                 .arg(lit(ro), lit(dokGR))
-                 .arg(broj));
-    const QString z = dokument(gotovinski1, pj, 70, QDate(2026, 12, 31), {{ostalo, 125.00, 25}});
+// Sales delivered in another year than their document's, posted on the delivery day in one run
+// over the New Year: each voucher follows the vouchers of the kind its own year holds (2027 holds
+// three: 4; 2026 holds five: 6), never repeating one of them; the description keeps the document's
+// year.
+TEST_F(Knjizenje, ACashSaleDeliveredInAnotherYearIsNumberedInItsVouchersYear) {
+    auto postojece = [&](const char* datum, int koliko) {
+        for (int broj = 1; broj <= koliko; ++broj)
+            novi(QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                                "Datum, Broj) VALUES (%1, %2, '%3', %4)")
+                     .arg(lit(ro), lit(dokGR), QString::fromLatin1(datum))
+                     .arg(broj));
+    };
+    postojece("2027-01-02", 3);
+    postojece("2026-12-30", 5);
+    const QString prosinac = dokument(gotovinski1, pj, 70, QDate(2026, 12, 31), {{ostalo, 125.00, 25}});
+    const QString sijecanj = dokument(gotovinski1, pj, 1, QDate(2027, 1, 2), {{ostalo, 125.00, 25}});
     testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeZaglavlja SET DatumDopreme = '2027-01-02' WHERE ID = " + lit(z));
+        "UPDATE FakturiranjeZaglavlja SET DatumDopreme = CASE WHEN ID = " + lit(prosinac) +
+        " THEN '2027-01-02'::timestamp ELSE '2026-12-31'::timestamp END WHERE ID IN (" + lit(prosinac) +
+        ", " + lit(sijecanj) + ")");
     OkruzenjeKnjizenja o = okruzenje(*conn);
     o.Danas = QDate(2027, 1, 10);
     AutomatskoKnjizenje k(o);
-    EXPECT_EQ(k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2027, 1, 1), QDate(2027, 1, 31)), 1);
-    EXPECT_EQ(red("SELECT t.Datum::date::text || ' ' || t.Broj || ' ' || t.Opis FROM FakturiranjeFinancijsko "
-                  "f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID WHERE "
-                  "f.FakturiranjeZaglavljeID = " +
-                  lit(z)),
-              "2027-01-02 4 GR 70/2026");
+    EXPECT_EQ(k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 12, 1), QDate(2027, 1, 31)), 2);
+    const QString upit =
+        "SELECT t.Datum::date::text || ' ' || t.Broj || ' ' || t.Opis FROM FakturiranjeFinancijsko "
+        "f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID WHERE "
+        "f.FakturiranjeZaglavljeID = ";
+    EXPECT_EQ(red(upit + lit(prosinac)), "2027-01-02 4 GR 70/2026");
+    EXPECT_EQ(red(upit + lit(sijecanj)), "2026-12-31 6 GR 1/2027");
 }
 
 // A rule slot without an account is a slot without account kind: the chart of accounts is named,

@@ -3,6 +3,7 @@
 // closed against each other, the link row; the rounding of a share; the cases that write nothing.
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
+#include "funkcije/Numeracija.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -265,21 +266,22 @@ TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
 }
 
 // A bookkeeper on another workstation has the journal's next voucher of the kind open: the number
-// the journal proposed to him (1, then 2 when the voucher 1 of the kind exists) is not given to
-// the closing's voucher, which takes the number after it.
+// the journal's numbering proposed to him for a voucher of April (1, none of the kind exists yet)
+// is not given to the closing's voucher, which takes the number after it; each kind by its own
+// counter.
 TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
     auto druga = testsupport::newConnection();
-    const QString kljuc = "'financijskozaglavlja.broj|' || " + lit(ro) + "::uuid::text || '|' || " +
-                          lit(dokR2) + "::uuid::text || '||2026'";
-    EXPECT_EQ(druga->ExecuteScalar("SELECT FunkcijeSljedeciBroj(" + kljuc + ", 'SELECT 1')").toInt(), 1);
+    const QDateTime travanj(QDate(2026, 4, 20), QTime(0, 0));
+    EXPECT_EQ(
+        funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokR2, QStringLiteral("Financijsko"), {}, travanj, {}),
+        1);
     const QString r = racun(konta["2200"], knjigaURA);
     const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r);
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z1)), "2");
-    // The import invoices' kind: the same with its own counter.
-    const QString kljucUvoza = "'financijskozaglavlja.broj|' || " + lit(ro) + "::uuid::text || '|' || " +
-                               lit(dokUvoz) + "::uuid::text || '||2026'";
-    EXPECT_EQ(druga->ExecuteScalar("SELECT FunkcijeSljedeciBroj(" + kljucUvoza + ", 'SELECT 1')").toInt(), 1);
+    EXPECT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokUvoz, QStringLiteral("Financijsko"), {},
+                                                 travanj, {}),
+              1);
     const QString u = racun(konta["2210"], knjigaURA);
     const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"));
     ASSERT_FALSE(z2.isEmpty());
