@@ -830,11 +830,13 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
         " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
         "ORDER BY " +
         datum + ", z.Broj";
+    // The voucher's date is its number's year too, so that a sale delivered in another year than
+    // its document's never repeats a number of the voucher's year.
     const bool poDatumuDopreme = o_.Danas > QDate(2026, 6, 1);
     posao.zaglavlja
         << QStringLiteral(
                "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, z.Broj::text AS Oznaka, "
-               "NULL::text AS Razlog, %1 AS Datum, z.Datum AS DatumBroja, NULL::integer AS Broj, "
+               "NULL::text AS Razlog, %1 AS Datum, %1 AS DatumBroja, NULL::integer AS Broj, "
                "NULL::uuid AS TemeljnicaID, z.PoslovniPartnerID AS PartnerID, pj.MjestoTroskaID AS MTID, "
                "%2 || z.Broj::text || '/' || year(z.Datum)::text AS Opis, "
                "ISNULL(ro.RacuniPozivNaBrojPrefiks, '') || z.Broj::text || "

@@ -7,6 +7,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QLocale>
+#include <QMap>
 #include <QUuid>
 #include <exception>
 
@@ -169,14 +170,17 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                                 : "z.DokumentFakturiranjaID = " + KljucIzdatnice(DokumentID) +
                                       " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
                                       " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
+    // A voucher is numbered in the year of its date (a document without one: the period's first
+    // year), so that a run over the New Year never repeats a number the new year holds already.
     const QDate godinaOd = OdDatuma.isValid() ? OdDatuma : QDate::currentDate();
-    const QString godina = QString::number(godinaOd.year());
-    // The counter of the voucher kind in the numbering year, the key the numbering routine and
-    // the posting frame lock and reserve numbers under.
-    const QString kljucBroja =
-        "financijskozaglavlja.broj|" +
-        QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
-        QUuid::fromString(p.Stupac(v.prefiks + "DokumentID")).toString(QUuid::WithoutBraces) + "||" + godina;
+    // The counter of the voucher kind in a year, the key the numbering routine and the posting
+    // frame lock and reserve numbers under.
+    auto kljucBroja = [&](const QString& godina) {
+        return "financijskozaglavlja.broj|" +
+               QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
+               QUuid::fromString(p.Stupac(v.prefiks + "DokumentID")).toString(QUuid::WithoutBraces) + "||" +
+               godina;
+    };
 
     // The documents (and by the second method their goods) with their purchase values.
     struct Red {
@@ -255,7 +259,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     const SlotPravila prijelazni = p.Slot("PrijelazniKonto");
     const SlotPravila usluge = poRobi ? p.Slot("Usluge") : SlotPravila{};
     bool bezMT = false;
-    int broj = 0; // the last number this run handed out (a number whose header failed stays used)
+    // The last number this run handed out in each year (a number whose header failed stays used).
+    QMap<int, int> zadnji;
     const int ukupno = static_cast<int>(dokumenti.size());
     // Each document in a transaction of its own: one faulty document keeps only itself back.
     for (int i = 0; i < ukupno; ++i) {
@@ -287,9 +292,12 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                 c.RollbackTrans();
                 continue;
             }
-            // The number continues after the highest one in use and the ones other workstations
-            // hold reserved.
-            c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" + rtl::QuotedStr(kljucBroja) +
+            // The number continues after the highest one of the voucher's year in use and the ones
+            // other workstations hold reserved.
+            const int g = (d.datum.isValid() ? d.datum : godinaOd).year();
+            const QString godina = QString::number(g);
+            const QString kljuc = kljucBroja(godina);
+            c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" + rtl::QuotedStr(kljuc) +
                             ", 0))");
             const int baza =
                 c.ExecuteScalar(
@@ -299,9 +307,9 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                      ", 1, 1) AND Datum < make_date(" + godina + " + 1, 1, 1)" +
                      "), (SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE "
                      "r.Kljuc = " +
-                     rtl::QuotedStr(kljucBroja) + " AND r.Pid <> pg_backend_pid()))")
+                     rtl::QuotedStr(kljuc) + " AND r.Pid <> pg_backend_pid()))")
                     .toInt();
-            broj = qMax(broj, baza) + 1;
+            const int broj = zadnji[g] = qMax(zadnji.value(g), baza) + 1;
             c.Execute("INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                       "Datum, StatusID) VALUES (" +
                       KljucIzdatnice(temeljnica) + ", " + ro + ", " + dok + ", " + QString::number(broj) +

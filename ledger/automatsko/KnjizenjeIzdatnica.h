@@ -6,10 +6,11 @@
 // goods (goods with a cost account of their own on it or a service, on the rule's services slot's
 // side and kind, all other goods as the first). Each document is one transaction under the
 // entity's posting lock: a document the database refuses is reported with its reason and left
-// unposted, the others are posted. Voucher numbers continue after the highest in use and the
-// numbers other workstations hold reserved, under the counter's lock. The link table
-// FakturiranjeFinancijsko holds a document once, so a document posted by one method is never
-// posted by the other. The stock screens call both by name (funkcije/KnjizenjeRobnihDokumenata.h).
+// unposted, the others are posted. Voucher numbers continue after the highest in use in the
+// year of the voucher's date and the numbers other workstations hold reserved, under that year's
+// counter's lock. The link table FakturiranjeFinancijsko holds a document once, so a document
+// posted by one method is never posted by the other. The stock screens call both by name
+// (funkcije/KnjizenjeRobnihDokumenata.h).
 
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 

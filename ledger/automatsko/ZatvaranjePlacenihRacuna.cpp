@@ -185,7 +185,9 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
               ") AND s.KontoID = " + Kljuc(pravila[v.racunKonto]) +
               " AND EXISTS (SELECT 1 FROM FinancijskoURA u WHERE u.StavkaID = s.ID) ORDER BY (s.ID = " + s1 +
               ") DESC");
-    if (racuni.isEmpty())
+    // Both are invoice items (an invoice closed against its credit note): the invoice is cancelled,
+    // not paid, so no VAT becomes deductible and nothing is written.
+    if (racuni.isEmpty() || racuni.size() > 1)
         return {};
     const QString racunZaglavlje = racuni.first().zaglavlje;
     const QList<Stavka> placanja =
@@ -245,7 +247,9 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     const QString zaglavlje = QUuid::createUuid().toString(QUuid::WithoutBraces);
     c.BeginTrans();
     try {
-        // The voucher number of the kind in the payment's year, taken under the numbering lock.
+        // The voucher number of the kind in the payment's year, taken under the numbering lock: it
+        // continues after the highest number in use and the numbers other workstations hold (a
+        // journal's proposed number of the kind).
         const QString kljuc = "financijskozaglavlja.broj|" +
                               QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
                               QUuid::fromString(pravila[v.dokument]).toString(QUuid::WithoutBraces) + "||" +
@@ -256,9 +260,13 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
             "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
             "SELECT " +
             Kljuc(zaglavlje) + ", " + ro + ", " + dok + ", " + funkcije::DatumLiteral(datum) +
-            ", ISNULL(MAX(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + ro +
-            " AND DokumentKnjizenjaID = " + dok + " AND Datum >= make_date(" + godina +
-            ", 1, 1) AND Datum < make_date(" + godina + " + 1, 1, 1)");
+            ", GREATEST((SELECT ISNULL(MAX(f.Broj), 0) FROM FinancijskoZaglavlja f WHERE "
+            "f.RadnaOrganizacijaID = " +
+            ro + " AND f.DokumentKnjizenjaID = " + dok + " AND f.Datum >= make_date(" + godina +
+            ", 1, 1) AND f.Datum < make_date(" + godina +
+            " + 1, 1, 1)), (SELECT ISNULL(MAX(r.Broj), 0) FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc "
+            "= " +
+            rtl::QuotedStr(kljuc) + " AND r.Pid <> pg_backend_pid())) + 1");
         int rb = 0;
         auto stavka = [&](const QString& konto, rtl::Currency d, rtl::Currency p, bool otvorena,
                           const QString& partnerStavke) {

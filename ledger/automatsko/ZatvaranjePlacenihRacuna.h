@@ -9,7 +9,9 @@
 //
 // The share k is the payment item's whole amount over the invoice item's (at most 1); every
 // amount x moves as x * k rounded to the cent, halves to the even cent. Header, items, book
-// rows, the closing of the carrier items and the R2 link row are one transaction.
+// rows, the closing of the carrier items and the R2 link row are one transaction. The voucher's
+// number continues after the highest one of its kind and year and the numbers other
+// workstations hold reserved, under the counter's lock.
 
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "platform/rtl/Currency.h"
@@ -26,7 +28,8 @@ public:
     std::function<void(const QString&)> Obavijest;
 
     // The two items just matched, in the caller's order. Answers the generated voucher, empty
-    // when none was written (no such invoice among the two, rules missing).
+    // when none was written (no such invoice among the two, both such invoice items, as an
+    // invoice and its credit note, rules missing).
     QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID);
     QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID);
 

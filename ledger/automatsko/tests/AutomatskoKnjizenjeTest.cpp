@@ -852,6 +852,38 @@ TEST_F(Knjizenje, CashSalesTakeTheDeliveryDateFromTheSecondOfJune2026) {
                                           "4 7510 P200.00", "5 2404 P50.00"}));
 }
 
+// Sales delivered in another year than their document's, posted on the delivery day in one run
+// over the New Year: each voucher follows the vouchers of the kind its own year holds (2027 holds
+// three: 4; 2026 holds five: 6), never repeating one of them; the description keeps the document's
+// year.
+TEST_F(Knjizenje, ACashSaleDeliveredInAnotherYearIsNumberedInItsVouchersYear) {
+    auto postojece = [&](const char* datum, int koliko) {
+        for (int broj = 1; broj <= koliko; ++broj)
+            novi(QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                                "Datum, Broj) VALUES (%1, %2, '%3', %4)")
+                     .arg(lit(ro), lit(dokGR), QString::fromLatin1(datum))
+                     .arg(broj));
+    };
+    postojece("2027-01-02", 3);
+    postojece("2026-12-30", 5);
+    const QString prosinac = dokument(gotovinski1, pj, 70, QDate(2026, 12, 31), {{ostalo, 125.00, 25}});
+    const QString sijecanj = dokument(gotovinski1, pj, 1, QDate(2027, 1, 2), {{ostalo, 125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET DatumDopreme = CASE WHEN ID = " + lit(prosinac) +
+        " THEN '2027-01-02'::timestamp ELSE '2026-12-31'::timestamp END WHERE ID IN (" + lit(prosinac) +
+        ", " + lit(sijecanj) + ")");
+    OkruzenjeKnjizenja o = okruzenje(*conn);
+    o.Danas = QDate(2027, 1, 10);
+    AutomatskoKnjizenje k(o);
+    EXPECT_EQ(k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 12, 1), QDate(2027, 1, 31)), 2);
+    const QString upit =
+        "SELECT t.Datum::date::text || ' ' || t.Broj || ' ' || t.Opis FROM FakturiranjeFinancijsko "
+        "f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID WHERE "
+        "f.FakturiranjeZaglavljeID = ";
+    EXPECT_EQ(red(upit + lit(prosinac)), "2027-01-02 4 GR 70/2026");
+    EXPECT_EQ(red(upit + lit(sijecanj)), "2026-12-31 6 GR 1/2027");
+}
+
 // A rule slot without an account is a slot without account kind: the chart of accounts is named,
 // for issued invoices and for cash sales.
 TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {

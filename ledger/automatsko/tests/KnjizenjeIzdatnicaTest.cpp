@@ -261,8 +261,8 @@ TEST_F(Izdatnice, AReceiptPostsItsPurchaseValueWithTheSuppliersDeliveryDocument)
         "UlaznaNabavnaCijenaIznos) VALUES (" +
         lit(z) + ", 1, " + lit(roba) + ", 1, 20), (" + lit(z) + ", 2, " + lit(roba) + ", 1, 4.125)");
     const QString bezStatusa = izdatnica(6, "2026-03-12", {{roba, "5"}});
-    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " +
-                                           lit(bezStatusa));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(bezStatusa));
     EXPECT_EQ(pokreni(funkcije::kKnjiziPrimkeUFinancijsko, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
     EXPECT_EQ(temeljnica(z), "3100 24.13 0.00 MT, 6610 0.00 24.13 P | 1 A K");
     EXPECT_EQ(tekst("SELECT string_agg(ISNULL(Opis, ''), ' | ' ORDER BY RedniBroj) FROM FinancijskoStavke"),
@@ -376,6 +376,29 @@ TEST_F(Izdatnice, NumbersReservedByAnotherWorkstationAreNotGivenAgain) {
     EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 2);
     EXPECT_TRUE(temeljnica(a).endsWith("| 3 A K")) << temeljnica(a).toStdString();
     EXPECT_TRUE(temeljnica(b).endsWith("| 4 A K")) << temeljnica(b).toStdString();
+}
+
+// A run over the New Year numbers each voucher in the year of its date: the January note follows
+// the three vouchers of the kind already written in January (4), not the December one (2, which
+// January holds already).
+TEST_F(Izdatnice, ARunOverTheNewYearNumbersEachVoucherInItsOwnYear) {
+    for (int broj = 1; broj <= 3; ++broj)
+        novi(QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                            "Datum, Broj) VALUES (%1, %2, '2027-01-02', %3)")
+                 .arg(lit(ro), lit(dokumentKnjizenja))
+                 .arg(broj));
+    const QString prosinac = izdatnica(7, "2026-12-30", {{roba, "3"}});
+    const QString sijecanj = izdatnica(1, "2027-01-04", {{roba, "4"}});
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 12, 1), QDate(2027, 1, 31)), 2);
+    EXPECT_EQ(temeljnica(prosinac), "4000 3.00 0.00 MT, 6600 0.00 3.00 P | 1 A K");
+    EXPECT_EQ(temeljnica(sijecanj), "4000 4.00 0.00 MT, 6600 0.00 4.00 P | 4 A K");
+    // The next run of January goes on after it.
+    const QString drugi = izdatnica(2, "2027-01-05", {{roba, "5"}});
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 12, 1), QDate(2027, 1, 31)), 1);
+    EXPECT_EQ(temeljnica(drugi), "4000 5.00 0.00 MT, 6600 0.00 5.00 P | 5 A K");
+    EXPECT_EQ(tekst("SELECT count(*) FROM (SELECT year(Datum), Broj FROM FinancijskoZaglavlja GROUP BY 1, 2 "
+                    "HAVING count(*) > 1) x"),
+              "0");
 }
 
 // By goods, a goods' own cost account takes the services slot's kind: the services account is not

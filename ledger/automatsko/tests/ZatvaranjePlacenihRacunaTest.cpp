@@ -3,6 +3,7 @@
 // closed against each other, the link row; the rounding of a share; the cases that write nothing.
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
+#include "funkcije/Numeracija.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -262,6 +263,56 @@ TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
                     lit(dokR2)),
               "1,2");
     EXPECT_EQ(stavke(z2).first(), "2201 0.00 -100.00 0.00 0.00 P");
+}
+
+// A bookkeeper on another workstation has the journal's next voucher of the kind open: the number
+// the journal's numbering proposed to him for a voucher of April (1, none of the kind exists yet)
+// is not given to the closing's voucher, which takes the number after it; each kind by its own
+// counter.
+TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
+    auto druga = testsupport::newConnection();
+    const QDateTime travanj(QDate(2026, 4, 20), QTime(0, 0));
+    EXPECT_EQ(
+        funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokR2, QStringLiteral("Financijsko"), {}, travanj, {}),
+        1);
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r);
+    ASSERT_FALSE(z1.isEmpty());
+    EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z1)), "2");
+    EXPECT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokUvoz, QStringLiteral("Financijsko"), {},
+                                                 travanj, {}),
+              1);
+    const QString u = racun(konta["2210"], knjigaURA);
+    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"));
+    ASSERT_FALSE(z2.isEmpty());
+    EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z2)), "2");
+}
+
+// An R2 invoice closed against its credit note (the supplier's debit of 1,247.00 with its book row
+// of minus the invoice) is cancelled, not paid: no VAT becomes deductible, in either order, and
+// the import invoices' kind likewise.
+TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
+    auto odobrenje = [&](const QString& konto) {
+        const QString s = stavka(zaglavlje(dokRacun, "2026-03-05", 2), konto, "1247", "0");
+        db().Execute(
+            QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
+                           "DatumDokumenta, DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO, "
+                           "Osnovica13, Pretporez13MSO, Osnovica5, Pretporez5MSO) VALUES (%1, %2, '3/1/1', "
+                           "'2026-03-05', '2026-03-05', -1247, -800, -200, -200, -26, -20, -1)")
+                .arg(lit(s), lit(knjigaURA)));
+        return s;
+    };
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString o = odobrenje(konta["2200"]);
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o).isEmpty());
+    const QString u = racun(konta["2210"], knjigaURA);
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u).isEmpty());
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID IN (" + lit(dokR2) +
+                    ", " + lit(dokUvoz) + ")"),
+              "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA"), "4");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
 TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
