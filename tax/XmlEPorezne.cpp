@@ -85,13 +85,16 @@ QByteArray XmlRedovi::Sadrzaj() const {
 bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {
     QFile f(putanja);
     const QByteArray b = Sadrzaj();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size()) {
-        if (greska)
-            *greska = f.errorString();
-        return false;
+    // The file is written through a buffer: a disk that refuses the bytes says so only when
+    // they are flushed, so the flush decides whether the file was written.
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size() && f.flush()) {
+        f.close();
+        if (f.error() == QFileDevice::NoError)
+            return true;
     }
-    f.close();
-    return true;
+    if (greska)
+        *greska = f.errorString();
+    return false;
 }
 
 Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost) {

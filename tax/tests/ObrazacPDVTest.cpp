@@ -263,6 +263,22 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
     EXPECT_TRUE(b.contains("    <Povrat>0.00</Povrat>"));
 }
 
+TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    // The e-filing file's place leads to a device that is always full: opening and writing
+    // succeed, the data are refused only when they reach the disk.
+    const QString datoteka = program.filePath("izvjestaji/ObrazacPDV.xml");
+    ASSERT_TRUE(QFile::link("/dev/full", datoteka));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QString poruka;
+    for (const auto& s : dialogs.shown())
+        if (s.text.startsWith("XML datoteka"))
+            poruka = s.text;
+    EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("Lokacija: " + datoteka)) << poruka.toStdString();
+}
+
 TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
     db().Execute(
         "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
