@@ -16,9 +16,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace taxtest;
 using tax::TfrmObrazacPDV;
@@ -276,7 +280,11 @@ TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
         if (s.text.startsWith("XML datoteka"))
             poruka = s.text;
     EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << poruka.toStdString();
     EXPECT_TRUE(poruka.endsWith("Lokacija: " + datoteka)) << poruka.toStdString();
+    // Nothing the copy button or the user could take for the return is left under its name.
+    EXPECT_FALSE(QFileInfo::exists(datoteka));
+    EXPECT_FALSE(QFileInfo(datoteka).isSymLink());
 }
 
 TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
