@@ -466,6 +466,24 @@ TEST_F(ObrazacPDV, TheWrittenFileIsCopiedWhereTheUserChooses) {
     EXPECT_EQ(kopija.readAll(), izvor.readAll());
 }
 
+TEST_F(ObrazacPDV, ACopyTheDiskCannotTakeIsReportedAsFailed) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    // The place the user chooses leads to a device that is always full.
+    const QString cilj = program.filePath("puni-disk.xml");
+    ASSERT_TRUE(QFile::link("/dev/full", cilj));
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        qobject_cast<QFileDialog*>(&d)->selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.startsWith("Kopiranje datoteke nije uspjelo!\r\n\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << poruka.toStdString();
+}
+
 TEST_F(ObrazacPDV, ADatabaseErrorStopsTheFillAndLeavesTheEditsAsTheyWere) {
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     upisi(f, "edt201pdv", "7,00");
