@@ -132,6 +132,12 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
         if (n == 0)
             break;
     }
+    // The last bytes wait in the file's buffer: a disk that refuses them says so only here.
+    if (out.flush())
+        out.close();
+    if (out.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            QStringLiteral("Copy of \"%1\" failed. %2").arg(izvor, out.errorString()).toStdString());
 }
 
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis) {

@@ -10,7 +10,8 @@
 namespace shell {
 
 // Copies the whole file; the target is created or overwritten, never when it is the source
-// itself (the same file under any name). Throws std::runtime_error.
+// itself (the same file under any name). Throws std::runtime_error, also when the disk refuses
+// the last bytes.
 void KopirajDatoteku(const QString& izvor, const QString& cilj);
 // Appends the names of the folder's entries that are not folders.
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis);

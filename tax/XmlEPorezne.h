@@ -30,7 +30,8 @@ public:
 
     // The file's bytes: byte-order mark, the lines each ended by CR LF.
     QByteArray Sadrzaj() const;
-    // Writes the file, overwriting; false with the system's error text on failure.
+    // Writes the file, overwriting; false with the system's error text when any of its bytes
+    // did not reach the disk (then no file of that name is left).
     bool Spremi(const QString& putanja, QString* greska) const;
 
     static QString Escape(const QString& tekst);

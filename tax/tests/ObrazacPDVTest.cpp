@@ -16,9 +16,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace taxtest;
 using tax::TfrmObrazacPDV;
@@ -263,6 +267,26 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
     EXPECT_TRUE(b.contains("    <Povrat>0.00</Povrat>"));
 }
 
+TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    // The e-filing file's place leads to a device that is always full: opening and writing
+    // succeed, the data are refused only when they reach the disk.
+    const QString datoteka = program.filePath("izvjestaji/ObrazacPDV.xml");
+    ASSERT_TRUE(QFile::link("/dev/full", datoteka));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    QString poruka;
+    for (const auto& s : dialogs.shown())
+        if (s.text.startsWith("XML datoteka"))
+            poruka = s.text;
+    EXPECT_TRUE(poruka.startsWith("XML datoteka NIJE formirana.\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << poruka.toStdString();
+    EXPECT_TRUE(poruka.endsWith("Lokacija: " + datoteka)) << poruka.toStdString();
+    // Nothing the copy button or the user could take for the return is left under its name.
+    EXPECT_FALSE(QFileInfo::exists(datoteka));
+    EXPECT_FALSE(QFileInfo(datoteka).isSymLink());
+}
+
 TEST_F(ObrazacPDV, HeaderDataOutsideTheSchemaAreReportedAndTheCopyStaysOff) {
     db().Execute(
         "UPDATE RadneOrganizacije SET PorezniBroj = '1234567890', TelefonKontaktOsobeKnjigovodstvo = "
@@ -440,6 +464,24 @@ TEST_F(ObrazacPDV, TheWrittenFileIsCopiedWhereTheUserChooses) {
     ASSERT_TRUE(izvor.open(QIODevice::ReadOnly));
     ASSERT_TRUE(kopija.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopija.readAll(), izvor.readAll());
+}
+
+TEST_F(ObrazacPDV, ACopyTheDiskCannotTakeIsReportedAsFailed) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    // The place the user chooses leads to a device that is always full.
+    const QString cilj = program.filePath("puni-disk.xml");
+    ASSERT_TRUE(QFile::link("/dev/full", cilj));
+    dialogs.clear();
+    dialogs.onDialog([&](QDialog& d) {
+        qobject_cast<QFileDialog*>(&d)->selectFile(cilj);
+        return int(QDialog::Accepted);
+    });
+    f->btnKopirajDatoteku->click();
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.startsWith("Kopiranje datoteke nije uspjelo!\r\n\r\n")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << poruka.toStdString();
 }
 
 TEST_F(ObrazacPDV, ADatabaseErrorStopsTheFillAndLeavesTheEditsAsTheyWere) {
