@@ -509,8 +509,8 @@ void TfrmKnjigaPDV::btnPotvrdiClick() {
     accept();
 }
 
-// The lock the dialogs take on the book row of their item, so that a new row is decided on what
-// the table holds, not on what the dialog read.
+// The lock every write of the dialogs takes on the book row of their item, so that a new row
+// and a delete are decided on what the table holds, not on what the dialog read.
 QString TfrmKnjigaPDV::kljucStavke() const {
     return opis_.tablica + "/" + qMain->FieldByName("StavkaID").AsString();
 }
@@ -549,10 +549,30 @@ void TfrmKnjigaPDV::btnObrisiClick() {
     }
     if (framework::AskYesNo(opis_.pitanjeBrisanja) != QMessageBox::Yes)
         return;
+    ado::TADOConnection& conn = veza();
     const bool novi = qMain->State() == ado::dsInsert;
-    qMain->Cancel();
-    if (!novi && !qMain->IsEmpty())
-        qMain->Delete();
+    bool numeriran = false;
+    framework::UTransakciji(conn, [&] {
+        framework::Zakljucaj(conn, kljucStavke());
+        // The number may have been given since the dialog read the row: the row as it stands,
+        // held until the delete, decides. A row another workstation removed is gone already.
+        QVariant rbr;
+        if (!novi)
+            rbr = framework::Skalar(conn,
+                                    "SELECT COALESCE(CAST(" + opis_.rbr + " AS text), '') FROM " +
+                                        opis_.tablica + " WHERE ID = :ID FOR UPDATE",
+                                    {{"ID", qMain->FieldByName("ID").Value()}});
+        numeriran = !rbr.toString().isEmpty();
+        if (numeriran)
+            return;
+        qMain->Cancel();
+        if (!novi && !rbr.isNull() && !qMain->IsEmpty())
+            qMain->Delete();
+    });
+    if (numeriran) {
+        framework::WarningBox(opis_.brisanjeRbr);
+        return;
+    }
     Neobradjeno = false;
     accept();
 }
