@@ -332,7 +332,9 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
 TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
     const QString s = stavka(podaci().dokIRA, {2019, 8, 19}, podaci().kontoIRA, "125", "0");
     // Both open the item while it has no entry; the other one confirms first.
-    seam.answer(QMessageBox::Ok, "u međuvremenu upisan");
+    seam.answer(
+        QMessageBox::Ok,
+        "Za ovu stavku je u međuvremenu upisan zapis u knjizi IRA. Odustanite i otvorite knjigu ponovno.");
     otvori(s, [&](TfrmFinancijskoIRA& d) {
         EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
         upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");

@@ -91,7 +91,9 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
         auto f = otvori(c.klasa, "Financijsko knjigovodstvo");
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->qMain->Locate("ID", k));
-        seam.answer(QMessageBox::Ok, "su upisani računi, pa se knjiga ne može obrisati.");
+        seam.answer(QMessageBox::Ok, QString("U knjizi \"T brisanje %1\" su upisani računi, pa se knjiga ne "
+                                             "može obrisati.")
+                                         .arg(c.tablica));
         framework::Guard([&] { f->qMain->Delete(); });
         EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(k)),

@@ -316,6 +316,34 @@ TEST_F(KnjigaURA, AnExistingEuEntryKeepsItsInputVatWhenItsTotalChanges) {
     EXPECT_EQ(ura(s, "Pretporez25NMSO"), "0.00");
 }
 
+TEST_F(KnjigaURA, ANewEntryOfAnItemEnteredMeanwhileIsRefusedAndOpensNoFollowUp) {
+    const QString s = stavka(podaci().dokURA, {2020, 10, 10}, podaci().kontoURA, "0", "1250");
+    // Both open the item while it has no entry; the other one confirms first. The refused one has
+    // own consumption and a payment order ticked: neither opens.
+    seam.answer(
+        QMessageBox::Ok,
+        "Za ovu stavku je u međuvremenu upisan zapis u knjizi URA. Odustanite i otvorite knjigu ponovno.");
+    otvori(s, [&](TfrmFinancijskoURA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Dodavanje - 57 / 3");
+        upisi(d, "edtBrojUlaznogRacuna", "U-PRVI");
+        d.chkVlastitaPotrosnja->setChecked(true);
+        d.chkNalogZaPlacanje->setChecked(true);
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& drugi) {
+            upisi(drugi, "edtBrojUlaznogRacuna", "U-DRUGI");
+            klikni(drugi, "btnPotvrdi");
+        }));
+        klikni(d, "btnPotvrdi");
+        EXPECT_TRUE(d.isVisible());
+        klikni(d, "btnOdustani");
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+    EXPECT_EQ(tekst("SELECT BrojUlaznogRacuna FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "U-DRUGI");
+    // 1250,00 with 25 % in: 1000,00 base and 250,00 input VAT.
+    EXPECT_EQ(ura(s, "Osnovica25"), "1000.00");
+    EXPECT_EQ(ura(s, "Pretporez25MSO"), "250.00");
+}
+
 TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
     const Podaci& p = podaci();
     db().Execute("UPDATE PorezneKnjige SET ObrazacURA = 1 WHERE ID = " + lit(p.uraHR));
