@@ -5,7 +5,7 @@
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "KnjigePDVFixture.h"
 #include "framework/FormRegistry.h"
-#include "framework/Guard.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/pdv/Modul.h"
 
@@ -91,18 +91,22 @@ TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
         auto f = otvori(c.klasa, "Financijsko knjigovodstvo");
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->qMain->Locate("ID", k));
+        // The bookkeeper deletes it with the registry's delete button.
+        seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
         seam.answer(QMessageBox::Ok, QString("U knjizi \"T brisanje %1\" su upisani računi, pa se knjiga ne "
                                              "može obrisati.")
                                          .arg(c.tablica));
-        framework::Guard([&] { f->qMain->Delete(); });
+        f->dbnCommand->Button(framework::nbDelete)->click();
         EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(k)),
                   QString("T brisanje ") + c.tablica);
         EXPECT_TRUE(f->qMain->Locate("ID", k));
         // Without its invoices the book goes.
         db().Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.tablica, lit(red)));
-        if (f->qMain->Locate("ID", k))
-            framework::Guard([&] { f->qMain->Delete(); });
+        ASSERT_TRUE(f->qMain->Locate("ID", k));
+        seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+        f->dbnCommand->Button(framework::nbDelete)->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT count(*) FROM PorezneKnjige WHERE ID = " + lit(k)), "0");
     }
 }
