@@ -359,6 +359,24 @@ TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
     });
 }
 
+TEST_F(KnjigaIRA, AnEntryDeletedMeanwhileOnAnotherWorkstationIsDeletedWithoutAnError) {
+    const QString s = stavka(podaci().dokIRA, {2019, 8, 21}, podaci().kontoIRA, "125", "0");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
+    ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
+    // Both open the entry for change; the other one deletes it first.
+    seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
+    seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
+    otvori(s, [&](TfrmFinancijskoIRA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) { klikni(drugi, "btnObrisi"); }));
+        ASSERT_EQ(redaka("FinancijskoIRA", s), 0);
+        klikni(d, "btnObrisi");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
+}
+
 TEST_F(KnjigaIRA, TheJournalOpensTheDialogByItsRegisteredName) {
     framework::FormRegistry registar;
     ledger::pdv::registriraj(registar);
