@@ -1,9 +1,11 @@
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 
+#include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -76,6 +78,21 @@ void TfrmFinancijskoKnjige::qMainAfterInsert(ado::TDataSet& dataSet) {
 void TfrmFinancijskoKnjige::qMainAfterPost(ado::TDataSet& dataSet) {
     TfrmInheritAzuriranje::qMainAfterPost(dataSet);
     osvjeziPopise();
+}
+
+void TfrmFinancijskoKnjige::qMainBeforeDelete(ado::TDataSet& dataSet) {
+    TfrmInheritAzuriranje::qMainBeforeDelete(dataSet);
+    QStringList upiti;
+    for (const char* knjigovodstvo : {"Financijsko", "Neprofitno", "Obrtnici"})
+        upiti << QString("SELECT 1 FROM %1%2 WHERE KnjigaID = :Knjiga").arg(knjigovodstvo, vrsta_);
+    const bool koristi = framework::Skalar(veza(), "SELECT EXISTS (" + upiti.join(" UNION ALL ") + ")",
+                                           {{"Knjiga", dataSet.FieldByName("ID").Value()}})
+                             .toBool();
+    if (koristi) {
+        framework::WarningBox("U knjizi \"" + dataSet.FieldByName("Naziv").AsString() +
+                              "\" su upisani računi, pa se knjiga ne može obrisati.");
+        ado::Abort();
+    }
 }
 
 void TfrmFinancijskoKnjige::qMainAfterDelete(ado::TDataSet& dataSet) {

@@ -22,6 +22,9 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void qMainAfterDelete(ado::TDataSet& dataSet) override;
+    // A book that holds invoices of any ledger stays: its rows would drop out of the books
+    // and the returns.
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
 
     const QString& Vrsta() const { return vrsta_; }
     framework::TKWLookupEdit* edtDonosID = nullptr;

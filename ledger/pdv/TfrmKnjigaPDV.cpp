@@ -6,6 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "ledger/pdv/Okruzenje.h"
@@ -501,10 +502,37 @@ void TfrmKnjigaPDV::btnPotvrdiClick() {
         framework::WarningBox(p.poruka());
         return;
     }
-    qMain->Post();
+    if (!spremiRed())
+        return;
     Neobradjeno = false;
     NakonSpremanja();
     accept();
+}
+
+// The lock every write of the dialogs takes on the book row of their item, so that a new row
+// and a delete are decided on what the table holds, not on what the dialog read.
+QString TfrmKnjigaPDV::kljucStavke() const {
+    return opis_.tablica + "/" + qMain->FieldByName("StavkaID").AsString();
+}
+
+bool TfrmKnjigaPDV::spremiRed() {
+    ado::TADOConnection& conn = veza();
+    bool vecUpisan = false;
+    framework::UTransakciji(conn, [&] {
+        framework::Zakljucaj(conn, kljucStavke());
+        // Another workstation may have added the item's row since this one was opened.
+        if (qMain->State() == ado::dsInsert)
+            vecUpisan =
+                !framework::Skalar(conn, "SELECT 1 FROM " + opis_.tablica + " WHERE StavkaID = :Stavka",
+                                   {{"Stavka", qMain->FieldByName("StavkaID").Value()}})
+                     .isNull();
+        if (!vecUpisan)
+            qMain->Post();
+    });
+    if (vecUpisan)
+        framework::WarningBox("Za ovu stavku je u međuvremenu upisan zapis u knjizi " + opis_.vrsta +
+                              ". Odustanite i otvorite knjigu ponovno.");
+    return !vecUpisan;
 }
 
 void TfrmKnjigaPDV::btnOdustaniClick() {
@@ -521,10 +549,30 @@ void TfrmKnjigaPDV::btnObrisiClick() {
     }
     if (framework::AskYesNo(opis_.pitanjeBrisanja) != QMessageBox::Yes)
         return;
+    ado::TADOConnection& conn = veza();
     const bool novi = qMain->State() == ado::dsInsert;
-    qMain->Cancel();
-    if (!novi && !qMain->IsEmpty())
-        qMain->Delete();
+    bool numeriran = false;
+    framework::UTransakciji(conn, [&] {
+        framework::Zakljucaj(conn, kljucStavke());
+        // The number may have been given since the dialog read the row: the row as it stands,
+        // held until the delete, decides. A row another workstation removed is gone already.
+        QVariant rbr;
+        if (!novi)
+            rbr = framework::Skalar(conn,
+                                    "SELECT COALESCE(CAST(" + opis_.rbr + " AS text), '') FROM " +
+                                        opis_.tablica + " WHERE ID = :ID FOR UPDATE",
+                                    {{"ID", qMain->FieldByName("ID").Value()}});
+        numeriran = !rbr.toString().isEmpty();
+        if (numeriran)
+            return;
+        qMain->Cancel();
+        if (!novi && !rbr.isNull() && !qMain->IsEmpty())
+            qMain->Delete();
+    });
+    if (numeriran) {
+        framework::WarningBox(opis_.brisanjeRbr);
+        return;
+    }
     Neobradjeno = false;
     accept();
 }

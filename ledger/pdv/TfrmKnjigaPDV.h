@@ -157,6 +157,8 @@ private:
     void poveziZajednicko();
     void popuniKnjige();
     bool provjeriBrojeve();
+    bool spremiRed();
+    QString kljucStavke() const;
     void danaPromijenjeno();
     int bezPravila_ = 0;
 };

@@ -329,6 +329,54 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
     EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
 }
 
+TEST_F(KnjigaIRA, TwoWorkstationsAddingTheEntryOfOneItemLeaveOneRow) {
+    const QString s = stavka(podaci().dokIRA, {2019, 8, 19}, podaci().kontoIRA, "125", "0");
+    // Both open the item while it has no entry; the other one confirms first.
+    seam.answer(
+        QMessageBox::Ok,
+        "Za ovu stavku je u međuvremenu upisan zapis u knjizi IRA. Odustanite i otvorite knjigu ponovno.");
+    otvori(s, [&](TfrmFinancijskoIRA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+        upisi(d, "edtBrojIzlaznogRacuna", "R-PRVI");
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) {
+            EXPECT_EQ(drugi.Caption(), "Knjiga izlaznih računa - Dodavanje - 57 / 3");
+            upisi(drugi, "edtBrojIzlaznogRacuna", "R-DRUGI");
+            klikni(drugi, "btnPotvrdi");
+        }));
+        ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
+        klikni(d, "btnPotvrdi");
+        EXPECT_TRUE(d.isVisible());
+        klikni(d, "btnOdustani");
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoIRA", s), 1);
+    EXPECT_EQ(tekst("SELECT BrojIzlaznogRacuna FROM FinancijskoIRA WHERE StavkaID = " + lit(s)), "R-DRUGI");
+    // Opened again, the entry is the other one's, for change.
+    otvori(s, [&](TfrmFinancijskoIRA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        EXPECT_EQ(ira(s, "Porez25"), "25.00");
+        klikni(d, "btnOdustani");
+    });
+}
+
+TEST_F(KnjigaIRA, AnEntryDeletedMeanwhileOnAnotherWorkstationIsDeletedWithoutAnError) {
+    const QString s = stavka(podaci().dokIRA, {2019, 8, 21}, podaci().kontoIRA, "125", "0");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); }));
+    ASSERT_EQ(redaka("FinancijskoIRA", s), 1);
+    // Both open the entry for change; the other one deletes it first.
+    seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
+    seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
+    otvori(s, [&](TfrmFinancijskoIRA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga izlaznih računa - Izmjena - 57 / 3");
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoIRA& drugi) { klikni(drugi, "btnObrisi"); }));
+        ASSERT_EQ(redaka("FinancijskoIRA", s), 0);
+        klikni(d, "btnObrisi");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoIRA", s), 0);
+}
+
 TEST_F(KnjigaIRA, TheJournalOpensTheDialogByItsRegisteredName) {
     framework::FormRegistry registar;
     ledger::pdv::registriraj(registar);

@@ -1,9 +1,11 @@
 // The VAT book registries as the ribbon opens them (by their class names, with the module of
 // the tab), used by the bookkeeper: a new book takes the registry's kind, is offered at once as
-// a carry-over book, and the general and non-profit ledgers list the same books.
+// a carry-over book, the general and non-profit ledgers list the same books, and a book that holds
+// invoices of any ledger is not deleted.
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "KnjigePDVFixture.h"
 #include "framework/FormRegistry.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/pdv/Modul.h"
 
@@ -67,6 +69,46 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     db().Execute("DELETE FROM PorezneKnjige WHERE Naziv = 'T IRA predujmovi'");
     ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
     ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
+}
+
+TEST_F(RegistarKnjiga, ABookHoldingInvoicesOfAnyLedgerIsNotDeleted) {
+    const struct {
+        const char* tablica;
+        const char* vrsta;
+        const char* klasa;
+    } slucajevi[] = {{"FinancijskoURA", "URA", "TfrmFinancijskoKnjigeURA"},
+                     {"NeprofitnoURA", "URA", "TfrmFinancijskoKnjigeURA"},
+                     {"ObrtniciURA", "URA", "TfrmFinancijskoKnjigeURA"},
+                     {"FinancijskoIRA", "IRA", "TfrmFinancijskoKnjigeIRA"},
+                     {"NeprofitnoIRA", "IRA", "TfrmFinancijskoKnjigeIRA"},
+                     {"ObrtniciIRA", "IRA", "TfrmFinancijskoKnjigeIRA"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tablica);
+        const QString k = knjiga(QString("T brisanje ") + c.tablica, c.vrsta, 0, 0);
+        const QString red =
+            novi(QString("INSERT INTO %1 (KnjigaID, DatumDokumenta) VALUES (%2, '2019-03-03')")
+                     .arg(c.tablica, lit(k)));
+        auto f = otvori(c.klasa, "Financijsko knjigovodstvo");
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->qMain->Locate("ID", k));
+        // The bookkeeper deletes it with the registry's delete button.
+        seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+        seam.answer(QMessageBox::Ok, QString("U knjizi \"T brisanje %1\" su upisani računi, pa se knjiga ne "
+                                             "može obrisati.")
+                                         .arg(c.tablica));
+        f->dbnCommand->Button(framework::nbDelete)->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT Naziv FROM PorezneKnjige WHERE ID = " + lit(k)),
+                  QString("T brisanje ") + c.tablica);
+        EXPECT_TRUE(f->qMain->Locate("ID", k));
+        // Without its invoices the book goes.
+        db().Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.tablica, lit(red)));
+        ASSERT_TRUE(f->qMain->Locate("ID", k));
+        seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+        f->dbnCommand->Button(framework::nbDelete)->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT count(*) FROM PorezneKnjige WHERE ID = " + lit(k)), "0");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ledger/nalozi/Modul.h"
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
 #include "ledger/pdv/Modul.h"
+#include "tax/ura/NumeriranjeURA.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -313,6 +314,65 @@ TEST_F(KnjigaURA, AnExistingEuEntryKeepsItsInputVatWhenItsTotalChanges) {
     EXPECT_EQ(ura(s, "Osnovica25"), "200.00");
     EXPECT_EQ(ura(s, "Pretporez25MSO"), "50.00");
     EXPECT_EQ(ura(s, "Pretporez25NMSO"), "0.00");
+}
+
+TEST_F(KnjigaURA, ANewEntryOfAnItemEnteredMeanwhileIsRefusedAndOpensNoFollowUp) {
+    const QString s = stavka(podaci().dokURA, {2020, 10, 10}, podaci().kontoURA, "0", "1250");
+    // Both open the item while it has no entry; the other one confirms first. The refused one has
+    // own consumption and a payment order ticked: neither opens.
+    seam.answer(
+        QMessageBox::Ok,
+        "Za ovu stavku je u međuvremenu upisan zapis u knjizi URA. Odustanite i otvorite knjigu ponovno.");
+    otvori(s, [&](TfrmFinancijskoURA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Dodavanje - 57 / 3");
+        upisi(d, "edtBrojUlaznogRacuna", "U-PRVI");
+        d.chkVlastitaPotrosnja->setChecked(true);
+        d.chkNalogZaPlacanje->setChecked(true);
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& drugi) {
+            upisi(drugi, "edtBrojUlaznogRacuna", "U-DRUGI");
+            klikni(drugi, "btnPotvrdi");
+        }));
+        klikni(d, "btnPotvrdi");
+        EXPECT_TRUE(d.isVisible());
+        klikni(d, "btnOdustani");
+    });
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+    EXPECT_EQ(tekst("SELECT BrojUlaznogRacuna FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "U-DRUGI");
+    // 1250,00 with 25 % in: 1000,00 base and 250,00 input VAT.
+    EXPECT_EQ(ura(s, "Osnovica25"), "1000.00");
+    EXPECT_EQ(ura(s, "Pretporez25MSO"), "250.00");
+}
+
+TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
+    const Podaci& p = podaci();
+    db().Execute("UPDATE PorezneKnjige SET ObrazacURA = 1 WHERE ID = " + lit(p.uraHR));
+    const QString s = stavka(p.dokURA, {2010, 10, 10}, p.kontoURA, "0", "1230");
+    ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) { klikni(d, "btnPotvrdi"); }));
+    ASSERT_EQ(ura(s, "Osnovica23"), "1000.00");
+    // The entry is open for change without a number when the book of the year is numbered
+    // for the tax administration on another workstation.
+    ado::ConnectionParams cp = testsupport::suiteParams();
+    cp.User = imeKnjigovodje();
+    cp.Password = "Lozinka.1";
+    ado::TADOConnection drugi;
+    drugi.Open(cp);
+    seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi URA?");
+    seam.answer(QMessageBox::Ok, "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+    otvori(s, [&](TfrmFinancijskoURA& d) {
+        EXPECT_EQ(d.Caption(), "Knjiga ulaznih računa - Izmjena - 57 / 3");
+        const tax::ura::RezultatNumeriranja r =
+            tax::ura::AzurirajRbrKnjigeURA(drugi, "Financijsko", p.ro, {2010, 1, 1}, {2010, 12, 31});
+        ASSERT_TRUE(r.uspjeh) << r.poruka.toStdString();
+        ASSERT_EQ(r.numerirano, 1);
+        klikni(d, "btnObrisi");
+        klikni(d, "btnOdustani");
+    });
+    db().Execute("UPDATE PorezneKnjige SET ObrazacURA = NULL WHERE ID = " + lit(p.uraHR));
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+    EXPECT_EQ(tekst("SELECT RbrKnjigeURA FROM FinancijskoURA WHERE StavkaID = " + lit(s)), "1");
+    EXPECT_EQ(ura(s, "Pretporez23MSO"), "230.00");
 }
 
 TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
