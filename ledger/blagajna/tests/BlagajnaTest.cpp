@@ -212,6 +212,20 @@ protected:
                     " LIMIT 1");
     }
 
+    // The posting dialog as the bookkeeper fills it: the period and the posting date, then "Potvrdi".
+    std::unique_ptr<TfrmBlagajnaKnjizenjeBlagajne> proknjizi(const QDateTime& od, const QDateTime& doDana,
+                                                             const QDateTime& naDatum) {
+        auto d = std::make_unique<TfrmBlagajnaKnjizenjeBlagajne>(nullptr);
+        d->RunCreate();
+        d->show();
+        d->dtpOdDatuma->SetDate(od);
+        d->dtpDoDatuma->SetDate(doDana);
+        d->dtpNaDatum->SetDate(naDatum);
+        seam.clear();
+        d->btnPotvrdi->click();
+        return d;
+    }
+
     std::unique_ptr<TfrmBlagajnaKnjizenje> otvoriKnjizenje(const QString& blagajna) {
         auto f =
             std::make_unique<TfrmBlagajnaKnjizenje>(nullptr, QStringLiteral("Glavna blagajna"), blagajna);
@@ -384,18 +398,11 @@ TEST_F(Blagajna, PeriodIsPostedIntoTheGeneralLedgerOnceWithItsVatBookRowAndLinks
     unesi(*druga2, isplatnica, dan(2026, 6, 2), {{uslugaTrosak, 1, "999"}}); // after the period
 
     auto knjizi = [this](bool ocekujeTemeljnicu) {
-        TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
-        d.RunCreate();
-        d.show();
-        EXPECT_EQ(d.windowTitle(), "Blagajna - Knjiženje u Financijsko knjigovodstvo");
-        d.dtpOdDatuma->SetDate(dan(2026, 5, 1));
-        d.dtpDoDatuma->SetDate(dan(2026, 5, 31));
-        d.dtpNaDatum->SetDate(dan(2026, 6, 1));
-        seam.clear();
-        d.btnPotvrdi->click();
+        const auto d = proknjizi(dan(2026, 5, 1), dan(2026, 5, 31), dan(2026, 6, 1));
+        EXPECT_EQ(d->windowTitle(), "Blagajna - Knjiženje u Financijsko knjigovodstvo");
         EXPECT_EQ(seam.lastText(),
                   ocekujeTemeljnicu ? "Knjiženje je završeno!" : "Nema podataka za knjiženje!");
-        return d.zadnjeKnjizenje;
+        return d->zadnjeKnjizenje;
     };
     const auto r = knjizi(true);
     ASSERT_FALSE(r.ZaglavljeID.isEmpty());
@@ -465,14 +472,8 @@ TEST_F(Blagajna, ReceiptsAtFivePerCentPostTheirVatAndTheirVatBookRow) {
     ro = subjekt("Test blagajna 5 posto", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
     unesi(*f, uplatnica, dan(2026, 9, 3), {{usluga5, 1}});
-    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
-    d.RunCreate();
-    d.show();
-    d.dtpOdDatuma->SetDate(dan(2026, 9, 1));
-    d.dtpDoDatuma->SetDate(dan(2026, 9, 30));
-    d.dtpNaDatum->SetDate(dan(2026, 9, 30));
-    d.btnPotvrdi->click();
-    const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+    const auto d = proknjizi(dan(2026, 9, 1), dan(2026, 9, 30), dan(2026, 9, 30));
+    const QString z = d->zadnjeKnjizenje.ZaglavljeID;
     ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
     // Hand-worked: 105,00 at 5 % is 100,00 of base and 5,00 of VAT; the VAT goes to the third
     // VAT account and the voucher balances.
@@ -521,14 +522,8 @@ TEST_F(Blagajna, RoundingCentsOfTheAccountItemsLeaveTheVoucherBalanced) {
         if (c.osamPosto)
             stavke.push_back({usluga8, 1});
         unesi(*f, uplatnica, dan(2026, 10, 5), stavke);
-        TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
-        d.RunCreate();
-        d.show();
-        d.dtpOdDatuma->SetDate(dan(2026, 10, 1));
-        d.dtpDoDatuma->SetDate(dan(2026, 10, 31));
-        d.dtpNaDatum->SetDate(dan(2026, 10, 31));
-        d.btnPotvrdi->click();
-        const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+        const auto d = proknjizi(dan(2026, 10, 1), dan(2026, 10, 31), dan(2026, 10, 31));
+        const QString z = d->zadnjeKnjizenje.ZaglavljeID;
         ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
         EXPECT_EQ(tekst("SELECT string_agg(k.Konto || ' ' || s.Dugovni || ' ' || s.Potrazni, ', ' ORDER BY "
                         "k.Konto) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
@@ -545,15 +540,9 @@ TEST_F(Blagajna, NonProfitEntityPostsIntoTheNonProfitLedger) {
     ro = subjekt("Test udruga", "Neprofitna organizacija");
     auto f = otvoriKnjizenje("Glavna");
     unesi(*f, uplatnica, dan(2026, 7, 1), {{usluga25, 1, "125"}});
-    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
-    d.RunCreate();
-    d.show();
-    EXPECT_EQ(d.windowTitle(), "Blagajna - Knjiženje u Neprofitno knjigovodstvo");
-    d.dtpOdDatuma->SetDate(dan(2026, 7, 1));
-    d.dtpDoDatuma->SetDate(dan(2026, 7, 31));
-    d.dtpNaDatum->SetDate(dan(2026, 7, 31));
-    d.btnPotvrdi->click();
-    const QString z = d.zadnjeKnjizenje.ZaglavljeID;
+    const auto d = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31));
+    EXPECT_EQ(d->windowTitle(), "Blagajna - Knjiženje u Neprofitno knjigovodstvo");
+    const QString z = d->zadnjeKnjizenje.ZaglavljeID;
     ASSERT_FALSE(z.isEmpty()) << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT concat_ws('|', Broj, Dugovni, Potrazni, RadnaOrganizacijaID = " + lit(ro) +
                     ") FROM NeprofitnoZaglavlja WHERE ID = " + lit(z)),
@@ -587,14 +576,7 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
     unesi(*f, uplatnica, dan(2026, 8, 1), {{usluga25, 1, "10"}});
     db().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = NULL WHERE UserID = " +
                  QString::number(korisnik->uid));
-    TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
-    d.RunCreate();
-    d.show();
-    d.dtpOdDatuma->SetDate(dan(2026, 8, 1));
-    d.dtpDoDatuma->SetDate(dan(2026, 8, 31));
-    d.dtpNaDatum->SetDate(dan(2026, 8, 31));
-    seam.clear();
-    d.btnPotvrdi->click();
+    const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
     EXPECT_EQ(seam.lastText(),
               "Nisu definirana pravila knjiženja za financijsko knjigovodstvo!\r\nMatični podaci > Postavke");
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
