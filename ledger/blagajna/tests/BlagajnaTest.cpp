@@ -115,40 +115,31 @@ protected:
             lit(fin.prihod) + ", " + lit(fin.trosak) + ")");
         nep.prihod = fin.prihod;
         nep.trosak = fin.trosak;
-        pdv25 =
-            novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T25', 'Test 25')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv25) + ", '2013-01-01', 25)");
-        pdv0 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T0', 'Test 0')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv0) + ", '2013-01-01', 0)");
-        pdv5 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T5', 'Test 5')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv5) + ", '2013-01-01', 5)");
-        usluga5 =
-            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
-                 "('Prodaja knjiga', " +
-                 lit(pdv5) + ", 105, " + lit(fin.prihod) + ")");
+        // A VAT rate from 2013 on, and a cash-desk service on an account at a rate.
+        const auto stopa = [](const QString& oznaka, int postotak) {
+            const QString id = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES (" +
+                                    lit(oznaka) + ", " + lit("Test " + QString::number(postotak)) + ")");
+            db().Execute(
+                "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                lit(id) + ", '2013-01-01', " + QString::number(postotak) + ")");
+            return id;
+        };
+        const auto usluga = [](const QString& naziv, const QString& pdv, const char* cijena,
+                               const QString& konto) {
+            return novi(
+                "INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES (" +
+                lit(naziv) + ", " + lit(pdv) + ", " + cijena + ", " + lit(konto) + ")");
+        };
+        pdv25 = stopa("T25", 25);
+        pdv0 = stopa("T0", 0);
+        pdv5 = stopa("T5", 5);
+        usluga5 = usluga("Prodaja knjiga", pdv5, "105", fin.prihod);
         // A rate the posting rules have no VAT account for.
-        pdv8 = novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('T8', 'Test 8')");
-        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
-                     lit(pdv8) + ", '2013-01-01', 8)");
-        usluga8 =
-            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
-                 "('Ulaznica', " +
-                 lit(pdv8) + ", 108, " + lit(fin.prihod) + ")");
-        usluga25 =
-            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
-                 "('Najam dvorane', " +
-                 lit(pdv25) + ", 12.3456, " + lit(fin.prihod) + ")");
-        usluga0 =
-            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
-                 "('Članarina', " +
-                 lit(pdv0) + ", 100, " + lit(fin.prihod) + ")");
-        uslugaTrosak =
-            novi("INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES "
-                 "('Uredski materijal', " +
-                 lit(pdv25) + ", 0, " + lit(fin.trosak) + ")");
+        pdv8 = stopa("T8", 8);
+        usluga8 = usluga("Ulaznica", pdv8, "108", fin.prihod);
+        usluga25 = usluga("Najam dvorane", pdv25, "12.3456", fin.prihod);
+        usluga0 = usluga("Članarina", pdv0, "100", fin.prihod);
+        uslugaTrosak = usluga("Uredski materijal", pdv25, "0", fin.trosak);
         uplatnica =
             novi("INSERT INTO BlagajnaDokumenti (Naziv, Dugovno, Potrazno) VALUES ('Uplatnica', 1, 0)");
         isplatnica =
