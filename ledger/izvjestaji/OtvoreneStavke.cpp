@@ -97,7 +97,8 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
              : QString()) +
-        QStringLiteral(" ORDER BY p.Naziv1, KontoBrojNaziv") +
+        // Partners may share a name: each one's rows follow one another.
+        QStringLiteral(" ORDER BY p.Naziv1, p.ID, KontoBrojNaziv") +
         (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
         QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");
     return u;
@@ -178,9 +179,10 @@ void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString konto = Polje(r, "KontoBrojNaziv");
     ukupnoOd_ += Novac(r, QStringLiteral("OtvorenDugovni"));
     ukupnoOp_ += Novac(r, QStringLiteral("OtvorenPotrazni"));
-    if (partner != partner_) {
+    const QString partnerID = Polje(r, "PartnerID");
+    if (partnerID != partner_) {
         ZatvoriKonto(f);
-        partner_ = partner;
+        partner_ = partnerID;
         konto_.clear();
         Red(QStringLiteral(
                 "<tr><td class=\"cell\" style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "

@@ -158,6 +158,32 @@ TEST_F(OtvoreneStavkeTest, AnItemWithTwoBookRowsIsListedAndCountedOnce) {
     EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;400,00</b>&nbsp; U našu korist</p>"));
 }
 
+TEST_F(OtvoreneStavkeTest, TwoPartnersOfOneNameKeepTheirOwnItemsSumsAndStatements) {
+    // A second partner of Gama's first name line (its branch in Graz, another OIB) owes 200,00
+    // from 01.08.2026, a day between Gama's invoice and payment: each partner is one block of the card with
+    // its own sums, and one statement with its own balance (Gama 750 - 300 = 450, the other 200).
+    const QString gamaNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama));
+    const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto, PorezniBroj) VALUES (" +
+                             sql(gamaNaziv) + ", 'PJ Graz', 'Graz', '98765432109')");
+    const QString z = temeljnica(tem, 5, "2026-08-01");
+    stavka(z, 1, k91200, drugi, {}, "Račun Graz", "200", "0");
+    stavka(z, 2, k97500, {}, uprava, "Prihod Graz", "0", "200");
+    OtvoreneStavke k;
+    const QString html = stranica(k, filteri());
+    const QStringList r = bezPartnera(html);
+    EXPECT_EQ(html.count("<b>Poslovni partner:</b>"), 3) << r.join("\n").toStdString();
+    EXPECT_EQ(r.count("Konto: 91200 Kupci"), 3) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|750,00|300,00|750,00|300,00")) << r.join("\n").toStdString();
+    EXPECT_EQ(r.count("|200,00|0,00|200,00|0,00"), 2) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("Ukupan iznos otvorenosti svih poslovnih partnera:|1.350,00|300,00"));
+    ledger::izvjestaji::IzvodOtvorenihStavki izvod;
+    const QString izvodi = stranica(izvod, filteri());
+    EXPECT_EQ(izvodi.count("Izvod otvorenih stavki</b>"), 4);
+    EXPECT_TRUE(izvodi.contains("<p> <b> &nbsp; Saldo &nbsp;450,00</b>&nbsp; U našu korist</p>"));
+    EXPECT_TRUE(izvodi.contains("<p> <b> &nbsp; Saldo &nbsp;200,00</b>&nbsp; U našu korist</p>"));
+    EXPECT_FALSE(izvodi.contains("Saldo &nbsp;650,00"));
+}
+
 TEST_F(OtvoreneStavkeTest, AnEmptyPeriodGivesAClearPage) {
     OtvoreneStavke k;
     Filteri f = filteri();
