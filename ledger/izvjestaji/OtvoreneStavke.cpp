@@ -97,8 +97,9 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
              : QString()) +
-        // Partners may share a name: each one's rows follow one another.
-        QStringLiteral(" ORDER BY p.Naziv1, p.ID, KontoBrojNaziv") +
+        // Partners may share a name: each one's statement takes its rows together.
+        QStringLiteral(" ORDER BY p.Naziv1") + (samoOtvorene ? QString() : QStringLiteral(", p.ID")) +
+        QStringLiteral(", KontoBrojNaziv") +
         (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
         QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");
     return u;
@@ -179,10 +180,9 @@ void OtvoreneStavke::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString konto = Polje(r, "KontoBrojNaziv");
     ukupnoOd_ += Novac(r, QStringLiteral("OtvorenDugovni"));
     ukupnoOp_ += Novac(r, QStringLiteral("OtvorenPotrazni"));
-    const QString partnerID = Polje(r, "PartnerID");
-    if (partnerID != partner_) {
+    if (partner != partner_) {
         ZatvoriKonto(f);
-        partner_ = partnerID;
+        partner_ = partner;
         konto_.clear();
         Red(QStringLiteral(
                 "<tr><td class=\"cell\" style=\"vertical-align: top; padding-top: 10mm\"><b>Poslovni "
