@@ -89,7 +89,7 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
         break;
     case PoredakDospjelosti::PoNazivu:
         // The name compared as the citext column compares (without regard to case), lowered once.
-        sql += QStringLiteral("lower(p.Naziv1::text), MIN(d.Konto)");
+        sql += QStringLiteral("lower(p.Naziv1::text), p.ID, MIN(d.Konto)");
         break;
     }
     u.sql = sql;
@@ -231,14 +231,16 @@ void AnalizaDospjelosti::Redak(const ado::TDataSet& r, const Filteri&) {
                         (tel.isEmpty() ? QString() : QStringLiteral(", Tel: ") + tel) +
                         (mob.isEmpty() ? QString() : QStringLiteral(", Mobitel: ") + mob));
     }
-    const bool novi = prvi_ || partner != partner_;
+    // A block per partner by its key: partners may share the first line of their name.
+    const QString partnerID = r.FieldByName(QStringLiteral("PoslovniPartnerID")).AsString();
+    const bool novi = prvi_ || partnerID != partner_;
     if (novi && !prvi_) {
         Zbroj(partnerZbroj_, QStringLiteral("border-bottom: ") + kSiva);
         partnerZbroj_ = QList<rtl::Currency>(partnerZbroj_.size());
         bijela_ = !bijela_;
     }
     prvi_ = false;
-    partner_ = partner;
+    partner_ = partnerID;
     const QString boja = bijela_ ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0");
     QString red = QStringLiteral("<tr><td class=\"cell\" style=\"background: ") + boja +
                   QStringLiteral("\">") + (novi ? partner : QStringLiteral("&nbsp;")) +

@@ -115,10 +115,12 @@ void IzvodOtvorenihStavki::ZatvoriPartnera(const Filteri& f) {
 
 void IzvodOtvorenihStavki::Redak(const ado::TDataSet& r, const Filteri& f) {
     const QString partner = PoljeIzvoda(r, "Naziv1");
-    if (!imaPartnera_ || partner != partner_) {
+    // A statement per partner by its key: partners may share the first line of their name.
+    const QString partnerID = r.FieldByName(QStringLiteral("PartnerID")).AsString();
+    if (!imaPartnera_ || partnerID != partner_) {
         ZatvoriPartnera(f);
         imaPartnera_ = true;
-        partner_ = partner;
+        partner_ = partnerID;
         imaKonto_ = viseKonta_ = false;
         partnera_ = Zbroj();
         if (!f.PartnerID.isEmpty())

@@ -97,7 +97,9 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")
              : QString()) +
-        QStringLiteral(" ORDER BY p.Naziv1, KontoBrojNaziv") +
+        // Partners may share a name: each one's statement takes its rows together.
+        QStringLiteral(" ORDER BY p.Naziv1") + (samoOtvorene ? QString() : QStringLiteral(", p.ID")) +
+        QStringLiteral(", KontoBrojNaziv") +
         (f.PoredakPoMjestuTroska ? QStringLiteral(", m.Naziv") : QString()) +
         QStringLiteral(", z.Datum, DatumDokumenta, t.Naziv, z.Broj, s.RedniBroj");
     return u;

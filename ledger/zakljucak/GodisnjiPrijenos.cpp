@@ -135,6 +135,10 @@ QString DokumentPocetnogStanja(ado::TADOConnection& conn) {
 
 QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPrijenosa& p) {
     QStringList r;
+    // The source year's balances go into a later year: carried into their own year (or an
+    // earlier one) they would be counted twice there.
+    if (p.IzGodine >= p.DatumDokumentaPST.year())
+        r << QStringLiteral("- Godina prijenosa mora biti prije godine datuma početnog stanja.");
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(

@@ -41,8 +41,9 @@ struct RezultatPrijenosa {
 // The first posting document described "PST", else the first by name; empty without documents.
 QString DokumentPocetnogStanja(ado::TADOConnection& conn);
 
-// The reasons against the run found in the database (opening vouchers 1 and 3 already there,
-// carry-forward books missing), each a line as the dialog lists them; empty when it may run.
+// The reasons against the run (a source year not before the opening date's year, opening
+// vouchers 1 and 3 already there, carry-forward books missing), each a line as the dialog lists
+// them; empty when it may run.
 QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPrijenosa& p);
 
 // Whether the books change from kuna to euro between the source year and the opening date.

@@ -170,6 +170,28 @@ TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
     EXPECT_TRUE(html.contains("<b>Vrsta ispisa:</b></td><td>Poredak po dugovnom prometu"));
 }
 
+TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
+    // Gama's branch (the same first name line, "PJ Graz" below it) owes 200,00 due 21.12.2026,
+    // 10 days late at the end date: its own block and subtotal beside Gama's 750 - 300.
+    const QString podruznica =
+        id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES (" + sql(naziv(gama)) + ", 'PJ Graz')");
+    const QString z = temeljnica(tem, 20, "2026-12-01");
+    const QString s = stavka(z, 1, k91200, podruznica, {}, "Račun Graz", "200", "0");
+    stavka(z, 2, k97500, {}, prodaja, "Prihod Graz", "0", "200");
+    conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
+                 ", '2026-12-01', '2026-12-21')");
+    AnalizaDospjelosti a{OpcijeDospjelosti()};
+    const QStringList r = redovi(stranica(a, filteri()));
+    EXPECT_TRUE(r.contains(naziv(gama) + "|91200|750,00|300,00|450,00|0,00|0,00|0,00|750,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|750,00|300,00|450,00|0,00|0,00|0,00|750,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains(naziv(gama) + "|91200|200,00|0,00|200,00|0,00|200,00|0,00|0,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|200,00|0,00|200,00|0,00|200,00|0,00|0,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|2.450,00|1.400,00|1.050,00|0,00|200,00|0,00|1.150,00"))
+        << r.join("\n").toStdString();
+}
+
 TEST_F(IzvjestajiII, AgeingCriterionMustBeTwoWholeNumbersAboveZeroInOrder) {
     int od = 0, do_ = 0;
     EXPECT_TRUE(KriterijIspravan("30", "60", od, do_));

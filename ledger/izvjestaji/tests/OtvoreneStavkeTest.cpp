@@ -158,6 +158,37 @@ TEST_F(OtvoreneStavkeTest, AnItemWithTwoBookRowsIsListedAndCountedOnce) {
     EXPECT_TRUE(html.contains("<p> <b> &nbsp; Saldo &nbsp;400,00</b>&nbsp; U našu korist</p>"));
 }
 
+TEST_F(OtvoreneStavkeTest, TwoPartnersOfOneNameKeepTheirOwnItemsSumsAndStatements) {
+    // A second partner of Gama's first name line (its branch in Graz, another OIB) owes 200,00
+    // from 01.08.2026, a day between Gama's invoice (10.06.) and payment (20.11.). The card keeps
+    // its name order and dates, so Gama's two items stand under two headings around the branch's
+    // one, nothing summed across partners; each partner gets one statement with its own balance
+    // (Gama 750 - 300 = 450, the other 200).
+    const QString gamaNaziv = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama));
+    const QString drugi = id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Mjesto, PorezniBroj) VALUES (" +
+                             sql(gamaNaziv) + ", 'PJ Graz', 'Graz', '98765432109')");
+    const QString z = temeljnica(tem, 5, "2026-08-01");
+    stavka(z, 1, k91200, drugi, {}, "Račun Graz", "200", "0");
+    stavka(z, 2, k97500, {}, uprava, "Prihod Graz", "0", "200");
+    OtvoreneStavke k;
+    const QString html = stranica(k, filteri());
+    const QStringList r = bezPartnera(html);
+    EXPECT_EQ(html.count("<b>Poslovni partner:</b>"), 4) << r.join("\n").toStdString();
+    EXPECT_EQ(html.count(" PJ Graz<br>"), 1) << r.join("\n").toStdString();
+    EXPECT_EQ(r.count("|750,00|0,00|750,00|0,00"), 2) << r.join("\n").toStdString();
+    EXPECT_EQ(r.count("|200,00|0,00|200,00|0,00"), 2) << r.join("\n").toStdString();
+    EXPECT_EQ(r.count("|0,00|300,00|0,00|300,00"), 2) << r.join("\n").toStdString();
+    EXPECT_FALSE(r.contains("|950,00|300,00|950,00|300,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("Ukupan iznos otvorenosti svih poslovnih partnera:|1.350,00|300,00"));
+    EXPECT_TRUE(r.contains("|1.050,00"));
+    ledger::izvjestaji::IzvodOtvorenihStavki izvod;
+    const QString izvodi = stranica(izvod, filteri());
+    EXPECT_EQ(izvodi.count("Izvod otvorenih stavki</b>"), 4);
+    EXPECT_TRUE(izvodi.contains("<p> <b> &nbsp; Saldo &nbsp;450,00</b>&nbsp; U našu korist</p>"));
+    EXPECT_TRUE(izvodi.contains("<p> <b> &nbsp; Saldo &nbsp;200,00</b>&nbsp; U našu korist</p>"));
+    EXPECT_FALSE(izvodi.contains("Saldo &nbsp;650,00"));
+}
+
 TEST_F(OtvoreneStavkeTest, AnEmptyPeriodGivesAClearPage) {
     OtvoreneStavke k;
     Filteri f = filteri();

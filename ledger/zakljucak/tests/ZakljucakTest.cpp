@@ -301,6 +301,28 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
         QString::number(n + 1) + ":77.0000");
 }
 
+TEST_F(Zakljucak, ASourceYearNotBeforeTheOpeningYearIsRefusedAndWritesNothing) {
+    const QString ro = novaOrganizacija("Ista godina d.o.o.");
+    naOrganizaciji(ro, "Ista godina d.o.o.");
+    Temeljnica t(ro, dokument("Temeljnica"), "2026-01-10", 1);
+    t.stavka("1000", c("100.00"), Currency());
+    t.stavka("9000", Currency(), c("100.00"));
+    for (const char* godina : {"2026", "2027"}) {
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
+        dlg.edtIzGodine->setText(godina);
+        dlg.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+        dialogs.answer(QMessageBox::Ok, "Ne možete nastaviti iz ovih razloga:\r\n- Godina prijenosa mora "
+                                        "biti prije godine datuma početnog stanja.");
+        dlg.btnPrikazi->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0) << godina;
+        EXPECT_EQ(skalar(korisnik(),
+                         "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                             kljuc(ro) + " AND DokumentKnjizenjaID = " + kljuc(dokument("Početno stanje"))),
+                  "0")
+            << godina;
+    }
+}
+
 TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
     const QString ro = novaOrganizacija("Kune d.o.o.");
     naOrganizaciji(ro, "Kune d.o.o.");
