@@ -279,11 +279,19 @@ bool NaredbeTemeljnice::PonistiStatus(const QString& id, bool sveStatuse) {
 }
 
 QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
-    const QString st = StatusTemeljnice(conn, id);
-    if (id.isEmpty() || !(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+    if (id.isEmpty())
         return {};
     QString novi;
     UTransakciji(conn, [&] {
+        // The status is read once the header is locked (a statement of its own, so it sees what
+        // a workstation that held the lock wrote): of two workstations cancelling the same
+        // voucher at once, the second finds it "S" and writes nothing.
+        Skalar(conn,
+               QStringLiteral("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid) FOR UPDATE"),
+               {{kId, id}});
+        const QString st = StatusTemeljnice(conn, id);
+        if (!(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+            return;
         const QString ro =
             Skalar(conn,
                    QStringLiteral(

@@ -60,7 +60,8 @@ struct NaredbeTemeljnice {
     // "Poništi status temeljnice" (sveStatuse false: any status but "K"; true: Ctrl+Shift+X).
     bool PonistiStatus(const QString& zaglavljeID, bool sveStatuse);
     // "Storniraj temeljnicu": a voucher with no status, "Z" or "R" gets a storno voucher of
-    // the date with the items negated (and their VAT-book rows), and becomes "S". The new
+    // the date with the items negated (and their VAT-book rows), and becomes "S". The status
+    // is read under the header's lock, so two workstations never both cancel it. The new
     // voucher's ID, empty when the status does not allow it.
     QString Storniraj(const QString& zaglavljeID, const QDate& datum);
     // "Kopiraj temeljnicu  u novu": a new open voucher of the date with the same items and

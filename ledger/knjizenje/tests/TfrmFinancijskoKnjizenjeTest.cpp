@@ -19,6 +19,7 @@
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "ledger/knjizenje/Zatvaranje.h"
@@ -37,17 +38,21 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using framework::Guard;
 using ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera;
@@ -1581,6 +1586,118 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     QStringList ocekivane{kopija, storno};
     ocekivane.sort();
     EXPECT_EQ(vidljive, ocekivane);
+}
+
+// Two workstations cancel the same voucher at once, while a third holds its header: one storno
+// voucher is made (the items of 300,00 negated) and the other workstation is told nothing was
+// done, not a second storno that would count the voucher out twice.
+TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    form->btnZaglavljaClick();
+    const auto veza = [](const QString& login, const char* lozinka) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = login;
+        p.Password = QString::fromLatin1(lozinka);
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    auto drzac = testsupport::newConnection();
+    drzac->BeginTrans();
+    drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
+    std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
+    stanice.push_back(veza(ime, "Lozinka.1"));
+    stanice.push_back(veza(drugi, "Lozinka.2"));
+    std::mutex m;
+    QStringList novi, greske;
+    std::vector<std::thread> niti;
+    for (size_t i = 0; i < stanice.size(); ++i)
+        niti.emplace_back([&, i] {
+            const QString login = i == 0 ? ime : drugi;
+            try {
+                const QString n = ledger::knjizenje::NaredbeTemeljnice{*stanice[i], login}.Storniraj(
+                    t, QDate::currentDate());
+                std::lock_guard l(m);
+                novi << n;
+            } catch (const std::exception& e) {
+                std::lock_guard l(m);
+                greske << QString::fromUtf8(e.what());
+            }
+        });
+    // Both cancellations stand waiting in the server before the header is let go (the server's
+    // view of other logins' waits is the superuser's).
+    QElapsedTimer sat;
+    sat.start();
+    int cekaju = 0;
+    while (cekaju < 2 && sat.elapsed() < 20000) {
+        cekaju = testsupport::connSuperuser()
+                     .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                    "AND usename IN (" +
+                                    lit(ime) + ", " + lit(drugi) + ")")
+                     .toInt();
+        if (cekaju < 2)
+            QThread::msleep(10);
+    }
+    EXPECT_EQ(cekaju, 2);
+    drzac->CommitTrans();
+    for (auto& n : niti)
+        n.join();
+    EXPECT_TRUE(greske.isEmpty()) << greske.join(" / ").toStdString();
+    novi.sort();
+    ASSERT_EQ(novi.size(), 2);
+    EXPECT_TRUE(novi[0].isEmpty()) << "the second workstation made a storno too";
+    ASSERT_FALSE(novi[1].isEmpty());
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(tem) +
+                   " AND ID <> " + lit(t)),
+              1);
+    EXPECT_EQ(tekst("SELECT string_agg(s.Dugovni::text || '/' || s.Potrazni::text, ' ' ORDER BY s.RedniBroj) "
+                    "FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.DokumentKnjizenjaID = " +
+                    lit(tem) + " AND z.ID <> " + lit(t)),
+              "-300.0000/0.0000 0.0000/-300.0000");
+    EXPECT_EQ(
+        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+              "WHERE z.ID = " +
+              lit(t)),
+        "S");
+}
+
+// The storno dialog stays open while a colleague cancels the voucher: confirming it then says
+// the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
+TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    bool zatvoren = false;
+    seam.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d);
+        ledger::knjizenje::NaredbeTemeljnice naredbe{kolegica, drugi};
+        EXPECT_FALSE(naredbe.Storniraj(t, QDate::currentDate()).isEmpty()) << "the colleague's storno";
+        seam.clear();
+        dlg.btnPotvrdi->click();
+        zatvoren = d.result() == framework::mrOk || !d.isVisible();
+        if (!zatvoren)
+            dlg.btnOdustani->click();
+        return d.result();
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), "Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status.");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(tem) +
+                   " AND ID <> " + lit(t)),
+              1)
+        << "only the colleague's storno";
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(t)) << "the journal stays on the cancelled voucher";
 }
 
 // "&Otvori račun" is offered on an output-invoice voucher that a posted sales document went
