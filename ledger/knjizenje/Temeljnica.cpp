@@ -50,11 +50,21 @@ QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStr
 // turns every amount of the copy to its opposite.
 void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QString& novi, bool negirano) {
     const QStringList s = stupci(conn, QStringLiteral("FinancijskoStavke"), {QStringLiteral("ZaglavljeID")});
+    // A new item has no link, so on an analytic account it starts entirely open, whatever the
+    // source has matched meanwhile; on any other account it carries no open amounts.
+    const QString analiticki = QStringLiteral(
+        "EXISTS (SELECT 1 FROM KontniPlan kp JOIN VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = "
+        "s.KontoID AND vk.Naziv IN ('Analitički', 'Analitički s mjestom troška'))");
+    const QString znak = negirano ? QStringLiteral("-") : QString();
     QStringList odabir;
     for (const QString& c : s) {
-        const bool iznos =
-            c == "dugovni" || c == "potrazni" || c == "dugovniotvoren" || c == "potrazniotvoren";
-        odabir << (negirano && iznos ? "-" + c : c);
+        if (c == "dugovniotvoren" || c == "potrazniotvoren")
+            odabir << QStringLiteral("CASE WHEN %1 THEN %2s.%3 ELSE 0 END")
+                          .arg(analiticki, znak, c == "dugovniotvoren" ? "dugovni" : "potrazni");
+        else if (c == "dugovni" || c == "potrazni")
+            odabir << znak + "s." + c;
+        else
+            odabir << "s." + c;
     }
     // One new key per item, remembered in a map, so that the VAT-book rows follow their item.
     Izvrsi(conn,
@@ -68,8 +78,7 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
            {{kId, izvor}});
     Izvrsi(conn,
            "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, " + s.join(", ") +
-               ") SELECT k.novi, CAST(:novi AS uuid), " +
-               QStringList(odabir).replaceInStrings(QRegularExpression("^(-?)"), "\\1s.").join(", ") +
+               ") SELECT k.novi, CAST(:novi AS uuid), " + odabir.join(", ") +
                " FROM FinancijskoStavke s JOIN knjizenje_kopija k ON k.stari = s.ID",
            {{QStringLiteral("novi"), novi}});
     for (const QString& knjiga : {QStringLiteral("FinancijskoURA"), QStringLiteral("FinancijskoIRA")}) {

@@ -65,7 +65,8 @@ struct NaredbeTemeljnice {
     // voucher's ID, empty when the status does not allow it.
     QString Storniraj(const QString& zaglavljeID, const QDate& datum);
     // "Kopiraj temeljnicu  u novu": a new open voucher of the date with the same items and
-    // VAT-book rows (no sequence numbers of the books). The new voucher's ID.
+    // VAT-book rows (no sequence numbers of the books). The new voucher's ID. The new items of
+    // a copy and of a storno have no link: on an analytic account they start entirely open.
     QString Kopiraj(const QString& zaglavljeID, const QDate& datum);
     // "Unos napomene".
     void Napomena(const QString& zaglavljeID, const QString& tekst);

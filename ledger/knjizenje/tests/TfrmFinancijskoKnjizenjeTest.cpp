@@ -1588,6 +1588,47 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     EXPECT_EQ(vidljive, ocekivane);
 }
 
+// A copy and a storno of a supplier's invoice of 1.250,00 that 1.000,00 has already paid: their
+// supplier items have no link, so they start entirely open (1.250,00 and -1.250,00), not with
+// the 250,00 left open on the source, which would show the new debt as paid.
+TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
+    otvori("TEM", "Test temeljnica");
+    const QString racun = novaTemeljnica();
+    stavka(dobavljaci, partner, "R-17", 0, QString("1.250,00"));
+    stavka(trosak, {}, "R-17", QString("1.250,00"), 0);
+    const QString obveza = stavkaID(dobavljaci, racun);
+    form->btnZaglavljaClick();
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćeno R-17", QString("1.000,00"), 0);
+    stavka(ziro, {}, "Plaćeno R-17", 0, QString("1.000,00"));
+    ledger::knjizenje::ZatvoriStavke(*korisnik, stavkaID(dobavljaci, izvod), obveza, {},
+                                     *rtl::Currency::parse("1000"));
+    ASSERT_EQ(otvoreno(obveza), "0.0000/250.0000");
+    form->btnZaglavljaClick();
+    form->qZaglavlja->Requery();
+    const struct {
+        const char* naredba;
+        Qt::Key tipka;
+        QString dobavljac, trosak;
+    } slucajevi[] = {
+        {"copy", Qt::Key_C, "0.0000/1250.0000", "0.0000/0.0000"},
+        {"storno", Qt::Key_S, "0.0000/-1250.0000", "0.0000/0.0000"},
+    };
+    for (const auto& c : slucajevi) {
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", racun, {})) << c.naredba;
+        seam.onDialog([&](QDialog& d) {
+            dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+            return d.result();
+        });
+        key(c.tipka, Qt::ControlModifier);
+        const QString nova = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+        ASSERT_NE(nova, racun) << c.naredba << ": " << seam.lastText().toStdString();
+        EXPECT_EQ(otvoreno(stavkaID(dobavljaci, nova)), c.dobavljac) << c.naredba;
+        EXPECT_EQ(otvoreno(stavkaID(trosak, nova)), c.trosak) << c.naredba;
+    }
+    EXPECT_EQ(otvoreno(obveza), "0.0000/250.0000") << "the source keeps its match";
+}
+
 // Two workstations cancel the same voucher at once, while a third holds its header: one storno
 // voucher is made (the items of 300,00 negated) and the other workstation is told nothing was
 // done, not a second storno that would count the voucher out twice.
