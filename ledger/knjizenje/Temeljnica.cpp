@@ -25,6 +25,14 @@ void PostaviStatusTemeljnice(ado::TADOConnection& conn, const QString& id, const
            {{QStringLiteral("s"), slovo.isEmpty() ? QVariant() : QVariant(slovo)}, {kId, id}});
 }
 
+// Locks the voucher's header for the rest of the transaction and reads its status in a statement
+// of its own, so that it sees what a workstation that held the lock has written meanwhile.
+QString StatusPodKljucem(ado::TADOConnection& conn, const QString& id) {
+    Skalar(conn, QStringLiteral("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid) FOR UPDATE"),
+           {{kId, id}});
+    return StatusTemeljnice(conn, id);
+}
+
 // The writable columns of a table except the key, the audit columns and the ones named.
 QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStringList& bez) {
     ado::TADOQuery q(nullptr, QStringLiteral("qStupci"));
@@ -59,7 +67,7 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
     QStringList odabir;
     for (const QString& c : s) {
         if (c == "dugovniotvoren" || c == "potrazniotvoren")
-            odabir << QStringLiteral("CASE WHEN %1 THEN %2s.%3 ELSE 0 END")
+            odabir << QStringLiteral("CASE WHEN %1 THEN %2COALESCE(s.%3, 0) ELSE 0 END")
                           .arg(analiticki, znak, c == "dugovniotvoren" ? "dugovni" : "potrazni");
         else if (c == "dugovni" || c == "potrazni")
             odabir << znak + "s." + c;
@@ -230,36 +238,44 @@ void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
 QString NaredbeTemeljnice::Zakljuci(const QString& id) {
     if (id.isEmpty())
         return {};
-    const QString st = StatusTemeljnice(conn, id);
-    if (!st.isEmpty() && st != QLatin1String("R") && st != QLatin1String("E"))
-        return {};
-    const QVariant uparena =
-        Skalar(conn,
-               QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
-                              "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
-               {{kId, id}});
-    if (uparena.toInt() != 1)
-        return QStringLiteral("Temeljnica nije uparena.");
-    PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
-    return {};
+    QString poruka;
+    UTransakciji(conn, [&] {
+        // Under the header's lock, so that a storno made meanwhile is not closed over ("S" stays).
+        const QString st = StatusPodKljucem(conn, id);
+        if (!st.isEmpty() && st != QLatin1String("R") && st != QLatin1String("E"))
+            return;
+        const QVariant uparena =
+            Skalar(conn,
+                   QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
+                                  "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+                   {{kId, id}});
+        if (uparena.toInt() != 1) {
+            poruka = QStringLiteral("Temeljnica nije uparena.");
+            return;
+        }
+        PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
+    });
+    return poruka;
 }
 
 bool NaredbeTemeljnice::Rezerviraj(const QString& id, bool kontrolaStatusa,
                                    const std::function<bool(const QString&)>& pitaj) {
     if (id.isEmpty())
         return false;
-    const QString st = StatusTemeljnice(conn, id);
-    if (st.isEmpty()) {
-        UTransakciji(conn, [&] {
-            Izvrsi(
-                conn,
-                QStringLiteral(
-                    "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
-                {{QStringLiteral("k"), korisnik}, {kId, id}});
-            PostaviStatusTemeljnice(conn, id, QStringLiteral("R"));
-        });
+    QString st;
+    UTransakciji(conn, [&] {
+        // Under the header's lock, so that a storno or a close made meanwhile is kept.
+        st = StatusPodKljucem(conn, id);
+        if (!st.isEmpty())
+            return;
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("k"), korisnik}, {kId, id}});
+        PostaviStatusTemeljnice(conn, id, QStringLiteral("R"));
+    });
+    if (st.isEmpty())
         return true;
-    }
     if (st != QLatin1String("R") || !kontrolaStatusa)
         return false;
     const QString rezervirao =
@@ -292,13 +308,9 @@ QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
         return {};
     QString novi;
     UTransakciji(conn, [&] {
-        // The status is read once the header is locked (a statement of its own, so it sees what
-        // a workstation that held the lock wrote): of two workstations cancelling the same
-        // voucher at once, the second finds it "S" and writes nothing.
-        Skalar(conn,
-               QStringLiteral("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid) FOR UPDATE"),
-               {{kId, id}});
-        const QString st = StatusTemeljnice(conn, id);
+        // Of two workstations cancelling the same voucher at once, the second finds it "S" and
+        // writes nothing.
+        const QString st = StatusPodKljucem(conn, id);
         if (!(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
             return;
         const QString ro =

@@ -50,11 +50,13 @@ struct NaredbeTemeljnice {
 
     // "Zaključi temeljnicu": a balanced voucher with no status, "R" or "E" becomes "Z";
     // an unbalanced one is refused with "Temeljnica nije uparena." (the message is the
-    // answer; empty when closed or when nothing happens).
+    // answer; empty when closed or when nothing happens). The status is read under the
+    // header's lock, so a storno written meanwhile stays "S".
     QString Zakljuci(const QString& zaglavljeID);
     // "Rezerviraj temeljnicu": an open voucher becomes "R" for the user; a reserved one, for
     // a user with the right KontrolaStatusaDokumenata who says Yes to pitaj(question), is
-    // taken over. True when something was written.
+    // taken over. True when something was written. An open voucher's status is read under the
+    // header's lock, like the close's.
     bool Rezerviraj(const QString& zaglavljeID, bool kontrolaStatusa,
                     const std::function<bool(const QString&)>& pitaj);
     // "Poništi status temeljnice" (sveStatuse false: any status but "K"; true: Ctrl+Shift+X).

@@ -1741,6 +1741,108 @@ TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
     EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(t)) << "the journal stays on the cancelled voucher";
 }
 
+// A posting's voucher of 100,125 (three decimals, the supplier's credit left empty): the supplier
+// item of its copy starts open 100,1250/0,0000, that of its storno -100,1250/0,0000 and that of
+// the storno's storno 100,1250/0,0000, the empty side counted as 0 as for any new item; the
+// synthetic counter item carries no open amounts.
+TEST_F(Knjizenje, CopiesAndStornosOfAPostingWithAnEmptySideAndThreeDecimals) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString t = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 40, '" + g + "-03-02')");
+    db().Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni) "
+        "VALUES (" +
+        lit(t) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 100.125)");
+    db().Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+        lit(t) + ", 2, " + lit(ziro) + ", 0, 100.125)");
+    ASSERT_EQ(otvoreno(stavkaID(dobavljaci, t)), "100.1250/0.0000");
+    otvori("TEM", "Test temeljnica");
+    const auto naredba = [&](const QString& izvor, Qt::Key tipka) {
+        form->qZaglavlja->Requery();
+        EXPECT_TRUE(form->qZaglavlja->Locate("ID", izvor, {}));
+        seam.onDialog([&](QDialog& d) {
+            dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+            return d.result();
+        });
+        key(tipka, Qt::ControlModifier);
+        const QString nova = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+        EXPECT_NE(nova, izvor) << seam.lastText().toStdString();
+        return nova;
+    };
+    const QString kopija = naredba(t, Qt::Key_C);
+    const QString storno = naredba(t, Qt::Key_S);
+    const QString stornoStorna = naredba(storno, Qt::Key_S);
+    const struct {
+        const char* sto;
+        QString zaglavlje, dobavljac;
+    } slucajevi[] = {
+        {"copy", kopija, "100.1250/0.0000"},
+        {"storno", storno, "-100.1250/0.0000"},
+        {"storno of the storno", stornoStorna, "100.1250/0.0000"},
+    };
+    for (const auto& c : slucajevi) {
+        EXPECT_EQ(otvoreno(stavkaID(dobavljaci, c.zaglavlje)), c.dobavljac) << c.sto;
+        EXPECT_EQ(otvoreno(stavkaID(ziro, c.zaglavlje)), "0.0000/0.0000") << c.sto;
+    }
+}
+
+// A colleague's storno is being written (the header held, its status already "S") while the
+// bookkeeper closes or reserves the voucher: once the storno is in, the voucher stays "S", so it
+// is not offered for a second storno.
+TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled) {
+    otvori("TEM", "Test temeljnica");
+    const struct {
+        const char* naredba;
+        Qt::Key tipka;
+    } slucajevi[] = {{"close", Qt::Key_Z}, {"reserve", Qt::Key_R}};
+    for (const auto& c : slucajevi) {
+        const QString t = novaTemeljnica();
+        stavka(trosak, {}, "Najam", QString("300,00"), 0);
+        stavka(ziro, {}, "Najam", 0, QString("300,00"));
+        form->btnZaglavljaClick();
+        form->qZaglavlja->Requery();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {})) << c.naredba;
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = drugi;
+        p.Password = "Lozinka.2";
+        ado::TADOConnection kolegica;
+        kolegica.Open(p);
+        kolegica.BeginTrans();
+        kolegica.Execute(
+            "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE "
+            "Oznaka = 'S') WHERE ID = " +
+            lit(t));
+        // The colleague's storno ends once the bookkeeper's command waits for the header.
+        int cekaju = 0;
+        std::thread storno([&] {
+            QElapsedTimer sat;
+            sat.start();
+            while (cekaju < 1 && sat.elapsed() < 20000) {
+                cekaju = testsupport::connSuperuser()
+                             .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                            "'Lock' AND usename = " +
+                                            lit(ime))
+                             .toInt();
+                if (cekaju < 1)
+                    QThread::msleep(10);
+            }
+            kolegica.CommitTrans();
+        });
+        key(c.tipka, Qt::ControlModifier);
+        storno.join();
+        EXPECT_EQ(cekaju, 1) << c.naredba;
+        EXPECT_EQ(
+            tekst(
+                "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+                "WHERE z.ID = " +
+                lit(t)),
+            "S")
+            << c.naredba;
+    }
+}
+
 // "&Otvori račun" is offered on an output-invoice voucher that a posted sales document went
 // into, and nowhere else; the e-invoice menu of a voucher without one says so.
 TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
