@@ -1733,6 +1733,7 @@ TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
         return d.result();
     });
     key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(zatvoren) << "the dialog stayed open";
     EXPECT_EQ(seam.lastText(), "Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status.");
     EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(tem) +
                    " AND ID <> " + lit(t)),
