@@ -25,6 +25,14 @@ void PostaviStatusTemeljnice(ado::TADOConnection& conn, const QString& id, const
            {{QStringLiteral("s"), slovo.isEmpty() ? QVariant() : QVariant(slovo)}, {kId, id}});
 }
 
+// Locks the voucher's header for the rest of the transaction and reads its status in a statement
+// of its own, so that it sees what a workstation that held the lock has written meanwhile.
+QString StatusPodKljucem(ado::TADOConnection& conn, const QString& id) {
+    Skalar(conn, QStringLiteral("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid) FOR UPDATE"),
+           {{kId, id}});
+    return StatusTemeljnice(conn, id);
+}
+
 // The writable columns of a table except the key, the audit columns and the ones named.
 QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStringList& bez) {
     ado::TADOQuery q(nullptr, QStringLiteral("qStupci"));
@@ -50,11 +58,21 @@ QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStr
 // turns every amount of the copy to its opposite.
 void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QString& novi, bool negirano) {
     const QStringList s = stupci(conn, QStringLiteral("FinancijskoStavke"), {QStringLiteral("ZaglavljeID")});
+    // A new item has no link, so on an analytic account it starts entirely open, whatever the
+    // source has matched meanwhile; on any other account it carries no open amounts.
+    const QString analiticki = QStringLiteral(
+        "EXISTS (SELECT 1 FROM KontniPlan kp JOIN VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = "
+        "s.KontoID AND vk.Naziv IN ('Analitički', 'Analitički s mjestom troška'))");
+    const QString znak = negirano ? QStringLiteral("-") : QString();
     QStringList odabir;
     for (const QString& c : s) {
-        const bool iznos =
-            c == "dugovni" || c == "potrazni" || c == "dugovniotvoren" || c == "potrazniotvoren";
-        odabir << (negirano && iznos ? "-" + c : c);
+        if (c == "dugovniotvoren" || c == "potrazniotvoren")
+            odabir << QStringLiteral("CASE WHEN %1 THEN %2COALESCE(s.%3, 0) ELSE 0 END")
+                          .arg(analiticki, znak, c == "dugovniotvoren" ? "dugovni" : "potrazni");
+        else if (c == "dugovni" || c == "potrazni")
+            odabir << znak + "s." + c;
+        else
+            odabir << "s." + c;
     }
     // One new key per item, remembered in a map, so that the VAT-book rows follow their item.
     Izvrsi(conn,
@@ -68,8 +86,7 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
            {{kId, izvor}});
     Izvrsi(conn,
            "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, " + s.join(", ") +
-               ") SELECT k.novi, CAST(:novi AS uuid), " +
-               QStringList(odabir).replaceInStrings(QRegularExpression("^(-?)"), "\\1s.").join(", ") +
+               ") SELECT k.novi, CAST(:novi AS uuid), " + odabir.join(", ") +
                " FROM FinancijskoStavke s JOIN knjizenje_kopija k ON k.stari = s.ID",
            {{QStringLiteral("novi"), novi}});
     for (const QString& knjiga : {QStringLiteral("FinancijskoURA"), QStringLiteral("FinancijskoIRA")}) {
@@ -221,36 +238,44 @@ void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
 QString NaredbeTemeljnice::Zakljuci(const QString& id) {
     if (id.isEmpty())
         return {};
-    const QString st = StatusTemeljnice(conn, id);
-    if (!st.isEmpty() && st != QLatin1String("R") && st != QLatin1String("E"))
-        return {};
-    const QVariant uparena =
-        Skalar(conn,
-               QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
-                              "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
-               {{kId, id}});
-    if (uparena.toInt() != 1)
-        return QStringLiteral("Temeljnica nije uparena.");
-    PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
-    return {};
+    QString poruka;
+    UTransakciji(conn, [&] {
+        // Under the header's lock, so that a storno made meanwhile is not closed over ("S" stays).
+        const QString st = StatusPodKljucem(conn, id);
+        if (!st.isEmpty() && st != QLatin1String("R") && st != QLatin1String("E"))
+            return;
+        const QVariant uparena =
+            Skalar(conn,
+                   QStringLiteral("SELECT (COALESCE(SUM(Dugovni), 0) = COALESCE(SUM(Potrazni), 0))::int FROM "
+                                  "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+                   {{kId, id}});
+        if (uparena.toInt() != 1) {
+            poruka = QStringLiteral("Temeljnica nije uparena.");
+            return;
+        }
+        PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
+    });
+    return poruka;
 }
 
 bool NaredbeTemeljnice::Rezerviraj(const QString& id, bool kontrolaStatusa,
                                    const std::function<bool(const QString&)>& pitaj) {
     if (id.isEmpty())
         return false;
-    const QString st = StatusTemeljnice(conn, id);
-    if (st.isEmpty()) {
-        UTransakciji(conn, [&] {
-            Izvrsi(
-                conn,
-                QStringLiteral(
-                    "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
-                {{QStringLiteral("k"), korisnik}, {kId, id}});
-            PostaviStatusTemeljnice(conn, id, QStringLiteral("R"));
-        });
+    QString st;
+    UTransakciji(conn, [&] {
+        // Under the header's lock, so that a storno or a close made meanwhile is kept.
+        st = StatusPodKljucem(conn, id);
+        if (!st.isEmpty())
+            return;
+        Izvrsi(conn,
+               QStringLiteral(
+                   "UPDATE FinancijskoZaglavlja SET RezerviraoKorisnik = :k WHERE ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("k"), korisnik}, {kId, id}});
+        PostaviStatusTemeljnice(conn, id, QStringLiteral("R"));
+    });
+    if (st.isEmpty())
         return true;
-    }
     if (st != QLatin1String("R") || !kontrolaStatusa)
         return false;
     const QString rezervirao =
@@ -279,11 +304,15 @@ bool NaredbeTemeljnice::PonistiStatus(const QString& id, bool sveStatuse) {
 }
 
 QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
-    const QString st = StatusTemeljnice(conn, id);
-    if (id.isEmpty() || !(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+    if (id.isEmpty())
         return {};
     QString novi;
     UTransakciji(conn, [&] {
+        // Of two workstations cancelling the same voucher at once, the second finds it "S" and
+        // writes nothing.
+        const QString st = StatusPodKljucem(conn, id);
+        if (!(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+            return;
         const QString ro =
             Skalar(conn,
                    QStringLiteral(

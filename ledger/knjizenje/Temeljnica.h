@@ -50,21 +50,25 @@ struct NaredbeTemeljnice {
 
     // "Zaključi temeljnicu": a balanced voucher with no status, "R" or "E" becomes "Z";
     // an unbalanced one is refused with "Temeljnica nije uparena." (the message is the
-    // answer; empty when closed or when nothing happens).
+    // answer; empty when closed or when nothing happens). The status is read under the
+    // header's lock, so a storno written meanwhile stays "S".
     QString Zakljuci(const QString& zaglavljeID);
     // "Rezerviraj temeljnicu": an open voucher becomes "R" for the user; a reserved one, for
     // a user with the right KontrolaStatusaDokumenata who says Yes to pitaj(question), is
-    // taken over. True when something was written.
+    // taken over. True when something was written. An open voucher's status is read under the
+    // header's lock, like the close's.
     bool Rezerviraj(const QString& zaglavljeID, bool kontrolaStatusa,
                     const std::function<bool(const QString&)>& pitaj);
     // "Poništi status temeljnice" (sveStatuse false: any status but "K"; true: Ctrl+Shift+X).
     bool PonistiStatus(const QString& zaglavljeID, bool sveStatuse);
     // "Storniraj temeljnicu": a voucher with no status, "Z" or "R" gets a storno voucher of
-    // the date with the items negated (and their VAT-book rows), and becomes "S". The new
+    // the date with the items negated (and their VAT-book rows), and becomes "S". The status
+    // is read under the header's lock, so two workstations never both cancel it. The new
     // voucher's ID, empty when the status does not allow it.
     QString Storniraj(const QString& zaglavljeID, const QDate& datum);
     // "Kopiraj temeljnicu  u novu": a new open voucher of the date with the same items and
-    // VAT-book rows (no sequence numbers of the books). The new voucher's ID.
+    // VAT-book rows (no sequence numbers of the books). The new voucher's ID. The new items of
+    // a copy and of a storno have no link: on an analytic account they start entirely open.
     QString Kopiraj(const QString& zaglavljeID, const QDate& datum);
     // "Unos napomene".
     void Napomena(const QString& zaglavljeID, const QString& tekst);

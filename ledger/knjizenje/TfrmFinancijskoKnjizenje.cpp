@@ -1695,6 +1695,13 @@ void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
             ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
             return false;
         }
+        if (novi.isEmpty()) {
+            // Another workstation cancelled or closed it while the dialog was open.
+            ShowMessage(
+                QStringLiteral("Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status."));
+            osvjeziZaglavlja(id);
+            return true;
+        }
         osvjeziZaglavlja(novi);
         return true;
     });

@@ -19,6 +19,7 @@
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoFiltriraj.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "ledger/knjizenje/Zatvaranje.h"
@@ -37,17 +38,21 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using framework::Guard;
 using ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera;
@@ -1581,6 +1586,262 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     QStringList ocekivane{kopija, storno};
     ocekivane.sort();
     EXPECT_EQ(vidljive, ocekivane);
+}
+
+// A copy and a storno of a supplier's invoice of 1.250,00 that 1.000,00 has already paid: their
+// supplier items have no link, so they start entirely open (1.250,00 and -1.250,00), not with
+// the 250,00 left open on the source, which would show the new debt as paid.
+TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
+    otvori("TEM", "Test temeljnica");
+    const QString racun = novaTemeljnica();
+    stavka(dobavljaci, partner, "R-17", 0, QString("1.250,00"));
+    stavka(trosak, {}, "R-17", QString("1.250,00"), 0);
+    const QString obveza = stavkaID(dobavljaci, racun);
+    form->btnZaglavljaClick();
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćeno R-17", QString("1.000,00"), 0);
+    stavka(ziro, {}, "Plaćeno R-17", 0, QString("1.000,00"));
+    ledger::knjizenje::ZatvoriStavke(*korisnik, stavkaID(dobavljaci, izvod), obveza, {},
+                                     *rtl::Currency::parse("1000"));
+    ASSERT_EQ(otvoreno(obveza), "0.0000/250.0000");
+    form->btnZaglavljaClick();
+    form->qZaglavlja->Requery();
+    const struct {
+        const char* naredba;
+        Qt::Key tipka;
+        QString dobavljac, trosak;
+    } slucajevi[] = {
+        {"copy", Qt::Key_C, "0.0000/1250.0000", "0.0000/0.0000"},
+        {"storno", Qt::Key_S, "0.0000/-1250.0000", "0.0000/0.0000"},
+    };
+    for (const auto& c : slucajevi) {
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", racun, {})) << c.naredba;
+        seam.onDialog([&](QDialog& d) {
+            dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+            return d.result();
+        });
+        key(c.tipka, Qt::ControlModifier);
+        const QString nova = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+        ASSERT_NE(nova, racun) << c.naredba << ": " << seam.lastText().toStdString();
+        EXPECT_EQ(otvoreno(stavkaID(dobavljaci, nova)), c.dobavljac) << c.naredba;
+        EXPECT_EQ(otvoreno(stavkaID(trosak, nova)), c.trosak) << c.naredba;
+    }
+    EXPECT_EQ(otvoreno(obveza), "0.0000/250.0000") << "the source keeps its match";
+}
+
+// Two workstations cancel the same voucher at once, while a third holds its header: one storno
+// voucher is made (the items of 300,00 negated) and the other workstation is told nothing was
+// done, not a second storno that would count the voucher out twice.
+TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    form->btnZaglavljaClick();
+    const auto veza = [](const QString& login, const char* lozinka) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = login;
+        p.Password = QString::fromLatin1(lozinka);
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    auto drzac = testsupport::newConnection();
+    drzac->BeginTrans();
+    drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
+    std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
+    stanice.push_back(veza(ime, "Lozinka.1"));
+    stanice.push_back(veza(drugi, "Lozinka.2"));
+    std::mutex m;
+    QStringList novi, greske;
+    std::vector<std::thread> niti;
+    for (size_t i = 0; i < stanice.size(); ++i)
+        niti.emplace_back([&, i] {
+            const QString login = i == 0 ? ime : drugi;
+            try {
+                const QString n = ledger::knjizenje::NaredbeTemeljnice{*stanice[i], login}.Storniraj(
+                    t, QDate::currentDate());
+                std::lock_guard l(m);
+                novi << n;
+            } catch (const std::exception& e) {
+                std::lock_guard l(m);
+                greske << QString::fromUtf8(e.what());
+            }
+        });
+    // Both cancellations stand waiting in the server before the header is let go (the server's
+    // view of other logins' waits is the superuser's).
+    QElapsedTimer sat;
+    sat.start();
+    int cekaju = 0;
+    while (cekaju < 2 && sat.elapsed() < 20000) {
+        cekaju = testsupport::connSuperuser()
+                     .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                    "AND usename IN (" +
+                                    lit(ime) + ", " + lit(drugi) + ")")
+                     .toInt();
+        if (cekaju < 2)
+            QThread::msleep(10);
+    }
+    EXPECT_EQ(cekaju, 2);
+    drzac->CommitTrans();
+    for (auto& n : niti)
+        n.join();
+    EXPECT_TRUE(greske.isEmpty()) << greske.join(" / ").toStdString();
+    novi.sort();
+    ASSERT_EQ(novi.size(), 2);
+    EXPECT_TRUE(novi[0].isEmpty()) << "the second workstation made a storno too";
+    ASSERT_FALSE(novi[1].isEmpty());
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(tem) +
+                   " AND ID <> " + lit(t)),
+              1);
+    EXPECT_EQ(tekst("SELECT string_agg(s.Dugovni::text || '/' || s.Potrazni::text, ' ' ORDER BY s.RedniBroj) "
+                    "FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.DokumentKnjizenjaID = " +
+                    lit(tem) + " AND z.ID <> " + lit(t)),
+              "-300.0000/0.0000 0.0000/-300.0000");
+    EXPECT_EQ(
+        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+              "WHERE z.ID = " +
+              lit(t)),
+        "S");
+}
+
+// The storno dialog stays open while a colleague cancels the voucher: confirming it then says
+// the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
+TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = novaTemeljnica();
+    stavka(trosak, {}, "Najam", QString("300,00"), 0);
+    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    form->btnZaglavljaClick();
+    ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    bool zatvoren = false;
+    seam.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d);
+        ledger::knjizenje::NaredbeTemeljnice naredbe{kolegica, drugi};
+        EXPECT_FALSE(naredbe.Storniraj(t, QDate::currentDate()).isEmpty()) << "the colleague's storno";
+        seam.clear();
+        dlg.btnPotvrdi->click();
+        zatvoren = d.result() == framework::mrOk || !d.isVisible();
+        if (!zatvoren)
+            dlg.btnOdustani->click();
+        return d.result();
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(zatvoren) << "the dialog stayed open";
+    EXPECT_EQ(seam.lastText(), "Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status.");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(tem) +
+                   " AND ID <> " + lit(t)),
+              1)
+        << "only the colleague's storno";
+    EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(t)) << "the journal stays on the cancelled voucher";
+}
+
+// A posting's voucher of 100,125 (three decimals, the supplier's credit left empty): the supplier
+// item of its copy starts open 100,1250/0,0000, that of its storno -100,1250/0,0000 and that of
+// the storno's storno 100,1250/0,0000, the empty side counted as 0 as for any new item; the
+// synthetic counter item carries no open amounts.
+TEST_F(Knjizenje, CopiesAndStornosOfAPostingWithAnEmptySideAndThreeDecimals) {
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString t = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 40, '" + g + "-03-02')");
+    db().Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni) "
+        "VALUES (" +
+        lit(t) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 100.125)");
+    db().Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
+        lit(t) + ", 2, " + lit(ziro) + ", 0, 100.125)");
+    ASSERT_EQ(otvoreno(stavkaID(dobavljaci, t)), "100.1250/0.0000");
+    otvori("TEM", "Test temeljnica");
+    const auto naredba = [&](const QString& izvor, Qt::Key tipka) {
+        form->qZaglavlja->Requery();
+        EXPECT_TRUE(form->qZaglavlja->Locate("ID", izvor, {}));
+        seam.onDialog([&](QDialog& d) {
+            dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+            return d.result();
+        });
+        key(tipka, Qt::ControlModifier);
+        const QString nova = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+        EXPECT_NE(nova, izvor) << seam.lastText().toStdString();
+        return nova;
+    };
+    const QString kopija = naredba(t, Qt::Key_C);
+    const QString storno = naredba(t, Qt::Key_S);
+    const QString stornoStorna = naredba(storno, Qt::Key_S);
+    const struct {
+        const char* sto;
+        QString zaglavlje, dobavljac;
+    } slucajevi[] = {
+        {"copy", kopija, "100.1250/0.0000"},
+        {"storno", storno, "-100.1250/0.0000"},
+        {"storno of the storno", stornoStorna, "100.1250/0.0000"},
+    };
+    for (const auto& c : slucajevi) {
+        EXPECT_EQ(otvoreno(stavkaID(dobavljaci, c.zaglavlje)), c.dobavljac) << c.sto;
+        EXPECT_EQ(otvoreno(stavkaID(ziro, c.zaglavlje)), "0.0000/0.0000") << c.sto;
+    }
+}
+
+// A colleague's storno is being written (the header held, its status already "S") while the
+// bookkeeper closes or reserves the voucher: once the storno is in, the voucher stays "S", so it
+// is not offered for a second storno.
+TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled) {
+    otvori("TEM", "Test temeljnica");
+    const struct {
+        const char* naredba;
+        Qt::Key tipka;
+    } slucajevi[] = {{"close", Qt::Key_Z}, {"reserve", Qt::Key_R}};
+    for (const auto& c : slucajevi) {
+        const QString t = novaTemeljnica();
+        stavka(trosak, {}, "Najam", QString("300,00"), 0);
+        stavka(ziro, {}, "Najam", 0, QString("300,00"));
+        form->btnZaglavljaClick();
+        form->qZaglavlja->Requery();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {})) << c.naredba;
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = drugi;
+        p.Password = "Lozinka.2";
+        ado::TADOConnection kolegica;
+        kolegica.Open(p);
+        kolegica.BeginTrans();
+        kolegica.Execute(
+            "UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE "
+            "Oznaka = 'S') WHERE ID = " +
+            lit(t));
+        // The colleague's storno ends once the bookkeeper's command waits for the header.
+        int cekaju = 0;
+        std::thread storno([&] {
+            QElapsedTimer sat;
+            sat.start();
+            while (cekaju < 1 && sat.elapsed() < 20000) {
+                cekaju = testsupport::connSuperuser()
+                             .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                            "'Lock' AND usename = " +
+                                            lit(ime))
+                             .toInt();
+                if (cekaju < 1)
+                    QThread::msleep(10);
+            }
+            kolegica.CommitTrans();
+        });
+        key(c.tipka, Qt::ControlModifier);
+        storno.join();
+        EXPECT_EQ(cekaju, 1) << c.naredba;
+        EXPECT_EQ(
+            tekst(
+                "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+                "WHERE z.ID = " +
+                lit(t)),
+            "S")
+            << c.naredba;
+    }
 }
 
 // "&Otvori račun" is offered on an output-invoice voucher that a posted sales document went
