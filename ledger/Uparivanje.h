@@ -1,10 +1,13 @@
 #pragma once
 
 // Matching of ledger items through the database's matching functions (one transaction each,
-// the items locked in key order; see schema 1401): closing an item against a counter item,
-// removing one link, removing every link of an item. A refusal of the database (an open
-// amount that would fall below 0 or rise above its item's amount, a missing item) comes back
-// as ado::EDatabaseError with its Croatian message, and nothing is written.
+// the items locked in key order; schema 1401, the closing functions as 1474 makes them anew):
+// closing an item against a counter item, removing one link, removing every link of an item.
+// A link is marked Iks = 1 when the counter item closes item 1 from the opposite side (an
+// invoice by its payment), 0 for a same-side pairing (an invoice by its credit note). A
+// refusal of the database (an open amount that would fall below 0 or rise above its item's
+// amount, a missing item) comes back as ado::EDatabaseError with its Croatian message, and
+// nothing is written.
 
 #include "ledger/Knjige.h"
 #include "platform/rtl/Currency.h"

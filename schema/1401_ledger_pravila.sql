@@ -8,8 +8,10 @@
 -- Item 1 loses the same amount on its own side (its debit side when it has a debit amount, else
 -- its credit side): a counter amount on the other side lowers it by that amount, one on the same
 -- side (a storno pairing, negative) by its negation. The link keeps Iznos1 = IznosDug, Iznos2 =
--- IznosPot and Iks = 1 for a same-side pairing (two invoices, e.g. an invoice and its credit
--- note). Removing a link gives both items back exactly what it took. Every function is one
+-- IznosPot and a mark Iks, which these first versions set the wrong way round (1 for a same-side
+-- pairing); 1474 makes the closing functions anew with the mark every reader takes (1 for a
+-- closing by the opposite side, 0 for a same-side pairing) and marks the stored links so.
+-- Removing a link gives both items back exactly what it took. Every function is one
 -- transaction that locks the items it changes in the order of their keys, and refuses, with
 -- nothing written, a change that would leave an open amount outside 0 .. the item's amount.
 

@@ -3,7 +3,8 @@
 -- IznosPot[i]), and has exactly the effects of sp_Zatvori_Stavku called for each pair in turn
 -- (the same links, the same open amounts, the same refusals with the same message), in one
 -- transaction of a few statements: the items of the batch are locked once in key order, the
--- open amounts move by one update, the links come by one insert. The first pair that the
+-- open amounts move by one update, the links come by one insert (their mark Iks as 1401 set it,
+-- the wrong way round; 1474 sets it right). The first pair that the
 -- per-pair function would refuse refuses the whole batch with its message, and nothing is
 -- written. The answer is the number of links made.
 --

@@ -188,6 +188,38 @@ TEST_F(PrijavaNaplataTest, ThePaymentsOfTheLedgerLinks) {
               (QStringList{"4-P1-1|2026-01-23|-30.00|T|", "5-P1-1|2026-01-23|-30.00|T|"}));
 }
 
+// The bookkeeper matches in the ledger (the closing function the journal and the open-items
+// card call): invoice 6-P1-1 of 100,00 paid wholly by a bank statement, invoice 7-P1-1 of 30,00
+// cancelled by its credit note 8-P1-1 of -30,00. Worked by hand: the payment is a payment of
+// 100,00 by transfer; the credit note's link (A = -30,00) is no payment but two rows of the
+// invoices closed by credit notes, each -A = 30,00, dated by the credit note's voucher.
+TEST_F(PrijavaNaplataTest, LinksMatchedInTheLedgerReachTheirLists) {
+    const auto iznosi = [](const QString& s, const char* d, const char* p) {
+        bazaNaplata().Execute(QStringLiteral("UPDATE FinancijskoStavke SET Dugovni = %1, Potrazni = %2,"
+                                             " DugovniOtvoren = %1, PotrazniOtvoren = %2 WHERE ID = '%3'")
+                                  .arg(d, p, s));
+        return s;
+    };
+    const auto zatvori = [](const QString& s1, const QString& s2, const char* dug, const char* pot) {
+        ado::TADOQuery q;
+        q.SetConnection(&bazaNaplata());
+        q.SQL.SetText("SELECT sp_Zatvori_Stavku(CAST(:S1 AS uuid), CAST(:S2 AS uuid), CAST(:D AS numeric),"
+                      " CAST(:P AS numeric))");
+        q.Parameters.ParamByName("S1").SetValue(s1);
+        q.Parameters.ParamByName("S2").SetValue(s2);
+        q.Parameters.ParamByName("D").SetValue(QString::fromLatin1(dug));
+        q.Parameters.ParamByName("P").SetValue(QString::fromLatin1(pot));
+        q.Open();
+    };
+    zatvori(iznosi(stavka(ira, "2026-01-25", "6-P1-1", "2026-01-20"), "100", "0"),
+            iznosi(stavka(izvod, "2026-02-05"), "0", "100"), "0", "100");
+    zatvori(iznosi(stavka(ira, "2026-01-26", "7-P1-1", "2026-01-21"), "30", "0"),
+            iznosi(stavka(ira, "2026-01-27", "8-P1-1", "2026-01-22", "381"), "-30", "0"), "-30", "0");
+    EXPECT_EQ(popis(UpitVeza("Financijsko", {}, ro)), QStringList{"6-P1-1|2026-02-05|100.00|T|"});
+    EXPECT_EQ(popis(UpitVezaIks("Financijsko", {}, ro)),
+              (QStringList{"7-P1-1|2026-01-27|30.00|T|", "8-P1-1|2026-01-27|30.00|T|"}));
+}
+
 TEST_F(PrijavaNaplataTest, SentPaymentsAreValidStoredAndNeverSentTwice) {
     const QString v =
         veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 0);

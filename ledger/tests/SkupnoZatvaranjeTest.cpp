@@ -119,7 +119,8 @@ QString otvorenoSvih(ado::TADOConnection& c, const Nalog& n) {
 // credit note closes its invoice (a same-side pairing), a payment closes an invoice from its
 // own side, an invoice closes that payment's rest. Worked by hand: item 1 100 - 60 - 30 = 10
 // open, item 2 70 - 60 - 10 = 0, the payment 120 - 60 - 60 = 0, the credit note -30 + 30 = 0,
-// the second payment 50 - 10 - 40 = 0, the third invoice 40 - 40 = 0.
+// the second payment 50 - 10 - 40 = 0, the third invoice 40 - 40 = 0. The links' marks, by item 1
+// and amount: the credit note's 0 (same side), the four payments' and invoices' 1.
 TEST(SkupnoZatvaranje, ABatchEndsAsThePairsOneByOne) {
     ado::TADOConnection& c = korisnik();
     const std::vector<Par> parovi = {
@@ -136,7 +137,7 @@ TEST(SkupnoZatvaranje, ABatchEndsAsThePairsOneByOne) {
         skalar(c, "SELECT string_agg(Iks::text, '' ORDER BY s.RedniBroj, Iznos1) FROM FinancijskoVeze v "
                   "JOIN FinancijskoStavke s ON s.ID = v.Stavka1ID WHERE s.ZaglavljeID = " +
                       kljuc(b.zaglavlje)),
-        "10000");
+        "01111");
     const QStringList poJedan = retci(c, a), odjednom = retci(c, b);
     EXPECT_NE(odjednom, prije);
     EXPECT_EQ(odjednom, poJedan);

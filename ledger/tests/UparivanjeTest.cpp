@@ -31,7 +31,8 @@ QString otvoreno(const QString& stavkaID) {
 
 // Each case: item 1 and item 2 (debit/credit on the customers' account 1200), the amounts
 // closed on item 2's debit and credit side, and the open amounts both items are left with
-// (worked by hand), or the refusal.
+// (worked by hand), or the refusal. The link's mark: 1 when the counter item is of the opposite
+// side (a payment), 0 for a same-side pairing (a credit note).
 TEST(Uparivanje, ClosingTakesTheAmountOfBothItemsAndReopeningGivesItBack) {
     ado::TADOConnection& c = korisnik();
     const struct {
@@ -48,13 +49,13 @@ TEST(Uparivanje, ClosingTakesTheAmountOfBothItemsAndReopeningGivesItBack) {
         const char* odbijanje;
     } slucajevi[] = {
         {"payment closes part of an invoice", "100", "0", "0", "60", "0", "60", "40.0000/0.0000",
-         "0.0000/0.0000", 0, nullptr},
-        {"payment closes the whole invoice", "100", "0", "0", "100", "0", "100", "0.0000/0.0000",
-         "0.0000/0.0000", 0, nullptr},
-        {"a credit note closes its invoice", "100", "0", "-100", "0", "-100", "0", "0.0000/0.0000",
          "0.0000/0.0000", 1, nullptr},
-        {"invoice closed from the payment's side", "0", "80", "50", "0", "50", "0", "0.0000/30.0000",
+        {"payment closes the whole invoice", "100", "0", "0", "100", "0", "100", "0.0000/0.0000",
+         "0.0000/0.0000", 1, nullptr},
+        {"a credit note closes its invoice", "100", "0", "-100", "0", "-100", "0", "0.0000/0.0000",
          "0.0000/0.0000", 0, nullptr},
+        {"invoice closed from the payment's side", "0", "80", "50", "0", "50", "0", "0.0000/30.0000",
+         "0.0000/0.0000", 1, nullptr},
         {"more than the invoice is open", "100", "0", "0", "150", "0", "120", "100.0000/0.0000",
          "0.0000/150.0000", 0, "ne može biti manji od 0"},
         {"more than the payment is open", "100", "0", "0", "50", "0", "60", "100.0000/0.0000",

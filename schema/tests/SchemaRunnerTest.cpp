@@ -3,6 +3,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <gtest/gtest.h>
 
 using testsupport::connMain;
@@ -241,6 +242,112 @@ TEST_F(EmptyDatabase, TaxRatesOutsideZeroToHundredStopTheUpgradeAndAreRefusedAft
     // A rate in range is not changed into one out of range either.
     EXPECT_THROW(conn.Execute("UPDATE PoreziNaDodanuVrijednostStavke SET Stopa = -100 WHERE Stopa = 25"),
                  ado::EDatabaseError);
+}
+
+// Links stored before the closing functions marked them the way every reader takes them: in
+// each ledger the bookkeeper's closings of an invoice by a payment (then marked 0) and by a
+// credit note (then marked 1) get the marks 1 and 0; a link that came with its right mark and
+// one whose payment is reported to the tax administration stay as they were, audit columns
+// and all; a second run of the upgrade's script changes nothing.
+TEST_F(EmptyDatabase, TheUpgradeMarksTheStoredLinksAsTheirReadersTakeThem) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 1474 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    const QString ime = "welmo_test_knjigovoda_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection knjigovoda;
+    knjigovoda.Open(korisnikPrograma(ime));
+
+    const QString ro =
+        conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Knjige d.o.o.') RETURNING ID")
+            .toString();
+    const QString vrsta =
+        conn.ExecuteScalar("INSERT INTO VrsteKonta (Oznaka, Naziv) VALUES ('A', 'Analitički') RETURNING ID")
+            .toString();
+    const struct {
+        const char* prefiks;
+        const char* kontniPlan;
+        const char* zatvori;
+    } knjige[] = {{"Financijsko", "KontniPlan", "sp_Zatvori_Stavku"},
+                  {"Neprofitno", "NeprofitnoKontniPlan", "sp_Neprofitno_Zatvori_Stavku"},
+                  {"Obrtnici", "ObrtniciKontniPlan", "sp_Obrtnici_Zatvori_Stavku"}};
+    QMap<QString, QString> ostale;
+    for (const auto& k : knjige) {
+        const QString p = QString::fromLatin1(k.prefiks);
+        const QString konto = conn.ExecuteScalar(QString("INSERT INTO %1 (Konto, Naziv, VrstaKontaID) VALUES "
+                                                         "('1200', 'Kupci', '%2') RETURNING ID")
+                                                     .arg(k.kontniPlan, vrsta))
+                                  .toString();
+        const QString z =
+            conn.ExecuteScalar(QString("INSERT INTO %1Zaglavlja (RadnaOrganizacijaID, Datum, Broj) "
+                                       "VALUES ('%2', '2026-02-10', 1) RETURNING ID")
+                                   .arg(p, ro))
+                .toString();
+        const auto stavka = [&](const char* opis, const char* d, const char* pot) {
+            return conn
+                .ExecuteScalar(QString("INSERT INTO %1Stavke (ZaglavljeID, KontoID, Opis, Dugovni, Potrazni) "
+                                       "VALUES ('%2', '%3', '%4', %5, %6) RETURNING ID")
+                                   .arg(p, z, konto, opis, d, pot))
+                .toString();
+        };
+        const auto zatvori = [&](const QString& s1, const QString& s2, const char* dug, const char* pot) {
+            knjigovoda.Execute(QString("SELECT %1('%2', '%3', %4, %5)").arg(k.zatvori, s1, s2, dug, pot));
+        };
+        const QString racun = stavka("Račun", "100", "0");
+        zatvori(racun, stavka("Uplata", "0", "60"), "0", "60");
+        zatvori(racun, stavka("Odobrenje", "-40", "0"), "-40", "0");
+        // A credit note paired with its invoice, reported as a payment under the old mark.
+        const QString prijavljeni = stavka("Račun prijavljeni", "50", "0");
+        zatvori(prijavljeni, stavka("Prijavljeno", "-50", "0"), "-50", "0");
+        conn.Execute(QString("UPDATE %1Veze SET StatusPrijave = 'PRIJAVLJEN U PU' WHERE Stavka1ID = '%2'")
+                         .arg(p, prijavljeni));
+        // A payment link that came with its right mark.
+        conn.Execute(QString("INSERT INTO %1Veze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES ('%2', "
+                             "'%3', 0, 25, 1)")
+                         .arg(p, stavka("Račun uvezeni", "25", "0"), stavka("Uvezena", "0", "25")));
+        ostale[p] = conn.ExecuteScalar(QString("SELECT string_agg(v::text, ';' ORDER BY v.Iks, v.ID) FROM "
+                                               "%1Veze v WHERE v.StatusPrijave IS NOT NULL OR v.Iznos2 = 25")
+                                           .arg(p))
+                        .toString();
+        ASSERT_EQ(conn.ExecuteScalar(QString("SELECT string_agg(s.Opis || '=' || v.Iks, ' ' ORDER BY s.Opis) "
+                                             "FROM %1Veze v JOIN %1Stavke s ON s.ID = v.Stavka2ID")
+                                         .arg(p))
+                      .toString()
+                      .toStdString(),
+                  "Odobrenje=1 Prijavljeno=1 Uplata=0 Uvezena=1")
+            << k.prefiks;
+    }
+
+    schema::applyScripts(conn, poslije);
+    QMap<QString, QString> nakon;
+    for (const auto& k : knjige) {
+        const QString p = QString::fromLatin1(k.prefiks);
+        EXPECT_EQ(conn.ExecuteScalar(QString("SELECT string_agg(s.Opis || '=' || v.Iks, ' ' ORDER BY s.Opis) "
+                                             "FROM %1Veze v JOIN %1Stavke s ON s.ID = v.Stavka2ID")
+                                         .arg(p))
+                      .toString()
+                      .toStdString(),
+                  "Odobrenje=0 Prijavljeno=1 Uplata=1 Uvezena=1")
+            << k.prefiks;
+        EXPECT_EQ(conn.ExecuteScalar(QString("SELECT string_agg(v::text, ';' ORDER BY v.Iks, v.ID) FROM "
+                                             "%1Veze v WHERE v.StatusPrijave IS NOT NULL OR v.Iznos2 = 25")
+                                         .arg(p))
+                      .toString(),
+                  ostale[p])
+            << k.prefiks;
+        nakon[p] =
+            conn.ExecuteScalar(QString("SELECT string_agg(v::text, ';' ORDER BY v.ID) FROM %1Veze v").arg(p))
+                .toString();
+    }
+    for (const schema::Script& s : poslije)
+        if (s.number == 1474)
+            conn.Execute(s.sql);
+    for (const auto& k : knjige)
+        EXPECT_EQ(conn.ExecuteScalar(QString("SELECT string_agg(v::text, ';' ORDER BY v.ID) FROM %1Veze v")
+                                         .arg(QString::fromLatin1(k.prefiks)))
+                      .toString(),
+                  nakon[QString::fromLatin1(k.prefiks)])
+            << k.prefiks;
 }
 
 // An installation from before the paths checked their keys keeps, for the till's booking and the

@@ -6,6 +6,7 @@
 
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "ledger/Uparivanje.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202301.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 
@@ -125,6 +126,53 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
     provjeri(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
         stari, "January 2026, layout 2023.01");
+}
+
+// The bookkeeper matches in the general ledger: the invoice of 1.000,00 + 250,00 with its
+// payment in full, and a second invoice of 320,00 + 80,00 with the credit note that cancels it.
+// Worked by hand: the paid share of the first invoice is 1.250 / 1.250 = 1, so line II.3 holds
+// its 1.000,00 and 250,00; the credit note is no payment, so neither it nor the invoice it
+// cancels counts as collected.
+TEST_F(NaplaceneNaknade, APaymentMatchedInTheLedgerIsCollectedAndACreditNoteIsNot) {
+    QString analiticki = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
+    if (analiticki.isEmpty())
+        analiticki = novi("INSERT INTO VrsteKonta (Oznaka, Naziv) VALUES ('A', 'Analitički')");
+    // The customers' account of the position is analytic: its items are open by their amounts.
+    db().Execute("UPDATE KontniPlan SET VrstaKontaID = " + lit(analiticki) +
+                 " WHERE ID = " + lit(konto("201")));
+    const auto iznosi = [](const QString& stavkaID, const char* dugovni, const char* potrazni) {
+        db().Execute(QString("UPDATE FinancijskoStavke SET Dugovni = %1, Potrazni = %2 WHERE ID = ")
+                         .arg(dugovni, potrazni) +
+                     lit(stavkaID));
+    };
+    const QString racun =
+        ira(QDate(2026, 1, 10), "201", {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}});
+    iznosi(racun, "1250", "0");
+    const QString stornirani =
+        ira(QDate(2026, 1, 12), "201", {{"UkupanIznos", "400"}, {"Osnovica25", "320"}, {"Porez25", "80"}});
+    iznosi(stornirani, "400", "0");
+    const QString odobrenje =
+        ira(QDate(2026, 1, 20), "201", {{"UkupanIznos", "-400"}, {"Osnovica25", "-320"}, {"Porez25", "-80"}});
+    iznosi(odobrenje, "-400", "0");
+    const QString uplata = stavka(nalog(QDate(2026, 1, 25), izvodi), konto("201"));
+    iznosi(uplata, "0", "1250");
+
+    ledger::ZatvoriStavku(*korisnik, ledger::Financijsko(), racun, uplata, rtl::Currency(),
+                          rtl::Currency::fromInt(1250));
+    ledger::ZatvoriStavku(*korisnik, ledger::Financijsko(), stornirani, odobrenje,
+                          rtl::Currency::fromInt(-400), rtl::Currency());
+
+    provjeri(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
+        {{"edt203osnDisable", "1.000,00"},
+         {"edt203osn", "1.000,00"},
+         {"edt203pdv", "250,00"},
+         {"edt200osnDisable", "1.000,00"},
+         {"edt200osn", "1.000,00"},
+         {"edt200pdv", "250,00"},
+         {"edt000osn", "1.000,00"},
+         {"edt400pdv", "250,00"}},
+        "January 2026");
 }
 
 TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {

@@ -1,8 +1,11 @@
 // The open-items card on the fixture of FiksturaIzvjestaja.h: open amounts as the links within
 // the period leave them, in the home and in a payment currency, the due-date analysis, one
-// partner, an empty period, and the database's one definition of an item's open amount over a
+// partner, an empty period, an invoice partly cancelled by its credit note matched through the
+// ledger's closing, and the database's one definition of an item's open amount over a
 // table of cases worked by hand.
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "funkcije/OtvoreneStavke.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 
@@ -187,6 +190,39 @@ TEST_F(OtvoreneStavkeTest, TwoPartnersOfOneNameKeepTheirOwnItemsSumsAndStatement
     EXPECT_TRUE(izvodi.contains("<p> <b> &nbsp; Saldo &nbsp;450,00</b>&nbsp; U našu korist</p>"));
     EXPECT_TRUE(izvodi.contains("<p> <b> &nbsp; Saldo &nbsp;200,00</b>&nbsp; U našu korist</p>"));
     EXPECT_FALSE(izvodi.contains("Saldo &nbsp;650,00"));
+}
+
+// Beta's invoice of 100,00 is cancelled in part by a credit note of -40,00, the bookkeeper
+// matching the two through the ledger's closing. Worked by hand: 100 - 40 = 60,00 stay open on
+// the invoice, the credit note is closed wholly; the card and the partner's open items of the
+// sales side say so alike.
+TEST_F(OtvoreneStavkeTest, ACreditNoteMatchedWithItsInvoiceLeavesTheRestOpen) {
+    QString z = temeljnica(tem, 5, "2026-05-04");
+    const QString racun = stavka(z, 1, k91200, beta, {}, "Račun Beta 5", "100", "0");
+    stavka(z, 2, k97500, {}, prodaja, "Prihod Beta 5", "0", "100");
+    z = temeljnica(tem, 6, "2026-05-12");
+    const QString odobrenje = stavka(z, 1, k91200, beta, {}, "Odobrenje Beta 6", "-40", "0");
+    stavka(z, 2, k97500, {}, prodaja, "Umanjenje prihoda Beta 6", "0", "-40");
+    ledger::ZatvoriStavku(conn, ledger::Financijsko(), racun, odobrenje, rtl::Currency::fromInt(-40),
+                          rtl::Currency());
+
+    OtvoreneStavke k;
+    Filteri f = filteri();
+    f.PartnerID = beta;
+    const QString html = stranica(k, f);
+    const QStringList r = bezPartnera(html);
+    const QStringList racuni = r.filter("|Račun Beta 5|");
+    ASSERT_EQ(racuni.size(), 1) << r.join("\n").toStdString();
+    EXPECT_TRUE(racuni[0].endsWith("|100,00|0,00|60,00|0,00")) << racuni[0].toStdString();
+    EXPECT_FALSE(html.contains("Odobrenje Beta 6"));
+
+    funkcije::arrFinOtvoreneStavke s;
+    funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(
+        conn, ro, "", "", beta, QDate(2026, 1, 1), QDate(2026, 12, 31), QDate(2026, 12, 31), false, false, s);
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0].IznosDugovni.toSqlString(), "100.0000");
+    EXPECT_EQ(s[0].IznosDugovniOtvoren.toSqlString(), "60.0000");
+    EXPECT_EQ(s[0].IznosPotrazniOtvoren.toSqlString(), "0.0000");
 }
 
 TEST_F(OtvoreneStavkeTest, AnEmptyPeriodGivesAClearPage) {

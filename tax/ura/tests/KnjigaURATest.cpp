@@ -5,6 +5,7 @@
 // numbering that the file asks for; the payment lines of the paid invoices; the forced page
 // breaks with their carry-over.
 #include "KnjigaURAFixture.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QXmlStreamReader>
 
@@ -199,6 +200,56 @@ TEST_F(KnjigaURAKvartal, PaidInvoicesShowTheirPaymentAndStornoLinesAndPaidSums) 
     EXPECT_EQ(iznosiRetka(html, "Storno u periodu:").mid(0, 8),
               QStringList({"0,00", "0,00", "0,00", "200,00", "0,00", "0,00", "226,00", "26,00"}));
     EXPECT_TRUE(html.contains("20.05.2026; URA; "));
+}
+
+// The bookkeeper matches in the ledger (the closing function the journal and the open-items
+// card call): invoice R-25 of 1.250,00 (credit) with a payment of 500,00 (debit), and R-13 of
+// 226,00 with its storno of -226,00 (credit). Worked by hand: the payment's line is "PLAĆENO:"
+// with 500 / 1250 = 0,4 of every amount, the storno's "STORNO:" with the share 1, and only the
+// payment counts as paid in the period.
+TEST_F(KnjigaURAKvartal, InvoicesMatchedInTheLedgerShowAPaymentAndAStorno) {
+    const auto stavka = [](const QString& id, const char* d, const char* p) {
+        db().Execute(
+            QStringLiteral("UPDATE FinancijskoStavke SET Dugovni = %1, Potrazni = %2, DugovniOtvoren = "
+                           "%1, PotrazniOtvoren = %2 WHERE ID = ")
+                .arg(d, p) +
+            lit(id));
+        return id;
+    };
+    const auto protustavka = [&](const QDate& datum, const char* d, const char* p) {
+        const QString z = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Godina, Broj) VALUES (" +
+                               lit(ro) + ", " + lit(suite().dokumenti[knjigovodstvo]) + ", '" +
+                               datum.toString(Qt::ISODate) + "', 2026, " + QString::number(++broj) + ")");
+        return stavka(
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj) VALUES (" + lit(z) + ", 1)"), d, p);
+    };
+    const auto zatvori = [this](const QString& s1, const QString& s2, const char* dug, const char* pot) {
+        ado::TADOQuery q;
+        q.SetConnection(&korisnik);
+        q.SQL.SetText("SELECT sp_Zatvori_Stavku(CAST(:S1 AS uuid), CAST(:S2 AS uuid), CAST(:D AS numeric),"
+                      " CAST(:P AS numeric))");
+        q.Parameters.ParamByName("S1").SetValue(s1);
+        q.Parameters.ParamByName("S2").SetValue(s2);
+        q.Parameters.ParamByName("D").SetValue(QString::fromLatin1(dug));
+        q.Parameters.ParamByName("P").SetValue(QString::fromLatin1(pot));
+        q.Open();
+    };
+    zatvori(stavka(r[0], "0", "1250"), protustavka({2026, 4, 20}, "500", "0"), "500", "0");
+    zatvori(stavka(r[1], "0", "226"), protustavka({2026, 4, 30}, "0", "-226"), "0", "-226");
+    auto* f = forma({2026, 4, 1}, {2026, 6, 30});
+    f->rbPlaceni->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    EXPECT_EQ(iznosiRetka(html, "PLAĆENO:").mid(0, 8),
+              QStringList({"0,00", "0,00", "0,00", "0,00", "400,00", "0,00", "500,00", "100,00"}));
+    EXPECT_EQ(iznosiRetka(html, "STORNO:").mid(0, 8),
+              QStringList({"0,00", "0,00", "0,00", "200,00", "0,00", "0,00", "226,00", "26,00"}));
+    EXPECT_EQ(iznosiRetka(html, "Plaćeno u periodu:").mid(0, 8),
+              QStringList({"0,00", "0,00", "0,00", "0,00", "400,00", "0,00", "500,00", "100,00"}));
+    EXPECT_EQ(iznosiRetka(html, "Storno u periodu:").mid(0, 8),
+              QStringList({"0,00", "0,00", "0,00", "200,00", "0,00", "0,00", "226,00", "26,00"}));
 }
 
 TEST_F(KnjigaURAKvartal, AFullPageCarriesItsRunningSumsOver) {
