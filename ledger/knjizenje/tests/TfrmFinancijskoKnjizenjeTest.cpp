@@ -263,6 +263,20 @@ protected:
         EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
         return QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
     }
+    // A new voucher of a rent of 300,00, the cost against the bank, its two items saved.
+    QString temeljnicaNajma() {
+        const QString t = novaTemeljnica();
+        stavka(trosak, {}, "Najam", QString("300,00"), 0);
+        stavka(ziro, {}, "Najam", 0, QString("300,00"));
+        return t;
+    }
+    // The mark of a voucher's status as the table holds it.
+    static QString oznakaStatusa(const QString& t) {
+        return tekst(
+            "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
+            "WHERE z.ID = " +
+            lit(t));
+    }
     // The item in entry filled and saved with F12 (a new one started when none is in entry).
     void stavka(const QString& konto, const QString& pp, const QString& opis, const QVariant& dug,
                 const QVariant& pot) {
@@ -1484,9 +1498,7 @@ TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
 // filter shows the vouchers without status, and refuses a status with "Bez statusa:".
 TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     otvori("TEM", "Test temeljnica");
-    const QString t = novaTemeljnica();
-    stavka(trosak, {}, "Najam", QString("300,00"), 0);
-    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    const QString t = temeljnicaNajma();
     // The cost item carries an input-VAT row, already numbered in its book.
     db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
                  "RbrKnjigeURA) VALUES (" +
@@ -1527,11 +1539,7 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
                     "FinancijskoStavke WHERE ZaglavljeID = " +
                     lit(storno)),
               "-300.0000/0.0000 0.0000/-300.0000");
-    EXPECT_EQ(
-        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
-              "WHERE z.ID = " +
-              lit(t)),
-        "S");
+    EXPECT_EQ(oznakaStatusa(t), "S");
     EXPECT_EQ(QUuid(z("ID").AsString()), QUuid(storno)) << "the journal moves to the storno";
     // The storno's book row: the amounts negated, on the storno's item, not yet numbered.
     EXPECT_EQ(
@@ -1634,9 +1642,7 @@ TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
 // done, not a second storno that would count the voucher out twice.
 TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
     otvori("TEM", "Test temeljnica");
-    const QString t = novaTemeljnica();
-    stavka(trosak, {}, "Najam", QString("300,00"), 0);
-    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
     const auto veza = [](const QString& login, const char* lozinka) {
         ado::ConnectionParams p = testsupport::suiteParams();
@@ -1699,20 +1705,14 @@ TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
                     "z.DokumentKnjizenjaID = " +
                     lit(tem) + " AND z.ID <> " + lit(t)),
               "-300.0000/0.0000 0.0000/-300.0000");
-    EXPECT_EQ(
-        tekst("SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
-              "WHERE z.ID = " +
-              lit(t)),
-        "S");
+    EXPECT_EQ(oznakaStatusa(t), "S");
 }
 
 // The storno dialog stays open while a colleague cancels the voucher: confirming it then says
 // the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
 TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
     otvori("TEM", "Test temeljnica");
-    const QString t = novaTemeljnica();
-    stavka(trosak, {}, "Najam", QString("300,00"), 0);
-    stavka(ziro, {}, "Najam", 0, QString("300,00"));
+    const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -1799,9 +1799,7 @@ TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled)
         Qt::Key tipka;
     } slucajevi[] = {{"close", Qt::Key_Z}, {"reserve", Qt::Key_R}};
     for (const auto& c : slucajevi) {
-        const QString t = novaTemeljnica();
-        stavka(trosak, {}, "Najam", QString("300,00"), 0);
-        stavka(ziro, {}, "Najam", 0, QString("300,00"));
+        const QString t = temeljnicaNajma();
         form->btnZaglavljaClick();
         form->qZaglavlja->Requery();
         ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {})) << c.naredba;
@@ -1834,13 +1832,7 @@ TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled)
         key(c.tipka, Qt::ControlModifier);
         storno.join();
         EXPECT_EQ(cekaju, 1) << c.naredba;
-        EXPECT_EQ(
-            tekst(
-                "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID "
-                "WHERE z.ID = " +
-                lit(t)),
-            "S")
-            << c.naredba;
+        EXPECT_EQ(oznakaStatusa(t), "S") << c.naredba;
     }
 }
 
