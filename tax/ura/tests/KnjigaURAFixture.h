@@ -238,6 +238,15 @@ protected:
         return f;
     }
 
+    // The book of the invoices paid in the period as the bookkeeper shows it: "Plaćeni", "Prikaži".
+    QString placeniUPeriodu(const QDate& od, const QDate& do_) {
+        auto* f = forma(od, do_);
+        f->rbPlaceni->click();
+        dialogs.clear();
+        f->btnPrikazi->click();
+        return stranica();
+    }
+
     static QString stranica() {
         QFile html(framework::reportEnvironment().reportFile(false));
         return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();

@@ -187,11 +187,7 @@ TEST_F(KnjigaURAKvartal, PaidInvoicesShowTheirPaymentAndStornoLinesAndPaidSums) 
     placanje({2026, 4, 20}, r[0], "500");
     placanje({2026, 5, 20}, r[0], "250");
     placanje({2026, 4, 30}, r[1], "-226", 0);
-    auto* f = forma({2026, 4, 1}, {2026, 6, 30});
-    f->rbPlaceni->click();
-    dialogs.clear();
-    f->btnPrikazi->click();
-    const QString html = stranica();
+    const QString html = placeniUPeriodu({2026, 4, 1}, {2026, 6, 30});
     // 500 / 1250 = 0.4 of every amount; the storno's share is positive (1).
     EXPECT_EQ(iznosiRetka(html, "PLAĆENO:").mid(0, 8),
               QStringList({"0,00", "0,00", "0,00", "0,00", "400,00", "0,00", "500,00", "100,00"}));
@@ -237,11 +233,7 @@ TEST_F(KnjigaURAKvartal, InvoicesMatchedInTheLedgerShowAPaymentAndAStorno) {
     };
     zatvori(stavka(r[0], "0", "1250"), protustavka({2026, 4, 20}, "500", "0"), "500", "0");
     zatvori(stavka(r[1], "0", "226"), protustavka({2026, 4, 30}, "0", "-226"), "0", "-226");
-    auto* f = forma({2026, 4, 1}, {2026, 6, 30});
-    f->rbPlaceni->click();
-    dialogs.clear();
-    f->btnPrikazi->click();
-    const QString html = stranica();
+    const QString html = placeniUPeriodu({2026, 4, 1}, {2026, 6, 30});
     EXPECT_EQ(iznosiRetka(html, "PLAĆENO:").mid(0, 8),
               QStringList({"0,00", "0,00", "0,00", "0,00", "400,00", "0,00", "500,00", "100,00"}));
     EXPECT_EQ(iznosiRetka(html, "STORNO:").mid(0, 8),
