@@ -2,8 +2,8 @@
 // posted on the purchasing form (its invoice with the input-VAT book row and its stock part in one
 // voucher), the stock part alone joining the voucher of the note's invoice posted before, every
 // VAT slot and dependent cost, a supplier's credit note taken from the e-invoice register, notes left
-// alone, rules that stop the run. The amounts are worked
-// by hand (the decimal sums are written out by each table).
+// alone, rules that stop the run. The amounts are worked by hand (the decimal sums are written out by
+// each table).
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
