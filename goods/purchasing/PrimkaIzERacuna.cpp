@@ -294,7 +294,12 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
             imaURBroj |= polje.compare(QLatin1String("URBroj"), Qt::CaseInsensitive) == 0;
             const QString ime = QStringLiteral("m%1").arg(++n);
             stupci << polje;
-            vrijednosti << QStringLiteral("CAST(CAST(:%1 AS text) AS %2)").arg(ime, tip);
+            // A credit note states its amounts as positive figures; the receipt takes them with the
+            // sign of its items, so that the invoice part posts them off the supplier and the book.
+            const bool iznos = tip.startsWith(QLatin1String("numeric")) ||
+                               tip == QLatin1String("double precision") || tip == QLatin1String("real");
+            vrijednosti << QStringLiteral("%3CAST(CAST(:%1 AS text) AS %2)")
+                               .arg(ime, tip, e.odobrenje && iznos ? QStringLiteral("-") : QString());
             parametri << std::pair{ime, QVariant(m.vrijednost.trimmed())};
         }
         if (!imaURBroj && !vrijednost(e, QStringLiteral("#JedinstveniBrojRacuna")).isEmpty()) {

@@ -34,7 +34,7 @@ struct VrijednostERacuna {
 
 struct ERacunZaPrimku {
     QString registarID;
-    bool odobrenje = false; // a credit note: quantities with the opposite sign
+    bool odobrenje = false; // a credit note: quantities and amounts with the opposite sign
     QList<StavkaERacuna> stavke;
     QList<VrijednostERacuna> mapiranje;
     QString greska; // the reader's error: nothing to write

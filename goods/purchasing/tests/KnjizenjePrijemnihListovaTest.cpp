@@ -1,11 +1,13 @@
 // Goods-received notes posted into the general ledger by a program user: a note made, closed and
 // posted on the purchasing form (its invoice with the input-VAT book row and its stock part in one
 // voucher), the stock part alone joining the voucher of the note's invoice posted before, every
-// VAT slot and dependent cost, notes left alone, rules that stop the run. The amounts are worked
-// by hand (the decimal sums are written out by each table).
+// VAT slot and dependent cost, a supplier's credit note taken from the e-invoice register, notes left
+// alone, rules that stop the run. The amounts are worked by hand (the decimal sums are written out by
+// each table).
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
+#include "goods/purchasing/PrimkaIzERacuna.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -586,9 +588,10 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
         return poruke;
     };
     auto postaviStatus = [&](const char* oznaka) {
-        testsupport::vlasnikVeze(db()).Execute(QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
-                                    "StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1) WHERE ID = %2")
-                         .arg(QString::fromLatin1(oznaka), lit(z1)));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+                           "StatusiKnjizenja WHERE Oznaka = '%1' LIMIT 1) WHERE ID = %2")
+                .arg(QString::fromLatin1(oznaka), lit(z1)));
     };
     db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'R', 'Rezerviran dokument' WHERE NOT "
                  "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'R')");
@@ -898,6 +901,88 @@ TEST_F(KnjizenjePrijemnihListova, AnInvoiceAlreadyInTheUraBookIsNotPostedAgain) 
     EXPECT_EQ(status(a), "Z");
     EXPECT_EQ(status(b), "K");
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoURA WHERE TRIM(BrojUlaznogRacuna) = 'R-3'"), "1");
+}
+
+// A supplier's credit note taken from the register into a goods-received note and posted: 10 screws
+// back at 1,20 = 12,00 net, 25 % VAT 3,00, 15,00 in all. The invoice part takes all of it off: the
+// supplier's credit -15,00, input VAT -3,00 and the invoice transit -12,00 on the debit side
+// (-3,00 - 12,00 = -15,00, the voucher balances), and the book row holds -15,00 = -12,00 + -3,00
+// under today's 25 % columns, as the credit note's own import into the book writes it.
+TEST_F(KnjizenjePrijemnihListova, ACreditNoteTakenIntoANoteIsPostedOffTheSupplierAndTheUraBook) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviPrijemniList", "0");
+    const QString kod = "385" + suf;
+    db().Execute("DELETE FROM FinancijskoUlazniERacuni; DELETE FROM PostavkeOpceERacuni");
+    db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + lit(ro));
+    db().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '98765432106' WHERE ID = " + lit(partner));
+    db().Execute("UPDATE FakturiranjeRoba SET BarCode = " + lit(kod) + " WHERE ID = " + lit(roba[0]));
+    db().Execute("INSERT INTO PostavkeOpceERacuni (DefKnjigaERacunaID_URA) VALUES (" + lit(knjigaURA) + ")");
+    const QString danas = QDate::currentDate().toString(Qt::ISODate);
+    const QString xml =
+        QString::fromUtf8(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CreditNote "
+            "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2\" "
+            "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+            "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+            "<cbc:ID>O-3</cbc:ID><cbc:IssueDate>%1</cbc:IssueDate>"
+            "<cbc:CreditNoteTypeCode>381</cbc:CreditNoteTypeCode>"
+            "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
+            "schemeID=\"9934\">98765432106</cbc:EndpointID>"
+            "<cac:PartyLegalEntity><cbc:RegistrationName>Dobavljač d.d.</cbc:RegistrationName>"
+            "</cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
+            "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID "
+            "schemeID=\"9934\">12345678903</cbc:EndpointID>"
+            "<cac:PartyLegalEntity><cbc:RegistrationName>Skladište d.o.o.</cbc:RegistrationName>"
+            "</cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
+            "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxSubtotal>"
+            "<cbc:TaxableAmount currencyID=\"EUR\">12.00</cbc:TaxableAmount><cbc:TaxAmount "
+            "currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
+            "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
+            "</cac:TaxSubtotal></cac:TaxTotal>"
+            "<cac:LegalMonetaryTotal><cbc:LineExtensionAmount "
+            "currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
+            "<cbc:TaxInclusiveAmount "
+            "currencyID=\"EUR\">15.00</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>"
+            "<cac:CreditNoteLine><cbc:ID>1</cbc:ID><cbc:CreditedQuantity "
+            "unitCode=\"H87\">10</cbc:CreditedQuantity>"
+            "<cbc:LineExtensionAmount currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
+            "<cac:Item><cbc:Name>VIJAK M8</cbc:Name><cac:SellersItemIdentification><cbc:ID>%2</cbc:ID>"
+            "</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
+            "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:ClassifiedTaxCategory>"
+            "</cac:Item><cac:Price><cbc:PriceAmount currencyID=\"EUR\">1.20</cbc:PriceAmount></cac:Price>"
+            "</cac:CreditNoteLine></CreditNote>")
+            .arg(danas, kod);
+    const QString registar = skladisniId(
+        "INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, BrojRacuna, PoslovniPartnerNaziv, Datum, "
+        "IznosRacuna, eRacunXML) VALUES (" +
+        lit(ro) + ", 'O-3', 'Dobavljač d.d.', CURRENT_DATE, -15, " + rtl::QuotedStr(xml) + ")");
+    const purchasing::ERacunZaPrimku e = purchasing::UcitajERacunZaPrimku(*veza, ro, registar, QString());
+    ASSERT_TRUE(e.greska.isEmpty()) << e.greska.toStdString();
+    ASSERT_TRUE(e.odobrenje);
+    ASSERT_EQ(e.stavke.size(), 1);
+    ASSERT_EQ(e.stavke.first().robaID, roba[0]);
+    const purchasing::RezultatPrimke r = purchasing::KnjiziPrimkuIzERacuna(
+        *veza, e, {ro, pj, prijemniListovi, QDate::currentDate(), 0, korisnikSkladista()});
+    ASSERT_EQ(r.stavki, 1);
+
+    EXPECT_EQ(period(false, false), 1);
+    const QString t = temeljnicaDokumenta(r.id);
+    ASSERT_FALSE(t.isEmpty());
+    const QString racun = QStringLiteral(" O-3");
+    EXPECT_EQ(temeljnica(t),
+              (QList<Redak>{{"URADobavljac", "0.00", "-15.00", QString::fromUtf8("Dobavljač d.d."), racun},
+                            {"URAPretporez22", "-3.00", "0.00", "", racun},
+                            {"URAPrijelazniKonto", "-12.00", "0.00", "", opisDokumenta("O-3", r.broj)}}));
+    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                    "FinancijskoZaglavlja WHERE ID = " +
+                    lit(t)),
+              "-15.00/-15.00");
+    EXPECT_EQ(tekst("SELECT u.BrojUlaznogRacuna || '/' || u.UkupniIznos::numeric(19, 2) || '/' || "
+                    "u.Osnovica25::numeric(19, 2) || '/' || u.Pretporez25MSO::numeric(19, 2) || '/' || "
+                    "k.Naziv FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                    lit(t)),
+              "O-3/-15.00/-12.00/-3.00/URADobavljac");
 }
 
 } // namespace

@@ -278,6 +278,63 @@ TEST_F(PrimkaIzERacuna, TheRegistersCommandMakesAReceiptWithTheLinesPairedToOurG
     EXPECT_EQ(purchasing::PredlozenaRoba(*veza, "P8", "PODLOŠKA 8"), podloska);
 }
 
+// A supplier's credit note becomes a receipt that takes the goods back out and the invoice's
+// amounts off the received-invoice book: its header carries the total, the purchase value and the
+// VAT by rate with the sign of its items.
+TEST_F(PrimkaIzERacuna, ACreditNoteIsWrittenWithItsAmountsNegative) {
+    const QString xml = QString::fromUtf8(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CreditNote "
+        "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2\" "
+        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+        "<cbc:ID>O-3</cbc:ID><cbc:IssueDate>2026-12-05</cbc:IssueDate>"
+        "<cbc:CreditNoteTypeCode>381</cbc:CreditNoteTypeCode>"
+        "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
+        "schemeID=\"9934\">98765432106</cbc:EndpointID>"
+        "<cac:PartyLegalEntity><cbc:RegistrationName>Željezara d.d.</cbc:RegistrationName>"
+        "</cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
+        "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID "
+        "schemeID=\"9934\">12345678903</cbc:EndpointID>"
+        "<cac:PartyLegalEntity><cbc:RegistrationName>Skladište d.o.o.</cbc:RegistrationName>"
+        "</cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
+        "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxSubtotal>"
+        "<cbc:TaxableAmount currencyID=\"EUR\">12.00</cbc:TaxableAmount><cbc:TaxAmount "
+        "currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
+        "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
+        "</cac:TaxSubtotal></cac:TaxTotal>"
+        "<cac:LegalMonetaryTotal><cbc:LineExtensionAmount currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
+        "<cbc:TaxInclusiveAmount currencyID=\"EUR\">15.00</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>"
+        "<cac:CreditNoteLine><cbc:ID>1</cbc:ID><cbc:CreditedQuantity "
+        "unitCode=\"H87\">10</cbc:CreditedQuantity>"
+        "<cbc:LineExtensionAmount currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
+        "<cac:Item><cbc:Name>VIJAK M8X40</cbc:Name><cac:SellersItemIdentification><cbc:ID>3850001</cbc:ID>"
+        "</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
+        "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:ClassifiedTaxCategory>"
+        "</cac:Item><cac:Price><cbc:PriceAmount currencyID=\"EUR\">1.20</cbc:PriceAmount></cac:Price>"
+        "</cac:CreditNoteLine></CreditNote>");
+    db().Execute("UPDATE FinancijskoUlazniERacuni SET BrojRacuna = 'O-3', IznosRacuna = 15, eRacunXML = " +
+                 rtl::QuotedStr(xml) + " WHERE ID = " + lit(registar));
+    const purchasing::ERacunZaPrimku e = purchasing::UcitajERacunZaPrimku(*veza, ro, registar, QString());
+    ASSERT_TRUE(e.greska.isEmpty()) << e.greska.toStdString();
+    ASSERT_TRUE(e.odobrenje);
+    ASSERT_EQ(e.stavke.size(), 1);
+    EXPECT_EQ(e.stavke.first().robaID, vijak);
+    purchasing::PodaciPrimke p{ro, nabava, prijemni, QDate(2026, 12, 5), 0, korisnikSkladista()};
+    const purchasing::RezultatPrimke r = purchasing::KnjiziPrimkuIzERacuna(*veza, e, p);
+    EXPECT_EQ(r.stavki, 1);
+    // 10 screws back at 1,20 = 12,00 net, 25 % VAT 3,00, 15,00 in all: all of it off.
+    EXPECT_EQ(tekst("SELECT concat_ws('/', URBroj, URUkupniIznos, NabavniIznos, UROsnovica22, "
+                    "URPretporez22MSO) FROM FakturiranjeZaglavlja WHERE ID = " +
+                    lit(r.id))
+                  .toStdString(),
+              "O-3/-15.0000/-12.0000/-12.0000/-3.0000");
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('/', UlaznaKolicina, UlazniIznosBezPDVa, UlaznaNabavnaCijenaIznos) FROM "
+              "FakturiranjeStavke WHERE ZaglavljeID = " +
+              lit(r.id)),
+        "-10.0000/-12.0000/-12.0000");
+}
+
 // A code that is our barcode wins over the link codes of the name; a name alone finds the link.
 TEST_F(PrimkaIzERacuna, TheBarcodeWinsOverTheLinkByName) {
     db().Execute(
