@@ -2,8 +2,8 @@
 
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Rounding.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace fiskal {
@@ -49,9 +49,11 @@ double iznos(ado::TField& f) {
     return f.IsNull() ? 0.0 : f.AsFloat();
 }
 
-// Two decimals, halves away from zero, as SQL number text.
+// Two decimals as SQL number text, rounded as the payment's report rounds its amount (a half
+// cent away from zero also where the binary value lies just below it, 1,005 as 1,01), so that
+// the withdrawal carries the amount that was reported.
 QString dvijeDecimale(double x) {
-    return QString::number(std::round(x * 100.0) / 100.0, 'f', 2);
+    return QString::number(static_cast<double>(rtl::RoundTo(2, x)), 'f', 2);
 }
 
 void provjeriPrijave(ado::TADOConnection& veza, const QString& ro, const QString& knjiga,
