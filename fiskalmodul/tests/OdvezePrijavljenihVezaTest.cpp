@@ -232,6 +232,18 @@ TEST_F(Odveze, EachReportedTrackOfARemovedLinkGivesItsUnlinking) {
          "BI",
          false,
          {red("15-1-1", "2026-01-09", "2026-01-20", "1.02", "T", "-1.02|0.00", 0, p1)}},
+        // The same half cent as the sum of two large amounts of opposite signs.
+        {"pola centa, zbroj",
+         "Financijsko",
+         1,
+         "20000000",
+         "-19999998.995",
+         kPrijavljen,
+         kPoslano,
+         "",
+         "BI",
+         false,
+         {red("15-1-1", "2026-01-09", "2026-01-20", "1.01", "T", "20000000.00|-19999999.00", 1, p1)}},
         {"nije prijavljena", "Financijsko", 1, "100", "25.5", kPoslano, kPoslano, "", "BI", true, {}},
     };
     for (const Slucaj& s : slucajevi) {
