@@ -2,8 +2,8 @@
 
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Rounding.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace fiskal {
@@ -21,7 +21,8 @@ void provjeriKnjigu(const QString& knjiga) {
 // The link with both sides: item, VAT-book row, voucher, its kind and description, the tax
 // book, the e-invoice kind (380 when the row names none) and the item's partner.
 QString sqlVeze(const QString& k) {
-    QString s = "SELECT V.ID, V.Iznos1, V.Iznos2, coalesce(V.Iks, 0) AS Iks, V.PosrednikID, V.PrijavaID,"
+    QString s = "SELECT V.ID, V.Iznos1, V.Iznos2, coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0) AS Zbroj,"
+                " coalesce(V.Iks, 0) AS Iks, V.PosrednikID, V.PrijavaID,"
                 " V.DatumPrijave, V.StatusPrijave, V.PrijavaIDIks, V.DatumPrijaveIks, V.StatusPrijaveIks";
     QString j = " FROM " + k + "Veze V";
     for (const QString n : {"1", "2"}) {
@@ -49,9 +50,11 @@ double iznos(ado::TField& f) {
     return f.IsNull() ? 0.0 : f.AsFloat();
 }
 
-// Two decimals, halves away from zero, as SQL number text.
+// Two decimals as SQL number text, rounded as the payment's report rounds its amount (a half
+// cent away from zero also where the binary value lies just below it, 1,005 as 1,01), so that
+// the withdrawal carries the amount that was reported.
 QString dvijeDecimale(double x) {
-    return QString::number(std::round(x * 100.0) / 100.0, 'f', 2);
+    return QString::number(static_cast<double>(rtl::RoundTo(2, x)), 'f', 2);
 }
 
 void provjeriPrijave(ado::TADOConnection& veza, const QString& ro, const QString& knjiga,
@@ -100,7 +103,9 @@ void ZapisiOdvezuPrijavljeneVeze(ado::TADOConnection& veza, const QString& ro, c
         return;
     const auto f = [&q](const QString& ime) -> ado::TField& { return q.FieldByName(ime); };
     const bool obrtnici = knjiga == QLatin1String("Obrtnici");
-    const double zbroj = iznos(f("Iznos1")) + iznos(f("Iznos2"));
+    // Summed exactly in SQL, as the report sums it: two large amounts of opposite signs added as
+    // binary values could land below a half cent the report rounds up.
+    const double zbroj = iznos(f("Zbroj"));
     // The invoice side: 1 or 2 (0: none reports), and the track whose report is cancelled.
     int strana = 0;
     QString trag;

@@ -197,11 +197,59 @@ TEST_F(Odveze, EachReportedTrackOfARemovedLinkGivesItsUnlinking) {
          "BI",
          true,
          {red("", "", "2026-01-10", "125.50", "T", "100.00|25.50", 0, p2)}},
+        // Half a cent is rounded away from zero, as the payment was reported (1,005 as 1,01),
+        // also for a credit note's refund and for a negative link.
+        {"pola centa",
+         "Financijsko",
+         1,
+         "1.005",
+         "0",
+         kPrijavljen,
+         kPoslano,
+         "",
+         "BI",
+         false,
+         {red("15-1-1", "2026-01-09", "2026-01-20", "1.01", "T", "1.01|0.00", 1, p1)}},
+        {"pola centa, odobrenje",
+         "Financijsko",
+         1,
+         "4.015",
+         "0",
+         kPrijavljen,
+         kPoslano,
+         "381",
+         "BI",
+         false,
+         {red("15-1-1", "2026-01-09", "2026-01-20", "-4.02", "T", "4.02|0.00", 1, p1)}},
+        {"pola centa, negativno",
+         "Financijsko",
+         0,
+         "-1.015",
+         "0",
+         kPrijavljen,
+         kPoslano,
+         "380",
+         "BI",
+         false,
+         {red("15-1-1", "2026-01-09", "2026-01-20", "1.02", "T", "-1.02|0.00", 0, p1)}},
+        // The same half cent as the sum of two large amounts of opposite signs.
+        {"pola centa, zbroj",
+         "Financijsko",
+         1,
+         "20000000",
+         "-19999998.995",
+         kPrijavljen,
+         kPoslano,
+         "",
+         "BI",
+         false,
+         {red("15-1-1", "2026-01-09", "2026-01-20", "1.01", "T", "20000000.00|-19999999.00", 1, p1)}},
         {"nije prijavljena", "Financijsko", 1, "100", "25.5", kPoslano, kPoslano, "", "BI", true, {}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        EXPECT_EQ(odveze(s), s.retci);
+        // Compared as text, so that a failure shows the rows.
+        EXPECT_EQ(odveze(s).join('\n').toStdString(), s.retci.join('\n').toStdString());
     }
 }
 
