@@ -4,6 +4,7 @@
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Rounding.h"
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QFile>
@@ -486,11 +487,13 @@ bool NapuniPorezeERacuna(ado::TADOConnection& veza, xmlNodePtr racun, const QStr
         porezi << RedakTablice{std::nullopt, QString(), QStringLiteral("#PrijenostPorezneObveze"),
                                QStringLiteral("True")};
         if (t == QLatin1String("FinancijskoURA")) {
+            // The VAT the buyer owes on the reverse charge is an amount to the cent (halves away
+            // from zero), and the book's total is the base and that VAT.
             const double ukupno = iznos("FinancijskoURA", "UkupniIznos");
-            noviUkupniIznos = kratkiBroj(ukupno * 1.25);
+            const double pdv = static_cast<double>(rtl::RoundTo(2, ukupno * 0.25L));
+            noviUkupniIznos = kratkiBroj(static_cast<double>(rtl::RoundTo(2, ukupno + pdv)));
             porezi << RedakTablice{std::nullopt, t, QStringLiteral("Osnovica25"), kratkiBroj(ukupno)}
-                   << RedakTablice{std::nullopt, t, QStringLiteral("Pretporez25MSO"),
-                                   kratkiBroj(ukupno * 0.25)};
+                   << RedakTablice{std::nullopt, t, QStringLiteral("Pretporez25MSO"), kratkiBroj(pdv)};
             prijenosURA = true;
         } else if (t == QLatin1String("FinancijskoIRA") || t == QLatin1String("FinancijskoIzlazniERacuni")) {
             porezi << RedakTablice{std::nullopt, t, QStringLiteral("TuzemniPrijenosPorezneObveze"),

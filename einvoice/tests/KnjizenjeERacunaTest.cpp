@@ -74,25 +74,32 @@ protected:
         return postoji.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES ('URA')") : postoji;
     }
 
-    // The entity (in the VAT system or not) and the e-invoice of 125,00 in its incoming register.
-    void racunURegistru(bool uSustavuPDVa) {
+    // One VAT subtotal of the document.
+    static QString podzbroj(const char* kategorija, const char* stopa, const char* osnovica,
+                            const char* porez) {
+        return QString(
+                   "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">%4</cbc:TaxAmount><cac:TaxSubtotal>"
+                   "<cbc:TaxableAmount currencyID=\"EUR\">%3</cbc:TaxableAmount><cbc:TaxAmount "
+                   "currencyID=\"EUR\">%4</cbc:TaxAmount><cac:TaxCategory><cbc:ID>%1</cbc:ID><cbc:Percent>%2"
+                   "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
+                   "</cac:TaxSubtotal></cac:TaxTotal>")
+            .arg(kategorija, stopa, osnovica, porez);
+    }
+
+    // The entity (in the VAT system or not) and the e-invoice (by default 125,00: 100,00 at 25 %)
+    // in its incoming register.
+    void racunURegistru(bool uSustavuPDVa, einvoice::test::DokumentUvoza dokumentUvoza = {},
+                        const QString& porezi = podzbroj("S", "25", "100.00", "25.00")) {
         subjekt({{"ERacunPutanjaDoURA", "'" + mapa.path() + "'"},
                  {"ERacunPutanjaDoIRA", "'" + mapa.path() + "'"},
                  {"USustavuPDVa", uSustavuPDVa ? "1" : "0"}});
-        einvoice::test::DokumentUvoza dokumentUvoza;
         if (izlazni) {
             dokumentUvoza.dobavljac = oib;
             dokumentUvoza.kupac = "98765432106";
         }
         const QString registar = izlazni ? "FinancijskoIzlazniERacuni" : "FinancijskoUlazniERacuni";
         QString xml = einvoice::test::xmlUvoza(dokumentUvoza);
-        xml.replace(
-            "<cac:LegalMonetaryTotal>",
-            "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">25.00</cbc:TaxAmount><cac:TaxSubtotal>"
-            "<cbc:TaxableAmount currencyID=\"EUR\">100.00</cbc:TaxableAmount><cbc:TaxAmount "
-            "currencyID=\"EUR\">25.00</cbc:TaxAmount><cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
-            "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
-            "</cac:TaxSubtotal></cac:TaxTotal><cac:LegalMonetaryTotal>");
+        xml.replace("<cac:LegalMonetaryTotal>", porezi + "<cac:LegalMonetaryTotal>");
         const QString put = mapa.filePath("racun.xml");
         QFile f(put);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -202,6 +209,70 @@ TEST_F(KnjizenjeERacuna, AnIncomingInvoiceIsPostedWithItsVatAndBalancingLinesOnc
             << dijalozi.lastText().toStdString();
         EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
                   "2");
+    }
+}
+
+// A domestic reverse charge (category AE) of 1000,10: the buyer owes 25 % of it and deducts it
+// again. A quarter of 1000,10 is 250,025; the VAT is an amount to the cent, 250,03, in the book
+// and on both VAT lines, and the book's total is 1000,10 + 250,03 = 1250,13. A credit note takes
+// the same amounts off.
+TEST_F(KnjizenjeERacuna, AReverseChargePurchaseTakesItsVatToTheCent) {
+    const struct {
+        const char* korijen;
+        const char* stavke;
+        const char* knjiga; // UkupniIznos/Osnovica25/Pretporez25MSO/Neoporezivo
+    } slucajevi[] = {
+        {"Invoice",
+         "2200 0.0000/1000.1000, 1406 250.0300/0.0000, 2406 0.0000/250.0300, 4000 1000.1000/0.0000",
+         "1250.1300/1000.1000/250.0300/0.0000"},
+        {"CreditNote",
+         "2200 0.0000/-1000.1000, 1406 -250.0300/0.0000, 2406 0.0000/-250.0300, 4000 -1000.1000/0.0000",
+         "-1250.1300/-1000.1000/-250.0300/0.0000"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.korijen);
+        if (!ro.isEmpty()) {
+            TearDown();
+            SetUp();
+        }
+        // The accounts of the self-assessed VAT: the input VAT deducted and the VAT owed.
+        const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
+        const QString pretporezPPO =
+            id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1406-" + s + "', 'Pretporez PPO')");
+        const QString porezPPO =
+            id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('2406-" + s + "', 'PDV PPO')");
+        if (u("SELECT count(*) FROM PostavkeOpce") == "0")
+            vlasnik().Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+        vlasnik().Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPretporezaTPPOID = '" + pretporezPPO +
+                          "', KontoUlazniRacunPorezaTPPOID = '" + porezPPO + "'");
+        einvoice::test::DokumentUvoza d;
+        d.korijen = c.korijen;
+        d.ukupno = "1000.10";
+        racunURegistru(true, d, podzbroj("AE", "0", "1000.10", "0.00"));
+        dijalozi.allowUnscriptedNotices(true);
+        const bool potvrdjeno = potvrdi({redak});
+        vlasnik().Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPretporezaTPPOID = NULL, "
+                          "KontoUlazniRacunPorezaTPPOID = NULL");
+        EXPECT_TRUE(potvrdjeno) << dijalozi.lastText().toStdString();
+        const QString t = temeljnica();
+        ASSERT_FALSE(t.isEmpty()) << dijalozi.lastText().toStdString();
+        EXPECT_EQ(
+            u("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19, 4) || '/' "
+              "|| s.Potrazni::numeric(19, 4), ', ' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+              "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = '" +
+              t + "'")
+                .toStdString(),
+            c.stavke);
+        EXPECT_EQ(
+            u("SELECT u.UkupniIznos::numeric(19, 4) || '/' || u.Osnovica25::numeric(19, 4) || '/' || "
+              "u.Pretporez25MSO::numeric(19, 4) || '/' || ISNULL(u.Neoporezivo, 0)::numeric(19, 4) FROM "
+              "FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = '" +
+              t + "' AND u.KnjigaID = '" + knjiga + "'")
+                .toStdString(),
+            c.knjiga);
+        EXPECT_EQ(
+            u("SELECT PrijenostPorezneObveze::int FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'"),
+            "1");
     }
 }
 
