@@ -123,10 +123,7 @@ RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate&
         r.bezStope = r.bezStope || k.bezStope;
     };
     for (const UplataKamate& u : uplate) {
-        // A payment after the calculation's end date had not been made on that date: the
-        // amount stays open and earns up to the end date.
-        if (doDatuma.isValid() && u.datum > doDatuma)
-            break;
+        // A payment after the calculation's end date earns no interest beyond that date.
         const QDate kraj = std::min(u.datum, doDatuma);
         dodaj(IzracunajKamatu(stope, otvoreno, pocetak, kraj));
         if (kraj > pocetak)

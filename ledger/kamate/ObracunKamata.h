@@ -67,9 +67,8 @@ struct RedakObracuna {
     bool bezStope = false; // some of its days come before the table's first rate and earn nothing
 };
 
-// One invoice of a calculation: its due date, amount and payments (by date) up to the end date
-// (a payment after it leaves its amount open); its interest is the exact sum of its intervals,
-// rounded to the cent once.
+// One invoice of a calculation: its due date, amount and payments (by date) up to the end date;
+// its interest is the exact sum of its intervals, rounded to the cent once.
 RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate& datum, const QDate& valuta,
                              const QString& opis, rtl::Currency iznos, QList<UplataKamate> uplate,
                              const QDate& doDatuma);
