@@ -145,20 +145,31 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
     return r;
 }
 
+namespace {
+
+// The working tables, made when the connection has none: every statement window of a
+// workstation shares its connection, and one window's closing drops them for all.
+void zajamciTemp(ado::TADOConnection& conn) {
+    framework::Izvrsi(
+        conn,
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS _xtempFinancijskoObradaMNIzvatka_Zaglavlja (ID uuid "
+                       "NOT NULL DEFAULT gen_random_uuid() CONSTRAINT "
+                       "PK_xtempFinancijskoObradaMNIzvatka_Zaglavlja PRIMARY KEY, RbrIzvatka integer, "
+                       "BrojRacuna varchar(25), DatumIzvatka timestamp)"));
+    framework::Izvrsi(
+        conn, QStringLiteral(
+                  "CREATE TEMP TABLE IF NOT EXISTS _xtempFinancijskoObradaMNIzvatka_Stavke (ID uuid NOT "
+                  "NULL DEFAULT gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Stavke "
+                  "PRIMARY KEY, TempZaglavljeID uuid, RedniBroj integer, RacunPlatitelja varchar(34), "
+                  "PoslovniPartnerID uuid, Opis varchar(150), VeznaOznka varchar(50), Dugovni numeric(19, "
+                  "4), Potrazni numeric(19, 4))"));
+}
+
+} // namespace
+
 void KreirajTemp(ado::TADOConnection& conn) {
     ObrisiTemp(conn);
-    framework::Izvrsi(
-        conn, QStringLiteral(
-                  "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Zaglavlja (ID uuid NOT NULL DEFAULT "
-                  "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Zaglavlja PRIMARY KEY, "
-                  "RbrIzvatka integer, BrojRacuna varchar(25), DatumIzvatka timestamp)"));
-    framework::Izvrsi(
-        conn, QStringLiteral(
-                  "CREATE TEMP TABLE _xtempFinancijskoObradaMNIzvatka_Stavke (ID uuid NOT NULL DEFAULT "
-                  "gen_random_uuid() CONSTRAINT PK_xtempFinancijskoObradaMNIzvatka_Stavke PRIMARY KEY, "
-                  "TempZaglavljeID uuid, RedniBroj integer, RacunPlatitelja varchar(34), PoslovniPartnerID "
-                  "uuid, Opis varchar(150), VeznaOznka varchar(50), Dugovni numeric(19, 4), Potrazni "
-                  "numeric(19, 4))"));
+    zajamciTemp(conn);
 }
 
 void ObrisiTemp(ado::TADOConnection& conn) {
@@ -171,6 +182,7 @@ void ObrisiTemp(ado::TADOConnection& conn) {
 QString UpisiMNIzvadak(ado::TADOConnection& conn, const MNIzvadak& iz) {
     QString zaglavlje;
     framework::UTransakciji(conn, [&] {
+        zajamciTemp(conn);
         framework::Izvrsi(conn,
                           QStringLiteral("DELETE FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"));
         framework::Izvrsi(conn,

@@ -63,11 +63,12 @@ public:
 MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj);
 
 // The connection's own working tables _xtempFinancijskoObradaMNIzvatka_Zaglavlja and
-// _xtempFinancijskoObradaMNIzvatka_Stavke (temporary, so two statement windows never touch
-// each other's): made empty.
+// _xtempFinancijskoObradaMNIzvatka_Stavke (temporary, so statement windows of two workstations
+// never touch each other's; the windows of one workstation share them): made empty.
 void KreirajTemp(ado::TADOConnection& conn);
 // Writes the statement into the working tables in one transaction (what was there before is
-// replaced), each transaction's partner found by the other party's account in Racuni; the
+// replaced; the tables are made again when another window of the connection closed and
+// dropped them), each transaction's partner found by the other party's account in Racuni; the
 // header row's key.
 QString UpisiMNIzvadak(ado::TADOConnection& conn, const MNIzvadak& izvadak);
 // Drops the working tables.

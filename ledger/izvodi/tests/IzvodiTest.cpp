@@ -258,6 +258,39 @@ TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
               "0");
 }
 
+// Two statement windows of one workstation share its connection: one opened and closed while
+// the other waits for its file leaves that one able to read and show its statement.
+TEST_F(Izvodi, AStatementWindowReadsItsFileAfterAnotherWindowClosed) {
+    QTemporaryDir mapa;
+    const QString put = mapa.filePath("izvadak.txt");
+    {
+        QFile f(put);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datoteka(izvadak("HR5524020061100000001")));
+    }
+    ledger::izvodi::TfrmFinancijskoObradaMNIzvatkaFINA prvi(nullptr, "Financijsko knjigovodstvo");
+    prvi.resize(1500, 700);
+    prvi.show();
+    {
+        ledger::izvodi::TfrmFinancijskoObradaMNIzvatkaFINA drugi(nullptr, "Financijsko knjigovodstvo");
+        drugi.show();
+    }
+    dialogs.onDialog([put](QDialog& d) {
+        dynamic_cast<QFileDialog&>(d).selectFile(put);
+        return int(QDialog::Accepted);
+    });
+    prvi.btnUcitajIzvadak->click();
+    EXPECT_TRUE(dialogs.lastText().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(prvi.btnUcitajIzvadak->isEnabled());
+    EXPECT_EQ(prvi.edtBrojTransakcijskogRacuna->text(), "HR1723600001101234565");
+    EXPECT_EQ(prvi.edtDatumIzvadtka->text(), "15.01.2026.");
+    auto* potrazni = prvi.scBoxSadrzaj->findChild<QLabel*>("labPotrazni001");
+    ASSERT_TRUE(potrazni);
+    EXPECT_EQ(potrazni->text(), "50,00");
+    EXPECT_TRUE(prvi.scBoxSadrzaj->findChild<QWidget*>("pnlMNIzvadtkaStavke002"));
+    EXPECT_FALSE(prvi.scBoxSadrzaj->findChild<QWidget*>("pnlMNIzvadtkaStavke003"));
+}
+
 TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     const QString ro =
         skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, Naziv1, Mjesto, Adresa, PorezniBroj) "

@@ -132,18 +132,20 @@ TEST_F(Kamate, PaymentAfterTheEndDateEarnsNoInterestBeyondIt) {
     // Hand-worked, invoice of 1000 due 15.6.2023, calculation to 31.8.2023:
     // 16.6.-30.6. 15 days at 10,5 % = 4,3151; 1.7.-31.8. 62 days at 12 % = 20,3836; 24,6987.
     // With 400 paid on 20.7.: 4,3151 + 6,5753 (20 days) + 600 x 12 % x 42 / 365 = 8,2849; 19,1753.
+    // The open amount is the invoice's less every payment entered, a later one included.
     const struct {
         QList<ledger::kamate::UplataKamate> uplate;
-        const char* kamata;
+        const char *kamata, *otvoreno;
     } slucajevi[] = {
-        {{{QDate(2023, 9, 30), iznos("600")}}, "24,70"},
-        {{{QDate(2023, 7, 20), iznos("400")}, {QDate(2023, 9, 15), iznos("600")}}, "19,18"},
-        {{{QDate(2023, 8, 31), iznos("1000")}}, "24,70"},
+        {{{QDate(2023, 9, 30), iznos("600")}}, "24,70", "400,00"},
+        {{{QDate(2023, 7, 20), iznos("400")}, {QDate(2023, 9, 15), iznos("600")}}, "19,18", "0,00"},
+        {{{QDate(2023, 8, 31), iznos("1000")}}, "24,70", "0,00"},
     };
     for (const auto& c : slucajevi) {
         const auto r = ledger::kamate::ObracunajRacun(stope(), QDate(2023, 5, 16), QDate(2023, 6, 15), "R",
                                                       iznos("1000"), c.uplate, QDate(2023, 8, 31));
         EXPECT_EQ(shell::FormatirajIznos(r.kamata, 2), c.kamata);
+        EXPECT_EQ(shell::FormatirajIznos(r.otvoreno, 2), QString::fromLatin1(c.otvoreno));
         ASSERT_FALSE(r.razdoblja.isEmpty());
         EXPECT_EQ(r.razdoblja.last().do_, QDate(2023, 8, 31));
     }
