@@ -201,7 +201,7 @@ protected:
 TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachRatesVat) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString p = placanje(konta["2200"], "498.80"); // 40 % of 1,247.00
-    const QString z = zatvaranje().ZatvoriR2Racun(p, r);
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("498.80"));
     ASSERT_FALSE(z.isEmpty());
     EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -498.80 0.00 0.00 P", "2201 0.00 498.80 0.00 0.00 P",
                                       "1401 -80.00 0.00 0.00 0.00", "1402 -10.40 0.00 0.00 0.00",
@@ -237,7 +237,7 @@ TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachR
 TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString p = placanje(konta["2200"], "-498.80");
-    const QString z = zatvaranje().ZatvoriR2Racun(p, r);
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("-498.80"));
     ASSERT_FALSE(z.isEmpty());
     EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 498.80 0.00 0.00 P", "2201 0.00 -498.80 0.00 0.00 P",
                                       "1401 80.00 0.00 0.00 0.00", "1402 10.40 0.00 0.00 0.00",
@@ -252,12 +252,12 @@ TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
 
 TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
     const QString r = racun(konta["2200"], knjigaURA);
-    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "2000"));
+    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "2000"), iz("1247"));
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(stavke(z1).mid(0, 3),
               (QStringList{"2201 0.00 -1247.00 0.00 0.00 P", "2201 0.00 1247.00 0.00 0.00 P",
                            "1401 -200.00 0.00 0.00 0.00"}));
-    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"));
+    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100"));
     EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
                     "DokumentKnjizenjaID = " +
                     lit(dokR2)),
@@ -276,14 +276,14 @@ TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
         funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokR2, QStringLiteral("Financijsko"), {}, travanj, {}),
         1);
     const QString r = racun(konta["2200"], knjigaURA);
-    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r, iz("498.80"));
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z1)), "2");
     EXPECT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokUvoz, QStringLiteral("Financijsko"), {},
                                                  travanj, {}),
               1);
     const QString u = racun(konta["2210"], knjigaURA);
-    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"));
+    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"), iz("623.50"));
     ASSERT_FALSE(z2.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z2)), "2");
 }
@@ -304,10 +304,10 @@ TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
     };
     const QString r = racun(konta["2200"], knjigaURA);
     const QString o = odobrenje(konta["2200"]);
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r).isEmpty());
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r, iz("-1247")).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o, iz("-1247")).isEmpty());
     const QString u = racun(konta["2210"], knjigaURA);
-    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u, iz("-1247")).isEmpty());
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID IN (" + lit(dokR2) +
                     ", " + lit(dokUvoz) + ")"),
               "0");
@@ -315,20 +315,40 @@ TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
+// One payment of 2,000.00 that settles the invoice of 1,247.00 by only 623.50 (the rest of the
+// payment closed elsewhere) pays half of it: 100.00 of the 25 % VAT, 13.00 of the 13 %, 0.50 of
+// the 5 %; a matching that closed nothing moves nothing.
+TEST_F(Zatvaranje, TheInvoiceIsPaidByTheAmountClosedNotByTheWholePayment) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString p = placanje(konta["2200"], "2000");
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("623.50"));
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -623.50 0.00 0.00 P", "2201 0.00 623.50 0.00 0.00 P",
+                                      "1401 -100.00 0.00 0.00 0.00", "1402 -13.00 0.00 0.00 0.00",
+                                      "1403 -0.50 0.00 0.00 0.00", "1404 100.00 0.00 0.00 0.00 P",
+                                      "1405 13.00 0.00 0.00 0.00", "1406 0.50 0.00 0.00 0.00"}));
+    EXPECT_EQ(knjiga(z, "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+                        "u.Pretporez25MSO::numeric(19,2)"),
+              "-623.50 -400.00 -100.00|623.50 400.00 100.00");
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "300"), r, Currency()).isEmpty());
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(dokR2)),
+              "1");
+}
+
 TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString banka = placanje(konta["1000"], "100");
     const QString druga = placanje(konta["1000"], "50");
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(banka, druga).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(banka, druga, iz("50")).isEmpty());
     // The invoice's own voucher holds both items: no payment day, nothing written.
     const QString istaTemeljnica =
         novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT "
              "ZaglavljeID, 2, " +
              lit(konta["2200"]) + ", 10, 0 FROM FinancijskoStavke WHERE ID = " + lit(r));
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica, iz("10")).isEmpty());
     EXPECT_TRUE(poruke.isEmpty());
     db().Execute("UPDATE PostavkeOpce SET R2Pretporez5KontoID = NULL");
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100")).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke, QStringList{"Nisu definirana pravila knjiženja R2 računa.\r\nProgram > Opće postavke"});
     EXPECT_EQ(obavijesti,
               QStringList{"[ZatvoriR2Racun] Nisu definirana pravila knjiženja R2 računa. Program > "
@@ -339,7 +359,8 @@ TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
 
 TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsOrTheNumber) {
     const QString r = racun(konta["2210"], knjigaURA);
-    const QString z = zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "623.50")); // half
+    const QString z =
+        zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "623.50"), iz("623.50")); // half
     ASSERT_FALSE(z.isEmpty());
     // VAT summed over the rates it carries: 200.00 + 1.00 (the 13 % VAT is not among them) = 201.00, half
     // 100.50.
@@ -357,7 +378,7 @@ TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsO
 TEST_F(Zatvaranje, AnImportRuleMissingShowsItsMessageAndSendsNoReport) {
     const QString r = racun(konta["2210"], knjigaURA);
     db().Execute("UPDATE FinancijskoPostavke SET UvozPlacenoDokumentID = NULL");
-    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100")).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke,
               QStringList{"Nisu definirana pravila knjiženja uvoznih ulaznih računa.\r\nMatični podaci > "
                           "Postavke"});

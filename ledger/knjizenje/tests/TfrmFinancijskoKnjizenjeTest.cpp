@@ -1320,13 +1320,13 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
         QString::number(uid));
     QStringList pozivi;
     auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
-    usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2) {
+    usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
         pozivi << "R2 " + QUuid(s1).toString(QUuid::WithoutBraces) + " " +
-                      QUuid(s2).toString(QUuid::WithoutBraces);
+                      QUuid(s2).toString(QUuid::WithoutBraces) + " " + zatvoreno.toSqlString();
     };
-    usluge.ZatvoriUvozniRacun = [&](const QString& s1, const QString& s2) {
+    usluge.ZatvoriUvozniRacun = [&](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
         pozivi << "uvoz " + QUuid(s1).toString(QUuid::WithoutBraces) + " " +
-                      QUuid(s2).toString(QUuid::WithoutBraces);
+                      QUuid(s2).toString(QUuid::WithoutBraces) + " " + zatvoreno.toSqlString();
     };
     const struct Vrati {
         ~Vrati() {
@@ -1354,7 +1354,8 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
     EXPECT_TRUE(pozivi.isEmpty()) << "nothing before the matching";
     form->btnPotvrdi->click();
     EXPECT_EQ(otvoreno(racun), "0.0000/0.0000") << seam.lastText().toStdString();
-    EXPECT_EQ(pozivi, (QStringList{"R2 " + placanje + " " + racun, "uvoz " + placanje + " " + racun}));
+    EXPECT_EQ(pozivi, (QStringList{"R2 " + placanje + " " + racun + " 500.0000",
+                                   "uvoz " + placanje + " " + racun + " 500.0000"}));
 }
 
 // The second item starts on the first one's account and partner with InicijalizacijaStavke,
