@@ -226,7 +226,8 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     r.SetConnection(&c);
     r.SQL.SetText(
         "SELECT s.PoslovniPartnerID, s.MjestoTroskaID, s.Opis, ISNULL(s.Dugovni, 0)::text AS Dugovni, "
-        "ISNULL(s.Potrazni, 0)::text AS Potrazni, u.ID AS KnjigaRedID, u.KnjigaID, "
+        "ISNULL(s.Potrazni, 0)::text AS Potrazni, (ISNULL(s.DugovniOtvoren, 0) + ISNULL(s.PotrazniOtvoren, "
+        "0))::text AS Otvoreno, u.ID AS KnjigaRedID, u.KnjigaID, "
         "(u.DatumValute - u.DatumDokumenta) AS Rok, " +
         stupci.join(", ") +
         " FROM FinancijskoStavke s JOIN FinancijskoURA u ON u.StavkaID = s.ID WHERE s.ID = " +
@@ -240,8 +241,14 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     // An invoice item of no amount has no share to move.
     if (racunIznos == rtl::Currency())
         return {};
-    // The invoice is paid by what the matching closed of it, not by the payment's whole amount.
-    auto udio = [&](rtl::Currency x) { return Udio(x, Zatvoreno, racunIznos); };
+    // The invoice is paid by what the matching closed of it, not by the payment's whole amount:
+    // the share paid after the matching (what of the invoice is closed now) less the share paid
+    // before it, each rounded, so that the parts of an invoice paid in instalments add up to it.
+    const rtl::Currency placenoPoslije = racunIznos - Novac(r.FieldByName("Otvoreno").Value());
+    const rtl::Currency placenoPrije = placenoPoslije - Zatvoreno;
+    auto udio = [&](rtl::Currency x) {
+        return Udio(x, placenoPoslije, racunIznos) - Udio(x, placenoPrije, racunIznos);
+    };
     const QString partner = r.FieldByName("PoslovniPartnerID").AsString();
     const QString mt = r.FieldByName("MjestoTroskaID").AsString();
     const QString opis = r.FieldByName("Opis").AsString();

@@ -10,7 +10,10 @@
 // The share k is the amount the matching closed over the invoice item's whole amount (at most
 // 1): a payment that settles several invoices, or an invoice only in part, pays each invoice by
 // what was closed against it, not by the payment's whole amount. Every amount x moves as x * k
-// rounded to the cent, halves to the even cent; a matching that closed nothing moves nothing. Header, items,
+// rounded to the cent, halves to the even cent; a matching that closed nothing moves nothing.
+// An invoice paid in parts moves, at each part, x times the share of it paid so far less x times
+// the share paid before, each rounded: the parts of a wholly paid invoice add up to its amounts
+// to the cent (a lone first part moves x * k as above). Header, items,
 // book rows, the closing of the carrier items and the R2 link row are one transaction. The voucher's number
 // continues after the highest one of its kind and year and the numbers other workstations hold reserved,
 // under the counter's lock.

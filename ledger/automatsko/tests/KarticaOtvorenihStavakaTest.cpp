@@ -421,4 +421,35 @@ TEST_F(KarticaR2, EachInvoiceIsPaidByTheAmountItsClosingSettledNotByTheWholePaym
     EXPECT_EQ(povratIII3(5), "300.0000/75.0000");
 }
 
+// An invoice of 1.000,00 (800,00 + 25 % 200,00) paid in April by three payments of 333,33,
+// 333,33 and 333,34. Each payment moves the share the invoice has been paid by so far less what
+// the earlier ones moved, so that the invoice once paid is moved whole, to the cent: VAT 66,67,
+// 66,66 and 66,67 (200 x 333,33 / 1000 = 66,666; 200 x 666,66 / 1000 = 133,332; 200), bases
+// 266,66, 266,67 and 266,67 (266,664; 533,328; 800); the return of April 800,00 + 200,00.
+TEST_F(KarticaR2, AnInvoicePaidInThreePartsIsMovedWholeToTheCent) {
+    const QString r = racunR2("R2-C", "1000", "800", "200");
+    const QString z = zaglavlje(dokBanka, "2026-04-15");
+    const QStringList placanja = {stavkaR2(z, "Izvod 8", "333.33", "0"),
+                                  stavkaR2(z, "Izvod 8", "333.33", "0"),
+                                  stavkaR2(z, "Izvod 8", "333.34", "0")};
+    const char* iznosi[] = {"333,33", "333,33", "333,34"};
+    for (int i = 0; i < 3; ++i)
+        zatvori(placanja.at(i), r, "0,00", iznosi[i]);
+    EXPECT_EQ(otvoreno(r), "0.00/0.00");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(s.Dugovni::numeric(19,2)::text, ' ' ORDER BY z.Broj) FROM "
+              "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.KontoID = " +
+              lit(pdv["1404"])),
+        "66.67 66.66 66.67");
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(u.Osnovica25::numeric(19,2)::text, ' ' ORDER BY z.Broj) FROM FinancijskoURA u "
+            "JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = "
+            "s.ZaglavljeID WHERE u.KnjigaID = " +
+            lit(knjigaPlaceni)),
+        "266.66 266.67 266.67");
+    EXPECT_EQ(placeniPDV("R2-C"), "200.00");
+    EXPECT_EQ(povratIII3(4), "800.0000/200.0000");
+}
+
 } // namespace
