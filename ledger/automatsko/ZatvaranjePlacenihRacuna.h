@@ -13,10 +13,10 @@
 // rounded to the cent, halves to the even cent; a matching that closed nothing moves nothing.
 // An invoice paid in parts moves, at each part, x times the share of it paid so far less x times
 // the share paid before, each rounded: the parts of a wholly paid invoice add up to its amounts
-// to the cent (a lone first part moves x * k as above). Header, items,
-// book rows, the closing of the carrier items and the R2 link row are one transaction. The voucher's number
-// continues after the highest one of its kind and year and the numbers other workstations hold reserved,
-// under the counter's lock.
+// to the cent (a lone first part moves x * k as above). Header, items, book rows, the closing of
+// the carrier items and the R2 link row are one transaction. The voucher's number continues after
+// the highest one of its kind and year and the numbers other workstations hold reserved, under
+// the counter's lock.
 
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "platform/rtl/Currency.h"
