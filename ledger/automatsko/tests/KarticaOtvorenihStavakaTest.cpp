@@ -1,7 +1,9 @@
 // The open-items card: the proposed amounts and their allowed range for each pairing of sides and
 // signs (a table worked by hand), and the card offscreen on the test database, run by a program
 // user: an invoice of 1.000,00 closed by a payment of 600,00 keeps 400,00 open; an amount out of
-// range is refused and nothing is written.
+// range is refused and nothing is written; with the automatic voucher of paid R2 invoices on, each
+// R2 invoice is paid by the amount closed against it (one payment settling two invoices, an
+// invoice paid in three parts moved whole to the cent), as the VAT return of each month shows.
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
