@@ -9,6 +9,7 @@
 // `DokumentID` dated in the period, and answers the number of vouchers it wrote. `Poruke`
 // shows the posting's own messages.
 
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Hook.h"
 
 #include <QDate>
@@ -25,13 +26,14 @@ struct KnjizenjeUFinancijskoUsluge {
     rtl::Hook<int(const QString& ZaglavljeID, const QString& DokumentID, bool Poruke, const QDate& OdDatuma,
                   const QDate& DoDatuma)>
         KnjiziGotovinskeRacune{"KnjizenjeUFinancijskoUsluge::KnjiziGotovinskeRacune"};
-    // After two ledger items were matched (the caller's item first, the counter item second):
-    // the voucher of a paid R2 invoice, or of a paid import invoice, when one of them is its
-    // supplier item; shows its own messages.
-    rtl::Hook<void(const QString& Stavka1ID, const QString& Stavka2ID)> ZatvoriR2Racun{
-        "KnjizenjeUFinancijskoUsluge::ZatvoriR2Racun"};
-    rtl::Hook<void(const QString& Stavka1ID, const QString& Stavka2ID)> ZatvoriUvozniRacun{
-        "KnjizenjeUFinancijskoUsluge::ZatvoriUvozniRacun"};
+    // After two ledger items were matched (the caller's item first, the counter item second,
+    // and the amount the matching closed: its debit plus its credit amount): the voucher of a
+    // paid R2 invoice, or of a paid import invoice, when one of them is its supplier item; shows
+    // its own messages.
+    rtl::Hook<void(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno)>
+        ZatvoriR2Racun{"KnjizenjeUFinancijskoUsluge::ZatvoriR2Racun"};
+    rtl::Hook<void(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno)>
+        ZatvoriUvozniRacun{"KnjizenjeUFinancijskoUsluge::ZatvoriUvozniRacun"};
 };
 KnjizenjeUFinancijskoUsluge& knjizenjeUFinancijskoUsluge();
 

@@ -113,7 +113,7 @@ void registriraj(framework::FormRegistry& registar) {
         AutomatskoKnjizenje k(okruzenjeSesije(QStringLiteral("Obrada gotovinskih računa")));
         return k.KnjiziGotovinskeRacune(z, d, p, od, doD);
     };
-    u.ZatvoriR2Racun = [](const QString& s1, const QString& s2) {
+    u.ZatvoriR2Racun = [](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
         ZatvaranjePlacenihRacuna z(okruzenjeSesije());
         z.Obavijest = [](const QString& t) {
             auto& m = shell::uslugeMreze();
@@ -121,7 +121,7 @@ void registriraj(framework::FormRegistry& registar) {
                 m.PozoviWebApi(QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
                                {{QStringLiteral("Obavjest"), t}});
         };
-        z.ZatvoriR2Racun(s1, s2);
+        z.ZatvoriR2Racun(s1, s2, zatvoreno);
     };
     // The stock screens' posting runs, called by name.
     auto& r = funkcije::RutineKnjizenja::instance();
@@ -153,9 +153,9 @@ void registriraj(framework::FormRegistry& registar) {
                       return k.KnjiziPrijemneListove(z.ZaglavljeID, z.DokumentID, z.PrikaziPoruke, z.OdDatuma,
                                                      z.DoDatuma, z.PorukaAkoUvezen);
                   });
-    u.ZatvoriUvozniRacun = [](const QString& s1, const QString& s2) {
+    u.ZatvoriUvozniRacun = [](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
         ZatvaranjePlacenihRacuna z(okruzenjeSesije());
-        z.ZatvoriUvozniRacun(s1, s2);
+        z.ZatvoriUvozniRacun(s1, s2, zatvoreno);
     };
 }
 

@@ -409,7 +409,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                            Iznos(qZatvaranjeStavka, "PotrazniOtvoren") == Currency();
     if (Postavka("AutomatskoKnjizenjeR2Racuna") == QLatin1String("1") &&
         ((o.Xd != Currency() && o.Yc != Currency()) || (o.Xc != Currency() && o.Yd != Currency())))
-        funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu);
+        funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu, i.A + i.B);
     if (zatvorena || qZatvaranje->IsEmpty()) {
         if (FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Nabava")) {
             close();

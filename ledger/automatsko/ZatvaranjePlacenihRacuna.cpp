@@ -130,16 +130,18 @@ rtl::Currency ZatvaranjePlacenihRacuna::Udio(rtl::Currency x, rtl::Currency broj
     return rtl::Currency::fromRaw(negativan ? -raw : raw);
 }
 
-QString ZatvaranjePlacenihRacuna::ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID) {
-    return Zatvori(VrstaR2(), Stavka1ID, Stavka2ID);
+QString ZatvaranjePlacenihRacuna::ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID,
+                                                 rtl::Currency Zatvoreno) {
+    return Zatvori(VrstaR2(), Stavka1ID, Stavka2ID, Zatvoreno);
 }
 
-QString ZatvaranjePlacenihRacuna::ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID) {
-    return Zatvori(VrstaUvoz(), Stavka1ID, Stavka2ID);
+QString ZatvaranjePlacenihRacuna::ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID,
+                                                     rtl::Currency Zatvoreno) {
+    return Zatvori(VrstaUvoz(), Stavka1ID, Stavka2ID, Zatvoreno);
 }
 
-QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1ID,
-                                          const QString& Stavka2ID) {
+QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1ID, const QString& Stavka2ID,
+                                          rtl::Currency Zatvoreno) {
     ado::TADOConnection& c = o_.conn;
     // The rules, each required.
     QMap<QString, QString> pravila;
@@ -201,16 +203,19 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     const QString racunStavka =
         QUuid::fromString(Stavka1ID) != QUuid::fromString(placanje.id) ? Stavka1ID : Stavka2ID;
 
-    // The payment, and the invoice item with its book row.
+    // A matching that closed nothing paid nothing.
+    if (Zatvoreno == rtl::Currency())
+        return {};
+
+    // The payment's day, and the invoice item with its book row.
     ado::TADOQuery p(nullptr, QStringLiteral("qPlacanje"));
     p.SetConnection(&c);
-    p.SQL.SetText("SELECT (ISNULL(s.Dugovni, 0) + ISNULL(s.Potrazni, 0))::text AS Iznos, z.Datum FROM "
-                  "FinancijskoStavke s "
-                  "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ID = " +
-                  Kljuc(placanje.id));
+    p.SQL.SetText(
+        "SELECT z.Datum FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+        "WHERE s.ID = " +
+        Kljuc(placanje.id));
     p.Open();
     const QDate datum = p.FieldByName("Datum").AsDate();
-    const rtl::Currency placeno = Novac(p.FieldByName("Iznos").Value());
     QStringList stupci;
     for (const QString& s : v.iznosiKnjige)
         stupci << "ISNULL(u." + s + ", 0)::text AS " + s;
@@ -221,7 +226,8 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     r.SetConnection(&c);
     r.SQL.SetText(
         "SELECT s.PoslovniPartnerID, s.MjestoTroskaID, s.Opis, ISNULL(s.Dugovni, 0)::text AS Dugovni, "
-        "ISNULL(s.Potrazni, 0)::text AS Potrazni, u.ID AS KnjigaRedID, u.KnjigaID, "
+        "ISNULL(s.Potrazni, 0)::text AS Potrazni, (ISNULL(s.DugovniOtvoren, 0) + ISNULL(s.PotrazniOtvoren, "
+        "0))::text AS Otvoreno, u.ID AS KnjigaRedID, u.KnjigaID, "
         "(u.DatumValute - u.DatumDokumenta) AS Rok, " +
         stupci.join(", ") +
         " FROM FinancijskoStavke s JOIN FinancijskoURA u ON u.StavkaID = s.ID WHERE s.ID = " +
@@ -235,7 +241,14 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     // An invoice item of no amount has no share to move.
     if (racunIznos == rtl::Currency())
         return {};
-    auto udio = [&](rtl::Currency x) { return Udio(x, placeno, racunIznos); };
+    // The invoice is paid by what the matching closed of it, not by the payment's whole amount:
+    // the share paid after the matching (what of the invoice is closed now) less the share paid
+    // before it, each rounded, so that the parts of an invoice paid in instalments add up to it.
+    const rtl::Currency placenoPoslije = racunIznos - Novac(r.FieldByName("Otvoreno").Value());
+    const rtl::Currency placenoPrije = placenoPoslije - Zatvoreno;
+    auto udio = [&](rtl::Currency x) {
+        return Udio(x, placenoPoslije, racunIznos) - Udio(x, placenoPrije, racunIznos);
+    };
     const QString partner = r.FieldByName("PoslovniPartnerID").AsString();
     const QString mt = r.FieldByName("MjestoTroskaID").AsString();
     const QString opis = r.FieldByName("Opis").AsString();

@@ -7,11 +7,16 @@
 // paid share of the deductible input VAT moves from the unpaid to the paid account. The journal's
 // matching and the open-items card call these routines through funkcije/KnjizenjeUFinancijsko.h.
 //
-// The share k is the payment item's whole amount over the invoice item's (at most 1); every
-// amount x moves as x * k rounded to the cent, halves to the even cent. Header, items, book
-// rows, the closing of the carrier items and the R2 link row are one transaction. The voucher's
-// number continues after the highest one of its kind and year and the numbers other
-// workstations hold reserved, under the counter's lock.
+// The share k is the amount the matching closed over the invoice item's whole amount (at most
+// 1): a payment that settles several invoices, or an invoice only in part, pays each invoice by
+// what was closed against it, not by the payment's whole amount. Every amount x moves as x * k
+// rounded to the cent, halves to the even cent; a matching that closed nothing moves nothing.
+// An invoice paid in parts moves, at each part, x times the share of it paid so far less x times
+// the share paid before, each rounded: the parts of a wholly paid invoice add up to its amounts
+// to the cent (a lone first part moves x * k as above). Header, items, book rows, the closing of
+// the carrier items and the R2 link row are one transaction. The voucher's number continues after
+// the highest one of its kind and year and the numbers other workstations hold reserved, under
+// the counter's lock.
 
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "platform/rtl/Currency.h"
@@ -27,11 +32,12 @@ public:
     // Reports a missing R2 rule to the product web service (unset: nothing is sent).
     std::function<void(const QString&)> Obavijest;
 
-    // The two items just matched, in the caller's order. Answers the generated voucher, empty
-    // when none was written (no such invoice among the two, both such invoice items, as an
-    // invoice and its credit note, rules missing).
-    QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID);
-    QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID);
+    // The two items just matched, in the caller's order, and the amount the matching closed (its
+    // debit plus its credit amount, negative in a storno pairing). Answers the generated voucher,
+    // empty when none was written (no such invoice among the two, both such invoice items, as an
+    // invoice and its credit note, nothing closed, rules missing).
+    QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno);
+    QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno);
 
     // x * brojnik / nazivnik (the fraction at most 1, with no lower bound), rounded to the cent with halves
     // to the even cent.
@@ -40,7 +46,8 @@ public:
     struct Vrsta; // the rules of one kind of invoice (internal)
 
 private:
-    QString Zatvori(const Vrsta& v, const QString& Stavka1ID, const QString& Stavka2ID);
+    QString Zatvori(const Vrsta& v, const QString& Stavka1ID, const QString& Stavka2ID,
+                    rtl::Currency Zatvoreno);
 
     OkruzenjeKnjizenja o_;
 };

@@ -1369,10 +1369,10 @@ void TfrmFinancijskoKnjizenje::ZatvoriPlaceneRacune(const QString& stavka, const
                 ? (x.Dugovni != nula && y.Potrazni != nula) || (x.Potrazni != nula && y.Dugovni != nula)
                 : (y.Dugovni != nula && b != nula) || (y.Potrazni != nula && a != nula);
         if (parovi)
-            usluge.ZatvoriR2Racun(stavka, protu);
+            usluge.ZatvoriR2Racun(stavka, protu, a + b);
     }
     if (Postavke.AutomatskoKnjizenjeUvozRacuna)
-        usluge.ZatvoriUvozniRacun(stavka, protu);
+        usluge.ZatvoriUvozniRacun(stavka, protu, a + b);
 }
 
 void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {

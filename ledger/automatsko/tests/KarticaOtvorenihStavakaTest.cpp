@@ -1,7 +1,9 @@
 // The open-items card: the proposed amounts and their allowed range for each pairing of sides and
 // signs (a table worked by hand), and the card offscreen on the test database, run by a program
 // user: an invoice of 1.000,00 closed by a payment of 600,00 keeps 400,00 open; an amount out of
-// range is refused and nothing is written.
+// range is refused and nothing is written; with the automatic voucher of paid R2 invoices on, each
+// R2 invoice is paid by the amount closed against it (one payment settling two invoices, an
+// invoice paid in three parts moved whole to the cent), as the VAT return of each month shows.
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -12,6 +14,7 @@
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/automatsko/ZatvaranjeOtvorenihStavaka.h"
 #include "platform/ado/TADOQuery.h"
+#include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -281,6 +284,174 @@ TEST_F(Kartica, TheClosingPageFindsCounterItemsByTheirDescription) {
     EXPECT_TRUE(seam.shown().isEmpty());
     EXPECT_EQ(form->qZatvaranje->RecordCount(), 2);
     EXPECT_EQ(otvoreno(uplata), "0.00/600.00");
+}
+
+// R2 invoices closed on the card with the automatic voucher of paid R2 invoices on. A supplier's
+// invoices A of 1.250,00 (1.000,00 + 25 % 250,00) and B of 1.000,00 (800,00 + 200,00), both
+// of March, are paid in April by one payment of 1.875,00, which closes A whole and 625,00 of B,
+// and in May by 375,00, the rest of B. The paid share of each invoice is what the closing
+// settled: in April A whole and B by 625 / 1000 (500,00 + 125,00), in May B by 375 / 1000
+// (300,00 + 75,00). The return of each month (the book of unpaid R2 invoices kept out of it)
+// takes those shares: March nothing, April 1.500,00 + 375,00, May 300,00 + 75,00; in all B gives
+// its 800,00 + 200,00 and no more.
+class KarticaR2 : public Kartica {
+protected:
+    QString r2, nositelj, banka, dokBanka, knjigaNeplaceni, knjigaPlaceni;
+    QMap<QString, QString> pdv;
+
+    QString kontoR2(const QString& broj, const char* vrsta, const char* pozicija = nullptr) {
+        const QString k = broj + "-r2-" + suf;
+        db().Execute("DELETE FROM KontniPlan WHERE Konto = " + lit(k));
+        return novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, PDVPozicija_v201401) SELECT " +
+                    lit(k) + ", " + lit("Konto " + broj) + ", ID, " +
+                    (pozicija ? lit(pozicija) : QStringLiteral("NULL")) +
+                    " FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
+    }
+    QString zaglavlje(const QString& dok, const char* datum) {
+        return novi(
+            "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+            "VALUES (" +
+            lit(ro) + ", " + lit(dok) + ", '" + datum + "', 1)");
+    }
+    QString stavkaR2(const QString& z, const char* opis, const char* dug, const char* pot) {
+        return novi(
+            QStringLiteral("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                           "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, %4, %5, %6)")
+                .arg(lit(z), lit(r2), lit(partner), lit(opis), dug, pot));
+    }
+    // An R2 invoice of March on the supplier's unpaid account with its row in the unpaid book.
+    QString racunR2(const char* broj, const char* ukupno, const char* osnovica, const char* porez) {
+        const QString z =
+            zaglavlje(novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('URA')"), "2026-03-05");
+        const QString s = stavkaR2(z, broj, "0", ukupno);
+        db().Execute(QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
+                                    "DatumDokumenta, DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO) "
+                                    "VALUES (%1, %2, %3, '2026-03-05', '2026-03-20', %4, %5, %6)")
+                         .arg(lit(s), lit(knjigaNeplaceni), lit(broj), ukupno, osnovica, porez));
+        return s;
+    }
+
+    void SetUp() override {
+        Kartica::SetUp();
+        if (tekst("SELECT count(*) FROM VrsteKonta WHERE Naziv = 'Sintetički'") == "0")
+            db().Execute("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
+        r2 = kontoR2("2200", "Analitički");
+        nositelj = kontoR2("2201", "Analitički", "301");
+        for (const char* k : {"1401", "1402", "1403", "1404", "1405", "1406"})
+            pdv[k] = kontoR2(k, "Sintetički");
+        const QString ura = novi("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+        knjigaNeplaceni = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                               "VALUES ('URA R2 neplaćeni', " +
+                               lit(ura) + ", 1)");
+        knjigaPlaceni = novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                             "VALUES ('URA R2 plaćeni', " +
+                             lit(ura) + ", 0)");
+        const QString dokR2 = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
+        dokBanka = novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izvod')");
+        db().Execute(
+            QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
+                           "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "
+                           "R2PretporezKontoID = %6, R2Pretporez13KontoID = %7, R2Pretporez5KontoID = %8, "
+                           "R2KnjigaURAID = %9, R2DokumentID = %10")
+                .arg(lit(r2), lit(pdv["1401"]), lit(pdv["1402"]), lit(pdv["1403"]), lit(nositelj),
+                     lit(pdv["1404"]), lit(pdv["1405"]), lit(pdv["1406"]), lit(knjigaPlaceni))
+                .arg(lit(dokR2)));
+        const QString korisnik =
+            "(SELECT uid FROM sysusers WHERE name = " + lit(knjigovodaKarticeIme()) + ")";
+        db().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+        db().Execute("INSERT INTO FinancijskoPostavke (UserID, AutomatskoKnjizenjeR2Racuna) SELECT " +
+                     korisnik + ", 1");
+        // The card lists the accounts it opens with: the new ones are read again.
+        form->FormShow();
+    }
+    void TearDown() override {
+        db().Execute(
+            "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
+            lit(knjigovodaKarticeIme()) + ")");
+        Kartica::TearDown();
+    }
+
+    // On the card: the item chosen and closed against the counter item by the amounts closed on
+    // the counter item's debit and credit side.
+    void zatvori(const QString& stavka, const QString& protu, const char* dugovni, const char* potrazni) {
+        ASSERT_TRUE(form->OdaberiKonto(r2));
+        ASSERT_TRUE(form->OdaberiPartnera(partner));
+        ASSERT_TRUE(form->OdaberiStavku(stavka));
+        framework::Guard([&] { form->btnZatvoriStavkuClick(); });
+        ASSERT_EQ(form->pcMain->currentWidget(), form->tsZatvaranje);
+        form->rbSve->click();
+        ASSERT_TRUE(form->qZatvaranje->Locate(QStringLiteral("ID"), protu));
+        form->edtDugovni->setText(QString::fromUtf8(dugovni));
+        form->edtPotrazni->setText(QString::fromUtf8(potrazni));
+        framework::Guard([&] { form->btnZatvoriClick(); });
+        form->btnPovratakClick();
+    }
+
+    // The return's line III.3 of a month filled by invoices, as "base/VAT".
+    QString povratIII3(int mjesec) {
+        tax::IznosiObrascaPDV iz;
+        const QDate od(2026, mjesec, 1);
+        tax::DohvatiIznoseZa(kaoKnjigovodaKartice(), QStringLiteral("Financijsko"),
+                             {"{" + ro + "}", od, od.addMonths(1).addDays(-1)}, iz);
+        return iz.III(3).osn.toSqlString() + "/" + iz.III(3).pdv.toSqlString();
+    }
+    // The input VAT the R2 vouchers moved onto the paid 25 % account, per invoice.
+    QString placeniPDV(const char* broj) {
+        return tekst(
+            "SELECT COALESCE(SUM(Dugovni), 0)::numeric(19,2)::text FROM FinancijskoStavke WHERE KontoID = " +
+            lit(pdv["1404"]) + " AND Opis = " + lit(broj));
+    }
+};
+
+TEST_F(KarticaR2, EachInvoiceIsPaidByTheAmountItsClosingSettledNotByTheWholePayment) {
+    const QString a = racunR2("R2-A", "1250", "1000", "250");
+    const QString b = racunR2("R2-B", "1000", "800", "200");
+    const QString travanj = stavkaR2(zaglavlje(dokBanka, "2026-04-15"), "Izvod 7", "1875", "0");
+    zatvori(travanj, a, "0,00", "1.250,00");
+    zatvori(travanj, b, "0,00", "625,00");
+    EXPECT_EQ(otvoreno(travanj), "0.00/0.00");
+    EXPECT_EQ(otvoreno(b), "0.00/375.00");
+    EXPECT_EQ(placeniPDV("R2-A"), "250.00");
+    EXPECT_EQ(placeniPDV("R2-B"), "125.00");
+    // The rest of B paid in May, closed from the invoice's side.
+    const QString svibanj = stavkaR2(zaglavlje(dokBanka, "2026-05-10"), "Izvod 9", "375", "0");
+    zatvori(b, svibanj, "375,00", "0,00");
+    EXPECT_EQ(otvoreno(b), "0.00/0.00");
+    EXPECT_EQ(placeniPDV("R2-B"), "200.00");
+    EXPECT_EQ(povratIII3(3), "0.0000/0.0000");
+    EXPECT_EQ(povratIII3(4), "1500.0000/375.0000");
+    EXPECT_EQ(povratIII3(5), "300.0000/75.0000");
+}
+
+// An invoice of 1.000,00 (800,00 + 25 % 200,00) paid in April by three payments of 333,33,
+// 333,33 and 333,34. Each payment moves the share the invoice has been paid by so far less what
+// the earlier ones moved, so that the invoice once paid is moved whole, to the cent: VAT 66,67,
+// 66,66 and 66,67 (200 x 333,33 / 1000 = 66,666; 200 x 666,66 / 1000 = 133,332; 200), bases
+// 266,66, 266,67 and 266,67 (266,664; 533,328; 800); the return of April 800,00 + 200,00.
+TEST_F(KarticaR2, AnInvoicePaidInThreePartsIsMovedWholeToTheCent) {
+    const QString r = racunR2("R2-C", "1000", "800", "200");
+    const QString z = zaglavlje(dokBanka, "2026-04-15");
+    const QStringList placanja = {stavkaR2(z, "Izvod 8", "333.33", "0"),
+                                  stavkaR2(z, "Izvod 8", "333.33", "0"),
+                                  stavkaR2(z, "Izvod 8", "333.34", "0")};
+    const char* iznosi[] = {"333,33", "333,33", "333,34"};
+    for (int i = 0; i < 3; ++i)
+        zatvori(placanja.at(i), r, "0,00", iznosi[i]);
+    EXPECT_EQ(otvoreno(r), "0.00/0.00");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(s.Dugovni::numeric(19,2)::text, ' ' ORDER BY z.Broj) FROM "
+              "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.KontoID = " +
+              lit(pdv["1404"])),
+        "66.67 66.66 66.67");
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(u.Osnovica25::numeric(19,2)::text, ' ' ORDER BY z.Broj) FROM FinancijskoURA u "
+            "JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = "
+            "s.ZaglavljeID WHERE u.KnjigaID = " +
+            lit(knjigaPlaceni)),
+        "266.66 266.67 266.67");
+    EXPECT_EQ(placeniPDV("R2-C"), "200.00");
+    EXPECT_EQ(povratIII3(4), "800.0000/200.0000");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The voucher of a paid R2 invoice and of a paid import invoice, run by a program user after a
 // matching: the shares of the book row and of the input VAT worked out by hand, the carrier items
-// closed against each other, the link row; the rounding of a share; the cases that write nothing.
+// closed against each other, the link row; the rounding of a share; an invoice paid in parts and a
+// storno of a payment, each matched first; the cases that write nothing.
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
 #include "funkcije/Numeracija.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -201,7 +204,7 @@ protected:
 TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachRatesVat) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString p = placanje(konta["2200"], "498.80"); // 40 % of 1,247.00
-    const QString z = zatvaranje().ZatvoriR2Racun(p, r);
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("498.80"));
     ASSERT_FALSE(z.isEmpty());
     EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -498.80 0.00 0.00 P", "2201 0.00 498.80 0.00 0.00 P",
                                       "1401 -80.00 0.00 0.00 0.00", "1402 -10.40 0.00 0.00 0.00",
@@ -237,7 +240,7 @@ TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachR
 TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString p = placanje(konta["2200"], "-498.80");
-    const QString z = zatvaranje().ZatvoriR2Racun(p, r);
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("-498.80"));
     ASSERT_FALSE(z.isEmpty());
     EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 498.80 0.00 0.00 P", "2201 0.00 -498.80 0.00 0.00 P",
                                       "1401 80.00 0.00 0.00 0.00", "1402 10.40 0.00 0.00 0.00",
@@ -252,12 +255,12 @@ TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
 
 TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
     const QString r = racun(konta["2200"], knjigaURA);
-    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "2000"));
+    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "2000"), iz("1247"));
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(stavke(z1).mid(0, 3),
               (QStringList{"2201 0.00 -1247.00 0.00 0.00 P", "2201 0.00 1247.00 0.00 0.00 P",
                            "1401 -200.00 0.00 0.00 0.00"}));
-    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"));
+    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100"));
     EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
                     "DokumentKnjizenjaID = " +
                     lit(dokR2)),
@@ -276,14 +279,14 @@ TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
         funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokR2, QStringLiteral("Financijsko"), {}, travanj, {}),
         1);
     const QString r = racun(konta["2200"], knjigaURA);
-    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r, iz("498.80"));
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z1)), "2");
     EXPECT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokUvoz, QStringLiteral("Financijsko"), {},
                                                  travanj, {}),
               1);
     const QString u = racun(konta["2210"], knjigaURA);
-    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"));
+    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"), iz("623.50"));
     ASSERT_FALSE(z2.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z2)), "2");
 }
@@ -304,10 +307,10 @@ TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
     };
     const QString r = racun(konta["2200"], knjigaURA);
     const QString o = odobrenje(konta["2200"]);
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r).isEmpty());
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r, iz("-1247")).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o, iz("-1247")).isEmpty());
     const QString u = racun(konta["2210"], knjigaURA);
-    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u, iz("-1247")).isEmpty());
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID IN (" + lit(dokR2) +
                     ", " + lit(dokUvoz) + ")"),
               "0");
@@ -315,20 +318,83 @@ TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
+// One payment of 2,000.00 that settles the invoice of 1,247.00 by only 623.50 (matched first, the
+// rest of the payment closed elsewhere) pays half of it: 100.00 of the 25 % VAT, 13.00 of the 13 %, 0.50 of
+// the 5 %; a matching that closed nothing moves nothing.
+TEST_F(Zatvaranje, TheInvoiceIsPaidByTheAmountClosedNotByTheWholePayment) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    const QString p = placanje(konta["2200"], "2000");
+    ledger::ZatvoriStavku(*conn, ledger::Financijsko(), p, r, Currency(), iz("623.50"));
+    const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("623.50"));
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -623.50 0.00 0.00 P", "2201 0.00 623.50 0.00 0.00 P",
+                                      "1401 -100.00 0.00 0.00 0.00", "1402 -13.00 0.00 0.00 0.00",
+                                      "1403 -0.50 0.00 0.00 0.00", "1404 100.00 0.00 0.00 0.00 P",
+                                      "1405 13.00 0.00 0.00 0.00", "1406 0.50 0.00 0.00 0.00"}));
+    EXPECT_EQ(knjiga(z, "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+                        "u.Pretporez25MSO::numeric(19,2)"),
+              "-623.50 -400.00 -100.00|623.50 400.00 100.00");
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "300"), r, Currency()).isEmpty());
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(dokR2)),
+              "1");
+}
+
+// Each payment matched first, as the journal and the card do, then the voucher asked for. A
+// payment of 623,50 moves half of each rate (100,00, 13,00 and 0,50); its storno (-623,50,
+// reopening the invoice) takes exactly that back; then three payments of 415,67, 415,67 and
+// 415,66 move each rate's share paid so far less the share paid before, each rounded:
+// 25 %: 200 x 415,67 / 1247 = 66,667 -> 66,67; 200 x 831,34 / 1247 = 133,334 -> 133,33 (66,66);
+// 200 (66,67). 13 %: 8,667 -> 8,67; 17,333 -> 17,33 (8,66); 26 (8,67). 5 %: 0,333 -> 0,33;
+// 0,667 -> 0,67 (0,34); 1 (0,33). Each rate reaches the paid account whole, to the cent.
+TEST_F(Zatvaranje, AStornoOfAPaymentTakesBackWhatItMovedAndPartsAddUpPerRate) {
+    const QString r = racun(konta["2200"], knjigaURA);
+    QStringList pdv25;
+    auto plati = [&](const char* iznos) {
+        const QString p = placanje(konta["2200"], iznos);
+        ledger::ZatvoriStavku(*conn, ledger::Financijsko(), p, r, Currency(), iz(iznos));
+        const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz(iznos));
+        EXPECT_FALSE(z.isEmpty()) << iznos;
+        pdv25 << tekst("SELECT Dugovni::numeric(19,2)::text FROM FinancijskoStavke WHERE ZaglavljeID = " +
+                       lit(z) + " AND KontoID = " + lit(konta["1404"]));
+    };
+    plati("623.50");
+    plati("-623.50");
+    EXPECT_EQ(
+        tekst("SELECT (PotrazniOtvoren::numeric(19,2))::text FROM FinancijskoStavke WHERE ID = " + lit(r)),
+        "1247.00");
+    for (const char* iznos : {"415.67", "415.67", "415.66"})
+        plati(iznos);
+    EXPECT_EQ(pdv25, (QStringList{"100.00", "-100.00", "66.67", "66.66", "66.67"}));
+    auto suma = [&](const char* konto) {
+        return tekst("SELECT SUM(s.Dugovni)::numeric(19,2)::text FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
+                     lit(dokR2) + " AND s.KontoID = " + lit(konta[konto]));
+    };
+    EXPECT_EQ(
+        QStringList({suma("1404"), suma("1405"), suma("1406"), suma("1401"), suma("1402"), suma("1403")}),
+        (QStringList{"200.00", "26.00", "1.00", "-200.00", "-26.00", "-1.00"}));
+    EXPECT_EQ(
+        tekst("SELECT SUM(u.UkupniIznos)::numeric(19,2) || ' ' || SUM(u.Osnovica25)::numeric(19,2) || ' ' "
+              "|| SUM(u.Osnovica13)::numeric(19,2) || ' ' || SUM(u.Osnovica5)::numeric(19,2) FROM "
+              "FinancijskoURA u WHERE u.KnjigaID = " +
+              lit(knjigaR2)),
+        "1247.00 800.00 200.00 20.00");
+}
+
 TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
     const QString r = racun(konta["2200"], knjigaURA);
     const QString banka = placanje(konta["1000"], "100");
     const QString druga = placanje(konta["1000"], "50");
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(banka, druga).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(banka, druga, iz("50")).isEmpty());
     // The invoice's own voucher holds both items: no payment day, nothing written.
     const QString istaTemeljnica =
         novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT "
              "ZaglavljeID, 2, " +
              lit(konta["2200"]) + ", 10, 0 FROM FinancijskoStavke WHERE ID = " + lit(r));
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica, iz("10")).isEmpty());
     EXPECT_TRUE(poruke.isEmpty());
     db().Execute("UPDATE PostavkeOpce SET R2Pretporez5KontoID = NULL");
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100")).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke, QStringList{"Nisu definirana pravila knjiženja R2 računa.\r\nProgram > Opće postavke"});
     EXPECT_EQ(obavijesti,
               QStringList{"[ZatvoriR2Racun] Nisu definirana pravila knjiženja R2 računa. Program > "
@@ -339,7 +405,8 @@ TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
 
 TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsOrTheNumber) {
     const QString r = racun(konta["2210"], knjigaURA);
-    const QString z = zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "623.50")); // half
+    const QString z =
+        zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "623.50"), iz("623.50")); // half
     ASSERT_FALSE(z.isEmpty());
     // VAT summed over the rates it carries: 200.00 + 1.00 (the 13 % VAT is not among them) = 201.00, half
     // 100.50.
@@ -357,7 +424,7 @@ TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsO
 TEST_F(Zatvaranje, AnImportRuleMissingShowsItsMessageAndSendsNoReport) {
     const QString r = racun(konta["2210"], knjigaURA);
     db().Execute("UPDATE FinancijskoPostavke SET UvozPlacenoDokumentID = NULL");
-    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100")).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke,
               QStringList{"Nisu definirana pravila knjiženja uvoznih ulaznih računa.\r\nMatični podaci > "
                           "Postavke"});

@@ -1312,7 +1312,8 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
 }
 
 // With the user's automatic closing of paid R2 and import invoices on, matching a supplier's
-// invoice by its payment asks for both vouchers, the payment first and the invoice second.
+// invoice of 500,00 by a payment of 800,00 asks for both vouchers, the payment first and the
+// invoice second, with the 500,00 the matching closed.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
     db().Execute(
         "UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1, AutomatskoKnjizenjeUvozRacuna = 1 "
@@ -1320,13 +1321,13 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
         QString::number(uid));
     QStringList pozivi;
     auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
-    usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2) {
+    usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
         pozivi << "R2 " + QUuid(s1).toString(QUuid::WithoutBraces) + " " +
-                      QUuid(s2).toString(QUuid::WithoutBraces);
+                      QUuid(s2).toString(QUuid::WithoutBraces) + " " + zatvoreno.toSqlString();
     };
-    usluge.ZatvoriUvozniRacun = [&](const QString& s1, const QString& s2) {
+    usluge.ZatvoriUvozniRacun = [&](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
         pozivi << "uvoz " + QUuid(s1).toString(QUuid::WithoutBraces) + " " +
-                      QUuid(s2).toString(QUuid::WithoutBraces);
+                      QUuid(s2).toString(QUuid::WithoutBraces) + " " + zatvoreno.toSqlString();
     };
     const struct Vrati {
         ~Vrati() {
@@ -1345,16 +1346,21 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
              lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R2-5', 'Račun R2-5', 0, 500)");
     otvori("BI", "Test bankovni izvod");
     const QString izvod = novaTemeljnica();
-    stavka(dobavljaci, partner, "Plaćanje R2-5", QString("500,00"), 0);
+    stavka(dobavljaci, partner, "Plaćanje R2-5", QString("800,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString placanje = stavkaID(dobavljaci, izvod);
     form->btnZatvori->click();
     ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    form->rbSve->click();
     ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    form->PredloziIznoseZatvaranja();
+    EXPECT_EQ(form->edtPotrazni->text(), "500,00");
     EXPECT_TRUE(pozivi.isEmpty()) << "nothing before the matching";
     form->btnPotvrdi->click();
     EXPECT_EQ(otvoreno(racun), "0.0000/0.0000") << seam.lastText().toStdString();
-    EXPECT_EQ(pozivi, (QStringList{"R2 " + placanje + " " + racun, "uvoz " + placanje + " " + racun}));
+    EXPECT_EQ(otvoreno(placanje), "300.0000/0.0000");
+    EXPECT_EQ(pozivi, (QStringList{"R2 " + placanje + " " + racun + " 500.0000",
+                                   "uvoz " + placanje + " " + racun + " 500.0000"}));
 }
 
 // The second item starts on the first one's account and partner with InicijalizacijaStavke,
