@@ -8,9 +8,9 @@
 #include "framework/Poruke.h"
 #include "funkcije/Fiskalizacija.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTime>
 #include <QUuid>
@@ -210,9 +210,10 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
             kwf, envelope, idVrijednost, kwf.Putanje().certifikati_dir + datoteka, lozinka, element);
         const QString dir = kwf.MapaZahtjeva();
         QDir().mkpath(dir);
-        QFile f(dir + NazivDatotekeZahtjeva());
-        if (f.open(QIODevice::WriteOnly))
-            f.write(potpisani);
+        const QString put = dir + NazivDatotekeZahtjeva();
+        QString razlog;
+        if (!rtl::writeWholeFile(put, potpisani, &razlog))
+            throw EFiskalizacija("Digitalni potpis: " + put + ": " + razlog);
         return potpisani;
     } catch (const std::exception& e) {
         kwf.LogAddException(e);

@@ -9,8 +9,10 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace fiskaltest;
@@ -219,6 +221,31 @@ TEST_F(RadnoVrijeme, UnitWithoutFoldersKeepsTheSignedRequestsInTheProgramsFolder
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), zahtjev.body);
     }
+}
+
+// The signed request is kept in the unit's request folder; a copy the disk refuses is a failed
+// signing, so no request leaves unrecorded and nothing half written stays under its name.
+TEST_F(RadnoVrijeme, ARequestTheDiskRefusesIsNotSent) {
+    // Every name the request can take in the next minute leads to a device that is always full:
+    // the opening and the buffered write succeed, the bytes are refused only at the flush.
+    const QDateTime sada = QDateTime::currentDateTime();
+    QStringList veze;
+    for (int s = -1; s < 60; ++s) {
+        const QString put = env.path("zahtjevi/") + sada.addSecs(s).toString("yyyy-MM-dd-HH-mm-ss") +
+                            "-PrijaviRadnoVrijemeZahtjev.XML";
+        ASSERT_TRUE(QFile::link("/dev/full", put));
+        veze << put;
+    }
+    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
+                                                   jednokratno(QDate::currentDate().addDays(1)));
+    EXPECT_FALSE(r.prijavljeno);
+    EXPECT_TRUE(fake.received().empty());
+    EXPECT_EQ(polje("SELECT count(*) FROM FakturiranjePrijaveRadnogVremena").toInt(), 0);
+    int preostale = 0;
+    for (const QString& put : veze)
+        preostale += QFileInfo(put).isSymLink() ? 1 : 0;
+    EXPECT_EQ(preostale, veze.size() - 1) << "the one name written to is gone";
+    EXPECT_TRUE(QDir(env.path("zahtjevi")).entryList(QDir::Files | QDir::NoSymLinks).isEmpty());
 }
 
 TEST_F(RadnoVrijeme, ExceptionsAreSentValidAndStoredOneRowPerFilledLine) {
