@@ -211,9 +211,11 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
         const QString dir = kwf.MapaZahtjeva();
         QDir().mkpath(dir);
         const QString put = dir + NazivDatotekeZahtjeva();
+        // The kept copy is not one of the signing's steps: a copy the disk refuses is logged and
+        // leaves no half of it under its name, and the signed request still goes.
         QString razlog;
         if (!rtl::writeWholeFile(put, potpisani, &razlog))
-            throw EFiskalizacija("Digitalni potpis: " + put + ": " + razlog);
+            kwf.LogAddException(EFiskalizacija("Digitalni potpis: " + put + ": " + razlog));
         return potpisani;
     } catch (const std::exception& e) {
         kwf.LogAddException(e);

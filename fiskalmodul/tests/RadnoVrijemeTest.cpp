@@ -1,6 +1,7 @@
 // Working hours of business premises: the summary text, the stored registration, and the
 // fetch and registration requests against the fake fiscal service over loopback.
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/ProgramLog.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/RadnoVrijemePrijava.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 
 using namespace fiskaltest;
 using namespace fiskal::radnovrijeme;
@@ -223,9 +226,10 @@ TEST_F(RadnoVrijeme, UnitWithoutFoldersKeepsTheSignedRequestsInTheProgramsFolder
     }
 }
 
-// The signed request is kept in the unit's request folder; a copy the disk refuses is a failed
-// signing, so no request leaves unrecorded and nothing half written stays under its name.
-TEST_F(RadnoVrijeme, ARequestTheDiskRefusesIsNotSent) {
+// The signed request is kept in the unit's request folder. The copy is no step of the signing:
+// a copy the disk refuses is logged and leaves nothing half written under its name, and the
+// request still goes and its registration is stored.
+TEST_F(RadnoVrijeme, ARequestWhoseCopyTheDiskRefusesIsStillSentAndTheFailureLogged) {
     // Every name the request can take in the next minute leads to a device that is always full:
     // the opening and the buffered write succeed, the bytes are refused only at the flush.
     const QDateTime sada = QDateTime::currentDateTime();
@@ -238,14 +242,23 @@ TEST_F(RadnoVrijeme, ARequestTheDiskRefusesIsNotSent) {
     }
     const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
                                                    jednokratno(QDate::currentDate().addDays(1)));
-    EXPECT_FALSE(r.prijavljeno);
-    EXPECT_TRUE(fake.received().empty());
-    EXPECT_EQ(polje("SELECT count(*) FROM FakturiranjePrijaveRadnogVremena").toInt(), 0);
-    int preostale = 0;
+    EXPECT_TRUE(r.prijavljeno) << r.greska.toStdString();
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].signatureValid);
+    EXPECT_EQ(polje("SELECT count(*) FROM FakturiranjePrijaveRadnogVremena").toInt(), 1);
+    QStringList zapisane;
     for (const QString& put : veze)
-        preostale += QFileInfo(put).isSymLink() ? 1 : 0;
-    EXPECT_EQ(preostale, veze.size() - 1) << "the one name written to is gone";
+        if (!QFileInfo(put).isSymLink())
+            zapisane << put;
+    ASSERT_EQ(zapisane.size(), 1) << "the one name written to is gone, the others are left";
+    EXPECT_FALSE(QFileInfo::exists(zapisane[0]));
     EXPECT_TRUE(QDir(env.path("zahtjevi")).entryList(QDir::Files | QDir::NoSymLinks).isEmpty());
+    fiskal::ProgramLog::flush();
+    const QString dnevnik = readFile(fiskal::ProgramLog::fileName());
+    EXPECT_TRUE(dnevnik.contains("Digitalni potpis: " + zapisane[0] + ": " +
+                                 QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << dnevnik.toStdString();
 }
 
 TEST_F(RadnoVrijeme, ExceptionsAreSentValidAndStoredOneRowPerFilledLine) {
