@@ -8,9 +8,9 @@
 #include "framework/Poruke.h"
 #include "funkcije/Fiskalizacija.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTime>
 #include <QUuid>
@@ -210,9 +210,12 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
             kwf, envelope, idVrijednost, kwf.Putanje().certifikati_dir + datoteka, lozinka, element);
         const QString dir = kwf.MapaZahtjeva();
         QDir().mkpath(dir);
-        QFile f(dir + NazivDatotekeZahtjeva());
-        if (f.open(QIODevice::WriteOnly))
-            f.write(potpisani);
+        const QString put = dir + NazivDatotekeZahtjeva();
+        // The kept copy is not one of the signing's steps: a copy the disk refuses is logged and
+        // leaves no half of it under its name, and the signed request still goes.
+        QString razlog;
+        if (!rtl::writeWholeFile(put, potpisani, &razlog))
+            kwf.LogAddException(EFiskalizacija("Digitalni potpis: " + put + ": " + razlog));
         return potpisani;
     } catch (const std::exception& e) {
         kwf.LogAddException(e);

@@ -5,6 +5,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
+#include "platform/rtl/WholeFile.h"
 #include "shell/KWFunctions.h"
 
 #include <QFile>
@@ -158,15 +159,13 @@ bool DekodirajBase64UDatoteku(const QString& putanja, const QByteArray& base64) 
     QByteArray cisto = base64;
     cisto.replace("\r", "").replace("\n", "");
     const auto dekodirano = QByteArray::fromBase64Encoding(cisto, QByteArray::AbortOnBase64DecodingErrors);
-    QFile f(putanja);
     QString greska;
+    bool zapisano = false;
     if (!dekodirano)
         greska = QStringLiteral("Neispravan Base64 tekst.");
-    else if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        greska = f.errorString();
-    else if (f.write(dekodirano.decoded) != dekodirano.decoded.size())
-        greska = f.errorString();
-    if (!greska.isEmpty()) {
+    else
+        zapisano = rtl::writeWholeFile(putanja, dekodirano.decoded, &greska);
+    if (!zapisano) {
         framework::ShowMessage("Neuspjelo dekodiranje Base64 stringa u datoteku." + kCRLF + "[" + putanja +
                                "]" + kCRLF + kCRLF + greska);
         return false;

@@ -2,6 +2,7 @@
 
 #include "funkcije/SqlPomocne.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,6 @@ QDate PretvoriISODatum(const QString& tekst) {
 }
 
 bool FormirajDatoteku(const QString& mapa, const QString& naziv, const QString& tekst) {
-    QFile f(mapa + naziv);
     QString t = tekst;
     t.replace("\r\n", "\n").replace('\r', '\n');
     QStringList redovi = t.split('\n');
@@ -90,8 +90,9 @@ bool FormirajDatoteku(const QString& mapa, const QString& naziv, const QString& 
     QByteArray podaci;
     for (const QString& red : redovi)
         podaci += red.toUtf8() + "\r\n";
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(podaci) != podaci.size()) {
-        PorukaGreske("Greška u FormirajDatoteku:\r\n" + f.errorString());
+    QString razlog;
+    if (!rtl::writeWholeFile(mapa + naziv, podaci, &razlog)) {
+        PorukaGreske("Greška u FormirajDatoteku:\r\n" + razlog);
         return false;
     }
     return true;

@@ -122,13 +122,19 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(
             QStringLiteral("Cannot create file \"%1\". %2").arg(cilj, out.errorString()).toStdString());
+    // The opening emptied any earlier file of the target's name; what the disk took of the copy
+    // is no copy, so none is left under that name.
+    auto odustani = [&](const QString& razlog) {
+        out.close();
+        QFile::remove(cilj);
+        throw std::runtime_error(
+            QStringLiteral("Copy of \"%1\" failed. %2").arg(izvor, razlog).toStdString());
+    };
     char buf[65536];
     for (;;) {
         const qint64 n = in.read(buf, sizeof buf);
         if (n < 0 || (n > 0 && out.write(buf, n) != n))
-            throw std::runtime_error(QStringLiteral("Copy of \"%1\" failed. %2")
-                                         .arg(izvor, n < 0 ? in.errorString() : out.errorString())
-                                         .toStdString());
+            odustani(n < 0 ? in.errorString() : out.errorString());
         if (n == 0)
             break;
     }
@@ -136,8 +142,7 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     if (out.flush())
         out.close();
     if (out.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            QStringLiteral("Copy of \"%1\" failed. %2").arg(izvor, out.errorString()).toStdString());
+        odustani(out.errorString());
 }
 
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis) {

@@ -11,7 +11,7 @@ namespace shell {
 
 // Copies the whole file; the target is created or overwritten, never when it is the source
 // itself (the same file under any name). Throws std::runtime_error, also when the disk refuses
-// the last bytes.
+// the last bytes; a copy that failed leaves no file under the target's name.
 void KopirajDatoteku(const QString& izvor, const QString& cilj);
 // Appends the names of the folder's entries that are not folders.
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis);

@@ -6,6 +6,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/WholeFile.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
 #include "shell/CommonText.h"
@@ -200,13 +201,12 @@ void OtvoriLadicu(ado::TADOConnection& conn, int oznakaPosPrintera, int indexPos
     }
     if (kod.isEmpty())
         return;
-    QFile f(datoteka);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(prevedi(kod)) < 0) {
+    QString razlog;
+    if (!rtl::writeWholeFile(datoteka, prevedi(kod), &razlog)) {
         common_detail::greska(
-            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\n%2").arg(datoteka, f.errorString()));
+            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\n%2").arg(datoteka, razlog));
         return;
     }
-    f.close();
     IspisiDatotekuNaPrinter(datoteka, indexPosPrintera);
 }
 

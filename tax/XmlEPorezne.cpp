@@ -1,6 +1,7 @@
 #include "tax/XmlEPorezne.h"
 
-#include <QFile>
+#include "platform/rtl/WholeFile.h"
+
 #include <QUuid>
 
 namespace tax {
@@ -83,27 +84,7 @@ QByteArray XmlRedovi::Sadrzaj() const {
 }
 
 bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {
-    QFile f(putanja);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (greska)
-            *greska = f.errorString();
-        return false;
-    }
-    const QByteArray b = Sadrzaj();
-    // The file is written through a buffer: a disk that refuses the bytes says so only when
-    // they are flushed, so the flush decides whether the file was written.
-    if (f.write(b) == b.size() && f.flush()) {
-        f.close();
-        if (f.error() == QFileDevice::NoError)
-            return true;
-    }
-    if (greska)
-        *greska = f.errorString();
-    // The opening emptied any earlier file of this name; what the disk took of the new one is
-    // no file to file or copy, so none is left under the name.
-    f.close();
-    QFile::remove(putanja);
-    return false;
+    return rtl::writeWholeFile(putanja, Sadrzaj(), greska);
 }
 
 Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost) {

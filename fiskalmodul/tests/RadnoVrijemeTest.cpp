@@ -1,6 +1,7 @@
 // Working hours of business premises: the summary text, the stored registration, and the
 // fetch and registration requests against the fake fiscal service over loopback.
 #include "fiskal/FiskalnePoruke.h"
+#include "fiskal/ProgramLog.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "fiskalmodul/RadnoVrijemePrijava.h"
@@ -9,9 +10,13 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 
 using namespace fiskaltest;
 using namespace fiskal::radnovrijeme;
@@ -219,6 +224,41 @@ TEST_F(RadnoVrijeme, UnitWithoutFoldersKeepsTheSignedRequestsInTheProgramsFolder
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), zahtjev.body);
     }
+}
+
+// The signed request is kept in the unit's request folder. The copy is no step of the signing:
+// a copy the disk refuses is logged and leaves nothing half written under its name, and the
+// request still goes and its registration is stored.
+TEST_F(RadnoVrijeme, ARequestWhoseCopyTheDiskRefusesIsStillSentAndTheFailureLogged) {
+    // Every name the request can take in the next minute leads to a device that is always full:
+    // the opening and the buffered write succeed, the bytes are refused only at the flush.
+    const QDateTime sada = QDateTime::currentDateTime();
+    QStringList veze;
+    for (int s = -1; s < 60; ++s) {
+        const QString put = env.path("zahtjevi/") + sada.addSecs(s).toString("yyyy-MM-dd-HH-mm-ss") +
+                            "-PrijaviRadnoVrijemeZahtjev.XML";
+        ASSERT_TRUE(QFile::link("/dev/full", put));
+        veze << put;
+    }
+    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
+                                                   jednokratno(QDate::currentDate().addDays(1)));
+    EXPECT_TRUE(r.prijavljeno) << r.greska.toStdString();
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].signatureValid);
+    EXPECT_EQ(polje("SELECT count(*) FROM FakturiranjePrijaveRadnogVremena").toInt(), 1);
+    QStringList zapisane;
+    for (const QString& put : veze)
+        if (!QFileInfo(put).isSymLink())
+            zapisane << put;
+    ASSERT_EQ(zapisane.size(), 1) << "the one name written to is gone, the others are left";
+    EXPECT_FALSE(QFileInfo::exists(zapisane[0]));
+    EXPECT_TRUE(QDir(env.path("zahtjevi")).entryList(QDir::Files | QDir::NoSymLinks).isEmpty());
+    fiskal::ProgramLog::flush();
+    const QString dnevnik = readFile(fiskal::ProgramLog::fileName());
+    EXPECT_TRUE(dnevnik.contains("Digitalni potpis: " + zapisane[0] + ": " +
+                                 QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << dnevnik.toStdString();
 }
 
 TEST_F(RadnoVrijeme, ExceptionsAreSentValidAndStoredOneRowPerFilledLine) {

@@ -10,6 +10,7 @@
 #include "framework/report/TfrmIzvjestajEMail.h"
 #include "framework/report/TfrmIzvjestajInfo.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -524,19 +525,15 @@ bool TfrmIzvjestaj::SpremiSadrzajWebBrowsera(const QString& ekstenzija) {
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     if (!done)
         loop.exec();
-    QFile file(target);
     QString error;
     if (!done)
         error = QStringLiteral("Preglednik nije vratio sadržaj.");
-    else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        error = file.errorString();
     else {
         if (FTxt)
             content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                 .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        if (file.write(toCp1250(content)) < 0)
-            error = file.errorString();
-        file.close();
+        if (!rtl::writeWholeFile(target, toCp1250(content), &error) && error.isEmpty())
+            error = QStringLiteral("Datoteka nije zapisana.");
     }
     if (!error.isEmpty()) {
         showReportMessage(MessageKind::Error,
@@ -568,15 +565,11 @@ QString TfrmIzvjestaj::SpremiNaDiskHTML() {
     QString error;
     const QByteArray html = readFileBytes(env.reportFile(false), &error);
     const QByteArray css = readFileBytes(env.reportFolder() + QStringLiteral("print.css"), &error);
-    QFile out(target);
-    if (!error.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(inlineStyleSheet(html, css)) < 0) {
+    if (!error.isEmpty() || !rtl::writeWholeFile(target, inlineStyleSheet(html, css), &error)) {
         showReportMessage(MessageKind::Error, QStringLiteral("Spremanje datoteke ") + target +
-                                                  QStringLiteral(" nije uspjelo.\r\n\r\n") +
-                                                  (error.isEmpty() ? out.errorString() : error));
+                                                  QStringLiteral(" nije uspjelo.\r\n\r\n") + error);
         return {};
     }
-    out.close();
     activity(QStringLiteral("Izvoz na medij"), target);
     return target;
 }

@@ -9,8 +9,11 @@
 #include "testsupport/fakes/FakeSmtpServer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +204,14 @@ TEST(Base64, MimeLinesOf76) {
     EXPECT_FALSE(DekodirajBase64UDatoteku(dir.filePath("nema/x.bin"), b57));
     EXPECT_TRUE(dialogs.lastText().startsWith("Neuspjelo dekodiranje Base64 stringa u datoteku.\r\n[" +
                                               dir.filePath("nema/x.bin") + "]\r\n\r\n"));
+    // A file that leads to a device that is always full: the opening and the buffered write
+    // succeed, the bytes are refused only when they reach the disk, and nothing is left.
+    const QString pun = dir.filePath("pun.pdf");
+    ASSERT_TRUE(QFile::link("/dev/full", pun));
+    EXPECT_FALSE(DekodirajBase64UDatoteku(pun, b57));
+    EXPECT_EQ(dialogs.lastText(), "Neuspjelo dekodiranje Base64 stringa u datoteku.\r\n[" + pun +
+                                      "]\r\n\r\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(QFileInfo(pun).isSymLink());
 }
 
 } // namespace

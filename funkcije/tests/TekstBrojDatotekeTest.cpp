@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace funkcije;
@@ -101,4 +104,20 @@ TEST(TekstBrojDatoteke, FilesAreWrittenListedAndDeleted) {
     EXPECT_FALSE(FormirajDatoteku(mapa + "nema/", "d.txt", "z"));
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.lastText().startsWith("Greška u FormirajDatoteku:\r\n"));
+}
+
+TEST(TekstBrojDatoteke, AFileTheDiskRefusesIsAnErrorAndLeavesNothing) {
+    testsupport::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mapa = dir.path() + "/";
+    // The file's name leads to a device that is always full: the opening and the buffered write
+    // succeed, the bytes are refused only when they reach the disk.
+    ASSERT_TRUE(QFile::link("/dev/full", mapa + "eRacun_1.xml"));
+    EXPECT_FALSE(FormirajDatoteku(mapa, "eRacun_1.xml", "<Invoice/>"));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(),
+              "Greška u FormirajDatoteku:\r\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(QFileInfo(mapa + "eRacun_1.xml").isSymLink());
+    EXPECT_TRUE(QDir(mapa).entryList(QDir::Files | QDir::System).isEmpty());
 }

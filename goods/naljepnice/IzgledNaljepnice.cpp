@@ -4,6 +4,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "goods/naljepnice/PoljaNaljepnice.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,13 +243,13 @@ bool SpremiIzgled(const QString& datoteka, Izgled izgled, const QString& izvor, 
                       QStringLiteral("Font nije izabran.");
         return false;
     }
-    QFile f(datoteka);
     QByteArray sadrzaj;
     for (const QString& l : ZapisIzgleda(izgled, izvor))
         sadrzaj += framework::toCp1250(l) + "\r\n";
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(sadrzaj) != sadrzaj.size()) {
+    QString razlog;
+    if (!rtl::writeWholeFile(datoteka, sadrzaj, &razlog)) {
         if (greska)
-            *greska = QStringLiteral("Nije moguće spremiti etiketu: ") + kCRLF + f.errorString();
+            *greska = QStringLiteral("Nije moguće spremiti etiketu: ") + kCRLF + razlog;
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "funkcije/HttpPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/WholeFile.h"
 #include "shell/CommonSql.h"
 
 #include <QDir>
@@ -206,9 +207,9 @@ QString UvozIzXmlDatoteka::Preuzmi(const QString& adresaServisa, const QString& 
             if (bajtovi.size() > kNajvecaDatoteka)
                 throw std::runtime_error("Datoteka je veća od " + std::to_string(kNajvecaDatoteka) +
                                          " bajtova.");
-            QFile f(QDir(mapa).filePath(ime));
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajtovi) != bajtovi.size())
-                throw std::runtime_error(f.errorString().toStdString());
+            QString razlog;
+            if (!rtl::writeWholeFile(QDir(mapa).filePath(ime), bajtovi, &razlog))
+                throw std::runtime_error(razlog.toStdString());
             ++spremljeno;
         }
         if (spremljeno == 2) {

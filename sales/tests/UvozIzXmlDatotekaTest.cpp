@@ -14,7 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -33,6 +36,26 @@ const QByteArray kDetalji =
     "<Ingredient><ProdID>B2</ProdID><ProdDesc>B2</ProdDesc><Amt>0</Amt><CumAmt>132.9</CumAmt></Ingredient>"
     "<Ingredient><ProdID>W1</ProdID><ProdDesc>W1</ProdDesc><Amt>250</Amt><CumAmt>382.9</CumAmt></Ingredient>"
     "</Label_Details>";
+
+testsupport::FakeHttpsServer::Options bezTls() {
+    testsupport::FakeHttpsServer::Options o;
+    o.tls = false;
+    return o;
+}
+
+// The product's file service holding the pair of a mark.
+void posluziPar(testsupport::FakeHttpsServer& servis, const QString& oznaka) {
+    auto xml = [](const QByteArray& tijelo) {
+        testsupport::FakeHttpsServer::Reply r;
+        r.body = tijelo;
+        r.contentType = "text/xml";
+        return r;
+    };
+    servis.on("GET", "/klijenti/Label_Header_" + oznaka + ".xml",
+              [=](const auto&) { return xml(kZaglavlje); });
+    servis.on("GET", "/klijenti/Label_Details_" + oznaka + ".xml",
+              [=](const auto&) { return xml(kDetalji); });
+}
 
 void pisiUvozIz(const QString& putanja, const QByteArray& sadrzaj) {
     QFile f(putanja);
@@ -234,17 +257,8 @@ TEST_F(UvozXml, MalformedOrHostileFilesAreRefusedAndNothingIsWritten) {
 }
 
 TEST_F(UvozXml, PairFetchedOverHttpFromTheFileService) {
-    testsupport::FakeHttpsServer::Options o;
-    o.tls = false;
-    testsupport::FakeHttpsServer servis(o);
-    auto xml = [](const QByteArray& tijelo) {
-        testsupport::FakeHttpsServer::Reply r;
-        r.body = tijelo;
-        r.contentType = "text/xml";
-        return r;
-    };
-    servis.on("GET", "/klijenti/Label_Header_123.xml", [&](const auto&) { return xml(kZaglavlje); });
-    servis.on("GET", "/klijenti/Label_Details_123.xml", [&](const auto&) { return xml(kDetalji); });
+    testsupport::FakeHttpsServer servis(bezTls());
+    posluziPar(servis, "123");
     bool uspjelo = false;
     EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "123", &uspjelo),
               "XML datoteke su učitane s FTP servera u mapu:\r\n" + mapa.path());
@@ -269,6 +283,23 @@ TEST_F(UvozXml, PairFetchedOverHttpFromTheFileService) {
     EXPECT_EQ(servis.received().size(), poslano);
     EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.filePath("nema"), "123", &uspjelo),
               "Mapa za prihvat XML datoteka s FTP servera ne postoji:\r\n" + mapa.filePath("nema"));
+}
+
+TEST_F(UvozXml, APairTheDiskRefusesIsNotReportedAsFetched) {
+    testsupport::FakeHttpsServer servis(bezTls());
+    posluziPar(servis, "123");
+    // The ingredients' file leads to a device that is always full: the opening and the buffered
+    // write succeed, the bytes are refused only when they reach the disk.
+    const QString detalji = mapa.filePath("Label_Details_123.xml");
+    ASSERT_TRUE(QFile::link("/dev/full", detalji));
+    bool uspjelo = true;
+    EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "123", &uspjelo),
+              "Učitavanje XML datoteka s FTP servera nije uspjelo.\r\n\r\n" +
+                  QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(uspjelo);
+    // No half of the ingredients is left to be read as the mix.
+    EXPECT_FALSE(QFileInfo(detalji).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(detalji));
 }
 
 TEST_F(UvozXml, TheLastLinkRefusedUndoesBothDocuments) {

@@ -11,9 +11,12 @@
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -220,6 +223,26 @@ TEST_F(RawPrintTest, QrTestPageAndCashDrawer) {
     jobs = printer.waitForJobs(2);
     ASSERT_EQ(jobs.size(), 2);
     EXPECT_EQ(jobs[1], QByteArray("\x1bp\x00\x19\xfa\r\n", 7));
+}
+
+TEST_F(RawPrintTest, ADrawerFileTheDiskRefusesIsAnErrorAndNothingIsPrinted) {
+    auto& conn = testsupport::connMain();
+    conn.Execute(
+        "INSERT INTO POSPrinteri (Oznaka, Naziv, EscKodLadice) VALUES (1, 'Blagajna', '#LadicaEpson#')");
+    // The drawer's file leads to a device that is always full: the opening and the buffered write
+    // succeed, the code is refused only when it reaches the disk.
+    const QString ladica = dir.filePath("Ladica_admin.txt");
+    ASSERT_TRUE(QFile::link("/dev/full", ladica));
+    // The receipt printer's index names no printer, so a print tried after the refusal would
+    // show its own error (and abort) instead of passing unseen.
+    testsupport::ScriptedDialogs dialogs;
+    EXPECT_NO_THROW(
+        OtvoriLadicu(conn, 1, 99, ladica, [](const QString&) { return QByteArray("\x1bp\x00\x19\xfa", 5); }));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), u8("Nije moguće otvoriti za upis datoteku ") + ladica + ".\n" +
+                                      QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(QFileInfo(ladica).isSymLink());
+    EXPECT_TRUE(printer.jobs().isEmpty());
 }
 
 } // namespace

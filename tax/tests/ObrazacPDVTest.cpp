@@ -482,6 +482,9 @@ TEST_F(ObrazacPDV, ACopyTheDiskCannotTakeIsReportedAsFailed) {
     const QString poruka = dialogs.lastText();
     EXPECT_TRUE(poruka.startsWith("Kopiranje datoteke nije uspjelo!\r\n\r\n")) << poruka.toStdString();
     EXPECT_TRUE(poruka.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << poruka.toStdString();
+    // No part of the return is left at the chosen place to be filed as the whole.
+    EXPECT_FALSE(QFileInfo(cilj).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(cilj));
 }
 
 TEST_F(ObrazacPDV, ADatabaseErrorStopsTheFillAndLeavesTheEditsAsTheyWere) {

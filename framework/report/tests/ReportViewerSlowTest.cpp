@@ -10,16 +10,19 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
-#include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -318,6 +321,35 @@ TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRest
     viewer->close();
     QSettings store(QSettings::IniFormat, QSettings::UserScope, "Welmo", "PageSetup");
     EXPECT_EQ(store.value("footer").toString(), "moj footer");
+}
+
+TEST_F(ReportViewerTest, FilesTheDiskRefusesAreReportedAndLeaveNothing) {
+    TfrmIzvjestaj* viewer = writeAndShow(3);
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    // Each file leads to a device that is always full: the opening and the buffered write
+    // succeed, the bytes are refused only when they reach the disk.
+    const QString own = dir.path() + "/izvjestaji/marko.html";
+    QFile::remove(own);
+    ASSERT_TRUE(QFile::link("/dev/full", own));
+    dialogs.clear();
+    EXPECT_FALSE(viewer->SpremiSadrzajWebBrowsera(".html"));
+    EXPECT_EQ(dialogs.lastText(),
+              "Neuspjelo spremanje sadržaja web browsera\r\nu datoteku " + own + "\r\n\r\n" + full);
+    EXPECT_FALSE(QFileInfo(own).isSymLink());
+    QFile::remove(own); // the next save starts from its own copy whatever the first left
+
+    // Saved to disk as HTML: the viewer's own copy is written, the user's file is refused.
+    const QString target = dir.path() + "/spremljeno.html";
+    ASSERT_TRUE(QFile::link("/dev/full", target));
+    dialogs.onDialog([&](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(target);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(viewer->SpremiNaDiskHTML(), "");
+    EXPECT_EQ(dialogs.lastText(), "Spremanje datoteke " + target + " nije uspjelo.\r\n\r\n" + full);
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_FALSE(actions.contains("Izvoz na medij"));
+    viewer->close();
 }
 
 TEST_F(ReportViewerTest, ConfiguredPrintersMarginsAndPrintPaths) {

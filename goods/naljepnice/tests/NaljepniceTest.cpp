@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -95,6 +98,20 @@ TEST_F(Naljepnice, LayoutSavedAndOpenedAgainInTheLayoutsFolder) {
     EXPECT_FALSE(f->Redovi().at(0).cbBold->isChecked());
     EXPECT_EQ(f->Redovi().at(4).edtVelicina->text(), "12,0");
     EXPECT_TRUE(f->cbIspisOkvira->isChecked());
+}
+
+TEST_F(Naljepnice, ALayoutTheDiskRefusesIsNotSavedAndLeavesNoFile) {
+    ASSERT_TRUE(otvori("TfrmNaljepniceIspisEtiketaPoIzboru"));
+    // The layout's file leads to a device that is always full: the opening and the buffered
+    // write succeed, the bytes are refused only when they reach the disk.
+    const QString datoteka = program.path() + "/izvjestaji/Police.etn";
+    ASSERT_TRUE(QFile::link("/dev/full", datoteka));
+    EXPECT_FALSE(forma->fraNaljepnice1->SpremiNaljepnicu("Police"));
+    EXPECT_EQ(seam.lastText(),
+              "Nije moguće spremiti etiketu: \r\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    // Nothing half written is left to be opened as the layout.
+    EXPECT_FALSE(QFileInfo(datoteka).isSymLink());
+    EXPECT_FALSE(forma->fraNaljepnice1->OtvoriNaljepnicu("Police.etn"));
 }
 
 TEST_F(Naljepnice, LineCountOutsideOneToFiftyIsNotTaken) {
