@@ -269,11 +269,11 @@ QByteArray ZahtjevPrijaveNaplate(const recNaplata& n, const QString& oibSubjekta
     return QByteArray::fromStdString(van.dump());
 }
 
-QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p, const QString& oibSubjekta) {
+QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, const NaplataZaPrijavu& p,
+                       const QString& oibSubjekta) {
     const recNaplata& n = p.naplata;
     const QString oznaka =
         QStringLiteral("[") + n.brojDokumenta + QStringLiteral("] - ") + n.datumNaplate + QStringLiteral(" ");
-    ado::TADOConnection& c = vezaPosrednika();
     try {
         const bool odveza = p.vrsta == QLatin1String("Odveza");
         const bool druga = p.vrsta == QLatin1String("Veza2");
@@ -351,8 +351,8 @@ QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p,
     }
 }
 
-QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrijavu>& retci,
-                        const QString& oibSubjekta) {
+QString PrijaviOznacene(ado::TADOConnection& c, const QString& prefiksTablice,
+                        const QList<NaplataZaPrijavu>& retci, const QString& oibSubjekta) {
     QString greske;
     for (const NaplataZaPrijavu& p : retci) {
         if (p.status == kPrijavljenUPU) {
@@ -361,11 +361,16 @@ QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrij
                       QStringLiteral(" Naplata je već prijavljena na eIzvještavanje.");
             continue;
         }
-        greske += PrijaviNaplatu(prefiksTablice, p, oibSubjekta);
+        greske += PrijaviNaplatu(c, prefiksTablice, p, oibSubjekta);
     }
     if (!greske.trimmed().isEmpty())
         return QStringLiteral("Došlo je do greške kod nekih prijava naplata: \r\n\r\n") + greske;
     return QStringLiteral("Sve naplate su uspješno prijavljene u poreznu upravu");
+}
+
+QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrijavu>& retci,
+                        const QString& oibSubjekta) {
+    return PrijaviOznacene(vezaPosrednika(), prefiksTablice, retci, oibSubjekta);
 }
 
 } // namespace einvoice

@@ -15,6 +15,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace einvoice {
 
 inline const QString kPrijavljenUPU = QStringLiteral("PRIJAVLJEN U PU");
@@ -61,10 +65,15 @@ QString PrikaziGreskuNeuspjehaPrijave(const QString& kod);
 QByteArray ZahtjevPrijaveNaplate(const recNaplata& n, const QString& oibSubjekta, qint64 vrijemeMs,
                                  const QString& prefiks);
 
-// Sends one payment and stores the answer on its row; the error entry, empty for "ok".
-QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p, const QString& oibSubjekta);
+// Sends one payment and stores the answer on its row over the workstation's connection; the
+// error entry, empty for "ok".
+QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, const NaplataZaPrijavu& p,
+                       const QString& oibSubjekta);
 
-// Sends the rows in order, refusing those already reported; the message to show.
+// Sends the rows in order, refusing those already reported; the message to show. Without a
+// connection the program's own (vezaPosrednika) is used.
+QString PrijaviOznacene(ado::TADOConnection& c, const QString& prefiksTablice,
+                        const QList<NaplataZaPrijavu>& retci, const QString& oibSubjekta);
 QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrijavu>& retci,
                         const QString& oibSubjekta);
 
