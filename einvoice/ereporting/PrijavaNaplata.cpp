@@ -269,26 +269,106 @@ QByteArray ZahtjevPrijaveNaplate(const recNaplata& n, const QString& oibSubjekta
     return QByteArray::fromStdString(van.dump());
 }
 
+namespace {
+
+// The status of a payment whose report is on its way. A mark older than kNapustenaPrijava was
+// left by a workstation stopped during its send, and the payment may be reported again.
+const QString kPrijavaUTijeku = QStringLiteral("PRIJAVA U TIJEKU");
+const QString kNapustenaPrijava = QStringLiteral("10 minutes");
+
+// A payment taken for its report: why it is not sent (empty when it is taken), the row's status
+// and date before, put back when the send fails, and the taken mark's time as stored.
+struct ZauzetaNaplata {
+    QString razlog;
+    QVariant status, datum;
+    QString vrijeme;
+};
+
+// Takes the row in a short transaction of its own under the row's lock, so that two
+// workstations never send one payment: the stored status decides, not the list's. No lock is
+// held while the payment travels; the mark tells the others it is under way.
+ZauzetaNaplata zauzmi(ado::TADOConnection& c, const QString& tablica, const QString& stupacStatusa,
+                      const QString& stupacDatuma, const QString& id) {
+    ZauzetaNaplata z;
+    framework::UTransakciji(c, [&] {
+        ado::TADOQuery q(nullptr, QStringLiteral("qZauzmiNaplatu"));
+        q.SetConnection(&c);
+        q.SQL.SetText(QStringLiteral("SELECT ISNULL(%1, '') AS Status, %1 AS StariStatus, %2::text AS Datum,"
+                                     " COALESCE(%2 > localtimestamp - CAST(%4 AS interval), false) AS Svjeze"
+                                     " FROM %3 WHERE ID = :id FOR UPDATE")
+                          .arg(stupacStatusa, stupacDatuma, tablica, rtl::QuotedStr(kNapustenaPrijava)));
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+        q.Open();
+        if (q.IsEmpty()) {
+            z.razlog = QStringLiteral("Naplata više ne postoji u knjigama.");
+            return;
+        }
+        const QString status = q.FieldByName(QStringLiteral("Status")).AsString();
+        if (status == kPrijavljenUPU) {
+            z.razlog = QStringLiteral("Naplata je već prijavljena na eIzvještavanje.");
+            return;
+        }
+        if (status == kPrijavaUTijeku && q.FieldByName(QStringLiteral("Svjeze")).AsBoolean()) {
+            z.razlog = QStringLiteral("Naplatu upravo prijavljuje druga radna stanica.");
+            return;
+        }
+        z.status = q.FieldByName(QStringLiteral("StariStatus")).Value();
+        z.datum = q.FieldByName(QStringLiteral("Datum")).Value();
+        z.vrijeme =
+            framework::Skalar(c,
+                              QStringLiteral("UPDATE %1 SET %2 = :mark, %3 = localtimestamp WHERE ID = :id"
+                                             " RETURNING %3::text")
+                                  .arg(tablica, stupacStatusa, stupacDatuma),
+                              {{QStringLiteral("mark"), kPrijavaUTijeku}, {QStringLiteral("id"), id}})
+                .toString();
+    });
+    return z;
+}
+
+// A send that failed leaves the row as it was, so the payment can be sent again; only this
+// workstation's own mark is put back.
+void vrati(ado::TADOConnection& c, const QString& tablica, const QString& stupacStatusa,
+           const QString& stupacDatuma, const QString& id, const ZauzetaNaplata& z) {
+    try {
+        framework::Izvrsi(
+            c,
+            QStringLiteral("UPDATE %1 SET %2 = :status, %3 = CAST(:datum AS timestamp) WHERE ID = :id"
+                           " AND %2 = :mark AND %3::text = :vrijeme")
+                .arg(tablica, stupacStatusa, stupacDatuma),
+            {{QStringLiteral("status"), z.status},
+             {QStringLiteral("datum"), z.datum},
+             {QStringLiteral("id"), id},
+             {QStringLiteral("mark"), kPrijavaUTijeku},
+             {QStringLiteral("vrijeme"), z.vrijeme}});
+    } catch (const std::exception&) {
+        // The database is out of reach: the mark stays until it is old enough to be taken over.
+    }
+}
+
+} // namespace
+
 QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, const NaplataZaPrijavu& p,
                        const QString& oibSubjekta) {
     const recNaplata& n = p.naplata;
     const QString oznaka =
         QStringLiteral("[") + n.brojDokumenta + QStringLiteral("] - ") + n.datumNaplate + QStringLiteral(" ");
+    const bool odveza = p.vrsta == QLatin1String("Odveza");
+    const bool druga = p.vrsta == QLatin1String("Veza2");
+    const QString pocetak = odveza ? QStringLiteral("Novi") : QString();
+    const QString kraj = druga ? QStringLiteral("Iks") : QString();
+    const QString stupacStatusa = pocetak + QStringLiteral("StatusPrijave") + kraj;
+    const QString stupacDatuma = pocetak + QStringLiteral("DatumPrijave") + kraj;
+    ZauzetaNaplata z;
+    // Until the service has accepted the payment, a failure puts the row back.
+    bool vratiRedak = false;
+    QString tablica;
+    const auto neuspjeh = [&](const QString& poruka) {
+        if (vratiRedak)
+            vrati(c, tablica, stupacStatusa, stupacDatuma, p.id, z);
+        return oznaka + poruka;
+    };
     try {
-        const bool odveza = p.vrsta == QLatin1String("Odveza");
-        const bool druga = p.vrsta == QLatin1String("Veza2");
-        const QString tablica = nazivTablice(prefiksTablice, odveza ? "Odveze" : "Veze");
-        const QString stupacStatusa = odveza  ? QStringLiteral("NoviStatusPrijave")
-                                      : druga ? QStringLiteral("StatusPrijaveIks")
-                                              : QStringLiteral("StatusPrijave");
-        // The stored status decides, not the list's: another workstation may have reported it.
-        const QString status =
-            framework::Skalar(
-                c, QStringLiteral("SELECT ISNULL(%1, '') FROM %2 WHERE ID = :id").arg(stupacStatusa, tablica),
-                {{QStringLiteral("id"), p.id}})
-                .toString();
-        if (status == kPrijavljenUPU)
-            return kCRLF + oznaka + QStringLiteral("Naplata je već prijavljena na eIzvještavanje.");
+        tablica = nazivTablice(prefiksTablice, odveza ? "Odveze" : "Veze");
         const QByteArray tijelo = ZahtjevPrijaveNaplate(n, oibSubjekta, QDateTime::currentMSecsSinceEpoch(),
                                                         prefiksKljucaEIzvjestavanja());
         if (tijelo.isEmpty())
@@ -301,6 +381,10 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
                 adresa += QLatin1Char('/');
             adresa += QStringLiteral("api/eIzvjestavanje/prijaviNaplatu");
         }
+        z = zauzmi(c, tablica, stupacStatusa, stupacDatuma, p.id);
+        if (!z.razlog.isEmpty())
+            return kCRLF + oznaka + z.razlog;
+        vratiRedak = true;
         netio::HttpClient h;
         h.AllowCookies = false;
         h.ReadTimeout = 15000;
@@ -313,12 +397,12 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
         h.MaxResponseBytes = 1024 * 1024;
         const auto r = h.Post(adresa, tijelo);
         if (r.isError())
-            return oznaka + QStringLiteral("HTTP ") + QString::number(r.status) + QStringLiteral(" ") +
-                   QString::fromUtf8(r.body.left(500));
+            return neuspjeh(QStringLiteral("HTTP ") + QString::number(r.status) + QStringLiteral(" ") +
+                            QString::fromUtf8(r.body.left(500)));
         const auto j =
             nlohmann::json::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
         if (j.is_discarded() || !j.is_object())
-            return oznaka + QStringLiteral("Odgovor nije JSON objekt.");
+            return neuspjeh(QStringLiteral("Odgovor nije JSON objekt."));
         auto tekstJ = [&j](const char* k) {
             if (!j.contains(k))
                 return QString();
@@ -326,9 +410,10 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
                                     : QString::fromStdString(j[k].dump());
         };
         const bool ok = tekstJ("message") == QLatin1String("ok");
+        // Accepted: whatever happens now, the payment is not sent again on the strength of an
+        // unwritten answer.
+        vratiRedak = !ok;
         const QString greska = ok ? QString() : kCRLF + oznaka + tekstJ("GreskaOpis");
-        const QString pocetak = odveza ? QStringLiteral("Novi") : QString();
-        const QString kraj = druga ? QStringLiteral("Iks") : QString();
         const QString posrednik =
             framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
                                                 " 'Dravik' ORDER BY ID LIMIT 1"))
@@ -345,9 +430,9 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
              {QStringLiteral("id"), p.id}});
         return greska;
     } catch (const netio::ENetError& e) {
-        return oznaka + e.message();
+        return neuspjeh(e.message());
     } catch (const std::exception& e) {
-        return oznaka + QString::fromUtf8(e.what());
+        return neuspjeh(QString::fromUtf8(e.what()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +23,9 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QUuid>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace einvoice;
 using testsupport::FakeEInvoiceIntermediary;
@@ -292,6 +295,114 @@ TEST_F(PrijavaNaplataTest, RefusalsAreStoredWithTheirCodeAndCanBeSentAgain) {
     EXPECT_TRUE(PrijaviOznacene("Financijsko", {naplata(v2, "Veza", "7-P1-1", "10.00")}, oib)
                     .contains("EIzvjestavanjePrefiks"));
     EXPECT_EQ(dravik.eReports().size(), 3u);
+}
+
+// Two bookkeepers at two workstations (two program users, each on the connection of their own
+// program) send the same payment: while the first one's report is on its way to the service,
+// the second one's run finds the payment taken and sends nothing. The service receives it once
+// and the link is stored reported; a later run of the second workstation refuses it as reported.
+TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
+    const QString v =
+        veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    auto radnaStanica = [](const QString& korisnik) {
+        testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnik;
+        p.Password = "Naplate-7";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    const auto prva = radnaStanica("naplate_prva_" + pid);
+    const auto druga = radnaStanica("naplate_druga_" + pid);
+    const QList<NaplataZaPrijavu> oznacene{naplata(v, "Veza", "1-P1-1", "100.00")};
+
+    dravik.delayNextReply(1500);
+    QString porukaPrve;
+    std::thread prijava([&] { porukaPrve = PrijaviOznacene(*prva, "Financijsko", oznacene, oib); });
+    // The first report has reached the service; its answer is still on the way.
+    for (int i = 0; i < 500 && dravik.eReports().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t primljeno = dravik.eReports().size();
+    const QString porukaDruge = PrijaviOznacene(*druga, "Financijsko", oznacene, oib);
+    prijava.join();
+    ASSERT_EQ(primljeno, 1u);
+
+    EXPECT_EQ(dravik.eReports().size(), 1u);
+    EXPECT_EQ(porukaPrve.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
+    EXPECT_EQ(porukaDruge.toStdString(),
+              "Došlo je do greške kod nekih prijava naplata: \r\n\r\n\r\n[1-P1-1] - 2026-02-01"
+              " Naplatu upravo prijavljuje druga radna stanica.");
+    EXPECT_EQ(vrijednostNaplata("SELECT concat_ws('|', StatusPrijave, PrijavaID = '" +
+                                dravik.eReports()[0].reference + "') FROM FinancijskoVeze WHERE ID = '" + v +
+                                "'"),
+              "PRIJAVLJEN U PU|t");
+    EXPECT_TRUE(PrijaviOznacene(*druga, "Financijsko", oznacene, oib)
+                    .contains("[1-P1-1] - 2026-02-01 Naplata je već prijavljena na eIzvještavanje."));
+    EXPECT_EQ(dravik.eReports().size(), 1u);
+}
+
+// What a run finds stored on the link decides the send. A report under way on another
+// workstation refuses it while its mark is fresh; a mark twenty minutes old was left by a
+// workstation stopped during its send and is taken over. A link removed since the list was read
+// is not reported. A send the service does not answer (HTTP 503) leaves the row as it was, to be
+// sent again.
+TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
+    const struct {
+        const char* naziv;
+        const char* status;
+        const char* datum; // SQL of the stored report date
+        bool ukloni, bezOdgovora;
+        size_t poslano;
+        const char* greska;  // the run's entry, empty for a report accepted
+        const char* poslije; // status|report date stored after the run
+    } slucajevi[] = {
+        {"under way", "PRIJAVA U TIJEKU", "localtimestamp - interval '1 minute'", false, false, 0,
+         "[1-P1-1] - 2026-02-01 Naplatu upravo prijavljuje druga radna stanica.", "PRIJAVA U TIJEKU|stari"},
+        {"left behind", "PRIJAVA U TIJEKU", "localtimestamp - interval '20 minutes'", false, false, 1, "",
+         "PRIJAVLJEN U PU|novi"},
+        {"removed", "", "NULL", true, false, 0, "[1-P1-1] - 2026-02-01 Naplata više ne postoji u knjigama.",
+         ""},
+        {"no answer", "NEUSPJEH S004", "'2026-02-10 10:00:00'", false, true, 1,
+         "[1-P1-1] - 2026-02-01 HTTP 503", "NEUSPJEH S004|stari"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString v = veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"),
+                               "100", "0", 1);
+        bazaNaplata().Execute(
+            QStringLiteral("UPDATE FinancijskoVeze SET StatusPrijave = '%1', DatumPrijave = %2"
+                           " WHERE ID = '%3'")
+                .arg(c.status, c.datum, v));
+        const QString stari =
+            vrijednostNaplata("SELECT DatumPrijave::text FROM FinancijskoVeze WHERE ID = '" + v + "'");
+        if (c.ukloni)
+            bazaNaplata().Execute("DELETE FROM FinancijskoVeze WHERE ID = '" + v + "'");
+        if (c.bezOdgovora)
+            dravik.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"error":"down"})", 503));
+        const size_t prije = dravik.eReports().size();
+        const QString poruka = PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib);
+        EXPECT_EQ(dravik.eReports().size() - prije, c.poslano);
+        if (*c.greska)
+            EXPECT_TRUE(
+                poruka.startsWith(QStringLiteral("Došlo je do greške kod nekih prijava naplata: \r\n\r\n")) &&
+                poruka.contains(c.greska))
+                << poruka.toStdString();
+        else
+            EXPECT_EQ(poruka.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
+        EXPECT_EQ(vrijednostNaplata(
+                      "SELECT concat_ws('|', StatusPrijave, CASE WHEN DatumPrijave::text = '" + stari +
+                      "' THEN 'stari' ELSE 'novi' END) FROM FinancijskoVeze WHERE ID = '" + v + "'")
+                      .toStdString(),
+                  c.poslije);
+        if (c.bezOdgovora) {
+            EXPECT_EQ(PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib),
+                      "Sve naplate su uspješno prijavljene u poreznu upravu");
+            EXPECT_EQ(vrijednostNaplata("SELECT StatusPrijave FROM FinancijskoVeze WHERE ID = '" + v + "'"),
+                      "PRIJAVLJEN U PU");
+        }
+    }
 }
 
 TEST_F(PrijavaNaplataTest, TheWindowSendsTheMarkedRowsOfTheActiveList) {
