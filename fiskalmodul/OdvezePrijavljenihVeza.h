@@ -2,7 +2,9 @@
 
 // Before a ledger removes a link of two items whose payment was reported to the tax
 // administration ("PRIJAVLJEN U PU"), the reported payment is copied into the ledger's table of
-// unlinkings (<ledger>Odveze), from which its cancellation is reported in turn.
+// unlinkings (<ledger>Odveze), from which its cancellation is reported in turn. The links are
+// locked until the caller removes them, and a link whose payment another workstation is
+// reporting right now ("PRIJAVA U TIJEKU") is refused with a message, nothing written.
 
 #include <QString>
 
