@@ -318,7 +318,7 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     const auto druga = radnaStanica("naplate_druga_" + pid);
     const QList<NaplataZaPrijavu> oznacene{naplata(v, "Veza", "1-P1-1", "100.00")};
 
-    dravik.delayNextReply(1500);
+    dravik.delayNextReply(3000);
     QString porukaPrve;
     std::thread prijava([&] { porukaPrve = PrijaviOznacene(*prva, "Financijsko", oznacene, oib); });
     // The first report has reached the service; its answer is still on the way.
@@ -326,8 +326,12 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const size_t primljeno = dravik.eReports().size();
     const QString porukaDruge = PrijaviOznacene(*druga, "Financijsko", oznacene, oib);
+    // Still on its way when the second run ended.
+    const QString uTijeku =
+        vrijednostNaplata("SELECT StatusPrijave FROM FinancijskoVeze WHERE ID = '" + v + "'");
     prijava.join();
     ASSERT_EQ(primljeno, 1u);
+    EXPECT_EQ(uTijeku.toStdString(), "PRIJAVA U TIJEKU");
 
     EXPECT_EQ(dravik.eReports().size(), 1u);
     EXPECT_EQ(porukaPrve.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
