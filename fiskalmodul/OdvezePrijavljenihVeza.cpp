@@ -12,10 +12,6 @@ namespace {
 
 const QString kPrijavljen = QStringLiteral("PRIJAVLJEN U PU");
 
-// A track whose payment another workstation is reporting right now: the mark and the age the
-// e-reporting of payments gives it (a mark ten minutes old was left by a stopped workstation).
-const QString kUTijeku = "%1 = 'PRIJAVA U TIJEKU' AND %2 > localtimestamp - interval '10 minutes'";
-
 // The ledger word names tables: only the known ones are taken.
 void provjeriKnjigu(const QString& knjiga) {
     if (!QStringList{"Financijsko", "Neprofitno", "Obrtnici"}.contains(knjiga))
@@ -66,23 +62,15 @@ void provjeriPrijave(ado::TADOConnection& veza, const QString& ro, const QString
     provjeriKnjigu(knjiga);
     ado::TADOQuery q;
     q.SetConnection(&veza);
-    // The links stay locked until the caller removes them: a report's answer written meanwhile is
-    // read here, not lost with the link.
+    // The links stay locked until the caller removes them: a payment another workstation is
+    // reporting right now holds its link until the answer is written, and is read here reported.
     q.SQL.SetText("SELECT ID, coalesce(Iks, 0) AS Iks, coalesce(StatusPrijave, '') AS StatusPrijave,"
-                  " coalesce(StatusPrijaveIks, '') AS StatusPrijaveIks, coalesce((" +
-                  kUTijeku.arg("StatusPrijave", "DatumPrijave") + ") OR (" +
-                  kUTijeku.arg("StatusPrijaveIks", "DatumPrijaveIks") + "), false) AS UTijeku FROM " +
+                  " coalesce(StatusPrijaveIks, '') AS StatusPrijaveIks FROM " +
                   knjiga + "Veze WHERE " + uvjet + " FOR UPDATE");
     q.Parameters.ParamByName("K").SetValue(kljuc);
     q.Open();
     if (samoJedna && q.RecordCount() != 1)
         return;
-    // A payment on its way to the tax administration: removed now, its report would stand with
-    // nothing to withdraw it.
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("UTijeku").AsBoolean())
-            throw std::runtime_error("Naplata veze upravo se prijavljuje u eIzvještavanje na drugoj radnoj "
-                                     "stanici. Veza se može ukloniti kad prijava završi.");
     for (q.First(); !q.Eof(); q.Next()) {
         const QString id = q.FieldByName("ID").AsString();
         const bool iks = q.FieldByName("Iks").AsInteger() == 1;

@@ -3,8 +3,8 @@
 // Before a ledger removes a link of two items whose payment was reported to the tax
 // administration ("PRIJAVLJEN U PU"), the reported payment is copied into the ledger's table of
 // unlinkings (<ledger>Odveze), from which its cancellation is reported in turn. The links are
-// locked until the caller removes them, and a link whose payment another workstation is
-// reporting right now ("PRIJAVA U TIJEKU") is refused with a message, nothing written.
+// locked until the caller removes them, so a payment being reported meanwhile is copied once its
+// answer is written.
 
 #include <QString>
 

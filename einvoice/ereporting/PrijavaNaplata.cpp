@@ -269,84 +269,6 @@ QByteArray ZahtjevPrijaveNaplate(const recNaplata& n, const QString& oibSubjekta
     return QByteArray::fromStdString(van.dump());
 }
 
-namespace {
-
-// The status of a payment whose report is on its way. A mark older than kNapustenaPrijava was
-// left by a workstation stopped during its send, and the payment may be reported again.
-const QString kPrijavaUTijeku = QStringLiteral("PRIJAVA U TIJEKU");
-const QString kNapustenaPrijava = QStringLiteral("10 minutes");
-
-// A payment taken for its report: why it is not sent (empty when it is taken), the row's status
-// and date before, put back when the send fails, and the taken mark's time as stored.
-struct ZauzetaNaplata {
-    QString razlog;
-    QVariant status, datum;
-    QString vrijeme;
-};
-
-// Takes the row in a short transaction of its own under the row's lock, so that two
-// workstations never send one payment: the stored status decides, not the list's. No lock is
-// held while the payment travels; the mark tells the others it is under way.
-ZauzetaNaplata zauzmi(ado::TADOConnection& c, const QString& tablica, const QString& stupacStatusa,
-                      const QString& stupacDatuma, const QString& id) {
-    ZauzetaNaplata z;
-    framework::UTransakciji(c, [&] {
-        ado::TADOQuery q(nullptr, QStringLiteral("qZauzmiNaplatu"));
-        q.SetConnection(&c);
-        q.SQL.SetText(QStringLiteral("SELECT ISNULL(%1, '') AS Status, %1 AS StariStatus, %2::text AS Datum,"
-                                     " COALESCE(%2 > localtimestamp - CAST(%4 AS interval), false) AS Svjeze"
-                                     " FROM %3 WHERE ID = :id FOR UPDATE")
-                          .arg(stupacStatusa, stupacDatuma, tablica, rtl::QuotedStr(kNapustenaPrijava)));
-        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
-        q.Open();
-        if (q.IsEmpty()) {
-            z.razlog = QStringLiteral("Naplata više ne postoji u knjigama.");
-            return;
-        }
-        const QString status = q.FieldByName(QStringLiteral("Status")).AsString();
-        if (status == kPrijavljenUPU) {
-            z.razlog = QStringLiteral("Naplata je već prijavljena na eIzvještavanje.");
-            return;
-        }
-        if (status == kPrijavaUTijeku && q.FieldByName(QStringLiteral("Svjeze")).AsBoolean()) {
-            z.razlog = QStringLiteral("Naplatu upravo prijavljuje druga radna stanica.");
-            return;
-        }
-        z.status = q.FieldByName(QStringLiteral("StariStatus")).Value();
-        z.datum = q.FieldByName(QStringLiteral("Datum")).Value();
-        z.vrijeme =
-            framework::Skalar(c,
-                              QStringLiteral("UPDATE %1 SET %2 = :mark, %3 = localtimestamp WHERE ID = :id"
-                                             " RETURNING %3::text")
-                                  .arg(tablica, stupacStatusa, stupacDatuma),
-                              {{QStringLiteral("mark"), kPrijavaUTijeku}, {QStringLiteral("id"), id}})
-                .toString();
-    });
-    return z;
-}
-
-// A send that failed leaves the row as it was, so the payment can be sent again; only this
-// workstation's own mark is put back.
-void vrati(ado::TADOConnection& c, const QString& tablica, const QString& stupacStatusa,
-           const QString& stupacDatuma, const QString& id, const ZauzetaNaplata& z) {
-    try {
-        framework::Izvrsi(
-            c,
-            QStringLiteral("UPDATE %1 SET %2 = :status, %3 = CAST(:datum AS timestamp) WHERE ID = :id"
-                           " AND %2 = :mark AND %3::text = :vrijeme")
-                .arg(tablica, stupacStatusa, stupacDatuma),
-            {{QStringLiteral("status"), z.status},
-             {QStringLiteral("datum"), z.datum},
-             {QStringLiteral("id"), id},
-             {QStringLiteral("mark"), kPrijavaUTijeku},
-             {QStringLiteral("vrijeme"), z.vrijeme}});
-    } catch (const std::exception&) {
-        // The database is out of reach: the mark stays until it is old enough to be taken over.
-    }
-}
-
-} // namespace
-
 QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, const NaplataZaPrijavu& p,
                        const QString& oibSubjekta) {
     const recNaplata& n = p.naplata;
@@ -356,19 +278,8 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
     const bool druga = p.vrsta == QLatin1String("Veza2");
     const QString pocetak = odveza ? QStringLiteral("Novi") : QString();
     const QString kraj = druga ? QStringLiteral("Iks") : QString();
-    const QString stupacStatusa = pocetak + QStringLiteral("StatusPrijave") + kraj;
-    const QString stupacDatuma = pocetak + QStringLiteral("DatumPrijave") + kraj;
-    ZauzetaNaplata z;
-    // Until the service has accepted the payment, a failure puts the row back.
-    bool vratiRedak = false;
-    QString tablica;
-    const auto neuspjeh = [&](const QString& poruka) {
-        if (vratiRedak)
-            vrati(c, tablica, stupacStatusa, stupacDatuma, p.id, z);
-        return oznaka + poruka;
-    };
     try {
-        tablica = nazivTablice(prefiksTablice, odveza ? "Odveze" : "Veze");
+        const QString tablica = nazivTablice(prefiksTablice, odveza ? "Odveze" : "Veze");
         const QByteArray tijelo = ZahtjevPrijaveNaplate(n, oibSubjekta, QDateTime::currentMSecsSinceEpoch(),
                                                         prefiksKljucaEIzvjestavanja());
         if (tijelo.isEmpty())
@@ -381,58 +292,78 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
                 adresa += QLatin1Char('/');
             adresa += QStringLiteral("api/eIzvjestavanje/prijaviNaplatu");
         }
-        z = zauzmi(c, tablica, stupacStatusa, stupacDatuma, p.id);
-        if (!z.razlog.isEmpty())
-            return kCRLF + oznaka + z.razlog;
-        vratiRedak = true;
-        netio::HttpClient h;
-        h.AllowCookies = false;
-        h.ReadTimeout = 15000;
-        h.HandleRedirects = true;
-        h.ContentType = "application/json";
-        h.AcceptCharset = "utf-8";
-        h.Accept = "application/json";
-        h.CaFile = postavkePosrednika().caDatoteka;
-        h.Resolve = postavkePosrednika().resolve;
-        h.MaxResponseBytes = 1024 * 1024;
-        const auto r = h.Post(adresa, tijelo);
-        if (r.isError())
-            return neuspjeh(QStringLiteral("HTTP ") + QString::number(r.status) + QStringLiteral(" ") +
-                            QString::fromUtf8(r.body.left(500)));
-        const auto j =
-            nlohmann::json::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-        if (j.is_discarded() || !j.is_object())
-            return neuspjeh(QStringLiteral("Odgovor nije JSON objekt."));
-        auto tekstJ = [&j](const char* k) {
-            if (!j.contains(k))
-                return QString();
-            return j[k].is_string() ? QString::fromStdString(j[k].get<std::string>())
-                                    : QString::fromStdString(j[k].dump());
-        };
-        const bool ok = tekstJ("message") == QLatin1String("ok");
-        // Accepted: whatever happens now, the payment is not sent again on the strength of an
-        // unwritten answer.
-        vratiRedak = !ok;
-        const QString greska = ok ? QString() : kCRLF + oznaka + tekstJ("GreskaOpis");
-        const QString posrednik =
-            framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
-                                                " 'Dravik' ORDER BY ID LIMIT 1"))
-                .toString();
-        framework::Izvrsi(
-            c,
-            QStringLiteral("UPDATE %1 SET %2PosrednikID = :posrednik, %2PrijavaID%3 = :prijava,"
-                           " %2DatumPrijave%3 = localtimestamp, %2StatusPrijave%3 = :status WHERE ID = :id")
-                .arg(tablica, pocetak, kraj),
-            {{QStringLiteral("posrednik"), posrednik.isEmpty() ? QVariant() : QVariant(posrednik)},
-             {QStringLiteral("prijava"), tekstJ("PrijavaID")},
-             {QStringLiteral("status"),
-              ok ? kPrijavljenUPU : QStringLiteral("NEUSPJEH ") + tekstJ("GreskaKod")},
-             {QStringLiteral("id"), p.id}});
-        return greska;
+        QString unos;
+        // The row stays locked from the reading of its stored status until the answer is written:
+        // a second workstation sending the same payment, or a ledger removing the link, waits for
+        // the answer and then finds the payment reported. A send that fails writes nothing.
+        framework::UTransakciji(c, [&] {
+            ado::TADOQuery q(nullptr, QStringLiteral("qPrijavaNaplate"));
+            q.SetConnection(&c);
+            q.SQL.SetText(
+                QStringLiteral("SELECT ISNULL(%2StatusPrijave%3, '') AS Status FROM %1 WHERE ID = :id"
+                               " FOR UPDATE")
+                    .arg(tablica, pocetak, kraj));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(p.id);
+            q.Open();
+            if (q.IsEmpty()) {
+                unos = kCRLF + oznaka + QStringLiteral("Naplata više ne postoji u knjigama.");
+                return;
+            }
+            if (q.FieldByName(QStringLiteral("Status")).AsString() == kPrijavljenUPU) {
+                unos = kCRLF + oznaka + QStringLiteral("Naplata je već prijavljena na eIzvještavanje.");
+                return;
+            }
+            netio::HttpClient h;
+            h.AllowCookies = false;
+            h.ReadTimeout = 15000;
+            h.HandleRedirects = true;
+            h.ContentType = "application/json";
+            h.AcceptCharset = "utf-8";
+            h.Accept = "application/json";
+            h.CaFile = postavkePosrednika().caDatoteka;
+            h.Resolve = postavkePosrednika().resolve;
+            h.MaxResponseBytes = 1024 * 1024;
+            const auto r = h.Post(adresa, tijelo);
+            if (r.isError()) {
+                unos = oznaka + QStringLiteral("HTTP ") + QString::number(r.status) + QStringLiteral(" ") +
+                       QString::fromUtf8(r.body.left(500));
+                return;
+            }
+            const auto j =
+                nlohmann::json::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (j.is_discarded() || !j.is_object()) {
+                unos = oznaka + QStringLiteral("Odgovor nije JSON objekt.");
+                return;
+            }
+            auto tekstJ = [&j](const char* k) {
+                if (!j.contains(k))
+                    return QString();
+                return j[k].is_string() ? QString::fromStdString(j[k].get<std::string>())
+                                        : QString::fromStdString(j[k].dump());
+            };
+            const bool ok = tekstJ("message") == QLatin1String("ok");
+            unos = ok ? QString() : kCRLF + oznaka + tekstJ("GreskaOpis");
+            const QString posrednik =
+                framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
+                                                    " 'Dravik' ORDER BY ID LIMIT 1"))
+                    .toString();
+            framework::Izvrsi(
+                c,
+                QStringLiteral(
+                    "UPDATE %1 SET %2PosrednikID = :posrednik, %2PrijavaID%3 = :prijava,"
+                    " %2DatumPrijave%3 = localtimestamp, %2StatusPrijave%3 = :status WHERE ID = :id")
+                    .arg(tablica, pocetak, kraj),
+                {{QStringLiteral("posrednik"), posrednik.isEmpty() ? QVariant() : QVariant(posrednik)},
+                 {QStringLiteral("prijava"), tekstJ("PrijavaID")},
+                 {QStringLiteral("status"),
+                  ok ? kPrijavljenUPU : QStringLiteral("NEUSPJEH ") + tekstJ("GreskaKod")},
+                 {QStringLiteral("id"), p.id}});
+        });
+        return unos;
     } catch (const netio::ENetError& e) {
-        return neuspjeh(e.message());
+        return oznaka + e.message();
     } catch (const std::exception& e) {
-        return neuspjeh(QString::fromUtf8(e.what()));
+        return oznaka + QString::fromUtf8(e.what());
     }
 }
 

@@ -4,8 +4,8 @@
 // ledger's open-item links ("Veze", "Veze Iks", and "Odveze", the reversals of reported
 // links that were removed), one payment sent to the Dravik service's e-reporting endpoint
 // enciphered with AES, and the answer stored on the link row. A payment already reported
-// ("PRIJAVLJEN U PU") is refused before anything is sent; one that another workstation is
-// sending is marked "PRIJAVA U TIJEKU" and refused as well.
+// ("PRIJAVLJEN U PU") is refused before anything is sent; the row is locked from that check
+// until the answer is written, so a second workstation waits and then finds it reported.
 //
 // The cipher key is built from a prefix the program shares with the service; the prefix is
 // a setting of the installation ([eRacun] EIzvjestavanjePrefiks), and without it nothing is

@@ -299,8 +299,8 @@ TEST_F(PrijavaNaplataTest, RefusalsAreStoredWithTheirCodeAndCanBeSentAgain) {
 
 // Two bookkeepers at two workstations (two program users, each on the connection of their own
 // program) send the same payment: while the first one's report is on its way to the service,
-// the second one's run finds the payment taken and sends nothing. The service receives it once
-// and the link is stored reported; a later run of the second workstation refuses it as reported.
+// nothing new is stored on the link, and the second one's run waits for the answer and then
+// refuses the payment as reported. The service receives it once and the link is stored reported.
 TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     const QString v =
         veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
@@ -322,22 +322,22 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     QString porukaPrve;
     std::thread prijava([&] { porukaPrve = PrijaviOznacene(*prva, "Financijsko", oznacene, oib); });
     // The first report has reached the service; its answer is still on the way.
-    for (int i = 0; i < 500 && dravik.eReports().empty(); ++i)
+    for (int i = 0; i < 3000 && dravik.eReports().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const size_t primljeno = dravik.eReports().size();
+    const QString naPutu = vrijednostNaplata("SELECT concat_ws('|', COALESCE(StatusPrijave, '-'), "
+                                             "DatumPrijave IS NULL) FROM FinancijskoVeze WHERE ID = '" +
+                                             v + "'");
     const QString porukaDruge = PrijaviOznacene(*druga, "Financijsko", oznacene, oib);
-    // Still on its way when the second run ended.
-    const QString uTijeku =
-        vrijednostNaplata("SELECT StatusPrijave FROM FinancijskoVeze WHERE ID = '" + v + "'");
     prijava.join();
     ASSERT_EQ(primljeno, 1u);
-    EXPECT_EQ(uTijeku.toStdString(), "PRIJAVA U TIJEKU");
+    EXPECT_EQ(naPutu.toStdString(), "-|t");
 
     EXPECT_EQ(dravik.eReports().size(), 1u);
     EXPECT_EQ(porukaPrve.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
     EXPECT_EQ(porukaDruge.toStdString(),
               "Došlo je do greške kod nekih prijava naplata: \r\n\r\n\r\n[1-P1-1] - 2026-02-01"
-              " Naplatu upravo prijavljuje druga radna stanica.");
+              " Naplata je već prijavljena na eIzvještavanje.");
     EXPECT_EQ(vrijednostNaplata("SELECT concat_ws('|', StatusPrijave, PrijavaID = '" +
                                 dravik.eReports()[0].reference + "') FROM FinancijskoVeze WHERE ID = '" + v +
                                 "'"),
@@ -347,11 +347,10 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     EXPECT_EQ(dravik.eReports().size(), 1u);
 }
 
-// What a run finds stored on the link decides the send. A report under way on another
-// workstation refuses it while its mark is fresh; a mark twenty minutes old was left by a
-// workstation stopped during its send and is taken over. A link removed since the list was read
-// is not reported. A send the service does not answer (HTTP 503) leaves the row as it was, to be
-// sent again.
+// What a run finds stored on the link decides the send, not the list read before. A payment
+// another workstation has reported since is refused; one an intermediary has taken ("POSLANO IPu")
+// counts as not reported here and is sent. A link removed since the list was read is not reported.
+// A send the service does not answer (HTTP 503) leaves the row as it was, to be sent again.
 TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
     const struct {
         const char* naziv;
@@ -362,9 +361,9 @@ TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
         const char* greska;  // the run's entry, empty for a report accepted
         const char* poslije; // status|report date stored after the run
     } slucajevi[] = {
-        {"under way", "PRIJAVA U TIJEKU", "localtimestamp - interval '1 minute'", false, false, 0,
-         "[1-P1-1] - 2026-02-01 Naplatu upravo prijavljuje druga radna stanica.", "PRIJAVA U TIJEKU|stari"},
-        {"left behind", "PRIJAVA U TIJEKU", "localtimestamp - interval '20 minutes'", false, false, 1, "",
+        {"reported meanwhile", "PRIJAVLJEN U PU", "'2026-02-10 10:00:00'", false, false, 0,
+         "[1-P1-1] - 2026-02-01 Naplata je već prijavljena na eIzvještavanje.", "PRIJAVLJEN U PU|stari"},
+        {"at an intermediary", "POSLANO IPu", "'2026-02-10 10:00:00'", false, false, 1, "",
          "PRIJAVLJEN U PU|novi"},
         {"removed", "", "NULL", true, false, 0, "[1-P1-1] - 2026-02-01 Naplata više ne postoji u knjigama.",
          ""},

@@ -16,16 +16,14 @@ struct Slucaj {
     int iks;
     const char *iznos1, *iznos2;
     const char *status1, *status2;
-    const char* vrstaRacuna;        // e-invoice kind of the invoice's book row; empty: none
-    const char* opisIzvoda;         // description of the payment voucher's kind
-    bool prekoStavke;               // through the invoice item (else through the link)
-    QStringList retci;              // or the refusal, "odbijeno: " and its message
-    bool upravoPrijavljuje = false; // the tracks' report dates are now (else 21 and 22.1.2026)
+    const char* vrstaRacuna; // e-invoice kind of the invoice's book row; empty: none
+    const char* opisIzvoda;  // description of the payment voucher's kind
+    bool prekoStavke;        // through the invoice item (else through the link)
+    QStringList retci;
 };
 
 const char* kPrijavljen = "PRIJAVLJEN U PU";
 const char* kPoslano = "POSLANO IPu";
-const char* kUTijeku = "PRIJAVA U TIJEKU";
 
 class Odveze : public ::testing::Test {
 protected:
@@ -84,20 +82,10 @@ protected:
                 {"Iks", s.iks},
                 {"St1", s.status1},
                 {"St2", s.status2}});
-        if (s.upravoPrijavljuje)
-            fiskal::Izvrsi(
-                conn,
-                "UPDATE " + k +
-                    "Veze SET DatumPrijave = localtimestamp, DatumPrijaveIks = localtimestamp WHERE ID = :V",
-                {{"V", v}});
-        try {
-            if (s.prekoStavke)
-                fiskal::ProvjeriPrijavuVezaStavki(conn, ro, k, s1);
-            else
-                fiskal::ProvjeriPrijavuStavke(conn, ro, k, v);
-        } catch (const std::runtime_error& e) {
-            return {"odbijeno: " + QString::fromUtf8(e.what())};
-        }
+        if (s.prekoStavke)
+            fiskal::ProvjeriPrijavuVezaStavki(conn, ro, k, s1);
+        else
+            fiskal::ProvjeriPrijavuStavke(conn, ro, k, v);
         QStringList retci;
         ado::TADOQuery q;
         q.SetConnection(&conn);
@@ -257,23 +245,6 @@ TEST_F(Odveze, EachReportedTrackOfARemovedLinkGivesItsUnlinking) {
          false,
          {red("15-1-1", "2026-01-09", "2026-01-20", "1.01", "T", "20000000.00|-19999999.00", 1, p1)}},
         {"nije prijavljena", "Financijsko", 1, "100", "25.5", kPoslano, kPoslano, "", "BI", true, {}},
-        // A track whose report is on its way on another workstation: the link is not removed now,
-        // so its report never stands without a withdrawal; a mark of January was left by a
-        // workstation stopped during its send and is no report.
-        {"upravo se prijavljuje",
-         "Financijsko",
-         0,
-         "100",
-         "0",
-         kPrijavljen,
-         kUTijeku,
-         "",
-         "BI",
-         true,
-         {"odbijeno: Naplata veze upravo se prijavljuje u eIzvještavanje na drugoj radnoj stanici. Veza se "
-          "može ukloniti kad prijava završi."},
-         true},
-        {"ostavljena prijava", "Financijsko", 1, "100", "25.5", kUTijeku, kPoslano, "", "BI", false, {}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
