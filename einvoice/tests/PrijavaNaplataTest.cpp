@@ -8,6 +8,7 @@
 #include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/TDBGrid.h"
+#include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -406,6 +407,59 @@ TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
                       "PRIJAVLJEN U PU");
         }
     }
+}
+
+// A bookkeeper removes a link in the ledger on one workstation while its payment is on its way
+// to the service from another: the removal waits for the answer and then records the payment
+// reported, so the report of a payment that no longer stands in the books can be withdrawn.
+TEST_F(PrijavaNaplataTest, ALinkRemovedWhileItsPaymentIsReportedKeepsItsWithdrawal) {
+    const QString racun = stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15");
+    const QString uplata = stavka(izvod, "2026-02-01");
+    bazaNaplata().Execute("UPDATE FinancijskoStavke SET Dugovni = 100, DugovniOtvoren = 100 WHERE ID = '" +
+                          racun + "'");
+    bazaNaplata().Execute("UPDATE FinancijskoStavke SET Potrazni = 100, PotrazniOtvoren = 100 WHERE ID = '" +
+                          uplata + "'");
+    vrijednostNaplata("SELECT sp_Zatvori_Stavku('" + racun + "', '" + uplata + "', 0, 100)");
+    const QString v = vrijednostNaplata("SELECT ID FROM FinancijskoVeze WHERE Stavka1ID = '" + racun + "'");
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    auto radnaStanica = [](const QString& korisnik) {
+        testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnik;
+        p.Password = "Naplate-7";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    const auto prijave = radnaStanica("naplate_prijave_" + pid);
+    const auto knjizenje = radnaStanica("naplate_knjizenje_" + pid);
+
+    dravik.delayNextReply(3000);
+    QString poruka;
+    std::thread prijava([&] {
+        poruka = PrijaviOznacene(*prijave, "Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib);
+    });
+    for (int i = 0; i < 3000 && dravik.eReports().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t primljeno = dravik.eReports().size();
+    std::string greskaUklanjanja;
+    try {
+        ledger::knjizenje::OtvoriJednuVezu(*knjizenje, ro, v);
+    } catch (const std::exception& e) {
+        greskaUklanjanja = e.what();
+    }
+    prijava.join();
+    ASSERT_EQ(primljeno, 1u);
+    EXPECT_EQ(greskaUklanjanja, "");
+
+    EXPECT_EQ(poruka.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
+    EXPECT_EQ(vrijednostNaplata("SELECT count(*) FROM FinancijskoVeze WHERE ID = '" + v + "'"), "0");
+    EXPECT_EQ(
+        vrijednostNaplata("SELECT string_agg(concat_ws('|', BrojDokumenta, StatusPrijave, PrijavaID = '" +
+                          dravik.eReports()[0].reference +
+                          "'), ',') FROM FinancijskoOdveze WHERE OibIzdavatelja = '" + oib + "'")
+            .toStdString(),
+        "1-P1-1|PRIJAVLJEN U PU|t");
 }
 
 TEST_F(PrijavaNaplataTest, TheWindowSendsTheMarkedRowsOfTheActiveList) {
