@@ -347,11 +347,13 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
                 framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
                                                     " 'Dravik' ORDER BY ID LIMIT 1"))
                     .toString();
+            // The date is the answer's time: the transaction began before the send.
             framework::Izvrsi(
                 c,
                 QStringLiteral(
                     "UPDATE %1 SET %2PosrednikID = :posrednik, %2PrijavaID%3 = :prijava,"
-                    " %2DatumPrijave%3 = localtimestamp, %2StatusPrijave%3 = :status WHERE ID = :id")
+                    " %2DatumPrijave%3 = CAST(clock_timestamp() AS timestamp), %2StatusPrijave%3 = :status"
+                    " WHERE ID = :id")
                     .arg(tablica, pocetak, kraj),
                 {{QStringLiteral("posrednik"), posrednik.isEmpty() ? QVariant() : QVariant(posrednik)},
                  {QStringLiteral("prijava"), tekstJ("PrijavaID")},

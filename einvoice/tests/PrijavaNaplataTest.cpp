@@ -319,6 +319,7 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     const auto druga = radnaStanica("naplate_druga_" + pid);
     const QList<NaplataZaPrijavu> oznacene{naplata(v, "Veza", "1-P1-1", "100.00")};
 
+    const QString prijeSlanja = vrijednostNaplata("SELECT localtimestamp::text");
     dravik.delayNextReply(3000);
     QString porukaPrve;
     std::thread prijava([&] { porukaPrve = PrijaviOznacene(*prva, "Financijsko", oznacene, oib); });
@@ -343,6 +344,11 @@ TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
                                 dravik.eReports()[0].reference + "') FROM FinancijskoVeze WHERE ID = '" + v +
                                 "'"),
               "PRIJAVLJEN U PU|t");
+    // Stored with the time of the answer, which came three seconds after the request at least.
+    EXPECT_EQ(vrijednostNaplata("SELECT DatumPrijave >= CAST('" + prijeSlanja +
+                                "' AS timestamp) + interval '3 seconds' FROM FinancijskoVeze WHERE ID = '" +
+                                v + "'"),
+              "t");
     EXPECT_TRUE(PrijaviOznacene(*druga, "Financijsko", oznacene, oib)
                     .contains("[1-P1-1] - 2026-02-01 Naplata je već prijavljena na eIzvještavanje."));
     EXPECT_EQ(dravik.eReports().size(), 1u);
