@@ -62,9 +62,11 @@ void provjeriPrijave(ado::TADOConnection& veza, const QString& ro, const QString
     provjeriKnjigu(knjiga);
     ado::TADOQuery q;
     q.SetConnection(&veza);
+    // The links stay locked until the caller removes them: a payment another workstation is
+    // reporting right now holds its link until the answer is written, and is read here reported.
     q.SQL.SetText("SELECT ID, coalesce(Iks, 0) AS Iks, coalesce(StatusPrijave, '') AS StatusPrijave,"
                   " coalesce(StatusPrijaveIks, '') AS StatusPrijaveIks FROM " +
-                  knjiga + "Veze WHERE " + uvjet);
+                  knjiga + "Veze WHERE " + uvjet + " FOR UPDATE");
     q.Parameters.ParamByName("K").SetValue(kljuc);
     q.Open();
     if (samoJedna && q.RecordCount() != 1)

@@ -2,7 +2,9 @@
 
 // Before a ledger removes a link of two items whose payment was reported to the tax
 // administration ("PRIJAVLJEN U PU"), the reported payment is copied into the ledger's table of
-// unlinkings (<ledger>Odveze), from which its cancellation is reported in turn.
+// unlinkings (<ledger>Odveze), from which its cancellation is reported in turn. The links are
+// locked until the caller removes them, so a payment being reported meanwhile is copied once its
+// answer is written.
 
 #include <QString>
 

@@ -269,26 +269,17 @@ QByteArray ZahtjevPrijaveNaplate(const recNaplata& n, const QString& oibSubjekta
     return QByteArray::fromStdString(van.dump());
 }
 
-QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p, const QString& oibSubjekta) {
+QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, const NaplataZaPrijavu& p,
+                       const QString& oibSubjekta) {
     const recNaplata& n = p.naplata;
     const QString oznaka =
         QStringLiteral("[") + n.brojDokumenta + QStringLiteral("] - ") + n.datumNaplate + QStringLiteral(" ");
-    ado::TADOConnection& c = vezaPosrednika();
+    const bool odveza = p.vrsta == QLatin1String("Odveza");
+    const bool druga = p.vrsta == QLatin1String("Veza2");
+    const QString pocetak = odveza ? QStringLiteral("Novi") : QString();
+    const QString kraj = druga ? QStringLiteral("Iks") : QString();
     try {
-        const bool odveza = p.vrsta == QLatin1String("Odveza");
-        const bool druga = p.vrsta == QLatin1String("Veza2");
         const QString tablica = nazivTablice(prefiksTablice, odveza ? "Odveze" : "Veze");
-        const QString stupacStatusa = odveza  ? QStringLiteral("NoviStatusPrijave")
-                                      : druga ? QStringLiteral("StatusPrijaveIks")
-                                              : QStringLiteral("StatusPrijave");
-        // The stored status decides, not the list's: another workstation may have reported it.
-        const QString status =
-            framework::Skalar(
-                c, QStringLiteral("SELECT ISNULL(%1, '') FROM %2 WHERE ID = :id").arg(stupacStatusa, tablica),
-                {{QStringLiteral("id"), p.id}})
-                .toString();
-        if (status == kPrijavljenUPU)
-            return kCRLF + oznaka + QStringLiteral("Naplata je već prijavljena na eIzvještavanje.");
         const QByteArray tijelo = ZahtjevPrijaveNaplate(n, oibSubjekta, QDateTime::currentMSecsSinceEpoch(),
                                                         prefiksKljucaEIzvjestavanja());
         if (tijelo.isEmpty())
@@ -301,49 +292,76 @@ QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p,
                 adresa += QLatin1Char('/');
             adresa += QStringLiteral("api/eIzvjestavanje/prijaviNaplatu");
         }
-        netio::HttpClient h;
-        h.AllowCookies = false;
-        h.ReadTimeout = 15000;
-        h.HandleRedirects = true;
-        h.ContentType = "application/json";
-        h.AcceptCharset = "utf-8";
-        h.Accept = "application/json";
-        h.CaFile = postavkePosrednika().caDatoteka;
-        h.Resolve = postavkePosrednika().resolve;
-        h.MaxResponseBytes = 1024 * 1024;
-        const auto r = h.Post(adresa, tijelo);
-        if (r.isError())
-            return oznaka + QStringLiteral("HTTP ") + QString::number(r.status) + QStringLiteral(" ") +
-                   QString::fromUtf8(r.body.left(500));
-        const auto j =
-            nlohmann::json::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-        if (j.is_discarded() || !j.is_object())
-            return oznaka + QStringLiteral("Odgovor nije JSON objekt.");
-        auto tekstJ = [&j](const char* k) {
-            if (!j.contains(k))
-                return QString();
-            return j[k].is_string() ? QString::fromStdString(j[k].get<std::string>())
-                                    : QString::fromStdString(j[k].dump());
-        };
-        const bool ok = tekstJ("message") == QLatin1String("ok");
-        const QString greska = ok ? QString() : kCRLF + oznaka + tekstJ("GreskaOpis");
-        const QString pocetak = odveza ? QStringLiteral("Novi") : QString();
-        const QString kraj = druga ? QStringLiteral("Iks") : QString();
-        const QString posrednik =
-            framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
-                                                " 'Dravik' ORDER BY ID LIMIT 1"))
-                .toString();
-        framework::Izvrsi(
-            c,
-            QStringLiteral("UPDATE %1 SET %2PosrednikID = :posrednik, %2PrijavaID%3 = :prijava,"
-                           " %2DatumPrijave%3 = localtimestamp, %2StatusPrijave%3 = :status WHERE ID = :id")
-                .arg(tablica, pocetak, kraj),
-            {{QStringLiteral("posrednik"), posrednik.isEmpty() ? QVariant() : QVariant(posrednik)},
-             {QStringLiteral("prijava"), tekstJ("PrijavaID")},
-             {QStringLiteral("status"),
-              ok ? kPrijavljenUPU : QStringLiteral("NEUSPJEH ") + tekstJ("GreskaKod")},
-             {QStringLiteral("id"), p.id}});
-        return greska;
+        QString unos;
+        // The row stays locked from the reading of its stored status until the answer is written:
+        // a second workstation sending the same payment, or a ledger removing the link, waits for
+        // the answer and then finds the payment reported. A send that fails writes nothing.
+        framework::UTransakciji(c, [&] {
+            ado::TADOQuery q(nullptr, QStringLiteral("qPrijavaNaplate"));
+            q.SetConnection(&c);
+            q.SQL.SetText(
+                QStringLiteral("SELECT ISNULL(%2StatusPrijave%3, '') AS Status FROM %1 WHERE ID = :id"
+                               " FOR UPDATE")
+                    .arg(tablica, pocetak, kraj));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(p.id);
+            q.Open();
+            if (q.IsEmpty()) {
+                unos = kCRLF + oznaka + QStringLiteral("Naplata više ne postoji u knjigama.");
+                return;
+            }
+            if (q.FieldByName(QStringLiteral("Status")).AsString() == kPrijavljenUPU) {
+                unos = kCRLF + oznaka + QStringLiteral("Naplata je već prijavljena na eIzvještavanje.");
+                return;
+            }
+            netio::HttpClient h;
+            h.AllowCookies = false;
+            h.ReadTimeout = 15000;
+            h.HandleRedirects = true;
+            h.ContentType = "application/json";
+            h.AcceptCharset = "utf-8";
+            h.Accept = "application/json";
+            h.CaFile = postavkePosrednika().caDatoteka;
+            h.Resolve = postavkePosrednika().resolve;
+            h.MaxResponseBytes = 1024 * 1024;
+            const auto r = h.Post(adresa, tijelo);
+            if (r.isError()) {
+                unos = oznaka + QStringLiteral("HTTP ") + QString::number(r.status) + QStringLiteral(" ") +
+                       QString::fromUtf8(r.body.left(500));
+                return;
+            }
+            const auto j =
+                nlohmann::json::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (j.is_discarded() || !j.is_object()) {
+                unos = oznaka + QStringLiteral("Odgovor nije JSON objekt.");
+                return;
+            }
+            auto tekstJ = [&j](const char* k) {
+                if (!j.contains(k))
+                    return QString();
+                return j[k].is_string() ? QString::fromStdString(j[k].get<std::string>())
+                                        : QString::fromStdString(j[k].dump());
+            };
+            const bool ok = tekstJ("message") == QLatin1String("ok");
+            unos = ok ? QString() : kCRLF + oznaka + tekstJ("GreskaOpis");
+            const QString posrednik =
+                framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
+                                                    " 'Dravik' ORDER BY ID LIMIT 1"))
+                    .toString();
+            // The date is the answer's time: the transaction began before the send.
+            framework::Izvrsi(
+                c,
+                QStringLiteral(
+                    "UPDATE %1 SET %2PosrednikID = :posrednik, %2PrijavaID%3 = :prijava,"
+                    " %2DatumPrijave%3 = CAST(clock_timestamp() AS timestamp), %2StatusPrijave%3 = :status"
+                    " WHERE ID = :id")
+                    .arg(tablica, pocetak, kraj),
+                {{QStringLiteral("posrednik"), posrednik.isEmpty() ? QVariant() : QVariant(posrednik)},
+                 {QStringLiteral("prijava"), tekstJ("PrijavaID")},
+                 {QStringLiteral("status"),
+                  ok ? kPrijavljenUPU : QStringLiteral("NEUSPJEH ") + tekstJ("GreskaKod")},
+                 {QStringLiteral("id"), p.id}});
+        });
+        return unos;
     } catch (const netio::ENetError& e) {
         return oznaka + e.message();
     } catch (const std::exception& e) {
@@ -351,8 +369,8 @@ QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p,
     }
 }
 
-QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrijavu>& retci,
-                        const QString& oibSubjekta) {
+QString PrijaviOznacene(ado::TADOConnection& c, const QString& prefiksTablice,
+                        const QList<NaplataZaPrijavu>& retci, const QString& oibSubjekta) {
     QString greske;
     for (const NaplataZaPrijavu& p : retci) {
         if (p.status == kPrijavljenUPU) {
@@ -361,11 +379,16 @@ QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrij
                       QStringLiteral(" Naplata je već prijavljena na eIzvještavanje.");
             continue;
         }
-        greske += PrijaviNaplatu(prefiksTablice, p, oibSubjekta);
+        greske += PrijaviNaplatu(c, prefiksTablice, p, oibSubjekta);
     }
     if (!greske.trimmed().isEmpty())
         return QStringLiteral("Došlo je do greške kod nekih prijava naplata: \r\n\r\n") + greske;
     return QStringLiteral("Sve naplate su uspješno prijavljene u poreznu upravu");
+}
+
+QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrijavu>& retci,
+                        const QString& oibSubjekta) {
+    return PrijaviOznacene(vezaPosrednika(), prefiksTablice, retci, oibSubjekta);
 }
 
 } // namespace einvoice

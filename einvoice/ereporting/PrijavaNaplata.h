@@ -4,7 +4,8 @@
 // ledger's open-item links ("Veze", "Veze Iks", and "Odveze", the reversals of reported
 // links that were removed), one payment sent to the Dravik service's e-reporting endpoint
 // enciphered with AES, and the answer stored on the link row. A payment already reported
-// ("PRIJAVLJEN U PU") is refused before anything is sent.
+// ("PRIJAVLJEN U PU") is refused before anything is sent; the row is locked from that check
+// until the answer is written, so a second workstation waits and then finds it reported.
 //
 // The cipher key is built from a prefix the program shares with the service; the prefix is
 // a setting of the installation ([eRacun] EIzvjestavanjePrefiks), and without it nothing is
@@ -14,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace ado {
+class TADOConnection;
+}
 
 namespace einvoice {
 
@@ -61,10 +66,15 @@ QString PrikaziGreskuNeuspjehaPrijave(const QString& kod);
 QByteArray ZahtjevPrijaveNaplate(const recNaplata& n, const QString& oibSubjekta, qint64 vrijemeMs,
                                  const QString& prefiks);
 
-// Sends one payment and stores the answer on its row; the error entry, empty for "ok".
-QString PrijaviNaplatu(const QString& prefiksTablice, const NaplataZaPrijavu& p, const QString& oibSubjekta);
+// Sends one payment and stores the answer on its row over the workstation's connection; the
+// error entry, empty for "ok".
+QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, const NaplataZaPrijavu& p,
+                       const QString& oibSubjekta);
 
-// Sends the rows in order, refusing those already reported; the message to show.
+// Sends the rows in order, refusing those already reported; the message to show. Without a
+// connection the program's own (vezaPosrednika) is used.
+QString PrijaviOznacene(ado::TADOConnection& c, const QString& prefiksTablice,
+                        const QList<NaplataZaPrijavu>& retci, const QString& oibSubjekta);
 QString PrijaviOznacene(const QString& prefiksTablice, const QList<NaplataZaPrijavu>& retci,
                         const QString& oibSubjekta);
 

@@ -8,6 +8,7 @@
 #include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "framework/TDBGrid.h"
+#include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
@@ -15,6 +16,7 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +24,9 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QUuid>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace einvoice;
 using testsupport::FakeEInvoiceIntermediary;
@@ -292,6 +296,176 @@ TEST_F(PrijavaNaplataTest, RefusalsAreStoredWithTheirCodeAndCanBeSentAgain) {
     EXPECT_TRUE(PrijaviOznacene("Financijsko", {naplata(v2, "Veza", "7-P1-1", "10.00")}, oib)
                     .contains("EIzvjestavanjePrefiks"));
     EXPECT_EQ(dravik.eReports().size(), 3u);
+}
+
+// Two bookkeepers at two workstations (two program users, each on the connection of their own
+// program) send the same payment: while the first one's report is on its way to the service,
+// nothing new is stored on the link, and the second one's run waits for the answer and then
+// refuses the payment as reported. The service receives it once and the link is stored reported.
+TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
+    const QString v =
+        veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    auto radnaStanica = [](const QString& korisnik) {
+        testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnik;
+        p.Password = "Naplate-7";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    const auto prva = radnaStanica("naplate_prva_" + pid);
+    const auto druga = radnaStanica("naplate_druga_" + pid);
+    const QList<NaplataZaPrijavu> oznacene{naplata(v, "Veza", "1-P1-1", "100.00")};
+
+    const QString prijeSlanja = vrijednostNaplata("SELECT localtimestamp::text");
+    dravik.delayNextReply(3000);
+    QString porukaPrve;
+    std::thread prijava([&] { porukaPrve = PrijaviOznacene(*prva, "Financijsko", oznacene, oib); });
+    // The first report has reached the service; its answer is still on the way.
+    for (int i = 0; i < 3000 && dravik.eReports().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t primljeno = dravik.eReports().size();
+    const QString naPutu = vrijednostNaplata("SELECT concat_ws('|', COALESCE(StatusPrijave, '-'), "
+                                             "DatumPrijave IS NULL) FROM FinancijskoVeze WHERE ID = '" +
+                                             v + "'");
+    const QString porukaDruge = PrijaviOznacene(*druga, "Financijsko", oznacene, oib);
+    prijava.join();
+    ASSERT_EQ(primljeno, 1u);
+    EXPECT_EQ(naPutu.toStdString(), "-|t");
+
+    EXPECT_EQ(dravik.eReports().size(), 1u);
+    EXPECT_EQ(porukaPrve.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
+    EXPECT_EQ(porukaDruge.toStdString(),
+              "Došlo je do greške kod nekih prijava naplata: \r\n\r\n\r\n[1-P1-1] - 2026-02-01"
+              " Naplata je već prijavljena na eIzvještavanje.");
+    EXPECT_EQ(vrijednostNaplata("SELECT concat_ws('|', StatusPrijave, PrijavaID = '" +
+                                dravik.eReports()[0].reference + "') FROM FinancijskoVeze WHERE ID = '" + v +
+                                "'"),
+              "PRIJAVLJEN U PU|t");
+    // Stored with the time of the answer, which came three seconds after the request at least.
+    EXPECT_EQ(vrijednostNaplata("SELECT DatumPrijave >= CAST('" + prijeSlanja +
+                                "' AS timestamp) + interval '3 seconds' FROM FinancijskoVeze WHERE ID = '" +
+                                v + "'"),
+              "t");
+    EXPECT_TRUE(PrijaviOznacene(*druga, "Financijsko", oznacene, oib)
+                    .contains("[1-P1-1] - 2026-02-01 Naplata je već prijavljena na eIzvještavanje."));
+    EXPECT_EQ(dravik.eReports().size(), 1u);
+}
+
+// What a run finds stored on the link decides the send, not the list read before. A payment
+// another workstation has reported since is refused; one an intermediary has taken ("POSLANO IPu")
+// counts as not reported here and is sent. A link removed since the list was read is not reported.
+// A send the service does not answer (HTTP 503) leaves the row as it was, to be sent again.
+TEST_F(PrijavaNaplataTest, TheStoredStateOfTheLinkDecidesTheSend) {
+    const struct {
+        const char* naziv;
+        const char* status;
+        const char* datum; // SQL of the stored report date
+        bool ukloni, bezOdgovora;
+        size_t poslano;
+        const char* greska;  // the run's entry, empty for a report accepted
+        const char* poslije; // status|report date stored after the run
+    } slucajevi[] = {
+        {"reported meanwhile", "PRIJAVLJEN U PU", "'2026-02-10 10:00:00'", false, false, 0,
+         "[1-P1-1] - 2026-02-01 Naplata je već prijavljena na eIzvještavanje.", "PRIJAVLJEN U PU|stari"},
+        {"at an intermediary", "POSLANO IPu", "'2026-02-10 10:00:00'", false, false, 1, "",
+         "PRIJAVLJEN U PU|novi"},
+        {"removed", "", "NULL", true, false, 0, "[1-P1-1] - 2026-02-01 Naplata više ne postoji u knjigama.",
+         ""},
+        {"no answer", "NEUSPJEH S004", "'2026-02-10 10:00:00'", false, true, 1,
+         "[1-P1-1] - 2026-02-01 HTTP 503", "NEUSPJEH S004|stari"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString v = veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"),
+                               "100", "0", 1);
+        bazaNaplata().Execute(
+            QStringLiteral("UPDATE FinancijskoVeze SET StatusPrijave = '%1', DatumPrijave = %2"
+                           " WHERE ID = '%3'")
+                .arg(c.status, c.datum, v));
+        const QString stari =
+            vrijednostNaplata("SELECT DatumPrijave::text FROM FinancijskoVeze WHERE ID = '" + v + "'");
+        if (c.ukloni)
+            bazaNaplata().Execute("DELETE FROM FinancijskoVeze WHERE ID = '" + v + "'");
+        if (c.bezOdgovora)
+            dravik.replaceNextReply(testsupport::FakeHttpsServer::Reply::json(R"({"error":"down"})", 503));
+        const size_t prije = dravik.eReports().size();
+        const QString poruka = PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib);
+        EXPECT_EQ(dravik.eReports().size() - prije, c.poslano);
+        if (*c.greska)
+            EXPECT_TRUE(
+                poruka.startsWith(QStringLiteral("Došlo je do greške kod nekih prijava naplata: \r\n\r\n")) &&
+                poruka.contains(c.greska))
+                << poruka.toStdString();
+        else
+            EXPECT_EQ(poruka.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
+        EXPECT_EQ(vrijednostNaplata(
+                      "SELECT concat_ws('|', StatusPrijave, CASE WHEN DatumPrijave::text = '" + stari +
+                      "' THEN 'stari' ELSE 'novi' END) FROM FinancijskoVeze WHERE ID = '" + v + "'")
+                      .toStdString(),
+                  c.poslije);
+        if (c.bezOdgovora) {
+            EXPECT_EQ(PrijaviOznacene("Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib),
+                      "Sve naplate su uspješno prijavljene u poreznu upravu");
+            EXPECT_EQ(vrijednostNaplata("SELECT StatusPrijave FROM FinancijskoVeze WHERE ID = '" + v + "'"),
+                      "PRIJAVLJEN U PU");
+        }
+    }
+}
+
+// A bookkeeper removes a link in the ledger on one workstation while its payment is on its way
+// to the service from another: the removal waits for the answer and then records the payment
+// reported, so the report of a payment that no longer stands in the books can be withdrawn.
+TEST_F(PrijavaNaplataTest, ALinkRemovedWhileItsPaymentIsReportedKeepsItsWithdrawal) {
+    const QString racun = stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15");
+    const QString uplata = stavka(izvod, "2026-02-01");
+    bazaNaplata().Execute("UPDATE FinancijskoStavke SET Dugovni = 100, DugovniOtvoren = 100 WHERE ID = '" +
+                          racun + "'");
+    bazaNaplata().Execute("UPDATE FinancijskoStavke SET Potrazni = 100, PotrazniOtvoren = 100 WHERE ID = '" +
+                          uplata + "'");
+    vrijednostNaplata("SELECT sp_Zatvori_Stavku('" + racun + "', '" + uplata + "', 0, 100)");
+    const QString v = vrijednostNaplata("SELECT ID FROM FinancijskoVeze WHERE Stavka1ID = '" + racun + "'");
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    auto radnaStanica = [](const QString& korisnik) {
+        testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnik;
+        p.Password = "Naplate-7";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    const auto prijave = radnaStanica("naplate_prijave_" + pid);
+    const auto knjizenje = radnaStanica("naplate_knjizenje_" + pid);
+
+    dravik.delayNextReply(3000);
+    QString poruka;
+    std::thread prijava([&] {
+        poruka = PrijaviOznacene(*prijave, "Financijsko", {naplata(v, "Veza", "1-P1-1", "100.00")}, oib);
+    });
+    for (int i = 0; i < 3000 && dravik.eReports().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t primljeno = dravik.eReports().size();
+    std::string greskaUklanjanja;
+    try {
+        ledger::knjizenje::OtvoriJednuVezu(*knjizenje, ro, v);
+    } catch (const std::exception& e) {
+        greskaUklanjanja = e.what();
+    }
+    prijava.join();
+    ASSERT_EQ(primljeno, 1u);
+    EXPECT_EQ(greskaUklanjanja, "");
+
+    EXPECT_EQ(poruka.toStdString(), "Sve naplate su uspješno prijavljene u poreznu upravu");
+    EXPECT_EQ(vrijednostNaplata("SELECT count(*) FROM FinancijskoVeze WHERE ID = '" + v + "'"), "0");
+    EXPECT_EQ(
+        vrijednostNaplata("SELECT string_agg(concat_ws('|', BrojDokumenta, StatusPrijave, PrijavaID = '" +
+                          dravik.eReports()[0].reference +
+                          "'), ',') FROM FinancijskoOdveze WHERE OibIzdavatelja = '" + oib + "'")
+            .toStdString(),
+        "1-P1-1|PRIJAVLJEN U PU|t");
 }
 
 TEST_F(PrijavaNaplataTest, TheWindowSendsTheMarkedRowsOfTheActiveList) {
