@@ -1,0 +1,91 @@
+-- A voucher closed by one workstation while another saves an item of it. The item rules read the
+-- voucher's status before anything locked its header; the lock came only with the summary of the
+-- items' sums, after the check. So a close (which locks the header, finds the items balanced and
+-- marks the voucher "Z") could let an item saved meanwhile through: its check had seen the voucher
+-- open, its summary waited for the close and then wrote, and the closed voucher no longer
+-- balanced. The rules now lock the voucher's header first, in the order of the keys as the summary
+-- and the close do, and read its status only then: an item that waited for a close finds the
+-- voucher closed and is refused. A change of open amounts alone (matching) takes no lock, so the
+-- matching functions still do not queue on the voucher. The rules and their messages are those of
+-- 1428, 1431, 1432 and 1470.
+
+-- Changes and deletions of items, row by row.
+CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    r FinancijskoStavke;
+    zaglavlje uuid;
+    odrediste uuid;
+    oznaka text;
+    poruka text;
+BEGIN
+    IF TG_OP = 'UPDATE' THEN
+        r := NEW;
+        r.DugovniOtvoren := OLD.DugovniOtvoren;
+        r.PotrazniOtvoren := OLD.PotrazniOtvoren;
+        r.UpdateTime := OLD.UpdateTime;
+        r.UpdateUser := OLD.UpdateUser;
+        r.UpdateServer := OLD.UpdateServer;
+        IF r::text = OLD::text THEN
+            RETURN NEW;
+        END IF;
+        odrediste := NEW.ZaglavljeID;
+    END IF;
+    zaglavlje := OLD.ZaglavljeID;
+    -- The headers first, so that a close under way is waited for and then seen.
+    PERFORM 1 FROM FinancijskoZaglavlja z WHERE z.ID IN (zaglavlje, odrediste) ORDER BY z.ID FOR UPDATE;
+    SELECT upper(s.Oznaka::text) INTO oznaka
+      FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = zaglavlje;
+    IF TG_OP = 'UPDATE' AND odrediste IS DISTINCT FROM zaglavlje AND (oznaka IS NULL OR oznaka NOT IN ('A', 'Z')) THEN
+        -- An item moved into another voucher is judged as added to that one.
+        SELECT upper(s.Oznaka::text) INTO oznaka
+          FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = odrediste;
+    END IF;
+    IF oznaka IS NULL OR oznaka NOT IN ('A', 'Z') THEN
+        RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    poruka := CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
+                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END;
+    IF TG_OP = 'DELETE' THEN
+        -- A deleted header takes its items with it (the header's own trigger decided).
+        IF NOT EXISTS (SELECT 1 FROM FinancijskoZaglavlja z WHERE z.ID = zaglavlje) THEN
+            RETURN OLD;
+        END IF;
+        RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
+    END IF;
+    -- Changed in more than its open amounts (the case above returned).
+    RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
+END $$;
+
+-- New items, once per statement.
+CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane_unos() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    drzane uuid[];
+    oznaka text;
+BEGIN
+    -- The vouchers the new items go to, locked first, so that a close under way is waited for and
+    -- then seen.
+    PERFORM 1 FROM FinancijskoZaglavlja z
+     WHERE z.ID IN (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL)
+     ORDER BY z.ID FOR UPDATE;
+    -- The held vouchers among them.
+    SELECT array_agg(z.ID) INTO drzane
+      FROM (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL) n
+      JOIN FinancijskoZaglavlja z ON z.ID = n.ZaglavljeID
+      JOIN FinancijskoStatusi s ON s.ID = z.StatusID
+     WHERE upper(s.Oznaka::text) IN ('A', 'Z');
+    IF drzane IS NULL THEN
+        RETURN NULL;
+    END IF;
+    -- Only the transaction that inserted the header as posted or closed adds its items.
+    SELECT upper(s.Oznaka::text) INTO oznaka
+      FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID
+     WHERE z.ID = ANY (drzane)
+       AND z.ID NOT IN (SELECT FinancijskaZaglavljaOveTransakcije(drzane))
+     ORDER BY upper(s.Oznaka::text) LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
+                                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END
+            USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NULL;
+END $$;
