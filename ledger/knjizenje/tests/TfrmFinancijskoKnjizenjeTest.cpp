@@ -1791,6 +1791,89 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
     }
 }
 
+// Two workstations reserve the same open voucher at once while a third holds its header: the
+// first reservation is kept (its user in RezerviraoKorisnik) and the second finds the voucher
+// reserved; it takes nothing over without the right, and with the right only after the question
+// that names the first user, so neither workstation's reservation silently replaces the other's.
+TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservation) {
+    otvori("TEM", "Test temeljnica");
+    const auto veza = [](const QString& login, const char* lozinka) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = login;
+        p.Password = QString::fromLatin1(lozinka);
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
+    stanice.push_back(veza(ime, "Lozinka.1"));
+    stanice.push_back(veza(drugi, "Lozinka.2"));
+    for (const bool kontrola : {false, true}) {
+        SCOPED_TRACE(kontrola ? "with the right to take over" : "without the right to take over");
+        form->btnZaglavljaClick();
+        const QString t = temeljnicaNajma();
+        auto drzac = testsupport::newConnection();
+        drzac->BeginTrans();
+        drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
+        std::mutex m;
+        QStringList upisali, pitanja, greske;
+        std::vector<std::thread> niti;
+        for (size_t i = 0; i < stanice.size(); ++i)
+            niti.emplace_back([&, i] {
+                const QString login = i == 0 ? ime : drugi;
+                try {
+                    const bool upisano = ledger::knjizenje::NaredbeTemeljnice{*stanice[i], login}.Rezerviraj(
+                        t, kontrola, [&](const QString& pitanje) {
+                            std::lock_guard l(m);
+                            pitanja << login + ": " + pitanje;
+                            return true;
+                        });
+                    std::lock_guard l(m);
+                    if (upisano)
+                        upisali << login;
+                } catch (const std::exception& e) {
+                    std::lock_guard l(m);
+                    greske << QString::fromUtf8(e.what());
+                }
+            });
+        QElapsedTimer sat;
+        sat.start();
+        int cekaju = 0;
+        while (cekaju < 2 && sat.elapsed() < 20000) {
+            cekaju =
+                testsupport::connSuperuser()
+                    .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                   "AND usename IN (" +
+                                   lit(ime) + ", " + lit(drugi) + ")")
+                    .toInt();
+            if (cekaju < 2)
+                QThread::msleep(10);
+        }
+        EXPECT_EQ(cekaju, 2);
+        drzac->CommitTrans();
+        for (auto& n : niti)
+            n.join();
+        EXPECT_TRUE(greske.isEmpty()) << greske.join(" / ").toStdString();
+        EXPECT_EQ(oznakaStatusa(t), "R");
+        const QString prvi =
+            tekst("SELECT RezerviraoKorisnik FROM FinancijskoZaglavlja WHERE ID = " + lit(t));
+        ASSERT_TRUE(prvi == ime || prvi == drugi) << prvi.toStdString();
+        const QString drugiRed = prvi == ime ? drugi : ime;
+        const QString preuzeo =
+            tekst("SELECT PreuzeoPravoVlasnistvaKorisnik FROM FinancijskoZaglavlja WHERE ID = " + lit(t));
+        if (kontrola) {
+            EXPECT_EQ(pitanja, QStringList{drugiRed + ": Dokument je rezervirao djelatnik " + prvi +
+                                           ".\r\nŽelite preuzeti pravo vlasništva nad dokumentom?"});
+            EXPECT_EQ(preuzeo, drugiRed);
+            EXPECT_EQ(upisali.size(), 2);
+        } else {
+            EXPECT_TRUE(pitanja.isEmpty());
+            EXPECT_TRUE(preuzeo.isEmpty()) << preuzeo.toStdString();
+            EXPECT_EQ(upisali, QStringList{prvi});
+        }
+    }
+}
+
 // The storno dialog stays open while a colleague cancels the voucher: confirming it then says
 // the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
 TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
