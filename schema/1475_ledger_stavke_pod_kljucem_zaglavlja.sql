@@ -1,13 +1,18 @@
--- A voucher closed by one workstation while another saves an item of it. The item rules read the
--- voucher's status before anything locked its header; the lock came only with the summary of the
--- items' sums, after the check. So a close (which locks the header, finds the items balanced and
--- marks the voucher "Z") could let an item saved meanwhile through: its check had seen the voucher
--- open, its summary waited for the close and then wrote, and the closed voucher no longer
--- balanced. The rules now lock the voucher's header first, in the order of the keys as the summary
--- and the close do, and read its status only then: an item that waited for a close finds the
--- voucher closed and is refused. A change of open amounts alone (matching) takes no lock, so the
--- matching functions still do not queue on the voucher. The rules and their messages are those of
--- 1428, 1431, 1432 and 1470.
+-- A voucher closed by one workstation while another changes or deletes an item of it. The item
+-- rule read the voucher's status before anything locked its header; the lock came only with the
+-- summary of the items' sums, after the check. So a close (which locks the header, finds the
+-- items balanced and marks the voucher "Z") could let an item changed or deleted meanwhile
+-- through: its check had seen the voucher open, its summary waited for the close and then wrote,
+-- and the closed voucher no longer balanced. The rule now locks the voucher's header first (both
+-- vouchers, in the order of their keys, for an item moved to another) and reads its status only
+-- then: an item that waited for a close finds the voucher closed and is refused. A change of open
+-- amounts alone (matching) takes no lock, so the matching functions still do not queue on the
+-- voucher. The rule and its messages are those of 1428 and 1432; its trigger fires on changes
+-- and deletions only (1431), so the case of a new item is gone from it.
+--
+-- A new item needs no lock of its own: the check of its reference to the header holds the header
+-- against the close's lock (and waits for a close under way) before the statement's rule (1470)
+-- reads the status, in a statement of its own that sees the close.
 
 -- Changes and deletions of items, row by row.
 CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -54,38 +59,4 @@ BEGIN
     END IF;
     -- Changed in more than its open amounts (the case above returned).
     RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
-END $$;
-
--- New items, once per statement.
-CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane_unos() RETURNS trigger LANGUAGE plpgsql AS $$
-DECLARE
-    drzane uuid[];
-    oznaka text;
-BEGIN
-    -- The vouchers the new items go to, locked first, so that a close under way is waited for and
-    -- then seen.
-    PERFORM 1 FROM FinancijskoZaglavlja z
-     WHERE z.ID IN (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL)
-     ORDER BY z.ID FOR UPDATE;
-    -- The held vouchers among them.
-    SELECT array_agg(z.ID) INTO drzane
-      FROM (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL) n
-      JOIN FinancijskoZaglavlja z ON z.ID = n.ZaglavljeID
-      JOIN FinancijskoStatusi s ON s.ID = z.StatusID
-     WHERE upper(s.Oznaka::text) IN ('A', 'Z');
-    IF drzane IS NULL THEN
-        RETURN NULL;
-    END IF;
-    -- Only the transaction that inserted the header as posted or closed adds its items.
-    SELECT upper(s.Oznaka::text) INTO oznaka
-      FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID
-     WHERE z.ID = ANY (drzane)
-       AND z.ID NOT IN (SELECT FinancijskaZaglavljaOveTransakcije(drzane))
-     ORDER BY upper(s.Oznaka::text) LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
-                                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END
-            USING ERRCODE = 'P0001';
-    END IF;
-    RETURN NULL;
 END $$;
