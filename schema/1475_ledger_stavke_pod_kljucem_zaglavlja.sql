@@ -7,8 +7,8 @@
 -- vouchers, in the order of their keys, for an item moved to another) and reads its status only
 -- then: an item that waited for a close finds the voucher closed and is refused. A change of open
 -- amounts alone (matching) takes no lock, so the matching functions still do not queue on the
--- voucher. The rule and its messages are those of 1428 and 1432; its trigger fires on changes
--- and deletions only (1431), so the case of a new item is gone from it.
+-- voucher. The rule, its messages and its case of a new item (which its trigger no longer calls
+-- since 1431) are those of 1428 and 1432.
 --
 -- A new item needs no lock of its own: the check of its reference to the header holds the header
 -- against the close's lock (and waits for a close under way) before the statement's rule (1470)
@@ -35,7 +35,7 @@ BEGIN
         END IF;
         odrediste := NEW.ZaglavljeID;
     END IF;
-    zaglavlje := OLD.ZaglavljeID;
+    zaglavlje := CASE TG_OP WHEN 'INSERT' THEN NEW.ZaglavljeID ELSE OLD.ZaglavljeID END;
     -- The headers first, so that a close under way is waited for and then seen.
     PERFORM 1 FROM FinancijskoZaglavlja z WHERE z.ID IN (zaglavlje, odrediste) ORDER BY z.ID FOR UPDATE;
     SELECT upper(s.Oznaka::text) INTO oznaka
@@ -50,6 +50,13 @@ BEGIN
     END IF;
     poruka := CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
                           ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END;
+    IF TG_OP = 'INSERT' THEN
+        -- Only the transaction that inserted the voucher as posted or closed adds its items.
+        IF FinancijskoZaglavljeOveTransakcije(zaglavlje) THEN
+            RETURN NEW;
+        END IF;
+        RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
+    END IF;
     IF TG_OP = 'DELETE' THEN
         -- A deleted header takes its items with it (the header's own trigger decided).
         IF NOT EXISTS (SELECT 1 FROM FinancijskoZaglavlja z WHERE z.ID = zaglavlje) THEN
