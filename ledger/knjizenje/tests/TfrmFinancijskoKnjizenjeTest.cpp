@@ -1714,6 +1714,172 @@ TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
     EXPECT_EQ(oznakaStatusa(t), "S");
 }
 
+// A colleague closes the rent voucher (300,00 against 300,00) while the bookkeeper adds an item of
+// 50,00 to it, changes its cost to 350,00 or deletes its bank item: the close's transaction is
+// held open until the bookkeeper's save waits on the voucher, and then the save is refused as one
+// of a closed voucher, so the closed voucher stays balanced. (The change and the deletion used to
+// pass the check before the close was written and leave it closed at 350,00 against 300,00 or
+// 300,00 against 0.)
+TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    const struct {
+        const char* sto;
+        std::function<void(const QString&)> radnja;
+    } slucajevi[] = {
+        {"new item", [&](const QString&) { stavka(trosak, {}, "Najam", QString("50,00"), 0); }},
+        {"changed item",
+         [&](const QString& t) {
+             ASSERT_TRUE(form->qStavke->Locate("ID", stavkaID(trosak, t), {}));
+             Guard([&] { form->qStavke->Edit(); });
+             ASSERT_EQ(form->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+             set(s("Dugovni"), QString("350,00"));
+             key(Qt::Key_F12);
+         }},
+        {"deleted item",
+         [&](const QString& t) {
+             ASSERT_TRUE(form->qStavke->Locate("ID", stavkaID(ziro, t), {}));
+             Guard([&] { form->qStavke->Delete(); });
+         }},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        // A journal of its own for each case, so that none inherits what the last one left.
+        delete form.data();
+        otvori("TEM", "Test temeljnica");
+        const QString t = temeljnicaNajma();
+        if (ado::InEditModes(form->qStavke->State()))
+            Guard([&] { form->qStavke->Cancel(); });
+        kolegica.BeginTrans();
+        const QString odbijeno = ledger::knjizenje::NaredbeTemeljnice{kolegica, drugi}.Zakljuci(t);
+        ASSERT_EQ(odbijeno, QString());
+        // The close is let go once the bookkeeper's save stands waiting in the server (the
+        // server's view of other logins' waits is the superuser's).
+        int ceka = 0;
+        std::thread pusti([&] {
+            ado::TADOConnection su;
+            su.Open(testsupport::superuserParams());
+            QElapsedTimer sat;
+            sat.start();
+            while (ceka == 0 && sat.elapsed() < 20000) {
+                ceka = su.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                        "'Lock' AND usename = " +
+                                        lit(ime))
+                           .toInt();
+                if (ceka == 0)
+                    QThread::msleep(10);
+            }
+            kolegica.CommitTrans();
+        });
+        seam.clear();
+        c.radnja(t);
+        pusti.join();
+        EXPECT_EQ(ceka, 1) << "the save did not wait for the close";
+        EXPECT_EQ(oznakaStatusa(t), "Z");
+        EXPECT_TRUE(seam.lastText().contains("Temeljnica se ne može mijenjati jer je zaključena."))
+            << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT SUM(Dugovni)::text || '/' || SUM(Potrazni)::text FROM FinancijskoStavke "
+                        "WHERE ZaglavljeID = " +
+                        lit(t))
+                      .toStdString(),
+                  "300.0000/300.0000");
+        EXPECT_EQ(
+            tekst("SELECT Dugovni::text || '/' || Potrazni::text FROM FinancijskoZaglavlja WHERE ID = " +
+                  lit(t))
+                .toStdString(),
+            "300.0000/300.0000");
+        for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+            if (ado::InEditModes(q->State()))
+                Guard([&] { q->Cancel(); });
+    }
+}
+
+// Two workstations reserve the same open voucher at once while a third holds its header: the
+// first reservation is kept (its user in RezerviraoKorisnik) and the second finds the voucher
+// reserved; it takes nothing over without the right, and with the right only after the question
+// that names the first user, so neither workstation's reservation silently replaces the other's.
+TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservation) {
+    otvori("TEM", "Test temeljnica");
+    const auto veza = [](const QString& login, const char* lozinka) {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = login;
+        p.Password = QString::fromLatin1(lozinka);
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    };
+    std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
+    stanice.push_back(veza(ime, "Lozinka.1"));
+    stanice.push_back(veza(drugi, "Lozinka.2"));
+    for (const bool kontrola : {false, true}) {
+        SCOPED_TRACE(kontrola ? "with the right to take over" : "without the right to take over");
+        form->btnZaglavljaClick();
+        const QString t = temeljnicaNajma();
+        auto drzac = testsupport::newConnection();
+        drzac->BeginTrans();
+        drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
+        std::mutex m;
+        QStringList upisali, pitanja, greske;
+        std::vector<std::thread> niti;
+        for (size_t i = 0; i < stanice.size(); ++i)
+            niti.emplace_back([&, i] {
+                const QString login = i == 0 ? ime : drugi;
+                try {
+                    const bool upisano = ledger::knjizenje::NaredbeTemeljnice{*stanice[i], login}.Rezerviraj(
+                        t, kontrola, [&](const QString& pitanje) {
+                            std::lock_guard l(m);
+                            pitanja << login + ": " + pitanje;
+                            return true;
+                        });
+                    std::lock_guard l(m);
+                    if (upisano)
+                        upisali << login;
+                } catch (const std::exception& e) {
+                    std::lock_guard l(m);
+                    greske << QString::fromUtf8(e.what());
+                }
+            });
+        QElapsedTimer sat;
+        sat.start();
+        int cekaju = 0;
+        while (cekaju < 2 && sat.elapsed() < 20000) {
+            cekaju =
+                testsupport::connSuperuser()
+                    .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                   "AND usename IN (" +
+                                   lit(ime) + ", " + lit(drugi) + ")")
+                    .toInt();
+            if (cekaju < 2)
+                QThread::msleep(10);
+        }
+        EXPECT_EQ(cekaju, 2);
+        drzac->CommitTrans();
+        for (auto& n : niti)
+            n.join();
+        EXPECT_TRUE(greske.isEmpty()) << greske.join(" / ").toStdString();
+        EXPECT_EQ(oznakaStatusa(t), "R");
+        const QString prvi =
+            tekst("SELECT RezerviraoKorisnik FROM FinancijskoZaglavlja WHERE ID = " + lit(t));
+        ASSERT_TRUE(prvi == ime || prvi == drugi) << prvi.toStdString();
+        const QString drugiRed = prvi == ime ? drugi : ime;
+        const QString preuzeo =
+            tekst("SELECT PreuzeoPravoVlasnistvaKorisnik FROM FinancijskoZaglavlja WHERE ID = " + lit(t));
+        if (kontrola) {
+            EXPECT_EQ(pitanja, QStringList{drugiRed + ": Dokument je rezervirao djelatnik " + prvi +
+                                           ".\r\nŽelite preuzeti pravo vlasništva nad dokumentom?"});
+            EXPECT_EQ(preuzeo, drugiRed);
+            EXPECT_EQ(upisali.size(), 2);
+        } else {
+            EXPECT_TRUE(pitanja.isEmpty());
+            EXPECT_TRUE(preuzeo.isEmpty()) << preuzeo.toStdString();
+            EXPECT_EQ(upisali, QStringList{prvi});
+        }
+    }
+}
+
 // The storno dialog stays open while a colleague cancels the voucher: confirming it then says
 // the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
 TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
