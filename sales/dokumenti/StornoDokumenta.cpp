@@ -53,26 +53,38 @@ double dvije(double x) {
 
 // A partial storno of an advance pays back its own amount, not the whole source's: each payment
 // kind the source used gives its share of the amount to the cent (the largest the rest), so that
-// the kinds add up to the storno's total. A source paid without a split is left as copied.
+// the kinds add up to the storno's total. The share is taken of all that the stornos of the source
+// have cancelled so far, less what the earlier ones already paid back in that kind, so that the
+// parts together pay back exactly the source's split. A source paid without a split is left as
+// copied.
 void PodijeliPlacanjeDijela(ado::TADOConnection& conn, const QString& izvorID, const QString& stornoID,
                             double iznos) {
     static const char* const kVrste[] = {"Gotovina", "Cekovi", "Kartice", "Kredit", "Ostalo"};
     ado::TADOQuery q(nullptr, QStringLiteral("qPlacanjeIzvora"));
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
-        "SELECT Gotovina, Cekovi, Kartice, Kredit, Ostalo FROM FakturiranjeZaglavlja WHERE ID = :id"));
+        "SELECT z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, z.Ostalo, v.* FROM FakturiranjeZaglavlja z "
+        "CROSS JOIN (SELECT -coalesce(sum(p.Gotovina), 0) AS GotovinaVraceno, -coalesce(sum(p.Cekovi), 0) "
+        "AS CekoviVraceno, -coalesce(sum(p.Kartice), 0) AS KarticeVraceno, -coalesce(sum(p.Kredit), 0) AS "
+        "KreditVraceno, -coalesce(sum(p.Ostalo), 0) AS OstaloVraceno FROM FakturiranjeZaglavljaReference r "
+        "JOIN FakturiranjeZaglavlja p ON p.ID = r.RacunID WHERE r.TemeljniDokumentID = :id AND "
+        "r.Storniranje = 1) v WHERE z.ID = :id"));
     q.Parameters.ParamByName("id").SetValue(izvorID);
     q.Open();
     QVariant dio[5];
     double vrijednost[5] = {};
+    double vraceno[5] = {};
     double ukupno = 0;
+    double ranije = 0;
     int najveci = -1;
     for (int i = 0; i < 5; ++i) {
         ado::TField& polje = q.FieldByName(QLatin1String(kVrste[i]));
         if (polje.IsNull())
             continue;
         vrijednost[i] = dvije(polje.AsFloat());
+        vraceno[i] = dvije(q.FieldByName(QLatin1String(kVrste[i]) + QLatin1String("Vraceno")).AsFloat());
         ukupno = dvije(ukupno + vrijednost[i]);
+        ranije = dvije(ranije + vraceno[i]);
         if (vrijednost[i] != 0 && (najveci < 0 || std::abs(vrijednost[i]) > std::abs(vrijednost[najveci])))
             najveci = i;
         dio[i] = 0.0;
@@ -81,10 +93,11 @@ void PodijeliPlacanjeDijela(ado::TADOConnection& conn, const QString& izvorID, c
     if (ukupno == 0 || najveci < 0)
         return;
     const double cijeli = dvije(iznos);
+    const double doSada = dvije(ranije + cijeli);
     double raspodijeljeno = 0;
     for (int i = 0; i < 5; ++i)
         if (!dio[i].isNull() && i != najveci) {
-            const double d = dvije(vrijednost[i] * cijeli / ukupno);
+            const double d = dvije(dvije(vrijednost[i] * doSada / ukupno) - vraceno[i]);
             dio[i] = -d;
             raspodijeljeno = dvije(raspodijeljeno + d);
         }

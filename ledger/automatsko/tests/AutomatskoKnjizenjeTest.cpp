@@ -652,6 +652,72 @@ TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
+// Paid 89.99 in cash and 10.01 by card, cancelled in three parts of 30.00, 30.00 and 40.00: each
+// part's card share is taken of all cancelled so far less what went back by card before, so the
+// parts pay back the card's 10.01 whole. Worked by hand: 10.01 x 30 / 100 = 3.003 gives 3.00;
+// 10.01 x 60 / 100 = 6.006 gives 6.01, less 3.00 is 3.01; the last part takes 10.01 - 6.01 = 4.00;
+// the cash is each part's rest. Each voucher balances: 30.00 gross is 24.00 + 6.00.
+TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    db().Execute("UPDATE FakturiranjeDokumenti SET RacuniZaPredujam = 1 WHERE ID = " + lit(gotovinski1));
+    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Predujam', 1)");
+    const QString predujam =
+        dokument(gotovinski1, pj, 1, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "89.99, 0, 10.01, 0, 0");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
+        lit(predujam) +
+        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
+        lit(predujam));
+    const struct {
+        double iznos;
+        std::string placanje; // total, cash, card, paid
+        QStringList temeljnica;
+    } dijelovi[] = {
+        {30,
+         "-30.0000 -27.0000 -3.0000 -30.0000",
+         {"1 1200 D-30.00 partner", "2 1021 P-30.00", "3 1020 D-27.00", "4 1023 D-3.00", "5 7510 P-24.00",
+          "6 2404 P-6.00"}},
+        {30,
+         "-30.0000 -26.9900 -3.0100 -30.0000",
+         {"1 1200 D-30.00 partner", "2 1021 P-30.00", "3 1020 D-26.99", "4 1023 D-3.01", "5 7510 P-24.00",
+          "6 2404 P-6.00"}},
+        {40,
+         "-40.0000 -36.0000 -4.0000 -40.0000",
+         {"1 1200 D-40.00 partner", "2 1021 P-40.00", "3 1020 D-36.00", "4 1023 D-4.00", "5 7510 P-32.00",
+          "6 2404 P-8.00"}},
+    };
+    sales::StornoDokumenta st(db());
+    QStringList stornoi;
+    for (const auto& d : dijelovi) {
+        SCOPED_TRACE(d.placanje);
+        sales::ZahtjevStorna z;
+        z.izvorID = predujam;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = gotovinski1;
+        z.datum = QDate(2026, 3, 2);
+        z.klasaVlasnika = "Gotovinski računi";
+        z.stornoIznosPredujma = d.iznos;
+        z.korisnik = "blagajnik";
+        const sales::RezultatStorna r = st.Storniraj(z);
+        ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
+        stornoi << lit(r.id);
+        EXPECT_EQ(red("SELECT concat_ws(' ', IznosUkupnoPotrazuje, Gotovina, Kartice, Uplata) FROM "
+                      "FakturiranjeZaglavlja WHERE ID = " +
+                      lit(r.id)),
+                  d.placanje);
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(r.id), d.temeljnica);
+    }
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', sum(Gotovina), sum(Kartice)) FROM FakturiranjeZaglavlja WHERE ID IN (" +
+            stornoi.join(", ") + ")"),
+        "-89.9900 -10.0100");
+    EXPECT_EQ(st.PreostaliIznosPredujma(predujam), 0);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
 // A VAT calculation kind with a book of its own, a customer account of its own and the export
 // flag: the invoice's zero-rated amount (200.00 of other goods at 0 %) goes to OslobodjenoIzvoz,
 // NePodlijezeOporezivanju keeps only the products' 0 % lines of a taxable purpose (30.00); an
