@@ -13,6 +13,7 @@
 #include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace sales {
@@ -48,6 +49,70 @@ const QStringList kPlacanje{"Gotovina", "Uplata", "Cekovi", "Kartice", "Kredit",
 
 double dvije(double x) {
     return static_cast<double>(shell::ZaokruziNa(2, x));
+}
+
+// A partial storno of an advance pays back its own amount, not the whole source's: each payment
+// kind the source used gives its share of the amount to the cent (the largest the rest), so that
+// the kinds add up to the storno's total. The share is taken of all that the stornos of the source
+// have cancelled so far, less what the earlier ones already paid back in that kind, so that the
+// parts together pay back exactly the source's split. A source paid without a split is left as
+// copied.
+void PodijeliPlacanjeDijela(ado::TADOConnection& conn, const QString& izvorID, const QString& stornoID,
+                            double iznos) {
+    static const char* const kVrste[] = {"Gotovina", "Cekovi", "Kartice", "Kredit", "Ostalo"};
+    ado::TADOQuery q(nullptr, QStringLiteral("qPlacanjeIzvora"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, z.Ostalo, v.* FROM FakturiranjeZaglavlja z "
+        "CROSS JOIN (SELECT -coalesce(sum(p.Gotovina), 0) AS GotovinaVraceno, -coalesce(sum(p.Cekovi), 0) "
+        "AS CekoviVraceno, -coalesce(sum(p.Kartice), 0) AS KarticeVraceno, -coalesce(sum(p.Kredit), 0) AS "
+        "KreditVraceno, -coalesce(sum(p.Ostalo), 0) AS OstaloVraceno FROM FakturiranjeZaglavljaReference r "
+        "JOIN FakturiranjeZaglavlja p ON p.ID = r.RacunID WHERE r.TemeljniDokumentID = :id AND "
+        "r.Storniranje = 1) v WHERE z.ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(izvorID);
+    q.Open();
+    QVariant dio[5];
+    double vrijednost[5] = {};
+    double vraceno[5] = {};
+    double ukupno = 0;
+    double ranije = 0;
+    int najveci = -1;
+    for (int i = 0; i < 5; ++i) {
+        ado::TField& polje = q.FieldByName(QLatin1String(kVrste[i]));
+        if (polje.IsNull())
+            continue;
+        vrijednost[i] = dvije(polje.AsFloat());
+        vraceno[i] = dvije(q.FieldByName(QLatin1String(kVrste[i]) + QLatin1String("Vraceno")).AsFloat());
+        ukupno = dvije(ukupno + vrijednost[i]);
+        ranije = dvije(ranije + vraceno[i]);
+        if (vrijednost[i] != 0 && (najveci < 0 || std::abs(vrijednost[i]) > std::abs(vrijednost[najveci])))
+            najveci = i;
+        dio[i] = 0.0;
+    }
+    q.Close();
+    if (ukupno == 0 || najveci < 0)
+        return;
+    const double cijeli = dvije(iznos);
+    const double doSada = dvije(ranije + cijeli);
+    double raspodijeljeno = 0;
+    for (int i = 0; i < 5; ++i)
+        if (!dio[i].isNull() && i != najveci) {
+            const double d = dvije(dvije(vrijednost[i] * doSada / ukupno) - vraceno[i]);
+            dio[i] = -d;
+            raspodijeljeno = dvije(raspodijeljeno + d);
+        }
+    dio[najveci] = -dvije(cijeli - raspodijeljeno);
+    framework::Izvrsi(
+        conn,
+        "UPDATE FakturiranjeZaglavlja SET Gotovina = :g, Cekovi = :c, Kartice = :k, Kredit = :kr, "
+        "Ostalo = :o, Uplata = :u WHERE ID = :id",
+        {{"g", dio[0]},
+         {"c", dio[1]},
+         {"k", dio[2]},
+         {"kr", dio[3]},
+         {"o", dio[4]},
+         {"u", -cijeli},
+         {"id", stornoID}});
 }
 
 QString tekstStorna(const QVariant& v) {
@@ -219,6 +284,8 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
             s.vrijednosti.append({"korisnik", z.korisnik});
             KopirajStavke(conn_, z.izvorID, r.id, s);
             pravila.OsvjeziZaglavlje(r.id, z.radnaOrganizacijaID);
+            if (z.stornoIznosPredujma != 0)
+                PodijeliPlacanjeDijela(conn_, z.izvorID, r.id, z.stornoIznosPredujma);
 
             framework::Izvrsi(
                 conn_,

@@ -53,9 +53,9 @@ public:
     bool Fiskaliziran(const QString& zaglavljeID) const;
 
     // The storno of a fiscalized receipt is closed at once, paid back in the source's payment
-    // kinds, with its final fiscal number, and fiscalized through `fiskaliziraj` (unit, header),
-    // which answers whether a JIR came back. A storno whose fiscalization failed stays closed and
-    // is offered for subsequent fiscalization like any receipt.
+    // kinds (a partial storno of an advance its share in each), with its final fiscal number, and fiscalized
+    // through `fiskaliziraj` (unit, header), which answers whether a JIR came back. A storno whose
+    // fiscalization failed stays closed and is offered for subsequent fiscalization like any receipt.
     bool ZakljuciIFiskaliziraj(
         const QString& stornoID,
         const std::function<bool(const QString& jedinica, const QString& zaglavlje)>& fiskaliziraj,

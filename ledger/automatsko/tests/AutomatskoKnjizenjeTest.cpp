@@ -1,13 +1,14 @@
 // The automatic posting of issued invoices and cash sales on the test database, run by a program
 // user: every rate slot, return fee, consumption tax, goods with their own revenue account and
 // products against other goods, each voucher worked out by hand in the tables below; the payment
-// split of cash sales; refusals; a second run; two users posting one period at once; and a run
-// killed in the middle.
+// split of cash sales and of the partial storno of a cash advance; refusals; a second run; two users posting
+// one period at once; and a run killed in the middle.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
 #include "funkcije/FiskalniRacun.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/StornoDokumenta.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -560,6 +561,160 @@ TEST_F(Knjizenje, ACancellingInvoiceKeepsItsSidesWithNegativeAmounts) {
             "t.ID = s.ZaglavljeID"),
         "-125.0000 -125.0000 -125.0000 -100.0000 -25.0000");
     EXPECT_EQ(stanje(z), "K/A");
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// A cash advance of 100.00 at 25 % paid in cash, cancelled in part for 40.00 and in the rest for
+// 60.00 as the storno dialog does it (the storno closed at once, as for a fiscalized receipt):
+// each storno pays back its own part in cash, and its voucher balances. Worked by hand: 40.00 gross
+// is 32.00 revenue and 8.00 VAT, 60.00 is 48.00 and 12.00.
+TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    db().Execute("UPDATE FakturiranjeDokumenti SET RacuniZaPredujam = 1 WHERE ID = " + lit(gotovinski1));
+    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Predujam', 1)");
+    const QString predujam =
+        dokument(gotovinski1, pj, 1, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "100, 0, 0, 0, 0");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
+        lit(predujam) +
+        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
+        lit(predujam));
+    const struct {
+        double iznos;
+        QStringList temeljnica;
+    } dijelovi[] = {
+        {40,
+         {"1 1200 D-40.00 partner", "2 1021 P-40.00", "3 1020 D-40.00", "4 7510 P-32.00", "5 2404 P-8.00"}},
+        {60,
+         {"1 1200 D-60.00 partner", "2 1021 P-60.00", "3 1020 D-60.00", "4 7510 P-48.00", "5 2404 P-12.00"}},
+    };
+    sales::StornoDokumenta st(db());
+    for (const auto& d : dijelovi) {
+        SCOPED_TRACE(d.iznos);
+        sales::ZahtjevStorna z;
+        z.izvorID = predujam;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = gotovinski1;
+        z.datum = QDate(2026, 3, 2);
+        z.valuta = QDate(2026, 3, 2);
+        z.klasaVlasnika = "Gotovinski računi";
+        z.stornoIznosPredujma = d.iznos;
+        z.korisnik = "blagajnik";
+        const sales::RezultatStorna r = st.Storniraj(z);
+        ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
+        EXPECT_EQ(
+            red("SELECT concat_ws(' ', IznosUkupnoPotrazuje, Gotovina, ISNULL(Cekovi, 0), "
+                "ISNULL(Kartice, 0), ISNULL(Kredit, 0), ISNULL(Ostalo, 0), Uplata) FROM "
+                "FakturiranjeZaglavlja WHERE ID = " +
+                lit(r.id)),
+            QString("-%1.0000 -%1.0000 0.0000 0.0000 0.0000 0.0000 -%1.0000").arg(d.iznos).toStdString());
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(r.id), d.temeljnica);
+        EXPECT_EQ(red("SELECT concat_ws(' ', t.Dugovni = t.Potrazni, i.UkupanIznos, i.Osnovica25, i.Porez25) "
+                      "FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN "
+                      "FinancijskoZaglavlja t ON t.ID = s.ZaglavljeID JOIN FakturiranjeFinancijsko f ON "
+                      "f.FinancijskoZaglavljeID = t.ID WHERE f.FakturiranjeZaglavljeID = " +
+                      lit(r.id)),
+                  QString("t -%1.0000 -%2.0000 -%3.0000")
+                      .arg(d.iznos)
+                      .arg(d.iznos * 0.8)
+                      .arg(d.iznos * 0.2)
+                      .toStdString());
+    }
+    EXPECT_EQ(st.PreostaliIznosPredujma(predujam), 0);
+
+    // Paid 70.00 in cash and 30.00 by card, cancelled for 33.33: the card's share is
+    // 30 x 33.33 / 100 = 10.00, the cash takes the rest 23.33; 33.33 gross is 26.66 + 6.67.
+    const QString podijeljen =
+        dokument(gotovinski1, pj, 10, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "70, 0, 30, 0, 0");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
+        lit(podijeljen) +
+        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
+        lit(podijeljen));
+    sales::ZahtjevStorna z;
+    z.izvorID = podijeljen;
+    z.radnaOrganizacijaID = ro;
+    z.poslovnaJedinicaID = pj;
+    z.dokumentID = gotovinski1;
+    z.datum = QDate(2026, 3, 2);
+    z.klasaVlasnika = "Gotovinski računi";
+    z.stornoIznosPredujma = 33.33;
+    z.korisnik = "blagajnik";
+    const sales::RezultatStorna r = st.Storniraj(z);
+    ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
+    EXPECT_EQ(temeljnica(r.id), QStringList({"1 1200 D-33.33 partner", "2 1021 P-33.33", "3 1020 D-23.33",
+                                             "4 1023 D-10.00", "5 7510 P-26.66", "6 2404 P-6.67"}));
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
+// Paid 89.99 in cash and 10.01 by card, cancelled in three parts of 30.00, 30.00 and 40.00: each
+// part's card share is taken of all cancelled so far less what went back by card before, so the
+// parts pay back the card's 10.01 whole. Worked by hand: 10.01 x 30 / 100 = 3.003 gives 3.00;
+// 10.01 x 60 / 100 = 6.006 gives 6.01, less 3.00 is 3.01; the last part takes 10.01 - 6.01 = 4.00;
+// the cash is each part's rest. Each voucher balances: 30.00 gross is 24.00 + 6.00.
+TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    db().Execute("UPDATE FakturiranjeDokumenti SET RacuniZaPredujam = 1 WHERE ID = " + lit(gotovinski1));
+    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Predujam', 1)");
+    const QString predujam =
+        dokument(gotovinski1, pj, 1, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "89.99, 0, 10.01, 0, 0");
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
+        lit(predujam) +
+        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
+        lit(predujam));
+    const struct {
+        double iznos;
+        std::string placanje; // total, cash, card, paid
+        QStringList temeljnica;
+    } dijelovi[] = {
+        {30,
+         "-30.0000 -27.0000 -3.0000 -30.0000",
+         {"1 1200 D-30.00 partner", "2 1021 P-30.00", "3 1020 D-27.00", "4 1023 D-3.00", "5 7510 P-24.00",
+          "6 2404 P-6.00"}},
+        {30,
+         "-30.0000 -26.9900 -3.0100 -30.0000",
+         {"1 1200 D-30.00 partner", "2 1021 P-30.00", "3 1020 D-26.99", "4 1023 D-3.01", "5 7510 P-24.00",
+          "6 2404 P-6.00"}},
+        {40,
+         "-40.0000 -36.0000 -4.0000 -40.0000",
+         {"1 1200 D-40.00 partner", "2 1021 P-40.00", "3 1020 D-36.00", "4 1023 D-4.00", "5 7510 P-32.00",
+          "6 2404 P-8.00"}},
+    };
+    sales::StornoDokumenta st(db());
+    QStringList stornoi;
+    for (const auto& d : dijelovi) {
+        SCOPED_TRACE(d.placanje);
+        sales::ZahtjevStorna z;
+        z.izvorID = predujam;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = gotovinski1;
+        z.datum = QDate(2026, 3, 2);
+        z.klasaVlasnika = "Gotovinski računi";
+        z.stornoIznosPredujma = d.iznos;
+        z.korisnik = "blagajnik";
+        const sales::RezultatStorna r = st.Storniraj(z);
+        ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
+        stornoi << lit(r.id);
+        EXPECT_EQ(red("SELECT concat_ws(' ', IznosUkupnoPotrazuje, Gotovina, Kartice, Uplata) FROM "
+                      "FakturiranjeZaglavlja WHERE ID = " +
+                      lit(r.id)),
+                  d.placanje);
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(r.id), d.temeljnica);
+    }
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', sum(Gotovina), sum(Kartice)) FROM FakturiranjeZaglavlja WHERE ID IN (" +
+            stornoi.join(", ") + ")"),
+        "-89.9900 -10.0100");
+    EXPECT_EQ(st.PreostaliIznosPredujma(predujam), 0);
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
