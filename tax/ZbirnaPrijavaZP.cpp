@@ -46,11 +46,14 @@ QString TekstUpitaZP(const UpitZP& u) {
                "PP.DrzavaID"
                // The form files the buyer's number without its country code: a number kept with
                // the code in front (as an e-invoice names an EU buyer) or with blanks is filed as
-               // the bare number, and one buyer under both spellings is one line.
+               // the bare number, and one buyer under both spellings is one line. A French number
+               // is eleven characters without the code and its two-character key may itself read
+               // "FR", so there the code goes only from a number of thirteen.
                " LEFT JOIN LATERAL (SELECT regexp_replace(PP.PorezniBroj::text, '\\s', '', 'g') AS Broj) PB "
                "ON true"
                " LEFT JOIN LATERAL (SELECT CASE WHEN length(PB.Broj) > 2 AND upper(left(PB.Broj, 2)) ="
-               " upper(trim(D.OznakaVAT::text)) THEN substr(PB.Broj, 3) ELSE PB.Broj END AS PDVID) V ON true"
+               " upper(trim(D.OznakaVAT::text)) AND (upper(trim(D.OznakaVAT::text)) <> 'FR' OR"
+               " length(PB.Broj) = 13) THEN substr(PB.Broj, 3) ELSE PB.Broj END AS PDVID) V ON true"
                " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
                " AND B.KnjigaID = :Knjiga AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
                " GROUP BY D.OznakaVAT, V.PDVID ORDER BY D.OznakaVAT NULLS FIRST, V.PDVID NULLS "

@@ -146,6 +146,33 @@ TEST_F(ObrazacZP, AVatNumberStoredWithItsCountryPrefixOrBlanksIsFiledWithoutThem
     EXPECT_FALSE(stranica.contains("DE123456789"));
 }
 
+TEST_F(ObrazacZP, AFrenchNumberWhoseKeyReadsFRKeepsItWhenStoredWithoutTheCode) {
+    // A French number is the two-character key and nine digits; the key may read "FR".
+    const QString bez = partner("Client SA", "FR", "FR123456789");
+    const QString sKodom = partner("Acheteur SARL", "FR", "FRAB987654321");
+    const QString razmaci = partner("Acheteur SARL uvoz", "FR", "fr 12 345678901");
+    eu(QDate(2026, 5, 4), bez, "100", nullptr);
+    eu(QDate(2026, 5, 5), sKodom, "200", nullptr);
+    eu(QDate(2026, 5, 6), razmaci, nullptr, "300");
+    auto* f = forma(QDate(2026, 5, 1), QDate(2026, 5, 31));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    const QByteArray xml = procitaj(f->DatotekaXml());
+    const QByteArray ocekivano =
+        "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"
+        "      <PDVID>12345678901</PDVID>\r\n      <I1>0.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>300.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>2</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"
+        "      <PDVID>AB987654321</PDVID>\r\n      <I1>200.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>0.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>3</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"
+        "      <PDVID>FR123456789</PDVID>\r\n      <I1>100.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>0.00</I4>\r\n    </Isporuka>\r\n"
+        "    </Isporuke>\r\n";
+    EXPECT_TRUE(xml.contains(ocekivano)) << xml.toStdString();
+}
+
 TEST_F(ObrazacZP, APeriodOfTwoMonthsOrWithoutLinesWritesNothing) {
     const struct {
         QDate od, do_;
