@@ -31,7 +31,9 @@ struct UpitZP {
 };
 
 // The statement lines, ordered by country code (an empty one first) and VAT number; goods and
-// services summed and rounded to cents in the database.
+// services summed and rounded to cents in the database. The VAT number is the partner's without
+// blanks and without a leading code of the buyer's country (a French one only from thirteen
+// characters, as its key may read "FR").
 std::vector<RedakZP> DohvatiRetkeZP(ado::TADOConnection& conn, const UpitZP& u);
 QString TekstUpitaZP(const UpitZP& u);
 

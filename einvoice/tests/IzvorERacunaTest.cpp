@@ -286,6 +286,50 @@ TEST_F(IzvorERacunaTest, ReadsTheSalesDocumentAsAnEInvoice) {
     EXPECT_EQ(x.exitCode(), 0) << x.readAll().toStdString();
 }
 
+// The buyer's VAT identifier of an invoice to a partner of the given country and stored number.
+// A number kept with its country's code (as an imported e-invoice names a foreign buyer) gets no
+// second one; a French number is eleven characters without the code, and its key may read "FR".
+TEST_F(IzvorERacunaTest, TheBuyersVatIdentifierCarriesItsCountryCodeOnce) {
+    const struct {
+        const char *drzava, *broj, *identifikator;
+    } slucajevi[] = {
+        {"DE", "123456789", "DE123456789"},       {"DE", "DE123456789", "DE123456789"},
+        {"DE", "de123456789", "DE123456789"},     {"NL", "NL123456789B01", "NL123456789B01"},
+        {"FR", "FR123456789", "FRFR123456789"},   {"FR", "FRFR123456789", "FRFR123456789"},
+        {"FR", "FRAB123456789", "FRAB123456789"}, {"HR", "98765432106", "HR98765432106"},
+    };
+    for (const auto& s : slucajevi) {
+        QString drzava =
+            c.ExecuteScalar(
+                 QStringLiteral("SELECT ID FROM Drzave WHERE OznakaVAT = '%1' LIMIT 1").arg(s.drzava))
+                .toString();
+        if (drzava.isEmpty())
+            drzava = id(QStringLiteral("INSERT INTO Drzave (Naziv, OznakaDvoslovna, OznakaVAT) VALUES ('%1', "
+                                       "'%1', '%1')")
+                            .arg(s.drzava));
+        c.Execute(QStringLiteral("UPDATE PoslovniPartneri SET DrzavaID = '%1', PorezniBroj = '%2' WHERE ID = "
+                                 "(SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = '%3')")
+                      .arg(drzava, s.broj, zaglavlje));
+        const IzvorERacuna izvor = UcitajERacun(c, zaglavlje);
+        ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
+        const RezultatERacuna rez = NapraviERacun(izvor.racun);
+        ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
+        QXmlStreamReader xr(rez.xml);
+        bool kupac = false, porezna = false;
+        QString identifikator;
+        while (!xr.atEnd() && identifikator.isEmpty()) {
+            xr.readNext();
+            if (!xr.isStartElement())
+                continue;
+            kupac = kupac || xr.name() == QLatin1String("AccountingCustomerParty");
+            porezna = kupac && (porezna || xr.name() == QLatin1String("PartyTaxScheme"));
+            if (porezna && xr.name() == QLatin1String("CompanyID"))
+                identifikator = xr.readElementText();
+        }
+        EXPECT_EQ(identifikator, s.identifikator) << s.drzava << " " << s.broj;
+    }
+}
+
 // A storno as the sales storno writes it: each line of its source copied with the quantity and the
 // amount negated and the discount amount as it stood on the source, and a reference to the source
 // marked as its storno. The e-invoice asks for the storno's amounts (worked by hand): 1 x 40,00

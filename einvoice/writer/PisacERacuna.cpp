@@ -37,6 +37,17 @@ QString datum(const QDate& d) {
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// A VAT identifier: the VAT country's code and the stored number, unless the number already
+// begins with that code (as an imported e-invoice names a foreign buyer), in any case. A French
+// number is eleven characters without the code and its two-character key may itself read "FR",
+// so only a French number of thirteen carries the code.
+QString identifikatorZaPDV(const QString& kod, const QString& broj) {
+    const bool francuski = kod.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0;
+    const bool sKodom = broj.size() > kod.size() && broj.startsWith(kod, Qt::CaseInsensitive) &&
+                        (!francuski || broj.size() == 13);
+    return kod + (sKodom ? broj.mid(kod.size()) : broj);
+}
+
 class Pisac {
 public:
     Pisac(const ERacun& r, const IznosiERacuna& iz, QByteArray& izlaz) : r_(r), iz_(iz), w_(&izlaz) {
@@ -455,7 +466,8 @@ void Pisac::kupac() {
     if (!r_.izvanPodrucjaPDV()) {
         otvori("cac:PartyTaxScheme");
         if (!k.vatDrzava.isEmpty() && !k.oib.isEmpty())
-            tekst("[BT-48] Identifikator kupca za PDV", "cbc:CompanyID", k.vatDrzava + k.oib);
+            tekst("[BT-48] Identifikator kupca za PDV", "cbc:CompanyID",
+                  identifikatorZaPDV(k.vatDrzava, k.oib));
         shema("cac:TaxScheme", QStringLiteral("VAT"));
         zatvori();
     }

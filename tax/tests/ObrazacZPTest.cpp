@@ -107,6 +107,72 @@ TEST_F(ObrazacZP, LinesWithoutCountryOrWithALongVatNumberAreReportedOnce) {
     EXPECT_TRUE(xml.contains("<DatumDo>2026-03-15</DatumDo>"));
 }
 
+TEST_F(ObrazacZP, AVatNumberStoredWithItsCountryPrefixOrBlanksIsFiledWithoutThem) {
+    // One German buyer under two partner records: typed without the prefix in the register,
+    // and with it as an imported e-invoice names the buyer.
+    const QString de1 = partner("Kupac GmbH", "DE", "123456789");
+    const QString de2 = partner("Kupac GmbH uvoz", "DE", "DE123456789");
+    const QString nl = partner("Klant BV", "NL", "NL123456789B01");
+    const QString el = partner("Pelatis AE", "EL", "EL 094 259 216");
+    eu(QDate(2026, 5, 4), de1, "1000", nullptr);
+    eu(QDate(2026, 5, 5), de2, "250.50", nullptr);
+    eu(QDate(2026, 5, 6), nl, nullptr, "400");
+    eu(QDate(2026, 5, 7), el, "80", "20");
+    auto* f = forma(QDate(2026, 5, 1), QDate(2026, 5, 31));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(greskeSheme(f->DatotekaXml(), izvorProjekta() + "/xsd/zp-v1-0/ObrazacZP-v1-0.xsd"), QString());
+    const QByteArray xml = procitaj(f->DatotekaXml());
+    const QByteArray ocekivano =
+        "    <Isporuke>\r\n"
+        "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>DE</KodDrzave>\r\n"
+        "      <PDVID>123456789</PDVID>\r\n      <I1>1250.50</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>0.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>2</RedBr>\r\n      <KodDrzave>EL</KodDrzave>\r\n"
+        "      <PDVID>094259216</PDVID>\r\n      <I1>80.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>20.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>3</RedBr>\r\n      <KodDrzave>NL</KodDrzave>\r\n"
+        "      <PDVID>123456789B01</PDVID>\r\n      <I1>0.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>400.00</I4>\r\n    </Isporuka>\r\n"
+        "    </Isporuke>\r\n    <IsporukeUkupno>\r\n      <I1>1330.50</I1>\r\n"
+        "      <I2>0.00</I2>\r\n      <I3>0.00</I3>\r\n      <I4>420.00</I4>\r\n"
+        "    </IsporukeUkupno>\r\n";
+    EXPECT_TRUE(xml.contains(ocekivano)) << xml.toStdString();
+    QFile html(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString stranica = framework::fromCp1250(html.readAll());
+    EXPECT_TRUE(stranica.contains(">123456789B01&nbsp;<"));
+    EXPECT_FALSE(stranica.contains("DE123456789"));
+}
+
+TEST_F(ObrazacZP, AFrenchNumberWhoseKeyReadsFRKeepsItWhenStoredWithoutTheCode) {
+    // A French number is the two-character key and nine digits; the key may read "FR".
+    const QString bez = partner("Client SA", "FR", "FR123456789");
+    const QString sKodom = partner("Acheteur SARL", "FR", "FRAB987654321");
+    const QString razmaci = partner("Acheteur SARL uvoz", "FR", "fr 12 345678901");
+    eu(QDate(2026, 5, 4), bez, "100", nullptr);
+    eu(QDate(2026, 5, 5), sKodom, "200", nullptr);
+    eu(QDate(2026, 5, 6), razmaci, nullptr, "300");
+    auto* f = forma(QDate(2026, 5, 1), QDate(2026, 5, 31));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    const QByteArray xml = procitaj(f->DatotekaXml());
+    const QByteArray ocekivano =
+        "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"
+        "      <PDVID>12345678901</PDVID>\r\n      <I1>0.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>300.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>2</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"
+        "      <PDVID>AB987654321</PDVID>\r\n      <I1>200.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>0.00</I4>\r\n    </Isporuka>\r\n"
+        "    <Isporuka>\r\n      <RedBr>3</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"
+        "      <PDVID>FR123456789</PDVID>\r\n      <I1>100.00</I1>\r\n      <I2>0.00</I2>\r\n"
+        "      <I3>0.00</I3>\r\n      <I4>0.00</I4>\r\n    </Isporuka>\r\n"
+        "    </Isporuke>\r\n";
+    EXPECT_TRUE(xml.contains(ocekivano)) << xml.toStdString();
+}
+
 TEST_F(ObrazacZP, APeriodOfTwoMonthsOrWithoutLinesWritesNothing) {
     const struct {
         QDate od, do_;
