@@ -45,6 +45,19 @@ QString vrijednostNaplata(const QString& sql) {
     return bazaNaplata().ExecuteScalar(sql).toString();
 }
 
+// A workstation of its own: a program user of this run (the name ends with the process id) on the
+// connection of its own program.
+std::unique_ptr<ado::TADOConnection> radnaStanica(const QString& ime) {
+    const QString korisnik = ime + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnik;
+    p.Password = "Naplate-7";
+    auto c = std::make_unique<ado::TADOConnection>();
+    c->Open(p);
+    return c;
+}
+
 class PrijavaNaplataTest : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs dijalozi;
@@ -305,18 +318,8 @@ TEST_F(PrijavaNaplataTest, RefusalsAreStoredWithTheirCodeAndCanBeSentAgain) {
 TEST_F(PrijavaNaplataTest, TwoWorkstationsNeverReportOnePaymentTwice) {
     const QString v =
         veza(stavka(ira, "2026-01-20", "1-P1-1", "2026-01-15"), stavka(izvod, "2026-02-01"), "100", "0", 1);
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    auto radnaStanica = [](const QString& korisnik) {
-        testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
-        ado::ConnectionParams p = testsupport::suiteParams();
-        p.User = korisnik;
-        p.Password = "Naplate-7";
-        auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(p);
-        return c;
-    };
-    const auto prva = radnaStanica("naplate_prva_" + pid);
-    const auto druga = radnaStanica("naplate_druga_" + pid);
+    const auto prva = radnaStanica("naplate_prva_");
+    const auto druga = radnaStanica("naplate_druga_");
     const QList<NaplataZaPrijavu> oznacene{naplata(v, "Veza", "1-P1-1", "100.00")};
 
     const QString prijeSlanja = vrijednostNaplata("SELECT localtimestamp::text");
@@ -427,18 +430,8 @@ TEST_F(PrijavaNaplataTest, ALinkRemovedWhileItsPaymentIsReportedKeepsItsWithdraw
                           uplata + "'");
     vrijednostNaplata("SELECT sp_Zatvori_Stavku('" + racun + "', '" + uplata + "', 0, 100)");
     const QString v = vrijednostNaplata("SELECT ID FROM FinancijskoVeze WHERE Stavka1ID = '" + racun + "'");
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    auto radnaStanica = [](const QString& korisnik) {
-        testsupport::kreirajKorisnikaPrograma(korisnik, "Naplate-7");
-        ado::ConnectionParams p = testsupport::suiteParams();
-        p.User = korisnik;
-        p.Password = "Naplate-7";
-        auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(p);
-        return c;
-    };
-    const auto prijave = radnaStanica("naplate_prijave_" + pid);
-    const auto knjizenje = radnaStanica("naplate_knjizenje_" + pid);
+    const auto prijave = radnaStanica("naplate_prijave_");
+    const auto knjizenje = radnaStanica("naplate_knjizenje_");
 
     dravik.delayNextReply(3000);
     QString poruka;

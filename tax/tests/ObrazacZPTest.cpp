@@ -35,6 +35,15 @@ protected:
              {"ObavljeneUslugeUnutarEU", usluge ? usluge : "0"}},
             kupac);
     }
+    // The form for the period after the button that writes the file, which it says it wrote with
+    // no faults found in the data.
+    tax::TfrmZajednickiIspis_ObrazacZP_v202001* formiraj(const QDate& od, const QDate& do_) {
+        auto* f = forma(od, do_);
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+        return f;
+    }
     static QByteArray procitaj(const QString& datoteka) {
         QFile f(datoteka);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -118,10 +127,7 @@ TEST_F(ObrazacZP, AVatNumberStoredWithItsCountryPrefixOrBlanksIsFiledWithoutThem
     eu(QDate(2026, 5, 5), de2, "250.50", nullptr);
     eu(QDate(2026, 5, 6), nl, nullptr, "400");
     eu(QDate(2026, 5, 7), el, "80", "20");
-    auto* f = forma(QDate(2026, 5, 1), QDate(2026, 5, 31));
-    dialogs.clear();
-    f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    auto* f = formiraj(QDate(2026, 5, 1), QDate(2026, 5, 31));
     EXPECT_EQ(greskeSheme(f->DatotekaXml(), izvorProjekta() + "/xsd/zp-v1-0/ObrazacZP-v1-0.xsd"), QString());
     const QByteArray xml = procitaj(f->DatotekaXml());
     const QByteArray ocekivano =
@@ -154,10 +160,7 @@ TEST_F(ObrazacZP, AFrenchNumberWhoseKeyReadsFRKeepsItWhenStoredWithoutTheCode) {
     eu(QDate(2026, 5, 4), bez, "100", nullptr);
     eu(QDate(2026, 5, 5), sKodom, "200", nullptr);
     eu(QDate(2026, 5, 6), razmaci, nullptr, "300");
-    auto* f = forma(QDate(2026, 5, 1), QDate(2026, 5, 31));
-    dialogs.clear();
-    f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    auto* f = formiraj(QDate(2026, 5, 1), QDate(2026, 5, 31));
     const QByteArray xml = procitaj(f->DatotekaXml());
     const QByteArray ocekivano =
         "    <Isporuka>\r\n      <RedBr>1</RedBr>\r\n      <KodDrzave>FR</KodDrzave>\r\n"

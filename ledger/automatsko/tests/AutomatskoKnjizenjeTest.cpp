@@ -244,6 +244,47 @@ protected:
             "StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
             lit(z));
     }
+
+    // The advance goods of a cash sale whose kind issues advance receipts, for a user who may add
+    // sales documents.
+    QString predujamskaRoba() {
+        testsupport::dajPravoModula("Prodaja", "Dodavanje");
+        db().Execute("UPDATE FakturiranjeDokumenti SET RacuniZaPredujam = 1 WHERE ID = " + lit(gotovinski1));
+        return novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Predujam', 1)");
+    }
+
+    // A closed cash advance receipt of 100.00 at 25 %, paid as `placanje` says (cash, cheques, card,
+    // credit, other), with the quantity, price and paid total the storno dialog reads.
+    QString placeniPredujam(const QString& roba, int broj, const QString& placanje) {
+        const QString predujam =
+            dokument(gotovinski1, pj, broj, QDate(2026, 3, 1), {{roba, 100.00, 25}}, placanje);
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
+            lit(predujam) +
+            "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
+            lit(predujam));
+        return predujam;
+    }
+
+    // Cancels `iznos` of an advance as the storno dialog does and closes the storno at once, as for a
+    // fiscalized receipt. The storno's id, or empty when closing it was refused.
+    QString stornirajDioPredujma(sales::StornoDokumenta& st, const QString& predujam, double iznos,
+                                 const QDate& valuta = {}) {
+        sales::ZahtjevStorna z;
+        z.izvorID = predujam;
+        z.radnaOrganizacijaID = ro;
+        z.poslovnaJedinicaID = pj;
+        z.dokumentID = gotovinski1;
+        z.datum = QDate(2026, 3, 2);
+        z.valuta = valuta;
+        z.klasaVlasnika = "Gotovinski računi";
+        z.stornoIznosPredujma = iznos;
+        z.korisnik = "blagajnik";
+        const sales::RezultatStorna r = st.Storniraj(z);
+        return st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; })
+                   ? r.id
+                   : QString();
+    }
 };
 
 // Every rate slot of an invoice, products against other goods, a goods item with its own
@@ -569,16 +610,8 @@ TEST_F(Knjizenje, ACancellingInvoiceKeepsItsSidesWithNegativeAmounts) {
 // each storno pays back its own part in cash, and its voucher balances. Worked by hand: 40.00 gross
 // is 32.00 revenue and 8.00 VAT, 60.00 is 48.00 and 12.00.
 TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
-    testsupport::dajPravoModula("Prodaja", "Dodavanje");
-    db().Execute("UPDATE FakturiranjeDokumenti SET RacuniZaPredujam = 1 WHERE ID = " + lit(gotovinski1));
-    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Predujam', 1)");
-    const QString predujam =
-        dokument(gotovinski1, pj, 1, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "100, 0, 0, 0, 0");
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
-        lit(predujam) +
-        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
-        lit(predujam));
+    const QString roba = predujamskaRoba();
+    const QString predujam = placeniPredujam(roba, 1, "100, 0, 0, 0, 0");
     const struct {
         double iznos;
         QStringList temeljnica;
@@ -591,32 +624,22 @@ TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
     sales::StornoDokumenta st(db());
     for (const auto& d : dijelovi) {
         SCOPED_TRACE(d.iznos);
-        sales::ZahtjevStorna z;
-        z.izvorID = predujam;
-        z.radnaOrganizacijaID = ro;
-        z.poslovnaJedinicaID = pj;
-        z.dokumentID = gotovinski1;
-        z.datum = QDate(2026, 3, 2);
-        z.valuta = QDate(2026, 3, 2);
-        z.klasaVlasnika = "Gotovinski računi";
-        z.stornoIznosPredujma = d.iznos;
-        z.korisnik = "blagajnik";
-        const sales::RezultatStorna r = st.Storniraj(z);
-        ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
+        const QString storno = stornirajDioPredujma(st, predujam, d.iznos, QDate(2026, 3, 2));
+        ASSERT_FALSE(storno.isEmpty());
         EXPECT_EQ(
             red("SELECT concat_ws(' ', IznosUkupnoPotrazuje, Gotovina, ISNULL(Cekovi, 0), "
                 "ISNULL(Kartice, 0), ISNULL(Kredit, 0), ISNULL(Ostalo, 0), Uplata) FROM "
                 "FakturiranjeZaglavlja WHERE ID = " +
-                lit(r.id)),
+                lit(storno)),
             QString("-%1.0000 -%1.0000 0.0000 0.0000 0.0000 0.0000 -%1.0000").arg(d.iznos).toStdString());
         AutomatskoKnjizenje k(okruzenje(*conn));
-        EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
-        EXPECT_EQ(temeljnica(r.id), d.temeljnica);
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(storno, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(storno), d.temeljnica);
         EXPECT_EQ(red("SELECT concat_ws(' ', t.Dugovni = t.Potrazni, i.UkupanIznos, i.Osnovica25, i.Porez25) "
                       "FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN "
                       "FinancijskoZaglavlja t ON t.ID = s.ZaglavljeID JOIN FakturiranjeFinancijsko f ON "
                       "f.FinancijskoZaglavljeID = t.ID WHERE f.FakturiranjeZaglavljeID = " +
-                      lit(r.id)),
+                      lit(storno)),
                   QString("t -%1.0000 -%2.0000 -%3.0000")
                       .arg(d.iznos)
                       .arg(d.iznos * 0.8)
@@ -627,28 +650,13 @@ TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
 
     // Paid 70.00 in cash and 30.00 by card, cancelled for 33.33: the card's share is
     // 30 x 33.33 / 100 = 10.00, the cash takes the rest 23.33; 33.33 gross is 26.66 + 6.67.
-    const QString podijeljen =
-        dokument(gotovinski1, pj, 10, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "70, 0, 30, 0, 0");
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
-        lit(podijeljen) +
-        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
-        lit(podijeljen));
-    sales::ZahtjevStorna z;
-    z.izvorID = podijeljen;
-    z.radnaOrganizacijaID = ro;
-    z.poslovnaJedinicaID = pj;
-    z.dokumentID = gotovinski1;
-    z.datum = QDate(2026, 3, 2);
-    z.klasaVlasnika = "Gotovinski računi";
-    z.stornoIznosPredujma = 33.33;
-    z.korisnik = "blagajnik";
-    const sales::RezultatStorna r = st.Storniraj(z);
-    ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
+    const QString podijeljen = placeniPredujam(roba, 10, "70, 0, 30, 0, 0");
+    const QString storno = stornirajDioPredujma(st, podijeljen, 33.33);
+    ASSERT_FALSE(storno.isEmpty());
     AutomatskoKnjizenje k(okruzenje(*conn));
-    EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
-    EXPECT_EQ(temeljnica(r.id), QStringList({"1 1200 D-33.33 partner", "2 1021 P-33.33", "3 1020 D-23.33",
-                                             "4 1023 D-10.00", "5 7510 P-26.66", "6 2404 P-6.67"}));
+    EXPECT_EQ(k.KnjiziGotovinskeRacune(storno, gotovinski1, true, {}, {}), 1);
+    EXPECT_EQ(temeljnica(storno), QStringList({"1 1200 D-33.33 partner", "2 1021 P-33.33", "3 1020 D-23.33",
+                                               "4 1023 D-10.00", "5 7510 P-26.66", "6 2404 P-6.67"}));
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
 }
 
@@ -658,16 +666,8 @@ TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
 // 10.01 x 60 / 100 = 6.006 gives 6.01, less 3.00 is 3.01; the last part takes 10.01 - 6.01 = 4.00;
 // the cash is each part's rest. Each voucher balances: 30.00 gross is 24.00 + 6.00.
 TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
-    testsupport::dajPravoModula("Prodaja", "Dodavanje");
-    db().Execute("UPDATE FakturiranjeDokumenti SET RacuniZaPredujam = 1 WHERE ID = " + lit(gotovinski1));
-    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Predujam', 1)");
-    const QString predujam =
-        dokument(gotovinski1, pj, 1, QDate(2026, 3, 1), {{roba, 100.00, 25}}, "89.99, 0, 10.01, 0, 0");
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeStavke SET IzlaznaKolicina = 1, IzlaznaCijena = 100 WHERE ZaglavljeID = " +
-        lit(predujam) +
-        "; UPDATE FakturiranjeZaglavlja SET IznosUkupnoPotrazuje = 100, Uplata = 100 WHERE ID = " +
-        lit(predujam));
+    const QString roba = predujamskaRoba();
+    const QString predujam = placeniPredujam(roba, 1, "89.99, 0, 10.01, 0, 0");
     const struct {
         double iznos;
         std::string placanje; // total, cash, card, paid
@@ -690,25 +690,16 @@ TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
     QStringList stornoi;
     for (const auto& d : dijelovi) {
         SCOPED_TRACE(d.placanje);
-        sales::ZahtjevStorna z;
-        z.izvorID = predujam;
-        z.radnaOrganizacijaID = ro;
-        z.poslovnaJedinicaID = pj;
-        z.dokumentID = gotovinski1;
-        z.datum = QDate(2026, 3, 2);
-        z.klasaVlasnika = "Gotovinski računi";
-        z.stornoIznosPredujma = d.iznos;
-        z.korisnik = "blagajnik";
-        const sales::RezultatStorna r = st.Storniraj(z);
-        ASSERT_TRUE(st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; }));
-        stornoi << lit(r.id);
+        const QString storno = stornirajDioPredujma(st, predujam, d.iznos);
+        ASSERT_FALSE(storno.isEmpty());
+        stornoi << lit(storno);
         EXPECT_EQ(red("SELECT concat_ws(' ', IznosUkupnoPotrazuje, Gotovina, Kartice, Uplata) FROM "
                       "FakturiranjeZaglavlja WHERE ID = " +
-                      lit(r.id)),
+                      lit(storno)),
                   d.placanje);
         AutomatskoKnjizenje k(okruzenje(*conn));
-        EXPECT_EQ(k.KnjiziGotovinskeRacune(r.id, gotovinski1, true, {}, {}), 1);
-        EXPECT_EQ(temeljnica(r.id), d.temeljnica);
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(storno, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(storno), d.temeljnica);
     }
     EXPECT_EQ(
         red("SELECT concat_ws(' ', sum(Gotovina), sum(Kartice)) FROM FakturiranjeZaglavlja WHERE ID IN (" +

@@ -305,6 +305,65 @@ protected:
             lit(stavka));
     }
     int broj(const QString& sql) { return db().ExecuteScalar(sql).toInt(); }
+
+    // What two workstations answered when they ran one command at once on a held voucher.
+    struct DvijeStanice {
+        int cekaju = 0;       // how many stood waiting on the header before it was let go
+        QStringList odgovori; // each workstation's answer, in the order they came
+        QStringList greske;   // what either of them threw
+    };
+    // This user's workstation and the colleague's run `radnja` at once, each on its own connection
+    // under its own login, while a third connection holds the voucher's header; the header is let go
+    // once both stand waiting on it in the server (the server's view of other logins' waits is the
+    // superuser's), and both have finished when this returns.
+    DvijeStanice naDvijeStanice(const QString& t,
+                                const std::function<QString(ado::TADOConnection&, const QString&)>& radnja) {
+        const auto veza = [](const QString& login, const char* lozinka) {
+            ado::ConnectionParams p = testsupport::suiteParams();
+            p.User = login;
+            p.Password = QString::fromLatin1(lozinka);
+            auto c = std::make_unique<ado::TADOConnection>();
+            c->Open(p);
+            return c;
+        };
+        auto drzac = testsupport::newConnection();
+        drzac->BeginTrans();
+        drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
+        std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
+        stanice.push_back(veza(ime, "Lozinka.1"));
+        stanice.push_back(veza(drugi, "Lozinka.2"));
+        DvijeStanice r;
+        std::mutex m;
+        std::vector<std::thread> niti;
+        for (size_t i = 0; i < stanice.size(); ++i)
+            niti.emplace_back([&, i] {
+                const QString login = i == 0 ? ime : drugi;
+                try {
+                    const QString odgovor = radnja(*stanice[i], login);
+                    std::lock_guard l(m);
+                    r.odgovori << odgovor;
+                } catch (const std::exception& e) {
+                    std::lock_guard l(m);
+                    r.greske << QString::fromUtf8(e.what());
+                }
+            });
+        QElapsedTimer sat;
+        sat.start();
+        while (r.cekaju < 2 && sat.elapsed() < 20000) {
+            r.cekaju =
+                testsupport::connSuperuser()
+                    .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                   "AND usename IN (" +
+                                   lit(ime) + ", " + lit(drugi) + ")")
+                    .toInt();
+            if (r.cekaju < 2)
+                QThread::msleep(10);
+        }
+        drzac->CommitTrans();
+        for (auto& n : niti)
+            n.join();
+        return r;
+    }
 };
 
 } // namespace
@@ -1650,55 +1709,13 @@ TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
     otvori("TEM", "Test temeljnica");
     const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
-    const auto veza = [](const QString& login, const char* lozinka) {
-        ado::ConnectionParams p = testsupport::suiteParams();
-        p.User = login;
-        p.Password = QString::fromLatin1(lozinka);
-        auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(p);
-        return c;
-    };
-    auto drzac = testsupport::newConnection();
-    drzac->BeginTrans();
-    drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
-    std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
-    stanice.push_back(veza(ime, "Lozinka.1"));
-    stanice.push_back(veza(drugi, "Lozinka.2"));
-    std::mutex m;
-    QStringList novi, greske;
-    std::vector<std::thread> niti;
-    for (size_t i = 0; i < stanice.size(); ++i)
-        niti.emplace_back([&, i] {
-            const QString login = i == 0 ? ime : drugi;
-            try {
-                const QString n = ledger::knjizenje::NaredbeTemeljnice{*stanice[i], login}.Storniraj(
-                    t, QDate::currentDate());
-                std::lock_guard l(m);
-                novi << n;
-            } catch (const std::exception& e) {
-                std::lock_guard l(m);
-                greske << QString::fromUtf8(e.what());
-            }
-        });
-    // Both cancellations stand waiting in the server before the header is let go (the server's
-    // view of other logins' waits is the superuser's).
-    QElapsedTimer sat;
-    sat.start();
-    int cekaju = 0;
-    while (cekaju < 2 && sat.elapsed() < 20000) {
-        cekaju = testsupport::connSuperuser()
-                     .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                    "AND usename IN (" +
-                                    lit(ime) + ", " + lit(drugi) + ")")
-                     .toInt();
-        if (cekaju < 2)
-            QThread::msleep(10);
-    }
-    EXPECT_EQ(cekaju, 2);
-    drzac->CommitTrans();
-    for (auto& n : niti)
-        n.join();
-    EXPECT_TRUE(greske.isEmpty()) << greske.join(" / ").toStdString();
+    // Both cancellations stand waiting in the server before the header is let go.
+    const DvijeStanice r = naDvijeStanice(t, [&](ado::TADOConnection& veza, const QString& login) {
+        return ledger::knjizenje::NaredbeTemeljnice{veza, login}.Storniraj(t, QDate::currentDate());
+    });
+    EXPECT_EQ(r.cekaju, 2);
+    EXPECT_TRUE(r.greske.isEmpty()) << r.greske.join(" / ").toStdString();
+    QStringList novi = r.odgovori;
     novi.sort();
     ASSERT_EQ(novi.size(), 2);
     EXPECT_TRUE(novi[0].isEmpty()) << "the second workstation made a storno too";
@@ -1803,63 +1820,25 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
 // that names the first user, so neither workstation's reservation silently replaces the other's.
 TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservation) {
     otvori("TEM", "Test temeljnica");
-    const auto veza = [](const QString& login, const char* lozinka) {
-        ado::ConnectionParams p = testsupport::suiteParams();
-        p.User = login;
-        p.Password = QString::fromLatin1(lozinka);
-        auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(p);
-        return c;
-    };
-    std::vector<std::unique_ptr<ado::TADOConnection>> stanice;
-    stanice.push_back(veza(ime, "Lozinka.1"));
-    stanice.push_back(veza(drugi, "Lozinka.2"));
     for (const bool kontrola : {false, true}) {
         SCOPED_TRACE(kontrola ? "with the right to take over" : "without the right to take over");
         form->btnZaglavljaClick();
         const QString t = temeljnicaNajma();
-        auto drzac = testsupport::newConnection();
-        drzac->BeginTrans();
-        drzac->Execute("SELECT 1 FROM FinancijskoZaglavlja WHERE ID = " + lit(t) + " FOR UPDATE");
         std::mutex m;
-        QStringList upisali, pitanja, greske;
-        std::vector<std::thread> niti;
-        for (size_t i = 0; i < stanice.size(); ++i)
-            niti.emplace_back([&, i] {
-                const QString login = i == 0 ? ime : drugi;
-                try {
-                    const bool upisano = ledger::knjizenje::NaredbeTemeljnice{*stanice[i], login}.Rezerviraj(
-                        t, kontrola, [&](const QString& pitanje) {
-                            std::lock_guard l(m);
-                            pitanja << login + ": " + pitanje;
-                            return true;
-                        });
+        QStringList pitanja;
+        const DvijeStanice r = naDvijeStanice(t, [&](ado::TADOConnection& veza, const QString& login) {
+            const bool upisano = ledger::knjizenje::NaredbeTemeljnice{veza, login}.Rezerviraj(
+                t, kontrola, [&](const QString& pitanje) {
                     std::lock_guard l(m);
-                    if (upisano)
-                        upisali << login;
-                } catch (const std::exception& e) {
-                    std::lock_guard l(m);
-                    greske << QString::fromUtf8(e.what());
-                }
-            });
-        QElapsedTimer sat;
-        sat.start();
-        int cekaju = 0;
-        while (cekaju < 2 && sat.elapsed() < 20000) {
-            cekaju =
-                testsupport::connSuperuser()
-                    .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                   "AND usename IN (" +
-                                   lit(ime) + ", " + lit(drugi) + ")")
-                    .toInt();
-            if (cekaju < 2)
-                QThread::msleep(10);
-        }
-        EXPECT_EQ(cekaju, 2);
-        drzac->CommitTrans();
-        for (auto& n : niti)
-            n.join();
-        EXPECT_TRUE(greske.isEmpty()) << greske.join(" / ").toStdString();
+                    pitanja << login + ": " + pitanje;
+                    return true;
+                });
+            return upisano ? login : QString();
+        });
+        QStringList upisali = r.odgovori;
+        upisali.removeAll(QString());
+        EXPECT_EQ(r.cekaju, 2);
+        EXPECT_TRUE(r.greske.isEmpty()) << r.greske.join(" / ").toStdString();
         EXPECT_EQ(oznakaStatusa(t), "R");
         const QString prvi =
             tekst("SELECT RezerviraoKorisnik FROM FinancijskoZaglavlja WHERE ID = " + lit(t));
