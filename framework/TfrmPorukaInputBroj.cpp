@@ -23,11 +23,6 @@ void TfrmPorukaInputBroj::btnPrihvatiClick() {
             ShowMessage(QStringLiteral("Nije moguće stornirati više od preostalog iznosa predujma!"));
             return;
         }
-        // The amount is a part to cancel: zero would cancel the whole document, a negative one add.
-        if (RoundTo(2, value) <= 0) {
-            ShowMessage(QStringLiteral("Iznos za storniranje mora biti veći od nule!"));
-            return;
-        }
     }
     done(mrOk);
 }

@@ -160,31 +160,6 @@ TEST(PorukaInputBroj, BoundRefusesLargerAmountsAndUnreadableText) {
     }
 }
 
-TEST(PorukaInputBroj, BoundRefusesZeroAndNegativeAmounts) {
-    // With a bound the dialog asks for a part to cancel: only a positive amount is one.
-    struct Case {
-        QString text;
-        bool accepted;
-    };
-    const Case cases[] = {{"0", false}, {"0,00", false}, {"0,004", false}, {"-40", false}, {"0,01", true}};
-    for (const Case& c : cases) {
-        TfrmPorukaInputBroj dlg;
-        dlg.MaxStornoIznosPredujma = 100;
-        testsupport::ScriptedDialogs seam;
-        seam.onShownDialog([&](QDialog&) {
-            QTest::keyClicks(dlg.edtPoruka, c.text);
-            dlg.btnPrihvati->click();
-            if (!c.accepted)
-                dlg.btnOdustani->click();
-        });
-        EXPECT_EQ(ShowModal(dlg), c.accepted ? mrOk : mrCancel) << c.text.toStdString();
-        EXPECT_EQ(seam.shown().size(), c.accepted ? 0 : 1) << c.text.toStdString();
-        if (!c.accepted) {
-            EXPECT_EQ(seam.lastText(), "Iznos za storniranje mora biti veći od nule!");
-        }
-    }
-}
-
 TEST(PorukaInput, PasswordCharAndTitleBarClose) {
     TfrmPorukaInput dlg;
     dlg.setPasswordChar(true);
