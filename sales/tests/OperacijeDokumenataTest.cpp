@@ -481,7 +481,7 @@ TEST_F(Operacije, PartialStornoOfAnAdvanceRefusesANegativeAmount) {
                       "-40.0000");
         } catch (const std::runtime_error& e) {
             EXPECT_FALSE(c.prihvacen) << e.what();
-            EXPECT_EQ(QString::fromUtf8(e.what()), "Iznos za storniranje mora biti veći od nule!");
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Iznos za storniranje ne može biti negativan!");
             EXPECT_EQ(snimka(), prije);
         }
         EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), c.ostatak);
