@@ -140,6 +140,9 @@ bool StornoDokumenta::Fiskaliziran(const QString& zaglavljeID) const {
 
 RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTime& sada) const {
     RezultatStorna r;
+    // A part of an advance is cancelled by a positive amount; a negative one would add to it.
+    if (z.stornoIznosPredujma < 0)
+        throw std::runtime_error("Iznos za storniranje ne može biti negativan!");
     framework::UTransakciji(conn_, [&] {
         const QString statusS = tekstStorna(
             framework::Skalar(conn_, "SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'S' LIMIT 1"));

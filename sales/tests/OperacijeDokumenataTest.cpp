@@ -449,6 +449,46 @@ TEST_F(Operacije, PartialStornoOfAnAdvanceTakesTheRestInTwoSteps) {
     EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), 0);
 }
 
+TEST_F(Operacije, PartialStornoOfAnAdvanceRefusesANegativeAmount) {
+    // An advance invoice of 100.00; a negative part would add to it instead of cancelling.
+    NoviDokumentProdaje d;
+    d.kljuc = {predujam, ro, pj, QDate(2026, 3, 1)};
+    d.poslovniPartnerID = partner;
+    NovaStavkaProdaje s;
+    s.robaID = robaPredujma;
+    s.namjenaID = namjenaUCijeni;
+    s.nacin.porezUCijeni = true;
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 100;
+    s.vrijednosti.V = 25;
+    const SpremljeniDokument adv = SpremiDokumentProdaje(db(), d, {s});
+    StornoDokumenta st(db());
+    struct Slucaj {
+        double iznos;
+        bool prihvacen;
+        double ostatak; // the advance's rest afterwards
+    };
+    const Slucaj slucajevi[] = {{-40, false, 100}, {-0.01, false, 100}, {40, true, 60}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.iznos);
+        ZahtjevStorna z = storno(adv.id, predujam);
+        z.stornoIznosPredujma = c.iznos;
+        const QString prije = snimka();
+        try {
+            const RezultatStorna r = st.Storniraj(z, kSada);
+            EXPECT_TRUE(c.prihvacen) << "not refused";
+            EXPECT_EQ(tekst("SELECT IzlazniIznos FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(r.id)),
+                      "-40.0000");
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(c.prihvacen) << e.what();
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Iznos za storniranje ne može biti negativan!");
+            EXPECT_EQ(snimka(), prije);
+        }
+        EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), c.ostatak);
+        EXPECT_EQ(oznaka(adv.id), "");
+    }
+}
+
 TEST_F(Operacije, CopyIntoAnotherKindKeepsTheTermAndConvertsAcrossTheChangeover) {
     // Home currency periods: kuna to the end of 2022 (shown in euro at 7.5345), euro after.
     db().Execute("DELETE FROM ValuteTecajevi");
