@@ -36,8 +36,10 @@ BEGIN
         odrediste := NEW.ZaglavljeID;
     END IF;
     zaglavlje := CASE TG_OP WHEN 'INSERT' THEN NEW.ZaglavljeID ELSE OLD.ZaglavljeID END;
-    -- The headers first, so that a close under way is waited for and then seen.
-    PERFORM 1 FROM FinancijskoZaglavlja z WHERE z.ID IN (zaglavlje, odrediste) ORDER BY z.ID FOR UPDATE;
+    -- The headers first, so that a close under way is waited for and then seen. NO KEY UPDATE
+    -- still waits for the close's lock and its status update, and leaves the key share that a
+    -- colleague's new item takes on the header free.
+    PERFORM 1 FROM FinancijskoZaglavlja z WHERE z.ID IN (zaglavlje, odrediste) ORDER BY z.ID FOR NO KEY UPDATE;
     SELECT upper(s.Oznaka::text) INTO oznaka
       FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = zaglavlje;
     IF TG_OP = 'UPDATE' AND odrediste IS DISTINCT FROM zaglavlje AND (oznaka IS NULL OR oznaka NOT IN ('A', 'Z')) THEN
