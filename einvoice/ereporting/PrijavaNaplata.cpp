@@ -343,20 +343,16 @@ QString PrijaviNaplatu(ado::TADOConnection& c, const QString& prefiksTablice, co
             };
             const bool ok = tekstJ("message") == QLatin1String("ok");
             unos = ok ? QString() : kCRLF + oznaka + tekstJ("GreskaOpis");
-            const QString posrednik =
-                framework::Skalar(c, QStringLiteral("SELECT ID FROM PosredniciZaERacune WHERE Naziv ="
-                                                    " 'Dravik' ORDER BY ID LIMIT 1"))
-                    .toString();
             // The date is the answer's time: the transaction began before the send.
             framework::Izvrsi(
                 c,
                 QStringLiteral(
-                    "UPDATE %1 SET %2PosrednikID = :posrednik, %2PrijavaID%3 = :prijava,"
+                    "UPDATE %1 SET %2PosrednikID = (SELECT p.ID FROM PosredniciZaERacune p WHERE p.Naziv ="
+                    " 'Dravik' ORDER BY p.ID LIMIT 1), %2PrijavaID%3 = :prijava,"
                     " %2DatumPrijave%3 = CAST(clock_timestamp() AS timestamp), %2StatusPrijave%3 = :status"
                     " WHERE ID = :id")
                     .arg(tablica, pocetak, kraj),
-                {{QStringLiteral("posrednik"), posrednik.isEmpty() ? QVariant() : QVariant(posrednik)},
-                 {QStringLiteral("prijava"), tekstJ("PrijavaID")},
+                {{QStringLiteral("prijava"), tekstJ("PrijavaID")},
                  {QStringLiteral("status"),
                   ok ? kPrijavljenUPU : QStringLiteral("NEUSPJEH ") + tekstJ("GreskaKod")},
                  {QStringLiteral("id"), p.id}});
