@@ -57,23 +57,16 @@ QStringList stupci(ado::TADOConnection& conn, const QString& tablica, const QStr
 // Copies the voucher's items (and each item's VAT-book row) into another voucher; negated
 // turns every amount of the copy to its opposite.
 void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QString& novi, bool negirano) {
-    const QStringList s = stupci(conn, QStringLiteral("FinancijskoStavke"), {QStringLiteral("ZaglavljeID")});
-    // A new item has no link, so on an analytic account it starts entirely open, whatever the
-    // source has matched meanwhile; on any other account it carries no open amounts.
-    const QString analiticki = QStringLiteral(
-        "EXISTS (SELECT 1 FROM KontniPlan kp JOIN VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = "
-        "s.KontoID AND vk.Naziv IN ('Analitički', 'Analitički s mjestom troška'))");
+    // The open amounts are left to the items' rule for a new item: a new item has no link, so on an
+    // analytic account it starts entirely open, whatever the source has matched meanwhile; on any
+    // other account it carries no open amounts.
+    const QStringList s = stupci(
+        conn, QStringLiteral("FinancijskoStavke"),
+        {QStringLiteral("ZaglavljeID"), QStringLiteral("DugovniOtvoren"), QStringLiteral("PotrazniOtvoren")});
     const QString znak = negirano ? QStringLiteral("-") : QString();
     QStringList odabir;
-    for (const QString& c : s) {
-        if (c == "dugovniotvoren" || c == "potrazniotvoren")
-            odabir << QStringLiteral("CASE WHEN %1 THEN %2COALESCE(s.%3, 0) ELSE 0 END")
-                          .arg(analiticki, znak, c == "dugovniotvoren" ? "dugovni" : "potrazni");
-        else if (c == "dugovni" || c == "potrazni")
-            odabir << znak + "s." + c;
-        else
-            odabir << "s." + c;
-    }
+    for (const QString& c : s)
+        odabir << (c == "dugovni" || c == "potrazni" ? znak + "s." + c : "s." + c);
     // One new key per item, remembered in a map, so that the VAT-book rows follow their item.
     Izvrsi(conn,
            QStringLiteral(
