@@ -166,6 +166,20 @@ protected:
             "z.StatusKnjizenjaID WHERE z.ID = " +
             lit(id));
     }
+    // An advance invoice of 100.00: one item of 100.00 with VAT in the price, dated 1 March 2026.
+    SpremljeniDokument predujamOd100() {
+        NoviDokumentProdaje d;
+        d.kljuc = {predujam, ro, pj, QDate(2026, 3, 1)};
+        d.poslovniPartnerID = partner;
+        NovaStavkaProdaje s;
+        s.robaID = robaPredujma;
+        s.namjenaID = namjenaUCijeni;
+        s.nacin.porezUCijeni = true;
+        s.vrijednosti.Q = 1;
+        s.vrijednosti.C = 100;
+        s.vrijednosti.V = 25;
+        return SpremiDokumentProdaje(db(), d, {s});
+    }
     ZahtjevStorna storno(const QString& izvor, const QString& dok = {}) {
         ZahtjevStorna z;
         z.izvorID = izvor;
@@ -414,17 +428,7 @@ TEST_F(Operacije, StornoRefusalsWriteNothing) {
 
 TEST_F(Operacije, PartialStornoOfAnAdvanceTakesTheRestInTwoSteps) {
     // An advance invoice of 100.00 (one item 100.00 with VAT).
-    NoviDokumentProdaje d;
-    d.kljuc = {predujam, ro, pj, QDate(2026, 3, 1)};
-    d.poslovniPartnerID = partner;
-    NovaStavkaProdaje s;
-    s.robaID = robaPredujma;
-    s.namjenaID = namjenaUCijeni;
-    s.nacin.porezUCijeni = true;
-    s.vrijednosti.Q = 1;
-    s.vrijednosti.C = 100;
-    s.vrijednosti.V = 25;
-    const SpremljeniDokument adv = SpremiDokumentProdaje(db(), d, {s});
+    const SpremljeniDokument adv = predujamOd100();
     ASSERT_NEAR(static_cast<double>(adv.iznos), 100, 1e-9);
     StornoDokumenta st(db());
     EXPECT_DOUBLE_EQ(st.PreostaliIznosPredujma(adv.id), 100);
@@ -451,17 +455,7 @@ TEST_F(Operacije, PartialStornoOfAnAdvanceTakesTheRestInTwoSteps) {
 
 TEST_F(Operacije, PartialStornoOfAnAdvanceRefusesANegativeAmount) {
     // An advance invoice of 100.00; a negative part would add to it instead of cancelling.
-    NoviDokumentProdaje d;
-    d.kljuc = {predujam, ro, pj, QDate(2026, 3, 1)};
-    d.poslovniPartnerID = partner;
-    NovaStavkaProdaje s;
-    s.robaID = robaPredujma;
-    s.namjenaID = namjenaUCijeni;
-    s.nacin.porezUCijeni = true;
-    s.vrijednosti.Q = 1;
-    s.vrijednosti.C = 100;
-    s.vrijednosti.V = 25;
-    const SpremljeniDokument adv = SpremiDokumentProdaje(db(), d, {s});
+    const SpremljeniDokument adv = predujamOd100();
     StornoDokumenta st(db());
     struct Slucaj {
         double iznos;

@@ -20,6 +20,12 @@ namespace {
 
 using Polja = std::vector<std::pair<const char*, const char*>>;
 
+// The form of a month with one invoice of 1.000,00 and 250,00 of VAT at 25 % counted in it.
+const Polja kRacun1000Uz25 = {{"edt203osnDisable", "1.000,00"}, {"edt203osn", "1.000,00"},
+                              {"edt203pdv", "250,00"},          {"edt200osnDisable", "1.000,00"},
+                              {"edt200osn", "1.000,00"},        {"edt200pdv", "250,00"},
+                              {"edt000osn", "1.000,00"},        {"edt400pdv", "250,00"}};
+
 class NaplaceneNaknade : public KnjigePDV {
 protected:
     void SetUp() override {
@@ -164,15 +170,7 @@ TEST_F(NaplaceneNaknade, APaymentMatchedInTheLedgerIsCollectedAndACreditNoteIsNo
 
     provjeri(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
-        {{"edt203osnDisable", "1.000,00"},
-         {"edt203osn", "1.000,00"},
-         {"edt203pdv", "250,00"},
-         {"edt200osnDisable", "1.000,00"},
-         {"edt200osn", "1.000,00"},
-         {"edt200pdv", "250,00"},
-         {"edt000osn", "1.000,00"},
-         {"edt400pdv", "250,00"}},
-        "January 2026");
+        kRacun1000Uz25, "January 2026");
 }
 
 TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
@@ -268,13 +266,5 @@ TEST_F(NaplaceneNaknade, TheNonProfitLedgerFillsByInvoicesWhateverTheBox) {
         {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}); // unpaid
     provjeri(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Neprofitno knjigovodstvo", QDate(2026, 1, 1)),
-        {{"edt203osnDisable", "1.000,00"},
-         {"edt203osn", "1.000,00"},
-         {"edt203pdv", "250,00"},
-         {"edt200osnDisable", "1.000,00"},
-         {"edt200osn", "1.000,00"},
-         {"edt200pdv", "250,00"},
-         {"edt000osn", "1.000,00"},
-         {"edt400pdv", "250,00"}},
-        "January 2026, non-profit");
+        kRacun1000Uz25, "January 2026, non-profit");
 }

@@ -9,6 +9,7 @@
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/PrimkaIzERacuna.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/purchasing/tests/UBLDokumentDobavljaca.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
@@ -918,40 +919,7 @@ TEST_F(KnjizenjePrijemnihListova, ACreditNoteTakenIntoANoteIsPostedOffTheSupplie
     db().Execute("UPDATE FakturiranjeRoba SET BarCode = " + lit(kod) + " WHERE ID = " + lit(roba[0]));
     db().Execute("INSERT INTO PostavkeOpceERacuni (DefKnjigaERacunaID_URA) VALUES (" + lit(knjigaURA) + ")");
     const QString danas = QDate::currentDate().toString(Qt::ISODate);
-    const QString xml =
-        QString::fromUtf8(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CreditNote "
-            "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2\" "
-            "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-            "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-            "<cbc:ID>O-3</cbc:ID><cbc:IssueDate>%1</cbc:IssueDate>"
-            "<cbc:CreditNoteTypeCode>381</cbc:CreditNoteTypeCode>"
-            "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
-            "schemeID=\"9934\">98765432106</cbc:EndpointID>"
-            "<cac:PartyLegalEntity><cbc:RegistrationName>Dobavljač d.d.</cbc:RegistrationName>"
-            "</cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
-            "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID "
-            "schemeID=\"9934\">12345678903</cbc:EndpointID>"
-            "<cac:PartyLegalEntity><cbc:RegistrationName>Skladište d.o.o.</cbc:RegistrationName>"
-            "</cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
-            "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxSubtotal>"
-            "<cbc:TaxableAmount currencyID=\"EUR\">12.00</cbc:TaxableAmount><cbc:TaxAmount "
-            "currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
-            "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
-            "</cac:TaxSubtotal></cac:TaxTotal>"
-            "<cac:LegalMonetaryTotal><cbc:LineExtensionAmount "
-            "currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
-            "<cbc:TaxInclusiveAmount "
-            "currencyID=\"EUR\">15.00</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>"
-            "<cac:CreditNoteLine><cbc:ID>1</cbc:ID><cbc:CreditedQuantity "
-            "unitCode=\"H87\">10</cbc:CreditedQuantity>"
-            "<cbc:LineExtensionAmount currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
-            "<cac:Item><cbc:Name>VIJAK M8</cbc:Name><cac:SellersItemIdentification><cbc:ID>%2</cbc:ID>"
-            "</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
-            "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:ClassifiedTaxCategory>"
-            "</cac:Item><cac:Price><cbc:PriceAmount currencyID=\"EUR\">1.20</cbc:PriceAmount></cac:Price>"
-            "</cac:CreditNoteLine></CreditNote>")
-            .arg(danas, kod);
+    const QString xml = ublOdobrenje(danas, "Dobavljač d.d.", "VIJAK M8", kod);
     const QString registar = skladisniId(
         "INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, BrojRacuna, PoslovniPartnerNaziv, Datum, "
         "IznosRacuna, eRacunXML) VALUES (" +

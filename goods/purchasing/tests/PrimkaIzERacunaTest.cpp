@@ -5,6 +5,7 @@
 // register row marked; a second run finds nothing to take and the rule refuses it.
 #include "goods/purchasing/PrimkaIzERacuna.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
+#include "goods/purchasing/tests/UBLDokumentDobavljaca.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include "einvoice/exchange/TeRacunFis2.h"
@@ -103,26 +104,16 @@ protected:
             "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, NijeUSustavuPDVa) VALUES ('Željezara d.d.', "
             "'98765432106', 0)");
         const QString xml =
+            ublPocetak("Invoice") +
             QString::fromUtf8(
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice "
-                "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-                "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-                "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
                 "<cbc:ID>R-15</cbc:ID><cbc:IssueDate>2026-12-01</cbc:IssueDate><cbc:DueDate>2026-12-31</"
                 "cbc:DueDate>"
-                "<cbc:InvoiceTypeCode>380</cbc:InvoiceTypeCode>"
-                "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
-                "schemeID=\"9934\">98765432106</cbc:EndpointID>"
-                "<cac:PartyLegalEntity><cbc:RegistrationName>Željezara d.d.</cbc:RegistrationName>"
-                "</cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
-                "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID "
-                "schemeID=\"9934\">12345678903</cbc:EndpointID>"
-                "<cac:PartyLegalEntity><cbc:RegistrationName>Skladište d.o.o.</cbc:RegistrationName>"
-                "</cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
-                "<cac:LegalMonetaryTotal><cbc:LineExtensionAmount "
-                "currencyID=\"EUR\">285.00</cbc:LineExtensionAmount>"
-                "<cbc:TaxInclusiveAmount "
-                "currencyID=\"EUR\">356.25</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>") +
+                "<cbc:InvoiceTypeCode>380</cbc:InvoiceTypeCode>") +
+            ublStrane("Željezara d.d.") +
+            QString::fromUtf8("<cac:LegalMonetaryTotal><cbc:LineExtensionAmount "
+                              "currencyID=\"EUR\">285.00</cbc:LineExtensionAmount>"
+                              "<cbc:TaxInclusiveAmount "
+                              "currencyID=\"EUR\">356.25</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>") +
             linija(1, "VIJAK M8X40", "3850001", "100", "1.20", "114.00", "6.00") +
             linija(2, "MATICA M8 DIN934", "M-934", "3", "50.00", "150.00", "") +
             linija(3, "PODLOŠKA 8", "P8", "10", "0.10", "1.00", "") +
@@ -282,36 +273,7 @@ TEST_F(PrimkaIzERacuna, TheRegistersCommandMakesAReceiptWithTheLinesPairedToOurG
 // amounts off the received-invoice book: its header carries the total, the purchase value and the
 // VAT by rate with the sign of its items.
 TEST_F(PrimkaIzERacuna, ACreditNoteIsWrittenWithItsAmountsNegative) {
-    const QString xml = QString::fromUtf8(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CreditNote "
-        "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2\" "
-        "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-        "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-        "<cbc:ID>O-3</cbc:ID><cbc:IssueDate>2026-12-05</cbc:IssueDate>"
-        "<cbc:CreditNoteTypeCode>381</cbc:CreditNoteTypeCode>"
-        "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID "
-        "schemeID=\"9934\">98765432106</cbc:EndpointID>"
-        "<cac:PartyLegalEntity><cbc:RegistrationName>Željezara d.d.</cbc:RegistrationName>"
-        "</cac:PartyLegalEntity></cac:Party></cac:AccountingSupplierParty>"
-        "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID "
-        "schemeID=\"9934\">12345678903</cbc:EndpointID>"
-        "<cac:PartyLegalEntity><cbc:RegistrationName>Skladište d.o.o.</cbc:RegistrationName>"
-        "</cac:PartyLegalEntity></cac:Party></cac:AccountingCustomerParty>"
-        "<cac:TaxTotal><cbc:TaxAmount currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxSubtotal>"
-        "<cbc:TaxableAmount currencyID=\"EUR\">12.00</cbc:TaxableAmount><cbc:TaxAmount "
-        "currencyID=\"EUR\">3.00</cbc:TaxAmount><cac:TaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
-        "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:TaxCategory>"
-        "</cac:TaxSubtotal></cac:TaxTotal>"
-        "<cac:LegalMonetaryTotal><cbc:LineExtensionAmount currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
-        "<cbc:TaxInclusiveAmount currencyID=\"EUR\">15.00</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>"
-        "<cac:CreditNoteLine><cbc:ID>1</cbc:ID><cbc:CreditedQuantity "
-        "unitCode=\"H87\">10</cbc:CreditedQuantity>"
-        "<cbc:LineExtensionAmount currencyID=\"EUR\">12.00</cbc:LineExtensionAmount>"
-        "<cac:Item><cbc:Name>VIJAK M8X40</cbc:Name><cac:SellersItemIdentification><cbc:ID>3850001</cbc:ID>"
-        "</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
-        "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:ClassifiedTaxCategory>"
-        "</cac:Item><cac:Price><cbc:PriceAmount currencyID=\"EUR\">1.20</cbc:PriceAmount></cac:Price>"
-        "</cac:CreditNoteLine></CreditNote>");
+    const QString xml = ublOdobrenje("2026-12-05", "Željezara d.d.", "VIJAK M8X40", "3850001");
     db().Execute("UPDATE FinancijskoUlazniERacuni SET BrojRacuna = 'O-3', IznosRacuna = 15, eRacunXML = " +
                  rtl::QuotedStr(xml) + " WHERE ID = " + lit(registar));
     const purchasing::ERacunZaPrimku e = purchasing::UcitajERacunZaPrimku(*veza, ro, registar, QString());
