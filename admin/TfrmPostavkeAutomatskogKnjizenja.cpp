@@ -39,6 +39,8 @@ struct GrupaKnjizenja {
 const char* const kKonta = "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto";
 const char* const kKontaNeprofitno =
     "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan ORDER BY Konto";
+const char* const kKontaObrtnici =
+    "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM ObrtniciKontniPlan ORDER BY Konto";
 const char* const kURA = "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
                          "k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv";
 const char* const kIRA = "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
@@ -168,7 +170,7 @@ const QList<GrupaKnjizenja>& grupe() {
          "Pravila knjiženja - Računi krajnja potrošnja:",
          Tablica::Opce,
          {{"ObrtniciPravilaKPDokumentID", "Dokument:", S, kDokObrtnici},
-          {"ObrtniciPravilaKPKontoUkupnoID", "Ukupan iznos:", S, kKonta},
+          {"ObrtniciPravilaKPKontoUkupnoID", "Ukupan iznos:", S, kKontaObrtnici},
           {"ObrtniciPravilaKPjaKontoUkupnoStranaID", "", G, kStrane},
           {"ObrtniciPravilaKPOpis", "Opis:", T},
           {"ObrtniciPravilaKPKnjigaIRAID", "Knjga IRA:", S, kIRA}}},

@@ -1036,3 +1036,81 @@ TEST(AdministracijaForme, AutomaticPostingSettingsShowASideOfAnotherRowAsCredit)
                     "NULL, ObrtniciPravilaKPjaKontoUkupnoStranaID = NULL");
     vlasnik.Execute("DELETE FROM Strane WHERE Naziv = 'Ostalo'");
 }
+
+// Each ledger's posting rule offers the accounts of that ledger's own chart: the craftsmen's rule
+// those of the craftsmen's chart, the non-profit rule the non-profit chart's, the R2 invoice the
+// general ledger's. The account picked is saved; a stored account is shown and kept by a save that
+// changes nothing.
+TEST(AdministracijaForme, AutomaticPostingSettingsOfferEachRuleTheAccountsOfItsOwnLedger) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    auto& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO PostavkeOpce (ID) SELECT gen_random_uuid() WHERE NOT EXISTS (SELECT 1 FROM "
+                    "PostavkeOpce)");
+    vlasnik.Execute(
+        "UPDATE PostavkeOpce SET ObrtniciPravilaKPKontoUkupnoID = NULL, NeprofitnoPKUkupnoKontoID = "
+        "NULL, R2IznosKontoID = NULL");
+    auto& korisnik = testsupport::connMain();
+    struct Slucaj {
+        const char* polje;
+        const char* kontniPlan;
+        const char* konto;
+        QString id;
+    };
+    Slucaj slucajevi[] = {
+        {"ObrtniciPravilaKPKontoUkupnoID", "ObrtniciKontniPlan", "1291", {}},
+        {"NeprofitnoPKUkupnoKontoID", "NeprofitnoKontniPlan", "1292", {}},
+        {"R2IznosKontoID", "KontniPlan", "1293", {}},
+    };
+    for (Slucaj& c : slucajevi)
+        c.id =
+            korisnik
+                .ExecuteScalar(QString("INSERT INTO %1 (Konto, Naziv) VALUES ('%2', 'Kupci %1') RETURNING ID")
+                                   .arg(c.kontniPlan, c.konto))
+                .toString();
+    framework::shellHooks().OpcePostavkeSpremljene = [] {};
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+    testsupport::ScriptedDialogs dijalozi;
+    const auto podatak = [](const QString& id) { return QUuid(id).toString(QUuid::WithoutBraces); };
+    {
+        TfrmPostavkeAutomatskogKnjizenja f(nullptr, korisnik);
+        for (const Slucaj& c : slucajevi) {
+            SCOPED_TRACE(c.polje);
+            auto* box = f.findChild<QComboBox*>(c.polje);
+            ASSERT_NE(box, nullptr);
+            for (const Slucaj& drugi : slucajevi)
+                EXPECT_EQ(box->findData(podatak(drugi.id)) > 0, &drugi == &c) << drugi.kontniPlan;
+            box->setCurrentIndex(box->findData(podatak(c.id)));
+        }
+        f.btnPotvrdi->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    const auto spremljeno = [&](const char* polje) {
+        return korisnik.ExecuteScalar(QString("SELECT %1::text FROM PostavkeOpce LIMIT 1").arg(polje))
+            .toString();
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(QUuid(spremljeno(c.polje)), QUuid(c.id)) << c.polje;
+    // Stored accounts (as another workstation saved them) are shown, and a save keeps them.
+    for (const Slucaj& c : slucajevi)
+        vlasnik.Execute(QString("UPDATE PostavkeOpce SET %1 = %2").arg(c.polje, rtl::QuotedStr(c.id)));
+    {
+        TfrmPostavkeAutomatskogKnjizenja f(nullptr, korisnik);
+        for (const Slucaj& c : slucajevi) {
+            auto* box = f.findChild<QComboBox*>(c.polje);
+            ASSERT_NE(box, nullptr) << c.polje;
+            EXPECT_EQ(box->currentText().toStdString(),
+                      QString("%1 Kupci %2").arg(c.konto, c.kontniPlan).toStdString())
+                << c.polje;
+        }
+        f.btnPotvrdi->click();
+    }
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(QUuid(spremljeno(c.polje)), QUuid(c.id)) << c.polje << " after a save without changes";
+    vlasnik.Execute(
+        "UPDATE PostavkeOpce SET ObrtniciPravilaKPKontoUkupnoID = NULL, NeprofitnoPKUkupnoKontoID = "
+        "NULL, R2IznosKontoID = NULL");
+    for (const Slucaj& c : slucajevi)
+        vlasnik.Execute(QString("DELETE FROM %1 WHERE ID = %2").arg(c.kontniPlan, rtl::QuotedStr(c.id)));
+}
