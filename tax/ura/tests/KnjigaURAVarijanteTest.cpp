@@ -1,11 +1,11 @@
 // The received-invoice books of the non-profit ledger and of the craftsmen's books as the
 // bookkeeper prints them through their forms, against tables worked by hand: the paid book of a
-// quarter with its carry-forward of linked invoices and a payment's share taken from what its
-// link matched (also one payment of two invoices); the unpaid book; the craftsmen's paid book of
-// a month with the payments through the book of receipts and expenses (also of an invoice booked
-// earlier in the year), a settlement through the "TEM" book and the carry-forward of what the
-// year paid before the month; the craftsmen's unpaid book with the rest of an invoice settled in
-// part.
+// quarter with its carry-forward of linked invoices and a payment's share taken from what its link
+// matched (also one payment of two invoices, and one the ledger's matching closed against a whole
+// invoice and part of another); the unpaid book; the craftsmen's paid book of a month with the
+// payments through the book of receipts and expenses (also of an invoice booked earlier in the
+// year), a settlement through the "TEM" book and the carry-forward of what the year paid before the
+// month; the craftsmen's unpaid book with the rest of an invoice settled in part.
 #include "KnjigaURAFixture.h"
 
 #include "framework/report/TfrmIzvjestaj.h"
@@ -409,6 +409,50 @@ TEST_F(KnjigaURAVarijante, NeprofitnoStornoRacunaNijePlacanje) {
     const QStringList nula{"0,00", "0,00", "0,00"};
     EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"), QList<QStringList>({nula, nula})) << html.toStdString();
     EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), nula);
+}
+
+} // namespace
+
+namespace {
+
+// A bank payment of 200,00 closed by the ledger's matching against two invoices of 125,00 (base
+// 100,00 at 25 %, input VAT 25,00), the payment being the item closed: all of the first invoice
+// and 75,00 of the second. Each invoice shows its own part, the second 75,00 / 125,00 = 0,6 of
+// its amounts (60,00, 15,00, 75,00), and the quarter paid the 200,00 of the payment.
+TEST_F(KnjigaURAVarijante, NeprofitnoZatvaranjeUplateDijelomRacuna) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const Iznosi racunIznosi{{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}};
+    const QString a = racun({2026, 4, 10}, s.uraHR, p, "E-1", racunIznosi);
+    const QString b = racun({2026, 4, 12}, s.uraHR, p, "F-1", racunIznosi);
+    for (const QString& racunStavka : {a, b})
+        db().Execute("UPDATE NeprofitnoStavke SET Potrazni = 125, PotrazniOtvoren = 125 WHERE ID = " +
+                     lit(racunStavka));
+    const QString z =
+        novi("INSERT INTO NeprofitnoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+             "Godina, Broj) VALUES (" +
+             lit(ro) + ", " + lit(s.dokumenti["Neprofitno"]) + ", '2026-05-02', 2026, " +
+             QString::number(++broj) + ")");
+    const QString izvod =
+        novi("INSERT INTO NeprofitnoStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, Dugovni, "
+             "DugovniOtvoren) VALUES (" +
+             lit(z) + ", 1, " + lit(p) + ", 200, 200)");
+    // The payment is item 1; what it closes lies on each invoice's credit side.
+    EXPECT_EQ(tekst("SELECT sp_Neprofitno_Zatvori_Stavku(" + lit(izvod) + ", " + lit(a) + ", 0, 125)"), "1");
+    EXPECT_EQ(tekst("SELECT sp_Neprofitno_Zatvori_Stavku(" + lit(izvod) + ", " + lit(b) + ", 0, 75)"), "1");
+
+    auto* f = forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"),
+              QList<QStringList>({{"0,00", "100,00", "125,00", "25,00", "25,00", "0,00"},
+                                  {"0,00", "60,00", "75,00", "15,00", "15,00", "0,00"}}))
+        << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "160,00", "200,00", "40,00", "40,00", "0,00"}));
 }
 
 } // namespace
