@@ -250,14 +250,17 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         UpitURA u;
         const bool neprofitno = o.prefiks == QLatin1String("Neprofitno");
         const bool obrtnici = o.prefiks == QLatin1String("Obrtnici");
-        // The general ledger matches the link's amounts and tells payments from stornos; the
-        // non-profit ledger (NeprofitnoVeze) takes the debit of the item the link is seen from,
-        // each row once; the craftsmen's books take the links seen from an item of their "KPI"
-        // (then "TEM") tax book.
+        // Every ledger takes what the link matched; the general ledger also tells payments from
+        // stornos; the non-profit ledger (NeprofitnoVeze) counts a link seen from an item with a
+        // debit (a payment) only, each row once, so a cancellation closed against its invoice
+        // pays nothing and one payment of several invoices pays each its own part; the
+        // craftsmen's books take the links seen from an item of their "KPI" (then "TEM") tax book.
         const auto veze = [&](PlacenoURA& placeno, const QString& knjigaPoreza) {
-            const QString dugovni = neprofitno
-                                        ? QStringLiteral("coalesce(S.Dugovni, 0)")
-                                        : QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)");
+            const QString dugovni =
+                neprofitno
+                    ? QStringLiteral("CASE WHEN coalesce(S.Dugovni, 0) <> 0 THEN coalesce(V.Iznos1, 0) + "
+                                     "coalesce(V.Iznos2, 0) ELSE 0 END")
+                    : QStringLiteral("coalesce(V.Iznos1, 0) + coalesce(V.Iznos2, 0)");
             const QString iks = o.prefiks == QLatin1String("Financijsko")
                                     ? QStringLiteral("coalesce(V.Iks, 0)")
                                     : QStringLiteral("1");

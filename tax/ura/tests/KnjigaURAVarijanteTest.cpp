@@ -1,10 +1,11 @@
 // The received-invoice books of the non-profit ledger and of the craftsmen's books as the
 // bookkeeper prints them through their forms, against tables worked by hand: the paid book of a
-// quarter with its carry-forward of linked invoices and a payment's share taken from the paying
-// item's debit; the unpaid book; the craftsmen's paid book of a month with the payments through
-// the book of receipts and expenses (also of an invoice booked earlier in the year), a settlement
-// through the "TEM" book and the carry-forward of what the year paid before the month; the
-// craftsmen's unpaid book with the rest of an invoice settled in part.
+// quarter with its carry-forward of linked invoices and a payment's share taken from what its link
+// matched (also one payment of two invoices, and one the ledger's matching closed against a whole
+// invoice and part of another); the unpaid book; the craftsmen's paid book of a month with the
+// payments through the book of receipts and expenses (also of an invoice booked earlier in the
+// year), a settlement through the "TEM" book and the carry-forward of what the year paid before the
+// month; the craftsmen's unpaid book with the rest of an invoice settled in part.
 #include "KnjigaURAFixture.h"
 
 #include "framework/report/TfrmIzvjestaj.h"
@@ -327,6 +328,131 @@ TEST_F(KnjigaURAVarijante, ObrtnikPlacaRacunProsleGodine) {
     EXPECT_EQ(jedan(veljaca, ">DONOS PLAĆENI</td>"), QStringList({"0,00", "50,00", "10,00"}))
         << veljaca.toStdString();
     EXPECT_EQ(jedan(veljaca, ">Ukupno plaćeno:</td>"), QStringList({"0,00", "50,00", "10,00"}));
+}
+
+} // namespace
+
+namespace {
+
+// One bank payment of 250,00 settles two invoices of 125,00 (base 100,00 at 25 %, input VAT
+// 25,00), one link of 125,00 each: the non-profit paid book shows each invoice paid once, what
+// its own link matched, and the quarter paid 250,00 in all, not twice the payment.
+TEST_F(KnjigaURAVarijante, NeprofitnoJednoPlacanjeZaDvaRacuna) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const Iznosi racunIznosi{{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}};
+    const QString a = racun({2026, 4, 10}, s.uraHR, p, "A-1", racunIznosi);
+    const QString b = racun({2026, 4, 12}, s.uraHR, p, "B-1", racunIznosi);
+    const QString z =
+        novi("INSERT INTO NeprofitnoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+             "Godina, Broj) VALUES (" +
+             lit(ro) + ", " + lit(s.dokumenti["Neprofitno"]) + ", '2026-05-02', 2026, " +
+             QString::number(++broj) + ")");
+    const QString izvod = novi("INSERT INTO NeprofitnoStavke (ZaglavljeID, RedniBroj, Dugovni) VALUES (" +
+                               lit(z) + ", 1, 250)");
+    for (const QString& racunStavka : {a, b})
+        db().Execute("INSERT INTO NeprofitnoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" +
+                     lit(racunStavka) + ", " + lit(izvod) + ", 125, 0, 1)");
+
+    auto* f = forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    const QStringList cijeli{"0,00", "100,00", "125,00", "25,00", "25,00", "0,00"};
+    EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"), QList<QStringList>({cijeli, cijeli})) << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "200,00", "250,00", "50,00", "50,00", "0,00"}));
+    EXPECT_EQ(jedan(html, ">Ukupno plaćeno:</td>"),
+              QStringList({"0,00", "200,00", "250,00", "50,00", "50,00", "0,00"}));
+
+    // On cash-basis VAT the file's invoices are those parts: each invoice once, in full.
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const auto& racuni = tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni;
+    ASSERT_EQ(racuni.size(), 2u) << stranica().toStdString();
+    for (const auto& r : racuni) {
+        SCOPED_TRACE(r.R2_BrojRacuna.toStdString());
+        EXPECT_EQ(tax::ura::IznosKnjige(r.R10_Osnovica25), "100,00");
+        EXPECT_EQ(tax::ura::IznosKnjige(r.R11_IznosRacunaSPDVom), "125,00");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An invoice of 125,00 and its cancellation of -125,00 closed against each other (both on the
+// credit side of the supplier) pay nothing: their "PLAĆENO:" lines and the quarter's paid sums
+// stay 0,00.
+TEST_F(KnjigaURAVarijante, NeprofitnoStornoRacunaNijePlacanje) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString d = racun({2026, 4, 10}, s.uraHR, p, "D-1",
+                            {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    const QString storno =
+        racun({2026, 4, 20}, s.uraHR, p, "D-1S",
+              {{"Osnovica25", "-100"}, {"Pretporez25MSO", "-25"}, {"UkupniIznos", "-125"}});
+    db().Execute("UPDATE NeprofitnoStavke SET Potrazni = 125 WHERE ID = " + lit(d));
+    db().Execute("UPDATE NeprofitnoStavke SET Potrazni = -125 WHERE ID = " + lit(storno));
+    db().Execute("INSERT INTO NeprofitnoVeze (Stavka1ID, Stavka2ID, Iznos1, Iznos2, Iks) VALUES (" + lit(d) +
+                 ", " + lit(storno) + ", 0, -125, 0)");
+
+    auto* f = forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, total, input VAT (the 25 % columns add up to nothing and are not shown).
+    const QStringList nula{"0,00", "0,00", "0,00"};
+    EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"), QList<QStringList>({nula, nula})) << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"), nula);
+}
+
+} // namespace
+
+namespace {
+
+// A bank payment of 200,00 closed by the ledger's matching against two invoices of 125,00 (base
+// 100,00 at 25 %, input VAT 25,00), the payment being the item closed: all of the first invoice
+// and 75,00 of the second. Each invoice shows its own part, the second 75,00 / 125,00 = 0,6 of
+// its amounts (60,00, 15,00, 75,00), and the quarter paid the 200,00 of the payment.
+TEST_F(KnjigaURAVarijante, NeprofitnoZatvaranjeUplateDijelomRacuna) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const Iznosi racunIznosi{{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}};
+    const QString a = racun({2026, 4, 10}, s.uraHR, p, "E-1", racunIznosi);
+    const QString b = racun({2026, 4, 12}, s.uraHR, p, "F-1", racunIznosi);
+    for (const QString& racunStavka : {a, b})
+        db().Execute("UPDATE NeprofitnoStavke SET Potrazni = 125, PotrazniOtvoren = 125 WHERE ID = " +
+                     lit(racunStavka));
+    const QString z =
+        novi("INSERT INTO NeprofitnoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+             "Godina, Broj) VALUES (" +
+             lit(ro) + ", " + lit(s.dokumenti["Neprofitno"]) + ", '2026-05-02', 2026, " +
+             QString::number(++broj) + ")");
+    const QString izvod =
+        novi("INSERT INTO NeprofitnoStavke (ZaglavljeID, RedniBroj, PoslovniPartnerID, Dugovni, "
+             "DugovniOtvoren) VALUES (" +
+             lit(z) + ", 1, " + lit(p) + ", 200, 200)");
+    // The payment is item 1; what it closes lies on each invoice's credit side.
+    EXPECT_EQ(tekst("SELECT sp_Neprofitno_Zatvori_Stavku(" + lit(izvod) + ", " + lit(a) + ", 0, 125)"), "1");
+    EXPECT_EQ(tekst("SELECT sp_Neprofitno_Zatvori_Stavku(" + lit(izvod) + ", " + lit(b) + ", 0, 75)"), "1");
+
+    auto* f = forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    const QString html = stranica();
+    // Cells: not taxable, 25 %, total, input VAT, 25 % deductible and not.
+    EXPECT_EQ(iznosi(html, ">PLAĆENO:</td>"),
+              QList<QStringList>({{"0,00", "100,00", "125,00", "25,00", "25,00", "0,00"},
+                                  {"0,00", "60,00", "75,00", "15,00", "15,00", "0,00"}}))
+        << html.toStdString();
+    EXPECT_EQ(jedan(html, ">Plaćeno u periodu:</td>"),
+              QStringList({"0,00", "160,00", "200,00", "40,00", "40,00", "0,00"}));
 }
 
 } // namespace
