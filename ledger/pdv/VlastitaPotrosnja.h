@@ -38,8 +38,8 @@ struct ProknjizenaVlastitaPotrosnja {
     int Broj = 0;
 };
 
-// The voucher and its two items, in one transaction; the number is 1 + the greatest of the
-// entity's vouchers of the kind in the calendar year of the date.
+// The voucher and its two items, in one transaction; the number is the ledger's next of the
+// entity's vouchers of the kind in the calendar year of the date (the journal's counter).
 ProknjizenaVlastitaPotrosnja ProknjiziVlastituPotrosnju(ado::TADOConnection& conn,
                                                         const KnjizenjeVlastitePotrosnje& k);
 
