@@ -29,8 +29,16 @@ rtl::Currency IznosVlastitePotrosnje(const ado::TDataSet& ulaz, rtl::Currency po
     return (b * postotak / rtl::Currency::fromInt(100)).roundedTo(2);
 }
 
+QString ProvjeriVlastituPotrosnju(const KnjizenjeVlastitePotrosnje& k) {
+    if (k.IznosPDV.roundedTo(2) != k.IznosTroskova.roundedTo(2))
+        return QStringLiteral("Iznos PDV-a i iznos troškova moraju biti jednaki.");
+    return {};
+}
+
 ProknjizenaVlastitaPotrosnja ProknjiziVlastituPotrosnju(ado::TADOConnection& conn,
                                                         const KnjizenjeVlastitePotrosnje& k) {
+    if (const QString razlog = ProvjeriVlastituPotrosnju(k); !razlog.isEmpty())
+        throw std::invalid_argument(razlog.toStdString());
     ProknjizenaVlastitaPotrosnja r;
     r.ZaglavljeID = framework::NoviGUID();
     r.StavkaPDVID = framework::NoviGUID();

@@ -197,7 +197,7 @@ TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefau
     EXPECT_EQ(stupac("FinancijskoIRA", trosak, "Porez25"), "34.08");
 }
 
-TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberOrNegativeIsRefusedAndNothingPosted) {
+TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberNegativeOrUnbalancedIsRefusedAndNothingPosted) {
     const struct {
         const char* naziv;
         const char* postotak;
@@ -209,6 +209,9 @@ TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberOrNegativeIsRefusedAn
         {"percentage that is text", "pola", nullptr, "Postotak mora biti broj od 0 do 100."},
         {"amount that is text", "30", "x", "Niste ispravno upisali iznos"},
         {"negative amount", "30", "-5,00", "Iznos vlastite potrošnje ne može biti negativan."},
+        // 70,00 credit against the cost's 75,00 debit: the voucher would not balance.
+        {"VAT amount other than the cost", "30", "70,00",
+         "Iznos PDV-a i iznos troškova moraju biti jednaki."},
     };
     int godina = 2023;
     for (const auto& c : slucajevi) {
