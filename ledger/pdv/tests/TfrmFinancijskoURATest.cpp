@@ -443,13 +443,22 @@ TEST_F(KnjigaURA, ThePaymentOrderOfAnEuOrReverseChargeInvoicePaysItWithoutTheSel
         const char* naziv;
         QString konto;
         const char* pot;
+        // The goods and the services base the user types over the base the entry proposed
+        // (none: left as proposed).
+        const char* robe;
+        const char* usluge;
         // The entry takes the credit with the VAT the business charges itself (25 %); the
         // supplier is paid the credit.
         const char* ukupno;
         int nalog;
     } slucajevi[] = {
-        {"EU book", p.kontoURAEU, "100", "125.00", 100},
-        {"reverse-charge book", p.kontoURATPPO, "80", "100.00", 80},
+        {"EU book", p.kontoURAEU, "100", nullptr, nullptr, "125.00", 100},
+        {"reverse-charge book", p.kontoURATPPO, "80", nullptr, nullptr, "100.00", 80},
+        // 250,00 split into goods 120,00 + 30,00 VAT and services 80,00 + 20,00 VAT: both
+        // VAT amounts stay with the business, the supplier is paid 250,00 - 50,00.
+        {"EU book with goods and services", p.kontoURAEU, "200", "120", "80", "250.00", 200},
+        // A credit note of 100,00: -125,00 with its VAT, the order -100,00.
+        {"EU credit note", p.kontoURAEU, "-100", nullptr, nullptr, "-125.00", -100},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
@@ -466,10 +475,18 @@ TEST_F(KnjigaURA, ThePaymentOrderOfAnEuOrReverseChargeInvoicePaysItWithoutTheSel
                 q.Cancel();
                 return dn.result();
             });
+            if (c.robe) {
+                upisi(d, "edtOsnovica25", c.robe);
+                upisi(d, "edtOsnovica25_Usluge", c.usluge);
+            }
             d.chkNalogZaPlacanje->setChecked(true);
             klikni(d, "btnPotvrdi");
         })) << seam.lastText().toStdString();
         EXPECT_EQ(ura(s, "UkupniIznos"), c.ukupno);
+        if (c.usluge) {
+            EXPECT_EQ(ura(s, "Pretporez25MSO"), "30.00");
+            EXPECT_EQ(ura(s, "Pretporez25MSO_Usluge"), "20.00");
+        }
         ASSERT_TRUE(iznosNaloga.has_value()) << seam.lastText().toStdString();
         EXPECT_EQ(*iznosNaloga, rtl::Currency::fromInt(c.nalog));
     }
