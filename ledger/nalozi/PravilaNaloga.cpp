@@ -13,8 +13,6 @@
 namespace ledger::nalozi {
 
 QString ProvjeriNalog(const ProvjeraNaloga& n) {
-    if (n.Iznos < rtl::Currency())
-        return QStringLiteral("Iznos naloga ne može biti negativan.");
     const QString iban = sales::NormaliziraniIBAN(n.PPZiroRacun);
     if (iban.isEmpty())
         return QStringLiteral("Niste upisali račun primatelja.");

@@ -1,9 +1,9 @@
 #pragma once
 
 // The rules of payment orders that the order screen calls: the checks of an order before it is
-// saved (an amount not negative; the recipient's account a valid IBAN; accounts, models and
-// references as the HUB-3 payment code takes them), the defaults of a new order, the home currency of an
-// order without one, the slip records of the chosen orders, and the sums of unpaid orders.
+// saved (the recipient's account a valid IBAN; accounts, models and references as the HUB-3
+// payment code takes them), the defaults of a new order, the home currency of an order without
+// one, the slip records of the chosen orders, and the sums of unpaid orders.
 
 #include "ledger/nalozi/NalogZaPlacanje.h"
 
@@ -24,7 +24,6 @@ struct ProvjeraNaloga {
     QString ModelZaduzenja, PozivNaBrojZaduzenja;
     QString Sifra;
     QString Valuta;
-    rtl::Currency Iznos;
 };
 
 // The refusal of an order's save in Croatian, empty when it may be saved.

@@ -415,9 +415,9 @@ void TfrmNaloziKnjizenje::qMainAfterInsert(ado::TDataSet& d) {
 
 void TfrmNaloziKnjizenje::qMainBeforePost(ado::TDataSet& d) {
     auto t = [&d](const char* ime) { return d.FieldByName(QString::fromLatin1(ime)).AsString(); };
-    const QString greska = ProvjeriNalog({t("PPZiroRacun"), t("ModelOdobrenja"), t("PozivNaBrojOdobrenja"),
-                                          t("ModelZaduzenja"), t("PozivNaBrojZaduzenja"), t("Sifra"),
-                                          t("Valuta"), d.FieldByName(QStringLiteral("Iznos")).AsCurrency()});
+    const QString greska =
+        ProvjeriNalog({t("PPZiroRacun"), t("ModelOdobrenja"), t("PozivNaBrojOdobrenja"), t("ModelZaduzenja"),
+                       t("PozivNaBrojZaduzenja"), t("Sifra"), t("Valuta")});
     if (!greska.isEmpty()) {
         ShowMessage(greska);
         framework::Abort();

@@ -189,7 +189,7 @@ TEST(NaloziOpis, DescriptionLinesOfTheSlip) {
         EXPECT_EQ(ledger::nalozi::LinijeOpisaNaloga(s.opis, s.datum), s.linije) << s.opis.toStdString();
 }
 
-TEST_F(Nalozi, OrdersWithABrokenAccountModelReferenceOrANegativeAmountAreRefused) {
+TEST_F(Nalozi, OrdersWithABrokenAccountModelOrReferenceAreRefused) {
     const struct {
         Unos nalog;
         const char* poruka;
@@ -203,9 +203,6 @@ TEST_F(Nalozi, OrdersWithABrokenAccountModelReferenceOrANegativeAmountAreRefused
          "Poziv na broj \"12A4\" smije imati najviše 22 znaka, samo znamenke i crtice."},
         {{"10", "HR6623400091110651272", "HR01", "12345678901234567890123", "SUPP", "Račun"},
          "Poziv na broj \"12345678901234567890123\" smije imati najviše 22 znaka, samo znamenke i crtice."},
-        // No bank pays a negative amount, and the slip's 2D code has none.
-        {{"-10", "HR6623400091110651272", "HR01", "1234", "SUPP", "Račun"},
-         "Iznos naloga ne može biti negativan."},
     };
     for (const auto& s : slucajevi) {
         unesi(s.nalog);
@@ -291,15 +288,14 @@ TEST_F(Nalozi, HUB3ASlipsCarryEachOrderInTheirPdf417Code) {
 }
 
 TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
-    // Orders saved before the code's rules (old data: a broken model, a negative amount) print
-    // without a code and say why.
+    // An order saved before the code's rules (old data: a broken model) and an order of a
+    // negative amount (a received credit note's) print without a code and say why.
     unesi({"12.30", "HR6623400091110651272", "HR00", "", "SUPP", "Račun"});
     unesi({"40", "HR7524840081101234567", "HR00", "", "RENT", "Najam"});
-    unesi({"7.50", "HR7524840081101234567", "HR00", "", "RENT", "Povrat"});
+    unesi({"-7.50", "HR7524840081101234567", "HR00", "", "RENT", "Povrat"});
     ASSERT_EQ(brojNaloga(), "3") << seam.lastText().toStdString();
     db().Execute("UPDATE Nalozi SET ModelOdobrenja = 'HRX5' WHERE Iznos = 40 AND RadnaOrganizacijaID = " +
                  lit(ro));
-    db().Execute("UPDATE Nalozi SET Iznos = -7.50 WHERE Iznos = 7.50 AND RadnaOrganizacijaID = " + lit(ro));
     forma->qMain->Close();
     forma->qMain->Open();
     forma->grdMain->selectAll();
@@ -310,9 +306,10 @@ TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
     seam.clear();
     forma->btnPregled->click();
     EXPECT_EQ(prozori.size(), 1u);
-    EXPECT_EQ(seam.lastText(), "2D kod za plaćanje nije izrađen za ove naloge:\r\n- Test Čistoća d.o.o., "
-                               "40,00: Model plaćanja \"HRX5\" nije ispravan (HR i dvije znamenke).\r\n- "
-                               "Test Čistoća d.o.o., -7,50: Iznos naloga ne može biti negativan.");
+    EXPECT_EQ(seam.lastText(),
+              "2D kod za plaćanje nije izrađen za ove naloge:\r\n- Test Čistoća d.o.o., "
+              "40,00: Model plaćanja \"HRX5\" nije ispravan (HR i dvije znamenke).\r\n- "
+              "Test Čistoća d.o.o., -7,50: Negativan iznos ne može se upisati u kod za plaćanje.");
     ASSERT_EQ(forma->zadnjiKodovi.size(), 3);
     EXPECT_FALSE(forma->zadnjiKodovi.at(0).isEmpty());
     EXPECT_TRUE(forma->zadnjiKodovi.at(1).isEmpty());
