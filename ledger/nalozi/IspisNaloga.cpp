@@ -310,6 +310,9 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
         QString putanjaKoda, greska;
         if (!n.NazivDatotekeBarKoda.isEmpty() && hub3a && barkod) {
             const QStringList linije = funkcije::Hub3Linije(Hub3IzNaloga(n), &greska);
+            // The payment code carries no negative amount (the order of a received credit note).
+            if (linije.isEmpty() && greska.isEmpty() && n.Iznos < rtl::Currency())
+                greska = QStringLiteral("Negativan iznos ne može se upisati u kod za plaćanje.");
             if (!linije.isEmpty()) {
                 const QString slika = funkcije::FormirajHtml2DKod(
                     kodovi, QStringLiteral("PDF417"), n.NazivDatotekeBarKoda, linije, true, false, true);

@@ -329,6 +329,16 @@ Currency PravilaURA::ZbrojPretporeza(const ado::TDataSet& red, bool odbitni) con
     return zbroj(red, porezi(StopeURA(), odbitni));
 }
 
+Currency PravilaURA::IznosZaPlacanje(const ado::TDataSet& red) const {
+    Currency iznos = Iznos(red, "UkupniIznos");
+    if (knjigaEU || knjigaTPPO) {
+        iznos -= UkupnoMSO(red) + UkupnoNMSO(red);
+        for (const StopaKnjige& s : StopeURAUsluge())
+            iznos -= Iznos(red, s.porez) + Iznos(red, s.porezNe);
+    }
+    return iznos;
+}
+
 Currency PravilaURA::UkupnoOsnovica(const ado::TDataSet& red) const {
     return zbroj(red, osnovice(StopeURA())) + Iznos(red, "Osnovica0");
 }

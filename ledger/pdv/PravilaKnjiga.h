@@ -117,6 +117,9 @@ public:
 
     // The sum of deductible (or non-deductible) input VAT of the six goods slots.
     rtl::Currency ZbrojPretporeza(const ado::TDataSet& red, bool odbitni) const;
+    // What the supplier is paid: the total, less the VAT the business charges itself on an EU
+    // or reverse-charge invoice (the supplier charged none).
+    rtl::Currency IznosZaPlacanje(const ado::TDataSet& red) const;
 
     ProvjeraKnjige Provjeri(const ado::TDataSet& red) const;
 };

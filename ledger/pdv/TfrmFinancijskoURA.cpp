@@ -345,7 +345,8 @@ void TfrmFinancijskoURA::NakonSpremanja() {
         nalog["PoslovniPartnerID"] = stavka->PoslovniPartnerID;
         // The payee's account (PPRacunID, PPZiroRacun) is the partner's main account, which the
         // order entry takes with the partner from the partner's accounts.
-        nalog["Iznos"] = QVariant::fromValue(Iznos(*qMain, "UkupniIznos"));
+        const rtl::Currency iznos = Pravila().IznosZaPlacanje(*qMain);
+        nalog["Iznos"] = QVariant::fromValue(iznos);
         nalog["PozivNaBrojZaduzenja"] = QString::number(stavka->Broj);
         // Model 02 as the order entry keeps models, with the country prefix of the payment code.
         nalog["ModelOdobrenja"] = "HR02";
@@ -361,7 +362,7 @@ void TfrmFinancijskoURA::NakonSpremanja() {
             framework::ShowMessage(QStringLiteral("Nalog za plaćanje se ne može otvoriti: modul Nalozi za "
                                                   "plaćanje nije dostupan. Knjiga URA je spremljena."));
         else
-            registar.runDocumentDialog(kNalogZaPlacanjeIzURA, *this, Iznos(*qMain, "UkupniIznos").toDouble());
+            registar.runDocumentDialog(kNalogZaPlacanjeIzURA, *this, iznos.toDouble());
     }
 }
 

@@ -254,6 +254,11 @@ void TfrmFinancijskoVlastitaPotrosnja::btnPotvrdiClick() {
     k.Datum = stavka_.Datum;
     k.IznosPDV = pdv->roundedTo(2);
     k.IznosTroskova = troskovi->roundedTo(2);
+    if (const QString razlog = ProvjeriVlastituPotrosnju(k); !razlog.isEmpty()) {
+        framework::WarningBox(razlog);
+        edtIznosPDV->setFocus();
+        return;
+    }
     const ProknjizenaVlastitaPotrosnja r = ProknjiziVlastituPotrosnju(veza(), k);
 
     // The cost item's output-VAT entry, prefilled with the same share of the invoice.

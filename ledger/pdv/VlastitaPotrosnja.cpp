@@ -2,9 +2,13 @@
 
 #include "framework/FormHelpers.h"
 #include "framework/Upit.h"
+#include "funkcije/Numeracija.h"
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
+
+#include <QDateTime>
+#include <stdexcept>
 
 namespace ledger::pdv {
 
@@ -25,22 +29,28 @@ rtl::Currency IznosVlastitePotrosnje(const ado::TDataSet& ulaz, rtl::Currency po
     return (b * postotak / rtl::Currency::fromInt(100)).roundedTo(2);
 }
 
+QString ProvjeriVlastituPotrosnju(const KnjizenjeVlastitePotrosnje& k) {
+    if (k.IznosPDV.roundedTo(2) != k.IznosTroskova.roundedTo(2))
+        return QStringLiteral("Iznos PDV-a i iznos troškova moraju biti jednaki.");
+    return {};
+}
+
 ProknjizenaVlastitaPotrosnja ProknjiziVlastituPotrosnju(ado::TADOConnection& conn,
                                                         const KnjizenjeVlastitePotrosnje& k) {
+    if (const QString razlog = ProvjeriVlastituPotrosnju(k); !razlog.isEmpty())
+        throw std::invalid_argument(razlog.toStdString());
     ProknjizenaVlastitaPotrosnja r;
     r.ZaglavljeID = framework::NoviGUID();
     r.StavkaPDVID = framework::NoviGUID();
     r.StavkaTroskovaID = framework::NoviGUID();
     framework::UTransakciji(conn, [&] {
-        framework::Zakljucaj(conn, "FinancijskoZaglavlja/" + k.RadnaOrganizacijaID + "/" + k.DokumentID +
-                                       "/" + QString::number(k.Datum.year()));
-        r.Broj = framework::Skalar(
-                     conn,
-                     "SELECT COALESCE(MAX(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE "
-                     "RadnaOrganizacijaID = :RO AND DokumentKnjizenjaID = :Dokument AND "
-                     "EXTRACT(YEAR FROM Datum) = :Godina",
-                     {{"RO", k.RadnaOrganizacijaID}, {"Dokument", k.DokumentID}, {"Godina", k.Datum.year()}})
-                     .toInt();
+        // The ledger's shared counter of the kind and year: a number another workstation's
+        // journal holds for a voucher not saved yet is passed over.
+        r.Broj = funkcije::DajSljedeciBrojDokumenta(conn, k.RadnaOrganizacijaID, k.DokumentID,
+                                                    QStringLiteral("Financijsko"), {},
+                                                    QDateTime(k.Datum, QTime(0, 0)), {});
+        if (r.Broj <= 0)
+            throw std::runtime_error("Broj temeljnice vlastite potrošnje nije moguće odrediti.");
         framework::Izvrsi(
             conn,
             "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "

@@ -38,8 +38,13 @@ struct ProknjizenaVlastitaPotrosnja {
     int Broj = 0;
 };
 
-// The voucher and its two items, in one transaction; the number is 1 + the greatest of the
-// entity's vouchers of the kind in the calendar year of the date.
+// Why the voucher cannot be posted, in Croatian; empty when it can. The VAT correction (credit)
+// and the cost (debit) are one amount, so that the voucher of two items balances.
+QString ProvjeriVlastituPotrosnju(const KnjizenjeVlastitePotrosnje& k);
+
+// The voucher and its two items, in one transaction (refused, with nothing written, for a
+// voucher ProvjeriVlastituPotrosnju refuses); the number is the ledger's next of the
+// entity's vouchers of the kind in the calendar year of the date (the journal's counter).
 ProknjizenaVlastitaPotrosnja ProknjiziVlastituPotrosnju(ado::TADOConnection& conn,
                                                         const KnjizenjeVlastitePotrosnje& k);
 

@@ -288,10 +288,12 @@ TEST_F(Nalozi, HUB3ASlipsCarryEachOrderInTheirPdf417Code) {
 }
 
 TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
-    // Orders saved before the code's rules (old data) print without a code and say why.
+    // An order saved before the code's rules (old data: a broken model) and an order of a
+    // negative amount (a received credit note's) print without a code and say why.
     unesi({"12.30", "HR6623400091110651272", "HR00", "", "SUPP", "Račun"});
     unesi({"40", "HR7524840081101234567", "HR00", "", "RENT", "Najam"});
-    ASSERT_EQ(brojNaloga(), "2") << seam.lastText().toStdString();
+    unesi({"-7.50", "HR7524840081101234567", "HR00", "", "RENT", "Povrat"});
+    ASSERT_EQ(brojNaloga(), "3") << seam.lastText().toStdString();
     db().Execute("UPDATE Nalozi SET ModelOdobrenja = 'HRX5' WHERE Iznos = 40 AND RadnaOrganizacijaID = " +
                  lit(ro));
     forma->qMain->Close();
@@ -304,11 +306,14 @@ TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
     seam.clear();
     forma->btnPregled->click();
     EXPECT_EQ(prozori.size(), 1u);
-    EXPECT_EQ(seam.lastText(), "2D kod za plaćanje nije izrađen za ove naloge:\r\n- Test Čistoća d.o.o., "
-                               "40,00: Model plaćanja \"HRX5\" nije ispravan (HR i dvije znamenke).");
-    ASSERT_EQ(forma->zadnjiKodovi.size(), 2);
+    EXPECT_EQ(seam.lastText(),
+              "2D kod za plaćanje nije izrađen za ove naloge:\r\n- Test Čistoća d.o.o., "
+              "40,00: Model plaćanja \"HRX5\" nije ispravan (HR i dvije znamenke).\r\n- "
+              "Test Čistoća d.o.o., -7,50: Negativan iznos ne može se upisati u kod za plaćanje.");
+    ASSERT_EQ(forma->zadnjiKodovi.size(), 3);
     EXPECT_FALSE(forma->zadnjiKodovi.at(0).isEmpty());
     EXPECT_TRUE(forma->zadnjiKodovi.at(1).isEmpty());
+    EXPECT_TRUE(forma->zadnjiKodovi.at(2).isEmpty());
     db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
 

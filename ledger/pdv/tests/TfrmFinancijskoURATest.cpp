@@ -35,6 +35,25 @@ protected:
         return ledger::pdv::OtvoriKnjiguURA(nullptr, stavkaID);
     }
     static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
+
+    // The payment orders in this session for the bookkeeper, and a supplier with its main
+    // account; the supplier's ID.
+    static QString dobavljacNaloga(const QString& naziv) {
+        db().Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Nalozi za plaćanje', 2) ON CONFLICT (Naziv) DO "
+            "NOTHING");
+        admin::AdministracijaKorisnika a(testsupport::connOwner());
+        for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
+            a.PostaviPravoModula(podaci().uid, "Nalozi za plaćanje", pravo, true);
+        ledger::nalozi::registriraj(framework::FormRegistry::instance());
+        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+            return k == "ID" ? podaci().ro : QString();
+        };
+        const QString dobavljac = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('" + naziv + "')");
+        db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (" + lit(dobavljac) +
+                     ", 'HR6623400091110651272', 1)");
+        return dobavljac;
+    }
 };
 
 TEST_F(KnjigaURA, NewEntrySplitsTheCreditByBookDateAndVatSystem) {
@@ -377,19 +396,7 @@ TEST_F(KnjigaURA, AnEntryNumberedMeanwhileOnAnotherWorkstationIsNotDeleted) {
 
 TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
     const Podaci& p = podaci();
-    db().Execute(
-        "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Nalozi za plaćanje', 2) ON CONFLICT (Naziv) DO "
-        "NOTHING");
-    admin::AdministracijaKorisnika a(testsupport::connOwner());
-    for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena"})
-        a.PostaviPravoModula(p.uid, "Nalozi za plaćanje", pravo, true);
-    ledger::nalozi::registriraj(framework::FormRegistry::instance());
-    framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
-        return k == "ID" ? podaci().ro : QString();
-    };
-    const QString dobavljac = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač Nalog d.o.o.')");
-    db().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj, Glavni) VALUES (" + lit(dobavljac) +
-                 ", 'HR6623400091110651272', 1)");
+    const QString dobavljac = dobavljacNaloga("Dobavljač Nalog d.o.o.");
     const QString s = stavka(p.dokURA, {2020, 8, 8}, p.kontoURA, "0", "1250", "2020-41");
     db().Execute("UPDATE FinancijskoStavke SET PoslovniPartnerID = " + lit(dobavljac) +
                  " WHERE ID = " + lit(s));
@@ -427,6 +434,62 @@ TEST_F(KnjigaURA, ATickedPaymentOrderOpensTheOrderPrefilledFromTheEntry) {
               lit(dobavljac)),
         "1250.00|57|HR02|2020-41|plaćanje rn. 2020-41|2020-08-23|2020-08-08")
         << seam.lastText().toStdString();
+}
+
+TEST_F(KnjigaURA, ThePaymentOrderOfAnEuOrReverseChargeInvoicePaysItWithoutTheSelfChargedVat) {
+    const Podaci& p = podaci();
+    const QString dobavljac = dobavljacNaloga("Dobavljač EU Nalog GmbH");
+    const struct {
+        const char* naziv;
+        QString konto;
+        const char* pot;
+        // The goods and the services base the user types over the base the entry proposed
+        // (none: left as proposed).
+        const char* robe;
+        const char* usluge;
+        // The entry takes the credit with the VAT the business charges itself (25 %); the
+        // supplier is paid the credit.
+        const char* ukupno;
+        int nalog;
+    } slucajevi[] = {
+        {"EU book", p.kontoURAEU, "100", nullptr, nullptr, "125.00", 100},
+        {"reverse-charge book", p.kontoURATPPO, "80", nullptr, nullptr, "100.00", 80},
+        // 250,00 split into goods 120,00 + 30,00 VAT and services 80,00 + 20,00 VAT: both
+        // VAT amounts stay with the business, the supplier is paid 250,00 - 50,00.
+        {"EU book with goods and services", p.kontoURAEU, "200", "120", "80", "250.00", 200},
+        // A credit note of 100,00: -125,00 with its VAT, the order -100,00.
+        {"EU credit note", p.kontoURAEU, "-100", nullptr, nullptr, "-125.00", -100},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString s = stavka(p.dokURA, {2021, 6, 1}, c.konto, "0", c.pot, "2021-77");
+        db().Execute("UPDATE FinancijskoStavke SET PoslovniPartnerID = " + lit(dobavljac) +
+                     " WHERE ID = " + lit(s));
+        std::optional<rtl::Currency> iznosNaloga;
+        ASSERT_TRUE(otvori(s, [&](TfrmFinancijskoURA& d) {
+            seam.onDialog([&](QDialog& dn) {
+                dn.show();
+                ado::TADOQuery& q = *dynamic_cast<ledger::nalozi::TfrmNaloziKnjizenje&>(dn).qMain;
+                iznosNaloga = ledger::pdv::Iznos(q, "Iznos");
+                seam.answer(QMessageBox::No);
+                q.Cancel();
+                return dn.result();
+            });
+            if (c.robe) {
+                upisi(d, "edtOsnovica25", c.robe);
+                upisi(d, "edtOsnovica25_Usluge", c.usluge);
+            }
+            d.chkNalogZaPlacanje->setChecked(true);
+            klikni(d, "btnPotvrdi");
+        })) << seam.lastText().toStdString();
+        EXPECT_EQ(ura(s, "UkupniIznos"), c.ukupno);
+        if (c.usluge) {
+            EXPECT_EQ(ura(s, "Pretporez25MSO"), "30.00");
+            EXPECT_EQ(ura(s, "Pretporez25MSO_Usluge"), "20.00");
+        }
+        ASSERT_TRUE(iznosNaloga.has_value()) << seam.lastText().toStdString();
+        EXPECT_EQ(*iznosNaloga, rtl::Currency::fromInt(c.nalog));
+    }
 }
 
 TEST_F(KnjigaURA, WithoutThePaymentOrdersATickedOrderIsReportedAndTheEntryStaysSaved) {

@@ -3,6 +3,7 @@
 // entry of the cost item prefilled with the same share, and the refusals.
 #include "ledger/pdv/TfrmFinancijskoVlastitaPotrosnja.h"
 #include "KnjigePDVFixture.h"
+#include "funkcije/Numeracija.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
@@ -130,6 +131,40 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
               "2021-03-25");
 }
 
+TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationHolds) {
+    const Podaci& p = podaci();
+    for (const auto& [broj, datum] : {std::pair{1, "2025-01-05"}, {2, "2025-02-05"}})
+        db().Execute(
+            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                    "Datum) VALUES ('%1', '%2', %3, '%4')")
+                .arg(p.ro, p.dokVP)
+                .arg(broj)
+                .arg(datum));
+    // The journal on a second workstation proposes the next voucher of the kind and holds it
+    // while its user fills the header.
+    ado::TADOConnection drugi;
+    ado::ConnectionParams param = testsupport::suiteParams();
+    param.User = imeKnjigovodje();
+    param.Password = "Lozinka.1";
+    drugi.Open(param);
+    ASSERT_EQ(funkcije::DajSljedeciBrojDokumenta(drugi, p.ro, p.dokVP, "Financijsko", {},
+                                                 QDateTime(QDate(2025, 3, 1), QTime(0, 0)), {}),
+              3);
+    const QString s = stavka(p.dokURA, {2025, 3, 10}, p.kontoURA, "0", "1363", "R-90");
+    ulazniRacun(
+        s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
+        [&](TfrmFinancijskoIRA& d) { klikni(d, "btnOdustani"); });
+    // 30 % of 250,00 + 13,00 under the next free number; the second workstation then saves 3.
+    EXPECT_EQ(vaucer(2025), "4 1 2400 0.00 78.90  - R-90; 4 2 4190 78.90 0.00  - R-90");
+    drugi.Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                          "Broj, Datum) VALUES ('%1', '%2', 3, '2025-03-01')")
+                      .arg(p.ro, p.dokVP));
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ' ' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
+                    "DokumentKnjizenjaID = " +
+                    lit(p.dokVP) + " AND EXTRACT(YEAR FROM Datum) = 2025"),
+              "1 2 3 4");
+}
+
 TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefaultBookIsTaken) {
     const Podaci& p = podaci();
     db().Execute("UPDATE FinancijskoPostavke SET VlastitaPotrosnjaPretpostavljeno = NULL WHERE UserID = " +
@@ -162,7 +197,7 @@ TEST_F(VlastitaPotrosnja, WithoutADefaultSetTheUserTypesThePercentageAndTheDefau
     EXPECT_EQ(stupac("FinancijskoIRA", trosak, "Porez25"), "34.08");
 }
 
-TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberOrNegativeIsRefusedAndNothingPosted) {
+TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberNegativeOrUnbalancedIsRefusedAndNothingPosted) {
     const struct {
         const char* naziv;
         const char* postotak;
@@ -174,6 +209,9 @@ TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberOrNegativeIsRefusedAn
         {"percentage that is text", "pola", nullptr, "Postotak mora biti broj od 0 do 100."},
         {"amount that is text", "30", "x", "Niste ispravno upisali iznos"},
         {"negative amount", "30", "-5,00", "Iznos vlastite potrošnje ne može biti negativan."},
+        // 70,00 credit against the cost's 75,00 debit: the voucher would not balance.
+        {"VAT amount other than the cost", "30", "70,00",
+         "Iznos PDV-a i iznos troškova moraju biti jednaki."},
     };
     int godina = 2023;
     for (const auto& c : slucajevi) {
