@@ -271,11 +271,14 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     QStringList iznosi = {"URUkupniIznos",    "URNeoporezivo",    "URAmbalaza",      "UROstalo",
                           "UROsnovica0",      "UROsnovica10",     "UROsnovica22",    "UROsnovica23",
                           "URPretporez10MSO", "URPretporez22MSO", "URPretporez23MSO"};
-    for (const auto& t : kTroskovi)
-        iznosi << QString::fromLatin1(t[1]);
     QStringList stupciIznosa;
     for (const QString& i : iznosi)
         stupciIznosa << "ISNULL(z." + i + ", 0) AS " + i;
+    // The header's dependent costs are kept to four decimals; each is posted to the cent, and the
+    // margin, the remainder of the stock part, is worked from those cents, so that the lines balance.
+    for (const auto& t : kTroskovi)
+        stupciIznosa << "ISNULL(ROUND(z." + QString::fromLatin1(t[1]) + ", 2), 0) AS " +
+                            QString::fromLatin1(t[1]);
     posao.zaglavlja
         << "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, ISNULL(z.Broj::text, '') AS "
            "Oznaka, "

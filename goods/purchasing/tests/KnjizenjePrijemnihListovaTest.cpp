@@ -953,6 +953,66 @@ TEST_F(KnjizenjePrijemnihListova, ACreditNoteTakenIntoANoteIsPostedOffTheSupplie
               "O-3/-15.00/-12.00/-3.00/URADobavljac");
 }
 
+// Dependent costs of the header kept to four decimals (as a percentage of the invoice gives them)
+// are posted to the cent, and the margin is what the rounded costs leave, so that the voucher
+// balances. One item at 25 %: total charge 250,00, purchase value 150,00, VAT 250 / 1,25 * 0,25 =
+// 50,00; the invoice 400,16 + 100,04 = 500,20 (supplier 500,20 credit = 100,04 + 400,16 debit).
+//   transport 10,004 and customs 10,004 -> 10,00 + 10,00; margin 250 - 150 - 50 - 20,00 = 30,00;
+//   transport 10,005 alone -> 10,01; margin 250 - 150 - 50 - 10,01 = 39,99.
+// Each voucher: debit 500,20 + 250,00 = 750,20, credit 500,20 + 150 + costs + margin + 50 = 750,20.
+TEST_F(KnjizenjePrijemnihListova, DependentCostsToFourDecimalsLeaveTheMarginSoTheVoucherBalances) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* urBroj;
+        const char* troskovi; // cost columns = their values
+        QList<Redak> troskoviIRuc;
+    } slucajevi[] = {
+        {"R-21",
+         "TTransportIznos;TCarinaIznos=10.004;10.004",
+         {{"Transport", "0.00", "10.00", "", ""},
+          {"Carina", "0.00", "10.00", "", ""},
+          {"RUC", "0.00", "30.00", "", ""}}},
+        {"R-22",
+         "TTransportIznos=10.005",
+         {{"Transport", "0.00", "10.01", "", ""}, {"RUC", "0.00", "39.99", "", ""}}},
+    };
+    QStringList napomene;
+    int broj = 0;
+    for (const auto& s : slucajevi) {
+        const QString t = QString::fromLatin1(s.troskovi);
+        napomene << napomena(++broj, s.urBroj,
+                             "URUkupniIznos;UROsnovica22;URPretporez22MSO;" + t.section('=', 0, 0) +
+                                 "=500.20;400.16;100.04;" + t.section('=', 1),
+                             {{25, "250", "0", "150"}});
+    }
+    EXPECT_EQ(period(false, false), 2);
+    broj = 0;
+    for (const auto& s : slucajevi) {
+        const QString n = napomene[broj++];
+        const QString t = temeljnicaDokumenta(n);
+        ASSERT_FALSE(t.isEmpty()) << s.urBroj;
+        const QString racun = QStringLiteral(" ") + s.urBroj;
+        const QString dok = opisDokumenta(s.urBroj, broj);
+        QList<Redak> ocekivano = {
+            {"URADobavljac", "0.00", "500.20", QString::fromUtf8("Dobavljač d.d."), racun},
+            {"URAPretporez22", "100.04", "0.00", "", racun},
+            {"URAPrijelazniKonto", "400.16", "0.00", "", dok},
+            {"PrijelazniKonto", "0.00", "150.00", "", dok}};
+        for (Redak r : s.troskoviIRuc) {
+            r.opis = dok;
+            ocekivano << r;
+        }
+        ocekivano << Redak{"PDV22", "0.00", "50.00", "", dok}
+                  << Redak{"UkupnoZaduzenje", "250.00", "0.00", "", dok};
+        EXPECT_EQ(temeljnica(t), ocekivano) << s.urBroj;
+        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                        "FinancijskoZaglavlja WHERE ID = " +
+                        lit(t)),
+                  "750.20/750.20")
+            << s.urBroj;
+    }
+}
+
 } // namespace
 
 // Two notes carrying the same invoice of the supplier (R-5 of this year) in one period run: the
