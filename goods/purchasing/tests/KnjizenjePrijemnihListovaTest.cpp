@@ -1013,6 +1013,29 @@ TEST_F(KnjizenjePrijemnihListova, DependentCostsToFourDecimalsLeaveTheMarginSoTh
     }
 }
 
+// A note that carries its invoice but no purchase value yet (its goods at 0): the invoice part still
+// balances, the invoice's base waiting on the invoice transit account for the goods' value. The
+// invoice 100,00 + 25,00 = 125,00: supplier 125,00 credit, input VAT 25,00 and the invoice transit
+// 100,00 debit; the stock part has nothing to post.
+TEST_F(KnjizenjePrijemnihListova, AnInvoiceOnANoteWithoutPurchaseValueKeepsItsBaseOnTheTransitAccount) {
+    seam.allowUnscriptedNotices(true);
+    const QString n =
+        napomena(1, "R-31", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "0", "0", "0"}});
+    EXPECT_EQ(period(false, false), 1);
+    const QString t = temeljnicaDokumenta(n);
+    ASSERT_FALSE(t.isEmpty());
+    const QString racun = QStringLiteral(" R-31");
+    EXPECT_EQ(temeljnica(t),
+              (QList<Redak>{{"URADobavljac", "0.00", "125.00", QString::fromUtf8("Dobavljač d.d."), racun},
+                            {"URAPretporez22", "25.00", "0.00", "", racun},
+                            {"URAPrijelazniKonto", "100.00", "0.00", "", opisDokumenta("R-31", 1)}}));
+    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                    "FinancijskoZaglavlja WHERE ID = " +
+                    lit(t)),
+              "125.00/125.00");
+    EXPECT_EQ(status(n), "K");
+}
+
 } // namespace
 
 // Two notes carrying the same invoice of the supplier (R-5 of this year) in one period run: the
