@@ -271,11 +271,14 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     QStringList iznosi = {"URUkupniIznos",    "URNeoporezivo",    "URAmbalaza",      "UROstalo",
                           "UROsnovica0",      "UROsnovica10",     "UROsnovica22",    "UROsnovica23",
                           "URPretporez10MSO", "URPretporez22MSO", "URPretporez23MSO"};
-    for (const auto& t : kTroskovi)
-        iznosi << QString::fromLatin1(t[1]);
     QStringList stupciIznosa;
     for (const QString& i : iznosi)
         stupciIznosa << "ISNULL(z." + i + ", 0) AS " + i;
+    // The header's dependent costs are kept to four decimals; each is posted to the cent, and the
+    // margin, the remainder of the stock part, is worked from those cents, so that the lines balance.
+    for (const auto& t : kTroskovi)
+        stupciIznosa << "ISNULL(ROUND(z." + QString::fromLatin1(t[1]) + ", 2), 0) AS " +
+                            QString::fromLatin1(t[1]);
     posao.zaglavlja
         << "CREATE TEMP TABLE aut_zag ON COMMIT DROP AS SELECT z.ID, a.Ord, ISNULL(z.Broj::text, '') AS "
            "Oznaka, "
@@ -388,20 +391,20 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     QList<Linija> linije;
     if (racun) {
         const bool naPrijelazni = zastavica("URADobavljacNaPrijelazni");
+        const QString osnovica =
+            QStringLiteral("z.URNeoporezivo + z.UROsnovica0 + z.UROsnovica10 + "
+                           "z.UROsnovica22 + z.UROsnovica23 - z.URAmbalaza - z.UROstalo");
         linije << Linija{1, "URADobavljac", "z.URUkupniIznos", "z.OpisRacuna", true, {}}
                << Linija{3, "URAPretporez10", "z.URPretporez10MSO", "z.OpisRacuna", false, {}}
                << Linija{4, "URAPretporez22", "z.URPretporez22MSO", "z.OpisRacuna", false, {}}
                << Linija{5, "URAPretporez23", "z.URPretporez23MSO", "z.OpisRacuna", false, {}}
                << Linija{6, "URAAmbalaza", "z.URAmbalaza", "z.OpisRacuna", false, {}}
                << Linija{7, "URAOstalo", "z.UROstalo", "z.OpisRacuna", false, {}}
-               << Linija{
-                      8,
-                      "URAPrijelazniKonto",
-                      "z.URNeoporezivo + z.UROsnovica0 + z.UROsnovica10 + z.UROsnovica22 + z.UROsnovica23 - "
-                      "z.URAmbalaza - z.UROstalo",
-                      "z.Opis",
-                      naPrijelazni,
-                      "z.Nabavna <> 0"};
+               // The invoice transit line goes with the stock's purchase value (a line of 0 beside
+               // it too); a note without purchase value still puts the invoice's base there, so
+               // that the supplier's total is met on the voucher.
+               << Linija{8,        "URAPrijelazniKonto", osnovica,
+                         "z.Opis", naPrijelazni,         "z.Nabavna <> 0 OR ROUND(" + osnovica + ", 2) <> 0"};
     }
     if (zalihe) {
         const bool naPrijelazni = zastavica("DobavljacNaPrijelazni");

@@ -254,8 +254,8 @@ protected:
 //   invoice: supplier 484,83 credit; input VAT 96,966 -> 96,97; invoice transit 387,864 -> 387,86
 //            (debit 96,97 + 387,86 = 484,83);
 //   stock:   purchase value 407,255 -> 407,26; transport 19,39; VAT 627,675 / 5 = 125,535 -> 125,54;
-//            total charge 627,675 -> 627,68; margin 627,68 - 407,26 - 125,54 - 19,3932 = 75,4868
-//            -> 75,49 (credit 407,26 + 19,39 + 75,49 + 125,54 = 627,68).
+//            total charge 627,675 -> 627,68; margin 627,68 - 407,26 - 125,54 - 19,39 = 75,49
+//            (credit 407,26 + 19,39 + 75,49 + 125,54 = 627,68).
 // The book row carries the invoice under today's 25 % columns. A second posting posts nothing.
 TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoiceAndStockInOneVoucher) {
     seam.allowUnscriptedNotices(true);
@@ -951,6 +951,122 @@ TEST_F(KnjizenjePrijemnihListova, ACreditNoteTakenIntoANoteIsPostedOffTheSupplie
                     "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                     lit(t)),
               "O-3/-15.00/-12.00/-3.00/URADobavljac");
+}
+
+// Dependent costs of the header kept to four decimals (as a percentage of the invoice gives them)
+// are posted to the cent, and the margin is what the rounded costs leave, so that the voucher
+// balances. One item at 25 %: total charge 250,00, purchase value 150,00, VAT 250 / 1,25 * 0,25 =
+// 50,00; the invoice 400,16 + 100,04 = 500,20 (supplier 500,20 credit = 100,04 + 400,16 debit).
+//   transport 10,004 and customs 10,004 -> 10,00 + 10,00; margin 250 - 150 - 50 - 20,00 = 30,00;
+//   transport 10,005 alone -> 10,01; margin 250 - 150 - 50 - 10,01 = 39,99.
+// Each voucher: debit 500,20 + 250,00 = 750,20, credit 500,20 + 150 + costs + margin + 50 = 750,20.
+TEST_F(KnjizenjePrijemnihListova, DependentCostsToFourDecimalsLeaveTheMarginSoTheVoucherBalances) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* urBroj;
+        const char* troskovi; // cost columns = their values
+        QList<Redak> troskoviIRuc;
+    } slucajevi[] = {
+        {"R-21",
+         "TTransportIznos;TCarinaIznos=10.004;10.004",
+         {{"Transport", "0.00", "10.00", "", ""},
+          {"Carina", "0.00", "10.00", "", ""},
+          {"RUC", "0.00", "30.00", "", ""}}},
+        {"R-22",
+         "TTransportIznos=10.005",
+         {{"Transport", "0.00", "10.01", "", ""}, {"RUC", "0.00", "39.99", "", ""}}},
+    };
+    QStringList napomene;
+    int broj = 0;
+    for (const auto& s : slucajevi) {
+        const QString t = QString::fromLatin1(s.troskovi);
+        napomene << napomena(++broj, s.urBroj,
+                             "URUkupniIznos;UROsnovica22;URPretporez22MSO;" + t.section('=', 0, 0) +
+                                 "=500.20;400.16;100.04;" + t.section('=', 1),
+                             {{25, "250", "0", "150"}});
+    }
+    EXPECT_EQ(period(false, false), 2);
+    broj = 0;
+    for (const auto& s : slucajevi) {
+        const QString n = napomene[broj++];
+        const QString t = temeljnicaDokumenta(n);
+        ASSERT_FALSE(t.isEmpty()) << s.urBroj;
+        const QString racun = QStringLiteral(" ") + s.urBroj;
+        const QString dok = opisDokumenta(s.urBroj, broj);
+        QList<Redak> ocekivano = {
+            {"URADobavljac", "0.00", "500.20", QString::fromUtf8("Dobavljač d.d."), racun},
+            {"URAPretporez22", "100.04", "0.00", "", racun},
+            {"URAPrijelazniKonto", "400.16", "0.00", "", dok},
+            {"PrijelazniKonto", "0.00", "150.00", "", dok}};
+        for (Redak r : s.troskoviIRuc) {
+            r.opis = dok;
+            ocekivano << r;
+        }
+        ocekivano << Redak{"PDV22", "0.00", "50.00", "", dok}
+                  << Redak{"UkupnoZaduzenje", "250.00", "0.00", "", dok};
+        EXPECT_EQ(temeljnica(t), ocekivano) << s.urBroj;
+        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                        "FinancijskoZaglavlja WHERE ID = " +
+                        lit(t)),
+                  "750.20/750.20")
+            << s.urBroj;
+    }
+}
+
+// A supplier's credit note with its dependent costs on halves of a cent: the costs go away from zero
+// to the cent as the positive ones do, and the margin is what they leave. One item at 25 %: total
+// charge -250,00, purchase value -150,00, VAT -250 / 1,25 * 0,25 = -50,00; the invoice -400,16 +
+// -100,04 = -500,20. Transport and customs -10,005 each -> -10,01 + -10,01 = -20,02; margin -250 +
+// 150 + 50 + 20,02 = -29,98 (from the unrounded costs it would be -29,99 and the voucher a cent out).
+// Debit -100,04 - 400,16 - 250,00 = -750,20; credit -500,20 - 150 - 20,02 - 29,98 - 50 = -750,20.
+TEST_F(KnjizenjePrijemnihListova, ACreditNotesDependentCostsOnHalvesOfACentGoAwayFromZero) {
+    seam.allowUnscriptedNotices(true);
+    const QString n = napomena(1, "O-41",
+                               "URUkupniIznos;UROsnovica22;URPretporez22MSO;TTransportIznos;TCarinaIznos="
+                               "-500.20;-400.16;-100.04;-10.005;-10.005",
+                               {{25, "-250", "0", "-150"}});
+    EXPECT_EQ(period(false, false), 1);
+    const QString t = temeljnicaDokumenta(n);
+    ASSERT_FALSE(t.isEmpty());
+    const QString racun = QStringLiteral(" O-41");
+    const QString dok = opisDokumenta("O-41", 1);
+    EXPECT_EQ(temeljnica(t),
+              (QList<Redak>{{"URADobavljac", "0.00", "-500.20", QString::fromUtf8("Dobavljač d.d."), racun},
+                            {"URAPretporez22", "-100.04", "0.00", "", racun},
+                            {"URAPrijelazniKonto", "-400.16", "0.00", "", dok},
+                            {"PrijelazniKonto", "0.00", "-150.00", "", dok},
+                            {"Transport", "0.00", "-10.01", "", dok},
+                            {"Carina", "0.00", "-10.01", "", dok},
+                            {"RUC", "0.00", "-29.98", "", dok},
+                            {"PDV22", "0.00", "-50.00", "", dok},
+                            {"UkupnoZaduzenje", "-250.00", "0.00", "", dok}}));
+    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                    "FinancijskoZaglavlja WHERE ID = " +
+                    lit(t)),
+              "-750.20/-750.20");
+}
+
+// A note that carries its invoice but no purchase value yet (its goods at 0): the invoice part still
+// balances, the invoice's base waiting on the invoice transit account for the goods' value. The
+// invoice 100,00 + 25,00 = 125,00: supplier 125,00 credit, input VAT 25,00 and the invoice transit
+// 100,00 debit; the stock part has nothing to post.
+TEST_F(KnjizenjePrijemnihListova, AnInvoiceOnANoteWithoutPurchaseValueKeepsItsBaseOnTheTransitAccount) {
+    seam.allowUnscriptedNotices(true);
+    const QString n =
+        napomena(1, "R-31", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "0", "0", "0"}});
+    EXPECT_EQ(period(false, false), 1);
+    const QString t = temeljnicaDokumenta(n);
+    ASSERT_FALSE(t.isEmpty());
+    const QString racun = QStringLiteral(" R-31");
+    EXPECT_EQ(temeljnica(t),
+              (QList<Redak>{{"URADobavljac", "0.00", "125.00", QString::fromUtf8("Dobavljač d.d."), racun},
+                            {"URAPretporez22", "25.00", "0.00", "", racun},
+                            {"URAPrijelazniKonto", "100.00", "0.00", "", opisDokumenta("R-31", 1)}}));
+    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                    "FinancijskoZaglavlja WHERE ID = " +
+                    lit(t)),
+              "125.00/125.00");
+    EXPECT_EQ(status(n), "K");
 }
 
 } // namespace
