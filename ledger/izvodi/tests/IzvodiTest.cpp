@@ -738,6 +738,34 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
     }
     EXPECT_EQ(greska, "U traženom periodu datuma valuta nije ista.");
     EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+
+    // Posted on a kuna day, all of it is kuna: voucher 1 of 30.12.2022 debits the supplier and
+    // credits the customer by 753,45 kn, and both old items are closed.
+    dialogs.onShownDialog([](QDialog& d) {
+        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+        k.dtpDatumKnjizenja->SetDate(QDate(2022, 12, 30));
+        k.btnPrikazi->click();
+    });
+    dialogs.answer(QMessageBox::Yes, "Godina kompenzacije i godina knjiženja su različiti.");
+    dialogs.answer(QMessageBox::Ok, "Knjiženje je završeno.");
+    dialogs.answer(QMessageBox::Ok, "VAŽNO UPOZORENJE !");
+    f.btnProknjizi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT z.Broj || '|' || to_char(z.Datum, 'DD.MM.YYYY') || '|' || string_agg(s.RedniBroj "
+               "|| ':' || k.Konto || ':' || s.Dugovni || ':' || s.Potrazni || ':' || s.DugovniOtvoren "
+               "|| ':' || s.PotrazniOtvoren, ',' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN "
+               "FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID "
+               "WHERE z.RadnaOrganizacijaID = " +
+                   kljuc(ro) + " AND z.DokumentKnjizenjaID = " + kljuc(dokument("Temeljnica")) +
+                   " GROUP BY z.Broj, z.Datum"),
+        "1|30.12.2022|1:2200:753.4500:0.0000:0.0000:0.0000,2:1200:0.0000:753.4500:0.0000:0.0000");
+    EXPECT_EQ(skalar(korisnik(), "SELECT string_agg(DugovniOtvoren || ':' || PotrazniOtvoren, ',' ORDER BY "
+                                 "Opis) FROM FinancijskoStavke WHERE ID IN (" +
+                                     kljuc(ira) + ", " + kljuc(ura) + ")"),
+              "0.0000:0.0000,0.0000:0.0000");
 }
 
 // The header list names each compensation's partner, and "+" of the edit panel sets a partner
