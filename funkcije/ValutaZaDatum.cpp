@@ -147,15 +147,19 @@ double PretvoriIznosIzValuteIskaza(ado::TADOConnection& conn, double iznos, cons
     return 0;
 }
 
-bool RazdobljeUKunama(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma) {
+bool JednaDomacaValuta(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma) {
     const QString od = shell::SQLDatum(odDatuma);
     const QString doD = shell::SQLDatum(doDatuma);
-    if (!od.isEmpty() && !doD.isEmpty()) {
-        const QVariant broj = VrijednostIliNull(
-            conn, "SELECT count(*) FROM ValuteTecajevi WHERE OdDatuma <= " + od + " AND DoDatuma >= " + doD);
-        if (!broj.isNull() && broj.toLongLong() > 0)
-            return true;
-    }
+    if (od.isEmpty() || doD.isEmpty())
+        return false;
+    const QVariant broj = VrijednostIliNull(
+        conn, "SELECT count(*) FROM ValuteTecajevi WHERE OdDatuma <= " + od + " AND DoDatuma >= " + doD);
+    return !broj.isNull() && broj.toLongLong() > 0;
+}
+
+bool RazdobljeUKunama(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma) {
+    if (JednaDomacaValuta(conn, odDatuma, doDatuma))
+        return true;
     const auto granica = [&conn](const QString& stupac, const QString& naziv) {
         const QString iso = TekstIliPrazno(conn, "SELECT to_char(" + stupac +
                                                      ", 'YYYY-MM-DD') FROM ValuteTecajevi WHERE Naziv = '" +

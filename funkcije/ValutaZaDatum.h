@@ -39,6 +39,9 @@ double PretvoriIznosUValutuIskaza(ado::TADOConnection& conn, bool poRazdoblju, d
                                   const QDateTime& datum);
 double PretvoriIznosIzValuteIskaza(ado::TADOConnection& conn, double iznos, const QDateTime& datum);
 
+// True when one home-currency period covers the whole range (nothing is shown).
+bool JednaDomacaValuta(ado::TADOConnection& conn, const QDateTime& odDatuma, const QDateTime& doDatuma);
+
 // True when one currency period covers the whole range; otherwise shows the error
 // "U traženom periodu datuma valuta nije ista." with both dates' currencies and the two
 // periods' limits, and answers false.

@@ -3,6 +3,7 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "platform/ado/TADOConnection.h"
@@ -234,6 +235,26 @@ void IspisiKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, c
     RepWrite(QStringLiteral("</html>"));
 }
 
+std::pair<QDate, QDate> RasponKnjizenjaKompenzacije(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                    const QDate& datum) {
+    const QString raspon =
+        Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT to_char(LEAST(min(z.Datum), :datum), 'YYYY-MM-DD') || '|' || "
+                "to_char(GREATEST(max(z.Datum), :datum), 'YYYY-MM-DD') FROM (SELECT StavkaID FROM "
+                "FinancijskoKompenzacijeStavkeUlazi WHERE ZaglavljeID = CAST(:z AS uuid) UNION ALL SELECT "
+                "StavkaID FROM FinancijskoKompenzacijeStavkeIzlazi WHERE ZaglavljeID = CAST(:z AS uuid)) x "
+                "JOIN FinancijskoStavke st ON st.ID = x.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = "
+                "st.ZaglavljeID"),
+            {{QStringLiteral("z"), zaglavljeID}, {QStringLiteral("datum"), QDateTime(datum, QTime(0, 0))}})
+            .toString();
+    const QDate od = QDate::fromString(raspon.section(QLatin1Char('|'), 0, 0), Qt::ISODate);
+    const QDate do_ = QDate::fromString(raspon.section(QLatin1Char('|'), 1, 1), Qt::ISODate);
+    // Without items the range is the posting date alone.
+    return {od.isValid() ? od : datum, do_.isValid() ? do_ : datum};
+}
+
 QString ProknjiziKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& ro,
                               const QDate& datum, const QString& dokumentID) {
     QString temeljnica;
@@ -243,6 +264,13 @@ QString ProknjiziKompenzaciju(ado::TADOConnection& conn, const QString& zaglavlj
             throw std::runtime_error("Kompenzacija je već proknjižena.");
         if (Ukupno(conn, zaglavljeID, Strana::Ulazi) != Ukupno(conn, zaglavljeID, Strana::Izlazi))
             throw std::runtime_error("Iznosi za kompenzaciju nisu jednaki.");
+        // Kuna items posted in the euro period (or the other way round) would carry their
+        // amounts into books of the other currency.
+        {
+            const auto [od, do_] = RasponKnjizenjaKompenzacije(conn, zaglavljeID, datum);
+            if (!funkcije::JednaDomacaValuta(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
+                throw std::runtime_error("U traženom periodu datuma valuta nije ista.");
+        }
         // Every item still an item of the compensation's partner and entity: the header's
         // partner may have been changed after the items were added.
         {

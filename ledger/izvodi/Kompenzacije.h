@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
 
 namespace ado {
 class TADOConnection;
@@ -50,13 +51,20 @@ rtl::Currency Ukupno(ado::TADOConnection& conn, const QString& zaglavljeID, Stra
 void IspisiKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& ro,
                         const QString& mjesto);
 
+// The earliest and the latest of the posting date and the voucher dates of the compensation's
+// items: the range that must lie in one home currency, since the items' amounts are posted as
+// they stand.
+std::pair<QDate, QDate> RasponKnjizenjaKompenzacije(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                    const QDate& datum);
+
 // Posts the compensation dated datum under the document kind, in one transaction: the voucher
 // (next number of the kind and year), one item per incoming item (debit) and per outgoing item
 // (credit), each closed against its open item, and the compensation marked posted with its
 // voucher. The voucher's key. Throws std::runtime_error "Iznosi za kompenzaciju nisu jednaki."
-// when the sides differ, a refusal when an item is no longer an item of the compensation's
-// partner (the partner changed after the item was added), or the refusal of the matching;
-// nothing is written then.
+// when the sides differ, "U traženom periodu datuma valuta nije ista." when the items and the
+// posting date are not all in one home currency (RasponKnjizenjaKompenzacije), a refusal when
+// an item is no longer an item of the compensation's partner (the partner changed after the
+// item was added), or the refusal of the matching; nothing is written then.
 QString ProknjiziKompenzaciju(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& ro,
                               const QDate& datum, const QString& dokumentID);
 

@@ -6,6 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/Podaci.h"
 #include "ledger/izvodi/Kompenzacije.h"
 #include "ledger/izvodi/TfrmFinancijskoKompenzacije.h"
@@ -93,6 +94,12 @@ void TfrmFinancijskoKompenzacijeKnjizenje::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Datum je izvan perioda knjiženja."));
         return;
     }
+    // The items go into the voucher as they stand: they and the posting date in one home currency.
+    const auto [od, do_] =
+        RasponKnjizenjaKompenzacije(*framework::shellHooks().connMain, forma_->TrenutnaKompenzacija(), datum);
+    if (!funkcije::RazdobljeUKunama(*framework::shellHooks().connMain, QDateTime(od, QTime(0, 0)),
+                                    QDateTime(do_, QTime(0, 0))))
+        return;
     const ado::TField& d = forma_->qMain->FieldByName(QStringLiteral("Datum"));
     if (!d.IsNull() && d.AsDateTime().date().year() != datum.year() &&
         framework::AskYesNo(QStringLiteral(

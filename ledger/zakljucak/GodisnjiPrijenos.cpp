@@ -94,8 +94,8 @@ QString kontoZaPrijenos(const QString& alias, const QString& vrste) {
 
 const QString kAnaliticka = QStringLiteral("'Analitički', 'Analitički s mjestom troška'");
 
-// The amount as carried: unchanged, or converted from kuna to euro at the display rate of the
-// day before the opening date and rounded to the cent.
+// The amount as carried: unchanged, or converted from kuna to euro at the rate of the kuna
+// period on the last day of the source year and rounded to the cent.
 struct Pretvorba {
     bool aktivna = false;
     QString oper;
@@ -210,12 +210,15 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
     RezultatPrijenosa r;
     Pretvorba pr;
     if (PromjenaValute(conn, p)) {
-        const QDateTime dan = ponocPrijenosa(p.DatumDokumentaPST.addDays(-1));
-        pr.oper = funkcije::OperatorPretvaranjaIskaza(conn, false, dan);
-        pr.tecaj = funkcije::TecajValuteIskaza(conn, false, dan);
+        // The rate of the kuna period the source year ends in. The display row of the day before
+        // the opening date is that period's only when the opening date is 1 January: any later
+        // day of the euro period finds the euro's own row, which shows euro in kuna ("*").
+        const QDateTime dan = ponocPrijenosa(QDate(p.IzGodine, 12, 31));
+        pr.oper = funkcije::OperatorPretvaranjaIskaza(conn, true, dan);
+        pr.tecaj = funkcije::TecajValuteIskaza(conn, true, dan);
         if ((pr.oper != QStringLiteral("/") && pr.oper != QStringLiteral("*")) || pr.tecaj == 0)
             throw std::runtime_error(
-                "Nije definiran tečaj preračuna kune u euro na dan prije datuma početnog stanja.");
+                "Nije definiran tečaj preračuna kune u euro na zadnji dan godine prijenosa.");
         pr.aktivna = true;
     }
     const auto s = [&](const QString& sql, std::initializer_list<framework::Vrijednost> dodatne = {}) {

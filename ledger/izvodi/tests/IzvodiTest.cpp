@@ -652,6 +652,122 @@ TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
     EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ID = " + kljuc(ura)), "0");
 }
 
+// A compensation of January 2023 that took a customer's and a supplier's open items of 2022:
+// their 753,45 are kuna, and posted on 10.01.2023 they would stand as 753,45 euro in the euro
+// books. The posting is refused with the currency message and writes neither a voucher nor a
+// closing.
+TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
+    const QString ro =
+        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj kuna d.o.o.') "
+                          "RETURNING '{' || upper(ID::text) || '}'");
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    const int uid = ledger::UidKorisnika(korisnik());
+    const auto dokument = [](const char* naziv) {
+        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
+                                     .arg(QString::fromUtf8(naziv)));
+    };
+    const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Prijeboj Kuna') "
+                                            "RETURNING '{' || upper(ID::text) || '}'");
+    const auto stavka = [&](const char* dok, const char* datum, int broj, const char* brojKonta,
+                            const char* opis, const char* dug, const char* pot) {
+        const QString z =
+            skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                               "Datum, Broj) VALUES (" +
+                                   kljuc(ro) + ", " + kljuc(dokument(dok)) + ", '" + datum + "', " +
+                                   QString::number(broj) + ") RETURNING '{' || upper(ID::text) || '}'");
+        return skalar(korisnik(),
+                      QString("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                              "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (%1, 1, %2, %3, "
+                              "'%4', %5, %6) RETURNING '{' || upper(ID::text) || '}'")
+                          .arg(kljuc(z), kljuc(konto(brojKonta)), kljuc(kupac), opis, dug, pot));
+    };
+    const QString ira = stavka("Izlazni računi", "2022-11-02", 1, "1200", "IRA kune", "753.45", "0");
+    const QString ura = stavka("Ulazni računi", "2022-11-03", 1, "2200", "URA kune", "0", "753.45");
+    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2022-01-01', KnjizenjeDoDatuma = "
+                       "'2023-12-31', PrikazOdDatuma = '2022-01-01', PrikazDoDatuma = '2023-12-31', "
+                       "KompenzacijeDokumentID = " +
+                       kljuc(dokument("Temeljnica")) + " WHERE UserID = " + QString::number(uid));
+    ledger::knjizenje::UcitajPostavke(korisnik());
+
+    ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 1, 5), QTime(0, 0)));
+    z.FieldByName("PoslovniPartnerID").SetAsString(kupac);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    f.Izlazi.btnDodaj->click();
+    f.Ulazi.btnDodaj->click();
+    ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 1);
+    ASSERT_EQ(f.Ulazi.qStavke->RecordCount(), 1);
+
+    dialogs.onShownDialog([](QDialog& d) {
+        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+        k.dtpDatumKnjizenja->SetDate(QDate(2023, 1, 10));
+        k.btnPrikazi->click();
+    });
+    dialogs.answer(QMessageBox::Ok, "U traženom periodu datuma valuta nije ista.\r\n- na datum 02.11.2022. "
+                                    "valuta je Kuna\r\n- na datum 10.01.2023. valuta je Euro");
+    f.btnProknjizi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                         " AND DokumentKnjizenjaID = " + kljuc(dokument("Temeljnica"))),
+              "0");
+    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoVeze WHERE " + kljuc(ira) +
+                                     " IN (Stavka1ID, Stavka2ID) OR " + kljuc(ura) +
+                                     " IN (Stavka1ID, Stavka2ID)"),
+              "0");
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT DugovniOtvoren::text FROM FinancijskoStavke WHERE ID = " + kljuc(ira)),
+        "753.4500");
+    // The posting rule refuses it as well, for any caller.
+    QString greska;
+    try {
+        ledger::izvodi::ProknjiziKompenzaciju(korisnik(), f.TrenutnaKompenzacija(), ro, QDate(2023, 1, 10),
+                                              dokument("Temeljnica"));
+    } catch (const std::runtime_error& e) {
+        greska = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(greska, "U traženom periodu datuma valuta nije ista.");
+    EXPECT_FALSE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+
+    // Posted on a kuna day, all of it is kuna: voucher 1 of 30.12.2022 debits the supplier and
+    // credits the customer by 753,45 kn, and both old items are closed.
+    dialogs.onShownDialog([](QDialog& d) {
+        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+        k.dtpDatumKnjizenja->SetDate(QDate(2022, 12, 30));
+        k.btnPrikazi->click();
+    });
+    dialogs.answer(QMessageBox::Yes, "Godina kompenzacije i godina knjiženja su različiti.");
+    dialogs.answer(QMessageBox::Ok, "Knjiženje je završeno.");
+    dialogs.answer(QMessageBox::Ok, "VAŽNO UPOZORENJE !");
+    f.btnProknjizi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(ledger::izvodi::Proknjizena(korisnik(), f.TrenutnaKompenzacija()));
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT z.Broj || '|' || to_char(z.Datum, 'DD.MM.YYYY') || '|' || string_agg(s.RedniBroj "
+               "|| ':' || k.Konto || ':' || s.Dugovni || ':' || s.Potrazni || ':' || s.DugovniOtvoren "
+               "|| ':' || s.PotrazniOtvoren, ',' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN "
+               "FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID "
+               "WHERE z.RadnaOrganizacijaID = " +
+                   kljuc(ro) + " AND z.DokumentKnjizenjaID = " + kljuc(dokument("Temeljnica")) +
+                   " GROUP BY z.Broj, z.Datum"),
+        "1|30.12.2022|1:2200:753.4500:0.0000:0.0000:0.0000,2:1200:0.0000:753.4500:0.0000:0.0000");
+    EXPECT_EQ(skalar(korisnik(), "SELECT string_agg(DugovniOtvoren || ':' || PotrazniOtvoren, ',' ORDER BY "
+                                 "Opis) FROM FinancijskoStavke WHERE ID IN (" +
+                                     kljuc(ira) + ", " + kljuc(ura) + ")"),
+              "0.0000:0.0000,0.0000:0.0000");
+}
+
 // The header list names each compensation's partner, and "+" of the edit panel sets a partner
 // made in the quick partner form on the header being entered (and says so when that form
 // cannot be opened).

@@ -385,6 +385,54 @@ TEST_F(Zakljucak, VatRowsGoScaledIntoTheCarryForwardBookAndKunaBecomesEuro) {
               donos + ":7/1/1:400.0000:320.0000:80.0000");
 }
 
+// The kuna books of 2022 become euro at 7,5345 kn for a euro whatever day of the new year the
+// opening vouchers are dated: 18.836,25 kn = 2.500,00 EUR of capital, 15.069,00 kn = 2.000,00 EUR
+// in the bank and 3.767,25 kn = 500,00 EUR still owed by the customer (worked by hand). The same
+// books of 2021 carried into 2022 stay in kuna, unchanged.
+TEST_F(Zakljucak, KunaBecomesEuroOnAnyOpeningDateOfTheEuroYearOnly) {
+    const QString uEurima =
+        "1:1000:2000.0000:0.0000:0.0000,1:9000:0.0000:2500.0000:0.0000,2:1200:500.0000:0.0000:500.0000";
+    const struct {
+        int izGodine;
+        QDate otvaranje;
+        QString ocekivano;
+    } slucajevi[] = {
+        {2022, QDate(2023, 1, 1), uEurima},
+        {2022, QDate(2023, 1, 2), uEurima},
+        {2022, QDate(2023, 3, 31), uEurima},
+        {2021, QDate(2022, 1, 10),
+         "1:1000:15069.0000:0.0000:0.0000,1:9000:0.0000:18836.2500:0.0000,2:1200:3767.2500:0.0000:3767.2500"},
+    };
+    int n = 0;
+    for (const auto& s : slucajevi) {
+        const QString naziv = QString("Kune %1 d.o.o.").arg(++n);
+        const QString ro = novaOrganizacija(naziv);
+        naOrganizaciji(ro, naziv);
+        const QString pid = noviPartner(naziv + " kupac");
+        Temeljnica t(ro, dokument("Temeljnica"), QString("%1-06-01").arg(s.izGodine), 1);
+        t.stavka("1000", c("15069.00"), Currency());
+        t.stavka("1200", c("3767.25"), Currency(), pid, QString("IRA %1").arg(s.izGodine));
+        t.stavka("9000", Currency(), c("18836.25"));
+
+        ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos dlg(nullptr);
+        dlg.edtIzGodine->setText(QString::number(s.izGodine));
+        dlg.dtpDatumDokumentaPST->SetDate(s.otvaranje);
+        dialogs.answer(QMessageBox::Ok, "Godišnji prijenos je obavljen.");
+        dlg.btnPrikazi->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0) << s.otvaranje.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(
+            skalar(korisnik(),
+                   "SELECT string_agg(z.Broj || ':' || k.Konto || ':' || s.Dugovni || ':' || s.Potrazni || "
+                   "':' || "
+                   "s.DugovniOtvoren, ',' ORDER BY z.Broj, k.Konto) FROM FinancijskoStavke s JOIN "
+                   "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID "
+                   "WHERE z.RadnaOrganizacijaID = " +
+                       kljuc(ro) + " AND z.Datum = '" + s.otvaranje.toString(Qt::ISODate) + "'"),
+            s.ocekivano)
+            << s.otvaranje.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
     const QString ro = novaOrganizacija("Zatvaranje d.o.o.");
     naOrganizaciji(ro, "Zatvaranje d.o.o.");
