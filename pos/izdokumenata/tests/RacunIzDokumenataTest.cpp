@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <memory>
 
 namespace {
 
@@ -120,6 +121,24 @@ TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsI
     svi.samoOtvoreni = false;
     const QList<pos::DokumentZaRacun> povezani = pos::DohvatiDokumenteZaRacun(c, svi);
     EXPECT_EQ(r.Prenesi({povezani.first()}), QStringList());
+}
+
+// Two cashiers list the open offers; one takes offer 7 over into its receipt, and then the other,
+// on another workstation, confirms the same offer from its list read before. The offer is
+// cancelled once: one storno, one link, and the second transfer names no storno.
+TEST_F(RacunIzDokumenata, AnOfferTakenOverMeanwhileOnAnotherWorkstationGetsNoSecondStorno) {
+    const QString p1 = dokument(ponuda, 7, {{2, 5.00}});
+    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    ASSERT_EQ(popis.size(), 1);
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    EXPECT_EQ(pos::RacunIzDokumenata(*druga, b.t, b.uvjeti(), 2).Prenesi(popis), QStringList({"8"}));
+
+    EXPECT_EQ(pos::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis), QStringList());
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + g(p1)), "1");
+    EXPECT_EQ(skalar("SELECT string_agg(f.Broj || ':' || COALESCE(x.Q, 0), ' ' ORDER BY f.Broj) FROM "
+                     "FakturiranjeZaglavlja f LEFT JOIN (SELECT ZaglavljeID, SUM(IzlaznaKolicina) AS Q FROM "
+                     "FakturiranjeStavke GROUP BY ZaglavljeID) x ON x.ZaglavljeID = f.ID"),
+              "7:2.0000 8:-2.0000");
 }
 
 TEST_F(RacunIzDokumenata, DocumentThatIsNotOutgoingGetsOnlyItsStatus) {
