@@ -127,13 +127,23 @@ QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
         QStringList storna;
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {
+            // The document held until the commit, and its links as they stand now: another
+            // workstation may have taken it over since the list was read, and its storno is then
+            // made already.
+            conn_.Execute("SELECT ID FROM FakturiranjeZaglavlja WHERE ID = " + KljucIliNull(d.ID) +
+                          " FOR UPDATE");
+            const bool bezVeze =
+                conn_
+                    .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " +
+                                   KljucIliNull(d.ID) + " OR RacunID = " + KljucIliNull(d.ID))
+                    .toInt() == 0;
             for (const GotovaStavka& s : StavkeDokumentaZaRacun(conn_, d.ID))
                 upis.UpisiGotovuStavku(s);
             conn_.Execute(
                 "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
                 "Oznaka = 'F' LIMIT 1) WHERE ID = " +
                 KljucIliNull(d.ID));
-            if (d.Izlazni && d.FakturiranjeVezeID.isEmpty())
+            if (d.Izlazni && bezVeze)
                 storna << GenerirajDokStorno(d.ID);
         }
         return storna;

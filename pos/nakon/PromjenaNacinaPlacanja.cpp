@@ -21,9 +21,9 @@ using funkcije::KljucTekst;
 
 struct StanjeRacuna {
     bool postoji = false;
-    QDate izdan;
+    QDate izdan, dan; // the issue date and the till day the receipt belongs to
     double ukupno = 0, gotovina = 0, kartice = 0, cekovi = 0, ostalo = 0;
-    QString zki, jir, kartica, pj;
+    QString zki, jir, kartica, pj, blagajna;
 };
 
 StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
@@ -34,15 +34,18 @@ StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        "SELECT FisDatumVrijemeIzdavanja, ISNULL(FisIznosUkupno, 0) AS Ukupno, ISNULL(Gotovina, 0) AS "
+        "SELECT Datum, FisDatumVrijemeIzdavanja, ISNULL(FisIznosUkupno, 0) AS Ukupno, ISNULL(Gotovina, 0) AS "
         "Gotovina, ISNULL(Kartice, 0) AS Kartice, ISNULL(Cekovi, 0) AS Cekovi, ISNULL(Ostalo, 0) AS "
-        "Ostalo, FisZastitniKodIzdavatelja, FisJIR, KarticaID, PoslovnaJedinicaID FROM POSBlagajnaZaglavlja "
+        "Ostalo, FisZastitniKodIzdavatelja, FisJIR, KarticaID, PoslovnaJedinicaID, "
+        "POSBlagajnaBlagajnaID FROM POSBlagajnaZaglavlja "
         "WHERE ID = " +
         l);
     q.Open();
     if (q.Eof())
         return s;
     s.postoji = true;
+    if (!q.FieldByName("Datum").IsNull())
+        s.dan = q.FieldByName("Datum").AsDateTime().date();
     if (!q.FieldByName("FisDatumVrijemeIzdavanja").IsNull())
         s.izdan = q.FieldByName("FisDatumVrijemeIzdavanja").AsDateTime().date();
     s.ukupno = q.FieldByName("Ukupno").AsFloat();
@@ -54,6 +57,7 @@ StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
     s.jir = q.FieldByName("FisJIR").AsString().trimmed();
     s.kartica = KljucTekst(q.FieldByName("KarticaID").Value());
     s.pj = KljucTekst(q.FieldByName("PoslovnaJedinicaID").Value());
+    s.blagajna = KljucTekst(q.FieldByName("POSBlagajnaBlagajnaID").Value());
     return s;
 }
 
@@ -108,11 +112,17 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
         ishod.poruka = QString::fromUtf8(kNeMozeteMijenjatiNacin) + linije;
         return ishod;
     }
+    const QString nastavak = QStringLiteral(
+        "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS blagajna za "
+        "izabranu poslovnu jedinicu\r\n");
     if (!funkcije::POSBlagajnaOtvorena(conn_, z.PoslovnaJedinicaID, z.BlagajnaID, z.DefaultPOSDatum)) {
-        ishod.poruka =
-            "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS blagajna za "
-            "izabranu poslovnu jedinicu\r\nnije otvorena na datum " +
-            z.DefaultPOSDatum.toString("dd.MM.yyyy.");
+        ishod.poruka = nastavak + "nije otvorena na datum " + z.DefaultPOSDatum.toString("dd.MM.yyyy.");
+        return ishod;
+    }
+    // A receipt issued after midnight belongs to the till day before: once that day is closed,
+    // its closing and its sales document hold the receipt's money as it was paid.
+    if (funkcije::POSBlagajnaZakljucena(conn_, r.pj, r.blagajna, r.dan)) {
+        ishod.poruka = nastavak + "zaključena je na datum računa " + r.dan.toString("dd.MM.yyyy.");
         return ishod;
     }
     if (z.nacin == NoviNacinPlacanja::Kartica && KljucLiteral(z.KarticaID).isEmpty()) {

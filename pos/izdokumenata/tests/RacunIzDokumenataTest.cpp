@@ -6,6 +6,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
+#include "testsupport/IstodobneVeze.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -13,6 +14,8 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -120,6 +123,45 @@ TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsI
     svi.samoOtvoreni = false;
     const QList<pos::DokumentZaRacun> povezani = pos::DohvatiDokumenteZaRacun(c, svi);
     EXPECT_EQ(r.Prenesi({povezani.first()}), QStringList());
+}
+
+// Two cashiers list the open offers; one takes offer 7 over into its receipt, and then the other,
+// on another workstation, confirms the same offer from its list read before. The offer is
+// cancelled once: one storno, one link, and the second transfer names no storno.
+TEST_F(RacunIzDokumenata, AnOfferTakenOverMeanwhileOnAnotherWorkstationGetsNoSecondStorno) {
+    const QString p1 = dokument(ponuda, 7, {{2, 5.00}});
+    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    ASSERT_EQ(popis.size(), 1);
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    EXPECT_EQ(pos::RacunIzDokumenata(*druga, b.t, b.uvjeti(), 2).Prenesi(popis), QStringList({"8"}));
+
+    EXPECT_EQ(pos::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis), QStringList());
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + g(p1)), "1");
+    EXPECT_EQ(skalar("SELECT string_agg(f.Broj || ':' || COALESCE(x.Q, 0), ' ' ORDER BY f.Broj) FROM "
+                     "FakturiranjeZaglavlja f LEFT JOIN (SELECT ZaglavljeID, SUM(IzlaznaKolicina) AS Q FROM "
+                     "FakturiranjeStavke GROUP BY ZaglavljeID) x ON x.ZaglavljeID = f.ID"),
+              "7:2.0000 8:-2.0000");
+}
+
+// Two workstations confirm the same three offers at the same moment, each from its own list: the
+// second to reach an offer waits for the first one's transfer and finds the storno made. Each
+// offer 1, 2, 3 gets one storno (numbers 4, 5, 6 between them) and one link, never two.
+TEST_F(RacunIzDokumenata, TwoWorkstationsTakingTheSameOffersAtOnceMakeOneStornoEach) {
+    for (int broj = 1; broj <= 3; ++broj)
+        dokument(ponuda, broj, {{1, 2.00}});
+    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    ASSERT_EQ(popis.size(), 3);
+    std::atomic<int> sljedeca{0};
+    const QList<int> storna = testsupport::istodobnoNaVezama(2, 1, [&](ado::TADOConnection& veza) {
+        const int pozicija = sljedeca++ == 0 ? 2 : 4;
+        return int(pos::RacunIzDokumenata(veza, b.t, b.uvjeti(), pozicija).Prenesi(popis).size());
+    });
+    ASSERT_EQ(storna.size(), 2);
+    EXPECT_EQ(storna.first() + storna.last(), 3);
+    EXPECT_EQ(skalar("SELECT string_agg(n, ' ' ORDER BY n) FROM (SELECT f.Broj || ':' || COUNT(v.ID) AS n "
+                     "FROM FakturiranjeZaglavlja f LEFT JOIN FakturiranjeVeze v ON v.NaTemeljuID = f.ID "
+                     "GROUP BY f.Broj) x"),
+              "1:1 2:1 3:1 4:0 5:0 6:0");
 }
 
 TEST_F(RacunIzDokumenata, DocumentThatIsNotOutgoingGetsOnlyItsStatus) {

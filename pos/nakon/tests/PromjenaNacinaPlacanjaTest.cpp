@@ -4,6 +4,8 @@
 // statement leaves both as they were.
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
+#include "pos/zakljucak/SaldoBlagajne.h"
+#include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
@@ -198,6 +200,51 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniNacinPlac>O<"));
     EXPECT_EQ(stanje(racun), "0.0000/0.0000/4.1000 - G | 0.0000/0.0000/4.1000");
+}
+
+// A cash receipt of 1,60 issued after midnight on yesterday's till day. While that day is open
+// its payment method changes as any other; once it is closed and today's day is opened, the
+// receipt was still issued today, but its money is in yesterday's closing and sales document: its
+// method stays as closed, nothing goes to the tax administration, and the refusal names its day.
+TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClosed) {
+    const QDate jucer = QDate::currentDate().addDays(-1);
+    c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
+              g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE - 1)");
+    b.datum = jucer;
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    ASSERT_EQ(racunPolje(racun, "Datum::date::text"), jucer.toString(Qt::ISODate));
+    ASSERT_EQ(racunPolje(racun, "FisDatumVrijemeIzdavanja::date::text"),
+              QDate::currentDate().toString(Qt::ISODate));
+
+    // The till still works on yesterday's day: cash into the card.
+    pos::ZahtjevPromjeneNacina naKarticu = zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica);
+    naKarticu.DefaultPOSDatum = jucer;
+    dijalozi(1);
+    pos::IshodPromjene i = promijeni(naKarticu);
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    const std::string zatvoreno = "0.0000/1.6000/0.0000 Visa G | 0.0000/1.6000/0.0000";
+    ASSERT_EQ(stanje(racun), zatvoreno);
+
+    pos::UvjetiSalda dan;
+    dan.RadnaOrganizacijaID = b.ro;
+    dan.PoslovnaJedinicaID = b.pj;
+    dan.BlagajnaID = b.blagajna;
+    dan.Datum = jucer;
+    dan.zakljucak = true;
+    ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(dan, false), pos::IshodZakljucka::Zakljucen);
+    const std::size_t poslano = fake.received().size();
+    ispisani.clear();
+
+    // Today's day: the card back into cash is refused.
+    dijalozi(1);
+    i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Gotovina));
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka, "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS "
+                        "blagajna za izabranu poslovnu jedinicu\r\nzaključena je na datum računa " +
+                            jucer.toString("dd.MM.yyyy."));
+    EXPECT_EQ(stanje(racun), zatvoreno);
+    EXPECT_EQ(fake.received().size(), poslano) << "nothing is reported to the tax administration";
+    EXPECT_TRUE(ispisani.isEmpty());
 }
 
 TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTheyWere) {
