@@ -137,14 +137,19 @@ QString UpitKnjigePrometa(const ParametriKnjigePrometa& p) {
       << QStringLiteral(", ") + suma(v(z, "Ostalo"), " < 0", QStringLiteral("StornoOstalo"))
       << QStringLiteral(", pj.FisNacinPlacanjaZaOstalo, isnull(pj.PrikaziNacinPlacanjaOstaloKao, '') AS "
                         "PrikaziNacinPlacanjaOstaloKao");
-    // The services of the day, through the same filters.
+    // The services of the row: its day and the units of its way of naming other payments (a day has a
+    // row for each), through the same filters.
     SqlIzvjestaja u;
     u << QStringLiteral("(SELECT SUM(fs.IzlazniIznos) FROM ") + p.prefiksTablice +
              QStringLiteral("Stavke fs JOIN ") + p.prefiksTablice +
              QStringLiteral("Zaglavlja fz ON fz.ID = fs.ZaglavljeID JOIN FakturiranjeDokumenti fd ON fd.ID = "
-                            "fz.DokumentFakturiranjaID JOIN FakturiranjeRoba fr ON fr.ID = fs.RobaID");
+                            "fz.DokumentFakturiranjaID JOIN FakturiranjeRoba fr ON fr.ID = fs.RobaID JOIN "
+                            "FakturiranjePoslovneJedinice fpj ON fpj.ID = fz.PoslovnaJedinicaID");
     filteri(u, p, QStringLiteral("fz"), QStringLiteral("fd"));
-    u << QStringLiteral("AND isnull(fr.Usluga, 0) = 1 AND fz.Datum = z.Datum)");
+    u << QStringLiteral("AND isnull(fr.Usluga, 0) = 1 AND fz.Datum = z.Datum")
+      << QStringLiteral("AND fpj.FisNacinPlacanjaZaOstalo IS NOT DISTINCT FROM pj.FisNacinPlacanjaZaOstalo")
+      << QStringLiteral(
+             "AND fpj.PrikaziNacinPlacanjaOstaloKao IS NOT DISTINCT FROM pj.PrikaziNacinPlacanjaOstaloKao)");
     s << QStringLiteral(", isnull(") + u.tekst() + QStringLiteral(", 0) AS UkupnoUsluge");
     QString promet = v(z, "Gotovina") + QStringLiteral(" + ") + v(z, "Cekovi") + QStringLiteral(" + ") +
                      v(z, "Kartice") + QStringLiteral(" + ") + v(z, "Kredit") + QStringLiteral(" + ") +

@@ -77,8 +77,11 @@ QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioReka
       << QStringLiteral("  SUM(") + A + QStringLiteral(" * ") + D + QStringLiteral(") AS Ukupno,")
       << QStringLiteral("  SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 THEN ") + A +
              QStringLiteral(" * ") + D + QStringLiteral(" ELSE 0 END) AS IznosZaNeoporezivo,")
-      << QStringLiteral("  SUM((") + A + QStringLiteral(" - ") + N + QStringLiteral(" - ") + T() +
-             QStringLiteral(") * ") + D + QStringLiteral(") AS IznosZaPDV")
+      // A line of a non-taxable purpose is in the base through IznosZaNeoporezivo alone: it carries
+      // no VAT whatever rate it holds.
+      << QStringLiteral("  SUM(CASE WHEN FakturiranjeNamjene.Oporezivo = 0 THEN 0 ELSE (") + A +
+             QStringLiteral(" - ") + N + QStringLiteral(" - ") + T() + QStringLiteral(") * ") + D +
+             QStringLiteral(" END) AS IznosZaPDV")
       << QStringLiteral("FROM FakturiranjeZaglavlja")
       << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
                         "FakturiranjeZaglavlja.PoslovnaJedinicaID")

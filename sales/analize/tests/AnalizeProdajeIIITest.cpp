@@ -224,6 +224,30 @@ TEST_F(AnalizeProdajeIII, TheTaxRecapitulationFollowsItsFilters) {
     }
 }
 
+// A line of a non-taxable purpose enters its rate's base once, at its full amount, and carries no VAT
+// whatever rate it holds. S6 "Računi" 13.3. sells 4 Sok at 10.00 exempt (stored amount 40.00, rate 25 %):
+// the 25 % row of Sjever grows from 47.50 (base 38.00, VAT 9.50) to 87.50 with the base 78.00 and the
+// same VAT 9.50; the total grows from 70.42 to 110.42, the VAT stays 12.86.
+TEST_F(AnalizeProdajeIII, TheTaxRecapitulationCountsANonTaxableLineOnceAndWithoutVat) {
+    namjena = id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Izvoz', 0, 0)");
+    const QString s6 = zaglavlje(racuni, 14, "2026-03-13", "Cekovi", "40.00");
+    red(s6, sok, 4, 10, 25, 0, 0, 0, 40);
+    status(s6, zZ);
+    auto f = rekapitulacija();
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(dioIzvjestaja(html, "UKUPNA REKAPITULACIJA").toStdString(),
+              "UKUPNA REKAPITULACIJA\n"
+              "Oznaka | Naziv | PDV osnovica | PDV stopa | PDV iznos | PNP stopa | PNP osnovica | PNP iznos "
+              "| Ukupno\n"
+              "P05 | PDV 5% | 7,20 | 5,00 | 0,36 | 0,00 | 0,00 | 0,00 | 7,56\n"
+              "P25 | PDV 25% | 78,00 | 25,00 | 9,50 | 0,00 | 0,00 | 0,00 | 87,50\n"
+              "P25 | PDV 25% | 12,00 | 25,00 | 3,00 | 3,00 | 12,00 | 0,36 | 15,36\n"
+              "UKUPNO: | | | 12,86 | | | 0,36 | 110,42");
+    EXPECT_EQ(dioIzvjestaja(html, "REKAPITULACIJA ROBE").section('\n', -1).toStdString(),
+              "UKUPNO: | 90,00 | | 12,50 | | 12,00 | 0,36 | 102,86");
+}
+
 TEST_F(AnalizeProdajeIII, TheTaxRecapitulationOfAnEmptyPeriodHasItsHeadingsAndZeroTotals) {
     auto f = rekapitulacija();
     f->dtpOdDatuma->SetDate(QDate(2026, 2, 1));

@@ -95,6 +95,42 @@ TEST_F(AnalizeProdaje, TheTurnoverBookHasADayPerRowAndOnlyTheColumnsThePeriodUse
     EXPECT_TRUE(html.contains(QString::fromUtf8("<td><b>Klasa dokumenta:</b></td>")));
 }
 
+// Two units whose other payments are named apart have a row each on the same day; each row counts
+// the services of its own unit only. 11.3.: Centar R6 credit 25.00 and R7 cash 8.00 (Dostava 3.00);
+// Sjever R8 cash 4.00 (Dostava 4.00). Services 3.00 + 4.00 = 7.00, turnover 33.00 + 4.00 = 37.00.
+TEST_F(AnalizeProdaje, TheTurnoverBookOfAllUnitsCountsEachUnitsServicesOnItsOwnRow) {
+    vlasnik().Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET PrikaziNacinPlacanjaOstaloKao = 'Bon' WHERE ID = " +
+        q(sjever));
+    const QString r8 = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                          "DokumentFakturiranjaID, Broj, Datum, FakturiraID, Gotovina) VALUES (" +
+                          q(ro) + ", " + q(sjever) + ", " + q(rkp) + ", 8, '2026-03-11', " + q(ana) + ", 4)");
+    stavka(r8, dostava, 4, 1, 25, 0);
+    status(r8, zZ);
+    std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
+        framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
+    f->show();
+    ASSERT_TRUE(f->grpPoslovnaJedinica->rbSve->isChecked());
+    f->dtpOdDatuma->SetDate(QDate(2026, 3, 11));
+    f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
+    f->btnPrikazi->click();
+    const QString html = izvjestaj();
+    QList<QStringList> r = redovi(html.mid(html.indexOf("<thead")));
+    ASSERT_EQ(r.size(), 4) << spoji(r).toStdString();
+    EXPECT_EQ(
+        r[0].join(" | ").toStdString(),
+        "Redni broj | Datum prodaje | Iznos gotovine | Iznos kredit + odgoda | Storno gotovine | Ukupno "
+        "gotovine | Ukupno usluge | Ukupan promet");
+    // The two rows of the day, in either order, without their running numbers.
+    QStringList dana;
+    for (int i : {1, 2})
+        dana << r[i].mid(1).join(" | ");
+    dana.sort();
+    EXPECT_EQ(dana.join("\n").toStdString(), "11.03.2026 | 4,00 | 0,00 | 0,00 | 4,00 | 4,00 | 4,00\n"
+                                             "11.03.2026 | 8,00 | 25,00 | 0,00 | 8,00 | 3,00 | 33,00");
+    EXPECT_EQ(r[3].join(" | ").toStdString(), "UKUPNO: | 12,00 | 25,00 | 0,00 | 12,00 | 7,00 | 37,00");
+}
+
 TEST_F(AnalizeProdaje, TheTurnoverBookStopsOnAChosenButEmptyFilter) {
     std::unique_ptr<TfrmFakturiranjeIspisKnjigaPrometa> f(
         framework::CreateForm<TfrmFakturiranjeIspisKnjigaPrometa>(nullptr, conn, QStringLiteral("Prodaja")));
