@@ -82,6 +82,15 @@ const Vrsta& vrsta(TD kind) {
     }
 }
 
+// Opens a file of the run for writing; its folder is made only when the file cannot be made
+// without it.
+bool otvoriZaPisanje(QFile& f, const QString& mapa) {
+    if (f.open(QIODevice::WriteOnly))
+        return true;
+    QDir().mkpath(mapa);
+    return f.open(QIODevice::WriteOnly);
+}
+
 QString poruka(const std::exception& e) {
     if (const auto* f = dynamic_cast<const EFiskalizacija*>(&e))
         return f->message();
@@ -548,9 +557,8 @@ bool TFiskalProcesor::PotpisiZahtjev() {
         fPotpisani =
             TFiskalizacija::PotpisiXML(*fKWF, fEnvelope, QString::fromLatin1(v.idValue), certPath,
                                        fKWF->LozinkaCertifikata(), QString::fromLatin1(v.requestElement));
-        QDir().mkpath(mapa);
         QFile f(savePath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
+        if (!otvoriZaPisanje(f, mapa) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
             throw EFiskalizacija("Digitalni potpis: " + savePath + ": " + f.errorString());
         f.close();
         if (fKWF->DebugMode())
@@ -577,10 +585,9 @@ bool TFiskalProcesor::PosaljiSOAP() {
         const QByteArray answer = TFiskalizacija::PosaljiSOAP(fKWF->TekuciSOAPParametri(),
                                                               TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
         const QString mapa = fKWF->MapaOdgovora();
-        QDir().mkpath(mapa);
         const QString path = mapa + fXMLFileName;
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(answer) != answer.size())
+        if (!otvoriZaPisanje(f, mapa) || f.write(answer) != answer.size())
             fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + f.errorString()));
         fOdgovor = answer;
         if (fKWF->DebugMode())
