@@ -413,7 +413,8 @@ void TFiskalProcesor::ObradiUlaz() {
     fTijekStatusa = TT::tsZapoceto;
     fPorukaStatusa = "Transakcija :" + fTransakcija;
     JaviPromjenuStatusa(Slijedi::odmah);
-    tijek(TT::tsUtijeku);
+    // Only a business unit's request may read the test certificate before its next report.
+    tijek(TT::tsUtijeku, fTipDokumenta == TD::fdPProstor ? Slijedi::kasnije : Slijedi::odmah);
     try {
         TZaglavlje& z = zaglavljeZahtjeva();
         z.IdPoruke = TFiskalizacija::NewGuidAsString();
@@ -544,7 +545,7 @@ bool TFiskalProcesor::GenerirajXML() {
 }
 
 bool TFiskalProcesor::PotpisiZahtjev() {
-    status(TS::stPotpisivanje, TT::tsZapoceto);
+    status(TS::stPotpisivanje, TT::tsZapoceto, Slijedi::odmah);
     const Vrsta& v = vrsta(fTipDokumenta);
     const QString certPath = fKWF->PutanjaCertifikata();
     const QString mapa = fKWF->MapaZahtjeva();
