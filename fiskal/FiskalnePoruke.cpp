@@ -403,18 +403,39 @@ std::vector<_xmlNode*> FiskalniElementi(_xmlNode* root, const QString& localName
     return out;
 }
 
+void OslobodiStablo::operator()(_xmlDoc* doc) const {
+    xmlFreeDoc(doc);
+}
+
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement) {
+    StabloOdgovora stablo;
+    return ProcitajOdgovor(body, answerElement, stablo);
+}
+
+ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement,
+                                 StabloOdgovora& stablo) {
     ProcitaniOdgovor out;
+    stablo.reset();
     if (body.size() > kNajveciOdgovor)
         throw EFiskalizacija("Odgovor je veći od " + QString::number(kNajveciOdgovor) + " bajtova");
-    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
-        xmlReadMemory(body.constData(), static_cast<int>(body.size()), nullptr, nullptr, XML_PARSE_NONET),
-        xmlFreeDoc);
+    StabloOdgovora doc(
+        xmlReadMemory(body.constData(), static_cast<int>(body.size()), nullptr, nullptr, XML_PARSE_NONET));
     if (!doc) {
         const xmlError* err = xmlGetLastError();
         throw EFiskalizacija(err && err->message ? QString::fromUtf8(err->message).trimmed()
                                                  : QStringLiteral("XML nije ispravan"));
     }
+    // Read before anything else looks at it, so the check gets the tree as the parser left it.
+    struct Predaj {
+        StabloOdgovora& doc;
+        StabloOdgovora& stablo;
+        bool kaoUtf8;
+        ~Predaj() {
+            if (kaoUtf8)
+                stablo = std::move(doc);
+        }
+    } predaj{doc, stablo,
+             body.startsWith('<') && (!doc->encoding || xmlStrcasecmp(doc->encoding, X("UTF-8")) == 0)};
     // Levels and elements are found by their namespaces, whatever prefixes the answer uses.
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || !hasChildren(root) || !root->ns || !xmlStrEqual(root->ns->href, X(kSoapNamespace)) ||

@@ -614,8 +614,10 @@ void TFiskalProcesor::ObradiOdgovor() {
                    : fTipDokumenta == TD::fdPrateciDokument ? &fPrateciDokumentiOdgovor.JIR
                                                             : nullptr;
     try {
+        // The answer is read once: its signature is checked on the same tree.
+        FiskalnePoruke::StabloOdgovora stablo;
         const FiskalnePoruke::ProcitaniOdgovor o =
-            FiskalnePoruke::ProcitajOdgovor(fOdgovor, "tns:" + QString::fromLatin1(v.answerElement));
+            FiskalnePoruke::ProcitajOdgovor(fOdgovor, "tns:" + QString::fromLatin1(v.answerElement), stablo);
         fIdValue = o.Id;
         if (jir)
             *jir = o.Jir;
@@ -655,7 +657,7 @@ void TFiskalProcesor::ObradiOdgovor() {
                                                      ? " Obrada izlaza: ID odgovara ne odgovara zahtjevu "
                                                      : " Obrada izlaza: ID odgovora ne odgovara zahtjevu "));
         // Only an answer signed by the service counts.
-        if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, fIdValue,
+        if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, stablo.get(), fIdValue,
                                                     QString::fromLatin1(v.answerElement)))
             throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");
         tijek(TT::tsZavrseno);
