@@ -668,6 +668,37 @@ TEST_F(FiskalProcesor, UnitWithoutFoldersKeepsRequestAndAnswerInTheProgramsFolde
     }
 }
 
+// The request and answer folders are made for every receipt that finds them gone, though the
+// receipt before found them in place: removed since, or set anew below a folder that is missing
+// as well. Each receipt leaves its signed request as posted and its answer with the JIR.
+TEST_F(FiskalProcesor, FoldersGoneSinceTheLastReceiptAreMadeAgainForTheNext) {
+    ASSERT_FALSE(runRequest(env, racun()).jir.isEmpty());
+    const struct {
+        const char* name;
+        QString zahtjevi;
+        QString odgovori;
+    } cases[] = {
+        {"removed", env.kwf->MapaZahtjeva(), env.kwf->MapaOdgovora()},
+        {"below a missing folder", env.path("nova/zahtjevi/"), env.path("nova/odgovori/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(env.kwf->MapaZahtjeva()).removeRecursively();
+        QDir(env.kwf->MapaOdgovora()).removeRecursively();
+        TKWPutanje putanje = env.kwf->Putanje();
+        putanje.zahtjev_xml_dir = c.zahtjevi;
+        putanje.odgovor_xml_dir = c.odgovori;
+        env.kwf->setPutanje(putanje);
+        fake.clearReceived();
+        const Outcome r = runRequest(env, racun());
+        ASSERT_FALSE(r.jir.isEmpty()) << codes(r.greske).join(',').toStdString();
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(readFile(c.zahtjevi + r.fileName).toUtf8(), got[0].body);
+        EXPECT_TRUE(readFile(c.odgovori + r.fileName).contains(r.jir));
+    }
+}
+
 // The service refuses a request it cannot accept, with its own error and no JIR: one that
 // breaks the schema (s001), one signed by a certificate nobody vouches for (s004), and one
 // for an OIB other than the signing certificate's (s005).
