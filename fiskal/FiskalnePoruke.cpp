@@ -3,9 +3,11 @@
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -425,7 +427,12 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
         throw EFiskalizacija(err && err->message ? QString::fromUtf8(err->message).trimmed()
                                                  : QStringLiteral("XML nije ispravan"));
     }
-    // Read before anything else looks at it, so the check gets the tree as the parser left it.
+    // The tree is the one a reading as UTF-8 gives only when the parser took the bytes as UTF-8
+    // itself: no byte order mark, no UTF-16 or UCS-4 guessed from the first bytes (a declaration
+    // naming no encoding, or UTF-8, does not undo that guess) and no other encoding declared.
+    const xmlCharEncoding prvi =
+        xmlDetectCharEncoding(reinterpret_cast<const unsigned char*>(body.constData()),
+                              static_cast<int>(std::min<qsizetype>(body.size(), 4)));
     struct Predaj {
         StabloOdgovora& doc;
         StabloOdgovora& stablo;
@@ -435,7 +442,8 @@ ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerEl
                 stablo = std::move(doc);
         }
     } predaj{doc, stablo,
-             body.startsWith('<') && (!doc->encoding || xmlStrcasecmp(doc->encoding, X("UTF-8")) == 0)};
+             body.startsWith('<') && (prvi == XML_CHAR_ENCODING_NONE || prvi == XML_CHAR_ENCODING_UTF8) &&
+                 (!doc->encoding || xmlStrcasecmp(doc->encoding, X("UTF-8")) == 0)};
     // Levels and elements are found by their namespaces, whatever prefixes the answer uses.
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || !hasChildren(root) || !root->ns || !xmlStrEqual(root->ns->href, X(kSoapNamespace)) ||

@@ -65,7 +65,8 @@ struct OslobodiStablo {
 using StabloOdgovora = std::unique_ptr<_xmlDoc, OslobodiStablo>;
 
 // As above; `stablo` also gets the tree read, when the body read as UTF-8 whatever it declares
-// gives the same tree (it starts with "<" and declares no other encoding), else stays empty.
+// gives the same tree (it starts with "<", its first bytes are not UTF-16 or UCS-4 and it
+// declares no other encoding), else stays empty.
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement,
                                  StabloOdgovora& stablo);
 

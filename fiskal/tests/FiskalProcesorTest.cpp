@@ -859,6 +859,43 @@ TEST_F(FiskalProcesor, ForgedOrHostileAnswersGiveNoJir) {
     EXPECT_FALSE(web.hasPendingConnections() || web.waitForNewConnection(100)) << "a reference was fetched";
 }
 
+// A genuine signed answer in another encoding is read in the encoding it declares or its first
+// bytes show, but its signature is checked on the answer read as UTF-8 text: it counts only when
+// that reading gives the same document (UTF-8 behind a byte order mark, or ASCII declared as
+// ISO-8859-2); else it is refused as unsigned, with no JIR.
+TEST_F(FiskalProcesor, AnswerInAnotherEncodingCountsOnlyWhenItReadsAsUtf8) {
+    struct Case {
+        const char* name;
+        Fake::Mode mode;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8 behind a byte order mark", Fake::Mode::Utf8WithBom, true},
+        {"ASCII declared ISO-8859-2", Fake::Mode::Latin2, true},
+        {"ISO-8859-2 with a Croatian letter", Fake::Mode::Latin2WithLetters, false},
+        {"UTF-16 behind a byte order mark", Fake::Mode::Utf16WithBom, false},
+        {"UTF-16 without a byte order mark", Fake::Mode::Utf16WithoutBom, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        fake.setMode(c.mode);
+        const Outcome r = runRequest(env, racun());
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_FALSE(got[0].jir.isEmpty()) << "the service did answer with a JIR";
+        if (c.accepted) {
+            EXPECT_EQ(r.jir, got[0].jir);
+            EXPECT_TRUE(r.greske.empty()) << codes(r.greske).join(',').toStdString();
+        } else {
+            EXPECT_TRUE(r.jir.isEmpty());
+            ASSERT_EQ(codes(r.greske), QStringList({"i612", "i611"}));
+            EXPECT_EQ(r.greske[1].PorukaGreske,
+                      "Račun odgovor " + r.transakcija + " Obrada izlaza: potpis odgovora nije valjan ");
+        }
+    }
+}
+
 // Closing the program while a worker posts: the settings object is freed only after the
 // worker's last use of it, its reports served meanwhile; past the limit it is left to the
 // worker instead of being freed under it.
