@@ -20,7 +20,7 @@ namespace {
 
 // What identifies the content of a file: its device, inode, size, modification and change
 // times (a change of mode or owner changes the last) and a hash of the password.
-struct Stand {
+struct StanjeDatoteke {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -28,11 +28,11 @@ struct Stand {
     timespec changed{};
     QByteArray passwordHash;
 
-    Stand() = default;
-    Stand(const struct stat& st, QByteArray hash)
+    StanjeDatoteke() = default;
+    StanjeDatoteke(const struct stat& st, QByteArray hash)
         : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim), changed(st.st_ctim),
           passwordHash(std::move(hash)) {}
-    bool operator==(const Stand& o) const {
+    bool operator==(const StanjeDatoteke& o) const {
         return device == o.device && inode == o.inode && size == o.size &&
                modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
                changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec &&
@@ -42,7 +42,7 @@ struct Stand {
 
 struct Key {
     QString path; // canonical
-    Stand stand;
+    StanjeDatoteke stanje;
 
     bool samePlace(const Key& o) const { return path == o.path; }
 };
@@ -54,10 +54,10 @@ public:
     Cache() { OPENSSL_init_crypto(0, nullptr); }
 
     // The content kept for a file in that state, under whatever path it was read.
-    std::shared_ptr<const Pkcs12Content> find(const Stand& stand) {
+    std::shared_ptr<const Pkcs12Content> find(const StanjeDatoteke& stanje) {
         std::lock_guard lock(m_);
         for (const auto& e : entries_)
-            if (e.first.stand == stand)
+            if (e.first.stanje == stanje)
                 return e.second;
         return nullptr;
     }
@@ -98,7 +98,7 @@ Pkcs12Result loadPkcs12(const QString& path, const QString& password) {
     // A file in the state of a kept entry is not opened again: the content read is the one kept.
     struct stat now {};
     if (stat(QFile::encodeName(path).constData(), &now) == 0 && S_ISREG(now.st_mode)) {
-        if (auto hit = cache().find(Stand(now, passwordHash))) {
+        if (auto hit = cache().find(StanjeDatoteke(now, passwordHash))) {
             OPENSSL_cleanse(pass.data(), static_cast<std::size_t>(pass.size()));
             return {std::move(hit), Pkcs12Failure::None};
         }
@@ -114,7 +114,7 @@ Pkcs12Result loadPkcs12(const QString& path, const QString& password) {
     Key key;
     if (cacheable) {
         key.path = QFileInfo(path).canonicalFilePath();
-        key.stand = Stand(st, passwordHash);
+        key.stanje = StanjeDatoteke(st, passwordHash);
     }
     const QByteArray bytes = f.readAll();
     f.close();

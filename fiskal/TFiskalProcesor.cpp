@@ -550,8 +550,7 @@ bool TFiskalProcesor::PotpisiZahtjev() {
     const QString certPath = fKWF->PutanjaCertifikata();
     const QString mapa = fKWF->MapaZahtjeva();
     const QString savePath = mapa + fXMLFileName;
-    // Reported before the lock is taken: a report waits for the main thread, which may
-    // itself be waiting for the lock.
+    // Reported before the lock is taken: the signature may have to wait for another worker's.
     tijek(TT::tsUtijeku);
     try {
         std::lock_guard lock(FiskalnaKriticnaSekcija());
