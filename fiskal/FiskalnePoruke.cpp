@@ -3,9 +3,11 @@
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -403,18 +405,45 @@ std::vector<_xmlNode*> FiskalniElementi(_xmlNode* root, const QString& localName
     return out;
 }
 
+void OslobodiStablo::operator()(_xmlDoc* doc) const {
+    xmlFreeDoc(doc);
+}
+
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement) {
+    StabloOdgovora stablo;
+    return ProcitajOdgovor(body, answerElement, stablo);
+}
+
+ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement,
+                                 StabloOdgovora& stablo) {
     ProcitaniOdgovor out;
+    stablo.reset();
     if (body.size() > kNajveciOdgovor)
         throw EFiskalizacija("Odgovor je veći od " + QString::number(kNajveciOdgovor) + " bajtova");
-    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
-        xmlReadMemory(body.constData(), static_cast<int>(body.size()), nullptr, nullptr, XML_PARSE_NONET),
-        xmlFreeDoc);
+    StabloOdgovora doc(
+        xmlReadMemory(body.constData(), static_cast<int>(body.size()), nullptr, nullptr, XML_PARSE_NONET));
     if (!doc) {
         const xmlError* err = xmlGetLastError();
         throw EFiskalizacija(err && err->message ? QString::fromUtf8(err->message).trimmed()
                                                  : QStringLiteral("XML nije ispravan"));
     }
+    // The tree is the one a reading as UTF-8 gives only when the parser took the bytes as UTF-8
+    // itself: no byte order mark, no UTF-16 or UCS-4 guessed from the first bytes (a declaration
+    // naming no encoding, or UTF-8, does not undo that guess) and no other encoding declared.
+    const xmlCharEncoding prvi =
+        xmlDetectCharEncoding(reinterpret_cast<const unsigned char*>(body.constData()),
+                              static_cast<int>(std::min<qsizetype>(body.size(), 4)));
+    struct Predaj {
+        StabloOdgovora& doc;
+        StabloOdgovora& stablo;
+        bool kaoUtf8;
+        ~Predaj() {
+            if (kaoUtf8)
+                stablo = std::move(doc);
+        }
+    } predaj{doc, stablo,
+             body.startsWith('<') && (prvi == XML_CHAR_ENCODING_NONE || prvi == XML_CHAR_ENCODING_UTF8) &&
+                 (!doc->encoding || xmlStrcasecmp(doc->encoding, X("UTF-8")) == 0)};
     // Levels and elements are found by their namespaces, whatever prefixes the answer uses.
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || !hasChildren(root) || !root->ns || !xmlStrEqual(root->ns->href, X(kSoapNamespace)) ||

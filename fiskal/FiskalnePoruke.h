@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <vector>
 
+struct _xmlDoc;
 struct _xmlNode;
 
 namespace fiskal {
@@ -55,6 +57,18 @@ inline constexpr qsizetype kNajveciOdgovor = 1024 * 1024;
 // for a body that is not XML or is larger than kNajveciOdgovor, and when the message holds
 // the answer element more than once or anywhere but directly in the body.
 ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement);
+
+// An answer's tree, as the check of its signature reads it.
+struct OslobodiStablo {
+    void operator()(_xmlDoc* doc) const;
+};
+using StabloOdgovora = std::unique_ptr<_xmlDoc, OslobodiStablo>;
+
+// As above; `stablo` also gets the tree read, when the body read as UTF-8 whatever it declares
+// gives the same tree (it starts with "<", its first bytes are not UTF-16 or UCS-4 and it
+// declares no other encoding), else stays empty.
+ProcitaniOdgovor ProcitajOdgovor(const QByteArray& body, const QString& answerElement,
+                                 StabloOdgovora& stablo);
 
 // Every element of the fiscal namespace with the local name, at or below root, in
 // document order.

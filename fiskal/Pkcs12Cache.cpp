@@ -18,20 +18,33 @@ namespace fiskal {
 
 namespace {
 
-struct Key {
-    QString path;
+// What identifies the content of a file: its device, inode, size, modification and change
+// times (a change of mode or owner changes the last) and a hash of the password.
+struct StanjeDatoteke {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};
+    timespec changed{};
     QByteArray passwordHash;
 
-    bool samePlace(const Key& o) const { return path == o.path; }
-    bool operator==(const Key& o) const {
-        return path == o.path && device == o.device && inode == o.inode && size == o.size &&
+    StanjeDatoteke() = default;
+    StanjeDatoteke(const struct stat& st, QByteArray hash)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim), changed(st.st_ctim),
+          passwordHash(std::move(hash)) {}
+    bool operator==(const StanjeDatoteke& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
                modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec &&
                passwordHash == o.passwordHash;
     }
+};
+
+struct Key {
+    QString path; // canonical
+    StanjeDatoteke stanje;
+
+    bool samePlace(const Key& o) const { return path == o.path; }
 };
 
 class Cache {
@@ -40,10 +53,11 @@ public:
     // held here are freed before it runs.
     Cache() { OPENSSL_init_crypto(0, nullptr); }
 
-    std::shared_ptr<const Pkcs12Content> find(const Key& key) {
+    // The content kept for a file in that state, under whatever path it was read.
+    std::shared_ptr<const Pkcs12Content> find(const StanjeDatoteke& stanje) {
         std::lock_guard lock(m_);
         for (const auto& e : entries_)
-            if (e.first == key)
+            if (e.first.stanje == stanje)
                 return e.second;
         return nullptr;
     }
@@ -79,25 +93,28 @@ Pkcs12Content::~Pkcs12Content() {
 }
 
 Pkcs12Result loadPkcs12(const QString& path, const QString& password) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {nullptr, f.exists() ? Pkcs12Failure::Unreadable : Pkcs12Failure::Missing};
     QByteArray pass = password.toLocal8Bit();
+    const QByteArray passwordHash = QCryptographicHash::hash(pass, QCryptographicHash::Sha256);
+    // A file in the state of a kept entry is not opened again: the content read is the one kept.
+    struct stat now {};
+    if (stat(QFile::encodeName(path).constData(), &now) == 0 && S_ISREG(now.st_mode)) {
+        if (auto hit = cache().find(StanjeDatoteke(now, passwordHash))) {
+            OPENSSL_cleanse(pass.data(), static_cast<std::size_t>(pass.size()));
+            return {std::move(hit), Pkcs12Failure::None};
+        }
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        OPENSSL_cleanse(pass.data(), static_cast<std::size_t>(pass.size()));
+        return {nullptr, f.exists() ? Pkcs12Failure::Unreadable : Pkcs12Failure::Missing};
+    }
     // The state of the opened file itself, so that the key describes the content read.
     struct stat st {};
     const bool cacheable = fstat(f.handle(), &st) == 0;
     Key key;
     if (cacheable) {
         key.path = QFileInfo(path).canonicalFilePath();
-        key.device = st.st_dev;
-        key.inode = st.st_ino;
-        key.size = st.st_size;
-        key.modified = st.st_mtim;
-        key.passwordHash = QCryptographicHash::hash(pass, QCryptographicHash::Sha256);
-        if (auto hit = cache().find(key)) {
-            OPENSSL_cleanse(pass.data(), static_cast<std::size_t>(pass.size()));
-            return {std::move(hit), Pkcs12Failure::None};
-        }
+        key.stanje = StanjeDatoteke(st, passwordHash);
     }
     const QByteArray bytes = f.readAll();
     f.close();

@@ -7,9 +7,10 @@
 struct stack_st_X509;
 
 // The parsed content of PKCS#12 files, kept for the whole process so that signing does not
-// decrypt the file again for every document. An entry belongs to the file's canonical
-// path, its device, inode, size and modification time, and a SHA-256 of the password; a
-// changed file or another password is parsed afresh. Failures are never kept. Thread-safe.
+// decrypt the file again for every document. An entry belongs to the file's device, inode,
+// size, modification and change times and a SHA-256 of the password, and is found by them
+// without opening the file; a changed file or another password is parsed afresh and replaces
+// the entry of the same canonical path. Failures are never kept. Thread-safe.
 namespace fiskal {
 
 struct Pkcs12Content {

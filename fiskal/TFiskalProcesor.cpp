@@ -82,6 +82,15 @@ const Vrsta& vrsta(TD kind) {
     }
 }
 
+// Opens a file of the run for writing; its folder is made only when the file cannot be made
+// without it.
+bool otvoriZaPisanje(QFile& f, const QString& mapa) {
+    if (f.open(QIODevice::WriteOnly))
+        return true;
+    QDir().mkpath(mapa);
+    return f.open(QIODevice::WriteOnly);
+}
+
 QString poruka(const std::exception& e) {
     if (const auto* f = dynamic_cast<const EFiskalizacija*>(&e))
         return f->message();
@@ -404,7 +413,8 @@ void TFiskalProcesor::ObradiUlaz() {
     fTijekStatusa = TT::tsZapoceto;
     fPorukaStatusa = "Transakcija :" + fTransakcija;
     JaviPromjenuStatusa(Slijedi::odmah);
-    tijek(TT::tsUtijeku);
+    // Only a business unit's request may read the test certificate before its next report.
+    tijek(TT::tsUtijeku, fTipDokumenta == TD::fdPProstor ? Slijedi::kasnije : Slijedi::odmah);
     try {
         TZaglavlje& z = zaglavljeZahtjeva();
         z.IdPoruke = TFiskalizacija::NewGuidAsString();
@@ -535,22 +545,20 @@ bool TFiskalProcesor::GenerirajXML() {
 }
 
 bool TFiskalProcesor::PotpisiZahtjev() {
-    status(TS::stPotpisivanje, TT::tsZapoceto);
+    status(TS::stPotpisivanje, TT::tsZapoceto, Slijedi::odmah);
     const Vrsta& v = vrsta(fTipDokumenta);
     const QString certPath = fKWF->PutanjaCertifikata();
     const QString mapa = fKWF->MapaZahtjeva();
     const QString savePath = mapa + fXMLFileName;
-    // Reported before the lock is taken: a report waits for the main thread, which may
-    // itself be waiting for the lock.
+    // Reported before the lock is taken: the signature may have to wait for another worker's.
     tijek(TT::tsUtijeku);
     try {
         std::lock_guard lock(FiskalnaKriticnaSekcija());
         fPotpisani =
             TFiskalizacija::PotpisiXML(*fKWF, fEnvelope, QString::fromLatin1(v.idValue), certPath,
                                        fKWF->LozinkaCertifikata(), QString::fromLatin1(v.requestElement));
-        QDir().mkpath(mapa);
         QFile f(savePath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
+        if (!otvoriZaPisanje(f, mapa) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
             throw EFiskalizacija("Digitalni potpis: " + savePath + ": " + f.errorString());
         f.close();
         if (fKWF->DebugMode())
@@ -577,10 +585,9 @@ bool TFiskalProcesor::PosaljiSOAP() {
         const QByteArray answer = TFiskalizacija::PosaljiSOAP(fKWF->TekuciSOAPParametri(),
                                                               TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
         const QString mapa = fKWF->MapaOdgovora();
-        QDir().mkpath(mapa);
         const QString path = mapa + fXMLFileName;
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(answer) != answer.size())
+        if (!otvoriZaPisanje(f, mapa) || f.write(answer) != answer.size())
             fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + f.errorString()));
         fOdgovor = answer;
         if (fKWF->DebugMode())
@@ -606,8 +613,10 @@ void TFiskalProcesor::ObradiOdgovor() {
                    : fTipDokumenta == TD::fdPrateciDokument ? &fPrateciDokumentiOdgovor.JIR
                                                             : nullptr;
     try {
+        // The answer is read once: its signature is checked on the same tree.
+        FiskalnePoruke::StabloOdgovora stablo;
         const FiskalnePoruke::ProcitaniOdgovor o =
-            FiskalnePoruke::ProcitajOdgovor(fOdgovor, "tns:" + QString::fromLatin1(v.answerElement));
+            FiskalnePoruke::ProcitajOdgovor(fOdgovor, "tns:" + QString::fromLatin1(v.answerElement), stablo);
         fIdValue = o.Id;
         if (jir)
             *jir = o.Jir;
@@ -647,7 +656,7 @@ void TFiskalProcesor::ObradiOdgovor() {
                                                      ? " Obrada izlaza: ID odgovara ne odgovara zahtjevu "
                                                      : " Obrada izlaza: ID odgovora ne odgovara zahtjevu "));
         // Only an answer signed by the service counts.
-        if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, fIdValue,
+        if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, stablo.get(), fIdValue,
                                                     QString::fromLatin1(v.answerElement)))
             throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");
         tijek(TT::tsZavrseno);

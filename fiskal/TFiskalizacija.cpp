@@ -628,12 +628,12 @@ QByteArray attribute(xmlNode* n, const char* name) {
 // element's Id, transformed only by the enveloped-signature transform and exclusive
 // canonicalisation. Anything else (signature wrapping, outside or remote references) is
 // refused before anything is digested, so no reference is ever fetched.
-bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString& CvorZahtjeva) {
-    if (!doc || !xmlDocGetRootElement(doc.get()))
+bool verifySignature(TKWF& kwf, xmlDoc* doc, const QString& HrefID, const QString& CvorZahtjeva) {
+    if (!doc || !xmlDocGetRootElement(doc))
         throw EFiskalizacija("Provjera potpisa: nije učitan XML.");
     if (doc->intSubset || doc->extSubset)
         throw EFiskalizacija("Provjera potpisa: poruka s DTD-om nije dopuštena.");
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* root = xmlDocGetRootElement(doc);
     const std::vector<xmlNode*> elements = FiskalnePoruke::FiskalniElementi(root, CvorZahtjeva);
     if (elements.size() != 1)
         throw EFiskalizacija("Provjera potpisa: element " + CvorZahtjeva + " nije jedinstven (" +
@@ -643,9 +643,9 @@ bool verifySignature(TKWF& kwf, DocPtr doc, const QString& HrefID, const QString
     const QByteArray id = attribute(element, "Id");
     if (!idAttr || id.isEmpty() || (!HrefID.isEmpty() && id != HrefID.toUtf8()))
         throw EFiskalizacija("Provjera potpisa: Id elementa " + CvorZahtjeva + " nije očekivan.");
-    if (xmlGetID(doc.get(), X(id.constData())) == nullptr)
-        xmlAddID(nullptr, doc.get(), X(id.constData()), idAttr);
-    const xmlAttr* registered = xmlGetID(doc.get(), X(id.constData()));
+    if (xmlGetID(doc, X(id.constData())) == nullptr)
+        xmlAddID(nullptr, doc, X(id.constData()), idAttr);
+    const xmlAttr* registered = xmlGetID(doc, X(id.constData()));
     if (!registered || registered->parent != element)
         throw EFiskalizacija("Provjera potpisa: Id elementa " + CvorZahtjeva + " nije jedinstven.");
     const std::vector<xmlNode*> signatures = dsigChildren(element, "Signature");
@@ -711,9 +711,8 @@ bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QString& aFile, con
     try {
         if (!kwf.UcitanXMLCryptoAPI())
             throw EFiskalizacija("Provjera potpisa: nije učitan xmlsec");
-        return verifySignature(kwf,
-                               DocPtr(xmlReadFile(aFile.toLocal8Bit().constData(), nullptr, kParseOptions)),
-                               HrefID, CvorZahtjeva);
+        const DocPtr doc(xmlReadFile(aFile.toLocal8Bit().constData(), nullptr, kParseOptions));
+        return verifySignature(kwf, doc.get(), HrefID, CvorZahtjeva);
     } catch (const EFiskalizacija& e) {
         TKWF::LogException(e);
         return false;
@@ -722,14 +721,20 @@ bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QString& aFile, con
 
 bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, const QString& HrefID,
                                             const QString& CvorZahtjeva) {
+    return ProvjeriPotpisXML_X509(kwf, aUTF8_XML, nullptr, HrefID, CvorZahtjeva);
+}
+
+bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, _xmlDoc* stablo,
+                                            const QString& HrefID, const QString& CvorZahtjeva) {
     std::lock_guard lock(FiskalnaKriticnaSekcija());
     try {
         if (!kwf.UcitanXMLCryptoAPI())
             throw EFiskalizacija("Provjera potpisa: nije učitan xmlsec");
-        return verifySignature(kwf,
-                               DocPtr(xmlReadMemory(aUTF8_XML.constData(), static_cast<int>(aUTF8_XML.size()),
-                                                    nullptr, "UTF-8", kParseOptions)),
-                               HrefID, CvorZahtjeva);
+        const DocPtr procitan(stablo
+                                  ? nullptr
+                                  : xmlReadMemory(aUTF8_XML.constData(), static_cast<int>(aUTF8_XML.size()),
+                                                  nullptr, "UTF-8", kParseOptions));
+        return verifySignature(kwf, stablo ? stablo : procitan.get(), HrefID, CvorZahtjeva);
     } catch (const EFiskalizacija& e) {
         TKWF::LogException(e);
         return false;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+struct _xmlDoc;
 struct _xmlNode;
 
 namespace fiskal {
@@ -49,6 +50,10 @@ public:
                                        const QString& CvorZahtjeva);
     static bool ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, const QString& HrefID,
                                        const QString& CvorZahtjeva);
+    // The same check of UTF-8 text already read: `stablo` is its tree as read as UTF-8 (the
+    // check may change it), or null to read it here.
+    static bool ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, _xmlDoc* stablo,
+                                       const QString& HrefID, const QString& CvorZahtjeva);
 
     // Enveloped XML signature of a request envelope (exclusive C14N, RSA-SHA256, SHA-256
     // digest, KeyInfo with X509Data). Returns the signed envelope; throws EFiskalizacija

@@ -668,6 +668,37 @@ TEST_F(FiskalProcesor, UnitWithoutFoldersKeepsRequestAndAnswerInTheProgramsFolde
     }
 }
 
+// The request and answer folders are made for every receipt that finds them gone, though the
+// receipt before found them in place: removed since, or set anew below a folder that is missing
+// as well. Each receipt leaves its signed request as posted and its answer with the JIR.
+TEST_F(FiskalProcesor, FoldersGoneSinceTheLastReceiptAreMadeAgainForTheNext) {
+    ASSERT_FALSE(runRequest(env, racun()).jir.isEmpty());
+    const struct {
+        const char* name;
+        QString zahtjevi;
+        QString odgovori;
+    } cases[] = {
+        {"removed", env.kwf->MapaZahtjeva(), env.kwf->MapaOdgovora()},
+        {"below a missing folder", env.path("nova/zahtjevi/"), env.path("nova/odgovori/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(env.kwf->MapaZahtjeva()).removeRecursively();
+        QDir(env.kwf->MapaOdgovora()).removeRecursively();
+        TKWPutanje putanje = env.kwf->Putanje();
+        putanje.zahtjev_xml_dir = c.zahtjevi;
+        putanje.odgovor_xml_dir = c.odgovori;
+        env.kwf->setPutanje(putanje);
+        fake.clearReceived();
+        const Outcome r = runRequest(env, racun());
+        ASSERT_FALSE(r.jir.isEmpty()) << codes(r.greske).join(',').toStdString();
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(readFile(c.zahtjevi + r.fileName).toUtf8(), got[0].body);
+        EXPECT_TRUE(readFile(c.odgovori + r.fileName).contains(r.jir));
+    }
+}
+
 // The service refuses a request it cannot accept, with its own error and no JIR: one that
 // breaks the schema (s001), one signed by a certificate nobody vouches for (s004), and one
 // for an OIB other than the signing certificate's (s005).
@@ -826,6 +857,43 @@ TEST_F(FiskalProcesor, ForgedOrHostileAnswersGiveNoJir) {
         }
     }
     EXPECT_FALSE(web.hasPendingConnections() || web.waitForNewConnection(100)) << "a reference was fetched";
+}
+
+// A genuine signed answer in another encoding is read in the encoding it declares or its first
+// bytes show, but its signature is checked on the answer read as UTF-8 text: it counts only when
+// that reading gives the same document (UTF-8 behind a byte order mark, or ASCII declared as
+// ISO-8859-2); else it is refused as unsigned, with no JIR.
+TEST_F(FiskalProcesor, AnswerInAnotherEncodingCountsOnlyWhenItReadsAsUtf8) {
+    struct Case {
+        const char* name;
+        Fake::Mode mode;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8 behind a byte order mark", Fake::Mode::Utf8WithBom, true},
+        {"ASCII declared ISO-8859-2", Fake::Mode::Latin2, true},
+        {"ISO-8859-2 with a Croatian letter", Fake::Mode::Latin2WithLetters, false},
+        {"UTF-16 behind a byte order mark", Fake::Mode::Utf16WithBom, false},
+        {"UTF-16 without a byte order mark", Fake::Mode::Utf16WithoutBom, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        fake.setMode(c.mode);
+        const Outcome r = runRequest(env, racun());
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_FALSE(got[0].jir.isEmpty()) << "the service did answer with a JIR";
+        if (c.accepted) {
+            EXPECT_EQ(r.jir, got[0].jir);
+            EXPECT_TRUE(r.greske.empty()) << codes(r.greske).join(',').toStdString();
+        } else {
+            EXPECT_TRUE(r.jir.isEmpty());
+            ASSERT_EQ(codes(r.greske), QStringList({"i612", "i611"}));
+            EXPECT_EQ(r.greske[1].PorukaGreske,
+                      "Račun odgovor " + r.transakcija + " Obrada izlaza: potpis odgovora nije valjan ");
+        }
+    }
 }
 
 // Closing the program while a worker posts: the settings object is freed only after the

@@ -228,8 +228,9 @@ TEST(TFiskalizacija, CertificateDataFromPkcs12) {
 }
 
 // The certificate file is rewritten in place with another key and password (same path,
-// same size, later modification time): signing follows the new file at once, the old
-// password no longer opens it, and a wrong password after a right one fails as always.
+// same size, later modification time, and at last the same time as before): signing follows
+// the new file at once, the old password no longer opens it, a wrong password after a right
+// one fails as always, and the file removed is missing though it was read before.
 TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
     Env env;
     const QString path = env.kwf->PutanjaCertifikata();
@@ -245,6 +246,8 @@ TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
         out.write(bytes);
+        // Written out first, so that closing the file does not set the time again.
+        ASSERT_TRUE(out.flush());
         ASSERT_TRUE(out.setFileTime(mtime, QFileDevice::FileModificationTime));
     };
     const auto useCertificate = [&](const QString& password) {
@@ -309,6 +312,20 @@ TEST(TFiskalizacija, RewrittenCertificateFileAndWrongPassword) {
     EXPECT_EQ(TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "prva"), "test");
     useCertificate("prva");
     EXPECT_TRUE(TFiskalizacija::GetZastitniKodRacuna(*env.kwf, r, false).IzracunBezPotpisa);
+
+    // Rewritten again with the modification time put back to the one before: same path, size
+    // and time, yet another content.
+    writeCertificate("44444444442", "druga", firstWrite.addSecs(10));
+    const TX509Podaci d = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "druga");
+    EXPECT_EQ(d.x509_sub_OIB.str(), "44444444442");
+    EXPECT_TRUE(signedXml("druga").contains(">" + decimalSerial(d) + "<"));
+
+    // Removed after use: the content kept for it serves no longer.
+    ASSERT_TRUE(QFile::remove(path));
+    const TX509Podaci gone = TFiskalizacija::VratiX509CertifikatIzPCKS12(path, "druga");
+    EXPECT_FALSE(gone.UspjesnaObrada);
+    EXPECT_EQ(gone.PorukaGreske, "Potpis RSASHA: nije stvoren objekt certifikata.");
+    EXPECT_EQ(TFiskalizacija::Potpisi_string_RSASHA1(nullptr, "test", path, "druga"), "test");
 }
 
 // A signed request verifies against the authority of its certificate; any change to the

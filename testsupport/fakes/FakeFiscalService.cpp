@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -648,6 +649,36 @@ struct FakeFiscalService::Impl {
         return out;
     }
 
+    // The signed answer in the encoding of the mode: the same characters, so the same signature.
+    static QByteArray reencoded(const QByteArray& answer, Mode m) {
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        switch (m) {
+        case Mode::Utf8WithBom:
+            return "\xEF\xBB\xBF" + answer;
+        case Mode::Latin2:
+        case Mode::Latin2WithLetters: {
+            QByteArray out = answer;
+            // The letter is a capital S with caron, 0xA9 in ISO-8859-2.
+            out.replace(declaration, "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>" +
+                                         QByteArray(m == Mode::Latin2WithLetters
+                                                        ? "\n<!-- Porezna uprava, ispostava \xA9ibenik -->"
+                                                        : ""));
+            return out;
+        }
+        case Mode::Utf16WithBom:
+        case Mode::Utf16WithoutBom: {
+            QString text = QString::fromUtf8(answer);
+            text.replace(QString::fromLatin1(declaration), QStringLiteral("<?xml version=\"1.0\"?>"));
+            QStringEncoder toUtf16(QStringConverter::Utf16LE, m == Mode::Utf16WithBom
+                                                                  ? QStringConverter::Flag::WriteBom
+                                                                  : QStringConverter::Flag::Default);
+            return toUtf16(text);
+        }
+        default:
+            return answer;
+        }
+    }
+
     std::string handle(const std::string& bodyText, httplib::Response& res) {
         Mode m;
         int delay;
@@ -776,6 +807,7 @@ struct FakeFiscalService::Impl {
                     sign(answer, m == Mode::SignatureElsewhere ? "D" + id : id, m == Mode::StrangerSigned);
             if (m == Mode::ForeignReference)
                 answer.replace("URI=\"#" + id + "\"", "URI=\"" + foreign + "\"");
+            answer = reencoded(answer, m);
             if ((m == Mode::WrappedInHeader || m == Mode::WrappedInBody) && giveJir) {
                 // The genuine signed element moved aside, a forged copy with another JIR where
                 // the reader looks first.

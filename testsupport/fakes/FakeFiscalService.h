@@ -61,6 +61,12 @@ public:
                             // the forged one beside it
         ForeignReference,   // the Reference URI replaced by setForeignReference's
         Oversized,          // a body of 8 MiB, sent in chunks without announced length
+        // The normal signed answer in another encoding:
+        Utf8WithBom,       // UTF-8 behind a byte order mark
+        Latin2,            // declared ISO-8859-2, every character of it ASCII
+        Latin2WithLetters, // declared ISO-8859-2, a comment with a Croatian letter in that encoding
+        Utf16WithBom,      // UTF-16LE behind a byte order mark, the declaration naming no encoding
+        Utf16WithoutBom,   // UTF-16LE without a byte order mark, the declaration naming no encoding
     };
 
     struct Received {
