@@ -205,17 +205,25 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
     };
     try {
         const bool upisano = UTransakciji(conn_, [&] {
+            // A posting run of the document's entity writes its vouchers from the documents'
+            // amounts under this lock: the change waits for a run that is posting now, and a run
+            // that starts meanwhile reads the amounts as this change leaves them.
+            conn_.ExecuteScalar(
+                "SELECT pg_advisory_xact_lock(hashtextextended('fakturiranjefinancijsko|' || "
+                "f.RadnaOrganizacijaID::text, 0)) FROM POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f "
+                "ON f.ID = z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = " +
+                id);
             conn_.Execute("SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = " + id + " FOR UPDATE");
-            // The sales document as it stands at the write, under its row lock: a posting run may
-            // have posted it while the request was on its way.
-            if (Proknjizen(
-                    conn_
-                        .ExecuteScalar(
-                            "SELECT s.Oznaka FROM POSBlagajnaZaglavlja z JOIN "
-                            "FakturiranjeZaglavlja f ON f.ID = z.GeneriranFakturiranjeZaglavljaID "
-                            "LEFT JOIN StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID WHERE z.ID = " +
-                            id + " FOR UPDATE OF f")
-                        .toString()))
+            conn_.Execute("SELECT f.ID FROM POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
+                          "z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = " +
+                          id + " FOR UPDATE OF f");
+            // The sales document's status as it stands at the write, read after its lock by a
+            // statement of its own: a posting run may have posted it while the request was on its
+            // way, and a locking read that waited for that run would not see the new status.
+            if (Proknjizen(conn_
+                               .ExecuteScalar("SELECT " + QLatin1String(kStatusDokumenta) +
+                                              " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id)
+                               .toString()))
                 return false;
             conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
                           stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
