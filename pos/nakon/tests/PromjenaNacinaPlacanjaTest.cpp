@@ -11,6 +11,9 @@
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using nakontest::Fake;
@@ -61,6 +64,9 @@ protected:
             .toStdString();
     }
 
+    // The closed status the till's booking gives the day's documents and the cash-sales posting
+    // takes, there before the test's receipts whatever test ran before.
+    void statusDokumentaDana() { framework::StatusiKnjizenja(c).IDStatusa("Z"); }
     // The cash-sales rules of the till's kind: totals 1200 debit and 1021 credit, each payment
     // kind its own account debit, revenue 7500 and VAT 2400 credit.
     void pravilaGotovinskihRacuna() {
@@ -319,6 +325,7 @@ TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClo
 // the tax administration. A receipt issued after the posting is booked into a new document of
 // the day, and its method still changes, in that document only.
 TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
+    statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
     const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     ASSERT_EQ(stanje(racun), proknjizeno);
@@ -353,6 +360,7 @@ TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
 // posted under its lock and writes nothing, so the receipt, the document and the voucher keep
 // cash 1,60.
 TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPosted) {
+    statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
     const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     pravilaGotovinskihRacuna();
@@ -363,6 +371,74 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
         testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(),
+              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
+              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    EXPECT_EQ(stanje(racun), proknjizeno);
+    EXPECT_EQ(placanja(racun), "1020 1.60");
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
+// The accountant's run over today is under way when the approved change of a cash receipt of 1,60
+// comes to be written: another till's transaction holds the day's document, so the run waits to
+// mark it posted, and it lets the document go once the change waits too. The change writes only
+// after the run: it finds the document posted and writes nothing, so the receipt, the document
+// and the voucher keep cash 1,60.
+TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAsPosted) {
+    statusDokumentaDana();
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> drugaBlagajna = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
+    auto pid = [](ado::TADOConnection& veza) {
+        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    };
+    const QString pidKnjigovode = pid(*knjigovoda), pidBlagajne = pid(c);
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& pid) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    int temeljnica = 0;
+    std::string greska;
+    bool blagajnaCekala = false;
+    std::thread knjizenje, pustanje;
+    seam.onShownDialog([&](QDialog& d) {
+        drugaBlagajna->BeginTrans();
+        drugaBlagajna->Execute(
+            "SELECT f.ID FROM FakturiranjeZaglavlja f JOIN POSBlagajnaZaglavlja z ON f.ID = "
+            "z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = '" +
+            racun + "' FOR UPDATE OF f");
+        knjizenje = std::thread([&] {
+            try {
+                temeljnica = proknjiziDanas(*knjigovoda);
+            } catch (const std::exception& e) {
+                greska = e.what();
+            }
+        });
+        EXPECT_TRUE(ceka(pidKnjigovode)) << "the run waits for the day's document";
+        pustanje = std::thread([&] {
+            blagajnaCekala = ceka(pidBlagajne);
+            drugaBlagajna->CommitTrans();
+        });
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+    });
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    if (pustanje.joinable())
+        pustanje.join();
+    if (knjizenje.joinable())
+        knjizenje.join();
+    EXPECT_TRUE(blagajnaCekala) << "the change waited for the run";
+    EXPECT_EQ(greska, "");
     ASSERT_EQ(temeljnica, 1);
     EXPECT_FALSE(i.promijenjeno);
     EXPECT_EQ(i.poruka.toStdString(),
