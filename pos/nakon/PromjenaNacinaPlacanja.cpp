@@ -1,6 +1,7 @@
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 
 #include "fiskal/TKWF.h"
+#include "framework/StatusKnjizenja.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/POSRacuniKonstante.h"
@@ -24,7 +25,23 @@ struct StanjeRacuna {
     QDate izdan, dan; // the issue date and the till day the receipt belongs to
     double ukupno = 0, gotovina = 0, kartice = 0, cekovi = 0, ostalo = 0;
     QString zki, jir, kartica, pj, blagajna;
+    QString statusDokumenta; // the posting status of the sales document the receipt is booked into
 };
+
+// The posting status of the receipt's sales document, for a query over POSBlagajnaZaglavlja z.
+const char kStatusDokumenta[] =
+    "(SELECT s.Oznaka FROM FakturiranjeZaglavlja f JOIN StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID "
+    "WHERE f.ID = z.GeneriranFakturiranjeZaglavljaID)";
+
+// A posted sales document keeps the payments its voucher was written from.
+bool Proknjizen(const QString& oznaka) {
+    return oznaka.trimmed().compare(QLatin1String("K"), Qt::CaseInsensitive) == 0;
+}
+
+QString ZabranaProknjizenog() {
+    return QString::fromUtf8(kNeMozeteMijenjatiNacin) + "\r\n- " +
+           framework::StatusiKnjizenja::ZabranaPromjene(QStringLiteral("K"));
+}
 
 StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
     StanjeRacuna s;
@@ -37,9 +54,9 @@ StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
         "SELECT Datum, FisDatumVrijemeIzdavanja, ISNULL(FisIznosUkupno, 0) AS Ukupno, ISNULL(Gotovina, 0) AS "
         "Gotovina, ISNULL(Kartice, 0) AS Kartice, ISNULL(Cekovi, 0) AS Cekovi, ISNULL(Ostalo, 0) AS "
         "Ostalo, FisZastitniKodIzdavatelja, FisJIR, KarticaID, PoslovnaJedinicaID, "
-        "POSBlagajnaBlagajnaID FROM POSBlagajnaZaglavlja "
-        "WHERE ID = " +
-        l);
+        "POSBlagajnaBlagajnaID, " +
+        QLatin1String(kStatusDokumenta) +
+        " AS StatusDokumenta FROM POSBlagajnaZaglavlja z WHERE z.ID = " + l);
     q.Open();
     if (q.Eof())
         return s;
@@ -58,6 +75,7 @@ StanjeRacuna procitaj(ado::TADOConnection& conn, const QString& id) {
     s.kartica = KljucTekst(q.FieldByName("KarticaID").Value());
     s.pj = KljucTekst(q.FieldByName("PoslovnaJedinicaID").Value());
     s.blagajna = KljucTekst(q.FieldByName("POSBlagajnaBlagajnaID").Value());
+    s.statusDokumenta = q.FieldByName("StatusDokumenta").AsString();
     return s;
 }
 
@@ -110,6 +128,12 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
         linije += QStringLiteral("\r\n- Morate izabrati dokument.");
     if (!linije.isEmpty()) {
         ishod.poruka = QString::fromUtf8(kNeMozeteMijenjatiNacin) + linije;
+        return ishod;
+    }
+    // The day's sales document posted into the ledger (a posting run over today while the till
+    // sells): its voucher holds the receipt's money as it was paid.
+    if (Proknjizen(r.statusDokumenta)) {
+        ishod.poruka = ZabranaProknjizenog();
         return ishod;
     }
     const QString nastavak = QStringLiteral(
@@ -180,8 +204,27 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                (z.nacin == za ? " + " + iznos : QString());
     };
     try {
-        UTransakciji(conn_, [&] {
+        const bool upisano = UTransakciji(conn_, [&] {
+            // A posting run of the document's entity writes its vouchers from the documents'
+            // amounts under this lock: the change waits for a run that is posting now, and a run
+            // that starts meanwhile reads the amounts as this change leaves them.
+            conn_.ExecuteScalar(
+                "SELECT pg_advisory_xact_lock(hashtextextended('fakturiranjefinancijsko|' || "
+                "f.RadnaOrganizacijaID::text, 0)) FROM POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f "
+                "ON f.ID = z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = " +
+                id);
             conn_.Execute("SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = " + id + " FOR UPDATE");
+            conn_.Execute("SELECT f.ID FROM POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
+                          "z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = " +
+                          id + " FOR UPDATE OF f");
+            // The sales document's status as it stands at the write, read after its lock by a
+            // statement of its own: a posting run may have posted it while the request was on its
+            // way, and a locking read that waited for that run would not see the new status.
+            if (Proknjizen(conn_
+                               .ExecuteScalar("SELECT " + QLatin1String(kStatusDokumenta) +
+                                              " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id)
+                               .toString()))
+                return false;
             conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
                           stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
                           stupac("Kartice", NoviNacinPlacanja::Kartica) + ", " +
@@ -198,8 +241,12 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                      ? QString()
                      : QStringLiteral(", IskljuciProvjeru = NULL, StatusPlaceno = NULL")) +
                 ", FisPrethodniNacinPlacanja = '" + prethodni + "' WHERE z.ID = " + id);
-            return 0;
+            return true;
         });
+        if (!upisano) {
+            ishod.poruka = ZabranaProknjizenog();
+            return ishod;
+        }
     } catch (const std::exception& e) {
         ishod.poruka =
             "Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena podataka fiskaliziranom računu]\r\n\r\n" +

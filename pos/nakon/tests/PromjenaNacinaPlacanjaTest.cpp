@@ -4,10 +4,15 @@
 // statement leaves both as they were.
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
+#include "framework/StatusKnjizenja.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -55,6 +60,73 @@ protected:
                      "WHERE "
                      "z.ID = '" +
                      racun + "'")
+            .toString()
+            .toStdString();
+    }
+
+    // The closed status the till's booking gives the day's documents and the cash-sales posting
+    // takes, there before the test's receipts whatever test ran before.
+    void statusDokumentaDana() { framework::StatusiKnjizenja(c).IDStatusa("Z"); }
+    // The cash-sales rules of the till's kind: totals 1200 debit and 1021 credit, each payment
+    // kind its own account debit, revenue 7500 and VAT 2400 credit.
+    void pravilaGotovinskihRacuna() {
+        auto novi = [&](const QString& sql) { return postest::id(c, sql); };
+        const QString d = novi("INSERT INTO Strane (Naziv) VALUES ('Dugovna')");
+        const QString p = novi("INSERT INTO Strane (Naziv) VALUES ('Potražna')");
+        const QString vk = novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Sintetički')");
+        QStringList pravila = {
+            "KlasaID = " +
+                g(novi("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')")),
+            "KnjizenjeGRDokumentID = " +
+                g(novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Dnevni promet')")),
+            "KnjizenjeGROpis = 'GR '",
+            "KnjizenjeGRKnjigaIRAID = " + g(novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA')"))};
+        // The chart of accounts keeps each number once; an earlier test's account is taken again.
+        auto konto = [&](const QString& broj) {
+            const QString postoji =
+                jedna("SELECT ID FROM KontniPlan WHERE Konto = '" + broj + "'").toString();
+            return postoji.isEmpty() ? novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES ('" +
+                                            broj + "', 'Konto " + broj + "', " + g(vk) + ")")
+                                     : "{" + postoji + "}";
+        };
+        QMap<QString, QString> konta;
+        auto slot = [&](const QString& naziv, const QString& broj, const QString& strana) {
+            if (!konta.contains(broj))
+                konta[broj] = konto(broj);
+            pravila << QStringLiteral("KnjizenjeGR%1KontoID = %2, KnjizenjeGR%1StranaID = %3")
+                           .arg(naziv, g(konta[broj]), g(strana));
+        };
+        slot("UkupanIznos1", "1200", d);
+        slot("UkupanIznos2", "1021", p);
+        slot("Gotovina", "1020", d);
+        slot("Cekovi", "1022", d);
+        slot("Kartice", "1023", d);
+        slot("Kredit", "1024", d);
+        slot("Ostalo", "1025", d);
+        for (const QString& roba : {QStringLiteral("Proizvodi"), QStringLiteral("Ostalo")}) {
+            for (const char* prihod : {"Prihod0", "Prihod10", "Prihod22", "Prihod23", "PovratnaNaknada"})
+                slot(roba + prihod, "7500", p);
+            for (const char* pdv : {"PDV10", "PDV22", "PDV23", "PorezNaPotrosnju"})
+                slot(roba + pdv, "2400", p);
+        }
+        c.Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") + " WHERE ID = " + g(b.dok));
+        framework::StatusiKnjizenja(c).IDStatusa("K");
+    }
+    // The period run of cash sales over today, as the accountant's dialog calls it: the vouchers written.
+    int proknjiziDanas(ado::TADOConnection& veza) {
+        ledger::automatsko::AutomatskoKnjizenje k(
+            {veza, b.ro, QStringLiteral("knjigovoda"), QDate::currentDate(), {}, {}});
+        return k.KnjiziGotovinskeRacune({}, b.dok, false, QDate::currentDate(), QDate::currentDate());
+    }
+    // The payment items of the voucher of the receipt's sales document: account, debit.
+    std::string placanja(const QString& racun) {
+        return jedna(
+                   "SELECT string_agg(k.Konto || ' ' || ROUND(s.Dugovni, 2), ', ' ORDER BY k.Konto) FROM "
+                   "POSBlagajnaZaglavlja z JOIN FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = "
+                   "z.GeneriranFakturiranjeZaglavljaID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
+                   "f.FinancijskoZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE k.Konto IN ('1020', "
+                   "'1023') AND z.ID = '" +
+                   racun + "'")
             .toString()
             .toStdString();
     }
@@ -244,6 +316,136 @@ TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClo
                             jucer.toString("dd.MM.yyyy."));
     EXPECT_EQ(stanje(racun), zatvoreno);
     EXPECT_EQ(fake.received().size(), poslano) << "nothing is reported to the tax administration";
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
+// The accountant posts today's cash sales while the till still sells: the day's document of
+// the till's kind goes to the ledger as cash 1,60 (accounts 1020 cash, 1023 cards). Its receipt
+// then keeps its payment method, since the voucher keeps the split it posted; nothing goes to
+// the tax administration. A receipt issued after the posting is booked into a new document of
+// the day, and its method still changes, in that document only.
+TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
+    statusDokumentaDana();
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    ASSERT_EQ(stanje(racun), proknjizeno);
+
+    pravilaGotovinskihRacuna();
+    ASSERT_EQ(proknjiziDanas(c), 1);
+    ASSERT_EQ(placanja(racun), "1020 1.60");
+    const std::size_t poslano = fake.received().size();
+
+    dijalozi(1);
+    pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(),
+              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
+              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    EXPECT_EQ(stanje(racun), proknjizeno);
+    EXPECT_EQ(placanja(racun), "1020 1.60");
+    EXPECT_EQ(fake.received().size(), poslano) << "nothing is reported to the tax administration";
+    EXPECT_TRUE(ispisani.isEmpty());
+
+    const QString sljedeci = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 5});
+    ASSERT_EQ(stanje(sljedeci), "2.5000/0.0000/0.0000 - - | 2.5000/0.0000/0.0000");
+    dijalozi(1);
+    i = promijeni(zahtjev(sljedeci, pos::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_EQ(stanje(sljedeci), "0.0000/2.5000/0.0000 Visa G | 0.0000/2.5000/0.0000");
+    EXPECT_EQ(stanje(racun), proknjizeno);
+}
+
+// The accountant's run posts the day's document of a cash receipt of 1,60 while the cashier's
+// change to card is on its way to the tax administration: the approved change finds the document
+// posted under its lock and writes nothing, so the receipt, the document and the voucher keep
+// cash 1,60.
+TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPosted) {
+    statusDokumentaDana();
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    int temeljnica = 0;
+    seam.onShownDialog([&](QDialog& d) {
+        temeljnica = proknjiziDanas(*knjigovoda);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+    });
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(),
+              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
+              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    EXPECT_EQ(stanje(racun), proknjizeno);
+    EXPECT_EQ(placanja(racun), "1020 1.60");
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
+// The accountant's run over today is under way when the approved change of a cash receipt of 1,60
+// comes to be written: another till's transaction holds the day's document, so the run waits to
+// mark it posted, and it lets the document go once the change waits too. The change writes only
+// after the run: it finds the document posted and writes nothing, so the receipt, the document
+// and the voucher keep cash 1,60.
+TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAsPosted) {
+    statusDokumentaDana();
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> drugaBlagajna = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
+    auto pid = [](ado::TADOConnection& veza) {
+        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    };
+    const QString pidKnjigovode = pid(*knjigovoda), pidBlagajne = pid(c);
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& pid) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    int temeljnica = 0;
+    std::string greska;
+    bool blagajnaCekala = false;
+    std::thread knjizenje, pustanje;
+    seam.onShownDialog([&](QDialog& d) {
+        drugaBlagajna->BeginTrans();
+        drugaBlagajna->Execute(
+            "SELECT f.ID FROM FakturiranjeZaglavlja f JOIN POSBlagajnaZaglavlja z ON f.ID = "
+            "z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = '" +
+            racun + "' FOR UPDATE OF f");
+        knjizenje = std::thread([&] {
+            try {
+                temeljnica = proknjiziDanas(*knjigovoda);
+            } catch (const std::exception& e) {
+                greska = e.what();
+            }
+        });
+        EXPECT_TRUE(ceka(pidKnjigovode)) << "the run waits for the day's document";
+        pustanje = std::thread([&] {
+            blagajnaCekala = ceka(pidBlagajne);
+            drugaBlagajna->CommitTrans();
+        });
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+    });
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    if (pustanje.joinable())
+        pustanje.join();
+    if (knjizenje.joinable())
+        knjizenje.join();
+    EXPECT_TRUE(blagajnaCekala) << "the change waited for the run";
+    EXPECT_EQ(greska, "");
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(),
+              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
+              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    EXPECT_EQ(stanje(racun), proknjizeno);
+    EXPECT_EQ(placanja(racun), "1020 1.60");
     EXPECT_TRUE(ispisani.isEmpty());
 }
 
