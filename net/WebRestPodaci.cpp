@@ -224,14 +224,21 @@ QString SQLKnjigaPrometa(const Json& t) {
         "POSBlagajnaZaglavlja.POSBlagajnaBlagajnaID"
         " LEFT JOIN POSBlagajnaSmjene ON POSBlagajnaSmjene.ID = POSBlagajnaZaglavlja.SmjenaID"
         " LEFT JOIN FakturiranjeDjelatnici ON FakturiranjeDjelatnici.ID = POSBlagajnaZaglavlja.FakturiraID";
-    // Services per day under the same conditions, joined to the day's row.
+    // Services under the same conditions per day and way of naming other payments (a day has a row
+    // for each), joined to the row of the same day and naming.
     const QString usluge =
-        "SELECT CAST(POSBlagajnaZaglavlja.Datum AS date) AS Dan, "
+        "SELECT FakturiranjePoslovneJedinice.FisNacinPlacanjaZaOstalo, "
+        "FakturiranjePoslovneJedinice.PrikaziNacinPlacanjaOstaloKao, "
+        "CAST(POSBlagajnaZaglavlja.Datum AS date) AS Dan, "
         "SUM(ISNULL(POSBlagajnaStavke.IzlazniIznos, 0)) AS Iznos" +
         izvor +
         " INNER JOIN POSBlagajnaStavke ON POSBlagajnaStavke.ZaglavljeID = POSBlagajnaZaglavlja.ID"
         " INNER JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = POSBlagajnaStavke.RobaID" +
-        uvjeti + " AND FakturiranjeRoba.Usluga = 1 GROUP BY CAST(POSBlagajnaZaglavlja.Datum AS date)";
+        uvjeti +
+        " AND FakturiranjeRoba.Usluga = 1"
+        " GROUP BY FakturiranjePoslovneJedinice.FisNacinPlacanjaZaOstalo, "
+        "FakturiranjePoslovneJedinice.PrikaziNacinPlacanjaOstaloKao, "
+        "CAST(POSBlagajnaZaglavlja.Datum AS date)";
     return "SELECT CAST(POSBlagajnaZaglavlja.Datum AS date) AS Datum, " + Pozitivno(N("Gotovina")) +
            " AS IznosGotovina, " + Pozitivno(N("IznosNaDokument")) + " AS IznosNaDokument, " +
            Pozitivno(N("Kartice")) + " AS IznosKartice, " + Pozitivno(N("Ostalo")) + " AS IznosOstalo, " +
@@ -243,7 +250,12 @@ QString SQLKnjigaPrometa(const Json& t) {
            "ISNULL(MAX(Usluge.Iznos), 0) AS UkupnoUsluge, SUM(" +
            N("Gotovina") + " + " + N("IznosNaDokument") + " + " + N("Kartice") + " + " + N("Kredit") + " + " +
            N("Ostalo") + " + " + N("Odgoda") + ") AS UkupnoPromet" + izvor + " LEFT JOIN (" + usluge +
-           ") Usluge ON Usluge.Dan = CAST(POSBlagajnaZaglavlja.Datum AS date)" + uvjeti +
+           ") Usluge ON Usluge.Dan = CAST(POSBlagajnaZaglavlja.Datum AS date)"
+           " AND Usluge.FisNacinPlacanjaZaOstalo IS NOT DISTINCT FROM "
+           "FakturiranjePoslovneJedinice.FisNacinPlacanjaZaOstalo"
+           " AND Usluge.PrikaziNacinPlacanjaOstaloKao IS NOT DISTINCT FROM "
+           "FakturiranjePoslovneJedinice.PrikaziNacinPlacanjaOstaloKao" +
+           uvjeti +
            " GROUP BY FakturiranjePoslovneJedinice.FisNacinPlacanjaZaOstalo, "
            "FakturiranjePoslovneJedinice.PrikaziNacinPlacanjaOstaloKao, CAST(POSBlagajnaZaglavlja.Datum AS "
            "date)"

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -637,6 +639,77 @@ TEST_F(WebRestServer, SalesOverviewAndStockLevel) {
                             R"("Cijene":"PoNabavnojCijeni","PoredakIspisa":"PoBoji")"})
         EXPECT_FALSE(izvjestaj(std::string(R"("NazivIzvjestaja":"Stanjezaliha",)") + los).contains("Report"))
             << los;
+}
+
+// Two units that name their other payments apart have a row each on the same day; asked for all
+// units, each row counts the services of its own unit only. Eta on 10.6.2025: Centar (no naming of
+// its own) sells coffee 12 and a delivery 8 for 20 cash; Sjever ("Bon") coffee 10 and a delivery 5
+// for 11 by card and 4 other; on 11.6. Sjever a delivery 3 for 3 cash. Services 8 + 5 + 3 = 16,
+// turnover 20 + 15 + 3 = 38.
+TEST_F(WebRestServer, TheTurnoverBookOfAllUnitsCountsEachUnitsServicesOnItsOwnRow) {
+    auto& c = testsupport::connMain();
+    c.Execute(R"(
+        INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('7c000000-0000-0000-0000-000000000001', 'Eta');
+        INSERT INTO FakturiranjePoslovneJedinice (ID, Oznaka, Naziv, FisNacinPlacanjaZaOstalo,
+                                                  PrikaziNacinPlacanjaOstaloKao) VALUES
+            ('7c000000-0000-0000-0000-000000000011', 'PJ7', 'Centar', NULL, NULL),
+            ('7c000000-0000-0000-0000-000000000012', 'PJ8', 'Sjever', 'O', 'Bon');
+        INSERT INTO FakturiranjeDokumenti (ID, Oznaka, Naziv, Izlazni) VALUES
+            ('7c000000-0000-0000-0000-000000000031', 'GR', 'Gotovinski račun', 1);
+        INSERT INTO FakturiranjeRoba (ID, Naziv, Usluga) VALUES
+            ('7c000000-0000-0000-0000-000000000041', 'Kava', 0),
+            ('7c000000-0000-0000-0000-000000000042', 'Dostava', 1);
+        INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID,
+                                          Datum, Broj, Gotovina, Kartice, Ostalo) VALUES
+            ('7c000000-0000-0000-0000-000000000051', '7c000000-0000-0000-0000-000000000001',
+             '7c000000-0000-0000-0000-000000000011', '7c000000-0000-0000-0000-000000000031', '2025-06-10', 1,
+             20, NULL, NULL),
+            ('7c000000-0000-0000-0000-000000000052', '7c000000-0000-0000-0000-000000000001',
+             '7c000000-0000-0000-0000-000000000012', '7c000000-0000-0000-0000-000000000031', '2025-06-10', 2,
+             NULL, 11, 4),
+            ('7c000000-0000-0000-0000-000000000053', '7c000000-0000-0000-0000-000000000001',
+             '7c000000-0000-0000-0000-000000000012', '7c000000-0000-0000-0000-000000000031', '2025-06-11', 3,
+             3, NULL, NULL);
+        INSERT INTO POSBlagajnaStavke (ZaglavljeID, RobaID, IzlaznaKolicina, IzlazniIznos) VALUES
+            ('7c000000-0000-0000-0000-000000000051', '7c000000-0000-0000-0000-000000000041', 4, 12),
+            ('7c000000-0000-0000-0000-000000000051', '7c000000-0000-0000-0000-000000000042', 1, 8),
+            ('7c000000-0000-0000-0000-000000000052', '7c000000-0000-0000-0000-000000000041', 2, 10),
+            ('7c000000-0000-0000-0000-000000000052', '7c000000-0000-0000-0000-000000000042', 1, 5),
+            ('7c000000-0000-0000-0000-000000000053', '7c000000-0000-0000-0000-000000000042', 1, 3);
+    )");
+    // Each row as "day naming: cash card other services turnover", sorted (the rows of a day
+    // come in either order), and the services and turnover summed over the rows.
+    const auto knjiga = [](const std::string& filtri) {
+        const Json k = sTokenom("POST", "/api/podaci/reports",
+                                R"({"RadnaOrganizacija":"Eta","NazivIzvjestaja":"KnjigaPrometa",
+                                    "OdDatuma":"01.06.2025.","DoDatuma":"30.06.2025.")" +
+                                    filtri + "}")
+                           .json();
+        std::vector<std::string> redovi;
+        double usluge = 0, promet = 0;
+        for (const Json& r : k["Report"]) {
+            redovi.push_back(
+                r["Datum"].get<std::string>().substr(0, 10) + " " +
+                r["PrikaziNacinPlacanjaOstaloKao"].get<std::string>() + ": " +
+                r["IznosGotovina"].get<std::string>() + " " + r["IznosKartice"].get<std::string>() + " " +
+                r["IznosOstalo"].get<std::string>() + " " + r["UkupnoUsluge"].get<std::string>() + " " +
+                r["UkupnoPromet"].get<std::string>());
+            usluge += broj(r["UkupnoUsluge"]);
+            promet += broj(r["UkupnoPromet"]);
+        }
+        std::sort(redovi.begin(), redovi.end());
+        return std::make_tuple(redovi, usluge, promet);
+    };
+    const auto [svi, usluge, promet] = knjiga("");
+    EXPECT_EQ(svi, (std::vector<std::string>{"10.06.2025 : 20 0 0 8 20", "10.06.2025 Bon: 0 11 4 5 15",
+                                             "11.06.2025 Bon: 3 0 0 3 3"}));
+    EXPECT_EQ(usluge, 16);
+    EXPECT_EQ(promet, 38);
+    // Asked for one unit, the same rows of that unit.
+    const auto [sjever, uslugeSjever, prometSjever] = knjiga(R"(,"PoslovneJedinice":{"Oznaka":"PJ8"})");
+    EXPECT_EQ(sjever, (std::vector<std::string>{"10.06.2025 Bon: 0 11 4 5 15", "11.06.2025 Bon: 3 0 0 3 3"}));
+    EXPECT_EQ(uslugeSjever, 8);
+    EXPECT_EQ(prometSjever, 18);
 }
 
 static QString zauzetTekst(int port) {
