@@ -104,6 +104,15 @@ protected:
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
     }
+    // A new entity of the name, the one the documents' services answer for.
+    static QString radnaOrganizacija(const QString& naziv) {
+        const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('" + naziv +
+                                                 "') RETURNING '{' || upper(ID::text) || '}'");
+        framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+            return k == "ID" ? ro : QString();
+        };
+        return ro;
+    }
     // The key of a posting document, by its name.
     static QString dokument(const char* naziv) {
         return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
@@ -544,11 +553,7 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
 // under it in the journal, and it is not posted once its items are another partner's than its
 // own (the header's partner changed after the items were added).
 TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj d.o.o.') "
-                                         "RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
+    const QString ro = radnaOrganizacija("Prijeboj d.o.o.");
     ledger::knjizenje::UcitajPostavke(korisnik());
     const auto partner = [](const char* naziv) {
         return skalar(vlasnik(), QString("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('%1') RETURNING '{' "
@@ -673,12 +678,7 @@ TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
 // books. The posting is refused with the currency message and writes neither a voucher nor a
 // closing.
 TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
-    const QString ro =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj kuna d.o.o.') "
-                          "RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
+    const QString ro = radnaOrganizacija("Prijeboj kuna d.o.o.");
     const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Prijeboj Kuna') "
                                             "RETURNING '{' || upper(ID::text) || '}'");
     const auto stavka = [&](const char* dok, const char* datum, int broj, const char* brojKonta,
@@ -763,12 +763,7 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
 // made in the quick partner form on the header being entered (and says so when that form
 // cannot be opened).
 TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
-    const QString ro =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Novi partner d.o.o.') "
-                          "RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
+    radnaOrganizacija("Novi partner d.o.o.");
     const int uid = ledger::UidKorisnika(korisnik());
     ledger::knjizenje::UcitajPostavke(korisnik());
     korisnik().Execute(
@@ -823,12 +818,7 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
 // "&Temeljnica" on a posted compensation: an open journal on another document kind is moved
 // onto the voucher's kind and positioned on the voucher.
 TEST_F(Izvodi, TheVoucherButtonMovesAnOpenJournalOntoTheCompensationVoucher) {
-    const QString ro =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Temeljnica kompenzacije "
-                          "d.o.o.') RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
+    const QString ro = radnaOrganizacija("Temeljnica kompenzacije d.o.o.");
     ledger::knjizenje::UcitajPostavke(korisnik());
     const QString dokKomp = dokument("Temeljnica");
     postaviKompenzacije({2026, 1, 1}, {2026, 12, 31});
