@@ -104,6 +104,51 @@ protected:
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
     }
+    // A new entity of the name, the one the documents' services answer for.
+    static QString radnaOrganizacija(const QString& naziv) {
+        const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('" + naziv +
+                                                 "') RETURNING '{' || upper(ID::text) || '}'");
+        framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+            return k == "ID" ? ro : QString();
+        };
+        return ro;
+    }
+    // The key of a posting document, by its name.
+    static QString dokument(const char* naziv) {
+        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
+                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
+                                     .arg(QString::fromUtf8(naziv)));
+    }
+    // The user's posting and display period, and the document compensations are posted on.
+    static void postaviKompenzacije(const QDate& od, const QDate& doDatuma) {
+        const QString o = "'" + od.toString(Qt::ISODate) + "'",
+                      d = "'" + doDatuma.toString(Qt::ISODate) + "'";
+        korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = " + o +
+                           ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
+                           d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
+                           " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+    }
+    // The compensations window opened, and a new header of the date and partner typed and saved.
+    void novaKompenzacija(ledger::izvodi::TfrmFinancijskoKompenzacije& f, const QDate& datum,
+                          const QString& partner) {
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        ado::TADOQuery& z = *f.qMain;
+        z.FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
+        z.FieldByName("PoslovniPartnerID").SetAsString(partner);
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+    // The posting dialog the next click opens: its date typed and shown.
+    void datumKnjizenja(const QDate& datum) {
+        dialogs.onShownDialog([datum](QDialog& d) {
+            auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
+            k.dtpDatumKnjizenja->SetDate(datum);
+            k.btnPrikazi->click();
+        });
+    }
     testsupport::ScriptedDialogs dialogs;
     QStringList pitano;
 };
@@ -508,18 +553,8 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
 // under it in the journal, and it is not posted once its items are another partner's than its
 // own (the header's partner changed after the items were added).
 TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
-    const QString ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj d.o.o.') "
-                                         "RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
-    const int uid = ledger::UidKorisnika(korisnik());
+    const QString ro = radnaOrganizacija("Prijeboj d.o.o.");
     ledger::knjizenje::UcitajPostavke(korisnik());
-    const auto dokument = [](const char* naziv) {
-        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
-                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
-                                     .arg(QString::fromUtf8(naziv)));
-    };
     const auto partner = [](const char* naziv) {
         return skalar(vlasnik(), QString("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('%1') RETURNING '{' "
                                          "|| upper(ID::text) || '}'")
@@ -547,21 +582,11 @@ TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
     temeljnica("Izlazni računi", "2026-02-01", "1200", "IRA Sigma", "500.00", "0", &ira);
     temeljnica("Izlazni računi", "2026-02-02", "1200", "Odobrenje Sigma", "-100.00", "0", &odobrenje);
     const QString zUra = temeljnica("Ulazni računi", "2026-02-03", "2200", "URA Sigma", "0", "300.00", &ura);
-    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
-                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
-                       "KompenzacijeDokumentID = " +
-                       kljuc(dokument("Temeljnica")) + " WHERE UserID = " + QString::number(uid));
+    postaviKompenzacije({2026, 1, 1}, {2026, 12, 31});
 
     ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
-    f.RunCreate();
-    f.show();
-    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
-    f.dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_NO_FATAL_FAILURE(novaKompenzacija(f, QDate(2026, 3, 1), sigma));
     ado::TADOQuery& z = *f.qMain;
-    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
-    z.FieldByName("PoslovniPartnerID").SetAsString(sigma);
-    f.dbnPC->Button(framework::nbPost)->click();
-    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     f.Izlazi.btnDodajSve->click();
     f.Ulazi.btnDodaj->click();
     ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 2);
@@ -620,11 +645,7 @@ TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
     z.FieldByName("PoslovniPartnerID").SetAsString(tau);
     f.dbnPC->Button(framework::nbPost)->click();
     ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
-    dialogs.onShownDialog([](QDialog& d) {
-        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
-        k.dtpDatumKnjizenja->SetDate(QDate(2026, 3, 5));
-        k.btnPrikazi->click();
-    });
+    datumKnjizenja(QDate(2026, 3, 5));
     dialogs.answer(QMessageBox::Ok, "Stavka \"URA Sigma\" nije stavka poslovnog partnera kompenzacije.");
     f.btnProknjizi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
@@ -657,18 +678,7 @@ TEST_F(Izvodi, ACompensationKeepsItsAmountsItsItemsAndItsPartner) {
 // books. The posting is refused with the currency message and writes neither a voucher nor a
 // closing.
 TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
-    const QString ro =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prijeboj kuna d.o.o.') "
-                          "RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
-    const int uid = ledger::UidKorisnika(korisnik());
-    const auto dokument = [](const char* naziv) {
-        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
-                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
-                                     .arg(QString::fromUtf8(naziv)));
-    };
+    const QString ro = radnaOrganizacija("Prijeboj kuna d.o.o.");
     const QString kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Prijeboj Kuna') "
                                             "RETURNING '{' || upper(ID::text) || '}'");
     const auto stavka = [&](const char* dok, const char* datum, int broj, const char* brojKonta,
@@ -686,32 +696,17 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
     };
     const QString ira = stavka("Izlazni računi", "2022-11-02", 1, "1200", "IRA kune", "753.45", "0");
     const QString ura = stavka("Ulazni računi", "2022-11-03", 1, "2200", "URA kune", "0", "753.45");
-    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2022-01-01', KnjizenjeDoDatuma = "
-                       "'2023-12-31', PrikazOdDatuma = '2022-01-01', PrikazDoDatuma = '2023-12-31', "
-                       "KompenzacijeDokumentID = " +
-                       kljuc(dokument("Temeljnica")) + " WHERE UserID = " + QString::number(uid));
+    postaviKompenzacije({2022, 1, 1}, {2023, 12, 31});
     ledger::knjizenje::UcitajPostavke(korisnik());
 
     ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");
-    f.RunCreate();
-    f.show();
-    ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
-    f.dbnCommand->Button(framework::nbInsert)->click();
-    ado::TADOQuery& z = *f.qMain;
-    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 1, 5), QTime(0, 0)));
-    z.FieldByName("PoslovniPartnerID").SetAsString(kupac);
-    f.dbnPC->Button(framework::nbPost)->click();
-    ASSERT_EQ(z.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(novaKompenzacija(f, QDate(2023, 1, 5), kupac));
     f.Izlazi.btnDodaj->click();
     f.Ulazi.btnDodaj->click();
     ASSERT_EQ(f.Izlazi.qStavke->RecordCount(), 1);
     ASSERT_EQ(f.Ulazi.qStavke->RecordCount(), 1);
 
-    dialogs.onShownDialog([](QDialog& d) {
-        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
-        k.dtpDatumKnjizenja->SetDate(QDate(2023, 1, 10));
-        k.btnPrikazi->click();
-    });
+    datumKnjizenja(QDate(2023, 1, 10));
     dialogs.answer(QMessageBox::Ok, "U traženom periodu datuma valuta nije ista.\r\n- na datum 02.11.2022. "
                                     "valuta je Kuna\r\n- na datum 10.01.2023. valuta je Euro");
     f.btnProknjizi->click();
@@ -741,11 +736,7 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
 
     // Posted on a kuna day, all of it is kuna: voucher 1 of 30.12.2022 debits the supplier and
     // credits the customer by 753,45 kn, and both old items are closed.
-    dialogs.onShownDialog([](QDialog& d) {
-        auto& k = dynamic_cast<ledger::izvodi::TfrmFinancijskoKompenzacijeKnjizenje&>(d);
-        k.dtpDatumKnjizenja->SetDate(QDate(2022, 12, 30));
-        k.btnPrikazi->click();
-    });
+    datumKnjizenja(QDate(2022, 12, 30));
     dialogs.answer(QMessageBox::Yes, "Godina kompenzacije i godina knjiženja su različiti.");
     dialogs.answer(QMessageBox::Ok, "Knjiženje je završeno.");
     dialogs.answer(QMessageBox::Ok, "VAŽNO UPOZORENJE !");
@@ -772,12 +763,7 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
 // made in the quick partner form on the header being entered (and says so when that form
 // cannot be opened).
 TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
-    const QString ro =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Novi partner d.o.o.') "
-                          "RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
+    radnaOrganizacija("Novi partner d.o.o.");
     const int uid = ledger::UidKorisnika(korisnik());
     ledger::knjizenje::UcitajPostavke(korisnik());
     korisnik().Execute(
@@ -832,24 +818,10 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
 // "&Temeljnica" on a posted compensation: an open journal on another document kind is moved
 // onto the voucher's kind and positioned on the voucher.
 TEST_F(Izvodi, TheVoucherButtonMovesAnOpenJournalOntoTheCompensationVoucher) {
-    const QString ro =
-        skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Temeljnica kompenzacije "
-                          "d.o.o.') RETURNING '{' || upper(ID::text) || '}'");
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
-        return k == "ID" ? ro : QString();
-    };
-    const int uid = ledger::UidKorisnika(korisnik());
+    const QString ro = radnaOrganizacija("Temeljnica kompenzacije d.o.o.");
     ledger::knjizenje::UcitajPostavke(korisnik());
-    const auto dokument = [](const char* naziv) {
-        return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
-                                         "FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'")
-                                     .arg(QString::fromUtf8(naziv)));
-    };
     const QString dokKomp = dokument("Temeljnica");
-    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
-                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
-                       "KompenzacijeDokumentID = " +
-                       kljuc(dokKomp) + " WHERE UserID = " + QString::number(uid));
+    postaviKompenzacije({2026, 1, 1}, {2026, 12, 31});
     const QString pp =
         skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Partner temeljnice') "
                           "RETURNING '{' || upper(ID::text) || '}'");

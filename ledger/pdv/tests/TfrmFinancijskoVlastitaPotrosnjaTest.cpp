@@ -66,6 +66,17 @@ protected:
         ASSERT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, s));
     }
 
+    // Earlier own-consumption vouchers, by number and date.
+    static void vauceri(std::initializer_list<std::pair<int, const char*>> brojevi) {
+        for (const auto& [broj, datum] : brojevi)
+            db().Execute(
+                QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
+                        "Datum) VALUES ('%1', '%2', %3, '%4')")
+                    .arg(podaci().ro, podaci().dokVP)
+                    .arg(broj)
+                    .arg(datum));
+    }
+
     static QString vaucer(int godina) {
         return tekst(
             QString("SELECT string_agg(z.Broj || ' ' || s.RedniBroj || ' ' || k.Konto || ' ' || "
@@ -82,13 +93,7 @@ protected:
 TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost) {
     const Podaci& p = podaci();
     // Two vouchers of the kind earlier this year and one of last year: the new one is number 3.
-    for (const auto& [broj, datum] : {std::pair{1, "2021-01-05"}, {2, "2021-02-05"}, {9, "2020-12-30"}})
-        db().Execute(
-            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                    "Datum) VALUES ('%1', '%2', %3, '%4')")
-                .arg(p.ro, p.dokVP)
-                .arg(broj)
-                .arg(datum));
+    vauceri({{1, "2021-01-05"}, {2, "2021-02-05"}, {9, "2020-12-30"}});
     const QString s = stavka(p.dokURA, {2021, 3, 10}, p.kontoURA, "0", "1363", "R-88");
     ulazniRacun(
         s,
@@ -133,13 +138,7 @@ TEST_F(VlastitaPotrosnja, TheDefaultSetPostsTheVoucherAndTheOutputEntryOfItsCost
 
 TEST_F(VlastitaPotrosnja, TheVoucherNumberPassesOverTheNumberAnotherWorkstationHolds) {
     const Podaci& p = podaci();
-    for (const auto& [broj, datum] : {std::pair{1, "2025-01-05"}, {2, "2025-02-05"}})
-        db().Execute(
-            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
-                    "Datum) VALUES ('%1', '%2', %3, '%4')")
-                .arg(p.ro, p.dokVP)
-                .arg(broj)
-                .arg(datum));
+    vauceri({{1, "2025-01-05"}, {2, "2025-02-05"}});
     // The journal on a second workstation proposes the next voucher of the kind and holds it
     // while its user fills the header.
     ado::TADOConnection drugi;

@@ -118,6 +118,18 @@ protected:
             {veza, b.ro, QStringLiteral("knjigovoda"), QDate::currentDate(), {}, {}});
         return k.KnjiziGotovinskeRacune({}, b.dok, false, QDate::currentDate(), QDate::currentDate());
     }
+    // A cash receipt of 1,60 as its posted day's document has it: in the receipt and in the document.
+    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    // A change refused because the receipt's day's document is posted: the receipt, the document
+    // and the voucher keep cash 1,60.
+    void ostajeProknjizen(const pos::IshodPromjene& i, const QString& racun) {
+        EXPECT_FALSE(i.promijenjeno);
+        EXPECT_EQ(i.poruka.toStdString(),
+                  "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
+                  "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+        EXPECT_EQ(stanje(racun), proknjizeno);
+        EXPECT_EQ(placanja(racun), "1020 1.60");
+    }
     // The payment items of the voucher of the receipt's sales document: account, debit.
     std::string placanja(const QString& racun) {
         return jedna(
@@ -327,7 +339,6 @@ TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClo
 TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
     statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
-    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     ASSERT_EQ(stanje(racun), proknjizeno);
 
     pravilaGotovinskihRacuna();
@@ -337,12 +348,7 @@ TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
 
     dijalozi(1);
     pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
-    EXPECT_FALSE(i.promijenjeno);
-    EXPECT_EQ(i.poruka.toStdString(),
-              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
-              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
-    EXPECT_EQ(stanje(racun), proknjizeno);
-    EXPECT_EQ(placanja(racun), "1020 1.60");
+    ostajeProknjizen(i, racun);
     EXPECT_EQ(fake.received().size(), poslano) << "nothing is reported to the tax administration";
     EXPECT_TRUE(ispisani.isEmpty());
 
@@ -362,7 +368,6 @@ TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
 TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPosted) {
     statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
-    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     pravilaGotovinskihRacuna();
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
     int temeljnica = 0;
@@ -372,12 +377,7 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
     ASSERT_EQ(temeljnica, 1);
-    EXPECT_FALSE(i.promijenjeno);
-    EXPECT_EQ(i.poruka.toStdString(),
-              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
-              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
-    EXPECT_EQ(stanje(racun), proknjizeno);
-    EXPECT_EQ(placanja(racun), "1020 1.60");
+    ostajeProknjizen(i, racun);
     EXPECT_TRUE(ispisani.isEmpty());
 }
 
@@ -389,7 +389,6 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
 TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAsPosted) {
     statusDokumentaDana();
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
-    const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     pravilaGotovinskihRacuna();
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
     const std::unique_ptr<ado::TADOConnection> drugaBlagajna = testsupport::newConnection();
@@ -440,12 +439,7 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
     EXPECT_TRUE(blagajnaCekala) << "the change waited for the run";
     EXPECT_EQ(greska, "");
     ASSERT_EQ(temeljnica, 1);
-    EXPECT_FALSE(i.promijenjeno);
-    EXPECT_EQ(i.poruka.toStdString(),
-              "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
-              "mijenjati jer je proknjižen u financijsko knjigovodstvo.");
-    EXPECT_EQ(stanje(racun), proknjizeno);
-    EXPECT_EQ(placanja(racun), "1020 1.60");
+    ostajeProknjizen(i, racun);
     EXPECT_TRUE(ispisani.isEmpty());
 }
 
