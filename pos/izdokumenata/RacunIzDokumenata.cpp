@@ -48,8 +48,7 @@ std::optional<double> brojIzDokumenta(const ado::TField& f) {
 QList<DokumentZaRacun> DohvatiDokumenteZaRacun(ado::TADOConnection& conn, const UvjetiDokumenata& u) {
     QString sql =
         "SELECT f.ID, f.Datum, f.Broj, f.IznosUkupnoPotrazuje AS Ukupno, pp.Naziv1 AS Partner, "
-        "v.ID AS FakturiranjeVezeID, (SELECT COALESCE(d.Izlazni, 0) FROM FakturiranjeDokumenti d WHERE d.ID "
-        "= "
+        "(SELECT COALESCE(d.Izlazni, 0) FROM FakturiranjeDokumenti d WHERE d.ID = "
         "f.DokumentFakturiranjaID) AS Izlazni, f.Opis FROM FakturiranjeZaglavlja f "
         "LEFT JOIN FakturiranjeVeze v ON f.ID = v.NaTemeljuID OR f.ID = v.RacunID "
         "LEFT JOIN PoslovniPartneri pp ON pp.ID = f.PoslovniPartnerID WHERE f.RadnaOrganizacijaID = " +
@@ -76,7 +75,6 @@ QList<DokumentZaRacun> DohvatiDokumenteZaRacun(ado::TADOConnection& conn, const 
         d.Broj = q.FieldByName("Broj").AsInteger();
         d.Ukupno = q.FieldByName("Ukupno").AsFloat();
         d.PoslovniPartner = q.FieldByName("Partner").AsString();
-        d.FakturiranjeVezeID = q.FieldByName("FakturiranjeVezeID").AsString();
         d.Izlazni = q.FieldByName("Izlazni").AsInteger() == 1;
         d.Opis = q.FieldByName("Opis").AsString();
         l.append(d);

@@ -27,7 +27,7 @@ struct UvjetiDokumenata {
 };
 
 struct DokumentZaRacun {
-    QString ID, FakturiranjeVezeID, PoslovniPartner, Opis;
+    QString ID, PoslovniPartner, Opis;
     QDate Datum;
     int Broj = 0;
     double Ukupno = 0;
