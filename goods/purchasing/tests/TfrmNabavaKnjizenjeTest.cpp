@@ -971,7 +971,8 @@ TEST_F(NabavaKnjizenje, TheHeaderCostsButtonShowsTheHeadersCostTotals) {
 // The input VAT of an item is its goods' input rate, typed price or not: 8,00 for 10 pieces at 13 %
 // is 1,04 a piece, 10,40 for the item, 9,04 and 90,40 with VAT; an exempt item at 0 % carries none.
 // A saved 5 % item of 0,1234 a piece opened again keeps 5 %: 10 000 pieces are 1 234,00 without VAT
-// and 61,70 of VAT (the stored prices alone, 0,1234 and 0,1296, would say 5,0243 %).
+// and 61,70 of VAT (the stored prices alone, 0,1234 and 0,1296, would say 5,0243 %). The 13 % item
+// saved without a price and priced again at 8,00 is back at 1,04 a piece (not 2,00, at 25 %).
 TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIsEditedAgain) {
     seam.allowUnscriptedNotices(true);
     const auto porez = [](const char* oznaka, int stopa) {
@@ -1002,6 +1003,18 @@ TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIs
             .arg(s("UlazniIznosSPDVom").AsFloat())
             .toStdString();
     };
+    const auto spremljeno = [](const QString& robaID) {
+        return tekst("SELECT UlaznaPDVCijena::float8 || '/' || UlazniPDVIznos::float8 || '/' || "
+                     "UlaznaCijenaSPDVom::float8 || '/' || UlazniIznosSPDVom::float8 FROM FakturiranjeStavke "
+                     "WHERE RobaID = " +
+                     lit(robaID))
+            .toStdString();
+    };
+    const auto otvori = [this](const QString& robaID) {
+        ASSERT_TRUE(forma->qStavke->Locate("RobaID", robaID));
+        framework::Guard([&] { forma->qStavke->Edit(); });
+        ASSERT_EQ(forma->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    };
     const struct {
         const char* slucaj;
         int roba;
@@ -1018,13 +1031,7 @@ TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIs
         EXPECT_EQ(ulazniPDV(), c.pdv);
         tipka(Qt::Key_F12);
         ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        EXPECT_EQ(
-            tekst("SELECT UlaznaPDVCijena::float8 || '/' || UlazniPDVIznos::float8 || '/' || "
-                  "UlaznaCijenaSPDVom::float8 || '/' || UlazniIznosSPDVom::float8 FROM FakturiranjeStavke "
-                  "WHERE RobaID = " +
-                  lit(roba[c.roba]))
-                .toStdString(),
-            c.pdv);
+        EXPECT_EQ(spremljeno(roba[c.roba]), c.pdv);
     }
 
     tipka(Qt::Key_Plus);
@@ -1034,9 +1041,7 @@ TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIs
     EXPECT_EQ(ulazniPDV(), "0.0062/0.617/0.1296/12.957");
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    ASSERT_TRUE(forma->qStavke->Locate("RobaID", roba[2]));
-    framework::Guard([&] { forma->qStavke->Edit(); });
-    ASSERT_EQ(forma->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(otvori(roba[2]));
     postavi(s("UlaznaKolicina"), 10000);
     EXPECT_EQ(ulazniPDV(), "0.0062/61.7/0.1296/1295.7");
     tipka(Qt::Key_F12);
@@ -1044,6 +1049,14 @@ TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIs
     EXPECT_EQ(
         tekst("SELECT UlazniPDVIznos FROM FakturiranjeStavke WHERE RobaID = " + lit(roba[2])).toStdString(),
         "61.7000");
+
+    for (const double cijena : {0.0, 8.0}) {
+        ASSERT_NO_FATAL_FAILURE(otvori(roba[0]));
+        postavi(s("UlaznaCijena"), cijena);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(spremljeno(roba[0]), "1.04/10.4/9.04/90.4");
 }
 
 // What a purchase document may not carry, refused with its message and nothing written.
