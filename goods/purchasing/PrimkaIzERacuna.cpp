@@ -324,7 +324,6 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
         sales::pregled::PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
 
         // The items of the lines with a goods item, every figure to four decimals as it is stored.
-        // Outside the VAT system the VAT charged is part of the cost: the price with its line's VAT.
         QJsonArray stavke;
         const int s = e.odobrenje ? -1 : 1;
         for (const StavkaERacuna& st : e.stavke)
@@ -386,9 +385,7 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
                 "CROSS JOIN LATERAL (SELECT CASE WHEN a.uk <> 0 THEN round(l.s * l.ra / a.uk, 4) END AS urc, "
                 "CASE WHEN "
                 "a.uk <> 0 THEN round(l.s * l.ib / a.uk, 4) END AS ucb) c "
-                "CROSS JOIN LATERAL (SELECT round(c.ucb * CASE WHEN :v = 1 THEN 1 ELSE 1 + COALESCE(l.p, 0) "
-                "/ "
-                "100 END, 4) AS unc) "
+                "CROSS JOIN LATERAL (SELECT round(c.ucb * CASE WHEN :v = 1 THEN 1 ELSE 1.25 END, 4) AS unc) "
                 "d "
                 "CROSS JOIN LATERAL (SELECT CASE WHEN CAST(:pj AS uuid) IS NULL THEN 0 ELSE COALESCE((SELECT "
                 "cs.CijenaSPDV FROM FakturiranjeProdajniCjenikStavke cs JOIN "

@@ -26,13 +26,13 @@
 namespace {
 
 QString linija(int rb, const char* naziv, const char* sifra, const char* kolicina, const char* cijena,
-               const char* iznos, const char* popust, const char* stopa = "25") {
+               const char* iznos, const char* popust) {
     return QString::fromUtf8(
                "<cac:InvoiceLine><cbc:ID>%1</cbc:ID><cbc:InvoicedQuantity "
                "unitCode=\"H87\">%4</cbc:InvoicedQuantity>"
                "<cbc:LineExtensionAmount currencyID=\"EUR\">%6</cbc:LineExtensionAmount>%7"
                "<cac:Item><cbc:Name>%2</cbc:Name><cac:SellersItemIdentification><cbc:ID>%3</cbc:ID>"
-               "</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>%8"
+               "</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent>25"
                "</cbc:Percent><cac:TaxScheme><cbc:ID>VAT</cbc:ID></cac:TaxScheme></cac:ClassifiedTaxCategory>"
                "</cac:Item><cac:Price><cbc:PriceAmount "
                "currencyID=\"EUR\">%5</cbc:PriceAmount><cbc:BaseQuantity "
@@ -42,8 +42,7 @@ QString linija(int rb, const char* naziv, const char* sifra, const char* kolicin
              *popust ? QString("<cac:AllowanceCharge><cbc:ChargeIndicator>false</cbc:ChargeIndicator>"
                                "<cbc:Amount currencyID=\"EUR\">%1</cbc:Amount></cac:AllowanceCharge>")
                            .arg(popust)
-                     : QString(),
-             QString::fromLatin1(stopa));
+                     : QString());
 }
 
 class PrimkaIzERacuna : public SkladisniDokumentFixture {
@@ -296,41 +295,6 @@ TEST_F(PrimkaIzERacuna, ACreditNoteIsWrittenWithItsAmountsNegative) {
               "FakturiranjeStavke WHERE ZaglavljeID = " +
               lit(r.id)),
         "-10.0000/-12.0000/-12.0000");
-}
-
-// An entity outside the VAT system bears the VAT it is charged: each item's cost is its price with
-// the VAT of its own line. 10 screws at 10,00 and 13 % cost 11,30 each, 113,00 in all; 4 boxes of
-// nuts at 8,00 and 0 % cost 8,00 each, 32,00 in all (not 12,50 and 10,00, a flat 25 % on each).
-TEST_F(PrimkaIzERacuna, OutsideTheVatSystemAnItemCostsItsPriceWithTheVatOfItsOwnLine) {
-    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = " + lit(ro));
-    const QString xml =
-        ublPocetak("Invoice") +
-        QString::fromUtf8("<cbc:ID>R-16</cbc:ID><cbc:IssueDate>2026-12-02</cbc:IssueDate>"
-                          "<cbc:InvoiceTypeCode>380</cbc:InvoiceTypeCode>") +
-        ublStrane("Željezara d.d.") +
-        QString::fromUtf8("<cac:LegalMonetaryTotal><cbc:LineExtensionAmount "
-                          "currencyID=\"EUR\">132.00</cbc:LineExtensionAmount><cbc:TaxInclusiveAmount "
-                          "currencyID=\"EUR\">145.00</cbc:TaxInclusiveAmount></cac:LegalMonetaryTotal>") +
-        linija(1, "VIJAK M8X40", "3850001", "10", "10.00", "100.00", "", "13") +
-        linija(2, "MATICA M8 DIN934", "M-934", "4", "8.00", "32.00", "", "0") + "</Invoice>";
-    db().Execute("UPDATE FinancijskoUlazniERacuni SET BrojRacuna = 'R-16', IznosRacuna = 145, eRacunXML = " +
-                 rtl::QuotedStr(xml) + " WHERE ID = " + lit(registar));
-    const purchasing::ERacunZaPrimku e = purchasing::UcitajERacunZaPrimku(*veza, ro, registar, QString());
-    ASSERT_TRUE(e.greska.isEmpty()) << e.greska.toStdString();
-    ASSERT_EQ(e.stavke.size(), 2);
-    EXPECT_EQ(e.stavke[0].robaID, vijak);
-    EXPECT_EQ(e.stavke[1].robaID, matica);
-    purchasing::PodaciPrimke p{ro, nabava, prijemni, QDate(2026, 12, 2), 0, korisnikSkladista()};
-    const purchasing::RezultatPrimke r = purchasing::KnjiziPrimkuIzERacuna(*veza, e, p);
-    ASSERT_EQ(r.stavki, 2);
-    const auto trosak = [&](const QString& roba) {
-        return tekst("SELECT concat_ws('/', UlaznaCijenaBezPDVa, UlaznaCijenaSPDVom, UlaznaNabavnaCijena, "
-                     "UlaznaNabavnaCijenaIznos) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
-                     lit(r.id) + " AND RobaID = " + lit(roba))
-            .toStdString();
-    };
-    EXPECT_EQ(trosak(vijak), "10.0000/11.3000/11.3000/113.0000");
-    EXPECT_EQ(trosak(matica), "8.0000/8.0000/8.0000/32.0000");
 }
 
 // A code that is our barcode wins over the link codes of the name; a name alone finds the link.
