@@ -89,12 +89,19 @@ CijeneStavke CijeneIzSloga(const ado::TDataSet& d) {
         c.troskovi[i].cijena = d.FieldByName(p + QStringLiteral("Cijena")).AsCurrency();
         c.troskovi[i].iznos = d.FieldByName(p + QStringLiteral("Iznos")).AsCurrency();
     }
-    // The input VAT rate is not stored: it follows from the prices (25 when there are none).
-    c.NoviUlazniPDVPosto = c.UlaznaCijenaBezPDVa != Currency()
-                               ? static_cast<long double>(rtl::RoundTo(
-                                     4, (N(c.UlaznaCijenaSPDVom) / N(c.UlaznaCijenaBezPDVa) - 1) * 100))
-                               : 25;
+    c.NoviUlazniPDVPosto = UlazniPDVPostoStavke(c, std::nullopt);
     return c;
+}
+
+long double UlazniPDVPostoStavke(const CijeneStavke& c, std::optional<long double> stopaRobe) {
+    const auto zn4 = [](long double x) { return LanacNabavneCijene::ZaokruziNa(4, x); };
+    if (stopaRobe && zn4(*stopaRobe / 100 * N(c.UlaznaCijenaBezPDVa)) == c.UlaznaPDVCijena &&
+        zn4(*stopaRobe / 100 * N(c.UlazniIznosBezPDVa)) == c.UlazniPDVIznos)
+        return *stopaRobe;
+    if (c.UlaznaCijenaBezPDVa != Currency())
+        return static_cast<long double>(
+            rtl::RoundTo(4, (N(c.UlaznaCijenaSPDVom) / N(c.UlaznaCijenaBezPDVa) - 1) * 100));
+    return stopaRobe.value_or(25);
 }
 
 void UpisiCijeneUSlog(ado::TDataSet& d, const CijeneStavke& c) {
@@ -351,6 +358,21 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
         ZapisiCijeneDokumenta(d.kljuc.radnaOrganizacijaID, d.kljuc.poslovnaJedinicaID, r.id);
     });
     return r;
+}
+
+std::optional<long double> PravilaNabavnogDokumenta::UlaznaStopaRobe(const QString& robaID,
+                                                                     const QDate& datum) const {
+    const QVariant v = framework::Skalar(
+        conn_,
+        "SELECT COALESCE((SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1), "
+        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1)) "
+        "FROM FakturiranjeRoba r WHERE r.ID = :id",
+        {{"datum", QDateTime(datum, QTime(0, 0))}, {"id", guid(robaID)}});
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return static_cast<long double>(v.toDouble());
 }
 
 Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QString& roba) const {

@@ -27,8 +27,13 @@ namespace purchasing {
 // The classes whose kinds the purchase form offers.
 QStringList KlaseNabavnihDokumenata();
 
-// The item's chain columns read from and written into a row of FakturiranjeStavke.
+// The item's chain columns read from and written into a row of FakturiranjeStavke. The input VAT
+// rate is not stored: it is told from the stored prices (UlazniPDVPostoStavke without a goods rate).
 CijeneStavke CijeneIzSloga(const ado::TDataSet& d);
+// The input VAT rate of a stored item: the goods' input rate when it gives the item's stored VAT per
+// unit and for the item (the prices are kept to four decimals, so their ratio alone can miss the
+// rate), else the rate their ratio gives, else (no price yet) the goods' rate, or 25.
+long double UlazniPDVPostoStavke(const CijeneStavke& c, std::optional<long double> stopaRobe);
 void UpisiCijeneUSlog(ado::TDataSet& d, const CijeneStavke& c);
 
 // The incoming-invoice data of a header (its UR columns) and the split of its total.
@@ -133,6 +138,10 @@ public:
     // header with its invoice data and costs, the items with the header's cost percentages and
     // their chains, and each item's selling price into the valid price list. All or nothing.
     SpremljeniNabavniDokument Spremi(const NoviNabavniDokument& d, const QList<NovaStavkaNabave>& stavke);
+
+    // The input VAT rate of a goods item on a date: its own input tax's rate, else its VAT's; none
+    // when neither has a rate on that date.
+    std::optional<long double> UlaznaStopaRobe(const QString& robaID, const QDate& datum) const;
 
     // The current selling price with VAT of a goods item in the valid price list of a unit (0 when none).
     Currency CijenaIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID) const;

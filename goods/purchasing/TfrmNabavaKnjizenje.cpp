@@ -517,6 +517,7 @@ void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
         roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
                                                     qZaglavlja->FieldByName("Datum").AsDateTime());
         CijeneStavke c = CijeneIzSloga(*qStavke);
+        c.NoviUlazniPDVPosto = ulazniPDVPosto_;
         LanacNabavneCijene lanac(c, uvjeti());
         QString polje;
         for (const PoljeLanca& p : kPoljaLanca)
@@ -531,6 +532,7 @@ void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
             lanac.UpisiPosto(k, f.AsFloat(), t);
         else
             lanac.Upisi(k, f.AsCurrency(), t);
+        ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
         upisiStavku(c);
     } catch (...) {
         uPromjeni_ = false;
@@ -761,6 +763,8 @@ void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     const bool staroGo = Go;
     Go = false;
     CijeneStavke c;
+    // No goods yet, no input VAT: the goods' choice gives the rate.
+    c.NoviUlazniPDVPosto = ulazniPDVPosto_ = 0;
     // A new item takes the header's cost percentages: the invoice's costs spread by item value.
     for (int i = 0; i < kBrojTroskova; ++i)
         c.troskovi[i].posto =
@@ -855,6 +859,12 @@ void TfrmNabavaKnjizenje::meURDatumExit() {
 void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
     PodesiZakljucavanjeProdajneCijene();
+    const QString roba = d.FieldByName("RobaID").AsString();
+    ulazniPDVPosto_ = UlazniPDVPostoStavke(
+        CijeneIzSloga(d), roba.isEmpty()
+                              ? std::nullopt
+                              : PravilaNabavnogDokumenta(*qStavke->Connection())
+                                    .UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
 }
 
 void TfrmNabavaKnjizenje::prikaziZadnju(const QString& naslov, const ZadnjaCijena& z) {
@@ -1011,6 +1021,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     lanac.Preracunaj();
     if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
+    ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
     upisiStavku(c);
 }
 

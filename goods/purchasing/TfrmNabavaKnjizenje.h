@@ -128,8 +128,11 @@ private:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool uPromjeni_ = false;
     bool repromaterijal_ = false; // the current item is raw material without a selling price
-    ZadnjaCijena zadnja_;         // what the last-price panel shows
-    QString zadnjaStavka_;        // the item the panel was filled for
+    // The current item's input VAT rate, which no column holds: the goods' rate from their choice,
+    // told from the stored item when it is opened for editing.
+    long double ulazniPDVPosto_ = 0;
+    ZadnjaCijena zadnja_;  // what the last-price panel shows
+    QString zadnjaStavka_; // the item the panel was filled for
 };
 
 } // namespace purchasing

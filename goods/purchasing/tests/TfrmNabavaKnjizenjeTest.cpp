@@ -968,6 +968,97 @@ TEST_F(NabavaKnjizenje, TheHeaderCostsButtonShowsTheHeadersCostTotals) {
     EXPECT_EQ(gumb->text(), QString::fromUtf8("Zavisni troškovi: 0,00 % / 0,0000 ..."));
 }
 
+// The input VAT of an item is its goods' input rate, typed price or not: 8,00 for 10 pieces at 13 %
+// is 1,04 a piece, 10,40 for the item, 9,04 and 90,40 with VAT; an exempt item at 0 % carries none.
+// A saved 5 % item of 0,1234 a piece opened again keeps 5 %: 10 000 pieces are 1 234,00 without VAT
+// and 61,70 of VAT (the stored prices alone, 0,1234 and 0,1296, would say 5,0243 %). The 13 % item
+// saved without a price and priced again at 8,00 is back at 1,04 a piece (not 2,00, at 25 %).
+TEST_F(NabavaKnjizenje, AnItemKeepsItsGoodsInputVatRateWhenItsPriceIsTypedOrItIsEditedAgain) {
+    seam.allowUnscriptedNotices(true);
+    const auto porez = [](const char* oznaka, int stopa) {
+        const QString id = skladisniId(
+            QString("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('%1', 'PDV %1%')")
+                .arg(oznaka));
+        db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                     lit(id) + ", '2013-01-01', " + QString::number(stopa) + ")");
+        return id;
+    };
+    const QString p13 = porez("13", 13), p0 = porez("0", 0), p5 = porez("5", 5);
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(p13) +
+                 ", UlazniPorezNaDodanuVrijednostID = " + lit(p13) + " WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(p0) +
+                 " WHERE ID = " + lit(roba[1]));
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(p5) +
+                 ", UlazniPorezNaDodanuVrijednostID = " + lit(p5) + " WHERE ID = " + lit(roba[2]));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const auto ulazniPDV = [this] {
+        return QString("%1/%2/%3/%4")
+            .arg(s("UlaznaPDVCijena").AsFloat())
+            .arg(s("UlazniPDVIznos").AsFloat())
+            .arg(s("UlaznaCijenaSPDVom").AsFloat())
+            .arg(s("UlazniIznosSPDVom").AsFloat())
+            .toStdString();
+    };
+    const auto spremljeno = [](const QString& robaID) {
+        return tekst("SELECT UlaznaPDVCijena::float8 || '/' || UlazniPDVIznos::float8 || '/' || "
+                     "UlaznaCijenaSPDVom::float8 || '/' || UlazniIznosSPDVom::float8 FROM FakturiranjeStavke "
+                     "WHERE RobaID = " +
+                     lit(robaID))
+            .toStdString();
+    };
+    const auto otvori = [this](const QString& robaID) {
+        ASSERT_TRUE(forma->qStavke->Locate("RobaID", robaID));
+        framework::Guard([&] { forma->qStavke->Edit(); });
+        ASSERT_EQ(forma->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    };
+    const struct {
+        const char* slucaj;
+        int roba;
+        const char* pdv;
+    } slucajevi[] = {{"13 %", 0, "1.04/10.4/9.04/90.4"}, {"exempt, 0 %", 1, "0/0/8/80"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (forma->qStavke->State() != ado::dsInsert)
+            tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(s("RobaID"), roba[c.roba]);
+        postavi(s("UlaznaKolicina"), 10);
+        postavi(s("UlaznaCijena"), 8);
+        EXPECT_EQ(ulazniPDV(), c.pdv);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(spremljeno(roba[c.roba]), c.pdv);
+    }
+
+    tipka(Qt::Key_Plus);
+    postavi(s("RobaID"), roba[2]);
+    postavi(s("UlaznaKolicina"), 100);
+    postavi(s("UlaznaCijena"), 0.1234);
+    EXPECT_EQ(ulazniPDV(), "0.0062/0.617/0.1296/12.957");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(otvori(roba[2]));
+    postavi(s("UlaznaKolicina"), 10000);
+    EXPECT_EQ(ulazniPDV(), "0.0062/61.7/0.1296/1295.7");
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT UlazniPDVIznos FROM FakturiranjeStavke WHERE RobaID = " + lit(roba[2])).toStdString(),
+        "61.7000");
+
+    for (const double cijena : {0.0, 8.0}) {
+        ASSERT_NO_FATAL_FAILURE(otvori(roba[0]));
+        postavi(s("UlaznaCijena"), cijena);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(spremljeno(roba[0]), "1.04/10.4/9.04/90.4");
+}
+
 // What a purchase document may not carry, refused with its message and nothing written.
 TEST_F(NabavaKnjizenje, AHeaderWithoutSupplierOrAnItemWithoutQuantityIsRefused) {
     seam.allowUnscriptedNotices(true);
