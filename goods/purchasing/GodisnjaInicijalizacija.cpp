@@ -94,6 +94,11 @@ int GodisnjaInicijalizacija::Pokreni(const QStringList& jedinice, bool odobriIni
     return bezCijene;
 }
 
+void GodisnjaInicijalizacija::ZakljucajPocetnoStanje(ado::TADOConnection& conn,
+                                                     const QString& PoslovnaJedinicaID) {
+    framework::Zakljucaj(conn, QStringLiteral("PocetnoStanjeSkladista:") + bezZagrada(PoslovnaJedinicaID));
+}
+
 QString GodisnjaInicijalizacija::NovoZaglavlje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                                const QString& PoslovnaJedinicaID, const QString& DokumentID,
                                                const QDate& Datum, const QVariant& PartnerID,
@@ -125,6 +130,9 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
                                                            bool odobriInicNovihStavki, int& zapisnik_Broj) {
     zapisnik_Broj = 0;
     const QString pj = bezZagrada(InicPoslovnaJedinicaID);
+    // Held to the end of the run's transaction, so that the unit's existing document is read after
+    // another workstation's run over the unit has ended.
+    ZakljucajPocetnoStanje(conn_, pj);
     ado::TADOQuery jed(nullptr, QStringLiteral("qJedinica"));
     jed.SetConnection(&conn_);
     jed.SQL.SetText(QStringLiteral(

@@ -48,6 +48,11 @@ public:
     int Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki,
                 const std::function<void(const QString&)>& tekst = {});
 
+    // Takes the lock under which a unit's opening documents are looked for and written (by this
+    // run and by the stock year initialisation): another workstation opening the same unit waits
+    // until this transaction ends and then finds what it wrote.
+    static void ZakljucajPocetnoStanje(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID);
+
     // A new opening header of the unit, kind and date: the next number under the counter's lock,
     // the partner when given, saved under the fiscal-number rule with the closed flag off. Its ID.
     static QString NovoZaglavlje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,

@@ -1,7 +1,8 @@
 // The year initialisation of purchasing through its dialog as a program user with the purchasing
 // rights: the old year's closing stock of a unit written as the new year's opening document, with
 // the quantities, prices and selling values worked by hand; a second run adding only the goods
-// still missing, or nothing when refused; a closed opening document left alone.
+// still missing, or nothing when refused; a closed opening document left alone; two workstations
+// starting one unit at once writing one document.
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -10,10 +11,14 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -175,6 +180,58 @@ TEST_F(GodisnjaInicijalizacija, AClosedOpeningDocumentIsLeftAlone) {
                                                     "dokument početnog stanja zaključen.");
     EXPECT_TRUE(upozoren);
     EXPECT_EQ(stavke(), prije);
+}
+
+// Two workstations start the year of one unit at once: the other workstation's run has written
+// the opening document and not yet committed when the dialog's run starts; the dialog's run
+// waits for it, then finds that document (not added to, as nobody was asked) and writes no second
+// one.
+TEST_F(GodisnjaInicijalizacija, TwoWorkstationsStartingTheYearAtOnceWriteOneOpeningDocument) {
+    seam.allowUnscriptedNotices(true);
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnikSkladista();
+    p.Password = "Skladiste-1";
+    ado::TADOConnection druga, nadzor;
+    druga.Open(p);
+    nadzor.Open(p);
+    purchasing::UvjetiInicijalizacije u;
+    u.RadnaOrganizacijaID = ro;
+    u.DokumentID = temeljnica;
+    u.IzGodine = stara;
+    u.DoDatuma = QDate(stara, 12, 31);
+    u.Datum = QDate(stara + 1, 1, 1);
+    druga.BeginTrans();
+    int bezCijene = 0;
+    EXPECT_EQ(
+        purchasing::GodisnjaInicijalizacija(druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene), 2);
+    const QString pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    std::atomic<bool> ceka{false};
+    std::thread t([&] {
+        QElapsedTimer sat;
+        sat.start();
+        while (!ceka && sat.elapsed() < 30000) {
+            ceka = nadzor
+                       .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                      " AND wait_event_type = 'Lock'")
+                       .toInt() == 1;
+            if (!ceka)
+                QThread::msleep(20);
+        }
+        druga.CommitTrans();
+    });
+    auto d = otvori();
+    d->btnPrikazi->click();
+    t.join();
+    EXPECT_TRUE(ceka);
+    EXPECT_EQ(seam.lastText().toStdString(), "Godišnja inicijalizacija je završena.");
+    EXPECT_EQ(tekst("SELECT count(*) || '|' || min(Broj) FROM FakturiranjeZaglavlja WHERE "
+                    "DokumentFakturiranjaID = " +
+                    lit(temeljnica))
+                  .toStdString(),
+              "1|1");
+    EXPECT_EQ(stavke().toStdString(),
+              "1:Brtva:5.00/0.00/0.00/0.00/0.00/8.00/40.00/8.00/10.00/40.00/50.00, "
+              "2:Vijak M8:8.00/8.00/64.00/10.00/25.00/2.00/16.00/10.00/12.50/80.00/100.00");
 }
 
 // The dialog's refusals, nothing written.
