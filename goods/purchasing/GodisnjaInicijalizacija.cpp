@@ -180,9 +180,14 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     const bool prijelaz = oznakaDo == QLatin1String("HRK") && oznakaNa == QLatin1String("EUR");
     const double tecaj = prijelaz ? funkcije::TecajValuteIskaza(conn_, true, doDatuma) : 0;
     const QString op = prijelaz ? funkcije::OperatorPretvaranjaIskaza(conn_, true, doDatuma) : QString();
+    // The conversion into the display currency; without a rate it gives 0, as the conversion of
+    // one amount does.
+    const bool pretvara = prijelaz && tecaj != 0;
     const auto conv = [&](const QString& x) {
         if (!prijelaz)
             return x;
+        if (!pretvara)
+            return QStringLiteral("0");
         return QStringLiteral("((%1) %2 CAST(:tecaj AS numeric))")
             .arg(x, op == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral("/"));
     };
@@ -337,7 +342,7 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
         q.Parameters.ParamByName("odk").SetValue(u_.OdKlasifikatora);
         q.Parameters.ParamByName("dok").SetValue(u_.DoKlasifikatora);
     }
-    if (prijelaz)
+    if (pretvara)
         q.Parameters.ParamByName("tecaj").SetValue(QString::number(tecaj, 'g', 15));
     q.Open();
     zapisnik_Broj = q.FieldByName("BezCijene").AsInteger();

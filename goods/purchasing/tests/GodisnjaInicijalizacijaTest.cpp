@@ -2,7 +2,7 @@
 // rights: the old year's closing stock of a unit written as the new year's opening document, with
 // the quantities, prices and selling values worked by hand; a second run adding only the goods
 // still missing, or nothing when refused; a closed opening document left alone; two workstations
-// starting one unit at once writing one document.
+// starting one unit at once writing one document; a kuna year without a rate opened at zero.
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -87,6 +87,22 @@ protected:
                     .arg(lit(s.roba), QLatin1String(s.kolicina), QLatin1String(s.nabavna),
                          QLatin1String(s.iznos)));
         return z;
+    }
+    // The kuna year 2022 of Vijak M8 (10 in at 75,345 kn, 1.250,00 kn with VAT; 2 out for
+    // 250,00 kn) opened on 1.1.2023 through the dialog, the kuna's rate and operator as given.
+    void kunskaGodina(const char* tecaj, const char* operatorPretvaranja) {
+        seam.allowUnscriptedNotices(true);
+        const QString hrk = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+        db().Execute(QString("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute, "
+                             "OperatorPretvaranja) VALUES (%1, '2000-01-01', '2022-12-31', %2, %3)")
+                         .arg(lit(hrk), QLatin1String(tecaj), QLatin1String(operatorPretvaranja)));
+        dokument(prijemni, QDate(2022, 3, 1), {{roba[0], "10", "75.345", "1250"}});
+        dokument(izdatnice, QDate(2022, 6, 1), {{roba[0], "2", "0", "250"}});
+        auto d = otvori();
+        d->edtIzGodine->setText("2022");
+        d->dtpDoDatuma->setText("31.12.2022.");
+        d->dtpDatum->setText("01.01.2023.");
+        d->btnPrikazi->click();
     }
     std::unique_ptr<TfrmNabavaGodisnjaInicijalizacija> otvori() {
         purchasing::registriraj(framework::FormRegistry::instance());
@@ -264,19 +280,7 @@ TEST_F(GodisnjaInicijalizacija, IncompleteInputIsRefused) {
 // 16,5904 / 1,25 = 13,2723, amount 8 × 13,2723 = 106,1784; margin 3,2723 per piece, 26,1784 in all,
 // (13,2723 / 10 − 1) × 100 = 32,7230 %.
 TEST_F(GodisnjaInicijalizacija, AKunaYearIsOpenedInEuroAtTheConversionRate) {
-    seam.allowUnscriptedNotices(true);
-    const QString hrk = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    db().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute, OperatorPretvaranja) "
-        "VALUES (" +
-        lit(hrk) + ", '2000-01-01', '2022-12-31', 7.5345, '/')");
-    dokument(prijemni, QDate(2022, 3, 1), {{roba[0], "10", "75.345", "1250"}});
-    dokument(izdatnice, QDate(2022, 6, 1), {{roba[0], "2", "0", "250"}});
-    auto d = otvori();
-    d->edtIzGodine->setText("2022");
-    d->dtpDoDatuma->setText("31.12.2022.");
-    d->dtpDatum->setText("01.01.2023.");
-    d->btnPrikazi->click();
+    kunskaGodina("7.5345", "'/'");
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Godišnja inicijalizacija je završena."));
     EXPECT_EQ(stavke(), QString::fromUtf8(
                             "1:Vijak M8:8.00/10.00/80.00/12.50/32.72/3.27/26.18/13.27/16.59/106.18/132.72"));
@@ -284,6 +288,16 @@ TEST_F(GodisnjaInicijalizacija, AKunaYearIsOpenedInEuroAtTheConversionRate) {
                     "DokumentFakturiranjaID = " +
                     lit(temeljnica)),
               "2023-01-01");
+}
+
+// The kuna year opened in euro where the kuna's rate has no value: every amount converts to 0 (the
+// conversion gives 0 without a rate), the run is not broken off, and the item is told as one
+// without a price.
+TEST_F(GodisnjaInicijalizacija, AKunaYearWithoutAConversionRateIsOpenedAtZero) {
+    kunskaGodina("NULL", "'/'");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Godišnja inicijalizacija je završena.\nBroj stavki bez cijene je 1.");
+    EXPECT_EQ(stavke().toStdString(), "1:Vijak M8:8.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00");
 }
 
 } // namespace
