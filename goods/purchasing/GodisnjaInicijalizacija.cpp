@@ -2,6 +2,7 @@
 
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/ShellHooks.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -68,8 +69,9 @@ PostojeciDokument GodisnjaInicijalizacija::Postojeci(const QStringList& jedinice
     q.Open();
     if (q.IsEmpty())
         return PostojeciDokument::Nema;
+    // A document whose status holds its lines (closed, posted, processed ...) takes no more.
     for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("Oznaka").AsString() == QLatin1String("Z"))
+        if (framework::StatusiKnjizenja::Drzi(q.FieldByName("Oznaka").AsString()))
             return PostojeciDokument::Zakljucen;
     return PostojeciDokument::Otvoren;
 }
@@ -152,8 +154,8 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     const bool pnpJedinica = jed.FieldByName("PorezNaPotrosnju").AsInteger() == 1;
     const bool poNabavnoj = jed.FieldByName("PoNabavnojCijeni").AsInteger() == 1;
 
-    // The existing opening document of the unit: a closed one, or an open one without the
-    // user's leave to add to it, skips the unit.
+    // The existing opening document of the unit: one whose status holds its lines (closed,
+    // posted ...), or an open one without the user's leave to add to it, skips the unit.
     ado::TADOQuery post(nullptr, QStringLiteral("qPostojeci"));
     post.SetConnection(&conn_);
     post.SQL.SetText(
@@ -167,7 +169,8 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     post.Open();
     QString zaglavlje;
     if (!post.IsEmpty()) {
-        if (post.FieldByName("Oznaka").AsString() == QLatin1String("Z") || !odobriInicNovihStavki)
+        if (framework::StatusiKnjizenja::Drzi(post.FieldByName("Oznaka").AsString()) ||
+            !odobriInicNovihStavki)
             return 0;
         zaglavlje = post.FieldByName("ID").AsString();
     }

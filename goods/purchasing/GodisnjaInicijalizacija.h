@@ -22,7 +22,8 @@ struct UvjetiInicijalizacije {
     bool IskljuciInternePrijemneListove = false;
 };
 
-// What is found of the opening documents already written for the date and kind.
+// What is found of the opening documents already written for the date and kind (Zakljucen: one
+// whose status holds its lines, closed, posted or processed).
 enum class PostojeciDokument { Nema, Otvoren, Zakljucen };
 
 // The year initialisation of purchasing: per business unit one opening-stock document of the new

@@ -2,7 +2,8 @@
 // rights: the old year's closing stock of a unit written as the new year's opening document, with
 // the quantities, prices and selling values worked by hand; a second run adding only the goods
 // still missing, or nothing when refused; a closed opening document left alone; two workstations
-// starting one unit at once writing one document; a kuna year without a rate opened at zero.
+// starting one unit at once writing one document; a kuna year without a rate opened at zero; a
+// posted opening document left alone while the other units are opened.
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -68,11 +69,13 @@ protected:
         const char* nabavna;
         const char* iznos; // the selling amount with VAT of a receipt, the output amount of an issue
     };
-    QString dokument(const QString& vrsta, const QDate& datum, const QList<Stavka>& stavke) {
+    QString dokument(const QString& vrsta, const QDate& datum, const QList<Stavka>& stavke,
+                     const QString& jedinica = {}) {
         const QString z =
             skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                 "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
-                            .arg(lit(ro), lit(pj), lit(vrsta), datum.toString(Qt::ISODate))
+                            .arg(lit(ro), lit(jedinica.isEmpty() ? pj : jedinica), lit(vrsta),
+                                 datum.toString(Qt::ISODate))
                             .arg(++broj));
         const bool izlaz = vrsta == izdatnice;
         int rb = 0;
@@ -248,6 +251,49 @@ TEST_F(GodisnjaInicijalizacija, TwoWorkstationsStartingTheYearAtOnceWriteOneOpen
     EXPECT_EQ(stavke().toStdString(),
               "1:Brtva:5.00/0.00/0.00/0.00/0.00/8.00/40.00/8.00/10.00/40.00/50.00, "
               "2:Vijak M8:8.00/8.00/64.00/10.00/25.00/2.00/16.00/10.00/12.50/80.00/100.00");
+}
+
+// An opening document posted into the general ledger takes no more lines, as a closed one: the
+// run over all units warns and passes its unit over instead of offering to add to it, and a unit
+// without an opening document still gets one.
+TEST_F(GodisnjaInicijalizacija, APostedOpeningDocumentIsLeftAloneAndTheOtherUnitsAreOpened) {
+    seam.allowUnscriptedNotices(true);
+    auto d = otvori();
+    d->btnPrikazi->click();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'K', 'Proknjižen' WHERE NOT EXISTS (SELECT 1 "
+        "FROM StatusiKnjizenja WHERE Oznaka = 'K'); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = "
+        "(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' LIMIT 1) WHERE DokumentFakturiranjaID = " +
+        lit(temeljnica));
+    // Matica M8 bought late in the old year by the posted unit, and by a second unit.
+    dokument(prijemni, QDate(stara, 11, 1), {{roba[1], "3", "7", "37.5"}});
+    const QString mp =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + ", 'Maloprodaja', 'MP')");
+    dokument(prijemni, QDate(stara, 11, 1), {{roba[1], "3", "7", "37.5"}}, mp);
+    d = otvori();
+    d->btnPrikazi->click();
+    QStringList pitanja, upozorenja;
+    for (const auto& p : seam.shown())
+        (p.kind == framework::MessageKind::Confirmation ? pitanja : upozorenja) << p.text;
+    EXPECT_EQ(pitanja.join('|').toStdString(), "");
+    EXPECT_TRUE(upozorenja.contains(QString::fromUtf8(
+        "Ne možete obaviti godišnju inicijalizaciju jer je dokument početnog stanja zaključen.")))
+        << upozorenja.join('|').toStdString();
+    EXPECT_EQ(seam.lastText().toStdString(), "Godišnja inicijalizacija je završena.");
+    // The posted document as it was; the second unit's document holds its Matica M8.
+    EXPECT_EQ(tekst("SELECT string_agg(s.RobaNaziv, ', ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s "
+                    "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.PoslovnaJedinicaID = " +
+                    lit(pj) + " AND z.DokumentFakturiranjaID = " + lit(temeljnica))
+                  .toStdString(),
+              "Brtva, Vijak M8");
+    EXPECT_EQ(
+        tekst("SELECT count(*) || '|' || string_agg(s.RobaNaziv || ':' || s.UlaznaKolicina::numeric(19, 2) "
+              "|| '/' || s.UlaznaNabavnaCijenaIznos::numeric(19, 2), ', ') FROM FakturiranjeZaglavlja z "
+              "LEFT JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID WHERE z.PoslovnaJedinicaID = " +
+              lit(mp) + " AND z.DokumentFakturiranjaID = " + lit(temeljnica))
+            .toStdString(),
+        "1|Matica M8:3.00/21.00");
 }
 
 // The dialog's refusals, nothing written.
