@@ -12,14 +12,10 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -207,41 +203,20 @@ TEST_F(GodisnjaInicijalizacija, AClosedOpeningDocumentIsLeftAlone) {
 // one.
 TEST_F(GodisnjaInicijalizacija, TwoWorkstationsStartingTheYearAtOnceWriteOneOpeningDocument) {
     seam.allowUnscriptedNotices(true);
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = korisnikSkladista();
-    p.Password = "Skladiste-1";
-    ado::TADOConnection druga, nadzor;
-    druga.Open(p);
-    nadzor.Open(p);
+    auto druga = drugaRadnaStanica();
     purchasing::UvjetiInicijalizacije u;
     u.RadnaOrganizacijaID = ro;
     u.DokumentID = temeljnica;
     u.IzGodine = stara;
     u.DoDatuma = QDate(stara, 12, 31);
     u.Datum = QDate(stara + 1, 1, 1);
-    druga.BeginTrans();
+    druga->BeginTrans();
     int bezCijene = 0;
     EXPECT_EQ(
-        purchasing::GodisnjaInicijalizacija(druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene), 2);
-    const QString pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toString();
-    std::atomic<bool> ceka{false};
-    std::thread t([&] {
-        QElapsedTimer sat;
-        sat.start();
-        while (!ceka && sat.elapsed() < 30000) {
-            ceka = nadzor
-                       .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
-                                      " AND wait_event_type = 'Lock'")
-                       .toInt() == 1;
-            if (!ceka)
-                QThread::msleep(20);
-        }
-        druga.CommitTrans();
-    });
+        purchasing::GodisnjaInicijalizacija(*druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene),
+        2);
     auto d = otvori();
-    d->btnPrikazi->click();
-    t.join();
-    EXPECT_TRUE(ceka);
+    EXPECT_TRUE(potvrdiKadCeka(*druga, [&] { d->btnPrikazi->click(); }));
     EXPECT_EQ(seam.lastText().toStdString(), "Godišnja inicijalizacija je završena.");
     EXPECT_EQ(tekst("SELECT count(*) || '|' || min(Broj) FROM FakturiranjeZaglavlja WHERE "
                     "DokumentFakturiranjaID = " +
