@@ -87,8 +87,7 @@ void GodisnjaInicijalizacijaSkladista::Pokreni(QString* zaglavljeID, int* stavki
     framework::UTransakciji(conn_, [&] {
         // Two workstations opening the same unit run one after the other, and the second finds the
         // first one's document.
-        framework::Zakljucaj(conn_,
-                             QStringLiteral("PocetnoStanjeSkladista:") + BezZagrada(u_.PoslovnaJedinicaID));
+        purchasing::GodisnjaInicijalizacija::ZakljucajPocetnoStanje(conn_, u_.PoslovnaJedinicaID);
         if (Postoji())
             throw std::runtime_error("Početno stanje već postoji.");
         const QString z = purchasing::GodisnjaInicijalizacija::NovoZaglavlje(

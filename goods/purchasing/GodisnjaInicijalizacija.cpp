@@ -2,6 +2,7 @@
 
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/ShellHooks.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -68,8 +69,9 @@ PostojeciDokument GodisnjaInicijalizacija::Postojeci(const QStringList& jedinice
     q.Open();
     if (q.IsEmpty())
         return PostojeciDokument::Nema;
+    // A document whose status holds its lines (closed, posted, processed ...) takes no more.
     for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName("Oznaka").AsString() == QLatin1String("Z"))
+        if (framework::StatusiKnjizenja::Drzi(q.FieldByName("Oznaka").AsString()))
             return PostojeciDokument::Zakljucen;
     return PostojeciDokument::Otvoren;
 }
@@ -92,6 +94,11 @@ int GodisnjaInicijalizacija::Pokreni(const QStringList& jedinice, bool odobriIni
         }
     });
     return bezCijene;
+}
+
+void GodisnjaInicijalizacija::ZakljucajPocetnoStanje(ado::TADOConnection& conn,
+                                                     const QString& PoslovnaJedinicaID) {
+    framework::Zakljucaj(conn, QStringLiteral("PocetnoStanjeSkladista:") + bezZagrada(PoslovnaJedinicaID));
 }
 
 QString GodisnjaInicijalizacija::NovoZaglavlje(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
@@ -125,6 +132,9 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
                                                            bool odobriInicNovihStavki, int& zapisnik_Broj) {
     zapisnik_Broj = 0;
     const QString pj = bezZagrada(InicPoslovnaJedinicaID);
+    // Held to the end of the run's transaction, so that the unit's existing document is read after
+    // another workstation's run over the unit has ended.
+    ZakljucajPocetnoStanje(conn_, pj);
     ado::TADOQuery jed(nullptr, QStringLiteral("qJedinica"));
     jed.SetConnection(&conn_);
     jed.SQL.SetText(QStringLiteral(
@@ -144,8 +154,8 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     const bool pnpJedinica = jed.FieldByName("PorezNaPotrosnju").AsInteger() == 1;
     const bool poNabavnoj = jed.FieldByName("PoNabavnojCijeni").AsInteger() == 1;
 
-    // The existing opening document of the unit: a closed one, or an open one without the
-    // user's leave to add to it, skips the unit.
+    // The existing opening document of the unit: one whose status holds its lines (closed,
+    // posted ...), or an open one without the user's leave to add to it, skips the unit.
     ado::TADOQuery post(nullptr, QStringLiteral("qPostojeci"));
     post.SetConnection(&conn_);
     post.SQL.SetText(
@@ -159,7 +169,8 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     post.Open();
     QString zaglavlje;
     if (!post.IsEmpty()) {
-        if (post.FieldByName("Oznaka").AsString() == QLatin1String("Z") || !odobriInicNovihStavki)
+        if (framework::StatusiKnjizenja::Drzi(post.FieldByName("Oznaka").AsString()) ||
+            !odobriInicNovihStavki)
             return 0;
         zaglavlje = post.FieldByName("ID").AsString();
     }
@@ -172,9 +183,14 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     const bool prijelaz = oznakaDo == QLatin1String("HRK") && oznakaNa == QLatin1String("EUR");
     const double tecaj = prijelaz ? funkcije::TecajValuteIskaza(conn_, true, doDatuma) : 0;
     const QString op = prijelaz ? funkcije::OperatorPretvaranjaIskaza(conn_, true, doDatuma) : QString();
+    // The conversion into the display currency; without a rate it gives 0, as the conversion of
+    // one amount does.
+    const bool pretvara = prijelaz && tecaj != 0;
     const auto conv = [&](const QString& x) {
         if (!prijelaz)
             return x;
+        if (!pretvara)
+            return QStringLiteral("0");
         return QStringLiteral("((%1) %2 CAST(:tecaj AS numeric))")
             .arg(x, op == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral("/"));
     };
@@ -329,7 +345,7 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
         q.Parameters.ParamByName("odk").SetValue(u_.OdKlasifikatora);
         q.Parameters.ParamByName("dok").SetValue(u_.DoKlasifikatora);
     }
-    if (prijelaz)
+    if (pretvara)
         q.Parameters.ParamByName("tecaj").SetValue(QString::number(tecaj, 'g', 15));
     q.Open();
     zapisnik_Broj = q.FieldByName("BezCijene").AsInteger();

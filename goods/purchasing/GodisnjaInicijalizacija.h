@@ -22,7 +22,8 @@ struct UvjetiInicijalizacije {
     bool IskljuciInternePrijemneListove = false;
 };
 
-// What is found of the opening documents already written for the date and kind.
+// What is found of the opening documents already written for the date and kind (Zakljucen: one
+// whose status holds its lines, closed, posted or processed).
 enum class PostojeciDokument { Nema, Otvoren, Zakljucen };
 
 // The year initialisation of purchasing: per business unit one opening-stock document of the new
@@ -47,6 +48,11 @@ public:
     // is told each step's text.
     int Pokreni(const QStringList& jedinice, bool odobriInicNovihStavki,
                 const std::function<void(const QString&)>& tekst = {});
+
+    // Takes the lock under which a unit's opening documents are looked for and written (by this
+    // run and by the stock year initialisation): another workstation opening the same unit waits
+    // until this transaction ends and then finds what it wrote.
+    static void ZakljucajPocetnoStanje(ado::TADOConnection& conn, const QString& PoslovnaJedinicaID);
 
     // A new opening header of the unit, kind and date: the next number under the counter's lock,
     // the partner when given, saved under the fiscal-number rule with the closed flag off. Its ID.

@@ -26,10 +26,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 inline QString skladisniId(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
@@ -219,6 +224,39 @@ protected:
             .toDouble();
     }
     int brojStavki() { return db().ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(); }
+    // The user's connection of another workstation.
+    static std::unique_ptr<ado::TADOConnection> drugaRadnaStanica() {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = korisnikSkladista();
+        p.Password = "Skladiste-1";
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    }
+    // Runs the form's step while the other workstation's transaction is open on `druga`, and
+    // commits that transaction as soon as the form's connection waits on a lock (after 30 s at
+    // the latest). Whether the form's connection waited.
+    bool potvrdiKadCeka(ado::TADOConnection& druga, const std::function<void()>& korak) {
+        auto nadzor = drugaRadnaStanica();
+        const QString pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toString();
+        std::atomic<bool> ceka{false};
+        std::thread t([&] {
+            QElapsedTimer sat;
+            sat.start();
+            while (!ceka && sat.elapsed() < 30000) {
+                ceka = nadzor
+                           ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                           " AND wait_event_type = 'Lock'")
+                           .toInt() == 1;
+                if (!ceka)
+                    QThread::msleep(20);
+            }
+            druga.CommitTrans();
+        });
+        korak();
+        t.join();
+        return ceka;
+    }
 
     std::unique_ptr<shell::TdmMain> dm;
     testsupport::ScriptedDialogs seam;

@@ -2,7 +2,8 @@
 // rebuild over receipts, issues, sales, a storno and kinds of both and of neither direction against
 // a hand-worked table; the purchase prices of a period (FIFO over receipts at two prices, a supplier
 // return, a customer storno put back into stock) worked by hand; the new year's opening document
-// equal to the old year's closing stock; and runs refused by the database in the middle that leave
+// equal to the old year's closing stock, and waiting for a purchasing year initialisation of the
+// unit running on another workstation; and runs refused by the database in the middle that leave
 // every row as it was. The block deletion plays the database owner, who alone may open it.
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
@@ -18,6 +19,7 @@
 #include "goods/alati/TfrmKorekcijaIznosaURobnomKnjigovodstvu.h"
 #include "goods/alati/TfrmSkladisnoGodisnjaInicijalizacija.h"
 #include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
+#include "goods/purchasing/GodisnjaInicijalizacija.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
@@ -524,6 +526,49 @@ TEST_F(AlatiSkladista, TheNewYearsOpeningStockIsTheOldYearsClosingStock) {
     EXPECT_EQ(
         tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " + lit(pocetno)),
         "2");
+}
+
+// The purchasing year initialisation of the unit has written its opening document on another
+// workstation and not yet committed when the stock year initialisation starts: the stock run waits
+// for it on the unit's lock, then finds that document and refuses a second opening stock.
+TEST_F(AlatiSkladista,
+       AStockYearInitialisationWaitsForThePurchasingOneOfTheUnitAndWritesNoSecondOpeningStock) {
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(visak));
+    skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni, "
+                                  "Dugovni) VALUES ('Početno stanje', 'PS', ") +
+                lit(klasa) + ", 1, 1)");
+    const QString temeljnica =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                      "Ulazni) VALUES ('Temeljnica početnog stanja', 'TPS', ") +
+                    lit(klasa) + ", 1)");
+    dokument(primke, QDate(godina - 1, 6, 1), {{roba[0], "10", "NULL", "8", "80"}});
+    auto druga = drugaRadnaStanica();
+    purchasing::UvjetiInicijalizacije u;
+    u.RadnaOrganizacijaID = ro;
+    u.DokumentID = temeljnica;
+    u.IzGodine = godina - 1;
+    u.DoDatuma = QDate(godina - 1, 12, 31);
+    u.Datum = QDate(godina, 1, 1);
+    druga->BeginTrans();
+    int bezCijene = 0;
+    EXPECT_EQ(
+        purchasing::GodisnjaInicijalizacija(*druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene),
+        1);
+
+    auto f = otvoriAlat<TfrmSkladisnoGodisnjaInicijalizacija>("TfrmSkladisnoGodisnjaInicijalizacija");
+    ASSERT_EQ(f->leDokument->currentText(), QString::fromUtf8("Početno stanje"));
+    bool upisano = true;
+    EXPECT_TRUE(potvrdiKadCeka(*druga, [&] { upisano = f->btnPrikaziClick(); }));
+    EXPECT_FALSE(upisano);
+    EXPECT_EQ(
+        seam.lastText().toStdString(),
+        "Godišnja inicijalizacija nije uspjela; ništa nije upisano.\r\n\r\nPočetno stanje već postoji.");
+    EXPECT_EQ(tekst("SELECT count(*) || '|' || string_agg(d.Oznaka || ':' || s.RobaNaziv || ' ' || "
+                    "s.UlaznaKolicina::numeric(19, 3), ', ') FROM FakturiranjeZaglavlja z JOIN "
+                    "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeStavke s ON "
+                    "s.ZaglavljeID = z.ID WHERE z.PoslovnaJedinicaID = " +
+                    lit(pj) + " AND z.Datum = '" + QDate(godina, 1, 1).toString(Qt::ISODate) + "'"),
+              "1|TPS:Vijak M8 10.000");
 }
 
 // The database owner deletes receipts 1 to 1 of this year: the header, its lines, the links that

@@ -1,7 +1,9 @@
 // The year initialisation of purchasing through its dialog as a program user with the purchasing
 // rights: the old year's closing stock of a unit written as the new year's opening document, with
 // the quantities, prices and selling values worked by hand; a second run adding only the goods
-// still missing, or nothing when refused; a closed opening document left alone.
+// still missing, or nothing when refused; a closed opening document left alone; two workstations
+// starting one unit at once writing one document; a kuna year without a rate opened at zero; a
+// posted opening document left alone while the other units are opened.
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -63,11 +65,13 @@ protected:
         const char* nabavna;
         const char* iznos; // the selling amount with VAT of a receipt, the output amount of an issue
     };
-    QString dokument(const QString& vrsta, const QDate& datum, const QList<Stavka>& stavke) {
+    QString dokument(const QString& vrsta, const QDate& datum, const QList<Stavka>& stavke,
+                     const QString& jedinica = {}) {
         const QString z =
             skladisniId(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                                 "DokumentFakturiranjaID, Datum, Broj) VALUES (%1, %2, %3, '%4', %5)")
-                            .arg(lit(ro), lit(pj), lit(vrsta), datum.toString(Qt::ISODate))
+                            .arg(lit(ro), lit(jedinica.isEmpty() ? pj : jedinica), lit(vrsta),
+                                 datum.toString(Qt::ISODate))
                             .arg(++broj));
         const bool izlaz = vrsta == izdatnice;
         int rb = 0;
@@ -82,6 +86,22 @@ protected:
                     .arg(lit(s.roba), QLatin1String(s.kolicina), QLatin1String(s.nabavna),
                          QLatin1String(s.iznos)));
         return z;
+    }
+    // The kuna year 2022 of Vijak M8 (10 in at 75,345 kn, 1.250,00 kn with VAT; 2 out for
+    // 250,00 kn) opened on 1.1.2023 through the dialog, the kuna's rate and operator as given.
+    void kunskaGodina(const char* tecaj, const char* operatorPretvaranja) {
+        seam.allowUnscriptedNotices(true);
+        const QString hrk = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
+        db().Execute(QString("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute, "
+                             "OperatorPretvaranja) VALUES (%1, '2000-01-01', '2022-12-31', %2, %3)")
+                         .arg(lit(hrk), QLatin1String(tecaj), QLatin1String(operatorPretvaranja)));
+        dokument(prijemni, QDate(2022, 3, 1), {{roba[0], "10", "75.345", "1250"}});
+        dokument(izdatnice, QDate(2022, 6, 1), {{roba[0], "2", "0", "250"}});
+        auto d = otvori();
+        d->edtIzGodine->setText("2022");
+        d->dtpDoDatuma->setText("31.12.2022.");
+        d->dtpDatum->setText("01.01.2023.");
+        d->btnPrikazi->click();
     }
     std::unique_ptr<TfrmNabavaGodisnjaInicijalizacija> otvori() {
         purchasing::registriraj(framework::FormRegistry::instance());
@@ -177,6 +197,80 @@ TEST_F(GodisnjaInicijalizacija, AClosedOpeningDocumentIsLeftAlone) {
     EXPECT_EQ(stavke(), prije);
 }
 
+// Two workstations start the year of one unit at once: the other workstation's run has written
+// the opening document and not yet committed when the dialog's run starts; the dialog's run
+// waits for it, then finds that document (not added to, as nobody was asked) and writes no second
+// one.
+TEST_F(GodisnjaInicijalizacija, TwoWorkstationsStartingTheYearAtOnceWriteOneOpeningDocument) {
+    seam.allowUnscriptedNotices(true);
+    auto druga = drugaRadnaStanica();
+    purchasing::UvjetiInicijalizacije u;
+    u.RadnaOrganizacijaID = ro;
+    u.DokumentID = temeljnica;
+    u.IzGodine = stara;
+    u.DoDatuma = QDate(stara, 12, 31);
+    u.Datum = QDate(stara + 1, 1, 1);
+    druga->BeginTrans();
+    int bezCijene = 0;
+    EXPECT_EQ(
+        purchasing::GodisnjaInicijalizacija(*druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene),
+        2);
+    auto d = otvori();
+    EXPECT_TRUE(potvrdiKadCeka(*druga, [&] { d->btnPrikazi->click(); }));
+    EXPECT_EQ(seam.lastText().toStdString(), "Godišnja inicijalizacija je završena.");
+    EXPECT_EQ(tekst("SELECT count(*) || '|' || min(Broj) FROM FakturiranjeZaglavlja WHERE "
+                    "DokumentFakturiranjaID = " +
+                    lit(temeljnica))
+                  .toStdString(),
+              "1|1");
+    EXPECT_EQ(stavke().toStdString(),
+              "1:Brtva:5.00/0.00/0.00/0.00/0.00/8.00/40.00/8.00/10.00/40.00/50.00, "
+              "2:Vijak M8:8.00/8.00/64.00/10.00/25.00/2.00/16.00/10.00/12.50/80.00/100.00");
+}
+
+// An opening document posted into the general ledger takes no more lines, as a closed one: the
+// run over all units warns and passes its unit over instead of offering to add to it, and a unit
+// without an opening document still gets one.
+TEST_F(GodisnjaInicijalizacija, APostedOpeningDocumentIsLeftAloneAndTheOtherUnitsAreOpened) {
+    seam.allowUnscriptedNotices(true);
+    auto d = otvori();
+    d->btnPrikazi->click();
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'K', 'Proknjižen' WHERE NOT EXISTS (SELECT 1 "
+        "FROM StatusiKnjizenja WHERE Oznaka = 'K'); UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = "
+        "(SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K' LIMIT 1) WHERE DokumentFakturiranjaID = " +
+        lit(temeljnica));
+    // Matica M8 bought late in the old year by the posted unit, and by a second unit.
+    dokument(prijemni, QDate(stara, 11, 1), {{roba[1], "3", "7", "37.5"}});
+    const QString mp =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka) VALUES (" +
+                    lit(ro) + ", 'Maloprodaja', 'MP')");
+    dokument(prijemni, QDate(stara, 11, 1), {{roba[1], "3", "7", "37.5"}}, mp);
+    d = otvori();
+    d->btnPrikazi->click();
+    QStringList pitanja, upozorenja;
+    for (const auto& p : seam.shown())
+        (p.kind == framework::MessageKind::Confirmation ? pitanja : upozorenja) << p.text;
+    EXPECT_EQ(pitanja.join('|').toStdString(), "");
+    EXPECT_TRUE(upozorenja.contains(QString::fromUtf8(
+        "Ne možete obaviti godišnju inicijalizaciju jer je dokument početnog stanja zaključen.")))
+        << upozorenja.join('|').toStdString();
+    EXPECT_EQ(seam.lastText().toStdString(), "Godišnja inicijalizacija je završena.");
+    // The posted document as it was; the second unit's document holds its Matica M8.
+    EXPECT_EQ(tekst("SELECT string_agg(s.RobaNaziv, ', ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s "
+                    "JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.PoslovnaJedinicaID = " +
+                    lit(pj) + " AND z.DokumentFakturiranjaID = " + lit(temeljnica))
+                  .toStdString(),
+              "Brtva, Vijak M8");
+    EXPECT_EQ(
+        tekst("SELECT count(*) || '|' || string_agg(s.RobaNaziv || ':' || s.UlaznaKolicina::numeric(19, 2) "
+              "|| '/' || s.UlaznaNabavnaCijenaIznos::numeric(19, 2), ', ') FROM FakturiranjeZaglavlja z "
+              "LEFT JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID WHERE z.PoslovnaJedinicaID = " +
+              lit(mp) + " AND z.DokumentFakturiranjaID = " + lit(temeljnica))
+            .toStdString(),
+        "1|Matica M8:3.00/21.00");
+}
+
 // The dialog's refusals, nothing written.
 TEST_F(GodisnjaInicijalizacija, IncompleteInputIsRefused) {
     seam.allowUnscriptedNotices(true);
@@ -207,19 +301,7 @@ TEST_F(GodisnjaInicijalizacija, IncompleteInputIsRefused) {
 // 16,5904 / 1,25 = 13,2723, amount 8 × 13,2723 = 106,1784; margin 3,2723 per piece, 26,1784 in all,
 // (13,2723 / 10 − 1) × 100 = 32,7230 %.
 TEST_F(GodisnjaInicijalizacija, AKunaYearIsOpenedInEuroAtTheConversionRate) {
-    seam.allowUnscriptedNotices(true);
-    const QString hrk = skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka) VALUES ('Kuna', 'HRK')");
-    db().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute, OperatorPretvaranja) "
-        "VALUES (" +
-        lit(hrk) + ", '2000-01-01', '2022-12-31', 7.5345, '/')");
-    dokument(prijemni, QDate(2022, 3, 1), {{roba[0], "10", "75.345", "1250"}});
-    dokument(izdatnice, QDate(2022, 6, 1), {{roba[0], "2", "0", "250"}});
-    auto d = otvori();
-    d->edtIzGodine->setText("2022");
-    d->dtpDoDatuma->setText("31.12.2022.");
-    d->dtpDatum->setText("01.01.2023.");
-    d->btnPrikazi->click();
+    kunskaGodina("7.5345", "'/'");
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Godišnja inicijalizacija je završena."));
     EXPECT_EQ(stavke(), QString::fromUtf8(
                             "1:Vijak M8:8.00/10.00/80.00/12.50/32.72/3.27/26.18/13.27/16.59/106.18/132.72"));
@@ -227,6 +309,16 @@ TEST_F(GodisnjaInicijalizacija, AKunaYearIsOpenedInEuroAtTheConversionRate) {
                     "DokumentFakturiranjaID = " +
                     lit(temeljnica)),
               "2023-01-01");
+}
+
+// The kuna year opened in euro where the kuna's rate has no value: every amount converts to 0 (the
+// conversion gives 0 without a rate), the run is not broken off, and the item is told as one
+// without a price.
+TEST_F(GodisnjaInicijalizacija, AKunaYearWithoutAConversionRateIsOpenedAtZero) {
+    kunskaGodina("NULL", "'/'");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Godišnja inicijalizacija je završena.\nBroj stavki bez cijene je 1.");
+    EXPECT_EQ(stavke().toStdString(), "1:Vijak M8:8.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00");
 }
 
 } // namespace
