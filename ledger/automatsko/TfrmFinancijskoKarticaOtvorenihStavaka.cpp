@@ -239,17 +239,16 @@ QString TfrmFinancijskoKarticaOtvorenihStavaka::Postavka(const QString& stupac) 
     return q.IsEmpty() ? QString() : q.FieldByName("v").AsString();
 }
 
-// Items of the entity's vouchers in the user's display period, on the chosen account and partner,
-// with an open part, and the further condition.
-QString TfrmFinancijskoKarticaOtvorenihStavaka::Stavke(const QString& uvjet) const {
+QString TfrmFinancijskoKarticaOtvorenihStavaka::Stavke(const QString& kontoID, const QString& partnerID,
+                                                       const QString& uvjet) const {
     const QString od = Postavka("PrikazOdDatuma"), doD = Postavka("PrikazDoDatuma");
     QString sql = "SELECT " + kStupci +
                   " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
                   "LEFT JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE "
                   "z.RadnaOrganizacijaID = " +
                   KljucKartice(framework::dokumentServisi().PodatakRadneOrganizacije("ID")) +
-                  " AND s.KontoID = " + KljucKartice(leKonto->currentData().toString()) +
-                  " AND s.PoslovniPartnerID = " + KljucKartice(lePoslovniPartner->currentData().toString()) +
+                  " AND s.KontoID = " + KljucKartice(kontoID) +
+                  " AND s.PoslovniPartnerID = " + KljucKartice(partnerID) +
                   " AND (ISNULL(s.DugovniOtvoren, 0) <> 0 OR ISNULL(s.PotrazniOtvoren, 0) <> 0)";
     if (!od.isEmpty())
         sql += " AND z.Datum >= " + rtl::QuotedStr(od) + "::timestamp";
@@ -284,7 +283,8 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::FormShow() {
 
 void TfrmFinancijskoKarticaOtvorenihStavaka::OsvjeziOtvoreneStavke() {
     qOtvoreneStavke->Close();
-    qOtvoreneStavke->SQL.SetText(Stavke({}));
+    qOtvoreneStavke->SQL.SetText(
+        Stavke(leKonto->currentData().toString(), lePoslovniPartner->currentData().toString(), {}));
     qOtvoreneStavke->Open();
     StupciStavaka(qOtvoreneStavke);
 }
@@ -363,7 +363,11 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::PostaviUvjetZatvaranja() {
     c.replace(QLatin1String("DugovniOtvoren"), QLatin1String("ISNULL(s.DugovniOtvoren, 0)"));
     c.replace(QLatin1String("PotrazniOtvoren"), QLatin1String("ISNULL(s.PotrazniOtvoren, 0)"));
     qZatvaranje->Close();
-    qZatvaranje->SQL.SetText(Stavke(uvjet + " AND (" + c + ")"));
+    // The counter items are on the account and of the partner of the item being closed, whatever
+    // is chosen above the pages meanwhile.
+    qZatvaranje->SQL.SetText(Stavke(qZatvaranjeStavka->FieldByName("KontoID").AsString(),
+                                    qZatvaranjeStavka->FieldByName("PoslovniPartnerID").AsString(),
+                                    uvjet + " AND (" + c + ")"));
     qZatvaranje->Open();
     StupciStavaka(qZatvaranje);
 }

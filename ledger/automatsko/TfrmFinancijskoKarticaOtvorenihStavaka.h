@@ -82,7 +82,9 @@ private:
     void PredloziIznoseZatvaranja();
     void PrikaziStranicu(QWidget* stranica);
     QString Postavka(const QString& stupac) const;
-    QString Stavke(const QString& uvjet) const;
+    // Items of the entity's vouchers in the user's display period, on the account and of the
+    // partner given, with an open part, and the further condition.
+    QString Stavke(const QString& kontoID, const QString& partnerID, const QString& uvjet) const;
 
     ado::TDataSource* dsOtvoreneStavke;
     ado::TDataSource* dsZatvaranjeStavka;

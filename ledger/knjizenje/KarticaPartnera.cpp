@@ -92,12 +92,32 @@ void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate&
 }
 
 int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& ro, const QDate& od, const QDate& do_) {
-    return framework::Izvrsi(
-        conn,
-        QStringLiteral("UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = "
-                       "Potrazni WHERE ID IN (SELECT s.ID ") +
-            kIspravak + QStringLiteral(")"),
-        {{QStringLiteral("ro"), ro}, {QStringLiteral("od"), od}, {QStringLiteral("do"), do_}});
+    int n = 0;
+    framework::UTransakciji(conn, [&] {
+        // The items found are locked first, in the order of their keys as the matching functions
+        // lock theirs: a matching of one of them under way on another workstation ends before they
+        // are read again, and no new one starts until this is done. The update then reads the
+        // selection anew, so an item linked meanwhile is left as it is.
+        const QString zakljucane =
+            framework::Skalar(
+                conn,
+                QStringLiteral("SELECT array_agg(x.ID)::text FROM (SELECT s.ID ") + kIspravak +
+                    QStringLiteral(" ORDER BY s.ID FOR UPDATE OF s) x"),
+                {{QStringLiteral("ro"), ro}, {QStringLiteral("od"), od}, {QStringLiteral("do"), do_}})
+                .toString();
+        if (zakljucane.isEmpty())
+            return;
+        n = framework::Izvrsi(
+            conn,
+            QStringLiteral("UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = "
+                           "Potrazni WHERE ID = ANY (CAST(:zakljucane AS uuid[])) AND ID IN (SELECT s.ID ") +
+                kIspravak + QStringLiteral(")"),
+            {{QStringLiteral("zakljucane"), zakljucane},
+             {QStringLiteral("ro"), ro},
+             {QStringLiteral("od"), od},
+             {QStringLiteral("do"), do_}});
+    });
+    return n;
 }
 
 } // namespace ledger::knjizenje

@@ -25,7 +25,9 @@ void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID);
 
 // The correction of open amounts: the analytic items with a partner of the entity's
 // vouchers in the period whose open amounts differ from their amounts and that belong to no
-// link (shown), and the one statement that sets their open amounts back (the number of items).
+// link (shown), and the setting back of their open amounts in one transaction that first locks
+// them, so that an item another workstation is matching meanwhile, which then has a link, is
+// left as it is (the number of items set back).
 void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QDate& od,
                               const QDate& do_);
 int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QDate& od,

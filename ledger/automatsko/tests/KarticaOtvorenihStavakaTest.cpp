@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace ledger::automatsko;
@@ -194,6 +195,42 @@ TEST_F(Kartica, APaymentOf600ClosesPartOfAnInvoiceOf1000AndTooMuchIsRefused) {
     EXPECT_EQ(otvoreno(uplata), "0.00/0.00");
     // Still open, a counter item left: the closing page stays.
     EXPECT_EQ(form->pcMain->currentWidget(), form->tsZatvaranje);
+}
+
+// The counter items are those of the item being closed: the partner chosen above the pages
+// while the closing page is open (here one with a payment of 600,00 of its own on the same
+// account) changes the item list, not the counter list, which "Svi" rebuilds with the invoice's
+// own partner's two payments; the invoice is closed by its own partner's payment.
+TEST_F(Kartica, TheCounterItemsStayThePartnersOfTheItemBeingClosed) {
+    const QString drugi =
+        novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Drugi kupac " + suf) + ")");
+    const QString tudja = novi(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
+        "Potrazni) SELECT ZaglavljeID, 2, KontoID, " +
+        lit(drugi) + ", 'Tuđa uplata', 0, 600 FROM FinancijskoStavke WHERE ID = " + lit(uplata));
+    form->FormShow();
+    ASSERT_TRUE(form->OdaberiKonto(konto));
+    ASSERT_TRUE(form->OdaberiPartnera(partner));
+    ASSERT_TRUE(form->OdaberiStavku(racun));
+    framework::Guard([&] { form->btnZatvoriStavkuClick(); });
+    ASSERT_EQ(form->pcMain->currentWidget(), form->tsZatvaranje);
+    ASSERT_TRUE(form->OdaberiPartnera(drugi));
+    EXPECT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    form->rbSve->click();
+    QStringList protu;
+    for (form->qZatvaranje->First(); !form->qZatvaranje->Eof(); form->qZatvaranje->Next())
+        protu << QUuid(form->qZatvaranje->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+    EXPECT_EQ(protu, (QStringList{QUuid(uplata).toString(QUuid::WithoutBraces),
+                                  QUuid(druga).toString(QUuid::WithoutBraces)}));
+    form->qZatvaranje->First();
+    framework::Guard([&] { form->btnZatvoriClick(); });
+    EXPECT_EQ(otvoreno(racun), "400.00/0.00");
+    EXPECT_EQ(otvoreno(tudja), "0.00/600.00");
+    EXPECT_EQ(tekst("SELECT s.PoslovniPartnerID FROM FinancijskoVeze v JOIN FinancijskoStavke s ON s.ID = "
+                    "v.Stavka2ID WHERE v.Stavka1ID = " +
+                    lit(racun))
+                  .toLower(),
+              QUuid(partner).toString(QUuid::WithoutBraces));
 }
 
 TEST_F(Kartica, WithoutAnItemTheClosingPageDoesNotOpen) {

@@ -48,6 +48,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -2211,6 +2212,71 @@ TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
     EXPECT_EQ(otvoreno(bezVeze), "100.0000/0.0000");
     EXPECT_EQ(otvoreno(djelomicna), "0.0000/70.0000");
     EXPECT_EQ(otvoreno(sinteticka), "0.0000/0.0000");
+}
+
+// The correction while another workstation matches one of its items: the invoice of 100,00
+// with 40,00 open and no link is listed; before the correction is confirmed, the colleague's
+// workstation closes 30,00 of it by a payment and has not yet committed. The correction waits
+// for that matching and then leaves the invoice, which now has a link, with its 10,00 open
+// (40,00 - 30,00); the payment stays closed.
+TEST_F(Knjizenje, TheCorrectionLeavesAnItemMatchedMeanwhileOnAnotherWorkstation) {
+    db().Execute("DELETE FROM ValuteTecajevi");
+    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
+                 "'2099-12-31')");
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString z = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(tem) + ", 1, '" + g + "-03-01')");
+    const auto st = [&](int rb, const char* dug, const char* pot) {
+        return novi(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, "
+            "Potrazni) VALUES (" +
+            lit(z) + ", " + QString::number(rb) + ", " + lit(dobavljaci) + ", " + lit(partner) + ", " + dug +
+            ", " + pot + ")");
+    };
+    const QString racun = st(1, "100", "0"), uplata = st(2, "0", "30");
+    db().Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 40 WHERE ID = " + lit(racun));
+
+    ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa ispravak(nullptr, kModul);
+    ispravak.edtOdDatuma->setText("01.01." + g);
+    ispravak.edtDoDatuma->setText("31.12." + g);
+    ispravak.btnPrikazi->click();
+    ASSERT_TRUE(ispravak.btnPotvrdi->isEnabled()) << seam.lastText().toStdString();
+    ASSERT_EQ(ispravak.qStavke->RecordCount(), 1);
+
+    // The other workstation, the same bookkeeper's login: its matching is under way.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Lozinka.1";
+    ado::TADOConnection druga;
+    druga.Open(p);
+    druga.BeginTrans();
+    ledger::knjizenje::ZatvoriStavke(druga, racun, uplata, {}, *rtl::Currency::parse("30"));
+    // It commits once this workstation's correction stands waiting on the server.
+    std::atomic<bool> cekala{false};
+    std::thread stanica([&] {
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
+        QElapsedTimer sat;
+        sat.start();
+        while (!cekala && sat.elapsed() < 20000) {
+            cekala = su.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                      "AND usename = " +
+                                      lit(ime))
+                         .toInt() > 0;
+            if (!cekala)
+                QThread::msleep(10);
+        }
+        druga.CommitTrans();
+    });
+    seam.clear();
+    ispravak.btnPotvrdi->click();
+    stanica.join();
+    EXPECT_TRUE(cekala.load());
+    EXPECT_EQ(seam.lastText(), "Završeno.");
+    EXPECT_EQ(otvoreno(racun), "10.0000/0.0000");
+    EXPECT_EQ(otvoreno(uplata), "0.0000/0.0000");
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM FinancijskoVeze WHERE Stavka1ID = " + lit(racun)), 1);
 }
 
 // The partner card: an invoice of 1.000,00 closed by payments of 600,00 and 400,00 shows both
