@@ -381,6 +381,39 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
     EXPECT_TRUE(ispisani.isEmpty());
 }
 
+// The manager closes the till's day on another workstation while the cashier's change of a cash
+// receipt of 1,60 to card is on its way to the tax administration. The closing holds the receipt's
+// money as it was paid: the approved change finds the day closed under the day's lock and writes
+// nothing (before, its check ran only before the request, and the closed day's receipt and sales
+// document became card). The refusal names the receipt's day.
+TEST_F(PromjenaNacina, ADayClosedWhileTheChangeIsOnItsWayKeepsTheReceiptAsClosed) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    const std::string placeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    ASSERT_EQ(stanje(racun), placeno);
+    const std::unique_ptr<ado::TADOConnection> voditelj = testsupport::newConnection();
+    pos::UvjetiSalda dan;
+    dan.RadnaOrganizacijaID = b.ro;
+    dan.PoslovnaJedinicaID = b.pj;
+    dan.BlagajnaID = b.blagajna;
+    dan.Datum = QDate::currentDate();
+    dan.zakljucak = true;
+    pos::IshodZakljucka zakljucak = pos::IshodZakljucka::BezStatusa;
+    seam.onShownDialog([&](QDialog& d) {
+        zakljucak = pos::ZakljucakBlagajne(*voditelj).Zakljuci(dan, false);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+    });
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_EQ(zakljucak, pos::IshodZakljucka::Zakljucen);
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(),
+              ("Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS blagajna za "
+               "izabranu poslovnu jedinicu\r\nzaključena je na datum računa " +
+               dan.Datum.toString("dd.MM.yyyy."))
+                  .toStdString());
+    EXPECT_EQ(stanje(racun), placeno);
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
 // The accountant's run over today is under way when the approved change of a cash receipt of 1,60
 // comes to be written: another till's transaction holds the day's document, so the run waits to
 // mark it posted, and it lets the document go once the change waits too. The change writes only
