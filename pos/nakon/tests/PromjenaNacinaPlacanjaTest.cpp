@@ -6,6 +6,7 @@
 #include "IzdaniRacuniOkolina.h"
 #include "framework/StatusKnjizenja.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
@@ -474,6 +475,76 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
     ASSERT_EQ(temeljnica, 1);
     ostajeProknjizen(i, racun);
     EXPECT_TRUE(ispisani.isEmpty());
+}
+
+// The accountant's run over today starts while the till books a second cash receipt, of 2,50,
+// into the day's document that holds the first one's 1,60 (a cashier with the till's right books
+// his receipts into one closed document of the day): the booking has written the document and not
+// yet committed. The run waits for the booking and posts the document as it then is, cash 4,10 in
+// the document and in its voucher (before, it read the document without a lock and posted 1,60
+// while the document it marked posted held 4,10).
+TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay) {
+    testsupport::dajPravoModula("POS blagajna", "Pristup");
+    // The right goes again with the test: the suite's other receipts each keep a document.
+    struct BezPrava {
+        QString korisnik;
+        ~BezPrava() {
+            testsupport::connOwner().Execute(
+                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
+                "), 'POS blagajna', 'Pristup', false)");
+        }
+    } bezPrava{rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
+    statusDokumentaDana();
+    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
+    const QString pidKnjigovode = knjigovoda->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& pid) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    int temeljnica = 0;
+    std::string greska;
+    bool knjizenjeCekalo = false;
+    std::thread knjizenje;
+    const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 5},
+                                      [&](const QString& korak, const QString&) {
+                                          if (korak != QLatin1String("upisan"))
+                                              return;
+                                          knjizenje = std::thread([&] {
+                                              try {
+                                                  temeljnica = proknjiziDanas(*knjigovoda);
+                                              } catch (const std::exception& e) {
+                                                  greska = e.what();
+                                              }
+                                          });
+                                          knjizenjeCekalo = ceka(pidKnjigovode);
+                                      });
+    if (knjizenje.joinable())
+        knjizenje.join();
+    ASSERT_EQ(racunPolje(drugi, "GeneriranFakturiranjeZaglavljaID"),
+              racunPolje(prvi, "GeneriranFakturiranjeZaglavljaID"))
+        << "both receipts are booked into the day's document";
+    EXPECT_TRUE(knjizenjeCekalo) << "the run waits for the booking";
+    EXPECT_EQ(greska, "");
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_EQ(stanje(drugi), "2.5000/0.0000/0.0000 - - | 4.1000/0.0000/0.0000");
+    EXPECT_EQ(placanja(drugi), "1020 4.10");
+    EXPECT_EQ(
+        jedna("SELECT s.Oznaka FROM POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
+              "z.GeneriranFakturiranjeZaglavljaID JOIN StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID "
+              "WHERE z.ID = '" +
+              drugi + "'")
+            .toString()
+            .toStdString(),
+        "K");
 }
 
 TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTheyWere) {
