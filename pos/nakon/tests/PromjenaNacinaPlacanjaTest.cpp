@@ -12,6 +12,7 @@
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QUuid>
 #include <chrono>
 #include <thread>
 
@@ -545,6 +546,86 @@ TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay)
             .toString()
             .toStdString(),
         "K");
+}
+
+// The other order: the accountant's run over today holds the day's document that carries the
+// first receipt's cash 1,60 (it waits for the voucher number another run holds) when the till
+// books a second cash receipt, of 2,50. The booking waits for the run, finds the document posted
+// and books the receipt into a new document of the day: the posted document and its voucher both
+// keep 1,60 (before, the booking added 2,50 to the document just posted with 1,60).
+TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunHoldsTheDayGoesIntoANewDocumentOfTheDay) {
+    testsupport::dajPravoModula("POS blagajna", "Pristup");
+    struct BezPrava {
+        QString korisnik;
+        ~BezPrava() {
+            testsupport::connOwner().Execute(
+                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
+                "), 'POS blagajna', 'Pristup', false)");
+        }
+    } bezPrava{rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
+    statusDokumentaDana();
+    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection(),
+                                               drugaObrada = testsupport::newConnection(),
+                                               nadzor = testsupport::newConnection();
+    auto pid = [](ado::TADOConnection& veza) {
+        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    };
+    const QString pidKnjigovode = pid(*knjigovoda), pidBlagajne = pid(c);
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& p) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + p)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    // Another run holds this year's counter of the day's vouchers.
+    const QString vrstaTemeljnice =
+        jedna("SELECT KnjizenjeGRDokumentID::text FROM FakturiranjeDokumenti WHERE ID = " + g(b.dok))
+            .toString();
+    drugaObrada->BeginTrans();
+    drugaObrada->ExecuteScalar(
+        "SELECT pg_advisory_xact_lock(hashtextextended(" +
+        rtl::QuotedStr("financijskozaglavlja.broj|" + QUuid::fromString(b.ro).toString(QUuid::WithoutBraces) +
+                       "|" + vrstaTemeljnice + "||" + QString::number(QDate::currentDate().year())) +
+        ", 0))");
+    int temeljnica = 0;
+    std::string greska;
+    std::thread knjizenje([&] {
+        try {
+            temeljnica = proknjiziDanas(*knjigovoda);
+        } catch (const std::exception& e) {
+            greska = e.what();
+        }
+    });
+    const bool knjizenjeCeka = ceka(pidKnjigovode);
+    // The counter let go once the till's booking waits for the run.
+    bool blagajnaCekala = false;
+    std::thread pustanje([&] {
+        blagajnaCekala = ceka(pidBlagajne);
+        drugaObrada->CommitTrans();
+    });
+    const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 5});
+    pustanje.join();
+    knjizenje.join();
+    EXPECT_TRUE(knjizenjeCeka) << "the run waits for the voucher counter";
+    EXPECT_TRUE(blagajnaCekala) << "the booking waits for the run";
+    EXPECT_EQ(greska, "");
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_EQ(stanje(prvi), proknjizeno);
+    EXPECT_EQ(placanja(prvi), "1020 1.60");
+    EXPECT_NE(racunPolje(drugi, "GeneriranFakturiranjeZaglavljaID").toStdString(),
+              racunPolje(prvi, "GeneriranFakturiranjeZaglavljaID").toStdString());
+    EXPECT_EQ(stanje(drugi), "2.5000/0.0000/0.0000 - - | 2.5000/0.0000/0.0000");
+    EXPECT_EQ(jedna("SELECT COUNT(*) FROM FakturiranjeStavke s JOIN POSBlagajnaZaglavlja z ON "
+                    "s.ZaglavljeID = z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = '" +
+                    drugi + "'")
+                  .toInt(),
+              1);
 }
 
 TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTheyWere) {
