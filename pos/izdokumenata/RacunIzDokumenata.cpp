@@ -14,6 +14,7 @@
 
 #include <QUuid>
 #include <optional>
+#include <stdexcept>
 
 namespace pos {
 
@@ -171,6 +172,10 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
         const int broj = funkcije::DajSljedeciBrojDokumenta(
             conn_, ro, izvor.FieldByName("DokumentFakturiranjaID").AsString(), QStringLiteral("Fakturiranje"),
             izvor.FieldByName("PoslovnaJedinicaID").AsString(), QDateTime(danas, QTime(0, 0)), {});
+        // A storno the counter gave no number (a counter that did not answer in time, a document
+        // without its unit) is not written: the whole transfer is undone.
+        if (broj <= 0)
+            throw std::runtime_error("Nije uspio dohvat broja storno dokumenta.");
         const QString klasa = izvor.FieldByName("Klasa").AsString();
         const bool racun =
             klasa == QStringLiteral("Računi") || klasa == QString::fromUtf8("Gotovinski računi");

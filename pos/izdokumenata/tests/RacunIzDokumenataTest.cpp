@@ -254,6 +254,28 @@ TEST_F(RacunIzDokumenata, FailureHalfWayLeavesNothingWritten) {
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), "2");
 }
 
+// An offer without its business unit gets no storno number: the transfer fails with the reason
+// and writes nothing (before, the storno was written under number 0 and the transfer reported it).
+TEST_F(RacunIzDokumenata, AStornoThatGetsNoNumberLeavesNothingWritten) {
+    const QString bezJedinice = dokument(ponuda, 7, {{1, 2.00}});
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = NULL WHERE ID = " + g(bezJedinice));
+    pos::UvjetiDokumenata u = uvjeti(ponuda);
+    u.PoslovnaJedinicaID.clear();
+    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, u);
+    ASSERT_EQ(popis.size(), 1);
+    std::string greska;
+    try {
+        pos::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis);
+    } catch (const std::exception& e) {
+        greska = e.what();
+    }
+    EXPECT_EQ(greska, "Nije uspio dohvat broja storno dokumenta.");
+    EXPECT_EQ(b.stavke(4).size(), 5);
+    EXPECT_EQ(skalar("SELECT COUNT(*) || ' ' || COUNT(StatusKnjizenjaID) FROM FakturiranjeZaglavlja"), "1 0");
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze"), "0");
+}
+
 } // namespace
 
 namespace {
