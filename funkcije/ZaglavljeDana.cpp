@@ -66,19 +66,30 @@ QString DajIliDodajZaglavljeDana(ado::TADOConnection& conn, const QString& Radna
     const QString d = DatumVrijemeLiteral(datum);
     conn.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" +
                        rtl::QuotedStr("zaglavlje dana|" + ro + "|" + pj + "|" + vrsta + "|" + d) + ", 0))");
-    const QString postojece =
-        conn.ExecuteScalar("SELECT ID::text FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " + ro +
-                           " AND PoslovnaJedinicaID = " + pj + " AND DokumentFakturiranjaID = " + vrsta +
-                           " AND Datum = " + d +
-                           (put.isEmpty()
-                                ? QString()
-                                : " AND welmo_putevi.PutPrimaDokument(" + rtl::QuotedStr(put) + ", ID)") +
-                           " ORDER BY Broj LIMIT 1")
-            .toString();
-    if (!postojece.isEmpty())
-        return postojece;
-    return DodajNumeriranoZaglavlje(conn, RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID,
-                                    datum, stupci);
+    const QString prima =
+        put.isEmpty() ? QString() : "welmo_putevi.PutPrimaDokument(" + rtl::QuotedStr(put) + ", ID)";
+    for (;;) {
+        const QString postojece =
+            conn.ExecuteScalar("SELECT ID::text FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
+                               ro + " AND PoslovnaJedinicaID = " + pj +
+                               " AND DokumentFakturiranjaID = " + vrsta + " AND Datum = " + d +
+                               (prima.isEmpty() ? QString() : " AND " + prima) + " ORDER BY Broj LIMIT 1")
+                .toString();
+        if (postojece.isEmpty())
+            return DodajNumeriranoZaglavlje(conn, RadnaOrganizacijaID, PoslovnaJedinicaID,
+                                            DokumentFakturiranjaID, datum, stupci);
+        if (prima.isEmpty())
+            return postojece;
+        // The header held until the commit and asked again once held: a posting run that held it
+        // while it was read may have posted it since, and the path then looks for the day's
+        // header again (a new one beside the posted one).
+        conn.Execute("SELECT ID FROM FakturiranjeZaglavlja WHERE ID = " + KljucLiteral(postojece) +
+                     " FOR UPDATE");
+        if (conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeZaglavlja WHERE ID = " +
+                               KljucLiteral(postojece) + " AND " + prima)
+                .toInt() == 1)
+            return postojece;
+    }
 }
 
 } // namespace funkcije

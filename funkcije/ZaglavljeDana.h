@@ -27,8 +27,9 @@ QString DodajNumeriranoZaglavlje(ado::TADOConnection& conn, const QString& Radna
 
 // The header of the entity, unit, kind and date (equal `Datum`); added when missing. With a path
 // past the hold on closed documents named (`NazivPuta`), only a header that path may still write
-// counts, so a posted one gets a new header of the day beside it. Must run in a transaction (its
-// lock lasts until the end of it).
+// counts, so a posted one gets a new header of the day beside it; the header found is then held
+// until the commit and asked again once held (a posting run that held it may have posted it).
+// Must run in a transaction (its locks last until the end of it).
 QString DajIliDodajZaglavljeDana(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& PoslovnaJedinicaID, const QString& DokumentFakturiranjaID,
                                  const QDateTime& datum, const StupciZaglavlja& stupci = {},

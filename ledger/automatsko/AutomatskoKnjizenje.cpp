@@ -369,6 +369,12 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             // The batch's size known to the planner, so that it reads the batch's documents and
             // lines through their keys and not the whole tables, whose size grows with the data.
             c.Execute("ANALYZE aut_serija");
+            // The batch's documents held until the commit, in key order, before their amounts and
+            // lines are read: a till receipt being booked into one of them at this instant ends
+            // first and is posted with it (its voucher else held the document as it was before).
+            c.Execute(
+                "SELECT z.ID FROM FakturiranjeZaglavlja z JOIN aut_serija a ON a.ID = z.ID ORDER BY z.ID "
+                "FOR UPDATE OF z");
             for (const QString& s : posao.zaglavlja)
                 c.Execute(s);
             // Refused documents: reported with their reason, left as they are.

@@ -14,6 +14,7 @@
 
 #include <QUuid>
 #include <optional>
+#include <stdexcept>
 
 namespace pos {
 
@@ -123,13 +124,20 @@ QStringList RacunIzDokumenata::Prenesi(const QList<DokumentZaRacun>& oznaceni) {
         // stornos copy them whole, lines included: each storno opens this run's path for itself
         // as it is made.
         QStringList storna;
+        // Every marked document held until the commit, all of them before anything is numbered
+        // and in one order (by key), whatever order they were marked in: a workstation taking
+        // over documents that overlap this run's waits for the whole run, and never holds one of
+        // them while it waits for a counter this run holds (which ended in a deadlock).
+        QStringList kljucevi;
+        for (const DokumentZaRacun& d : oznaceni)
+            kljucevi << KljucIliNull(d.ID);
+        if (!kljucevi.isEmpty())
+            conn_.Execute("SELECT ID FROM FakturiranjeZaglavlja WHERE ID IN (" + kljucevi.join(", ") +
+                          ") ORDER BY ID FOR UPDATE");
         UpisStavke upis(conn_, t_, uvjeti_, pozicija_ > 0 ? std::optional<int>(pozicija_) : std::nullopt);
         for (const DokumentZaRacun& d : oznaceni) {
-            // The document held until the commit, and its links as they stand now: another
-            // workstation may have taken it over since the list was read, and its storno is then
-            // made already.
-            conn_.Execute("SELECT ID FROM FakturiranjeZaglavlja WHERE ID = " + KljucIliNull(d.ID) +
-                          " FOR UPDATE");
+            // Its links as they stand now, under its lock: another workstation may have taken it
+            // over since the list was read, and its storno is then made already.
             const bool bezVeze =
                 conn_
                     .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " +
@@ -164,6 +172,10 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
         const int broj = funkcije::DajSljedeciBrojDokumenta(
             conn_, ro, izvor.FieldByName("DokumentFakturiranjaID").AsString(), QStringLiteral("Fakturiranje"),
             izvor.FieldByName("PoslovnaJedinicaID").AsString(), QDateTime(danas, QTime(0, 0)), {});
+        // A storno the counter gave no number (a counter that did not answer in time, a document
+        // without its unit) is not written: the whole transfer is undone.
+        if (broj <= 0)
+            throw std::runtime_error("Nije uspio dohvat broja storno dokumenta.");
         const QString klasa = izvor.FieldByName("Klasa").AsString();
         const bool racun =
             klasa == QStringLiteral("Računi") || klasa == QString::fromUtf8("Gotovinski računi");

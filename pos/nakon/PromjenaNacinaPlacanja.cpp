@@ -145,8 +145,9 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
     }
     // A receipt issued after midnight belongs to the till day before: once that day is closed,
     // its closing and its sales document hold the receipt's money as it was paid.
+    const QString zakljucenDan = nastavak + "zaključena je na datum računa " + r.dan.toString("dd.MM.yyyy.");
     if (funkcije::POSBlagajnaZakljucena(conn_, r.pj, r.blagajna, r.dan)) {
-        ishod.poruka = nastavak + "zaključena je na datum računa " + r.dan.toString("dd.MM.yyyy.");
+        ishod.poruka = zakljucenDan;
         return ishod;
     }
     if (z.nacin == NoviNacinPlacanja::Kartica && KljucLiteral(z.KarticaID).isEmpty()) {
@@ -204,7 +205,12 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                (z.nacin == za ? " + " + iznos : QString());
     };
     try {
-        const bool upisano = UTransakciji(conn_, [&] {
+        const QString odbijeno = UTransakciji(conn_, [&]() -> QString {
+            // The receipt's till day under the lock its closing takes, read again: a closing that
+            // ran while the request was on its way holds the receipt's money as it was paid, and
+            // one that starts now waits for this change.
+            if (funkcije::ZakljucajDanPOSBlagajne(conn_, r.pj, r.blagajna, r.dan, false))
+                return zakljucenDan;
             // A posting run of the document's entity writes its vouchers from the documents'
             // amounts under this lock: the change waits for a run that is posting now, and a run
             // that starts meanwhile reads the amounts as this change leaves them.
@@ -224,7 +230,7 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                                .ExecuteScalar("SELECT " + QLatin1String(kStatusDokumenta) +
                                               " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id)
                                .toString()))
-                return false;
+                return ZabranaProknjizenog();
             conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
                           stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
                           stupac("Kartice", NoviNacinPlacanja::Kartica) + ", " +
@@ -241,10 +247,10 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                      ? QString()
                      : QStringLiteral(", IskljuciProvjeru = NULL, StatusPlaceno = NULL")) +
                 ", FisPrethodniNacinPlacanja = '" + prethodni + "' WHERE z.ID = " + id);
-            return true;
+            return QString();
         });
-        if (!upisano) {
-            ishod.poruka = ZabranaProknjizenog();
+        if (!odbijeno.isEmpty()) {
+            ishod.poruka = odbijeno;
             return ishod;
         }
     } catch (const std::exception& e) {

@@ -3,8 +3,10 @@
 // The payment method of a receipt issued today changed in place: the change goes to the tax
 // administration first, and only when it is approved are the receipt and the sales document
 // booked from it changed, together in one transaction; the receipt is then printed again. A
-// receipt whose till day is closed (one issued after midnight on the day before) keeps its method,
-// and so does one whose sales document is posted to the ledger (its voucher holds the payments).
+// receipt whose till day is closed (one issued after midnight on the day before, or a day closed
+// while the request was on its way: the write reads the day again under its lock) keeps its
+// method, and so does one whose sales document is posted to the ledger (its voucher holds the
+// payments).
 
 #include "pos/nakon/PripremaRacuna.h"
 

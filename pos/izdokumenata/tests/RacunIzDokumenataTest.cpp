@@ -1,6 +1,7 @@
 // A receipt filled from open sales documents: the items after the position's own, the status
 // "F", the storno of an outgoing document linked to it, and nothing written when a step fails.
 #include "pos/izdokumenata/RacunIzDokumenata.h"
+#include "fiskal/FiskalnoBrojenje.h"
 #include "framework/ModalResult.h"
 #include "funkcije/DopusteniPut.h"
 #include "platform/ado/EDatabaseError.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QTableWidget>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -164,6 +167,71 @@ TEST_F(RacunIzDokumenata, TwoWorkstationsTakingTheSameOffersAtOnceMakeOneStornoE
               "1:1 2:1 3:1 4:0 5:0 6:0");
 }
 
+// Two cashiers take over overlapping offers at once: the first marks offers 1 and 2, the second
+// only offer 2. A third workstation saving an offer of the kind holds its fiscal counter, so the
+// first run stops after offer 1's storno took its document number, and the second reaches offer 2
+// then. The second waits for the first run's whole transfer (before, it held offer 2 while it
+// waited for the document counter the first held, and the first then waited for offer 2: a
+// deadlock that failed one run with a database error and let the other number its storno 0).
+// Both finish: offers 1 and 2 get one storno each, 3 and 4, made by the first run; the second
+// finds offer 2 taken over and names no storno.
+TEST_F(RacunIzDokumenata, TwoWorkstationsTakingOverlappingOffersAtOnceBothFinish) {
+    for (int broj = 1; broj <= 2; ++broj)
+        dokument(ponuda, broj, {{1, 2.00}});
+    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    ASSERT_EQ(popis.size(), 2);
+    const std::unique_ptr<ado::TADOConnection> prva = testsupport::newConnection(),
+                                               druga = testsupport::newConnection(),
+                                               treca = testsupport::newConnection();
+    auto pid = [](ado::TADOConnection& veza) {
+        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    };
+    const QString pidPrve = pid(*prva), pidDruge = pid(*druga);
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& p) {
+        for (int i = 0; i < 1000; ++i) {
+            if (c.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + p).toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    treca->BeginTrans();
+    fiskal::ZakljucajFiskalniBrojac(*treca, b.ro, ponuda, b.pj, false, QDate::currentDate().year());
+    QStringList prvaStorna, drugaStorna;
+    std::string prvaGreska, drugaGreska;
+    auto prijenos = [&](ado::TADOConnection& veza, int pozicija, const QList<pos::DokumentZaRacun>& oznaceni,
+                        QStringList& storna, std::string& greska) {
+        return std::thread([this, &veza, &storna, &greska, pozicija, oznaceni] {
+            try {
+                storna = pos::RacunIzDokumenata(veza, b.t, b.uvjeti(), pozicija).Prenesi(oznaceni);
+            } catch (const std::exception& e) {
+                greska = e.what();
+            }
+        });
+    };
+    std::thread nitPrve = prijenos(*prva, 2, popis, prvaStorna, prvaGreska);
+    const bool prvaCeka = ceka(pidPrve);
+    std::thread nitDruge = prijenos(*druga, 4, {popis.last()}, drugaStorna, drugaGreska);
+    const bool drugaCeka = ceka(pidDruge);
+    treca->CommitTrans();
+    nitPrve.join();
+    nitDruge.join();
+    EXPECT_TRUE(prvaCeka) << "the first run waits for the fiscal counter";
+    EXPECT_TRUE(drugaCeka) << "the second run waits for the first";
+    EXPECT_EQ(prvaGreska, "");
+    EXPECT_EQ(drugaGreska, "");
+    EXPECT_EQ(prvaStorna, QStringList({"3", "4"}));
+    EXPECT_EQ(drugaStorna, QStringList());
+    EXPECT_EQ(skalar("SELECT string_agg(n, ' ' ORDER BY n) FROM (SELECT f.Broj || ':' || COUNT(v.ID) AS n "
+                     "FROM FakturiranjeZaglavlja f LEFT JOIN FakturiranjeVeze v ON v.NaTemeljuID = f.ID "
+                     "GROUP BY f.Broj) x"),
+              "1:1 2:1 3:0 4:0");
+    // Position 2 had one line and gets both offers' lines, position 4 had five and gets offer 2's.
+    EXPECT_EQ(b.stavke(2).size(), 3);
+    EXPECT_EQ(b.stavke(4).size(), 6);
+}
+
 TEST_F(RacunIzDokumenata, DocumentThatIsNotOutgoingGetsOnlyItsStatus) {
     dokument(otpremnica, 3, {});
     pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
@@ -184,6 +252,28 @@ TEST_F(RacunIzDokumenata, FailureHalfWayLeavesNothingWritten) {
     EXPECT_EQ(b.stavke(4).size(), 5);
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), "0");
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), "2");
+}
+
+// An offer without its business unit gets no storno number: the transfer fails with the reason
+// and writes nothing (before, the storno was written under number 0 and the transfer reported it).
+TEST_F(RacunIzDokumenata, AStornoThatGetsNoNumberLeavesNothingWritten) {
+    const QString bezJedinice = dokument(ponuda, 7, {{1, 2.00}});
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = NULL WHERE ID = " + g(bezJedinice));
+    pos::UvjetiDokumenata u = uvjeti(ponuda);
+    u.PoslovnaJedinicaID.clear();
+    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, u);
+    ASSERT_EQ(popis.size(), 1);
+    std::string greska;
+    try {
+        pos::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis);
+    } catch (const std::exception& e) {
+        greska = e.what();
+    }
+    EXPECT_EQ(greska, "Nije uspio dohvat broja storno dokumenta.");
+    EXPECT_EQ(b.stavke(4).size(), 5);
+    EXPECT_EQ(skalar("SELECT COUNT(*) || ' ' || COUNT(StatusKnjizenjaID) FROM FakturiranjeZaglavlja"), "1 0");
+    EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze"), "0");
 }
 
 } // namespace

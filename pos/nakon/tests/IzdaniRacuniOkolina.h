@@ -22,11 +22,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <functional>
 
 namespace nakontest {
 
 using Fake = testsupport::FakeFiscalService;
 using postest::g;
+
+// The observer of an issue's steps (IzdavanjeRacuna::promatrac).
+using ProtokIzdavanja = std::function<void(const QString& korak, const QString& zaglavljeID)>;
 
 struct Placanje {
     double gotovina = 0, kartice = 0, ostalo = 0, cekovi = 0, uplata = 0;
@@ -86,13 +90,15 @@ protected:
                 [](QDialog& d) { testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000); });
     }
 
-    // The open receipt at the position issued through the payment flow and fiscalized.
-    pos::IshodIzdavanja izdajPoziciju(int pozicija) {
+    // The open receipt at the position issued through the payment flow and fiscalized; the
+    // observer, when given, is told the steps.
+    pos::IshodIzdavanja izdajPoziciju(int pozicija, const ProtokIzdavanja& promatrac = {}) {
         pos::ZahtjevIzdavanja z;
         z.tablice = b.t;
         z.pozicija = pozicija;
         dijalozi(1);
         pos::IzdavanjeRacuna izdavanje(c);
+        izdavanje.promatrac = promatrac;
         pos::IshodIzdavanja ishod = izdavanje.Izdaj(z, *env.kwf, false);
         EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_TRUE(ishod.imaJIR) << ishod.greske.toStdString();
@@ -100,7 +106,8 @@ protected:
     }
 
     // A receipt rung up at a position with the items and payments, issued and fiscalized.
-    QString racun(int pozicija, const QList<Stavka>& stavke, const Placanje& p) {
+    QString racun(int pozicija, const QList<Stavka>& stavke, const Placanje& p,
+                  const ProtokIzdavanja& promatrac = {}) {
         pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
         pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
         for (const Stavka& s : stavke)
@@ -113,7 +120,7 @@ protected:
                   (p.kartice != 0 ? g(kartica) : QString("NULL")) +
                   ", FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE Pozicija = " +
                   QString::number(pozicija));
-        return izdajPoziciju(pozicija).ZaglavljeID;
+        return izdajPoziciju(pozicija, promatrac).ZaglavljeID;
     }
 
     pos::OkvirIspravka okvir() const {

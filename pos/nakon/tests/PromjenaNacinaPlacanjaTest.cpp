@@ -6,11 +6,13 @@
 #include "IzdaniRacuniOkolina.h"
 #include "framework/StatusKnjizenja.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QUuid>
 #include <chrono>
 #include <thread>
 
@@ -381,6 +383,39 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
     EXPECT_TRUE(ispisani.isEmpty());
 }
 
+// The manager closes the till's day on another workstation while the cashier's change of a cash
+// receipt of 1,60 to card is on its way to the tax administration. The closing holds the receipt's
+// money as it was paid: the approved change finds the day closed under the day's lock and writes
+// nothing (before, its check ran only before the request, and the closed day's receipt and sales
+// document became card). The refusal names the receipt's day.
+TEST_F(PromjenaNacina, ADayClosedWhileTheChangeIsOnItsWayKeepsTheReceiptAsClosed) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    const std::string placeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
+    ASSERT_EQ(stanje(racun), placeno);
+    const std::unique_ptr<ado::TADOConnection> voditelj = testsupport::newConnection();
+    pos::UvjetiSalda dan;
+    dan.RadnaOrganizacijaID = b.ro;
+    dan.PoslovnaJedinicaID = b.pj;
+    dan.BlagajnaID = b.blagajna;
+    dan.Datum = QDate::currentDate();
+    dan.zakljucak = true;
+    pos::IshodZakljucka zakljucak = pos::IshodZakljucka::BezStatusa;
+    seam.onShownDialog([&](QDialog& d) {
+        zakljucak = pos::ZakljucakBlagajne(*voditelj).Zakljuci(dan, false);
+        testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
+    });
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_EQ(zakljucak, pos::IshodZakljucka::Zakljucen);
+    EXPECT_FALSE(i.promijenjeno);
+    EXPECT_EQ(i.poruka.toStdString(),
+              ("Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS blagajna za "
+               "izabranu poslovnu jedinicu\r\nzaključena je na datum računa " +
+               dan.Datum.toString("dd.MM.yyyy."))
+                  .toStdString());
+    EXPECT_EQ(stanje(racun), placeno);
+    EXPECT_TRUE(ispisani.isEmpty());
+}
+
 // The accountant's run over today is under way when the approved change of a cash receipt of 1,60
 // comes to be written: another till's transaction holds the day's document, so the run waits to
 // mark it posted, and it lets the document go once the change waits too. The change writes only
@@ -441,6 +476,156 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
     ASSERT_EQ(temeljnica, 1);
     ostajeProknjizen(i, racun);
     EXPECT_TRUE(ispisani.isEmpty());
+}
+
+// The accountant's run over today starts while the till books a second cash receipt, of 2,50,
+// into the day's document that holds the first one's 1,60 (a cashier with the till's right books
+// his receipts into one closed document of the day): the booking has written the document and not
+// yet committed. The run waits for the booking and posts the document as it then is, cash 4,10 in
+// the document and in its voucher (before, it read the document without a lock and posted 1,60
+// while the document it marked posted held 4,10).
+TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay) {
+    testsupport::dajPravoModula("POS blagajna", "Pristup");
+    // The right goes again with the test: the suite's other receipts each keep a document.
+    struct BezPrava {
+        QString korisnik;
+        ~BezPrava() {
+            testsupport::connOwner().Execute(
+                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
+                "), 'POS blagajna', 'Pristup', false)");
+        }
+    } bezPrava{rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
+    statusDokumentaDana();
+    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
+    const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
+    const QString pidKnjigovode = knjigovoda->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& pid) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    int temeljnica = 0;
+    std::string greska;
+    bool knjizenjeCekalo = false;
+    std::thread knjizenje;
+    const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 5},
+                                      [&](const QString& korak, const QString&) {
+                                          if (korak != QLatin1String("upisan"))
+                                              return;
+                                          knjizenje = std::thread([&] {
+                                              try {
+                                                  temeljnica = proknjiziDanas(*knjigovoda);
+                                              } catch (const std::exception& e) {
+                                                  greska = e.what();
+                                              }
+                                          });
+                                          knjizenjeCekalo = ceka(pidKnjigovode);
+                                      });
+    if (knjizenje.joinable())
+        knjizenje.join();
+    ASSERT_EQ(racunPolje(drugi, "GeneriranFakturiranjeZaglavljaID"),
+              racunPolje(prvi, "GeneriranFakturiranjeZaglavljaID"))
+        << "both receipts are booked into the day's document";
+    EXPECT_TRUE(knjizenjeCekalo) << "the run waits for the booking";
+    EXPECT_EQ(greska, "");
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_EQ(stanje(drugi), "2.5000/0.0000/0.0000 - - | 4.1000/0.0000/0.0000");
+    EXPECT_EQ(placanja(drugi), "1020 4.10");
+    EXPECT_EQ(
+        jedna("SELECT s.Oznaka FROM POSBlagajnaZaglavlja z JOIN FakturiranjeZaglavlja f ON f.ID = "
+              "z.GeneriranFakturiranjeZaglavljaID JOIN StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID "
+              "WHERE z.ID = '" +
+              drugi + "'")
+            .toString()
+            .toStdString(),
+        "K");
+}
+
+// The other order: the accountant's run over today holds the day's document that carries the
+// first receipt's cash 1,60 (it waits for the voucher number another run holds) when the till
+// books a second cash receipt, of 2,50. The booking waits for the run, finds the document posted
+// and books the receipt into a new document of the day: the posted document and its voucher both
+// keep 1,60 (before, the booking added 2,50 to the document just posted with 1,60).
+TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunHoldsTheDayGoesIntoANewDocumentOfTheDay) {
+    testsupport::dajPravoModula("POS blagajna", "Pristup");
+    struct BezPrava {
+        QString korisnik;
+        ~BezPrava() {
+            testsupport::connOwner().Execute(
+                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
+                "), 'POS blagajna', 'Pristup', false)");
+        }
+    } bezPrava{rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
+    statusDokumentaDana();
+    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+    pravilaGotovinskihRacuna();
+    const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection(),
+                                               drugaObrada = testsupport::newConnection(),
+                                               nadzor = testsupport::newConnection();
+    auto pid = [](ado::TADOConnection& veza) {
+        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    };
+    const QString pidKnjigovode = pid(*knjigovoda), pidBlagajne = pid(c);
+    // Whether the backend waits for a lock, within ten seconds.
+    auto ceka = [&](const QString& p) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + p)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    // Another run holds this year's counter of the day's vouchers.
+    const QString vrstaTemeljnice =
+        jedna("SELECT KnjizenjeGRDokumentID::text FROM FakturiranjeDokumenti WHERE ID = " + g(b.dok))
+            .toString();
+    drugaObrada->BeginTrans();
+    drugaObrada->ExecuteScalar(
+        "SELECT pg_advisory_xact_lock(hashtextextended(" +
+        rtl::QuotedStr("financijskozaglavlja.broj|" + QUuid::fromString(b.ro).toString(QUuid::WithoutBraces) +
+                       "|" + vrstaTemeljnice + "||" + QString::number(QDate::currentDate().year())) +
+        ", 0))");
+    int temeljnica = 0;
+    std::string greska;
+    std::thread knjizenje([&] {
+        try {
+            temeljnica = proknjiziDanas(*knjigovoda);
+        } catch (const std::exception& e) {
+            greska = e.what();
+        }
+    });
+    const bool knjizenjeCeka = ceka(pidKnjigovode);
+    // The counter let go once the till's booking waits for the run.
+    bool blagajnaCekala = false;
+    std::thread pustanje([&] {
+        blagajnaCekala = ceka(pidBlagajne);
+        drugaObrada->CommitTrans();
+    });
+    const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 5});
+    pustanje.join();
+    knjizenje.join();
+    EXPECT_TRUE(knjizenjeCeka) << "the run waits for the voucher counter";
+    EXPECT_TRUE(blagajnaCekala) << "the booking waits for the run";
+    EXPECT_EQ(greska, "");
+    ASSERT_EQ(temeljnica, 1);
+    EXPECT_EQ(stanje(prvi), proknjizeno);
+    EXPECT_EQ(placanja(prvi), "1020 1.60");
+    EXPECT_NE(racunPolje(drugi, "GeneriranFakturiranjeZaglavljaID").toStdString(),
+              racunPolje(prvi, "GeneriranFakturiranjeZaglavljaID").toStdString());
+    EXPECT_EQ(stanje(drugi), "2.5000/0.0000/0.0000 - - | 2.5000/0.0000/0.0000");
+    EXPECT_EQ(jedna("SELECT COUNT(*) FROM FakturiranjeStavke s JOIN POSBlagajnaZaglavlja z ON "
+                    "s.ZaglavljeID = z.GeneriranFakturiranjeZaglavljaID WHERE z.ID = '" +
+                    drugi + "'")
+                  .toInt(),
+              1);
 }
 
 TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTheyWere) {
