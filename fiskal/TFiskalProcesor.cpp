@@ -586,11 +586,11 @@ bool TFiskalProcesor::PosaljiSOAP() {
                                                               TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
         const QString mapa = fKWF->MapaOdgovora();
         const QString path = mapa + fXMLFileName;
-        // The answer kept is the record of the fiscalization: one the disk refuses is a failed
-        // post, and the receipt waits for the subsequent fiscalization as after any other.
+        // The service has registered the document once it answers: a copy of the answer the disk
+        // refuses is logged with its reason and leaves no part of it, and the answer still counts.
         QString razlog;
         if (!zapisiDatoteku(path, mapa, answer, razlog))
-            throw EFiskalizacija(path + ": " + razlog);
+            fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + razlog));
         fOdgovor = answer;
         if (fKWF->DebugMode())
             fPorukaStatusa = "Transakcija : " + fTransakcija + " CIS SOAP odgovor " + fXMLFileName;

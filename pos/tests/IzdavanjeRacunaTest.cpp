@@ -471,22 +471,25 @@ TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOffered
     EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"), zki);
 }
 
-// The signed request and the service's answer are the record of the receipt's fiscalization,
-// kept in the unit's folders. A copy the disk refuses (every name the receipt can take in the
-// next minute leads to a device that is always full) leaves no part of it under its name and its
-// reason in the log: a request not kept is not sent, an answer not kept is a failed post. Either
-// way the receipt is closed without JIR and waits for the subsequent fiscalization.
-TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesLeavesTheReceiptWithoutJir) {
+// The signed request and the service's answer are kept in the unit's folders. A copy the disk
+// refuses (every name the receipt can take in the next minute leads to a device that is always
+// full) leaves no part of it under its name and its reason in the log. A request not kept is not
+// sent: the receipt is closed without JIR and waits for the subsequent fiscalization. An answer
+// not kept is still the service's answer: the receipt keeps the JIR the service registered it
+// under and is not sent again.
+TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesIsLoggedAndOnlyAnUnsentReceiptWaits) {
     const struct {
         const char* naziv;
         const char* mapa;
         size_t poslano;
+        bool jir;
     } slucajevi[] = {
-        {"the signed request", "zahtjevi/", 0},
-        {"the service's answer", "odgovori/", 1},
+        {"the signed request", "zahtjevi/", 0, false},
+        {"the service's answer", "odgovori/", 1, true},
     };
     const QString puno = QString::fromLocal8Bit(std::strerror(ENOSPC));
     int n = 0;
+    QString neposlani;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         ++n;
@@ -507,9 +510,11 @@ TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesLeavesTheReceiptWithoutJir
         const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
         ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_EQ(ishod.Broj, n);
-        EXPECT_FALSE(ishod.imaJIR);
-        EXPECT_TRUE(stupac(ishod.ZaglavljeID, "FisJIR").isEmpty());
-        EXPECT_EQ(fake.received().size(), s.poslano);
+        EXPECT_EQ(ishod.imaJIR, s.jir) << ishod.greske.toStdString();
+        ASSERT_EQ(fake.received().size(), s.poslano);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), s.jir ? fake.received().back().jir : QString());
+        if (!s.jir)
+            neposlani = ishod.ZaglavljeID;
         QStringList preostale;
         QString zapisano;
         for (const QString& put : veze) {
@@ -525,15 +530,18 @@ TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesLeavesTheReceiptWithoutJir
         for (const QString& put : preostale)
             QFile::remove(put);
     }
-    // The subsequent fiscalization sends both once more and keeps what the service answers.
+    // The subsequent fiscalization sends only the receipt that was never sent and keeps the
+    // service's answer.
     fake.clearReceived();
     fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
     const auto lista = naknadna.Ucitaj();
-    ASSERT_EQ(lista.size(), 2u);
-    dijalozi(2);
-    EXPECT_EQ(naknadna.Fiskaliziraj(lista), 2);
-    EXPECT_EQ(fake.received().size(), 2u);
-    EXPECT_EQ(QDir(env.path("odgovori/")).entryList(QDir::Files).size(), 2);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(QUuid(lista[0].ID), QUuid(neposlani));
+    dijalozi(1);
+    EXPECT_EQ(naknadna.Fiskaliziraj(lista), 1);
+    ASSERT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(stupac(neposlani, "FisJIR"), fake.received().back().jir);
+    EXPECT_EQ(QDir(env.path("odgovori/")).entryList(QDir::Files).size(), 1);
 }
 
 // With the sale screen's "Račune fiskaliziraj KASNIJE" down the dialog closes the receipt with its
