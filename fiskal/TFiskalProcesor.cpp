@@ -3,10 +3,10 @@
 #include "fiskal/FiskalnePoruke.h"
 #include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace fiskal {
@@ -82,13 +82,14 @@ const Vrsta& vrsta(TD kind) {
     }
 }
 
-// Opens a file of the run for writing; its folder is made only when the file cannot be made
-// without it.
-bool otvoriZaPisanje(QFile& f, const QString& mapa) {
-    if (f.open(QIODevice::WriteOnly))
+// Writes a file of the run whole (the signed request, the service's answer) or not at all, with
+// the system's reason; its folder is made only when the file cannot be made without it.
+bool zapisiDatoteku(const QString& put, const QString& mapa, const QByteArray& sadrzaj, QString& razlog) {
+    if (rtl::writeWholeFile(put, sadrzaj, &razlog))
         return true;
-    QDir().mkpath(mapa);
-    return f.open(QIODevice::WriteOnly);
+    if (QFileInfo(mapa).isDir() || !QDir().mkpath(mapa))
+        return false;
+    return rtl::writeWholeFile(put, sadrzaj, &razlog);
 }
 
 QString poruka(const std::exception& e) {
@@ -557,10 +558,9 @@ bool TFiskalProcesor::PotpisiZahtjev() {
         fPotpisani =
             TFiskalizacija::PotpisiXML(*fKWF, fEnvelope, QString::fromLatin1(v.idValue), certPath,
                                        fKWF->LozinkaCertifikata(), QString::fromLatin1(v.requestElement));
-        QFile f(savePath);
-        if (!otvoriZaPisanje(f, mapa) || f.write(fPotpisani) != fPotpisani.size() || !f.flush())
-            throw EFiskalizacija("Digitalni potpis: " + savePath + ": " + f.errorString());
-        f.close();
+        QString razlog;
+        if (!zapisiDatoteku(savePath, mapa, fPotpisani, razlog))
+            throw EFiskalizacija("Digitalni potpis: " + savePath + ": " + razlog);
         if (fKWF->DebugMode())
             fPorukaStatusa = "Transakcija: " + fTransakcija + " Potpisani zahtjev: " + savePath;
         if (fKWF->ZIPArhiviranjeXML)
@@ -586,9 +586,11 @@ bool TFiskalProcesor::PosaljiSOAP() {
                                                               TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
         const QString mapa = fKWF->MapaOdgovora();
         const QString path = mapa + fXMLFileName;
-        QFile f(path);
-        if (!otvoriZaPisanje(f, mapa) || f.write(answer) != answer.size())
-            fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + f.errorString()));
+        // The service has registered the document once it answers: a copy of the answer the disk
+        // refuses is logged with its reason and leaves no part of it, and the answer still counts.
+        QString razlog;
+        if (!zapisiDatoteku(path, mapa, answer, razlog))
+            fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + razlog));
         fOdgovor = answer;
         if (fKWF->DebugMode())
             fPorukaStatusa = "Transakcija : " + fTransakcija + " CIS SOAP odgovor " + fXMLFileName;

@@ -202,7 +202,7 @@ bool CekajDostupnostDatoteke(const QString& datoteka, int limitMs) {
 }
 
 bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi,
-                   qint64 najviseBajtova, int najveciOmjer) {
+                   qint64 najviseBajtova, int najveciOmjer, QString* razlog) {
     bool ok = false;
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(arhiva).constData(), ZIP_RDONLY, &err);
@@ -227,8 +227,16 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
             const qint64 najviseUnosa = qMax<qint64>(1024 * 1024, sazeto * qMax(1, najveciOmjer));
             zip_file_t* zf = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
             QFile out(DodajZavrsnuKosuCrtu(mapa) + base);
-            if (!zf || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // The disk's refusal of the entry's file is told apart from the archive's failure.
+            const auto odbijeno = [&] {
                 ok = false;
+                if (razlog)
+                    *razlog = out.fileName() + QStringLiteral(": ") + out.errorString();
+            };
+            if (!zf) {
+                ok = false;
+            } else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                odbijeno();
             } else {
                 char buf[65536];
                 zip_int64_t n;
@@ -236,11 +244,22 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
                 while (ok && (n = zip_fread(zf, buf, sizeof buf)) > 0) {
                     unosa += n;
                     ukupno += n;
-                    if (unosa > najviseUnosa || ukupno > najviseBajtova || out.write(buf, n) != n)
+                    if (unosa > najviseUnosa || ukupno > najviseBajtova) {
                         ok = false;
+                    } else if (out.write(buf, n) != n) {
+                        odbijeno();
+                    }
                 }
                 if (ok && n < 0)
                     ok = false;
+                // The last bytes wait in the file's buffer: a disk that refuses them says so only
+                // at the flush or the close.
+                if (ok) {
+                    if (out.flush())
+                        out.close();
+                    if (out.error() != QFileDevice::NoError)
+                        odbijeno();
+                }
                 if (!ok) {
                     out.close();
                     out.remove();

@@ -31,11 +31,14 @@ bool CekajDostupnostDatoteke(const QString& datoteka, int limitMs);
 // failure. False on any error. The bytes written are counted as they come out, whatever the
 // archive claims: past `najviseBajtova` in all, or an entry of more than 1 MB that grows
 // above `najveciOmjer` times its packed size, the unpacking stops, the entry's file is
-// removed and the result is false.
+// removed and the result is false. An entry's file the disk refuses (at the opening, a write,
+// the flush or the close) is removed as well: `razlog` then names the file and gives the
+// system's reason (it stays empty for an archive that fails).
 inline constexpr qint64 kNajviseRaspakiranih = 512LL * 1024 * 1024;
 inline constexpr int kNajveciOmjerSazimanja = 200;
 bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& maska, bool obrisi,
-                   qint64 najviseBajtova = kNajviseRaspakiranih, int najveciOmjer = kNajveciOmjerSazimanja);
+                   qint64 najviseBajtova = kNajviseRaspakiranih, int najveciOmjer = kNajveciOmjerSazimanja,
+                   QString* razlog = nullptr);
 // The names of the archive's entries as stored (folders included); false when the file is
 // no readable archive.
 bool PopisZipDatoteka(const QString& arhiva, QStringList& imena);

@@ -2,6 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <stdexcept>
 
 namespace shell {
@@ -268,9 +268,7 @@ QByteArray FormirajESCPosQRKodSlika(const QString& tekst) {
 }
 
 bool IspisiTestQRKoda(int indeksPrintera) {
-    QTemporaryFile f;
-    if (!f.open())
-        return false;
+    const QString datoteka = framework::reportEnvironment().reportFile(true);
     const QString adresa = QString::fromUtf16(printQrTestAddress);
     QString tekst = QStringLiteral("Test QR koda:\r\n") + FormirajESCPosQRKod(adresa) + adresa;
     for (int i = 0; i < 10; ++i)
@@ -279,9 +277,13 @@ bool IspisiTestQRKoda(int indeksPrintera) {
     bajtovi.reserve(tekst.size());
     for (QChar c : tekst)
         bajtovi.append(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?');
-    f.write(bajtovi);
-    f.close();
-    return IspisiDatotekuNaPrinter(f.fileName(), indeksPrintera);
+    QString razlog;
+    if (!rtl::writeWholeFile(datoteka, bajtovi, &razlog)) {
+        common_detail::greska(
+            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\n%2").arg(datoteka, razlog));
+        return false;
+    }
+    return IspisiDatotekuNaPrinter(datoteka, indeksPrintera);
 }
 
 } // namespace shell

@@ -52,7 +52,8 @@ void OtvoriLadicu(ado::TADOConnection& conn, int oznakaPosPrintera, int indexPos
 QString FormirajESCPosQRKod(const QString& tekst);
 // The same as windows-1250 bytes between a left margin of 97 dots and a margin of 0.
 QByteArray FormirajESCPosQRKodSlika(const QString& tekst);
-// Prints the QR test page on the printer of that index.
+// Prints the QR test page on the printer of that index, through the user's text report file.
+// A page the disk does not take whole is an error shown and nothing is printed; false then.
 bool IspisiTestQRKoda(int indeksPrintera);
 
 } // namespace shell

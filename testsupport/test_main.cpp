@@ -1,15 +1,19 @@
 // The main of every test binary: an offscreen QApplication, the scripted dialog seam as
-// default, neutral hooks, GoogleTest, then the suite's database is dropped. A binary holds
+// default, neutral hooks, the program log moved out of each test's folders at its end,
+// GoogleTest, then the suite's database is dropped. A binary holds
 // the suites of a whole test folder; WELMO_TEST_SOURCES (the suite's sources relative to the
 // source root, ':' between them) makes it run only the tests of one suite, as CTest does.
+#include "fiskal/ProgramLog.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/OdabirTestova.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -39,6 +43,25 @@ bool samoTestoviSuite() {
     return true;
 }
 
+// The program log is one writer for the whole process, and a test that starts it in a folder of
+// its own (a program folder in a temporary folder) removes that folder when it ends. The writer
+// makes its folder again for the next line, so each test's end moves it into one folder of the
+// run. The folder is made at the first test's end, so a process that never ends a test (a child
+// that dies in one) leaves none behind.
+class ZapisnikIzvanMapaTestova : public ::testing::EmptyTestEventListener {
+public:
+    explicit ZapisnikIzvanMapaTestova(std::optional<QTemporaryDir>& mapa) : mapa_(mapa) {}
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        fiskal::ProgramLog::flush();
+        if (!mapa_)
+            mapa_.emplace();
+        fiskal::ProgramLog::start(mapa_->path(), QStringLiteral("welmo"));
+    }
+
+private:
+    std::optional<QTemporaryDir>& mapa_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +73,10 @@ int main(int argc, char** argv) {
         return 1;
     testsupport::ScriptedDialogs noBlockingDialogs;
     testsupport::postaviNeutralneKuke();
+    std::optional<QTemporaryDir> zapisnik;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ZapisnikIzvanMapaTestova(zapisnik));
     const int rc = RUN_ALL_TESTS();
     testsupport::dropSuiteObjects();
+    fiskal::ProgramLog::flush();
     return rc;
 }

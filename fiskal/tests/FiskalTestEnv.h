@@ -2,6 +2,7 @@
 
 // A program folder for fiscal tests: certificates from the test authority, a TKWF that
 // points at the fake service, and helpers to run a worker thread to its end.
+#include "fiskal/ProgramLog.h"
 #include "fiskal/TFiskalProcesor.h"
 #include "fiskal/TKWF.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
@@ -44,6 +45,13 @@ struct Env {
         kwf->PostaviParametreCertifikata(c);
         kwf->TestCertifikat.cert_password = pki().clientPassword;
         kwf->OIBRadneOrganizacije = [] { return pki().clientOib; };
+    }
+
+    // The last lines of the engine (its closing) reach the log while its folder is still there:
+    // a line written after the folder is removed would make it again.
+    ~Env() {
+        kwf.reset();
+        ProgramLog::flush();
     }
 
     QString path(const QString& rel) const { return dir.path() + "/" + rel; }

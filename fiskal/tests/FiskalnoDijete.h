@@ -27,8 +27,9 @@ inline QString odRoditelja(const char* ime) {
 
 // The child's side: a program folder of its own with the parent's certificate, a TKWF pointing at
 // the parent's fake, a connection to the parent's database, the receipt and the step to die at.
+// The folder is the parent's, which removes it: the child dies before any of its destructors.
 struct DijeteFiskalizacije {
-    QTemporaryDir dir;
+    const QString mapa = odRoditelja("MAPA");
     std::unique_ptr<TKWF> kwf;
     ado::TADOConnection veza;
     const QString id = odRoditelja("ID");
@@ -36,12 +37,12 @@ struct DijeteFiskalizacije {
 
     DijeteFiskalizacije() {
         veza.Open(testsupport::superuserParams(odRoditelja("BAZA")));
-        const QString cert = dir.path() + "/certifikati/";
+        const QString cert = mapa + "/certifikati/";
         QDir().mkpath(cert);
         QFile::copy(odRoditelja("PFX"), cert + "fiskal.pfx");
         QFile::copy(odRoditelja("CIS"), cert + "fiskalcis.pem");
         QFile::copy(odRoditelja("CIS"), cert + "fiskalcistest.pem");
-        kwf = std::make_unique<TKWF>(QStringList{dir.path() + "/welmo"}, dir.path() + "/welmo", "Welmo.ini");
+        kwf = std::make_unique<TKWF>(QStringList{mapa + "/welmo"}, mapa + "/welmo", "Welmo.ini");
         TCertifikat c;
         c.oib = odRoditelja("OIB");
         c.cert_file = "fiskal.pfx";
@@ -60,8 +61,9 @@ struct DijeteFiskalizacije {
     }
 };
 
-// The parent's side.
+// The parent's side. The child's program folder goes after the child (declared before it).
 struct ProcesFiskalizacije {
+    QTemporaryDir mapa;
     QProcess proces;
 
     // Starts the child running the tests of the filter on the receipt against the fake.
@@ -70,6 +72,7 @@ struct ProcesFiskalizacije {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("WELMO_DIJETE", "1");
         e.insert("WELMO_DIJETE_BAZA", testsupport::suiteDatabaseName());
+        e.insert("WELMO_DIJETE_MAPA", mapa.path());
         e.insert("WELMO_DIJETE_ID", id);
         e.insert("WELMO_DIJETE_KORAK", korak);
         e.insert("WELMO_DIJETE_PORT", QString::number(fake.port()));

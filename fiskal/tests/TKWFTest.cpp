@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -16,13 +17,25 @@ using namespace fiskaltest;
 
 namespace {
 
-std::unique_ptr<TKWF> kwfIn(const QString& dir, const QStringList& params = {}, const QByteArray& ini = {}) {
+// The settings object of a program in a test's folder. Its last lines are in the log once it is
+// gone, while the folder is still there: a line written after the folder is removed would make
+// the folder again.
+struct ZatvoriIZapisi {
+    void operator()(TKWF* kwf) const {
+        delete kwf;
+        ProgramLog::flush();
+    }
+};
+
+std::unique_ptr<TKWF, ZatvoriIZapisi> kwfIn(const QString& dir, const QStringList& params = {},
+                                            const QByteArray& ini = {}) {
     if (!ini.isEmpty()) {
         QFile f(dir + "/Welmo.ini");
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ini);
     }
-    return std::make_unique<TKWF>(QStringList{dir + "/welmo"} + params, dir + "/welmo", "Welmo.ini");
+    return std::unique_ptr<TKWF, ZatvoriIZapisi>(
+        new TKWF(QStringList{dir + "/welmo"} + params, dir + "/welmo", "Welmo.ini"));
 }
 
 } // namespace
@@ -370,11 +383,17 @@ TEST(ProgramLog, LinesReachTheFileWithoutAFlush) {
 }
 
 // The folder a test shares with the child process that plays the program (this test run again):
-// the parent makes it and names it in the environment, the child finds it there.
+// the parent makes it and names it in the environment, the child finds it there and makes none
+// (it ends inside the test, past every destructor, so a folder of its own would stay).
 class MapaDjeteta {
 public:
-    explicit MapaDjeteta(const char* ime)
-        : ime_(ime), mapa_(qEnvironmentVariableIsSet(ime) ? qEnvironmentVariable(ime) : dir_.path()) {
+    explicit MapaDjeteta(const char* ime) : ime_(ime) {
+        if (qEnvironmentVariableIsSet(ime)) {
+            mapa_ = qEnvironmentVariable(ime);
+        } else {
+            dir_.emplace();
+            mapa_ = dir_->path();
+        }
         qputenv(ime_, mapa_.toUtf8());
     }
     ~MapaDjeteta() { qunsetenv(ime_); }
@@ -384,7 +403,7 @@ public:
 
 private:
     const char* ime_;
-    QTemporaryDir dir_;
+    std::optional<QTemporaryDir> dir_;
     QString mapa_;
 };
 

@@ -6,6 +6,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportMessage.h"
 #include "platform/rtl/TextClean.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -122,13 +123,15 @@ bool printAll(const std::vector<Source>& sources, const QPageLayout& layout, QLi
     return true;
 }
 
+// The PDF is written whole or not at all: a disk that refuses it (at the write, the flush or the
+// close) leaves no part of it, and the system's reason is told.
 bool writeFile(const QString& target, const QByteArray& data, QString* error) {
     QFile::remove(target);
-    QFile file(target);
-    if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() ||
-        !file.flush()) {
+    QString reason;
+    if (data.isEmpty() || !rtl::writeWholeFile(target, data, &reason)) {
         if (error)
-            *error = QStringLiteral("PDF datoteka nije zapisana: ") + target;
+            *error = QStringLiteral("PDF datoteka nije zapisana: ") + target +
+                     (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
         return false;
     }
     return true;

@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -61,6 +62,8 @@
 #include <QUuid>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
 #include <functional>
 #include <memory>
@@ -466,6 +469,79 @@ TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOffered
     ASSERT_EQ(fake.received().size(), 1u);
     EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), fake.received().back().jir);
     EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisZastitniKodIzdavatelja"), zki);
+}
+
+// The signed request and the service's answer are kept in the unit's folders. A copy the disk
+// refuses (every name the receipt can take in the next minute leads to a device that is always
+// full) leaves no part of it under its name and its reason in the log. A request not kept is not
+// sent: the receipt is closed without JIR and waits for the subsequent fiscalization. An answer
+// not kept is still the service's answer: the receipt keeps the JIR the service registered it
+// under and is not sent again.
+TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesIsLoggedAndOnlyAnUnsentReceiptWaits) {
+    const struct {
+        const char* naziv;
+        const char* mapa;
+        size_t poslano;
+        bool jir;
+    } slucajevi[] = {
+        {"the signed request", "zahtjevi/", 0, false},
+        {"the service's answer", "odgovori/", 1, true},
+    };
+    const QString puno = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    int n = 0;
+    QString neposlani;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        ++n;
+        fake.clearReceived();
+        ASSERT_TRUE(QDir().mkpath(env.path(s.mapa)));
+        const QDateTime sada = QDateTime::currentDateTime();
+        QStringList veze;
+        for (int k = -1; k < 60; ++k) {
+            const QString put = env.path(s.mapa) + fiskaltest::pki().clientOib + "-" +
+                                sada.addSecs(k).toString("yyyy-MM-dd-HH-mm-ss") + "-rnPJ1-3-" +
+                                QString::number(n) + ".XML";
+            ASSERT_TRUE(QFile::link("/dev/full", put));
+            veze << put;
+        }
+        racun(c, n, {5.70, 0, 5.70});
+        dijalozi(1);
+        pos::IzdavanjeRacuna izdavanje(c);
+        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+        EXPECT_EQ(ishod.Broj, n);
+        EXPECT_EQ(ishod.imaJIR, s.jir) << ishod.greske.toStdString();
+        ASSERT_EQ(fake.received().size(), s.poslano);
+        EXPECT_EQ(stupac(ishod.ZaglavljeID, "FisJIR"), s.jir ? fake.received().back().jir : QString());
+        if (!s.jir)
+            neposlani = ishod.ZaglavljeID;
+        QStringList preostale;
+        QString zapisano;
+        for (const QString& put : veze) {
+            if (QFileInfo(put).isSymLink())
+                preostale << put;
+            else
+                zapisano = put;
+        }
+        ASSERT_EQ(preostale.size(), veze.size() - 1) << "the one name written to is gone";
+        fiskal::ProgramLog::flush();
+        EXPECT_TRUE(fiskaltest::readFile(fiskal::ProgramLog::fileName()).contains(zapisano + ": " + puno));
+        EXPECT_TRUE(QDir(env.path(s.mapa)).entryList(QDir::Files | QDir::NoSymLinks).isEmpty());
+        for (const QString& put : preostale)
+            QFile::remove(put);
+    }
+    // The subsequent fiscalization sends only the receipt that was never sent and keeps the
+    // service's answer.
+    fake.clearReceived();
+    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    const auto lista = naknadna.Ucitaj();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(QUuid(lista[0].ID), QUuid(neposlani));
+    dijalozi(1);
+    EXPECT_EQ(naknadna.Fiskaliziraj(lista), 1);
+    ASSERT_EQ(fake.received().size(), 1u);
+    EXPECT_EQ(stupac(neposlani, "FisJIR"), fake.received().back().jir);
+    EXPECT_EQ(QDir(env.path("odgovori/")).entryList(QDir::Files).size(), 1);
 }
 
 // With the sale screen's "Račune fiskaliziraj KASNIJE" down the dialog closes the receipt with its

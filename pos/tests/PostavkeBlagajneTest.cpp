@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -187,6 +190,9 @@ class PostavkeForme : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
+        QDir(mapaPrograma.path()).mkdir("izvjestaji");
+        framework::reportEnvironment().programFolder = mapaPrograma.path() + "/";
+        framework::reportEnvironment().userName = "blagajnik";
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
     }
@@ -195,6 +201,7 @@ protected:
         testsupport::postaviNeutralneKuke();
     }
     testsupport::ScriptedDialogs seam;
+    QTemporaryDir mapaPrograma; // the program's folder, with its report folder
 };
 
 } // namespace
@@ -423,6 +430,9 @@ TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp)
     ASSERT_EQ(poslovi.size(), 1);
     EXPECT_TRUE(poslovi[0].startsWith("Test QR koda:\r\n"));
     EXPECT_TRUE(poslovi[0].contains("\x1d(k")); // the QR code's commands
+    QFile stranica(mapaPrograma.path() + "/izvjestaji/blagajnik.txt");
+    ASSERT_TRUE(stranica.open(QIODevice::ReadOnly)) << "the page goes through the user's text report";
+    EXPECT_TRUE(stranica.readAll().startsWith("Test QR koda:\r\n"));
 
     // A name the printer list does not know prints nothing.
     ASSERT_TRUE(f.qMain->Locate("Naziv", "Sedmi", {}));
@@ -438,6 +448,29 @@ TEST_F(PostavkeForme, PrinterWindowRefusesNumberZeroAndPrintsTheTestPageOverTcp)
     f.dbnPC->Button(framework::nbPost)->click();
     EXPECT_EQ(c.ExecuteScalar("SELECT POSRacunZaglavlje FROM POSPrinteri WHERE Oznaka = 7").toString(),
               "TRI");
+}
+
+// The test page goes through the user's text report file. One the disk refuses (a device that is
+// always full: the opening and the buffered write succeed, the bytes are refused only when they
+// reach it) is an error with the system's reason: nothing is printed and no part of it stays.
+TEST_F(PostavkeForme, ATestPageTheDiskRefusesIsAnErrorAndNothingIsPrinted) {
+    auto& c = testsupport::connMain();
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (1, 'Šank', 'Šank Epson')");
+    testsupport::FakeRawPrinter printer;
+    shell::PostaviRawPrintere({{"Šank Epson", printer.uri()}});
+    const QString stranica = mapaPrograma.path() + "/izvjestaji/blagajnik.txt";
+    ASSERT_TRUE(QFile::link("/dev/full", stranica));
+    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSPrinteri"), {});
+    f.RunCreate();
+    f.show();
+    ASSERT_EQ(f.qMain->RecordCount(), 1);
+    seam.answer(QMessageBox::Ok, "Nije moguće otvoriti za upis datoteku " + stranica + ".\n" +
+                                     QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    f.findChild<QPushButton*>("btnTestirajQR")->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_FALSE(QFileInfo(stranica).isSymLink());
+    EXPECT_TRUE(printer.jobs().isEmpty());
 }
 
 TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {

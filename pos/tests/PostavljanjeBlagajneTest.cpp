@@ -32,12 +32,14 @@
 #include "testsupport/fakes/FakeRawPrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -71,8 +73,13 @@ protected:
     framework::FormRegistry registar;
     ribbon::POSKontekst spremljeno;
 
+    QTemporaryDir program; // the program's folder, with its report folder
+
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::reportEnvironment().programFolder = program.path() + "/";
+        framework::reportEnvironment().userName = "blagajnik";
         auto& h = framework::shellHooks();
         h.connMain = &c;
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };

@@ -1240,9 +1240,14 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
                          QStringLiteral(" i ne može se uvesti."));
         vidjena.insert(n.toLower());
     }
-    if (!shell::RaspakirajZip(datoteka, mapa, QStringLiteral("*.*"), false))
-        return odbij(QStringLiteral("Paket ") + ime +
-                     QStringLiteral(" nije moguće raspakirati (oštećen, nepotpun ili prevelik)."));
+    QString razlog;
+    if (!shell::RaspakirajZip(datoteka, mapa, QStringLiteral("*.*"), false, shell::kNajviseRaspakiranih,
+                              shell::kNajveciOmjerSazimanja, &razlog))
+        return odbij(
+            QStringLiteral("Paket ") + ime +
+            (razlog.isEmpty()
+                 ? QStringLiteral(" nije moguće raspakirati (oštećen, nepotpun ili prevelik).")
+                 : QStringLiteral(" nije moguće raspakirati: datoteka nije zapisana na disk.\r\n") + razlog));
     bool ok = false;
     try {
         conn.BeginTrans();

@@ -591,7 +591,7 @@ TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
     if (!fiskaltest::uDjetetu())
         GTEST_SKIP() << "runs only as the child of the kill test";
     fiskaltest::DijeteFiskalizacije dijete;
-    QDir::setCurrent(dijete.dir.path());
+    QDir::setCurrent(dijete.mapa);
     sales::ZakljucenjeRacuna z;
     z.zaglavljeID = dijete.id;
     z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 25;

@@ -3,6 +3,7 @@
 #include "shell/CommonPrint.h"
 
 #include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestajPrinter.h"
 #include "platform/ado/EAbort.h"
 #include "testsupport/NeutralneKuke.h"
@@ -10,10 +11,12 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeRawPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -200,6 +203,16 @@ TEST(QrKod, EscPosSequences) {
 }
 
 TEST_F(RawPrintTest, QrTestPageAndCashDrawer) {
+    // The page goes through the user's text report file in the program's report folder.
+    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    const auto vrati =
+        qScopeGuard([&izvjestaj, prije = izvjestaj.programFolder, korisnik = izvjestaj.userName] {
+            izvjestaj.programFolder = prije;
+            izvjestaj.userName = korisnik;
+        });
+    ASSERT_TRUE(QDir(dir.path()).mkdir("izvjestaji"));
+    izvjestaj.programFolder = dir.path() + "/";
+    izvjestaj.userName = "admin";
     ASSERT_TRUE(IspisiTestQRKoda(0));
     auto jobs = printer.waitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
@@ -207,6 +220,9 @@ TEST_F(RawPrintTest, QrTestPageAndCashDrawer) {
     for (QChar c : FormirajESCPosQRKod("https://www.welmo.hr"))
         qr.append(static_cast<char>(c.unicode()));
     EXPECT_EQ(jobs[0], "Test QR koda:\r\n" + qr + "https://www.welmo.hr" + QByteArray("\r\n").repeated(10));
+    QFile stranica(dir.filePath("izvjestaji/admin.txt"));
+    ASSERT_TRUE(stranica.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stranica.readAll(), jobs[0]);
 
     auto& conn = testsupport::connMain();
     conn.Execute(

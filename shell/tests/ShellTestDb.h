@@ -5,6 +5,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/UslugeMreze.h"
 #include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
@@ -120,6 +121,9 @@ public:
         for (auto it = kljucevi.begin(); it != kljucevi.end(); ++it)
             ini.setValue(it.key(), it.value());
     }
+    // The program's last log lines reach the log in this folder while it is still there: a line
+    // written after the folder is removed would make it again.
+    ~Postavke() { shell::IsprazniZapisnik(); }
     const QString& path() const { return path_; }
     QString sw() const { return "/INI datoteka=" + path_; }
 

@@ -352,6 +352,37 @@ TEST_F(ReportViewerTest, FilesTheDiskRefusesAreReportedAndLeaveNothing) {
     viewer->close();
 }
 
+// A PDF the disk does not take is no PDF: the conversion says so with the system's reason.
+// A folder that cannot hold files (a file of that name) refuses it at the opening; a disk that
+// is always full (reached through the process's open descriptor of the full device, which no
+// removal of the name can undo) refuses it only when the bytes reach it.
+TEST_F(ReportViewerTest, APdfTheDiskRefusesIsReportedWithTheSystemsReason) {
+    reporttest::writeSampleReport(3, &form);
+    RepClose();
+    QFile zapreka(dir.path() + "/zapreka");
+    ASSERT_TRUE(zapreka.open(QIODevice::WriteOnly));
+    zapreka.close();
+    QFile puni("/dev/full");
+    ASSERT_TRUE(puni.open(QIODevice::WriteOnly));
+    const struct {
+        const char* name;
+        QString target;
+        int error;
+    } cases[] = {
+        {"a folder that is a file", dir.path() + "/zapreka/izvjestaj.pdf", ENOTDIR},
+        {"a full disk", QString("/proc/self/fd/%1").arg(puni.handle()), ENOSPC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        EXPECT_FALSE(PretvoriHTMLUPDF(c.target, true));
+        EXPECT_EQ(dialogs.lastText(),
+                  "Pretvorba HTML u PDF nije uspjela.\r\n\r\nPDF datoteka nije zapisana: " + c.target +
+                      "\r\n" + QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
 TEST_F(ReportViewerTest, ConfiguredPrintersMarginsAndPrintPaths) {
     ReportEnvironment& env = reportEnvironment();
     env.ispisNaPosKaoHTML = true;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +27,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
 #include <zip.h>
 
 namespace {
@@ -351,6 +354,18 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
              return paket(d);
          },
          "nije moguće raspakirati (oštećen, nepotpun ili prevelik)"},
+        {"a file the disk refuses",
+         [&] {
+             // The package's note unpacks to a device that is always full: the opening and the
+             // buffered write succeed, the bytes are refused only when they reach the disk.
+             EXPECT_TRUE(QDir().mkpath(rad.path() + "/mapa"));
+             EXPECT_TRUE(QFile::link("/dev/full", rad.path() + "/mapa/Napomena.txt"));
+             auto d = dobar;
+             d.insert("Napomena.txt", "drugi prijenos");
+             return paket(d);
+         },
+         "nije moguće raspakirati: datoteka nije zapisana na disk.\r\n" + rad.path() +
+             "/mapa/Napomena.txt: " + QString::fromLocal8Bit(std::strerror(ENOSPC))},
         {"not a package name",
          [&] {
              const QString p = paket(dobar);
@@ -376,6 +391,8 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
         EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM POSUvezeniPaketi").toInt(), 0);
         EXPECT_FALSE(QFileInfo::exists(izvor.path() + "/izvan.ADTG"));
         EXPECT_FALSE(QFileInfo::exists("/tmp/izvan.ADTG"));
+        EXPECT_FALSE(QFileInfo(rad.path() + "/mapa/Napomena.txt").isSymLink())
+            << "nothing left of a refused file";
     }
 }
 
