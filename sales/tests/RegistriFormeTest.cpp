@@ -2278,6 +2278,65 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
     pocisti();
 }
 
+// The goods register as a clerk with the right to master data opens it: the grid lists the
+// active articles alone, in the order of their names as Croatian sorts them (c, č, ć, d), the
+// label names the filter, the keys of the code lists are hidden, and the first row is current.
+TEST_F(Registri, GoodsRegisterOpensOnTheActiveArticlesInNameOrderWithItsKeysHidden) {
+    testsupport::dajOpcePravo("MaticniPodaci");
+    const QString jm = id("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv) VALUES ('TFA', 'kom')");
+    db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, JedinicaMjereID, StatusAktivnosti) VALUES "
+                 "('Test F dunja', 'TFA4', " +
+                 rtl::QuotedStr(jm) + ", 0), ('Test F čaj', 'TFA2', " + rtl::QuotedStr(jm) +
+                 ", 0), ('Test F ćevap', 'TFA3', NULL, 0), ('Test F cimet', 'TFA1', " + rtl::QuotedStr(jm) +
+                 ", 0), ('Test F čokolada', 'TFA9', " + rtl::QuotedStr(jm) + ", 1)");
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    EXPECT_EQ(f->lblFilter->text(), "Filter: Samo aktivni artikli");
+
+    TDBGrid& grid = *f->grdMain;
+    QStringList stupci;
+    int naziv = -1;
+    int oznaka = -1;
+    for (int c = 0; c < grid.ColumnCount(); ++c) {
+        const QString ime = grid.ColumnField(c)->FieldName();
+        stupci << ime;
+        if (ime == "Naziv")
+            naziv = c;
+        if (ime == "Oznaka")
+            oznaka = c;
+    }
+    ASSERT_GE(naziv, 0) << stupci.join(",").toStdString();
+    ASSERT_GE(oznaka, 0) << stupci.join(",").toStdString();
+    for (const char* kljuc :
+         {"ID", "JedinicaMjereID", "KlasifikatorID", "PorezNaDodanuVrijednostID", "KpdID"}) {
+        EXPECT_FALSE(stupci.contains(kljuc, Qt::CaseInsensitive)) << kljuc;
+        const ado::TField* polje = f->qMain->FindField(kljuc);
+        ASSERT_TRUE(polje) << kljuc;
+        EXPECT_FALSE(polje->Visible()) << kljuc;
+    }
+
+    // The rows as the grid shows them: as many as the active articles, ours among them in
+    // their order, the inactive one nowhere.
+    const QAbstractItemModel& model = *grid.model();
+    const int aktivnih =
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRoba WHERE StatusAktivnosti = 0").toInt();
+    EXPECT_EQ(model.rowCount(), aktivnih);
+    QStringList nasi;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QString n = model.index(r, naziv).data().toString();
+        if (n.startsWith("Test F"))
+            nasi << n + " " + model.index(r, oznaka).data().toString();
+    }
+    EXPECT_EQ(nasi, (QStringList{"Test F cimet TFA1", "Test F čaj TFA2", "Test F ćevap TFA3",
+                                 "Test F dunja TFA4"}));
+    EXPECT_EQ(f->qMain->RecNo(), 1);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), model.index(0, naziv).data().toString());
+    delete form.data();
+    db().Execute(
+        "DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'; DELETE FROM FakturiranjeJediniceMjere "
+        "WHERE Oznaka = 'TFA'");
+}
+
 // The goods list shows no key columns (the unit, classifier and tax keys are no text for a
 // reader); the code and the name stay.
 TEST_F(Registri, GoodsListShowsNoKeyColumns) {

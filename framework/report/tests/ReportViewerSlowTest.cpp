@@ -1,5 +1,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
+#include "framework/report/HtmlPageSplit.h"
 #include "framework/report/HtmlToPdf.h"
 #include "framework/report/PrinterList.h"
 #include "framework/report/ReportEnvironment.h"
@@ -12,15 +13,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -75,6 +85,38 @@ const PdfWord* findWord(const QList<PdfWord>& page, const QString& text) {
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+// The report printed whole by the browser engine in one page and one run, on the page the
+// program prints on (A4, 10 mm margins), with the page's scripts off as the program has them.
+QByteArray printedWhole(const QString& html) {
+    prepareWebEngine();
+    QWebEnginePage page;
+    page.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool loaded = false;
+    QObject::connect(&page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    page.load(QUrl::fromLocalFile(html));
+    timer.start(120000);
+    loop.exec();
+    EXPECT_TRUE(loaded) << html.toStdString();
+    QByteArray pdf;
+    page.printToPdf(
+        [&](const QByteArray& result) {
+            pdf = result;
+            loop.quit();
+        },
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                    QPageLayout::Millimeter));
+    timer.start(600000);
+    loop.exec();
+    return pdf;
 }
 
 class ReportViewerTest : public ::testing::Test {
@@ -196,6 +238,60 @@ TEST_F(ReportViewerTest, PdfOfAReportWithManyPagesHoldsEveryPageInOrder) {
     const QStringList parts =
         QDir(dir.path() + "/izvjestaji").entryList({".pdf-*"}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(parts.isEmpty()) << parts.join(' ').toStdString();
+}
+
+TEST_F(ReportViewerTest, ReportToPdfGivesThePagesOfItsDocumentCutAtItsBreaksPrintedInOneRun) {
+    // The sample ledger asks for a page every 50 rows, by its rows. Its PDF is compared with the
+    // document as one piece, its table cut at every such row (the breaks the engine would not
+    // make before a row), printed whole in one run: page by page, the same text at the same
+    // places. 2,000 rows are printed in parts on this machine, 400 rows (7 breaks) in one.
+    form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
+    for (const int rows : {2000, 400}) {
+        SCOPED_TRACE(rows);
+        reporttest::writeSampleReport(rows, &form);
+        RepClose();
+        const QString html = reportEnvironment().reportFile(false);
+        QFile file(html);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const QList<QByteArray> onePiece = splitAtPageBreaks(bytes, 1, 1);
+        ASSERT_EQ(onePiece.size(), 1);
+        ASSERT_NE(onePiece.front(), bytes) << "the table is cut at its rows";
+        EXPECT_EQ(splitAtPageBreaks(bytes, std::clamp(QThread::idealThreadCount(), 1, 8), 10).size() > 1,
+                  rows == 2000 && QThread::idealThreadCount() > 1);
+
+        const QString printed = dir.path() + "/izvjestaji/ispis.pdf";
+        ASSERT_TRUE(PretvoriHTMLUPDF(printed, false)) << dialogs.lastText().toStdString();
+        // Beside the report, so that its style sheet is found.
+        const QString pieceHtml = dir.path() + "/izvjestaji/cijeli.html";
+        const QString whole = dir.path() + "/izvjestaji/cijeli.pdf";
+        {
+            QFile piece(pieceHtml);
+            ASSERT_TRUE(piece.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(piece.write(onePiece.front()), onePiece.front().size());
+            piece.close();
+            const QByteArray pdf = printedWhole(pieceHtml);
+            ASSERT_FALSE(pdf.isEmpty());
+            QFile out(whole);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(out.write(pdf), pdf.size());
+        }
+        const auto pages = [](const QString& pdf) {
+            return run("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+        };
+        const QStringList expected = pages(whole);
+        const QStringList actual = pages(printed);
+        // A page for every 50 rows at least.
+        ASSERT_GE(expected.size(), rows / 50);
+        const QRegularExpression count("Pages:\\s+(\\d+)");
+        EXPECT_EQ(count.match(run("pdfinfo", {printed})).captured(1),
+                  count.match(run("pdfinfo", {whole})).captured(1));
+        ASSERT_EQ(actual.size(), expected.size());
+        for (qsizetype page = 0; page < expected.size(); ++page)
+            EXPECT_EQ(actual[page].toStdString(), expected[page].toStdString()) << "page " << page + 1;
+        QFile::remove(pieceHtml);
+    }
 }
 
 TEST_F(ReportViewerTest, ColumnsOfATableCutAtItsRowsKeepOneWidthOnEveryPage) {

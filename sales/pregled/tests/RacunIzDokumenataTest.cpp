@@ -3,6 +3,7 @@
 #include "sales/pregled/RacunIzDokumenata.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -197,6 +198,171 @@ TEST_F(RacunIzDokumenata, FiftyDeliveryNotesOfThreePartnersGiveThreeInvoicesWith
     const ProvjeraIzbora ponovo = ProvjeriIzbor(conn, UcitajIzabrane(conn, {izvori[2][0]}), bezPitanja());
     EXPECT_TRUE(ponovo.prekid);
     EXPECT_EQ(ponovo.poruka, "Za odabrani dokument već postoji račun.");
+}
+
+// The notes' lines reach the invoice column by column: discounts, two VAT rates, a consumption
+// tax and a return fee. The invoice of a unit without consumption tax totals its net lines by
+// rate (base and VAT each rounded to cents) plus the fees, a cent above the sum of the lines'
+// own amounts; the invoice of a unit with consumption tax totals the lines' amounts.
+TEST_F(RacunIzDokumenata, InvoiceLinesCarryEveryColumnOfTheNotesLinesAndTheTotalByTheRule) {
+    const QString namjena =
+        id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Oporezivo', 1, 0)");
+    const QString pdv25 =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+           "('P25', 'PDV 25%', 1)");
+    const QString pdv13 =
+        id("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv, IzlazniPDV) VALUES "
+           "('P13', 'PDV 13%', 1)");
+    const QString pnp =
+        id("INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('PNP3', 'PNP 3%')");
+    testsupport::vlasnikVeze(conn).Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = '" + pj2 + "'");
+
+    // A line as written on its note and expected on the invoice; amounts as the item rules give
+    // them (with VAT, consumption tax and fee, to cents).
+    struct Redak {
+        int biljeska; // the note: 0 and 1 of the unit without consumption tax, 2 of the other
+        QString robaID, roba, kolicina, cijena, rabatPosto, rabatCijena, rabatIznos, pdvID, pdvPosto, pnpID,
+            pnpPosto, naknadaCijena, naknadaIznos, iznos, opis;
+    };
+    const Redak redovi[] = {
+        // 3 x 12,50 less 10 % = 33,75 + 25 % VAT 8,4375 = 42,19
+        {0,
+         roba,
+         "Vijak M8",
+         "3",
+         "12.5",
+         "10",
+         "1.25",
+         "3.75",
+         pdv25,
+         "25",
+         {},
+         {},
+         "0",
+         "0",
+         "42.19",
+         "M8 x 40"},
+        // 2 x 40,00 = 80,00 + 13 % VAT 10,40 = 90,40
+        {0, usluga, "Prijevoz", "2", "40", "0", "0", "0", pdv13, "13", {}, {}, "0", "0", "90.4", {}},
+        // 10 x 0,85 less 5 % = 8,075 + 25 % VAT 2,01875 + fee 10 x 0,07 = 10,79
+        {1,
+         bezCijene,
+         "Matica M8",
+         "10",
+         "0.85",
+         "5",
+         "0.0425",
+         "0.425",
+         pdv25,
+         "25",
+         {},
+         {},
+         "0.07",
+         "0.7",
+         "10.79",
+         {}},
+        // 4 x 2,00 = 8,00 + 25 % VAT 2,00 + 3 % consumption tax 0,24 = 10,24
+        {2, roba, "Vijak M8", "4", "2", "0", "0", "0", pdv25, "25", pnp, "3", "0", "0", "10.24", {}},
+        // 1 x 20,00 less 15 % = 17,00 + 13 % VAT 2,21 + 3 % consumption tax 0,51 = 19,72
+        {2, bezCijene, "Matica M8", "1", "20", "15", "3", "3", pdv13, "13", pnp, "3", "0", "0", "19.72",
+         "rasuto"},
+    };
+    const QString biljeske[] = {dokument(otpremnice, kupac[0], "2025-03-10", 1),
+                                dokument(otpremnice, kupac[0], "2025-03-12", 2),
+                                dokument(otpremnice, kupac[1], "2025-03-12", 3, {}, pj2)};
+    int rb[3] = {0, 0, 0};
+    for (const Redak& r : redovi)
+        testsupport::vlasnikVeze(conn).Execute(
+            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
+            "IzlaznaCijena, IzlazniRabatPosto, IzlazniRabatCijena, IzlazniRabatIznos, "
+            "PorezNaDodanuVrijednostID, "
+            "PorezNaDodanuVrijednostPosto, PorezNaPotrosnjuID, PorezNaPotrosnjuPosto, PovratnaNaknadaCijena, "
+            "PovratnaNaknadaIznos, IzlazniIznos, Opis) VALUES ('" +
+            biljeske[r.biljeska] + "', " + QString::number(++rb[r.biljeska]) + ", '" + r.robaID + "', '" +
+            namjena + "', " + r.kolicina + ", " + r.cijena + ", " + r.rabatPosto + ", " + r.rabatCijena +
+            ", " + r.rabatIznos + ", '" + r.pdvID + "', " + r.pdvPosto + ", " + q(r.pnpID) + ", " +
+            (r.pnpPosto.isEmpty() ? QStringLiteral("NULL") : r.pnpPosto) + ", " + r.naknadaCijena + ", " +
+            r.naknadaIznos + ", " + r.iznos + ", " + q(r.opis) + ")");
+
+    const struct {
+        const char* opis;
+        QStringList izvori;
+        QString jedinica, partner;
+        QList<int> redovi; // indices into redovi, in the invoice's order
+        double ukupno;
+    } racuni[] = {
+        // 25 %: 33,75 + 8,08 = 41,83, VAT 10,46; 13 %: 80,00, VAT 10,40; fee 0,70: 143,39
+        // (the lines' own amounts add up to 143,38).
+        {"unit without consumption tax", {biljeske[0], biljeske[1]}, pj, kupac[0], {0, 1, 2}, 143.39},
+        // 10,24 + 19,72
+        {"unit with consumption tax", {biljeske[2]}, pj2, kupac[1], {3, 4}, 29.96},
+    };
+    int brojRacuna = 0;
+    for (const auto& c : racuni) {
+        SCOPED_TRACE(c.opis);
+        const QList<IzabraniDokument> izabrani = UcitajIzabrane(conn, c.izvori);
+        const ProvjeraIzbora pr = ProvjeriIzbor(conn, izabrani, bezPitanja());
+        ASSERT_FALSE(pr.prekid) << pr.poruka.toStdString();
+        NoviRacun n = noviRacun(c.partner, ++brojRacuna);
+        n.poslovnaJedinicaID = c.jedinica;
+        const QString racun = NapraviRacun(conn, izabrani, n).racunID;
+        ASSERT_FALSE(racun.isEmpty());
+        EXPECT_DOUBLE_EQ(
+            conn.ExecuteScalar(
+                    "SELECT CAST(IznosUkupnoPotrazuje AS double precision) FROM FakturiranjeZaglavlja "
+                    "WHERE ID = '" +
+                    racun + "'")
+                .toDouble(),
+            c.ukupno);
+
+        ado::TADOQuery stavke;
+        stavke.SetConnection(&conn);
+        stavke.SQL.SetText(
+            "SELECT RedniBroj, CAST(RobaID AS text) AS RobaID, RobaNaziv, CAST(NamjenaID AS text) AS "
+            "NamjenaID, "
+            "CAST(trim_scale(CAST(IzlaznaKolicina AS numeric)) AS text) AS Kolicina, "
+            "CAST(trim_scale(CAST(IzlaznaCijena AS numeric)) AS text) AS Cijena, "
+            "CAST(trim_scale(CAST(IzlazniRabatPosto AS numeric)) AS text) AS RabatPosto, "
+            "CAST(trim_scale(CAST(IzlazniRabatCijena AS numeric)) AS text) AS RabatCijena, "
+            "CAST(trim_scale(CAST(IzlazniRabatIznos AS numeric)) AS text) AS RabatIznos, "
+            "CAST(PorezNaDodanuVrijednostID AS text) AS PdvID, "
+            "CAST(trim_scale(CAST(PorezNaDodanuVrijednostPosto AS numeric)) AS text) AS PdvPosto, "
+            "CAST(PorezNaPotrosnjuID AS text) AS PnpID, "
+            "CAST(trim_scale(CAST(PorezNaPotrosnjuPosto AS numeric)) AS text) AS PnpPosto, "
+            "CAST(trim_scale(CAST(PovratnaNaknadaCijena AS numeric)) AS text) AS NaknadaCijena, "
+            "CAST(trim_scale(CAST(PovratnaNaknadaIznos AS numeric)) AS text) AS NaknadaIznos, "
+            "CAST(trim_scale(CAST(IzlazniIznos AS numeric)) AS text) AS Iznos, Opis "
+            "FROM FakturiranjeStavke WHERE ZaglavljeID = :racun ORDER BY RedniBroj");
+        stavke.Parameters.ParamByName("racun").SetValue(racun);
+        stavke.Open();
+        ASSERT_EQ(stavke.RecordCount(), c.redovi.size());
+        const auto kljuc = [](const QString& guid) { return guid.toLower().remove('{').remove('}'); };
+        int redniBroj = 0;
+        for (const int i : c.redovi) {
+            const Redak& r = redovi[i];
+            SCOPED_TRACE(i);
+            const auto polje = [&stavke](const char* ime) { return stavke.FieldByName(ime).AsString(); };
+            EXPECT_EQ(stavke.FieldByName("RedniBroj").AsInteger(), ++redniBroj);
+            EXPECT_EQ(kljuc(polje("RobaID")), kljuc(r.robaID));
+            EXPECT_EQ(polje("RobaNaziv"), r.roba);
+            EXPECT_EQ(kljuc(polje("NamjenaID")), kljuc(namjena));
+            EXPECT_EQ(polje("Kolicina"), r.kolicina);
+            EXPECT_EQ(polje("Cijena"), r.cijena);
+            EXPECT_EQ(polje("RabatPosto"), r.rabatPosto);
+            EXPECT_EQ(polje("RabatCijena"), r.rabatCijena);
+            EXPECT_EQ(polje("RabatIznos"), r.rabatIznos);
+            EXPECT_EQ(kljuc(polje("PdvID")), kljuc(r.pdvID));
+            EXPECT_EQ(polje("PdvPosto"), r.pdvPosto);
+            EXPECT_EQ(kljuc(polje("PnpID")), kljuc(r.pnpID));
+            EXPECT_EQ(polje("PnpPosto"), r.pnpPosto);
+            EXPECT_EQ(polje("NaknadaCijena"), r.naknadaCijena);
+            EXPECT_EQ(polje("NaknadaIznos"), r.naknadaIznos);
+            EXPECT_EQ(polje("Iznos"), r.iznos);
+            EXPECT_EQ(polje("Opis"), r.opis);
+            stavke.Next();
+        }
+    }
 }
 
 TEST_F(RacunIzDokumenata, SelectionsThatCannotBeInvoicedTogetherAreRefused) {
