@@ -1782,6 +1782,13 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     const QString druga = "{7A0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E60}";
     c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(druga) +
               ", '2', 'Druga smjena', 14)");
+    // The drawer code goes through the cashier's file in the program folder's reports.
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = testsupport::kProgramUserName;
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -1799,6 +1806,7 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     u.SpremiSmjenuIDatum = [&](int smjena, const QDate& datum) { smjene << qMakePair(smjena, datum); };
     const auto vrati = qScopeGuard([&] {
         u.IspisiNarudzbenicu = nullptr;
+        env = staro;
         shell::PostaviRawPrintere({});
         c.Execute("DELETE FROM POSPrinteri");
         c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(druga));
