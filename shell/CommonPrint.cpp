@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <stdexcept>
 
 namespace shell {
@@ -40,6 +43,18 @@ void appendQrCommand(QString& out, char16_t function, std::initializer_list<char
     out += QChar(function);
     for (char16_t a : args)
         out += QChar(a);
+}
+
+// A name the file system cannot hold (the whole path, or one folder or file name in it, over
+// the system's limit): no file can be made under it, so it is refused before anything is written.
+bool predugoIme(const QString& datoteka) {
+    const QByteArray ime = QFile::encodeName(datoteka);
+    if (ime.size() >= PATH_MAX)
+        return true;
+    for (const QByteArray& dio : ime.split('/'))
+        if (dio.size() > NAME_MAX)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -201,10 +216,15 @@ void OtvoriLadicu(ado::TADOConnection& conn, int oznakaPosPrintera, int indexPos
     }
     if (kod.isEmpty())
         return;
+    if (predugoIme(datoteka)) {
+        common_detail::greska(QStringLiteral("Nije moguće formirati datoteku %1.\r\n%2")
+                                  .arg(datoteka, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
+        return;
+    }
     QString razlog;
     if (!rtl::writeWholeFile(datoteka, prevedi(kod), &razlog)) {
         common_detail::greska(
-            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\n%2").arg(datoteka, razlog));
+            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\r\n%2").arg(datoteka, razlog));
         return;
     }
     IspisiDatotekuNaPrinter(datoteka, indexPosPrintera);
@@ -280,7 +300,7 @@ bool IspisiTestQRKoda(int indeksPrintera) {
     QString razlog;
     if (!rtl::writeWholeFile(datoteka, bajtovi, &razlog)) {
         common_detail::greska(
-            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\n%2").arg(datoteka, razlog));
+            QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\r\n%2").arg(datoteka, razlog));
         return false;
     }
     return IspisiDatotekuNaPrinter(datoteka, indeksPrintera);

@@ -42,7 +42,9 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera);
 // Opens the cash drawer of the receipt printer: reads EscKodLadice of the printer number,
 // translates the template markup to printer codes with `prevedi`, writes it as the only
 // content of `datoteka` and sends that to the printer index. Nothing for number 0 or less or
-// an empty code.
+// an empty code. A name no file can have ("Nije moguće formirati datoteku ...") or a file
+// that cannot be created or written ("Nije moguće otvoriti za upis datoteku ...") is shown
+// with the system's reason, and nothing is sent to the printer.
 void OtvoriLadicu(ado::TADOConnection& conn, int oznakaPosPrintera, int indexPosPrintera,
                   const QString& datoteka, const std::function<QByteArray(const QString&)>& prevedi);
 

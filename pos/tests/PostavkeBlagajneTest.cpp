@@ -465,7 +465,7 @@ TEST_F(PostavkeForme, ATestPageTheDiskRefusesIsAnErrorAndNothingIsPrinted) {
     f.RunCreate();
     f.show();
     ASSERT_EQ(f.qMain->RecordCount(), 1);
-    seam.answer(QMessageBox::Ok, "Nije moguće otvoriti za upis datoteku " + stranica + ".\n" +
+    seam.answer(QMessageBox::Ok, "Nije moguće otvoriti za upis datoteku " + stranica + ".\r\n" +
                                      QString::fromLocal8Bit(std::strerror(ENOSPC)));
     f.findChild<QPushButton*>("btnTestirajQR")->click();
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();

@@ -255,7 +255,7 @@ TEST_F(RawPrintTest, ADrawerFileTheDiskRefusesIsAnErrorAndNothingIsPrinted) {
     EXPECT_NO_THROW(
         OtvoriLadicu(conn, 1, 99, ladica, [](const QString&) { return QByteArray("\x1bp\x00\x19\xfa", 5); }));
     ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.lastText(), u8("Nije moguće otvoriti za upis datoteku ") + ladica + ".\n" +
+    EXPECT_EQ(dialogs.lastText(), u8("Nije moguće otvoriti za upis datoteku ") + ladica + ".\r\n" +
                                       QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_FALSE(QFileInfo(ladica).isSymLink());
     EXPECT_TRUE(printer.jobs().isEmpty());

@@ -2,7 +2,7 @@
 // quantity and a receipt discount, and the receipt handed to the payment dialog; what the
 // register row must hold before the screen opens; what stays of a receipt when it closes; the
 // day's float, a table position held by one screen, serving courses, order numbers, kitchen
-// and bar slips and the phytosanitary panel.
+// and bar slips, the cash drawer's file and the phytosanitary panel.
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/klasicna/RegistracijaKlasicne.h"
 
@@ -67,6 +67,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QImage>
@@ -88,6 +89,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -1782,6 +1786,13 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     const QString druga = "{7A0D1B52-3C2B-4C59-9C5D-1A0B2C3D4E60}";
     c.Execute("INSERT INTO POSBlagajnaSmjene (ID, Oznaka, Naziv, OdSati) VALUES (" + g(druga) +
               ", '2', 'Druga smjena', 14)");
+    // The drawer code goes through the cashier's file in the program folder's reports.
+    QTemporaryDir mapa;
+    QDir().mkpath(mapa.filePath("izvjestaji"));
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.programFolder = mapa.path() + "/";
+    env.userName = testsupport::kProgramUserName;
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
         pos::PrinteriRadnogMjesta p;
@@ -1799,6 +1810,7 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     u.SpremiSmjenuIDatum = [&](int smjena, const QDate& datum) { smjene << qMakePair(smjena, datum); };
     const auto vrati = qScopeGuard([&] {
         u.IspisiNarudzbenicu = nullptr;
+        env = staro;
         shell::PostaviRawPrintere({});
         c.Execute("DELETE FROM POSPrinteri");
         c.Execute("DELETE FROM POSBlagajnaSmjene WHERE ID = " + g(druga));
@@ -1853,6 +1865,90 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     ASSERT_EQ(smjene.size(), 1);
     EXPECT_EQ(smjene[0].first, 2);
     EXPECT_EQ(smjene[0].second, b.datum.addDays(1));
+    f->close();
+}
+
+// "Otvori ladicu" writes the drawer code (the Epson pulse 1B 70 DB 19 64) as the whole content of
+// the cashier's own file, izvjestaji/Ladica_<login>.txt of the program folder, and prints that. A
+// file that cannot be made or written is shown with its reason and nothing reaches the printer:
+// "izvjestaji" a plain file, a disk that refuses the bytes (a link to /dev/full), a folder name
+// longer than a file system holds.
+TEST_F(KlasicniZaslon, TheDrawerCodeGoesThroughTheCashiersFileInTheReportFolder) {
+    testsupport::FakeRawPrinter blagajna;
+    shell::PostaviRawPrintere({{"Blagajna", blagajna.uri()}});
+    c.Execute("DELETE FROM POSPrinteri");
+    c.Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
+              "'Blagajna', '#LadicaEpson#')");
+    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = 0;
+        p.OznakaPosPrintera = 1;
+        return p;
+    };
+    QTemporaryDir mapa;
+    framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::ReportEnvironment staro = env;
+    env.userName = testsupport::kProgramUserName;
+    const auto vrati = qScopeGuard([&] {
+        env = staro;
+        shell::PostaviRawPrintere({});
+        c.Execute("DELETE FROM POSPrinteri");
+        postest::postaviStartZaslona(b);
+    });
+    auto f = otvori();
+    ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
+    QAction* ladica = f->mnuDodatno->findChild<QAction*>("mnuBtnOtvoriLadicu");
+    ASSERT_TRUE(ladica);
+    const QString ime = QString("/izvjestaji/Ladica_") + testsupport::kProgramUserName + ".txt";
+
+    const struct {
+        const char* opis;
+        QString program; // the program folder, below the temporary one
+        std::function<void(const QString& program)> pripremi;
+        const char* poruka;
+        int greska;
+    } odbijeni[] = {
+        {"izvjestaji is a file", "datoteka",
+         [](const QString& program) {
+             QDir().mkpath(program);
+             QFile z(program + "/izvjestaji");
+             ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+         },
+         "Nije moguće otvoriti za upis datoteku ", ENOTDIR},
+        {"a full disk", "pun",
+         [&ime](const QString& program) {
+             QDir().mkpath(program + "/izvjestaji");
+             ASSERT_TRUE(QFile::link("/dev/full", program + ime));
+         },
+         "Nije moguće otvoriti za upis datoteku ", ENOSPC},
+        {"a folder name over 255 bytes", QString(256, 'm'), [](const QString&) {},
+         "Nije moguće formirati datoteku ", ENAMETOOLONG},
+    };
+    for (const auto& o : odbijeni) {
+        const QString program = mapa.filePath(o.program);
+        o.pripremi(program);
+        env.programFolder = program + "/";
+        dijalozi.clear();
+        ladica->trigger();
+        ASSERT_EQ(dijalozi.shown().size(), 1) << o.opis;
+        EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8(o.poruka) + program + ime + ".\r\n" +
+                                           QString::fromLocal8Bit(std::strerror(o.greska)))
+            << o.opis;
+        EXPECT_FALSE(QFileInfo(program + ime).isSymLink()) << o.opis;
+    }
+
+    const QString program = mapa.filePath("program");
+    QDir().mkpath(program + "/izvjestaji");
+    env.programFolder = program + "/";
+    dijalozi.clear();
+    ladica->trigger();
+    EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
+    QFile datoteka(program + ime);
+    ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datoteka.readAll(), QByteArray("\x1B\x70\xDB\x19\x64", 5));
+    // The refused ones sent nothing before it: the printer's only job is this one.
+    blagajna.waitForJobs(1);
+    EXPECT_EQ(blagajna.waitForJobs(2, 300), QList<QByteArray>{QByteArray("\x1B\x70\xDB\x19\x64\r\n", 7)});
     f->close();
 }
 
