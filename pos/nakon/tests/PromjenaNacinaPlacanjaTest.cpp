@@ -132,6 +132,28 @@ protected:
         EXPECT_EQ(stanje(racun), proknjizeno);
         EXPECT_EQ(placanja(racun), "1020 1.60");
     }
+    // A cashier with the till's right books his receipts into one closed document of the day; the
+    // right goes again with the test: the suite's other receipts each keep a document.
+    struct PravoBlagajne {
+        QString korisnik;
+        ~PravoBlagajne() {
+            testsupport::connOwner().Execute(
+                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
+                "), 'POS blagajna', 'Pristup', false)");
+        }
+    };
+    PravoBlagajne pravoBlagajne() {
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
+        return {rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
+    }
+    // The day's first cash receipt, of 1,60, in the day's document, with the posting rules of cash
+    // sales set.
+    QString prviRacunDana() {
+        statusDokumentaDana();
+        const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
+        pravilaGotovinskihRacuna();
+        return prvi;
+    }
     // The payment items of the voucher of the receipt's sales document: account, debit.
     std::string placanja(const QString& racun) {
         return jedna(
@@ -485,19 +507,8 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
 // the document and in its voucher (before, it read the document without a lock and posted 1,60
 // while the document it marked posted held 4,10).
 TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay) {
-    testsupport::dajPravoModula("POS blagajna", "Pristup");
-    // The right goes again with the test: the suite's other receipts each keep a document.
-    struct BezPrava {
-        QString korisnik;
-        ~BezPrava() {
-            testsupport::connOwner().Execute(
-                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
-                "), 'POS blagajna', 'Pristup', false)");
-        }
-    } bezPrava{rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
-    statusDokumentaDana();
-    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
-    pravilaGotovinskihRacuna();
+    const PravoBlagajne pravo = pravoBlagajne();
+    const QString prvi = prviRacunDana();
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
     const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
     const QString pidKnjigovode = knjigovoda->ExecuteScalar("SELECT pg_backend_pid()").toString();
@@ -554,18 +565,8 @@ TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay)
 // and books the receipt into a new document of the day: the posted document and its voucher both
 // keep 1,60 (before, the booking added 2,50 to the document just posted with 1,60).
 TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunHoldsTheDayGoesIntoANewDocumentOfTheDay) {
-    testsupport::dajPravoModula("POS blagajna", "Pristup");
-    struct BezPrava {
-        QString korisnik;
-        ~BezPrava() {
-            testsupport::connOwner().Execute(
-                "SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = " + korisnik +
-                "), 'POS blagajna', 'Pristup', false)");
-        }
-    } bezPrava{rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
-    statusDokumentaDana();
-    const QString prvi = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 2});
-    pravilaGotovinskihRacuna();
+    const PravoBlagajne pravo = pravoBlagajne();
+    const QString prvi = prviRacunDana();
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection(),
                                                drugaObrada = testsupport::newConnection(),
                                                nadzor = testsupport::newConnection();
