@@ -224,7 +224,7 @@ protected:
             .toDouble();
     }
     int brojStavki() { return db().ExecuteScalar("SELECT count(*) FROM FakturiranjeStavke").toInt(); }
-    // The user's connection of another workstation.
+    // A connection of the user, as a workstation opens it.
     static std::unique_ptr<ado::TADOConnection> drugaRadnaStanica() {
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = korisnikSkladista();

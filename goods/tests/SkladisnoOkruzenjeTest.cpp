@@ -39,14 +39,6 @@ protected:
         d.korisnik = korisnikSkladista();
         return goods::PravilaSkladisnogDokumenta(c).Spremi(d, {{roba[0], "Vijak M8", kolicina, 2, 0, 25}});
     }
-    std::unique_ptr<ado::TADOConnection> novaVezaKorisnika() {
-        ado::ConnectionParams p = testsupport::suiteParams();
-        p.User = korisnikSkladista();
-        p.Password = "Skladiste-1";
-        auto c = std::make_unique<ado::TADOConnection>();
-        c->Open(p);
-        return c;
-    }
 };
 
 // Twenty workstations that opened a new receipt of one kind and unit at once (each proposed
@@ -55,7 +47,7 @@ protected:
 TEST_F(SkladisnoOkruzenje, TwentyConnectionsSavingReceiptsAtOnceGetDistinctNumbers) {
     std::vector<std::unique_ptr<ado::TADOConnection>> veze;
     for (int i = 0; i < 20; ++i)
-        veze.push_back(novaVezaKorisnika());
+        veze.push_back(drugaRadnaStanica());
     std::mutex m;
     QList<int> brojevi;
     QStringList greske;
@@ -148,7 +140,7 @@ TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "Skladisno) VALUES (" +
                     lit(ro) + ", 'Maloprodaja', 'MP', 1)");
-    auto drugaVeza = novaVezaKorisnika();
+    auto drugaVeza = drugaRadnaStanica();
     veza->BeginTrans();
     veza->Execute("UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = " + lit(druga) +
                   " WHERE ID = " + lit(id));

@@ -154,6 +154,20 @@ protected:
         pravilaGotovinskihRacuna();
         return prvi;
     }
+    // The server's process of a connection.
+    static QString pidVeze(ado::TADOConnection& veza) {
+        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    }
+    // Whether the server's process `pid` waits for a lock, asked on `nadzor` within ten seconds.
+    static bool cekaZakljucavanje(ado::TADOConnection& nadzor, const QString& pid) {
+        for (int i = 0; i < 1000; ++i) {
+            if (nadzor.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
+                    .toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
     // The payment items of the voucher of the receipt's sales document: account, debit.
     std::string placanja(const QString& racun) {
         return jedna(
@@ -450,20 +464,9 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
     const std::unique_ptr<ado::TADOConnection> drugaBlagajna = testsupport::newConnection();
     const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
-    auto pid = [](ado::TADOConnection& veza) {
-        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
-    };
+    const auto pid = &PromjenaNacina::pidVeze;
     const QString pidKnjigovode = pid(*knjigovoda), pidBlagajne = pid(c);
-    // Whether the backend waits for a lock, within ten seconds.
-    auto ceka = [&](const QString& pid) {
-        for (int i = 0; i < 1000; ++i) {
-            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
-                    .toInt() > 0)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
+    auto ceka = [&](const QString& p) { return cekaZakljucavanje(*nadzor, p); };
     int temeljnica = 0;
     std::string greska;
     bool blagajnaCekala = false;
@@ -512,16 +515,7 @@ TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunStartsIsPostedWithItsDay)
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection();
     const std::unique_ptr<ado::TADOConnection> nadzor = testsupport::newConnection();
     const QString pidKnjigovode = knjigovoda->ExecuteScalar("SELECT pg_backend_pid()").toString();
-    // Whether the backend waits for a lock, within ten seconds.
-    auto ceka = [&](const QString& pid) {
-        for (int i = 0; i < 1000; ++i) {
-            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
-                    .toInt() > 0)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
+    auto ceka = [&](const QString& p) { return cekaZakljucavanje(*nadzor, p); };
     int temeljnica = 0;
     std::string greska;
     bool knjizenjeCekalo = false;
@@ -570,20 +564,9 @@ TEST_F(PromjenaNacina, AReceiptBookedWhileThePostingRunHoldsTheDayGoesIntoANewDo
     const std::unique_ptr<ado::TADOConnection> knjigovoda = testsupport::newConnection(),
                                                drugaObrada = testsupport::newConnection(),
                                                nadzor = testsupport::newConnection();
-    auto pid = [](ado::TADOConnection& veza) {
-        return veza.ExecuteScalar("SELECT pg_backend_pid()").toString();
-    };
+    const auto pid = &PromjenaNacina::pidVeze;
     const QString pidKnjigovode = pid(*knjigovoda), pidBlagajne = pid(c);
-    // Whether the backend waits for a lock, within ten seconds.
-    auto ceka = [&](const QString& p) {
-        for (int i = 0; i < 1000; ++i) {
-            if (nadzor->ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + p)
-                    .toInt() > 0)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
+    auto ceka = [&](const QString& p) { return cekaZakljucavanje(*nadzor, p); };
     // Another run holds this year's counter of the day's vouchers.
     const QString vrstaTemeljnice =
         jedna("SELECT KnjizenjeGRDokumentID::text FROM FakturiranjeDokumenti WHERE ID = " + g(b.dok))
