@@ -58,14 +58,16 @@ void GodisnjaInicijalizacijaSkladista::Pokreni(QString* zaglavljeID, int* stavki
         tecaj = funkcije::TecajValuteIskaza(conn_, true, QDateTime(kraj, QTime(0, 0)));
         op = funkcije::OperatorPretvaranjaIskaza(conn_, true, QDateTime(kraj, QTime(0, 0)));
     }
-    // The conversion of one value into the display currency, then to 4 decimals.
+    // The conversion of one value into the display currency, then to 4 decimals: multiplied or
+    // divided by the rate as its operator says; without a rate, or with an operator that says
+    // neither, 0 (as the conversion of one amount gives).
+    const bool pretvara = tecaj != 0 && (op == QLatin1String("/") || op == QLatin1String("*"));
     const auto conv = [&](const QString& x) {
         if (!prijelaz)
             return x;
-        if (tecaj == 0)
+        if (!pretvara)
             return QStringLiteral("0");
-        return r4(QStringLiteral("(%1) %2 CAST(:tecaj AS numeric)")
-                      .arg(x, op == QLatin1String("/") ? QStringLiteral("/") : QStringLiteral("*")));
+        return r4(QStringLiteral("(%1) %2 CAST(:tecaj AS numeric)").arg(x, op));
     };
     const QString sql =
         QStringLiteral("WITH st AS (") + UpitStanja() +
@@ -100,7 +102,7 @@ void GodisnjaInicijalizacijaSkladista::Pokreni(QString* zaglavljeID, int* stavki
         q.Parameters.ParamByName("godina").SetValue(u_.IzGodine);
         q.Parameters.ParamByName("krajSljedeci").SetValue(QDateTime(kraj.addDays(1), QTime(0, 0)));
         q.Parameters.ParamByName("z").SetValue(BezZagrada(z), ado::ftGuid);
-        if (prijelaz && tecaj != 0)
+        if (prijelaz && pretvara)
             q.Parameters.ParamByName("tecaj").SetValue(QString::number(tecaj, 'g', 15));
         q.ExecSQL();
         if (zaglavljeID)

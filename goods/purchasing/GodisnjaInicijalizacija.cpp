@@ -183,16 +183,16 @@ int GodisnjaInicijalizacija::NabavaGodisnjaInicijalizacija(const QString& InicPo
     const bool prijelaz = oznakaDo == QLatin1String("HRK") && oznakaNa == QLatin1String("EUR");
     const double tecaj = prijelaz ? funkcije::TecajValuteIskaza(conn_, true, doDatuma) : 0;
     const QString op = prijelaz ? funkcije::OperatorPretvaranjaIskaza(conn_, true, doDatuma) : QString();
-    // The conversion into the display currency; without a rate it gives 0, as the conversion of
+    // The conversion into the display currency, multiplied or divided by the rate as its operator
+    // says; without a rate, or with an operator that says neither, it gives 0, as the conversion of
     // one amount does.
-    const bool pretvara = prijelaz && tecaj != 0;
+    const bool pretvara = prijelaz && tecaj != 0 && (op == QLatin1String("/") || op == QLatin1String("*"));
     const auto conv = [&](const QString& x) {
         if (!prijelaz)
             return x;
         if (!pretvara)
             return QStringLiteral("0");
-        return QStringLiteral("((%1) %2 CAST(:tecaj AS numeric))")
-            .arg(x, op == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral("/"));
+        return QStringLiteral("((%1) %2 CAST(:tecaj AS numeric))").arg(x, op);
     };
     const auto r4 = [](const QString& x) { return QStringLiteral("round(%1, 4)").arg(x); };
 

@@ -182,7 +182,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                godina;
     };
 
-    // The documents (and by the second method their goods) with their purchase values.
+    // The documents within the scope (and by the second method their goods) with their purchase
+    // values, in posting order.
     struct Red {
         QString iznos, kontoTroska;
         bool usluga;
@@ -192,8 +193,8 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         QDate datum;
         QList<Red> redovi;
     };
-    QList<Dokument> dokumenti;
-    try {
+    const auto procitaj = [&](const QString& uOpsegu) {
+        QList<Dokument> r;
         ado::TADOQuery q(nullptr, QStringLiteral("qIzdatnice"));
         q.SetConnection(&c);
         q.SQL.SetText(
@@ -219,7 +220,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                         : "LEFT JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID ") +
             "WHERE z.RadnaOrganizacijaID = " + ro + " AND (" +
             QString(v.bezStatusa ? "sk.Oznaka IS NULL OR " : "") + "sk.Oznaka IN " + v.statusi + ") AND " +
-            opseg +
+            uOpsegu +
             " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = "
             "z.ID) "
             "GROUP BY z.ID, z.Broj, z.Datum, z.PoslovniPartnerID, pp.Naziv1, pj.Oznaka, d.Oznaka, "
@@ -229,7 +230,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             const QString id = q.FieldByName("ID").AsString();
-            if (dokumenti.isEmpty() || dokumenti.last().id != id) {
+            if (r.isEmpty() || r.last().id != id) {
                 Dokument d;
                 d.id = id;
                 d.broj = q.FieldByName("Broj").AsString();
@@ -244,12 +245,17 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                                         QLocale().toString(q.FieldByName("UlazniDokumentDatum").AsDate(),
                                                            QLocale::ShortFormat) +
                                         "/" + q.FieldByName("UlazniDokumentBroj").AsString();
-                dokumenti << d;
+                r << d;
             }
-            dokumenti.last().redovi << Red{q.FieldByName("Iznos").AsString(),
-                                           q.FieldByName("KontoTroskaID").AsString(),
-                                           q.FieldByName("Usluga").AsInteger() == 1};
+            r.last().redovi << Red{q.FieldByName("Iznos").AsString(),
+                                   q.FieldByName("KontoTroskaID").AsString(),
+                                   q.FieldByName("Usluga").AsInteger() == 1};
         }
+        return r;
+    };
+    QList<Dokument> dokumenti;
+    try {
+        dokumenti = procitaj(opseg);
     } catch (const std::exception& e) {
         Javi(Poruke, kNaslov + "\r\n" + funkcije::TekstGreske(e));
         return 0;
@@ -264,7 +270,7 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
     const int ukupno = static_cast<int>(dokumenti.size());
     // Each document in a transaction of its own: one faulty document keeps only itself back.
     for (int i = 0; i < ukupno; ++i) {
-        const Dokument& d = dokumenti[i];
+        Dokument d = dokumenti[i];
         if (!jedan && o_.Napredak)
             o_.Napredak(v.proizvodnja ? "Izdatnica br. " + QString::number(rezultat_.Proknjizeno + 1) +
                                             " - " + d.partnerNaziv
@@ -285,13 +291,18 @@ int KnjizenjeIzdatnica::Knjizi(bool poRobi, const QString& ZaglavljeID, const QS
                 rtl::QuotedStr("fakturiranjefinancijsko|" +
                                QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces)) +
                 ", 0))");
-            if (c.ExecuteScalar(
-                     "SELECT count(*) FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
-                     KljucIzdatnice(d.id))
-                    .toInt() > 0) {
+            // The document held until the commit before its lines are read again: a line being saved
+            // into it at this instant ends first and is posted with it, one changed since the list
+            // was read is posted as it stands now, and one no longer to post (posted by the other
+            // run, processed, deleted) is left as it is.
+            c.Execute("SELECT ID FROM FakturiranjeZaglavlja WHERE ID = " + KljucIzdatnice(d.id) +
+                      " FOR UPDATE");
+            const QList<Dokument> sada = procitaj("(" + opseg + ") AND z.ID = " + KljucIzdatnice(d.id));
+            if (sada.isEmpty()) {
                 c.RollbackTrans();
                 continue;
             }
+            d = sada.first();
             // The number continues after the highest one of the voucher's year in use and the ones
             // other workstations hold reserved.
             const int g = (d.datum.isValid() ? d.datum : godinaOd).year();

@@ -2,15 +2,16 @@
 
 // The posting of issue notes into the general ledger, one voucher per document, by the rules
 // "Izdatnice" of the document's kind: `KnjiziIzdatnice` posts the purchase value on the
-// purchase-value account and on the transit account; `KnjiziIzdatnicuUFinancijsko` posts by
-// goods (goods with a cost account of their own on it or a service, on the rule's services slot's
-// side and kind, all other goods as the first). Each document is one transaction under the
-// entity's posting lock: a document the database refuses is reported with its reason and left
-// unposted, the others are posted. Voucher numbers continue after the highest in use in the
-// year of the voucher's date and the numbers other workstations hold reserved, under that year's
-// counter's lock. The link table FakturiranjeFinancijsko holds a document once, so a document
-// posted by one method is never posted by the other. The stock screens call both by name
-// (funkcije/KnjizenjeRobnihDokumenata.h).
+// purchase-value account and on the transit account; `KnjiziIzdatnicuUFinancijsko` posts by goods
+// (goods with a cost account of their own on it or a service, on the rule's services slot's side
+// and kind, all other goods as the first). Each document is one transaction under the entity's
+// posting lock, in which the document is held and its lines read again, so that it is posted as it
+// stands then (or left, when it is no longer one to post): a document the database refuses is
+// reported with its reason and left unposted, the others are posted. Voucher numbers continue after
+// the highest in use in the year of the voucher's date and the numbers other workstations hold
+// reserved, under that year's counter's lock. The link table FakturiranjeFinancijsko holds a
+// document once, so a document posted by one method is never posted by the other. The stock screens
+// call both by name (funkcije/KnjizenjeRobnihDokumenata.h).
 
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 

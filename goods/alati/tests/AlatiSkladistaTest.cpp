@@ -2,9 +2,10 @@
 // rebuild over receipts, issues, sales, a storno and kinds of both and of neither direction against
 // a hand-worked table; the purchase prices of a period (FIFO over receipts at two prices, a supplier
 // return, a customer storno put back into stock) worked by hand; the new year's opening document
-// equal to the old year's closing stock, and waiting for a purchasing year initialisation of the
-// unit running on another workstation; and runs refused by the database in the middle that leave
-// every row as it was. The block deletion plays the database owner, who alone may open it.
+// equal to the old year's closing stock, a kuna year opened in euro by the rate's operator, and
+// waiting for a purchasing year initialisation of the unit running on another workstation; and runs
+// refused by the database in the middle that leave every row as it was. The block deletion plays
+// the database owner, who alone may open it.
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/alati/GodisnjaInicijalizacijaSkladista.h"
@@ -569,6 +570,64 @@ TEST_F(AlatiSkladista,
                     "s.ZaglavljeID = z.ID WHERE z.PoslovnaJedinicaID = " +
                     lit(pj) + " AND z.Datum = '" + QDate(godina, 1, 1).toString(Qt::ISODate) + "'"),
               "1|TPS:Vijak M8 10.000");
+}
+
+// The kuna year 2022 opened in euro in 2023, the rate 7,5345 of the kuna's period on 31.12.2022.
+// taken as its operator says. Vijak M8 in 2022: 2 in for 30,138 kn, so C = 15,0690, I = 30,1380,
+// with 25 % VAT 1,25 × 15,069 = 18,83625 -> 18,8363 and 1,25 × 30,138 = 37,6725. Worked by hand:
+//   "/": 15,069 / 7,5345 = 2,0000; 30,138 / 7,5345 = 4,0000; 18,8363 / 7,5345 = 2,50001 -> 2,5000;
+//        37,6725 / 7,5345 = 5,0000;
+//   "*": 15,069 × 7,5345 = 113,5373805 -> 113,5374; 30,138 × 7,5345 = 227,074761 -> 227,0748;
+//        18,8363 × 7,5345 = 141,92210235 -> 141,9221; 37,6725 × 7,5345 = 283,84345125 -> 283,8435;
+//   no operator: the rate says neither, so every amount is 0, as the conversion of one amount gives
+//        (never multiplied as if it were "*"). The quantity and the VAT rate stay as they are.
+TEST_F(AlatiSkladista, AKunaYearIsOpenedInEuroByTheOperatorOfTheKunasRate) {
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(primke));
+    const QString klasa = tekst("SELECT KlasaID FROM FakturiranjeDokumenti WHERE ID = " + lit(visak));
+    const QString pocetno =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                      "Ulazni, Dugovni) VALUES ('Početno stanje', 'PS', ") +
+                    lit(klasa) + ", 1, 1)");
+    vlasnik.Execute("INSERT INTO Valute (Naziv, TroslovnaOznaka) SELECT 'Kuna', 'HRK' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Valute WHERE TroslovnaOznaka = 'HRK')");
+    dokument(primke, QDate(2022, 6, 1), {{roba[0], "2", "NULL", "15.069", "30.138"}});
+    const struct {
+        const char* oper;
+        int dan; // the day of January 2023 the opening document is dated on
+        const char* stavka;
+    } slucajevi[] = {
+        {"'/'", 1, "Vijak M8:2.000/2.0000/4.0000/2.0000/4.0000/2.5000/5.0000/25"},
+        {"'*'", 2, "Vijak M8:2.000/113.5374/227.0748/113.5374/227.0748/141.9221/283.8435/25"},
+        {"NULL", 3, "Vijak M8:2.000/0.0000/0.0000/0.0000/0.0000/0.0000/0.0000/25"},
+        {"''", 4, "Vijak M8:2.000/0.0000/0.0000/0.0000/0.0000/0.0000/0.0000/25"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.oper);
+        vlasnik.Execute("DELETE FROM ValuteTecajevi");
+        vlasnik.Execute(
+            QString("INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma, TecajValute, "
+                    "OperatorPretvaranja) SELECT ID, 'Kuna', '1994-05-30', '2022-12-31', 7.5345, "
+                    "%1 FROM Valute WHERE TroslovnaOznaka = 'HRK'")
+                .arg(QLatin1String(s.oper)));
+        auto f = otvoriAlat<TfrmSkladisnoGodisnjaInicijalizacija>("TfrmSkladisnoGodisnjaInicijalizacija");
+        ASSERT_EQ(f->leDokument->currentText(), QString::fromUtf8("Početno stanje"));
+        f->edtIzGodine->setText("2022");
+        f->dtpDatum->SetDate(QDateTime(QDate(2023, 1, s.dan), QTime(0, 0)));
+        EXPECT_TRUE(f->btnPrikaziClick()) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            tekst("SELECT string_agg(s.RobaNaziv || ':' || s.UlaznaKolicina::numeric(19, 3) || '/' || "
+                  "s.UlaznaNabavnaCijena::numeric(19, 4) || '/' || "
+                  "s.UlaznaNabavnaCijenaIznos::numeric(19, 4) || '/' || "
+                  "s.UlaznaCijenaBezPDVa::numeric(19, 4) || '/' || s.UlazniIznosBezPDVa::numeric(19, 4) "
+                  "|| '/' || s.UlaznaCijenaSPDVom::numeric(19, 4) || '/' || "
+                  "s.UlazniIznosSPDVom::numeric(19, 4) || '/' || "
+                  "s.PorezNaDodanuVrijednostPosto::numeric(19, 0), ', ') FROM FakturiranjeStavke s JOIN "
+                  "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentFakturiranjaID = " +
+                  lit(pocetno) + " AND z.Datum = '2023-01-0" + QString::number(s.dan) + "'")
+                .toStdString(),
+            s.stavka);
+    }
 }
 
 // The database owner deletes receipts 1 to 1 of this year: the header, its lines, the links that

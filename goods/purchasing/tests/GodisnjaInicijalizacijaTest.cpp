@@ -2,8 +2,8 @@
 // rights: the old year's closing stock of a unit written as the new year's opening document, with
 // the quantities, prices and selling values worked by hand; a second run adding only the goods
 // still missing, or nothing when refused; a closed opening document left alone; two workstations
-// starting one unit at once writing one document; a kuna year without a rate opened at zero; a
-// posted opening document left alone while the other units are opened.
+// starting one unit at once writing one document; a kuna year without a rate or without its
+// operator opened at zero; a posted opening document left alone while the other units are opened.
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -316,6 +316,16 @@ TEST_F(GodisnjaInicijalizacija, AKunaYearIsOpenedInEuroAtTheConversionRate) {
 // without a price.
 TEST_F(GodisnjaInicijalizacija, AKunaYearWithoutAConversionRateIsOpenedAtZero) {
     kunskaGodina("NULL", "'/'");
+    EXPECT_EQ(seam.lastText().toStdString(),
+              "Godišnja inicijalizacija je završena.\nBroj stavki bez cijene je 1.");
+    EXPECT_EQ(stavke().toStdString(), "1:Vijak M8:8.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00");
+}
+
+// The kuna year opened in euro where the kuna's rate 7,5345 has no operator: it says neither whether
+// to divide nor to multiply, so every amount converts to 0 as without a rate (never divided as if the
+// operator were "/"), and the item is told as one without a price. 8 pieces stay.
+TEST_F(GodisnjaInicijalizacija, AKunaYearWhoseRateHasNoOperatorIsOpenedAtZero) {
+    kunskaGodina("7.5345", "NULL");
     EXPECT_EQ(seam.lastText().toStdString(),
               "Godišnja inicijalizacija je završena.\nBroj stavki bez cijene je 1.");
     EXPECT_EQ(stavke().toStdString(), "1:Vijak M8:8.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00");

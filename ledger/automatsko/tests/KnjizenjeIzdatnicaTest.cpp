@@ -1,7 +1,8 @@
 // Issue notes posted through the runs the stock screens call by name, by a program user: the
 // purchase value on the purchase-value and transit accounts (method "Stari"), by goods with their
 // own cost account, services and other goods (method "Novi"); amounts to the cent as worked by hand;
-// the link, "K" and "A"; a second run and the other method post nothing again; incomplete rules.
+// the link, "K" and "A"; a second run and the other method post nothing again; incomplete rules; a
+// note changed on another workstation while it is posted goes into its voucher as it stands then.
 #include "ledger/automatsko/KnjizenjeIzdatnica.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
@@ -16,10 +17,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QThread>
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -176,6 +182,45 @@ protected:
             "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON s.ZaglavljeID = "
             "t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = " +
             lit(z) + " GROUP BY f.FakturiranjeZaglavljeID, t.Broj, fs.Oznaka");
+    }
+    // Another storekeeper's workstation, logged in as the same program user.
+    static std::unique_ptr<ado::TADOConnection> drugaRadnaStanica() {
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(kaoSkladistar().Params());
+        return c;
+    }
+    // Runs the step while the other workstation's transaction is open on `druga`, and commits that
+    // transaction as soon as the storekeeper's connection waits on a lock (after 30 s at the
+    // latest). Whether it waited.
+    static bool potvrdiKadCeka(ado::TADOConnection& druga, const std::function<void()>& korak) {
+        // Watched by the same user: another user's sessions show no wait.
+        auto nadzor = drugaRadnaStanica();
+        const QString pid = kaoSkladistar().ExecuteScalar("SELECT pg_backend_pid()").toString();
+        std::atomic<bool> ceka{false};
+        std::thread t([&] {
+            QElapsedTimer sat;
+            sat.start();
+            while (!ceka && sat.elapsed() < 30000) {
+                ceka = nadzor
+                           ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                           " AND wait_event_type = 'Lock'")
+                           .toInt() == 1;
+                if (!ceka)
+                    QThread::msleep(20);
+            }
+            druga.CommitTrans();
+        });
+        korak();
+        t.join();
+        return ceka;
+    }
+    // The note's posting status, with the number of its links and of the vouchers of the kind.
+    QString stanje(const QString& z) {
+        return tekst(
+            "SELECT ISNULL(sk.Oznaka, '-') || ' ' || (SELECT count(*) FROM FakturiranjeFinancijsko f "
+            "WHERE f.FakturiranjeZaglavljeID = z.ID) FROM FakturiranjeZaglavlja z LEFT JOIN "
+            "StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(z));
     }
 };
 
@@ -463,6 +508,60 @@ TEST_F(Izdatnice, TwoUsersPostingOnePeriodAtOncePostEachNoteOnce) {
         tekst("SELECT count(*) || ' ' || count(DISTINCT Broj) || ' ' || max(Broj) FROM FinancijskoZaglavlja"),
         "30 30 30");
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "60");
+}
+
+// A line saved on another workstation into an open issue note at the instant the note is posted:
+// the posting waits for that line and its voucher holds it, 10.00 + 2.50 = 12.50 on both accounts
+// (the note is never marked posted with a voucher that lacks a line it holds).
+TEST_F(Izdatnice, ALineSavedOnAnotherWorkstationWhileTheNoteIsPostedIsInItsVoucher) {
+    const QString z = izdatnica(1, "2026-03-02", {{roba, "10"}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(z));
+    auto druga = drugaRadnaStanica();
+    druga->BeginTrans();
+    druga->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                   "IzlaznaNabavnaCijenaIznos) VALUES (" +
+                   lit(z) + ", 2, " + lit(roba) + ", 1, 2.50)");
+    int n = 0;
+    EXPECT_TRUE(potvrdiKadCeka(
+        *druga, [&] { n = pokreni(funkcije::kKnjiziIzdatnice, z, QDate(2026, 3, 2), QDate(2026, 3, 2)); }));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(temeljnica(z), "4000 12.50 0.00 MT, 6600 0.00 12.50 P | 1 A K");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
+}
+
+// A period run lists its notes first; before the first one is posted another workstation adds a
+// line of 2.50 to the open note 1 (10.00) and generates a charge document from the closed note 2
+// (7.00), which marks it processed ("O"). Note 1 is posted as it stands then, 12.50 on both
+// accounts; note 2 is no longer one to post: no voucher, it stays "O".
+TEST_F(Izdatnice, ANoteChangedAfterThePeriodRunListedItIsPostedAsItStandsOrNotAtAll) {
+    if (tekst("SELECT count(*) FROM StatusiKnjizenja WHERE Oznaka = 'O'") == "0")
+        db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) VALUES ('O', 'O')");
+    const QString otvorena = izdatnica(1, "2026-03-02", {{roba, "10"}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL WHERE ID = " + lit(otvorena));
+    const QString obradjena = izdatnica(2, "2026-03-03", {{roba, "7"}});
+    auto druga = drugaRadnaStanica();
+    bool promijenjeno = false;
+    kaoSkladistar().OnWillExecute = [&](const QString& sql) {
+        if (promijenjeno || !sql.contains("pg_advisory_xact_lock") ||
+            !sql.contains("fakturiranjefinancijsko|"))
+            return;
+        promijenjeno = true;
+        druga->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, IzlaznaKolicina, "
+                       "IzlaznaNabavnaCijenaIznos) VALUES (" +
+                       lit(otvorena) + ", 2, " + lit(roba) + ", 1, 2.50)");
+        druga->Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+            "WHERE Oznaka = 'O' LIMIT 1) WHERE ID = " +
+            lit(obradjena));
+    };
+    const auto makni = qScopeGuard([] { kaoSkladistar().OnWillExecute = nullptr; });
+    EXPECT_EQ(pokreni(funkcije::kKnjiziIzdatnice, {}, QDate(2026, 3, 1), QDate(2026, 3, 31)), 1);
+    EXPECT_TRUE(promijenjeno);
+    EXPECT_EQ(temeljnica(otvorena), "4000 12.50 0.00 MT, 6600 0.00 12.50 P | 1 A K");
+    EXPECT_EQ(stanje(obradjena), "O 0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
 }
 
 // A run killed while writing the fourth note's items: the three notes before are posted whole
