@@ -219,7 +219,8 @@ TEST_F(KeksPay, TheReversalAndTheNewReceiptTakeTheTillsNextNumbersWithoutAGap) {
 // While another workstation issues a receipt at the till it holds the till's counter, and the
 // check here waits only a moment for it: the reversal gets no number, so neither it nor the new
 // receipt is written or sent to fiscalization, the receipt stays open and the summary says so
-// (before, a reversal numbered 0 was written and fiscalized). The next check replaces it.
+// (before, a reversal numbered 0 was written and sent to fiscalization, which refuses a number
+// below 1). The next check replaces it.
 TEST_F(KeksPay, AReversalTheTillsCounterGivesNoNumberIsNotWritten) {
     const QString r = racun(6, 1, "20", "0", "20");
     placeno(6);
