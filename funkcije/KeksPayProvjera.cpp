@@ -55,23 +55,40 @@ bool keksIzvrsi(ado::TADOConnection& conn, const QString& sql, const QString& na
     }
 }
 
+// The till counter of a new receipt: the entity, kind, unit and till of the receipt it is made
+// from, and its date.
+struct BrojacRacuna {
+    QString RadnaOrganizacijaID, DokumentID, PoslovnaJedinicaID, BlagajnaID;
+    QDateTime Datum;
+};
+
 // A copy of a receipt with its items under a new ID, the header columns overridden by the
 // JSON object (lower-case column names) and the items' quantity and amount negated when asked.
 // The copy is a new receipt: it gets its own protective code and identifier from its
-// fiscalization, none of the original's, and until then it is not issued. One transaction.
+// fiscalization, none of the original's, and until then it is not issued. Its number is the
+// next of the till's issued receipts, taken under the counter's lock that holds until the copy
+// is written; without a number nothing is written. One transaction.
 bool kopirajRacun(ado::TADOConnection& conn, const QString& stari, const QString& novi,
-                  const QString& izmjene, bool negirajStavke) {
+                  const BrojacRacuna& brojac, const QString& izmjene, bool negirajStavke) {
     const QString s = GuidLiteral(stari), n = GuidLiteral(novi);
     const QString stavke = negirajStavke ? QStringLiteral(", 'izlaznakolicina', -s.IzlaznaKolicina,"
                                                           " 'izlazniiznos', -s.IzlazniIznos")
                                          : QString();
     try {
         conn.BeginTrans();
+        const int broj =
+            BrojIzdanogRacunaBlagajne(conn, brojac.RadnaOrganizacijaID, brojac.DokumentID,
+                                      brojac.PoslovnaJedinicaID, brojac.BlagajnaID, brojac.Datum);
+        if (broj < 1) {
+            conn.RollbackTrans();
+            return false;
+        }
         conn.Execute(
             "INSERT INTO POSBlagajnaZaglavlja SELECT (jsonb_populate_record(NULL::POSBlagajnaZaglavlja,"
             " to_jsonb(z) || jsonb_build_object('id', " +
-            n + ", 'fiszastitnikodizdavatelja', NULL, 'fisjir', NULL, 'fisdatumvrijemeslanja', NULL, " +
-            izmjene + "))).* FROM POSBlagajnaZaglavlja z WHERE z.ID = " + s);
+            n + ", 'broj', " + QString::number(broj) +
+            ", 'fiszastitnikodizdavatelja', NULL, 'fisjir', NULL, 'fisdatumvrijemeslanja', NULL, " + izmjene +
+            "))).* FROM POSBlagajnaZaglavlja z WHERE z.ID = " + s);
         conn.Execute("INSERT INTO POSBlagajnaStavke SELECT (jsonb_populate_record(NULL::POSBlagajnaStavke,"
                      " to_jsonb(s) || jsonb_build_object('id', gen_random_uuid(), 'zaglavljeid', " +
                      n + stavke + "))).* FROM POSBlagajnaStavke s WHERE s.ZaglavljeID = " + s);
@@ -110,13 +127,12 @@ bool noviRacunOd(ado::TADOConnection& conn, const KeksPayUsluge& usluge, const Q
                                                " WHERE ID = " +
                                                    s);
     const QDateTime datum = keksUsluga(usluge.DefaultPOSDatum, "DefaultPOSDatum")();
-    const int broj = DajSljedeciBrojDokumenta(conn, RadnaOrganizacijaID, vrsta, QStringLiteral("POS"),
-                                              jedinica, datum, blagajna);
     const QString zajednicko = "'datum', " + shell::QuotedStr(datum.toString(Qt::ISODate)) +
-                               "::timestamp, 'broj', " + QString::number(broj) +
-                               ", 'fisdatumvrijemeizdavanja', localtimestamp, 'storniranozaglavljeid', " + s +
-                               ", ";
-    bool uspjeh = kopirajRacun(conn, stari, novi, zajednicko + izmjene, storno);
+                               "::timestamp, 'fisdatumvrijemeizdavanja', localtimestamp, "
+                               "'storniranozaglavljeid', " +
+                               s + ", ";
+    bool uspjeh = kopirajRacun(conn, stari, novi, {RadnaOrganizacijaID, vrsta, jedinica, blagajna, datum},
+                               zajednicko + izmjene, storno);
     if (uspjeh) {
         framework::UpisiAktivnost(
             QStringLiteral("POS blagajna"), aktivnost, akcija,

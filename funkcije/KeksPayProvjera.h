@@ -71,7 +71,8 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                           QString& rezultat);
 
 // An older receipt replaced by a reversal and a new paid receipt; empty on success, else the
-// error line.
+// error line. Both are numbered as the till's issued receipts are (the next after its last
+// issued receipt, under the counter's lock); one that gets no number is not written.
 QString PromijeniNacinPlacanjaStornom(ado::TADOConnection& conn, const KeksPayUsluge& usluge,
                                       const QString& RadnaOrganizacijaID, const QString& ZaglavljeID);
 bool StornirajRacunZaKeksPay(ado::TADOConnection& conn, const KeksPayUsluge& usluge,

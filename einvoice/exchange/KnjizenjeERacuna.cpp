@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QUuid>
+#include <stdexcept>
 
 namespace einvoice {
 
@@ -241,13 +242,15 @@ QString ProknjiziERacun(recObradaERacunDatoteke& o, const QStringList& tablice,
                 s[QStringLiteral("PoslovniPartnerID")] = IliNull(partner);
                 if (datumKnjizenja.isValid())
                     s[QStringLiteral("Datum")] = datumKnjizenja;
-                const int broj =
-                    dok.isEmpty() || !datumKnjizenja.isValid()
-                        ? 0
-                        : funkcije::DajSljedeciBrojDokumenta(
-                              c, ro, dok, obrtnici ? "Obrtnici" : "Financijsko", {}, datumKnjizenja, {});
-                if (broj > 0)
+                if (!dok.isEmpty() && datumKnjizenja.isValid()) {
+                    // A voucher the counter gave no number (it did not answer in time, the
+                    // database failed) is not written: the whole posting is undone.
+                    const int broj = funkcije::DajSljedeciBrojDokumenta(
+                        c, ro, dok, obrtnici ? "Obrtnici" : "Financijsko", {}, datumKnjizenja, {});
+                    if (broj <= 0)
+                        throw std::runtime_error("Broj temeljnice nije dodijeljen.");
                     s[QStringLiteral("Broj")] = broj;
+                }
                 zaglavlje = s.value(QStringLiteral("ID")).toString();
                 if (obrtnici)
                     o.FTablicaObrtniciZaglavljeID = zaglavlje;

@@ -10,6 +10,7 @@
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "framework/ShellHooks.h"
+#include "funkcije/Numeracija.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QCoreApplication>
@@ -291,6 +292,41 @@ TEST_F(KnjizenjeERacuna, MissingDefaultsAndAnEmptyListAreNamedAndNothingIsPosted
     EXPECT_EQ(
         u("SELECT ISNULL(KnjizenjeURA, 0)::int FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'"),
         "0");
+}
+
+// Another workstation numbers a voucher of the same kind and year and holds the counter in its
+// transaction, and the import here waits only a moment for it: the invoice is refused with the
+// reason and nothing of it is written (before, its voucher went into the journal without a
+// number). Once the counter is free the same row is posted under the next number, 2.
+TEST_F(KnjizenjeERacuna, AnInvoiceWhoseVoucherGetsNoNumberIsRefusedAndNothingIsWritten) {
+    racunURegistru(true);
+    dijalozi.allowUnscriptedNotices(true);
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    druga->BeginTrans();
+    ASSERT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokument, "Financijsko", {},
+                                                 QDateTime(QDate(2026, 3, 2), QTime(0, 0)), {}),
+              2);
+    dm->connMain.Execute("SET lock_timeout = '300ms'");
+    const bool potvrdjeno = potvrdi({redak});
+    dm->connMain.Execute("RESET lock_timeout");
+    druga->RollbackTrans();
+    EXPECT_FALSE(potvrdjeno);
+    EXPECT_TRUE(dijalozi.lastText().contains("Broj temeljnice nije dodijeljen."))
+        << dijalozi.lastText().toStdString();
+    EXPECT_EQ(
+        u("SELECT count(*) || '/' || count(Broj) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" +
+          ro + "'"),
+        "1/1");
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoURA"), "0");
+    EXPECT_EQ(u("SELECT ISNULL(KnjizenjeURA, 0)::int || '/' || (FinancijskoZaglavljaID IS NULL)::text FROM "
+                "FinancijskoUlazniERacuni WHERE ID = '" +
+                redak + "'"),
+              "0/true");
+
+    EXPECT_TRUE(potvrdi({redak})) << dijalozi.lastText().toStdString();
+    const QString t = temeljnica();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(stavke(t), "2200 0.00/125.00, 1400 25.00/0.00, 4000 100.00/0.00");
 }
 
 // An outgoing e-invoice of 125,00 (net 100,00, VAT 25 % 25,00) into the issued-invoice book: the

@@ -1,6 +1,7 @@
 // The KEKS Pay payment check: paid transactions matched to open receipts, same-day and older
 // receipts, tips, the summary, and the busy flag that keeps two workstations apart.
 #include "funkcije/KeksPayProvjera.h"
+#include "funkcije/Numeracija.h"
 
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -189,6 +190,66 @@ TEST_F(KeksPay, OlderReceiptIsReversedAndIssuedAgainOnTheCard) {
                                    "ispis " + b(storno).toLower(), "fiskalizacija POSBlagajna novi",
                                    "ispis " + b(novi).toLower()}));
     EXPECT_EQ(dialogs.lastText(), "Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6) + " (20 EUR)");
+}
+
+// The reversal and the new receipt are issued receipts of the till: they take the numbers after
+// the till's last issued receipt, 6, without a gap. The number another workstation shows for a
+// receipt it is still ringing up at this till (7, handed to it by the counter) does not count:
+// that receipt is numbered when it is issued (before, the reversal passed 7 over and took 8, and
+// 7 was never issued).
+TEST_F(KeksPay, TheReversalAndTheNewReceiptTakeTheTillsNextNumbersWithoutAGap) {
+    const QString r = racun(6, 1, "20", "0", "20");
+    placeno(6);
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    ASSERT_EQ(DajSljedeciBrojDokumenta(*druga, b(ro), b(vrsta), "POS", b(pj), usluge.DefaultPOSDatum(),
+                                       b(blagajna)),
+              7);
+    testsupport::ScriptedDialogs dialogs;
+    provjeri();
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Broj || CASE WHEN FisIznosUkupno < 0 THEN ' storno' ELSE "
+                                 "' novi' END, ', ' ORDER BY Broj) FROM POSBlagajnaZaglavlja WHERE "
+                                 "StorniranoZaglavljeID = '" +
+                                 r + "'")
+                  .toString()
+                  .toStdString(),
+              "7 storno, 8 novi");
+    EXPECT_EQ(polje(r, "StatusPlaceno"), "1");
+}
+
+// While another workstation issues a receipt at the till it holds the till's counter, and the
+// check here waits only a moment for it: the reversal gets no number, so neither it nor the new
+// receipt is written or sent to fiscalization, the receipt stays open and the summary says so
+// (before, a reversal numbered 0 was written and sent to fiscalization, which refuses a number
+// below 1). The next check replaces it.
+TEST_F(KeksPay, AReversalTheTillsCounterGivesNoNumberIsNotWritten) {
+    const QString r = racun(6, 1, "20", "0", "20");
+    placeno(6);
+    const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
+    druga->BeginTrans();
+    ASSERT_EQ(
+        BrojIzdanogRacunaBlagajne(*druga, b(ro), b(vrsta), b(pj), b(blagajna), usluge.DefaultPOSDatum()), 7);
+    testsupport::ScriptedDialogs dialogs;
+    conn.Execute("SET lock_timeout = '300ms'");
+    provjeri();
+    conn.Execute("RESET lock_timeout");
+    druga->RollbackTrans();
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = '" +
+                                 r + "'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(polje(r, "coalesce(StatusPlaceno, 0)").toStdString(), "0");
+    EXPECT_EQ(pozivi.join(" | ").toStdString(), ("api kekstrxqry " + b(pj)).toStdString());
+    EXPECT_EQ(dialogs.lastText().toStdString(),
+              ("Računi su plaćeni KeksPay-om: \r\n" + racunNaziv(6) +
+               " (20 EUR) \r\n[Promjena plaćanja] Neuspjelo storniranje računa za KeksPay.")
+                  .toStdString());
+
+    provjeri();
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM POSBlagajnaZaglavlja WHERE StorniranoZaglavljeID = '" +
+                                 r + "' AND Broj IN (7, 8)")
+                  .toInt(),
+              2);
+    EXPECT_EQ(polje(r, "StatusPlaceno").toStdString(), "1");
 }
 
 TEST_F(KeksPay, FailuresLeaveTheReceiptOpen) {
