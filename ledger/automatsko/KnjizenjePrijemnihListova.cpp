@@ -268,9 +268,10 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                                           "WHERE f.FakturiranjeZaglavljeID = z.ID)")) +
         " ORDER BY year(z.Datum), z.Broj, z.ID";
 
-    QStringList iznosi = {"URUkupniIznos",    "URNeoporezivo",    "URAmbalaza",      "UROstalo",
-                          "UROsnovica0",      "UROsnovica10",     "UROsnovica22",    "UROsnovica23",
-                          "URPretporez10MSO", "URPretporez22MSO", "URPretporez23MSO"};
+    QStringList iznosi = {"URUkupniIznos",     "URNeoporezivo",    "URAmbalaza",       "UROstalo",
+                          "UROsnovica0",       "UROsnovica10",     "UROsnovica22",     "UROsnovica23",
+                          "URPretporez10MSO",  "URPretporez22MSO", "URPretporez23MSO", "URPretporez10NMSO",
+                          "URPretporez22NMSO", "URPretporez23NMSO"};
     QStringList stupciIznosa;
     for (const QString& i : iznosi)
         stupciIznosa << "ISNULL(z." + i + ", 0) AS " + i;
@@ -391,9 +392,12 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     QList<Linija> linije;
     if (racun) {
         const bool naPrijelazni = zastavica("URADobavljacNaPrijelazni");
+        // The input VAT that may not be deducted is part of what the goods cost: it goes with the
+        // invoice's base on the transit account, so that the supplier's total is met.
         const QString osnovica =
             QStringLiteral("z.URNeoporezivo + z.UROsnovica0 + z.UROsnovica10 + "
-                           "z.UROsnovica22 + z.UROsnovica23 - z.URAmbalaza - z.UROstalo");
+                           "z.UROsnovica22 + z.UROsnovica23 - z.URAmbalaza - z.UROstalo + "
+                           "z.URPretporez10NMSO + z.URPretporez22NMSO + z.URPretporez23NMSO");
         linije << Linija{1, "URADobavljac", "z.URUkupniIznos", "z.OpisRacuna", true, {}}
                << Linija{3, "URAPretporez10", "z.URPretporez10MSO", "z.OpisRacuna", false, {}}
                << Linija{4, "URAPretporez22", "z.URPretporez22MSO", "z.OpisRacuna", false, {}}

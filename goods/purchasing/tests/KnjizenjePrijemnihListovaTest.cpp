@@ -1069,6 +1069,82 @@ TEST_F(KnjizenjePrijemnihListova, AnInvoiceOnANoteWithoutPurchaseValueKeepsItsBa
     EXPECT_EQ(status(n), "K");
 }
 
+// Input VAT that may not be deducted (half of it for a passenger car, all of it for entertainment)
+// is part of what the goods cost: it goes with the invoice's base on the invoice transit account,
+// never on an input-VAT account, and the voucher balances.
+//   25 %: base 1000,00, VAT 250,00 of which 125,00 deductible and 125,00 not, invoice 1250,00;
+//         supplier 1250,00 credit = input VAT 125,00 + transit 1000,00 + 125,00 = 1125,00 debit;
+//         the goods: purchase value 1000,00, VAT 1250 / 1,25 * 0,25 = 250,00, charge 1250,00, no margin.
+//   13 %: base 200,00, VAT 26,00 none of it deductible, invoice 226,00; supplier 226,00 credit =
+//         transit 200,00 + 26,00 debit (no input-VAT line); the goods: purchase value 200,00,
+//         VAT 226 / 1,13 * 0,13 = 26,00, charge 226,00.
+// The book row keeps the split as the invoice gives it.
+TEST_F(KnjizenjePrijemnihListova, NonDeductibleInputVatGoesWithTheGoodsCostAndTheVoucherBalances) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* slucaj;
+        const char* racun;
+        Stavka stavka;
+        QList<Redak> retci;
+        const char* zbroj;
+        const char* stopa;  // the book's columns of the rate
+        const char* knjiga; // base/deductible/non-deductible
+    } slucajevi[] = {
+        {"half of 25 %",
+         "URUkupniIznos;UROsnovica22;URPretporez22MSO;URPretporez22NMSO=1250;1000;125;125",
+         {25, "1250", "0", "1000"},
+         {{"URADobavljac", "0.00", "1250.00", "", ""},
+          {"URAPretporez22", "125.00", "0.00", "", ""},
+          {"URAPrijelazniKonto", "1125.00", "0.00", "", ""},
+          {"PrijelazniKonto", "0.00", "1000.00", "", ""},
+          {"PDV22", "0.00", "250.00", "", ""},
+          {"UkupnoZaduzenje", "1250.00", "0.00", "", ""}},
+         "2500.00/2500.00",
+         "25",
+         "1000.00/125.00/125.00"},
+        {"all of 13 %",
+         "URUkupniIznos;UROsnovica10;URPretporez10MSO;URPretporez10NMSO=226;200;0;26",
+         {13, "226", "0", "200"},
+         {{"URADobavljac", "0.00", "226.00", "", ""},
+          {"URAPrijelazniKonto", "226.00", "0.00", "", ""},
+          {"PrijelazniKonto", "0.00", "200.00", "", ""},
+          {"PDV10", "0.00", "26.00", "", ""},
+          {"UkupnoZaduzenje", "226.00", "0.00", "", ""}},
+         "452.00/452.00",
+         "13",
+         "200.00/0.00/26.00"},
+    };
+    int broj = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        ++broj;
+        const QString n =
+            napomena(broj, "R-N" + QString::number(broj), QString::fromLatin1(c.racun), {c.stavka});
+        EXPECT_EQ(period(false, false), 1);
+        const QString t = temeljnicaDokumenta(n);
+        ASSERT_FALSE(t.isEmpty());
+        QList<Redak> retci;
+        for (Redak r : temeljnica(t)) {
+            r.partner.clear();
+            r.opis.clear();
+            retci << r;
+        }
+        EXPECT_EQ(retci, c.retci);
+        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                        "FinancijskoZaglavlja WHERE ID = " +
+                        lit(t))
+                      .toStdString(),
+                  c.zbroj);
+        EXPECT_EQ(
+            tekst(QStringLiteral("SELECT Osnovica%1::numeric(19, 2) || '/' || Pretporez%1MSO::numeric(19, "
+                                 "2) || '/' || Pretporez%1NMSO::numeric(19, 2) FROM FinancijskoURA u JOIN "
+                                 "FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = %2")
+                      .arg(QLatin1String(c.stopa), lit(t)))
+                .toStdString(),
+            c.knjiga);
+    }
+}
+
 } // namespace
 
 // Two notes carrying the same invoice of the supplier (R-5 of this year) in one period run: the
