@@ -315,11 +315,14 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
             kontoPPO = q.FieldByName("Konto").AsString();
             vkPPO = q.FieldByName("VK").AsString();
         }
+        // Only a note with VAT to owe needs the account; one whose invoice carries no VAT posts as any.
         if (kontoPPO.isEmpty())
             posao.zaglavlja << QStringLiteral(
                 "UPDATE aut_zag SET Razlog = '- Prijemni list br. ' || Oznaka || ' je u knjizi tuzemnog "
                 "prijenosa porezne obveze, a nije određen konto poreza (Postavke automatskog knjiženja -> "
-                "Temeljnica TPPO -> Ulazni TPPO). ' WHERE Razlog IS NULL AND TPPO");
+                "Temeljnica TPPO -> Ulazni TPPO). ' WHERE Razlog IS NULL AND TPPO AND "
+                "ROUND(URPretporez10MSO + URPretporez22MSO + URPretporez23MSO + URPretporez10NMSO + "
+                "URPretporez22NMSO + URPretporez23NMSO, 2) <> 0");
     }
     if (racun)
         // An invoice the input-VAT book holds already (the supplier's, with its number in its year,

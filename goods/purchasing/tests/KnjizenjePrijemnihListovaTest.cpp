@@ -1236,6 +1236,28 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
                                 "Ulazni TPPO)."));
     EXPECT_EQ(status(n), "Z");
     EXPECT_EQ(temeljnicaDokumenta(n), QString());
+    // Nor is one needed for a note whose invoice in that book carries no VAT: base 1000,00, invoice
+    // 1000,00; supplier 1000,00 credit = transit 1000,00 debit, the goods as above. The note left
+    // before is left again, with its note alone.
+    const QString bezPoreza = napomena(10, "G-10", QStringLiteral("URUkupniIznos;UROsnovica22=1000;1000"),
+                                       {{25, "1250", "0", "1000"}});
+    EXPECT_EQ(period(false, true), 1);
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("- Prijemni list br. 9 je u knjizi")))
+        << seam.lastText().toStdString();
+    EXPECT_FALSE(seam.lastText().contains(QString::fromUtf8("br. 10"))) << seam.lastText().toStdString();
+    EXPECT_EQ(status(bezPoreza), "K");
+    const QString t = temeljnicaDokumenta(bezPoreza);
+    ASSERT_FALSE(t.isEmpty());
+    QList<Redak> retci;
+    for (Redak r : temeljnica(t)) {
+        r.opis.clear();
+        retci << r;
+    }
+    const QList<Redak> ocekivano = QList<Redak>{{"URADobavljac", "0.00", "1000.00", dob, ""},
+                                                {"URAPrijelazniKonto", "1000.00", "0.00", "", ""}} +
+                                   roba;
+    EXPECT_EQ(retci, ocekivano);
+    EXPECT_EQ(status(n), "Z");
 }
 
 } // namespace
