@@ -268,9 +268,10 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                                           "WHERE f.FakturiranjeZaglavljeID = z.ID)")) +
         " ORDER BY year(z.Datum), z.Broj, z.ID";
 
-    QStringList iznosi = {"URUkupniIznos",    "URNeoporezivo",    "URAmbalaza",      "UROstalo",
-                          "UROsnovica0",      "UROsnovica10",     "UROsnovica22",    "UROsnovica23",
-                          "URPretporez10MSO", "URPretporez22MSO", "URPretporez23MSO"};
+    QStringList iznosi = {"URUkupniIznos",     "URNeoporezivo",    "URAmbalaza",       "UROstalo",
+                          "UROsnovica0",       "UROsnovica10",     "UROsnovica22",     "UROsnovica23",
+                          "URPretporez10MSO",  "URPretporez22MSO", "URPretporez23MSO", "URPretporez10NMSO",
+                          "URPretporez22NMSO", "URPretporez23NMSO"};
     QStringList stupciIznosa;
     for (const QString& i : iznosi)
         stupciIznosa << "ISNULL(z." + i + ", 0) AS " + i;
@@ -292,12 +293,37 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                " || '/' || ISNULL(z.Broj::text, '') AS Opis, "
                "ISNULL(ud.Oznaka::text, '') || ' ' || ISNULL(z.URBroj::text, '') AS OpisRacuna, "
                "ISNULL(z.URBroj::text, '') AS URBroj, z.URDatumDokumenta, NULL::uuid AS PostojecaID, 0 AS "
-               "RbOd, " +
+               "RbOd, ISNULL((SELECT k.KnjigaTPPO FROM PorezneKnjige k WHERE k.ID = z.URKnjigaID), 0) = 1 "
+               "AS TPPO, " +
                stupciIznosa.join(", ") +
                " FROM aut_serija a JOIN FakturiranjeZaglavlja z ON z.ID = a.ID "
                "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
                "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
                "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID";
+    // Under the domestic reverse charge the buyer owes the invoice's VAT and deducts it again: the
+    // VAT owed goes to the account the posting settings give it, as the e-invoices' posting does.
+    QString kontoPPO, vkPPO;
+    if (racun) {
+        ado::TADOQuery q(nullptr, QStringLiteral("qKontoPorezaPPO"));
+        q.SetConnection(&c);
+        q.SQL.SetText(QStringLiteral("SELECT k.ID::text AS Konto, ISNULL(v.Naziv::text, '') AS VK FROM "
+                                     "PostavkeOpce p JOIN KontniPlan k "
+                                     "ON k.ID = p.KontoUlazniRacunPorezaTPPOID LEFT JOIN VrsteKonta v ON "
+                                     "v.ID = k.VrstaKontaID LIMIT 1"));
+        q.Open();
+        if (!q.IsEmpty()) {
+            kontoPPO = q.FieldByName("Konto").AsString();
+            vkPPO = q.FieldByName("VK").AsString();
+        }
+        // Only a note with VAT to owe needs the account; one whose invoice carries no VAT posts as any.
+        if (kontoPPO.isEmpty())
+            posao.zaglavlja << QStringLiteral(
+                "UPDATE aut_zag SET Razlog = '- Prijemni list br. ' || Oznaka || ' je u knjizi tuzemnog "
+                "prijenosa porezne obveze, a nije određen konto poreza (Postavke automatskog knjiženja -> "
+                "Temeljnica TPPO -> Ulazni TPPO). ' WHERE Razlog IS NULL AND TPPO AND "
+                "ROUND(URPretporez10MSO + URPretporez22MSO + URPretporez23MSO + URPretporez10NMSO + "
+                "URPretporez22NMSO + URPretporez23NMSO, 2) <> 0");
+    }
     if (racun)
         // An invoice the input-VAT book holds already (the supplier's, with its number in its year,
         // posted by any road) is not posted a second time; nor is one that an earlier note of the
@@ -389,12 +415,22 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
         QString uvjet; // empty: the amount is not 0
     };
     QList<Linija> linije;
+    QString porezPPO;
     if (racun) {
         const bool naPrijelazni = zastavica("URADobavljacNaPrijelazni");
+        // The input VAT that may not be deducted is part of what the goods cost: it goes with the
+        // invoice's base on the transit account, so that the supplier's total is met.
         const QString osnovica =
             QStringLiteral("z.URNeoporezivo + z.UROsnovica0 + z.UROsnovica10 + "
-                           "z.UROsnovica22 + z.UROsnovica23 - z.URAmbalaza - z.UROstalo");
-        linije << Linija{1, "URADobavljac", "z.URUkupniIznos", "z.OpisRacuna", true, {}}
+                           "z.UROsnovica22 + z.UROsnovica23 - z.URAmbalaza - z.UROstalo + "
+                           "z.URPretporez10NMSO + z.URPretporez22NMSO + z.URPretporez23NMSO");
+        // Under the reverse charge the supplier charged no VAT: it is paid the invoice's total
+        // less the VAT the buyer owes (the whole VAT of the invoice, deductible or not).
+        const QString porez =
+            QStringLiteral("(z.URPretporez10MSO + z.URPretporez22MSO + z.URPretporez23MSO + "
+                           "z.URPretporez10NMSO + z.URPretporez22NMSO + z.URPretporez23NMSO)");
+        porezPPO = "CASE WHEN z.TPPO THEN " + porez + " ELSE 0 END";
+        linije << Linija{1, "URADobavljac", "z.URUkupniIznos - " + porezPPO, "z.OpisRacuna", true, {}}
                << Linija{3, "URAPretporez10", "z.URPretporez10MSO", "z.OpisRacuna", false, {}}
                << Linija{4, "URAPretporez22", "z.URPretporez22MSO", "z.OpisRacuna", false, {}}
                << Linija{5, "URAPretporez23", "z.URPretporez23MSO", "z.OpisRacuna", false, {}}
@@ -439,6 +475,12 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                       .arg(KljucPrijemnog(s.Konto), rtl::QuotedStr(s.VK), rtl::QuotedStr(s.Strana), l.iznos,
                            l.opis, l.partner ? QStringLiteral("false") : QStringLiteral("true"),
                            l.uvjet.isEmpty() ? "ROUND(" + l.iznos + ", 2) <> 0" : l.uvjet);
+        // The VAT owed under the reverse charge, beside the supplier and on its side.
+        if (l.slot == QLatin1String("URADobavljac") && !kontoPPO.isEmpty())
+            redovi << QStringLiteral("(2, %1::uuid, %2::text, %3::text, (%4)::numeric, (z.OpisRacuna)::text, "
+                                     "true, (ROUND(%4, 2) <> 0))")
+                          .arg(KljucPrijemnog(kontoPPO), rtl::QuotedStr(vkPPO), rtl::QuotedStr(s.Strana),
+                               porezPPO);
     }
     if (!redovi.isEmpty())
         posao.stavke

@@ -164,8 +164,14 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
     return {};
 }
 
-void ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
+QString ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
+    QString razlog;
     framework::UTransakciji(conn, [&] {
+        // The numbering of the books may have given the row its number since the journal looked:
+        // the row as it stands, held until the delete, decides.
+        razlog = ZabranaBrisanjaBrojaKnjige(conn, QStringLiteral("SELECT CAST(:id AS uuid)"), stavkaID);
+        if (!razlog.isEmpty())
+            return;
         const QVariant z = Skalar(
             conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
             {{QStringLiteral("id"), stavkaID}});
@@ -187,6 +193,7 @@ void ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
             Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoR2Veze WHERE ZaglavljeID = CAST(:z AS uuid)"),
                    {{QStringLiteral("z"), z.toString()}});
     });
+    return razlog;
 }
 
 } // namespace ledger::knjizenje

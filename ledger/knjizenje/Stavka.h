@@ -62,7 +62,9 @@ bool StavkaImaVezu(ado::TADOConnection& conn, const QString& stavkaID);
 QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
                                     const QString& stavkaID, const QString& korisnik);
 // Deletes the item in one transaction with what points to it: the e-invoices posted to it
-// are released, its VAT-book rows deleted, and the voucher's R2 links go too.
-void ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID);
+// are released, its VAT-book rows deleted, and the voucher's R2 links go too. A VAT-book row
+// numbered meanwhile for the tax administration keeps the item: the answer says why, empty when
+// the item is deleted.
+QString ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID);
 
 } // namespace ledger::knjizenje

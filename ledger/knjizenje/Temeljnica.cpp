@@ -198,8 +198,35 @@ QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString
     return {};
 }
 
-void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
+QString ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke, const QString& id) {
+    const char* const knjige[][3] = {{"FinancijskoURA", "RbrKnjigeURA",
+                                      "Ne možete brisati zapis koji ima generiran Redni broj knjige URA."},
+                                     {"FinancijskoIRA", "RbrKnjigeIRA",
+                                      "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA."}};
+    for (const auto& k : knjige)
+        if (Skalar(
+                conn,
+                // Every row locked first (a condition on the number would be tried on the row as
+                // it was before the wait), then the numbers they hold now counted.
+                QStringLiteral("WITH r AS MATERIALIZED (SELECT %2 AS Rbr FROM %1 WHERE StavkaID IN (%3) FOR "
+                               "UPDATE) SELECT count(*) FILTER (WHERE Rbr IS NOT NULL) FROM r")
+                    .arg(QLatin1String(k[0]), QLatin1String(k[1]), stavke),
+                {{kId, id}})
+                .toInt() > 0)
+            return QString::fromUtf8(k[2]);
+    return {};
+}
+
+QString ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
+    QString razlog;
     UTransakciji(conn, [&] {
+        // The numbering of the books may have given a row its number since the journal looked:
+        // the rows as they stand, held until the delete, decide.
+        razlog = ZabranaBrisanjaBrojaKnjige(
+            conn, QStringLiteral("SELECT ID FROM FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
+            id);
+        if (!razlog.isEmpty())
+            return;
         try {
             for (const char* t : {"Izlazni", "Ulazni"})
                 Izvrsi(
@@ -226,6 +253,7 @@ void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
         Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                {{kId, id}});
     });
+    return razlog;
 }
 
 QString NaredbeTemeljnice::Zakljuci(const QString& id) {

@@ -38,9 +38,15 @@ QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString
 struct NeuspjeloOslobadanjeERacuna : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// Holds the VAT-book rows of the items that the query `stavke` selects (with the parameter :id)
+// until the transaction ends and says why a number one of them was given for the tax
+// administration forbids deleting it, as the table holds it now; empty when none has one.
+QString ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke, const QString& id);
 // Deletes a voucher in one transaction: its e-invoices released (a failure there throws
-// NeuspjeloOslobadanjeERacuna), its items with their VAT-book rows and the header.
-void ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
+// NeuspjeloOslobadanjeERacuna), its items with their VAT-book rows and the header. A VAT-book row
+// numbered meanwhile for the tax administration keeps the voucher: the answer says why, empty
+// when the voucher is deleted.
+QString ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
 
 // The commands of the status menu on one voucher. Each writes in one transaction and says
 // with its answer what it did; the messages are the journal's.

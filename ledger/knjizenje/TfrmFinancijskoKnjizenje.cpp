@@ -763,11 +763,16 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
+    QString razlog;
     try {
-        ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
+        razlog = ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
     } catch (const NeuspjeloOslobadanjeERacuna& e) {
         ShowMessage(QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
                     QString::fromUtf8(e.what()));
+        framework::Abort();
+    }
+    if (!razlog.isEmpty()) {
+        ShowMessage(razlog);
         framework::Abort();
     }
     osvjeziZaglavlja({});
@@ -1132,11 +1137,16 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     }
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Brisanje"), true))
         framework::Abort();
+    QString razlog;
     try {
-        ObrisiKnjizenje(*qStavke->Connection(), id);
+        razlog = ObrisiKnjizenje(*qStavke->Connection(), id);
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
                     QString::fromUtf8(e.what()));
+        framework::Abort();
+    }
+    if (!razlog.isEmpty()) {
+        ShowMessage(razlog);
         framework::Abort();
     }
     qStavke->Requery();

@@ -394,7 +394,7 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                     " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
                     " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
                     " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
-                    " AS ppVrstaPoreznogBroja, coalesce(PP.PorezniBroj, '') AS ppOIB,"
+                    " AS ppVrstaPoreznogBroja, PB.Broj AS ppOIB,"
                     " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
                     " S.ID::text AS ID")
                     .arg(obrtnici     ? 10
@@ -407,12 +407,26 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         for (int s = 0; s < BrojStupaca; ++s)
             if (imaIznos[s])
                 u.sql += QStringLiteral(", round(coalesce(U.%1, 0), 2) AS %1").arg(NazivStupca(Stupac(s)));
-        u.sql += veza(p) + QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
-                                          " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
-                                          " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID"
-                                          " LEFT JOIN Poste P ON P.ID = PP.PostaID"
-                                          " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
-                               .arg(p);
+        u.sql += veza(p) +
+                 QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
+                                " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
+                                " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID"
+                                // The supplier's number as the book keeps it: without
+                                // blanks and without its country's code in front (an
+                                // imported e-invoice names a foreign supplier with it);
+                                // the book prints the code itself and the file takes
+                                // the bare number. A French number is the two-character
+                                // key and nine digits, and the key may read "FR": only
+                                // a number of thirteen loses the code.
+                                " LEFT JOIN LATERAL (SELECT regexp_replace(coalesce(PP.PorezniBroj::text,"
+                                " ''), '\\s', '', 'g') AS Broj) PBR ON true"
+                                " LEFT JOIN LATERAL (SELECT CASE WHEN length(PBR.Broj) > 2 AND"
+                                " upper(left(PBR.Broj, 2)) = upper(trim(D.OznakaVAT::text)) AND"
+                                " (upper(trim(D.OznakaVAT::text)) <> 'FR' OR length(PBR.Broj) = 13)"
+                                " THEN substr(PBR.Broj, 3) ELSE PBR.Broj END AS Broj) PB ON true"
+                                " LEFT JOIN Poste P ON P.ID = PP.PostaID"
+                                " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
+                     .arg(p);
         u.v = {{"RO", o.radnaOrganizacijaID}};
         period(u, o);
         if (o.datumiKnjizenja) {

@@ -1069,6 +1069,197 @@ TEST_F(KnjizenjePrijemnihListova, AnInvoiceOnANoteWithoutPurchaseValueKeepsItsBa
     EXPECT_EQ(status(n), "K");
 }
 
+// Input VAT that may not be deducted (half of it for a passenger car, all of it for entertainment)
+// is part of what the goods cost: it goes with the invoice's base on the invoice transit account,
+// never on an input-VAT account, and the voucher balances.
+//   25 %: base 1000,00, VAT 250,00 of which 125,00 deductible and 125,00 not, invoice 1250,00;
+//         supplier 1250,00 credit = input VAT 125,00 + transit 1000,00 + 125,00 = 1125,00 debit;
+//         the goods: purchase value 1000,00, VAT 1250 / 1,25 * 0,25 = 250,00, charge 1250,00, no margin.
+//   13 %: base 200,00, VAT 26,00 none of it deductible, invoice 226,00; supplier 226,00 credit =
+//         transit 200,00 + 26,00 debit (no input-VAT line); the goods: purchase value 200,00,
+//         VAT 226 / 1,13 * 0,13 = 26,00, charge 226,00.
+// The book row keeps the split as the invoice gives it.
+TEST_F(KnjizenjePrijemnihListova, NonDeductibleInputVatGoesWithTheGoodsCostAndTheVoucherBalances) {
+    seam.allowUnscriptedNotices(true);
+    const struct {
+        const char* slucaj;
+        const char* racun;
+        Stavka stavka;
+        QList<Redak> retci;
+        const char* zbroj;
+        const char* stopa;  // the book's columns of the rate
+        const char* knjiga; // base/deductible/non-deductible
+    } slucajevi[] = {
+        {"half of 25 %",
+         "URUkupniIznos;UROsnovica22;URPretporez22MSO;URPretporez22NMSO=1250;1000;125;125",
+         {25, "1250", "0", "1000"},
+         {{"URADobavljac", "0.00", "1250.00", "", ""},
+          {"URAPretporez22", "125.00", "0.00", "", ""},
+          {"URAPrijelazniKonto", "1125.00", "0.00", "", ""},
+          {"PrijelazniKonto", "0.00", "1000.00", "", ""},
+          {"PDV22", "0.00", "250.00", "", ""},
+          {"UkupnoZaduzenje", "1250.00", "0.00", "", ""}},
+         "2500.00/2500.00",
+         "25",
+         "1000.00/125.00/125.00"},
+        {"all of 13 %",
+         "URUkupniIznos;UROsnovica10;URPretporez10MSO;URPretporez10NMSO=226;200;0;26",
+         {13, "226", "0", "200"},
+         {{"URADobavljac", "0.00", "226.00", "", ""},
+          {"URAPrijelazniKonto", "226.00", "0.00", "", ""},
+          {"PrijelazniKonto", "0.00", "200.00", "", ""},
+          {"PDV10", "0.00", "26.00", "", ""},
+          {"UkupnoZaduzenje", "226.00", "0.00", "", ""}},
+         "452.00/452.00",
+         "13",
+         "200.00/0.00/26.00"},
+    };
+    int broj = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        ++broj;
+        const QString n =
+            napomena(broj, "R-N" + QString::number(broj), QString::fromLatin1(c.racun), {c.stavka});
+        EXPECT_EQ(period(false, false), 1);
+        const QString t = temeljnicaDokumenta(n);
+        ASSERT_FALSE(t.isEmpty());
+        QList<Redak> retci;
+        for (Redak r : temeljnica(t)) {
+            r.partner.clear();
+            r.opis.clear();
+            retci << r;
+        }
+        EXPECT_EQ(retci, c.retci);
+        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                        "FinancijskoZaglavlja WHERE ID = " +
+                        lit(t))
+                      .toStdString(),
+                  c.zbroj);
+        EXPECT_EQ(
+            tekst(QStringLiteral("SELECT Osnovica%1::numeric(19, 2) || '/' || Pretporez%1MSO::numeric(19, "
+                                 "2) || '/' || Pretporez%1NMSO::numeric(19, 2) FROM FinancijskoURA u JOIN "
+                                 "FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = %2")
+                      .arg(QLatin1String(c.stopa), lit(t)))
+                .toStdString(),
+            c.knjiga);
+    }
+}
+
+// A note whose invoice is in the book of the domestic reverse charge (construction work, the
+// buyer owes the VAT and deducts it again): the supplier is paid the base, the VAT it did not
+// charge is owed on the account the posting settings name, and the voucher balances. The invoice
+// is entered as the note's invoice dialog sums it, base and VAT.
+//   all deductible: base 1000,00, VAT 250,00, invoice 1250,00; supplier 1250 - 250 = 1000,00 and
+//         VAT owed 250,00 credit = input VAT 250,00 + transit 1000,00 debit;
+//   half deductible: VAT 125,00 + 125,00; supplier 1000,00 and VAT owed 250,00 (the whole VAT)
+//         credit = input VAT 125,00 + transit 1000,00 + 125,00 debit;
+//   the goods: purchase value 1000,00, VAT 1250 / 1,25 * 0,25 = 250,00, charge 1250,00.
+// Without the settings' account the note is left with its note and nothing is written.
+TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSupplierTheBase) {
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection& administrator = testsupport::vlasnikVeze(db());
+    if (tekst("SELECT count(*) FROM PostavkeOpce") == "0")
+        administrator.Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+    const QString porezPPO = skladisniId(
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("2403-" + suf) +
+        ", 'PDV PPO', ID FROM VrsteKonta WHERE Naziv = " + lit(QString::fromUtf8("Sintetički")) + " LIMIT 1");
+    knjigaURA =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
+    const QString dob = QString::fromUtf8("Dobavljač d.d.");
+    const QList<Redak> roba = {{"PrijelazniKonto", "0.00", "1000.00", "", ""},
+                               {"PDV22", "0.00", "250.00", "", ""},
+                               {"UkupnoZaduzenje", "1250.00", "0.00", "", ""}};
+    const struct {
+        const char* slucaj;
+        const char* racun;
+        QList<Redak> retci;
+        const char* knjiga; // total/base/deductible/non-deductible
+    } slucajevi[] = {
+        {"all deductible", "URUkupniIznos;UROsnovica22;URPretporez22MSO=1250;1000;250",
+         QList<Redak>{{"URADobavljac", "0.00", "1000.00", dob, ""},
+                      {"PDV PPO", "0.00", "250.00", "", ""},
+                      {"URAPretporez22", "250.00", "0.00", "", ""},
+                      {"URAPrijelazniKonto", "1000.00", "0.00", "", ""}} +
+             roba,
+         "1250.00/1000.00/250.00/0.00"},
+        {"half deductible", "URUkupniIznos;UROsnovica22;URPretporez22MSO;URPretporez22NMSO=1250;1000;125;125",
+         QList<Redak>{{"URADobavljac", "0.00", "1000.00", dob, ""},
+                      {"PDV PPO", "0.00", "250.00", "", ""},
+                      {"URAPretporez22", "125.00", "0.00", "", ""},
+                      {"URAPrijelazniKonto", "1125.00", "0.00", "", ""}} +
+             roba,
+         "1250.00/1000.00/125.00/125.00"},
+    };
+    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = " + lit(porezPPO));
+    int broj = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        ++broj;
+        const QString n = napomena(broj, "G-" + QString::number(broj), QString::fromLatin1(c.racun),
+                                   {{25, "1250", "0", "1000"}});
+        EXPECT_EQ(period(false, false), 1);
+        const QString t = temeljnicaDokumenta(n);
+        ASSERT_FALSE(t.isEmpty());
+        QList<Redak> retci;
+        for (Redak r : temeljnica(t)) {
+            r.opis.clear();
+            retci << r;
+        }
+        EXPECT_EQ(retci, c.retci);
+        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                        "FinancijskoZaglavlja WHERE ID = " +
+                        lit(t))
+                      .toStdString(),
+                  "2500.00/2500.00");
+        // The book row as the invoice is entered, in the reverse-charge book, on the supplier's item.
+        EXPECT_EQ(
+            tekst("SELECT u.UkupniIznos::numeric(19, 2) || '/' || u.Osnovica25::numeric(19, 2) || '/' || "
+                  "u.Pretporez25MSO::numeric(19, 2) || '/' || ISNULL(u.Pretporez25NMSO, 0)::numeric(19, "
+                  "2) || '/' || (u.KnjigaID = " +
+                  lit(knjigaURA) +
+                  ")::text || '/' || s.RedniBroj FROM FinancijskoURA u JOIN "
+                  "FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = " +
+                  lit(t))
+                .toStdString(),
+            std::string(c.knjiga) + "/true/1");
+    }
+    // No account for the VAT owed: the note is left, with the setting named.
+    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = NULL");
+    const QString n =
+        napomena(9, "G-9", QString::fromLatin1(slucajevi[0].racun), {{25, "1250", "0", "1000"}});
+    const int prije = seam.shown().size();
+    EXPECT_EQ(period(false, true), 0);
+    ASSERT_EQ(seam.shown().size(), prije + 1);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("- Prijemni list br. 9 je u knjizi tuzemnog prijenosa porezne obveze, a nije "
+                                "određen konto poreza (Postavke automatskog knjiženja -> Temeljnica TPPO -> "
+                                "Ulazni TPPO)."));
+    EXPECT_EQ(status(n), "Z");
+    EXPECT_EQ(temeljnicaDokumenta(n), QString());
+    // Nor is one needed for a note whose invoice in that book carries no VAT: base 1000,00, invoice
+    // 1000,00; supplier 1000,00 credit = transit 1000,00 debit, the goods as above. The note left
+    // before is left again, with its note alone.
+    const QString bezPoreza = napomena(10, "G-10", QStringLiteral("URUkupniIznos;UROsnovica22=1000;1000"),
+                                       {{25, "1250", "0", "1000"}});
+    EXPECT_EQ(period(false, true), 1);
+    EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("- Prijemni list br. 9 je u knjizi")))
+        << seam.lastText().toStdString();
+    EXPECT_FALSE(seam.lastText().contains(QString::fromUtf8("br. 10"))) << seam.lastText().toStdString();
+    EXPECT_EQ(status(bezPoreza), "K");
+    const QString t = temeljnicaDokumenta(bezPoreza);
+    ASSERT_FALSE(t.isEmpty());
+    QList<Redak> retci;
+    for (Redak r : temeljnica(t)) {
+        r.opis.clear();
+        retci << r;
+    }
+    const QList<Redak> ocekivano = QList<Redak>{{"URADobavljac", "0.00", "1000.00", dob, ""},
+                                                {"URAPrijelazniKonto", "1000.00", "0.00", "", ""}} +
+                                   roba;
+    EXPECT_EQ(retci, ocekivano);
+    EXPECT_EQ(status(n), "Z");
+}
+
 } // namespace
 
 // Two notes carrying the same invoice of the supplier (R-5 of this year) in one period run: the

@@ -1815,6 +1815,82 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
     }
 }
 
+// A received invoice whose book row a colleague is numbering for the tax administration at the
+// moment the bookkeeper deletes its item (or its whole voucher): the delete waits for the numbering
+// and then refuses, so a row already filed with ePorezna never leaves the book.
+TEST_F(Knjizenje, AnInvoiceNumberedForTheBookWhileItIsDeletedStays) {
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    const struct {
+        const char* sto;
+        std::function<void()> brisanje;
+    } slucajevi[] = {
+        {"the item", [&] { Guard([&] { form->qStavke->Delete(); }); }},
+        {"the voucher",
+         [&] {
+             Guard([&] {
+                 int k = Qt::Key_Control;
+                 form->FormKeyDown(k, Qt::ShiftModifier | Qt::ControlModifier);
+                 form->qZaglavlja->Delete();
+             });
+         }},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        delete form.data();
+        otvori("URA", "Test ulazni računi");
+        seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
+        const QString t = novaTemeljnica();
+        const QString racun = QString("R-%1/2026").arg(20 + (&c - slucajevi));
+        stavka(dobavljaci, partner, racun, 0, QString("125,00"));
+        seam.answer(QMessageBox::No, "Temeljnica je uparena. Da li ste završili?");
+        stavka(trosak, {}, racun, QString("125,00"), 0);
+        const QString st = stavkaID(dobavljaci, t);
+        db().Execute("INSERT INTO FinancijskoURA (StavkaID, BrojUlaznogRacuna) VALUES (" + lit(st) + ", " +
+                     lit(racun) + ")");
+        form->qStavke->Requery();
+        ASSERT_TRUE(form->qStavke->Locate("ID", st, {}));
+        if (QString(c.sto) == "the voucher") {
+            form->btnZaglavljaClick();
+            form->qZaglavlja->Requery();
+            ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+        }
+        // The colleague's numbering gives the row its number and has not committed yet.
+        kolegica.BeginTrans();
+        kolegica.Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 7 WHERE StavkaID = " + lit(st));
+        int ceka = 0;
+        std::thread pusti([&] {
+            ado::TADOConnection su;
+            su.Open(testsupport::superuserParams());
+            QElapsedTimer sat;
+            sat.start();
+            while (ceka == 0 && sat.elapsed() < 20000) {
+                ceka = su.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                        "'Lock' AND usename = " +
+                                        lit(ime))
+                           .toInt();
+                if (ceka == 0)
+                    QThread::msleep(10);
+            }
+            kolegica.CommitTrans();
+        });
+        seam.clear();
+        c.brisanje();
+        pusti.join();
+        EXPECT_EQ(ceka, 1) << "the delete did not wait for the numbering";
+        EXPECT_EQ(seam.lastText().toStdString(),
+                  "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+        EXPECT_EQ(
+            tekst("SELECT RbrKnjigeURA::text FROM FinancijskoURA WHERE StavkaID = " + lit(st)).toStdString(),
+            "7");
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + lit(t)), 2);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja WHERE ID = " + lit(t)), 1);
+    }
+}
+
 // Two workstations reserve the same open voucher at once while a third holds its header: the
 // first reservation is kept (its user in RezerviraoKorisnik) and the second finds the voucher
 // reserved; it takes nothing over without the right, and with the right only after the question

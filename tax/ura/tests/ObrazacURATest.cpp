@@ -182,3 +182,69 @@ TEST_F(ObrazacURA, KopirajDatotekuCopiesTheLastFileAndNeverOntoItself) {
         EXPECT_EQ(procitaj(izvor), sadrzaj) << "the file of the last print stays whole";
     }
 }
+
+// A supplier's tax number kept with its country's code in front (as the import of a received
+// e-invoice keeps the number the invoice names, DE123456789) or with blanks is filed as the
+// bare number the book keeps for a partner typed in the register, and the book prints the
+// country code once. A French number is the two-character key and nine digits, and the key
+// may read "FR": only a number of thirteen loses the code. A domestic number with "HR" in
+// front is the OIB, checked as one.
+TEST_F(ObrazacURA, ASuppliersNumberKeptWithItsCountryCodeOrBlanksIsFiledAsTheBareNumber) {
+    const PodaciSuite& s = suite();
+    const QString fr = drzava("FRANCUSKA", "FR");
+    const QString el = drzava("GRČKA", "EL");
+    const struct {
+        const char* naziv;
+        QString drzava, broj;
+        const char* r6;
+        const char* r7;
+        const char* uKnjizi; // the supplier's number cell of the book
+    } slucajevi[] = {
+        {"Lieferant GmbH", s.de, "123456789", "2", "123456789", ">DE123456789&nbsp;<"},
+        {"Lieferant GmbH e-racun", s.de, "DE123456789", "2", "123456789", ">DE123456789&nbsp;<"},
+        {"Lieferant GmbH malo", s.de, "de 123 456 789", "2", "123456789", ">DE123456789&nbsp;<"},
+        {"Promitheftis AE", el, "EL 094 259 216", "2", "094259216", ">EL094259216&nbsp;<"},
+        {"Fournisseur SA", fr, "FRAB987654321", "2", "AB987654321", ">FRAB987654321&nbsp;<"},
+        {"Fournisseur FR", fr, "FR123456789", "2", "FR123456789", ">FRFR123456789&nbsp;<"},
+        {"Dobavljač HR", s.hr, "HR69435151530", "1", "69435151530", ">69435151530<br>URA-"},
+    };
+    int dan = 0;
+    for (const auto& c : slucajevi) {
+        const QString p = partner(QString::fromUtf8(c.naziv), c.drzava, c.broj);
+        ++dan;
+        racun({2026, 4, dan}, c.drzava == s.hr ? s.uraHR : s.uraEU, p, QString("N-%1").arg(dan),
+              {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}, {"UkupniIznos", "125"}});
+    }
+    auto* f = forma({2026, 4, 1}, {2026, 4, 30});
+    f->cbFormirajXmlDatoteku->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    // Every number passes the file's checks: the domestic one is a valid OIB once bare.
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    EXPECT_EQ(dialogs.shown().size(), 1) << dialogs.shown().first().text.toStdString();
+
+    // R4 (the supplier) with its R6 and R7, row by row.
+    QMap<QString, QString> uDatoteci;
+    QXmlStreamReader citac(procitaj(f->XmlDatoteka));
+    QString naziv, r6;
+    while (!citac.atEnd()) {
+        citac.readNext();
+        if (!citac.isStartElement())
+            continue;
+        if (citac.name() == QLatin1String("R4"))
+            naziv = citac.readElementText();
+        else if (citac.name() == QLatin1String("R6"))
+            r6 = citac.readElementText();
+        else if (citac.name() == QLatin1String("R7"))
+            uDatoteci[naziv] = r6 + "/" + citac.readElementText();
+    }
+    EXPECT_FALSE(citac.hasError()) << citac.errorString().toStdString();
+    const QString html = stranica();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        EXPECT_EQ(uDatoteci.value(QString::fromUtf8(c.naziv) + " " + ro.mid(1, 8)).toStdString(),
+                  std::string(c.r6) + "/" + c.r7);
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.uKnjizi)));
+    }
+    EXPECT_FALSE(html.contains("DEDE")) << "the country code printed twice";
+}
