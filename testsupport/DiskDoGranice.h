@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace testsupport {
+
+// A disk that takes only the first `bajtova` bytes of any file this process writes while the
+// object lives, as a quota that runs out within a file: a write that crosses the limit is cut
+// short there and the next one fails with "File too large" (the process's file-size limit, its
+// signal ignored). Every thread's files are bound by it, so it is held only around the step
+// that writes the file a test looks at, over files written before that stay below the limit.
+class DiskDoGranice {
+public:
+    explicit DiskDoGranice(qint64 bajtova);
+    ~DiskDoGranice();
+    DiskDoGranice(const DiskDoGranice&) = delete;
+    DiskDoGranice& operator=(const DiskDoGranice&) = delete;
+
+private:
+    rlimit staro_{};
+    struct sigaction staraKretnja_ {};
+};
+
+} // namespace testsupport
