@@ -14,15 +14,19 @@
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
+#include "testsupport/DiskDoGranice.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace einvoice;
@@ -230,6 +234,35 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     EXPECT_EQ(mer.outbox(oib).size(), 1u);
     EXPECT_EQ(stupac("FiskalniBroj"), "1");
     EXPECT_EQ(stupac("Zakljucen"), "1");
+}
+
+// The document's XML copy cut short by a quota that runs out within it is shown with the
+// system's reason and its path, and none of it is left or backed up as the document; the
+// document itself goes out whole.
+TEST_F(SlanjeERacunaTest, AnXmlCopyTheDiskCutsShortIsShownAndNotBackedUp) {
+    const QString oznaka =
+        "eRacun_" + oib + "_1_PP1_1_" + QString::number(QDate::currentDate().year()) + ".xml";
+    const QString kopija = shell::PutanjaPrograma() + "izvjestaji/" + oznaka;
+    const QString arhiva = shell::PutanjaPrograma() + "eRacuni/eRacun_" + oib + "_PP1_" +
+                           QString::number(QDate::currentDate().year()) + ".zip";
+    constexpr qint64 granica = 1024;
+    QString poruka;
+    {
+        testsupport::DiskDoGranice disk(granica);
+        poruka = posalji();
+    }
+    const auto poslani = mer.outbox(oib);
+    ASSERT_EQ(poslani.size(), 1u) << poruka.toStdString() << dijalozi.lastText().toStdString();
+    ASSERT_GT(poslani[0].xml.size(), 2 * granica);
+    EXPECT_EQ(stupac("eStatusiID"), statusPoslan);
+    QStringList poruke;
+    for (const auto& p : dijalozi.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains("XML datoteka NIJE formirana.\r\n" +
+                                QString::fromLocal8Bit(std::strerror(EFBIG)) + "\r\nPutanja: " + kopija))
+        << poruke.join("\n---\n").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kopija));
+    EXPECT_FALSE(QFileInfo::exists(arhiva));
 }
 
 TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
