@@ -656,13 +656,10 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 if (dokument.isEmpty()) {
                     poruka += oznakaRetka + QStringLiteral(" nije kreiran.");
                 } else {
-                    // The copy the disk refuses is said; the document still goes from memory.
-                    QString ishodKopije;
-                    if (!xmlPut.isEmpty() && !SpremiXMLDatoteku(xmlPut, {dokument}, &ishodKopije)) {
-                        zauzeto.sakrij();
-                        framework::ShowMessage(ishodKopije + QStringLiteral("\r\nPutanja: ") + xmlPut);
-                        zauzeto.pokazi();
-                    }
+                    // A copy the disk refuses is not reported and leaves no file, so none of it
+                    // goes into the backup; the document still goes from memory.
+                    if (!xmlPut.isEmpty())
+                        SpremiXMLDatoteku(xmlPut, {dokument});
                     // Validation.
                     const bool validira = hr && !bioZakljucen &&
                                           (ulaz.storno || ulaz.validacija == QLatin1String("DA") ||

@@ -25,8 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QUuid>
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace einvoice;
@@ -236,10 +234,10 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     EXPECT_EQ(stupac("Zakljucen"), "1");
 }
 
-// The document's XML copy cut short by a quota that runs out within it is shown with the
-// system's reason and its path, and none of it is left or backed up as the document; the
+// The document's XML copy cut short by a quota that runs out within it leaves none of it to be
+// backed up as the document, and, as a copy that cannot be written, is not reported; the
 // document itself goes out whole.
-TEST_F(SlanjeERacunaTest, AnXmlCopyTheDiskCutsShortIsShownAndNotBackedUp) {
+TEST_F(SlanjeERacunaTest, AnXmlCopyTheDiskCutsShortIsNeitherLeftNorBackedUp) {
     const QString oznaka =
         "eRacun_" + oib + "_1_PP1_1_" + QString::number(QDate::currentDate().year()) + ".xml";
     const QString kopija = shell::PutanjaPrograma() + "izvjestaji/" + oznaka;
@@ -255,12 +253,9 @@ TEST_F(SlanjeERacunaTest, AnXmlCopyTheDiskCutsShortIsShownAndNotBackedUp) {
     ASSERT_EQ(poslani.size(), 1u) << poruka.toStdString() << dijalozi.lastText().toStdString();
     ASSERT_GT(poslani[0].xml.size(), 2 * granica);
     EXPECT_EQ(stupac("eStatusiID"), statusPoslan);
-    QStringList poruke;
+    EXPECT_FALSE(poruka.contains("XML datoteka")) << poruka.toStdString();
     for (const auto& p : dijalozi.shown())
-        poruke << p.text;
-    EXPECT_TRUE(poruke.contains("XML datoteka NIJE formirana.\r\n" +
-                                QString::fromLocal8Bit(std::strerror(EFBIG)) + "\r\nPutanja: " + kopija))
-        << poruke.join("\n---\n").toStdString();
+        EXPECT_FALSE(p.text.contains("XML datoteka")) << p.text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(kopija));
     EXPECT_FALSE(QFileInfo::exists(arhiva));
 }
