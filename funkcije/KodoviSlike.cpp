@@ -6,15 +6,19 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/TextClean.h"
+#include "platform/rtl/WholeFile.h"
 #include "shell/CommonSql.h"
 #include "shell/KWFunctions.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QtEndian>
 #include <algorithm>
 #include <memory>
 #include <zint.h>
@@ -131,7 +135,27 @@ bool nacrtajQR(const QByteArray& sadrzaj, int sirina, const QString& datoteka) {
             red[x] = crno ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }
-    return slika.save(datoteka, "BMP");
+    // Written whole: a disk that refuses the last bytes says so only when they are flushed.
+    QByteArray bmp;
+    QBuffer spremnik(&bmp);
+    return spremnik.open(QIODevice::WriteOnly) && slika.save(&spremnik, "BMP") &&
+           rtl::writeWholeFile(datoteka, bmp);
+}
+
+// The encoder answers success whatever its writes did, so a file the disk refused is short or
+// empty: the file is taken only when it is as long as its BMP header says; another is removed.
+bool cijelaBMP(const QString& datoteka) {
+    QFile f(datoteka);
+    const qint64 velicina = f.size();
+    QByteArray glava;
+    if (velicina >= 6 && f.open(QIODevice::ReadOnly))
+        glava = f.read(6);
+    f.close();
+    const bool cijela = glava.size() == 6 && glava.startsWith("BM") &&
+                        qFromLittleEndian<quint32>(glava.constData() + 2) == velicina;
+    if (!cijela)
+        QFile::remove(datoteka);
+    return cijela;
 }
 
 // A symbol drawn by the encoder into a BMP file of its own size.
@@ -141,7 +165,8 @@ bool nacrtajZint(Simbol& s, const QByteArray& sadrzaj, const QString& datoteka) 
         return false;
     qstrncpy(s->outfile, ime.constData(), sizeof(s->outfile));
     return ZBarcode_Encode_and_Print(s.get(), reinterpret_cast<const unsigned char*>(sadrzaj.constData()),
-                                     static_cast<int>(sadrzaj.size()), 0) < ZINT_ERROR;
+                                     static_cast<int>(sadrzaj.size()), 0) < ZINT_ERROR &&
+           cijelaBMP(datoteka);
 }
 
 // The EAN check digit of the digits before it: from the right, weights 3 and 1 by turns.

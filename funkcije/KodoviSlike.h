@@ -5,7 +5,8 @@
 // calling print writes into its report: the receipt-verification QR code, the KEKS Pay QR
 // code, QR and PDF417 codes of any text lines (HUB-3 payment slips) and the linear bar codes of goods
 // (EAN-8, EAN-13, Code 128, Code 93).
-// Rendering errors are silent: the answer is then empty and the page lacks the image.
+// Rendering errors are silent: the answer is then empty and the page lacks the image; so is a
+// file the disk refuses, of which nothing is left.
 
 #include "platform/ado/TADOConnection.h"
 

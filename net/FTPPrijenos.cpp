@@ -244,6 +244,9 @@ void TfrmFTPPrijenos::prenesiJedan(const TPrijenos& p) {
                 IdFTP1.Get(p.datotekaNaServeru, p.DatotekaLokalno, pokusaj > 1);
             break;
         } catch (const netio::ENetError& e) {
+            // A download the local disk refuses names the file and the system's reason.
+            if (!upload && e.kind() == netio::NetErrorKind::LocalFile)
+                throw EPrijenos(QStringLiteral("Preuzetu datoteku nije moguće zapisati: ") + e.detail());
             const bool prekid =
                 e.kind() == netio::NetErrorKind::Dropped || e.kind() == netio::NetErrorKind::Timeout;
             if (!prekid || pokusaj >= BrojPokusaja)

@@ -174,8 +174,8 @@ void PonovnoDohvatiERacun(recObradaERacunDatoteke&, const QString& tablica, cons
             framework::ShowMessage(odgovor.trimmed().isEmpty()
                                        ? QString::fromUtf8("Posrednik nije vratio dokument.")
                                        : odgovor.trimmed());
-        else
-            SpremiXMLDatoteku(putanja, {xml});
+        else if (QString ishod; !SpremiXMLDatoteku(putanja, {xml}, &ishod))
+            framework::ShowMessage(ishod + QStringLiteral("\r\nPutanja: ") + putanja);
     }
     kraj();
 }

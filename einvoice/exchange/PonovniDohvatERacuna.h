@@ -23,7 +23,8 @@ bool PronadjiDatotekuERacuna(recObradaERacunDatoteke& o, const QString& oibSubje
 
 // Fetches the document of a register row again from the active intermediary (by its
 // identifiers, or found by its number in the box of the month around its date) into the path.
-// Every refusal is shown and nothing is written.
+// Every refusal is shown and nothing is written; so is a file the disk refuses, of which
+// nothing is left.
 void PonovnoDohvatiERacun(recObradaERacunDatoteke& o, const QString& tablica, const QString& nazivDokumenta,
                           const QString& id, const QDateTime& datumIzdavanja, const QString& putanja);
 

@@ -20,6 +20,7 @@
 #include "platform/ado/TField.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetError.h"
+#include "platform/rtl/WholeFile.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
@@ -496,14 +497,12 @@ bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst, QString
     if (putanja.trimmed().isEmpty() || tekst.isEmpty())
         return kraj(false, putanja.trimmed().isEmpty() ? QStringLiteral("Nije zadana putanja datoteke.")
                                                        : QStringLiteral("Nema sadržaja za upis."));
-    QFile f(putanja);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return kraj(false, f.errorString());
     QByteArray sadrzaj("\xEF\xBB\xBF");
     sadrzaj += tekst.join(QStringLiteral("\r\n")).toUtf8();
     sadrzaj += "\r\n";
-    const bool upisano = f.write(sadrzaj) == sadrzaj.size() && f.flush();
-    return kraj(upisano, f.errorString());
+    QString razlog;
+    const bool upisano = rtl::writeWholeFile(putanja, sadrzaj, &razlog);
+    return kraj(upisano, razlog);
 }
 
 QString ValidirajERacun(const QString& xml, bool hitno) {
@@ -657,6 +656,8 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 if (dokument.isEmpty()) {
                     poruka += oznakaRetka + QStringLiteral(" nije kreiran.");
                 } else {
+                    // A copy the disk refuses is not reported and leaves no file, so none of it
+                    // goes into the backup; the document still goes from memory.
                     if (!xmlPut.isEmpty())
                         SpremiXMLDatoteku(xmlPut, {dokument});
                     // Validation.

@@ -69,8 +69,8 @@ struct UslugeSlanjaERacuna {
 UslugeSlanjaERacuna& uslugeSlanjaERacuna();
 
 // Writes the lines as one UTF-8 file with a byte-order mark; false when path or lines are
-// missing or the file cannot be written. The outcome text ("XML datoteka je formirana." or
-// "XML datoteka NIJE formirana." and the reason) goes to ishod when given; it is not shown.
+// missing or the file cannot be written whole (none of it is then left). The outcome text ("XML datoteka je
+// formirana." or "XML datoteka NIJE formirana." and the reason) goes to ishod when given; it is not shown.
 bool SpremiXMLDatoteku(const QString& putanja, const QStringList& tekst, QString* ishod = nullptr);
 
 // Validation of a document at the Dravik service (POST "api/validation"): the error lines,

@@ -9,16 +9,21 @@
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
+#include "testsupport/DiskDoGranice.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace einvoice;
 using testsupport::FakeEInvoiceIntermediary;
@@ -114,6 +119,53 @@ TEST_F(PonovniDohvatERacunaTest, ALostFileIsFetchedAgainByItsIdentifierWhenTheUs
     // Found now: nobody is asked.
     EXPECT_TRUE(pronadji(id, "U/7-1"));
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+}
+
+// A fetched document the disk refuses is shown with the system's reason and the file's path,
+// and none of it is left to be taken for the document: the entity's folder a plain file, and a
+// quota that runs out at the document's last byte.
+TEST_F(PonovniDohvatERacunaTest, AFetchedDocumentTheDiskRefusesIsShownAndNotTakenForTheFile) {
+    const auto d = mer.addIncoming(dobavljac, "Dobavljač d.d.", oib, "U/9-1", QDate(2026, 3, 4), 30);
+    const QString id = redak("U/9-1", QString::number(d.electronicId));
+    QString putanja;
+    dijalozi.answer(QMessageBox::Yes, QString::fromUtf8("Želite dohvatiti novi dokument?"));
+    ASSERT_TRUE(pronadji(id, "U/9-1", &putanja));
+    const qint64 velicina = QFileInfo(putanja).size();
+    ASSERT_TRUE(QFile::remove(putanja));
+    {
+        QFile z(mapa.filePath("datoteka"));
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* opis;
+        QString uraMapa;
+        qint64 granica; // the bytes the disk takes of a file (0: no limit)
+        int greska;
+    } odbijeni[] = {
+        {"the folder a plain file", mapa.filePath("datoteka"), 0, ENOTDIR},
+        {"a quota that runs out at the last byte", mapa.path(), velicina - 1, EFBIG},
+    };
+    for (const auto& o : odbijeni) {
+        bazaTesta().Execute("UPDATE RadneOrganizacije SET ERacunPutanjaDoURA = '" + o.uraMapa +
+                            "' WHERE ID = '" + ro + "'");
+        dijalozi.clear();
+        dijalozi.answer(QMessageBox::Yes, QString::fromUtf8("Želite dohvatiti novi dokument?"));
+        bool nadjeno = true;
+        {
+            std::optional<testsupport::DiskDoGranice> disk;
+            if (o.granica > 0)
+                disk.emplace(o.granica);
+            nadjeno = pronadji(id, "U/9-1", &putanja);
+        }
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0) << o.opis;
+        EXPECT_FALSE(nadjeno) << o.opis;
+        EXPECT_EQ(dijalozi.lastText().toStdString(),
+                  ("XML datoteka NIJE formirana.\r\n" + QString::fromLocal8Bit(std::strerror(o.greska)) +
+                   "\r\nPutanja: " + QDir(o.uraMapa).filePath("eRacun_12345678903_U_9_1_2026.xml"))
+                      .toStdString())
+            << o.opis;
+        EXPECT_FALSE(QFileInfo::exists(putanja)) << o.opis;
+    }
 }
 
 TEST_F(PonovniDohvatERacunaTest, ARowWithoutIdentifiersIsFoundByItsNumberInTheBox) {

@@ -14,12 +14,14 @@
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/dmMain.h"
+#include "testsupport/DiskDoGranice.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeEInvoiceIntermediary.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QUuid>
@@ -230,6 +232,32 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     EXPECT_EQ(mer.outbox(oib).size(), 1u);
     EXPECT_EQ(stupac("FiskalniBroj"), "1");
     EXPECT_EQ(stupac("Zakljucen"), "1");
+}
+
+// The document's XML copy cut short by a quota that runs out within it leaves none of it to be
+// backed up as the document, and, as a copy that cannot be written, is not reported; the
+// document itself goes out whole.
+TEST_F(SlanjeERacunaTest, AnXmlCopyTheDiskCutsShortIsNeitherLeftNorBackedUp) {
+    const QString oznaka =
+        "eRacun_" + oib + "_1_PP1_1_" + QString::number(QDate::currentDate().year()) + ".xml";
+    const QString kopija = shell::PutanjaPrograma() + "izvjestaji/" + oznaka;
+    const QString arhiva = shell::PutanjaPrograma() + "eRacuni/eRacun_" + oib + "_PP1_" +
+                           QString::number(QDate::currentDate().year()) + ".zip";
+    constexpr qint64 granica = 1024;
+    QString poruka;
+    {
+        testsupport::DiskDoGranice disk(granica);
+        poruka = posalji();
+    }
+    const auto poslani = mer.outbox(oib);
+    ASSERT_EQ(poslani.size(), 1u) << poruka.toStdString() << dijalozi.lastText().toStdString();
+    ASSERT_GT(poslani[0].xml.size(), 2 * granica);
+    EXPECT_EQ(stupac("eStatusiID"), statusPoslan);
+    EXPECT_FALSE(poruka.contains("XML datoteka")) << poruka.toStdString();
+    for (const auto& p : dijalozi.shown())
+        EXPECT_FALSE(p.text.contains("XML datoteka")) << p.text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kopija));
+    EXPECT_FALSE(QFileInfo::exists(arhiva));
 }
 
 TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {

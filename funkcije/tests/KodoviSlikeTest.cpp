@@ -228,6 +228,40 @@ TEST_F(KodoviSlike, APictureIsWrittenAgainOnlyWhenItsFileDoesNotHoldIt) {
     EXPECT_EQ(dekodiraj(pdf417, "PDF417"), "HRVHUB31\n");
 }
 
+// A picture the disk refuses (its file a link to /dev/full) gives no image, and none of it is
+// left: a small QR image (a 50 pixel receipt width, fewer bytes than a write buffer), a
+// large one and a PDF417 symbol. It is not taken for drawn: once the disk takes it, the next
+// print draws it.
+TEST_F(KodoviSlike, APictureTheDiskRefusesGivesNoImageAndIsDrawnOnceTheDiskTakesIt) {
+    ASSERT_TRUE(QDir().mkpath(p.PutanjaPrograma + "Bitmap"));
+    const struct {
+        const char* opis;
+        const char* vrsta;
+        int sirina;
+        const char* datoteka;
+        const char* format;
+    } slucajevi[] = {
+        {"a small QR image", "QR", 50, "QRcodepun.bmp", "QRCode"},
+        {"a large QR image", "QR", 300, "QRcodepun.bmp", "QRCode"},
+        {"a PDF417 symbol", "PDF417", 0, "PDF417codepun.bmp", "PDF417"},
+    };
+    for (const auto& c : slucajevi) {
+        p.QRKodSirinaPOS = c.sirina;
+        const QString datoteka = p.PutanjaPrograma + "Bitmap/" + c.datoteka;
+        ASSERT_TRUE(QFile::link("/dev/full", datoteka)) << c.opis;
+        EXPECT_EQ(FormirajHtml2DKod(p, c.vrsta, "pun", {c.opis}, true, true, false).toStdString(), "")
+            << c.opis;
+        EXPECT_FALSE(QFileInfo(datoteka).isSymLink()) << c.opis;
+        EXPECT_FALSE(QFileInfo::exists(datoteka)) << c.opis;
+        EXPECT_EQ(FormirajHtml2DKod(p, c.vrsta, "pun", {c.opis}, true, true, false).toStdString(),
+                  datoteka.toStdString())
+            << c.opis;
+        EXPECT_EQ(dekodiraj(datoteka, c.format), QByteArray(c.opis) + "\n") << c.opis;
+        QFile::remove(datoteka);
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+}
+
 TEST_F(KodoviSlike, Hub3Pdf417KeepsTheCroatianLetters) {
     // A HUB-3 payment slip: header, currency, amount, payer, payee, IBAN, model, reference,
     // purpose code and description, one item per line; the symbol is in ISO 8859-2.

@@ -1,10 +1,12 @@
 #include "ledger/izvjestaji/Grafikon.h"
 
 #include "framework/report/ReportEnvironment.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -90,7 +92,12 @@ bool Grafikon::Spremi(const QString& datoteka) const {
     QChartView pogled(chart);
     pogled.setRenderHint(QPainter::Antialiasing);
     pogled.resize(1300, 800);
-    return pogled.grab().save(datoteka, "BMP");
+    // The picture is written whole: a disk that refuses its last bytes says so only when they
+    // are flushed, and what it took of it is no picture for the page.
+    QByteArray slika;
+    QBuffer spremnik(&slika);
+    return spremnik.open(QIODevice::WriteOnly) && pogled.grab().save(&spremnik, "BMP") &&
+           rtl::writeWholeFile(datoteka, slika);
 }
 
 void SpremiUMapuIzvjestaja(const Grafikon& g) {

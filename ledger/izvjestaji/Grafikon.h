@@ -25,7 +25,8 @@ public:
     QList<Serija> serije;
 
     Serija& DodajSeriju(const QString& naslov);
-    // Draws and saves the chart; false when the picture cannot be written.
+    // Draws and saves the chart; false when the picture cannot be written whole (none of it is
+    // then left).
     bool Spremi(const QString& datoteka) const;
 };
 

@@ -10,11 +10,12 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/WholeFile.h"
 #include "shell/CommonSql.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDialog>
-#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -232,11 +233,16 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
     funkcije::PostavkeKodova kodovi;
     kodovi.PutanjaPrograma = env.programFolder;
     const bool hub3a = vrsta == QStringLiteral("HUB3A");
+    // The PDF is drawn into memory and written whole: the writer does not say when the disk
+    // refuses its file.
+    QByteArray pdfSadrzaj;
+    QBuffer pdfSpremnik(&pdfSadrzaj);
     std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> platno;
     if (!pdfNaziv.isEmpty()) {
         r.pdf = env.programFolder + "izvjestaji/" + pdfNaziv + ".pdf";
-        pdf = std::make_unique<QPdfWriter>(r.pdf);
+        pdfSpremnik.open(QIODevice::WriteOnly);
+        pdf = std::make_unique<QPdfWriter>(&pdfSpremnik);
         pdf->setCreator(QStringLiteral("Dravik"));
         pdf->setTitle(QStringLiteral("Nalozi za plaćanje"));
         pdf->setPageSize(QPageSize(QPageSize::A4));
@@ -350,6 +356,11 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
         platno->end();
     platno.reset();
     pdf.reset();
+    if (QString razlog; !r.pdf.isEmpty() && !rtl::writeWholeFile(r.pdf, pdfSadrzaj, &razlog)) {
+        framework::ShowMessage(QStringLiteral("PDF datoteka nije zapisana: ") + r.pdf +
+                               QStringLiteral("\r\n") + razlog);
+        r.pdf.clear();
+    }
     if (!r.pdf.isEmpty())
         env.openFile(r.pdf);
     if (framework::TfrmIzvjestaj* viewer = framework::RepEnd(forma, false)) {

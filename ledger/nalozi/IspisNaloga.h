@@ -34,13 +34,14 @@ bool PostavkeIspisaNalogaPostoje(ado::TADOConnection& conn, int UserID, const QS
 
 struct RezultatIspisaNaloga {
     bool ispisano = false; // false: the user declined to define the missing settings
-    QString pdf;           // the PDF written, when one was asked for
+    QString pdf;           // the PDF written, when one was asked for and the disk took it whole
     QStringList kodovi;    // per order: the 2D-code image's path (empty without one)
     QStringList greske;    // per order: why its code could not be made (empty when it could)
 };
 
 // Prints the first `broj` orders through the report writer and shows the viewer over the form;
-// pdfNaziv empty: no PDF. Missing settings are asked for first ("Nisu definirane postavke
+// pdfNaziv empty: no PDF; a PDF the disk refuses is told with the system's reason, not opened,
+// and none of it is left. Missing settings are asked for first ("Nisu definirane postavke
 // ispisa ...") through the personal settings dialog "TfrmPostavkeMoje".
 RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QList<TNalogZaPlacanje>& nalozi,
                                             int broj, QWidget* forma, const QString& vrsta,

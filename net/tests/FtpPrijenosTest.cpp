@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -231,4 +234,45 @@ TEST_F(FtpPrijenos, AServerFileIsDeletedByNameAndAMissingOneIsRefused) {
     EXPECT_THROW(frm->IdFTP1.Delete("nema.xml"), netio::ENetError);
     EXPECT_THROW(frm->IdFTP1.Delete("a\r\nDELE ostaje.xml"), netio::ENetError);
     EXPECT_TRUE(QFile::exists(srv("ostaje.xml")));
+}
+
+// A download the local disk refuses stops the queue with the file and the system's reason and
+// leaves none of it: a folder that is a plain file, and a disk that takes no byte (the file a
+// link to /dev/full, its folder among the chosen ones) for a small file, which the disk refuses
+// only as the file is closed, and for one larger than a write buffer, which it refuses as it
+// arrives.
+TEST_F(FtpPrijenos, ADownloadTheLocalDiskRefusesIsAFailureAndLeavesNoFile) {
+    pisi(srv("malo.txt"), "osam b.");
+    pisi(srv("veliko.bin"), nasumicno(1024 * 1024));
+    pisi(lok("datoteka"), "obična datoteka");
+    struct Case {
+        const char* name;
+        QString lokalna;
+        const char* naServeru;
+        int greska;
+    };
+    const Case cases[] = {
+        {"the folder a plain file", lok("datoteka/malo.txt"), "malo.txt", ENOTDIR},
+        {"a full disk, small file", lok("pun-malo.txt"), "malo.txt", ENOSPC},
+        {"a full disk, large file", lok("pun-veliko.bin"), "veliko.bin", ENOSPC},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.greska == ENOSPC)
+            ASSERT_TRUE(QFile::link("/dev/full", k.lokalna));
+        auto f = novaForma("Lozinka-1");
+        f->DodajLokalnuMapu("/dev");
+        f->DodajUPrijenos(k.lokalna, k.naServeru, TTipPrijenosa::Download);
+        EXPECT_FALSE(f->Prenesi());
+        EXPECT_EQ(f->labGreska->text().toStdString(),
+                  ("Preuzetu datoteku nije moguće zapisati: " + k.lokalna + ": " +
+                   QString::fromLocal8Bit(std::strerror(k.greska)))
+                      .toStdString());
+        EXPECT_EQ(f->labStanje->text(), "Prijenos je prekinut zbog greške");
+        EXPECT_TRUE(f->Preneseno.isEmpty());
+        EXPECT_FALSE(QFileInfo(k.lokalna).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(k.lokalna));
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+    EXPECT_EQ(citaj(lok("datoteka")), "obična datoteka");
 }

@@ -134,12 +134,33 @@ void FtpClient::Get(const QString& serverName, const QString& localFile, bool re
         throw ENetError(NetErrorKind::LocalFile, ENetError::sentence(NetErrorKind::LocalFile, Host),
                         localFile + ": " + f.errorString());
     const qint64 od = nastavi ? f.size() : 0;
-    d->perform(*this, serverName, od, [&](CURL* c) {
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpPisi);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &f);
-        if (od > 0)
-            curl_easy_setopt(c, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(od));
-    });
+    // The file is written through a buffer: a disk that refuses the bytes says so as they arrive
+    // or only when the last of them are flushed and the file closed. What it took is no file to
+    // read, so none of it is left; a transfer that broke off keeps its part for the resume.
+    const auto odbijeno = [&] {
+        const QString razlog = f.errorString();
+        f.close();
+        QFile::remove(localFile);
+        return ENetError(NetErrorKind::LocalFile, ENetError::sentence(NetErrorKind::LocalFile, Host),
+                         localFile + ": " + razlog);
+    };
+    try {
+        d->perform(*this, serverName, od, [&](CURL* c) {
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ftpPisi);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &f);
+            if (od > 0)
+                curl_easy_setopt(c, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(od));
+        });
+    } catch (const ENetError&) {
+        if (f.error() != QFileDevice::NoError)
+            throw odbijeno();
+        throw;
+    }
+    if (!f.flush())
+        throw odbijeno();
+    f.close();
+    if (f.error() != QFileDevice::NoError)
+        throw odbijeno();
 }
 
 qint64 FtpClient::Size(const QString& serverName) {

@@ -39,7 +39,9 @@ public:
     // server file that an earlier transfer left short.
     void Put(const QString& localFile, const QString& serverName, bool resume = false);
     // Retrieves a server file into a local file, overwriting it; with resume, continues a
-    // local file that an earlier transfer left short.
+    // local file that an earlier transfer left short. A local file the disk refuses, as the
+    // bytes arrive or at its last flush and close, raises LocalFile (the file and the system's
+    // reason in detail()) and is removed.
     void Get(const QString& serverName, const QString& localFile, bool resume = false);
     // The server's size of a file; -1 when the server does not say.
     qint64 Size(const QString& serverName);

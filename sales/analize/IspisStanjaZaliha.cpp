@@ -9,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/WholeFile.h"
 #include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/PostavkePlanera.h"
 #include "sales/analize/UpitIzvjestaja.h"
@@ -16,7 +17,6 @@
 #include "shell/CommonText.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <vector>
 
 namespace sales::analize {
@@ -476,17 +476,18 @@ QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bo
     return l;
 }
 
-void IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
+bool IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
                         const QString& datoteka) {
     const QStringList redovi = RedoviIzvoza(conn, p, samoCijena0);
-    QFile f(datoteka);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        framework::ShowMessage(QStringLiteral("Neuspio izvoz u datoteku ") + datoteka +
-                               QStringLiteral(".\r\n\r\n") + f.errorString());
-        return;
-    }
+    QByteArray sadrzaj;
     for (const QString& r : redovi)
-        f.write(framework::toCp1250(r + QStringLiteral("\r\n")));
+        sadrzaj += framework::toCp1250(r + QStringLiteral("\r\n"));
+    QString razlog;
+    if (rtl::writeWholeFile(datoteka, sadrzaj, &razlog))
+        return true;
+    framework::ShowMessage(QStringLiteral("Neuspio izvoz u datoteku ") + datoteka +
+                           QStringLiteral(".\r\n\r\n") + razlog);
+    return false;
 }
 
 bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,

@@ -24,8 +24,9 @@ bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const Pa
 // The export lines (unit code; goods code; bar code; name; price; stock;), only rows of price 0
 // with samoCijena0.
 QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0);
-// Written to the file, its contents replaced, CR LF line ends, windows-1250.
-void IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
+// Written to the file, its contents replaced, CR LF line ends, windows-1250. A file the disk
+// refuses is shown with the system's reason and none of it is left: false.
+bool IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
                         const QString& datoteka);
 // "Obrazac 9.": the chemicals sold in the period; datumIspunjavanja as the user typed it.
 bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,

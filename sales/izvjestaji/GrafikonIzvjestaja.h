@@ -31,8 +31,9 @@ struct IzgledGrafikona {
     bool legenda = false;
     int vrsta = 0;
 };
-// Draws a chart (1300 x 800, white) off screen and saves it as a picture; the points stand on
-// their labels in order, the pie marks each slice with its share in percent.
+// Draws a chart (1300 x 800, white) off screen and saves it as a picture of the file's kind
+// (its suffix); the points stand on their labels in order, the pie marks each slice with its
+// share in percent. A picture the disk refuses is false and none of it is left.
 bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
                      const QList<SerijaGrafikona>& serije);
 

@@ -11,10 +11,13 @@
 #include "ledger/izvjestaji/Statistika.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/DiskDoGranice.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <optional>
+#include <stdexcept>
 
 using namespace izvjestajitest;
 using namespace ledger::izvjestaji;
@@ -235,6 +238,50 @@ TEST_F(IzvjestajiII, CostStatisticsOfListedAccountsWithComparisonAndItsChart) {
         for (int x = 0; x < img.width(); x += 7)
             boje.insert(img.pixel(x, y));
     EXPECT_GT(boje.size(), 3);
+}
+
+// A chart the disk refuses stops the run with "Grafikon nije spremljen" and leaves none of it
+// beside the report: a disk that takes no byte (chart1.bmp a link to /dev/full), and one whose
+// quota runs out at the chart's last byte.
+TEST_F(IzvjestajiII, CostStatisticsWhoseChartTheDiskRefusesFailAndLeaveNoPicture) {
+    StatistikaTroskova::Opcije o;
+    o.konta = IzborKonta::Izbor;
+    o.izbor = {"94000 Troškovi", "97500 Prihodi"};
+    StatistikaTroskova prvi{o};
+    stranica(prvi, filteri());
+    const QString slika =
+        QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
+    const qint64 velicina = QFileInfo(slika).size();
+    ASSERT_GT(velicina, QFileInfo(framework::reportEnvironment().reportFile(false)).size());
+    const struct {
+        const char* opis;
+        bool punDisk;
+        qint64 granica; // the bytes the disk takes of a file (0: no limit)
+    } odbijeni[] = {
+        {"a full disk", true, 0},
+        {"a quota that runs out at the last byte", false, velicina - 1},
+    };
+    for (const auto& c : odbijeni) {
+        QFile::remove(slika);
+        if (c.punDisk)
+            ASSERT_TRUE(QFile::link("/dev/full", slika));
+        StatistikaTroskova s{o};
+        QString greska = "<shown>";
+        {
+            std::optional<testsupport::DiskDoGranice> disk;
+            if (c.granica > 0)
+                disk.emplace(c.granica);
+            try {
+                ledger::izvjestaji::Pokreni(conn, s, filteri(), nullptr);
+            } catch (const std::runtime_error& e) {
+                greska = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_EQ(greska.toStdString(), "Grafikon nije spremljen: " + slika.toStdString()) << c.opis;
+        EXPECT_FALSE(QFileInfo(slika).isSymLink()) << c.opis;
+        EXPECT_FALSE(QFileInfo::exists(slika)) << c.opis;
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
 }
 
 // The revenue form's "all revenue accounts" are the codes from 74 up to (not including) 8,

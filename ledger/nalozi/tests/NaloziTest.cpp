@@ -12,6 +12,7 @@
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "testsupport/DiskDoGranice.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -28,8 +30,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -314,6 +319,70 @@ TEST_F(Nalozi, AnOrderWhoseCodeCannotBeMadeIsNamedWithThePrint) {
     EXPECT_FALSE(forma->zadnjiKodovi.at(0).isEmpty());
     EXPECT_TRUE(forma->zadnjiKodovi.at(1).isEmpty());
     EXPECT_TRUE(forma->zadnjiKodovi.at(2).isEmpty());
+    db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
+}
+
+// A slips' PDF the disk refuses is told with the system's reason, neither opened nor kept for
+// the e-mail, and none of it is left: a disk that takes no byte (the file a link to /dev/full)
+// and one whose quota runs out at the PDF's last byte. The slips are still shown.
+TEST_F(Nalozi, AHUB3APdfTheDiskRefusesIsToldAndNeitherOpenedNorLeft) {
+    unesi({"25", "HR6623400091110651272", "HR01", "25-2026", "SUPP", "Račun 25"});
+    ASSERT_EQ(brojNaloga(), "1") << seam.lastText().toStdString();
+    QStringList otvoreni;
+    framework::reportEnvironment().openFile = [&otvoreni](const QString& datoteka) {
+        otvoreni << datoteka;
+        return true;
+    };
+    const auto ispisi = [&] {
+        forma->qMain->Close();
+        forma->qMain->Open();
+        forma->grdMain->selectAll();
+        forma->rbHUB3A->setChecked(true);
+        forma->chkPDF->setChecked(true);
+        forma->chkBarkod->setChecked(false);
+        forma->chkMaska->setChecked(false);
+        seam.clear();
+        otvoreni.clear();
+        prozori.clear();
+        forma->btnPregled->click();
+    };
+    ispisi();
+    const QString pdf = program.path() + "/izvjestaji/NaloziZaPlacanje.pdf";
+    ASSERT_EQ(forma->zadnjiPDF, pdf) << seam.lastText().toStdString();
+    EXPECT_EQ(otvoreni, QStringList{pdf});
+    const qint64 velicina = QFileInfo(pdf).size();
+    ASSERT_GT(velicina, 1000);
+
+    const struct {
+        const char* opis;
+        bool punDisk;
+        qint64 granica; // the bytes the disk takes of a file (0: no limit)
+        int greska;
+    } odbijeni[] = {
+        {"a full disk", true, 0, ENOSPC},
+        {"a quota that runs out at the last byte", false, velicina - 1, EFBIG},
+    };
+    for (const auto& o : odbijeni) {
+        QFile::remove(pdf);
+        if (o.punDisk)
+            ASSERT_TRUE(QFile::link("/dev/full", pdf));
+        {
+            std::optional<testsupport::DiskDoGranice> disk;
+            if (o.granica > 0)
+                disk.emplace(o.granica);
+            ispisi();
+        }
+        EXPECT_EQ(seam.lastText().toStdString(), ("PDF datoteka nije zapisana: " + pdf + "\r\n" +
+                                                  QString::fromLocal8Bit(std::strerror(o.greska)))
+                                                     .toStdString())
+            << o.opis;
+        EXPECT_EQ(forma->zadnjiPDF, "") << o.opis;
+        EXPECT_TRUE(otvoreni.isEmpty()) << o.opis;
+        EXPECT_EQ(prozori.size(), 1u) << o.opis;
+        EXPECT_FALSE(QFileInfo(pdf).isSymLink()) << o.opis;
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << o.opis;
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
     db().Execute("DELETE FROM Nalozi WHERE RadnaOrganizacijaID = " + lit(ro));
 }
 

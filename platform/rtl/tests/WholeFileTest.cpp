@@ -1,6 +1,7 @@
 // A whole file written at once: what the disk took is there, and a file the disk refused at the
 // flush is reported with the system's reason and leaves nothing under its name.
 #include "platform/rtl/WholeFile.h"
+#include "testsupport/DiskDoGranice.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,4 +65,31 @@ TEST(WholeFile, WritesTheBytesOrRemovesWhatTheDiskRefused) {
     // The device itself is untouched: the link, not its target, was removed.
     EXPECT_TRUE(QFileInfo::exists("/dev/full"));
     EXPECT_TRUE(rtl::writeWholeFile(dir.filePath("e.txt"), "bez razloga"));
+}
+
+// A disk whose quota runs out within the file takes part of it: the reason is the system's
+// ("File too large" for the process's limit), not an unknown error, and neither the part nor an
+// earlier file of that name is left. The cut falls within the first bytes, or at the last one.
+TEST(WholeFile, AQuotaThatRunsOutWithinTheFileIsReportedWithItsReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray bytes(4000, 'q');
+    for (const qint64 limit : {qint64(10), bytes.size() - 1}) {
+        SCOPED_TRACE(limit);
+        const QString path = dir.filePath("kvota.txt");
+        {
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("staro");
+        }
+        QString reason;
+        bool written = true;
+        {
+            testsupport::DiskDoGranice disk(limit);
+            written = rtl::writeWholeFile(path, bytes, &reason);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(reason.toStdString(), std::strerror(EFBIG));
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
 }

@@ -15,10 +15,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace sales::analize;
@@ -172,6 +176,44 @@ TEST_F(StanjeZaliha, TheExportWritesOneLinePerGoodsItemOfTheUnit) {
     ASSERT_TRUE(izvoz.open(QIODevice::ReadOnly));
     EXPECT_EQ(framework::fromCp1250(izvoz.readAll()).toStdString(),
               "C1;S1;3850001;Sok;25,156;16;\r\nC1;K2;;Kruh;2,5;36;\r\n");
+}
+
+// An export the disk refuses says so with the system's reason and leaves no file of that name:
+// a folder that is a plain file, and a disk that takes no byte (the file a link to /dev/full).
+// The statement itself is shown as before.
+TEST_F(StanjeZaliha, AnExportTheDiskRefusesIsReportedAndLeavesNoFile) {
+    QTemporaryDir mapa;
+    {
+        QFile z(mapa.filePath("datoteka"));
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link("/dev/full", mapa.filePath("OSNOVNA_C1.txt")));
+    const struct {
+        const char* opis;
+        QString lokacija;
+        int greska;
+    } odbijeni[] = {
+        {"the folder a plain file", mapa.filePath("datoteka") + "/", ENOTDIR},
+        {"a full disk", mapa.path() + "/", ENOSPC},
+    };
+    otvori();
+    f->cbIzvoz->setChecked(true);
+    f->Izaberi(*f->grpPoslovnaJedinica, centar);
+    f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
+    for (const auto& o : odbijeni) {
+        f->edtLokacija->setText(o.lokacija);
+        seam.clear();
+        f->btnPrikazi->click();
+        const QString datoteka = o.lokacija + "OSNOVNA_C1.txt";
+        ASSERT_EQ(seam.shown().size(), 1) << o.opis;
+        EXPECT_EQ(seam.lastText(), "Neuspio izvoz u datoteku " + datoteka + ".\r\n\r\n" +
+                                       QString::fromLocal8Bit(std::strerror(o.greska)))
+            << o.opis;
+        EXPECT_FALSE(QFileInfo(datoteka).isSymLink()) << o.opis;
+        EXPECT_FALSE(QFileInfo::exists(datoteka)) << o.opis;
+        EXPECT_TRUE(izvjestaj().contains("Kruh")) << o.opis;
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
 }
 
 TEST_F(StanjeZaliha, TheRegisterOfHazardousChemicalsListsWhatWasSold) {

@@ -18,6 +18,7 @@
 #include "sales/izvjestaji/StatistikaProdaje.h"
 #include "sales/izvjestaji/StorniraniRacuni.h"
 #include "sales/izvjestaji/TfrmProdajaIzvjestaj.h"
+#include "testsupport/DiskDoGranice.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -35,6 +37,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 using namespace sales::izvjestaji;
@@ -224,6 +227,45 @@ TEST_F(IzvjestajiProdaje, StatisticsWhoseChartCannotBeSavedFailsInsteadOfShowing
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Grafikon nije spremljen: ")) << e.what();
         EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith("/izvjestaji/chart1.png")) << e.what();
     }
+}
+
+TEST_F(IzvjestajiProdaje, StatisticsWhoseChartTheDiskRefusesFailsAndLeavesNoPicture) {
+    // A disk that takes no byte (the chart's file a link to /dev/full), and one whose quota runs
+    // out at the chart's last byte: the picture is not whole, so the page is not shown, and none
+    // of it stays under the chart's name.
+    const QString grafikon = program.path() + "/izvjestaji/chart1.png";
+    ASSERT_TRUE(PrikaziStatistiku(nullptr, conn, statistika(VrstaStatistike::Mjeseci)));
+    const qint64 velicina = QFileInfo(grafikon).size();
+    ASSERT_GT(velicina, QFileInfo(framework::reportEnvironment().reportFile(false)).size());
+    const struct {
+        const char* opis;
+        std::function<void()> pripremi;
+        qint64 granica; // the bytes the disk takes of a file (0: no limit)
+    } odbijeni[] = {
+        {"a full disk", [&] { ASSERT_TRUE(QFile::link("/dev/full", grafikon)); }, 0},
+        {"a quota that runs out at the last byte", [] {}, velicina - 1},
+    };
+    for (const auto& o : odbijeni) {
+        QFile::remove(grafikon);
+        o.pripremi();
+        bool prikazano = false;
+        QString greska;
+        {
+            std::optional<testsupport::DiskDoGranice> disk;
+            if (o.granica > 0)
+                disk.emplace(o.granica);
+            try {
+                prikazano = PrikaziStatistiku(nullptr, conn, statistika(VrstaStatistike::Mjeseci));
+            } catch (const std::runtime_error& e) {
+                greska = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_FALSE(prikazano) << o.opis;
+        EXPECT_EQ(greska.toStdString(), "Grafikon nije spremljen: " + grafikon.toStdString()) << o.opis;
+        EXPECT_FALSE(QFileInfo(grafikon).isSymLink()) << o.opis;
+        EXPECT_FALSE(QFileInfo::exists(grafikon)) << o.opis;
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
 }
 
 TEST_F(IzvjestajiProdaje, StatisticsOfEveryKindBucketsTheSameItemsAsWorkedByHand) {
