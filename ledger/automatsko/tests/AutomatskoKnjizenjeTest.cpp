@@ -9,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/StornoDokumenta.h"
+#include "tax/PunjenjePDV.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -1047,3 +1048,108 @@ TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// A line of the return as "booked base/base from VAT/VAT".
+std::string linija(const tax::IznosRetka& r) {
+    return (r.osnDisable.toSqlString() + "/" + r.osn.toSqlString() + "/" + r.pdv.toSqlString()).toStdString();
+}
+
+} // namespace
+
+// A month of sales posted and then filled into the VAT return by invoices, as the bookkeeper's
+// fill reads the books. The customers' account carries position 201, the EU customers' position
+// 103. February 2026, worked by hand:
+//   invoice 1 (10.2.): 125,00 at 25 % = 100,00 + 25,00; 113,00 at 13 % = 100,00 + 13,00;
+//     105,00 at 5 % = 100,00 + 5,00; 40,00 at 0 % not taxable (in no line of the return)
+//   credit note 2 (20.2.) of part of it: -62,50 at 25 % = -50,00 - 12,50
+//   EU sale 3 (14.2.): 400,00 of goods at 0 % in the EU kind: I.3 400,00
+//   invoice 4 on 28.2. at 23:59: 12,50 at 25 % = 10,00 + 2,50 (in the month)
+//   invoice 5 on 1.3. at 00:00: 125,00 at 25 % (not in February)
+//   till day (27.2.): cash 250,00 at 25 % = 200,00 + 50,00
+//   II.1 100,00/100,00/5,00; II.2 100,00/100,00/13,00;
+//   II.3 100 - 50 + 10 + 200 = 260,00 booked, VAT 25 - 12,50 + 2,50 + 50 = 65,00, from VAT 260,00
+//   I. 400,00; II. 460,00/460,00/83,00; IV. 83,00 to pay
+// The same fill again after the credit note's book row was corrected to -12,49 gives the new
+// figures once: II.3 VAT 65,01, from VAT 260,04 (65,01 / 0,25).
+TEST_F(Knjizenje, AMonthOfSalesReachesTheVATReturnAsWorkedByHand) {
+    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE ID = " + lit(konta["1200"]));
+    const QString kupacEU = konto("1210", "Analitički");
+    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '103' WHERE ID = " + lit(kupacEU));
+    const QString knjigaEU = novi("INSERT INTO PorezneKnjige (Naziv, KnjigaEU) VALUES ('Knjiga IRA EU', 1)");
+    const QString eu = novi("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
+                            "InicijalniKontoID, NeoporezivoIsporukeDobaraUnutarEU) VALUES ('EU', " +
+                            lit(knjigaEU) + ", " + lit(kupacEU) + ", 1)");
+    dokument(racun, pj, 1, QDate(2026, 2, 10),
+             {{proizvod, 125.00, 25},
+              {proizvod, 113.00, 13},
+              {proizvod, 105.00, 5},
+              {proizvod, 40.00, 0, 0, 0, namjena0}});
+    const QString storno = dokument(racun, pj, 2, QDate(2026, 2, 20), {{proizvod, -62.50, 25}});
+    const QString euProdaja = dokument(racun, pj, 3, QDate(2026, 2, 14), {{ostalo, 400.00, 0}});
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET FakturiranjeObracunPDVaID = " +
+                                           lit(eu) + " WHERE ID = " + lit(euProdaja));
+    const QString kasno = dokument(racun, pj, 4, QDate(2026, 2, 28), {{ostalo, 12.50, 25}});
+    const QString ozujak = dokument(racun, pj, 5, QDate(2026, 3, 1), {{ostalo, 125.00, 25}});
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET Datum = '2026-02-28 23:59:00', DatumIzdavanja = '2026-02-28 "
+        "23:59:00' WHERE ID = " +
+        lit(kasno));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjeZaglavlja SET Datum = '2026-03-01 00:00:00' WHERE ID = " + lit(ozujak));
+    dokument(gotovinski1, pj, 6, QDate(2026, 2, 27), {{ostalo, 250.00, 25}}, "250, 0, 0, 0, 0");
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    ASSERT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 3, 31), true), 5);
+    AutomatskoKnjizenje g(okruzenje(*conn));
+    ASSERT_EQ(g.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 2, 1), QDate(2026, 2, 28)), 1);
+    ASSERT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+
+    const QString entitet = ro.startsWith('{') ? ro : "{" + ro + "}";
+    const auto popuni = [&](tax::IznosiObrascaPDV& iz) {
+        tax::DohvatiIznoseZa(*conn, QStringLiteral("Financijsko"),
+                             {entitet, QDate(2026, 2, 1), QDate(2026, 2, 28)}, iz);
+    };
+    tax::IznosiObrascaPDV iz;
+    popuni(iz);
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_EQ(iz.I(n).toSqlString(), n == 3 ? "400.0000" : "0.0000") << "I." << n;
+    EXPECT_EQ(linija(iz.II(1)), "100.0000/100.0000/5.0000");
+    EXPECT_EQ(linija(iz.II(2)), "100.0000/100.0000/13.0000");
+    EXPECT_EQ(linija(iz.II(3)), "260.0000/260.0000/65.0000");
+    for (int n = 4; n <= 15; ++n)
+        EXPECT_EQ(linija(iz.II(n)), "0.0000/0.0000/0.0000") << "II." << n;
+    for (int n = 1; n <= 14; ++n)
+        EXPECT_EQ(linija(iz.III(n)), "0.0000/0.0000/0.0000") << "III." << n;
+
+    // The credit note's row corrected in the book, the return filled again into the same store.
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FinancijskoIRA SET Porez25 = -12.49 WHERE StavkaID IN (SELECT s.ID FROM FinancijskoStavke s "
+        "JOIN FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID = s.ZaglavljeID WHERE "
+        "f.FakturiranjeZaglavljeID = " +
+        lit(storno) + ")");
+    popuni(iz);
+    EXPECT_EQ(linija(iz.II(3)), "260.0000/260.0400/65.0100");
+    EXPECT_EQ(linija(iz.II(1)), "100.0000/100.0000/5.0000");
+    EXPECT_EQ(iz.I(3).toSqlString(), "400.0000");
+}
+
+// A month of nothing but credit notes: every amount enters with its minus sign, and the
+// return is a refund. Worked by hand: -125,00 at 25 % = -100,00 - 25,00 and -56,50 at 13 % =
+// -50,00 - 6,50 on one note, -10,50 at 5 % = -10,00 - 0,50 on another: II.1 -10,00/-10,00/-0,50,
+// II.2 -50,00/-50,00/-6,50, II.3 -100,00/-100,00/-25,00.
+TEST_F(Knjizenje, AMonthOfOnlyCreditNotesFillsNegativeLines) {
+    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE ID = " + lit(konta["1200"]));
+    dokument(racun, pj, 1, QDate(2026, 4, 3), {{proizvod, -125.00, 25}, {proizvod, -56.50, 13}});
+    dokument(racun, pj, 2, QDate(2026, 4, 30), {{ostalo, -10.50, 5}});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    ASSERT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 4, 1), QDate(2026, 4, 30), true), 2);
+    ASSERT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    tax::IznosiObrascaPDV iz;
+    tax::DohvatiIznoseZa(*conn, QStringLiteral("Financijsko"),
+                         {ro.startsWith('{') ? ro : "{" + ro + "}", QDate(2026, 4, 1), QDate(2026, 4, 30)},
+                         iz);
+    EXPECT_EQ(linija(iz.II(1)), "-10.0000/-10.0000/-0.5000");
+    EXPECT_EQ(linija(iz.II(2)), "-50.0000/-50.0000/-6.5000");
+    EXPECT_EQ(linija(iz.II(3)), "-100.0000/-100.0000/-25.0000");
+}
