@@ -18,6 +18,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonRights.h"
 #include "shell/dmMain.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -26,15 +27,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QThread>
-#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <thread>
 
 inline QString skladisniId(const QString& sql) {
     return "{" + db().ExecuteScalar(sql + " RETURNING ID").toString().toUpper() + "}";
@@ -239,23 +236,8 @@ protected:
     bool potvrdiKadCeka(ado::TADOConnection& druga, const std::function<void()>& korak) {
         auto nadzor = drugaRadnaStanica();
         const QString pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toString();
-        std::atomic<bool> ceka{false};
-        std::thread t([&] {
-            QElapsedTimer sat;
-            sat.start();
-            while (!ceka && sat.elapsed() < 30000) {
-                ceka = nadzor
-                           ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
-                                           " AND wait_event_type = 'Lock'")
-                           .toInt() == 1;
-                if (!ceka)
-                    QThread::msleep(20);
-            }
-            druga.CommitTrans();
-        });
-        korak();
-        t.join();
-        return ceka;
+        return testsupport::pustiKadCeka(
+                   *nadzor, "pid = " + pid, [&] { druga.CommitTrans(); }, korak) == 1;
     }
 
     std::unique_ptr<shell::TdmMain> dm;

@@ -181,6 +181,23 @@ protected:
                        q.FieldByName("Opis").AsString()};
         return r;
     }
+    // The voucher's sums, debit/credit.
+    QString zbroj(const QString& t) {
+        return tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
+                     "FinancijskoZaglavlja WHERE ID = " +
+                     lit(t));
+    }
+    // The lines of a voucher without their descriptions, and without their partners unless kept.
+    QList<Redak> retciBezOpisa(const QString& t, bool sPartnerom = true) {
+        QList<Redak> retci;
+        for (Redak r : temeljnica(t)) {
+            r.opis.clear();
+            if (!sPartnerom)
+                r.partner.clear();
+            retci << r;
+        }
+        return retci;
+    }
     QString temeljnicaDokumenta(const QString& zaglavlje) {
         const QString t = tekst(
             "SELECT FinancijskoZaglavljeID FROM FakturiranjeFinancijsko WHERE FakturiranjeZaglavljeID = " +
@@ -941,10 +958,7 @@ TEST_F(KnjizenjePrijemnihListova, ACreditNoteTakenIntoANoteIsPostedOffTheSupplie
               (QList<Redak>{{"URADobavljac", "0.00", "-15.00", QString::fromUtf8("Dobavljač d.d."), racun},
                             {"URAPretporez22", "-3.00", "0.00", "", racun},
                             {"URAPrijelazniKonto", "-12.00", "0.00", "", opisDokumenta("O-3", r.broj)}}));
-    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
-                    "FinancijskoZaglavlja WHERE ID = " +
-                    lit(t)),
-              "-15.00/-15.00");
+    EXPECT_EQ(zbroj(t), "-15.00/-15.00");
     EXPECT_EQ(tekst("SELECT u.BrojUlaznogRacuna || '/' || u.UkupniIznos::numeric(19, 2) || '/' || "
                     "u.Osnovica25::numeric(19, 2) || '/' || u.Pretporez25MSO::numeric(19, 2) || '/' || "
                     "k.Naziv FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN "
@@ -1005,11 +1019,7 @@ TEST_F(KnjizenjePrijemnihListova, DependentCostsToFourDecimalsLeaveTheMarginSoTh
         ocekivano << Redak{"PDV22", "0.00", "50.00", "", dok}
                   << Redak{"UkupnoZaduzenje", "250.00", "0.00", "", dok};
         EXPECT_EQ(temeljnica(t), ocekivano) << s.urBroj;
-        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
-                        "FinancijskoZaglavlja WHERE ID = " +
-                        lit(t)),
-                  "750.20/750.20")
-            << s.urBroj;
+        EXPECT_EQ(zbroj(t), "750.20/750.20") << s.urBroj;
     }
 }
 
@@ -1040,10 +1050,7 @@ TEST_F(KnjizenjePrijemnihListova, ACreditNotesDependentCostsOnHalvesOfACentGoAwa
                             {"RUC", "0.00", "-29.98", "", dok},
                             {"PDV22", "0.00", "-50.00", "", dok},
                             {"UkupnoZaduzenje", "-250.00", "0.00", "", dok}}));
-    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
-                    "FinancijskoZaglavlja WHERE ID = " +
-                    lit(t)),
-              "-750.20/-750.20");
+    EXPECT_EQ(zbroj(t), "-750.20/-750.20");
 }
 
 // A note that carries its invoice but no purchase value yet (its goods at 0): the invoice part still
@@ -1062,10 +1069,7 @@ TEST_F(KnjizenjePrijemnihListova, AnInvoiceOnANoteWithoutPurchaseValueKeepsItsBa
               (QList<Redak>{{"URADobavljac", "0.00", "125.00", QString::fromUtf8("Dobavljač d.d."), racun},
                             {"URAPretporez22", "25.00", "0.00", "", racun},
                             {"URAPrijelazniKonto", "100.00", "0.00", "", opisDokumenta("R-31", 1)}}));
-    EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
-                    "FinancijskoZaglavlja WHERE ID = " +
-                    lit(t)),
-              "125.00/125.00");
+    EXPECT_EQ(zbroj(t), "125.00/125.00");
     EXPECT_EQ(status(n), "K");
 }
 
@@ -1123,18 +1127,8 @@ TEST_F(KnjizenjePrijemnihListova, NonDeductibleInputVatGoesWithTheGoodsCostAndTh
         EXPECT_EQ(period(false, false), 1);
         const QString t = temeljnicaDokumenta(n);
         ASSERT_FALSE(t.isEmpty());
-        QList<Redak> retci;
-        for (Redak r : temeljnica(t)) {
-            r.partner.clear();
-            r.opis.clear();
-            retci << r;
-        }
-        EXPECT_EQ(retci, c.retci);
-        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
-                        "FinancijskoZaglavlja WHERE ID = " +
-                        lit(t))
-                      .toStdString(),
-                  c.zbroj);
+        EXPECT_EQ(retciBezOpisa(t, false), c.retci);
+        EXPECT_EQ(zbroj(t).toStdString(), c.zbroj);
         EXPECT_EQ(
             tekst(QStringLiteral("SELECT Osnovica%1::numeric(19, 2) || '/' || Pretporez%1MSO::numeric(19, "
                                  "2) || '/' || Pretporez%1NMSO::numeric(19, 2) FROM FinancijskoURA u JOIN "
@@ -1200,17 +1194,8 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
         EXPECT_EQ(period(false, false), 1);
         const QString t = temeljnicaDokumenta(n);
         ASSERT_FALSE(t.isEmpty());
-        QList<Redak> retci;
-        for (Redak r : temeljnica(t)) {
-            r.opis.clear();
-            retci << r;
-        }
-        EXPECT_EQ(retci, c.retci);
-        EXPECT_EQ(tekst("SELECT Dugovni::numeric(19, 2) || '/' || Potrazni::numeric(19, 2) FROM "
-                        "FinancijskoZaglavlja WHERE ID = " +
-                        lit(t))
-                      .toStdString(),
-                  "2500.00/2500.00");
+        EXPECT_EQ(retciBezOpisa(t), c.retci);
+        EXPECT_EQ(zbroj(t).toStdString(), "2500.00/2500.00");
         // The book row as the invoice is entered, in the reverse-charge book, on the supplier's item.
         EXPECT_EQ(
             tekst("SELECT u.UkupniIznos::numeric(19, 2) || '/' || u.Osnovica25::numeric(19, 2) || '/' || "
@@ -1248,11 +1233,7 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
     EXPECT_EQ(status(bezPoreza), "K");
     const QString t = temeljnicaDokumenta(bezPoreza);
     ASSERT_FALSE(t.isEmpty());
-    QList<Redak> retci;
-    for (Redak r : temeljnica(t)) {
-        r.opis.clear();
-        retci << r;
-    }
+    const QList<Redak> retci = retciBezOpisa(t);
     const QList<Redak> ocekivano = QList<Redak>{{"URADobavljac", "0.00", "1000.00", dob, ""},
                                                 {"URAPrijelazniKonto", "1000.00", "0.00", "", ""}} +
                                    roba;

@@ -10,6 +10,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/tests/PrikazNapretka.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -17,13 +18,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QThread>
-#include <atomic>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -196,23 +194,8 @@ protected:
         // Watched by the same user: another user's sessions show no wait.
         auto nadzor = drugaRadnaStanica();
         const QString pid = kaoSkladistar().ExecuteScalar("SELECT pg_backend_pid()").toString();
-        std::atomic<bool> ceka{false};
-        std::thread t([&] {
-            QElapsedTimer sat;
-            sat.start();
-            while (!ceka && sat.elapsed() < 30000) {
-                ceka = nadzor
-                           ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
-                                           " AND wait_event_type = 'Lock'")
-                           .toInt() == 1;
-                if (!ceka)
-                    QThread::msleep(20);
-            }
-            druga.CommitTrans();
-        });
-        korak();
-        t.join();
-        return ceka;
+        return testsupport::pustiKadCeka(
+                   *nadzor, "pid = " + pid, [&] { druga.CommitTrans(); }, korak) == 1;
     }
     // The note's posting status, with the number of its links and of the vouchers of the kind.
     QString stanje(const QString& z) {

@@ -26,6 +26,7 @@
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -48,7 +49,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
-#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -1776,25 +1776,11 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
         ASSERT_EQ(odbijeno, QString());
         // The close is let go once the bookkeeper's save stands waiting in the server (the
         // server's view of other logins' waits is the superuser's).
-        int ceka = 0;
-        std::thread pusti([&] {
-            ado::TADOConnection su;
-            su.Open(testsupport::superuserParams());
-            QElapsedTimer sat;
-            sat.start();
-            while (ceka == 0 && sat.elapsed() < 20000) {
-                ceka = su.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
-                                        "'Lock' AND usename = " +
-                                        lit(ime))
-                           .toInt();
-                if (ceka == 0)
-                    QThread::msleep(10);
-            }
-            kolegica.CommitTrans();
-        });
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
         seam.clear();
-        c.radnja(t);
-        pusti.join();
+        const int ceka = testsupport::pustiKadCeka(
+            su, "usename = " + lit(ime), [&] { kolegica.CommitTrans(); }, [&] { c.radnja(t); }, 20000);
         EXPECT_EQ(ceka, 1) << "the save did not wait for the close";
         EXPECT_EQ(oznakaStatusa(t), "Z");
         EXPECT_TRUE(seam.lastText().contains("Temeljnica se ne može mijenjati jer je zaključena."))
@@ -1861,25 +1847,11 @@ TEST_F(Knjizenje, AnInvoiceNumberedForTheBookWhileItIsDeletedStays) {
         // The colleague's numbering gives the row its number and has not committed yet.
         kolegica.BeginTrans();
         kolegica.Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 7 WHERE StavkaID = " + lit(st));
-        int ceka = 0;
-        std::thread pusti([&] {
-            ado::TADOConnection su;
-            su.Open(testsupport::superuserParams());
-            QElapsedTimer sat;
-            sat.start();
-            while (ceka == 0 && sat.elapsed() < 20000) {
-                ceka = su.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
-                                        "'Lock' AND usename = " +
-                                        lit(ime))
-                           .toInt();
-                if (ceka == 0)
-                    QThread::msleep(10);
-            }
-            kolegica.CommitTrans();
-        });
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
         seam.clear();
-        c.brisanje();
-        pusti.join();
+        const int ceka = testsupport::pustiKadCeka(
+            su, "usename = " + lit(ime), [&] { kolegica.CommitTrans(); }, [&] { c.brisanje(); }, 20000);
         EXPECT_EQ(ceka, 1) << "the delete did not wait for the numbering";
         EXPECT_EQ(seam.lastText().toStdString(),
                   "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
@@ -2042,23 +2014,9 @@ TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled)
             "Oznaka = 'S') WHERE ID = " +
             lit(t));
         // The colleague's storno ends once the bookkeeper's command waits for the header.
-        int cekaju = 0;
-        std::thread storno([&] {
-            QElapsedTimer sat;
-            sat.start();
-            while (cekaju < 1 && sat.elapsed() < 20000) {
-                cekaju = testsupport::connSuperuser()
-                             .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
-                                            "'Lock' AND usename = " +
-                                            lit(ime))
-                             .toInt();
-                if (cekaju < 1)
-                    QThread::msleep(10);
-            }
-            kolegica.CommitTrans();
-        });
-        key(c.tipka, Qt::ControlModifier);
-        storno.join();
+        const int cekaju = testsupport::pustiKadCeka(
+            testsupport::connSuperuser(), "usename = " + lit(ime), [&] { kolegica.CommitTrans(); },
+            [&] { key(c.tipka, Qt::ControlModifier); }, 20000);
         EXPECT_EQ(cekaju, 1) << c.naredba;
         EXPECT_EQ(oznakaStatusa(t), "S") << c.naredba;
     }
@@ -2329,26 +2287,13 @@ TEST_F(Knjizenje, TheCorrectionLeavesAnItemMatchedMeanwhileOnAnotherWorkstation)
     druga.BeginTrans();
     ledger::knjizenje::ZatvoriStavke(druga, racun, uplata, {}, *rtl::Currency::parse("30"));
     // It commits once this workstation's correction stands waiting on the server.
-    std::atomic<bool> cekala{false};
-    std::thread stanica([&] {
-        ado::TADOConnection su;
-        su.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
-        QElapsedTimer sat;
-        sat.start();
-        while (!cekala && sat.elapsed() < 20000) {
-            cekala = su.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                      "AND usename = " +
-                                      lit(ime))
-                         .toInt() > 0;
-            if (!cekala)
-                QThread::msleep(10);
-        }
-        druga.CommitTrans();
-    });
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams(testsupport::suiteDatabaseName()));
     seam.clear();
-    ispravak.btnPotvrdi->click();
-    stanica.join();
-    EXPECT_TRUE(cekala.load());
+    EXPECT_GT(testsupport::pustiKadCeka(
+                  su, "usename = " + lit(ime), [&] { druga.CommitTrans(); },
+                  [&] { ispravak.btnPotvrdi->click(); }, 20000),
+              0);
     EXPECT_EQ(seam.lastText(), "Završeno.");
     EXPECT_EQ(otvoreno(racun), "10.0000/0.0000");
     EXPECT_EQ(otvoreno(uplata), "0.0000/0.0000");
