@@ -285,3 +285,104 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
               "Za razdoblje prije 01.01.2023 nema kamatne stope u tablici; kamata za te dane "
               "nije obračunata.");
 }
+
+// An invoice paid more than its amount owes the interest of the days it was late and nothing
+// less: the overpaid part is the debtor's credit, not a debt earning interest back. Hand-worked
+// (365-day year), each invoice of 1000,00 due 15.6.2023, the calculation to 31.8.2023:
+// 16.6.-30.6. 15 days at 10,5 % = 4,3151; 1.7.-20.7. 20 days at 12 % = 6,5753.
+//  - 1200,00 paid on 20.7.: 4,3151 + 6,5753 = 10,8904; open -200,00.
+//  - 600,00 paid on 20.7. and 600,00 on 10.8.: + 400 x 12 % x 21 / 365 (21.7.-10.8.) = 2,7616,
+//    13,6521; open -200,00.
+//  - 1000,00 paid on 20.7. and 150,00 more on 25.7.: 10,8904; open -150,00.
+TEST_F(Kamate, AnOverpaidInvoiceOwesTheInterestOfItsLateDaysInFull) {
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Preplata d.o.o.')");
+    const QString zaglavlje =
+        novi("INSERT INTO KamateZaglavlja (RadnaOrganizacijaID, Datum, Broj, StopaID, "
+             "OdDatuma, DoDatuma) VALUES (" +
+             lit(ro) + ", '2023-09-01', 1, " + lit(poduzetnici) + ", '2023-01-01', '2023-08-31')");
+    const struct {
+        const char* opis;
+        QList<QPair<const char*, const char*>> uplate; // date, amount
+        const char *kamata, *otvoreno;
+    } slucajevi[] = {
+        {"Jedna preplata", {{"2023-07-20", "1200"}}, "10,89", "-200,00"},
+        {"Druga uplata preplaćuje", {{"2023-07-20", "600"}, {"2023-08-10", "600"}}, "13,65", "-200,00"},
+        {"Preplata nakon plaćanja", {{"2023-07-20", "1000"}, {"2023-07-25", "150"}}, "10,89", "-150,00"},
+    };
+    int rb = 0;
+    for (const auto& c : slucajevi) {
+        const QString racun = novi("INSERT INTO KamateRacuni (ZaglavljeID, RedniBroj, Datum, Valuta, Opis, "
+                                   "Iznos) VALUES (" +
+                                   lit(zaglavlje) + ", " + QString::number(++rb) +
+                                   ", '2023-05-16', "
+                                   "'2023-06-15', '" +
+                                   c.opis + "', 1000)");
+        int u = 0;
+        for (const auto& [datum, i] : c.uplate)
+            novi("INSERT INTO KamateUplate (RacunID, RedniBroj, Datum, Iznos) VALUES (" + lit(racun) + ", " +
+                 QString::number(++u) + ", '" + datum + "', " + i + ")");
+    }
+    const QList<ledger::kamate::RedakObracuna> r = ledger::kamate::ObracunajKamate(db(), zaglavlje);
+    ASSERT_EQ(r.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r[i].opis, slucajevi[i].opis);
+        EXPECT_EQ(shell::FormatirajIznos(r[i].kamata, 2), QString(slucajevi[i].kamata)) << slucajevi[i].opis;
+        EXPECT_EQ(shell::FormatirajIznos(r[i].otvoreno, 2), QString(slucajevi[i].otvoreno))
+            << slucajevi[i].opis;
+    }
+}
+
+// Invoices over year ends, the leap year 2024 and two rate periods, worked by hand (every day
+// after the due date up to and including the end date; 365 days a year, 2024's 366 days
+// included, since no length of year enters the interest):
+//  - 2000,00 due 20.12.2023, 800,00 paid on 10.2.2024, to 15.7.2024: 2000 x 12 % x 11 / 365
+//    (21.-31.12.) = 7,2329; 2000 x 12,5 % x 41 / 365 (1.1.-10.2.) = 28,0822; 1200 x 12,5 % x 141 /
+//    365 (11.2.-30.6.) = 57,9452; 1200 x 12,25 % x 15 / 365 (1.-15.7.) = 6,0411; 99,3014.
+//  - 1000,00 due 31.12.2023 to 31.12.2024: 182 days at 12,5 % = 62,3288 and 184 days at 12,25 %
+//    = 61,7534; 124,0822.
+//  - 500,00 due 1.3.2024 paid in full that day: nothing; paid the next day: 500 x 12,5 % / 365 =
+//    0,1712.
+//  - compound, 1000,00 due 31.5.2024 to 31.7.2024 at 12 % from 1.1.2024 and 10 % from 1.7.2024:
+//    1000 x (1,12 ^ (30 / 365) - 1) = 9,3582 and 1000 x (1,10 ^ (31 / 365) - 1) = 8,1277; 17,4859.
+TEST_F(Kamate, InvoicesOverYearEndsAndTheLeapYearMatchTheHandWorkedTable) {
+    const std::vector<StopaKamate> slozena = {{QDate(2024, 1, 1), "12.000000", "Eksponencijalna"},
+                                              {QDate(2024, 7, 1), "10.000000", "Eksponencijalna"}};
+    const struct {
+        std::vector<StopaKamate> stope;
+        const char* iznos;
+        QDate valuta, doDatuma;
+        QList<ledger::kamate::UplataKamate> uplate;
+        const char *kamata, *otvoreno;
+    } slucajevi[] = {
+        {stope(),
+         "2000",
+         QDate(2023, 12, 20),
+         QDate(2024, 7, 15),
+         {{QDate(2024, 2, 10), iznos("800")}},
+         "99,30",
+         "1.200,00"},
+        {stope(), "1000", QDate(2023, 12, 31), QDate(2024, 12, 31), {}, "124,08", "1.000,00"},
+        {stope(),
+         "500",
+         QDate(2024, 3, 1),
+         QDate(2024, 12, 31),
+         {{QDate(2024, 3, 1), iznos("500")}},
+         "0,00",
+         "0,00"},
+        {stope(),
+         "500",
+         QDate(2024, 3, 1),
+         QDate(2024, 12, 31),
+         {{QDate(2024, 3, 2), iznos("500")}},
+         "0,17",
+         "0,00"},
+        {slozena, "1000", QDate(2024, 5, 31), QDate(2024, 7, 31), {}, "17,49", "1.000,00"},
+    };
+    for (const auto& c : slucajevi) {
+        const auto r = ledger::kamate::ObracunajRacun(c.stope, c.valuta.addDays(-30), c.valuta, "R",
+                                                      iznos(c.iznos), c.uplate, c.doDatuma);
+        const std::string kako = c.iznos + (" " + c.valuta.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(shell::FormatirajIznos(r.kamata, 2), QString(c.kamata)) << kako;
+        EXPECT_EQ(shell::FormatirajIznos(r.otvoreno, 2), QString(c.otvoreno)) << kako;
+    }
+}
