@@ -236,10 +236,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             postavi(ime, v);
         return q.ExecSQL();
     };
-    framework::UTransakciji(conn, [&] {
-        framework::Zakljucaj(conn, QStringLiteral("GodisnjiPrijenos|%1|%2|%3")
-                                       .arg(p.RadnaOrganizacijaID.toUpper(), p.DokumentID.toUpper())
-                                       .arg(p.DatumDokumentaPST.year()));
+    const auto prijenos = [&] {
         const QStringList razlozi = RazloziProtivPrijenosa(conn, p);
         if (!razlozi.isEmpty())
             throw std::runtime_error(razlozi.join(QStringLiteral("\r\n")).toStdString());
@@ -371,7 +368,42 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                               {{QStringLiteral("z"), r.Zaglavlje3}});
             }
         }
-    });
+    };
+    const QString kljuc = QStringLiteral("GodisnjiPrijenos|%1|%2|%3")
+                              .arg(p.RadnaOrganizacijaID.toUpper(), p.DokumentID.toUpper())
+                              .arg(p.DatumDokumentaPST.year());
+    if (conn.InTransaction()) {
+        // Within the caller's transaction, which keeps its own way of reading.
+        framework::Zakljucaj(conn, kljuc);
+        prijenos();
+        return r;
+    }
+    // All three parts read the books as they were at one moment: the transaction reads one
+    // snapshot (repeatable read), so that a voucher another workstation posts meanwhile is in
+    // every part or in none, and the opening balances. The lock of the year is taken first, for
+    // the session, so that the snapshot is taken after a transfer that held it has committed and
+    // sees its vouchers.
+    const QString razina =
+        Skalar(conn, QStringLiteral("SELECT current_setting('default_transaction_isolation')")).toString();
+    Izvrsi(conn, QStringLiteral("SELECT pg_advisory_lock(hashtextextended(:k, 0))"),
+           {{QStringLiteral("k"), kljuc}});
+    struct Otpusti {
+        ado::TADOConnection& conn;
+        const QString &kljuc, &razina;
+        ~Otpusti() {
+            try {
+                Izvrsi(conn,
+                       QStringLiteral("SELECT set_config('default_transaction_isolation', :r, false), "
+                                      "pg_advisory_unlock(hashtextextended(:k, 0))"),
+                       {{QStringLiteral("r"), razina}, {QStringLiteral("k"), kljuc}});
+            } catch (const std::exception&) {
+                // A session that broke has given up its lock and its settings with it.
+            }
+        }
+    } otpusti{conn, kljuc, razina};
+    Izvrsi(conn,
+           QStringLiteral("SELECT set_config('default_transaction_isolation', 'repeatable read', false)"));
+    framework::UTransakciji(conn, prijenos);
     return r;
 }
 

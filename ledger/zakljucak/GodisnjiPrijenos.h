@@ -11,7 +11,8 @@
 //
 // The whole transfer is one transaction of set-based statements under a lock of the entity,
 // document and opening year: all of it or nothing, and two transfers of the same year never
-// interleave.
+// interleave. Its parts read the books at one moment (one snapshot, taken once the lock is held),
+// so that a voucher another workstation posts meanwhile is in all of them or in none.
 
 #include <QDate>
 #include <QString>
