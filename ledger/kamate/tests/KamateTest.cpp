@@ -386,3 +386,67 @@ TEST_F(Kamate, InvoicesOverYearEndsAndTheLeapYearMatchTheHandWorkedTable) {
         EXPECT_EQ(shell::FormatirajIznos(r.otvoreno, 2), QString(c.otvoreno)) << kako;
     }
 }
+
+// A payment typed without its date would be taken as paid before the invoice fell due and take
+// the invoice's interest with it: the form refuses to save it and says why. With its date (400,00
+// on 20.7.2023 against 1000,00 due 15.6.2023, to 31.8.2023) it earns 4,3151 + 6,5753 + 600 x 12 %
+// x 42 / 365 = 8,2849, 19,1753 (worked by hand).
+TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
+    const int uid = tekst("SELECT uid FROM sysusers WHERE login = current_user").toInt();
+    db().Execute("DELETE FROM KamatePostavke WHERE UserID = " + QString::number(uid));
+    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+                 "PrikazDoDatuma) VALUES (" +
+                 QString::number(uid) + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uplate bez datuma d.o.o.')");
+    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik uplate d.o.o.')");
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    framework::shellHooks().connMain = &db();
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    struct Vrati {
+        ~Vrati() {
+            testsupport::postaviNeutralneKuke();
+            framework::shellHooks().connMain = &db();
+        }
+    } vrati;
+    ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
+    z.FieldByName("DoDatuma").SetAsDateTime(QDateTime(QDate(2023, 8, 31), QTime(0, 0)));
+    z.FieldByName("PoslovniPartnerID").SetAsString(partner);
+    z.FieldByName("StopaID").SetAsString(poduzetnici);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString zaglavlje = z.FieldByName("ID").AsString();
+    f.qRacuni->Append();
+    f.qRacuni->FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 5, 16), QTime(0, 0)));
+    f.qRacuni->FieldByName("Valuta").SetAsDateTime(QDateTime(QDate(2023, 6, 15), QTime(0, 0)));
+    f.qRacuni->FieldByName("Iznos").SetAsCurrency(iznos("1000"));
+    f.dbnRacuni->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    f.qUplate->Append();
+    f.qUplate->FieldByName("Iznos").SetAsCurrency(iznos("400"));
+    seam.clear();
+    f.dbnUplate->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali datum uplate.");
+    EXPECT_EQ(f.qUplate->State(), ado::dsInsert);
+    EXPECT_EQ(tekst("SELECT count(*) FROM KamateUplate u JOIN KamateRacuni r ON r.ID = u.RacunID WHERE "
+                    "r.ZaglavljeID = " +
+                    lit(zaglavlje)),
+              "0");
+    f.qUplate->FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 7, 20), QTime(0, 0)));
+    f.dbnUplate->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qUplate->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QList<ledger::kamate::RedakObracuna> r = ledger::kamate::ObracunajKamate(db(), zaglavlje);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(shell::FormatirajIznos(r[0].kamata, 2), QString("19,18"));
+    EXPECT_EQ(shell::FormatirajIznos(r[0].otvoreno, 2), QString("600,00"));
+}
