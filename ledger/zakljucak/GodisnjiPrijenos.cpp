@@ -3,6 +3,7 @@
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -403,8 +404,24 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
     } otpusti{conn, kljuc, razina};
     Izvrsi(conn,
            QStringLiteral("SELECT set_config('default_transaction_isolation', 'repeatable read', false)"));
-    framework::UTransakciji(conn, prijenos);
-    return r;
+    // A row the transfer writes may change after its snapshot was taken (another workstation adds
+    // an item to the opening voucher 2 that a run of one account adds to): the transaction cannot
+    // hold then, leaves nothing, and is run again on a new snapshot, still under the lock.
+    constexpr int kPokusaja = 3;
+    for (int pokusaj = 1;; ++pokusaj) {
+        try {
+            r = RezultatPrijenosa();
+            framework::UTransakciji(conn, prijenos);
+            return r;
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != QStringLiteral("40001"))
+                throw;
+            if (pokusaj == kPokusaja)
+                throw std::runtime_error(
+                    "Drugi korisnik je za vrijeme prijenosa mijenjao temeljnice početnog "
+                    "stanja. Ništa nije preneseno; pokrenite prijenos ponovno.");
+        }
+    }
 }
 
 int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID) {

@@ -751,6 +751,104 @@ TEST_F(Zakljucak, TwoWorkstationsStartingOneTransferWriteOneOpening) {
         "1:2");
 }
 
+// A transfer of one account adds its items to the opening voucher 2 an earlier run of another
+// account wrote. Another workstation adds an item of 25,00 to that voucher after the run has
+// begun reading: the run still writes its item, after the other one, and the voucher's totals
+// count all three (worked by hand: debit 300 + 25 = 325, credit 300).
+TEST_F(Zakljucak, AnItemAddedElsewhereToTheOpeningVoucherDuringAOneAccountRunDoesNotStopIt) {
+    const QString ro = novaOrganizacija("Jedan konto d.o.o.");
+    naOrganizaciji(ro, "Jedan konto d.o.o.");
+    const QString pid = noviPartner("Partner jednog konta");
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 5/2025");
+    t.stavka("2200", Currency(), c("300.00"), pid, "URA 5/2025");
+    const auto zaKonto = [&](const QString& k) {
+        return ledger::zakljucak::ParametriPrijenosa{
+            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
+    };
+    const QString dvojka = ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("1200")).Zaglavlje2;
+    ASSERT_FALSE(dvojka.isEmpty());
+
+    const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
+    bool dodano = false;
+    const auto usput = [&](const QString& dio) {
+        if (dio != "Prijenos za analitička konta..." || dodano)
+            return;
+        dodano = true;
+        drugi->Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) "
+            "VALUES (" +
+            kljuc(dvojka) + ", 2, " + kljuc(konto("1000")) + ", 'Dodano rukom', 25, 0)");
+    };
+    const ledger::zakljucak::RezultatPrijenosa r =
+        ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("2200"), usput);
+    ASSERT_TRUE(dodano);
+    EXPECT_EQ(r.Zaglavlje2, dvojka);
+    EXPECT_EQ(r.Stavke2, 1);
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(s.RedniBroj || ':' || k.Konto || ':' || s.Dugovni || ':' || "
+                           "s.Potrazni, ',' ORDER BY s.RedniBroj) || '|' || min(z.Dugovni) || ':' || "
+                           "min(z.Potrazni) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID "
+                           "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ZaglavljeID = " +
+                               kljuc(dvojka)),
+        "1:1200:300.0000:0.0000,2:1000:25.0000:0.0000,3:2200:0.0000:300.0000|325.0000:300.0000");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT current_setting('default_transaction_isolation') || ':' || (SELECT "
+                     "count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid())"),
+              "read committed:0");
+}
+
+// The other workstation adds to voucher 2 every time the run reads anew: after its third try
+// the run gives up with a message, having written nothing, and the session is as it was.
+TEST_F(Zakljucak, AOneAccountRunThatKeepsMeetingChangesElsewhereWritesNothingAndSaysSo) {
+    const QString ro = novaOrganizacija("Stalne izmjene d.o.o.");
+    naOrganizaciji(ro, "Stalne izmjene d.o.o.");
+    const QString pid = noviPartner("Partner stalnih izmjena");
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 6/2025");
+    t.stavka("2200", Currency(), c("300.00"), pid, "URA 6/2025");
+    const auto zaKonto = [&](const QString& k) {
+        return ledger::zakljucak::ParametriPrijenosa{
+            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
+    };
+    const QString dvojka = ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("1200")).Zaglavlje2;
+    ASSERT_FALSE(dvojka.isEmpty());
+
+    const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
+    int dodano = 0;
+    const auto usput = [&](const QString& dio) {
+        if (dio != "Prijenos za analitička konta...")
+            return;
+        ++dodano;
+        drugi->Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) "
+            "VALUES (" +
+            kljuc(dvojka) + ", " + QString::number(dodano + 1) + ", " + kljuc(konto("1000")) +
+            ", 'Dodano rukom', 10, 0)");
+    };
+    QString poruka;
+    try {
+        ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("2200"), usput);
+    } catch (const std::runtime_error& e) {
+        poruka = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(poruka,
+              QString("Drugi korisnik je za vrijeme prijenosa mijenjao temeljnice početnog stanja. Ništa "
+                      "nije preneseno; pokrenite prijenos ponovno."));
+    EXPECT_EQ(dodano, 3);
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' ORDER BY "
+                           "s.RedniBroj) || '|' || min(z.Dugovni) || ':' || min(z.Potrazni) FROM "
+                           "FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
+                           "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ZaglavljeID = " +
+                               kljuc(dvojka)),
+        "1200:300.0000:0.0000,1000:10.0000:0.0000,1000:10.0000:0.0000,1000:10.0000:0.0000|330.0000:0.0000");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT current_setting('default_transaction_isolation') || ':' || (SELECT "
+                     "count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid())"),
+              "read committed:0");
+}
+
 // The show-query switch of the bottom panel: on, the next run puts the analytic part's read on
 // the clipboard and says so, once.
 TEST_F(Zakljucak, TheBottomPanelHandsTheAnalyticReadToTheClipboardOnce) {
