@@ -122,22 +122,15 @@ RedakObracuna ObracunajRacun(const std::vector<StopaKamate>& stope, const QDate&
         r.razdoblja += k.razdoblja;
         r.bezStope = r.bezStope || k.bezStope;
     };
-    // What is still owed earns interest; once payments pass the invoice's amount, the overpaid
-    // part is the debtor's credit and earns nothing (negative interest would cut what the late
-    // days owe).
-    const auto duguje = [&iznos](rtl::Currency o) {
-        const bool preplaceno = iznos.raw() >= 0 ? o.raw() < 0 : o.raw() > 0;
-        return preplaceno ? rtl::Currency() : o;
-    };
     for (const UplataKamate& u : uplate) {
         // A payment after the calculation's end date earns no interest beyond that date.
         const QDate kraj = std::min(u.datum, doDatuma);
-        dodaj(IzracunajKamatu(stope, duguje(otvoreno), pocetak, kraj));
+        dodaj(IzracunajKamatu(stope, otvoreno, pocetak, kraj));
         if (kraj > pocetak)
             pocetak = kraj;
         otvoreno -= u.iznos;
     }
-    dodaj(IzracunajKamatu(stope, duguje(otvoreno), pocetak, doDatuma));
+    dodaj(IzracunajKamatu(stope, otvoreno, pocetak, doDatuma));
     r.kamata = rtl::Currency::fromRaw(
         (podijeliKamatu(brojnik, kNazivnikKamate) + static_cast<int64_t>(std::llround(slozena))) * 100);
     r.otvoreno = otvoreno;

@@ -6,7 +6,7 @@
 // ((1 + rate / 100) ^ (days / 365) - 1)). Simple interest is computed exactly and rounded to the
 // cent once per interval and once per invoice; a day no rate row covers earns nothing. An invoice's open
 // amount earns from its due date to its first payment, then the rest to the next one, and so on up to the
-// calculation's end date; an amount overpaid earns nothing.
+// calculation's end date.
 
 #include "platform/rtl/Currency.h"
 

@@ -286,45 +286,56 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
               "nije obračunata.");
 }
 
-// An invoice paid more than its amount owes the interest of the days it was late and nothing
-// less: the overpaid part is the debtor's credit, not a debt earning interest back. Hand-worked
-// (365-day year), each invoice of 1000,00 due 15.6.2023, the calculation to 31.8.2023:
-// 16.6.-30.6. 15 days at 10,5 % = 4,3151; 1.7.-20.7. 20 days at 12 % = 6,5753.
-//  - 1200,00 paid on 20.7.: 4,3151 + 6,5753 = 10,8904; open -200,00.
-//  - 600,00 paid on 20.7. and 600,00 on 10.8.: + 400 x 12 % x 21 / 365 (21.7.-10.8.) = 2,7616,
-//    13,6521; open -200,00.
-//  - 1000,00 paid on 20.7. and 150,00 more on 25.7.: 10,8904; open -150,00.
-TEST_F(Kamate, AnOverpaidInvoiceOwesTheInterestOfItsLateDaysInFull) {
+// Payments that pass an invoice's amount leave it open below zero, and that credit earns
+// interest back from the payment on, as a credit note does from its due date: the row nets it.
+// Hand-worked (365-day year), each invoice of 1000,00 due 15.6.2023, the calculation to 31.8.2023:
+// 16.6.-30.6. 15 days at 10,5 % = 4,3151; 1.7.-20.7. 20 days at 12 % = 6,5753; 10,8904.
+//  - 1200,00 paid on 20.7.: - 200 x 12 % x 42 / 365 (21.7.-31.8.) = - 2,7616, 8,1288; open -200,00.
+//  - 600,00 paid on 20.7. and 600,00 on 10.8.: + 400 x 12 % x 21 / 365 (21.7.-10.8.) = 2,7616 and
+//    - 200 x 12 % x 21 / 365 (11.8.-31.8.) = - 1,3808, 12,2712; open -200,00.
+//  - 1000,00 paid on 20.7. and 150,00 more on 25.7.: - 150 x 12 % x 37 / 365 (26.7.-31.8.) =
+//    - 1,8247, 9,0658; open -150,00.
+//  - a credit note of -200,00 due 20.7.: - 2,7616, as the first invoice's overpaid part.
+TEST_F(Kamate, AnOverpaidInvoiceNetsTheInterestOfItsOverpaidPart) {
     const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Preplata d.o.o.')");
     const QString zaglavlje =
         novi("INSERT INTO KamateZaglavlja (RadnaOrganizacijaID, Datum, Broj, StopaID, "
              "OdDatuma, DoDatuma) VALUES (" +
              lit(ro) + ", '2023-09-01', 1, " + lit(poduzetnici) + ", '2023-01-01', '2023-08-31')");
     const struct {
-        const char* opis;
+        const char *opis, *iznos, *valuta;
         QList<QPair<const char*, const char*>> uplate; // date, amount
         const char *kamata, *otvoreno;
     } slucajevi[] = {
-        {"Jedna preplata", {{"2023-07-20", "1200"}}, "10,89", "-200,00"},
-        {"Druga uplata preplaćuje", {{"2023-07-20", "600"}, {"2023-08-10", "600"}}, "13,65", "-200,00"},
-        {"Preplata nakon plaćanja", {{"2023-07-20", "1000"}, {"2023-07-25", "150"}}, "10,89", "-150,00"},
+        {"Jedna preplata", "1000", "2023-06-15", {{"2023-07-20", "1200"}}, "8,13", "-200,00"},
+        {"Druga uplata preplaćuje",
+         "1000",
+         "2023-06-15",
+         {{"2023-07-20", "600"}, {"2023-08-10", "600"}},
+         "12,27",
+         "-200,00"},
+        {"Preplata nakon plaćanja",
+         "1000",
+         "2023-06-15",
+         {{"2023-07-20", "1000"}, {"2023-07-25", "150"}},
+         "9,07",
+         "-150,00"},
+        {"Odobrenje", "-200", "2023-07-20", {}, "-2,76", "-200,00"},
     };
     int rb = 0;
     for (const auto& c : slucajevi) {
         const QString racun = novi("INSERT INTO KamateRacuni (ZaglavljeID, RedniBroj, Datum, Valuta, Opis, "
                                    "Iznos) VALUES (" +
-                                   lit(zaglavlje) + ", " + QString::number(++rb) +
-                                   ", '2023-05-16', "
-                                   "'2023-06-15', '" +
-                                   c.opis + "', 1000)");
+                                   lit(zaglavlje) + ", " + QString::number(++rb) + ", '2023-05-16', '" +
+                                   c.valuta + "', '" + c.opis + "', " + c.iznos + ")");
         int u = 0;
         for (const auto& [datum, i] : c.uplate)
             novi("INSERT INTO KamateUplate (RacunID, RedniBroj, Datum, Iznos) VALUES (" + lit(racun) + ", " +
                  QString::number(++u) + ", '" + datum + "', " + i + ")");
     }
     const QList<ledger::kamate::RedakObracuna> r = ledger::kamate::ObracunajKamate(db(), zaglavlje);
-    ASSERT_EQ(r.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(r.size(), 4);
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r[i].opis, slucajevi[i].opis);
         EXPECT_EQ(shell::FormatirajIznos(r[i].kamata, 2), QString(slucajevi[i].kamata)) << slucajevi[i].opis;
         EXPECT_EQ(shell::FormatirajIznos(r[i].otvoreno, 2), QString(slucajevi[i].otvoreno))
