@@ -174,6 +174,16 @@ TfrmKamateKnjizenje::TfrmKamateKnjizenje(QWidget* owner, const QString& modul)
             framework::Abort();
         }
     };
+    qUplate->BeforePost = [](ado::TDataSet& d) {
+        // A payment counts from its date; without one it would be taken as paid before the
+        // invoice fell due.
+        const ado::TField& iznos = d.FieldByName(QStringLiteral("Iznos"));
+        if (d.FieldByName(QStringLiteral("Datum")).IsNull() && !iznos.IsNull() &&
+            iznos.AsCurrency() != rtl::Currency()) {
+            ShowMessage(QStringLiteral("Niste upisali datum uplate."));
+            framework::Abort();
+        }
+    };
     qUplate->BeforeInsert = [this](ado::TDataSet&) {
         if (!qRacuni->Active() || qRacuni->IsEmpty() || ado::InEditModes(qRacuni->State()))
             framework::Abort();

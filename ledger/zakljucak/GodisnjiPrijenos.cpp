@@ -3,6 +3,7 @@
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -236,10 +237,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             postavi(ime, v);
         return q.ExecSQL();
     };
-    framework::UTransakciji(conn, [&] {
-        framework::Zakljucaj(conn, QStringLiteral("GodisnjiPrijenos|%1|%2|%3")
-                                       .arg(p.RadnaOrganizacijaID.toUpper(), p.DokumentID.toUpper())
-                                       .arg(p.DatumDokumentaPST.year()));
+    const auto prijenos = [&] {
         const QStringList razlozi = RazloziProtivPrijenosa(conn, p);
         if (!razlozi.isEmpty())
             throw std::runtime_error(razlozi.join(QStringLiteral("\r\n")).toStdString());
@@ -371,8 +369,59 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                               {{QStringLiteral("z"), r.Zaglavlje3}});
             }
         }
-    });
-    return r;
+    };
+    const QString kljuc = QStringLiteral("GodisnjiPrijenos|%1|%2|%3")
+                              .arg(p.RadnaOrganizacijaID.toUpper(), p.DokumentID.toUpper())
+                              .arg(p.DatumDokumentaPST.year());
+    if (conn.InTransaction()) {
+        // Within the caller's transaction, which keeps its own way of reading.
+        framework::Zakljucaj(conn, kljuc);
+        prijenos();
+        return r;
+    }
+    // All three parts read the books as they were at one moment: the transaction reads one
+    // snapshot (repeatable read), so that a voucher another workstation posts meanwhile is in
+    // every part or in none, and the opening balances. The lock of the year is taken first, for
+    // the session, so that the snapshot is taken after a transfer that held it has committed and
+    // sees its vouchers.
+    const QString razina =
+        Skalar(conn, QStringLiteral("SELECT current_setting('default_transaction_isolation')")).toString();
+    Izvrsi(conn, QStringLiteral("SELECT pg_advisory_lock(hashtextextended(:k, 0))"),
+           {{QStringLiteral("k"), kljuc}});
+    struct Otpusti {
+        ado::TADOConnection& conn;
+        const QString &kljuc, &razina;
+        ~Otpusti() {
+            try {
+                Izvrsi(conn,
+                       QStringLiteral("SELECT set_config('default_transaction_isolation', :r, false), "
+                                      "pg_advisory_unlock(hashtextextended(:k, 0))"),
+                       {{QStringLiteral("r"), razina}, {QStringLiteral("k"), kljuc}});
+            } catch (const std::exception&) {
+                // A session that broke has given up its lock and its settings with it.
+            }
+        }
+    } otpusti{conn, kljuc, razina};
+    Izvrsi(conn,
+           QStringLiteral("SELECT set_config('default_transaction_isolation', 'repeatable read', false)"));
+    // A row the transfer writes may change after its snapshot was taken (another workstation adds
+    // an item to the opening voucher 2 that a run of one account adds to): the transaction cannot
+    // hold then, leaves nothing, and is run again on a new snapshot, still under the lock.
+    constexpr int kPokusaja = 3;
+    for (int pokusaj = 1;; ++pokusaj) {
+        try {
+            r = RezultatPrijenosa();
+            framework::UTransakciji(conn, prijenos);
+            return r;
+        } catch (const ado::EDatabaseError& e) {
+            if (e.sqlState() != QStringLiteral("40001"))
+                throw;
+            if (pokusaj == kPokusaja)
+                throw std::runtime_error(
+                    "Drugi korisnik je za vrijeme prijenosa mijenjao temeljnice početnog "
+                    "stanja. Ništa nije preneseno; pokrenite prijenos ponovno.");
+        }
+    }
 }
 
 int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID) {

@@ -11,7 +11,8 @@
 //
 // The whole transfer is one transaction of set-based statements under a lock of the entity,
 // document and opening year: all of it or nothing, and two transfers of the same year never
-// interleave.
+// interleave. Its parts read the books at one moment (one snapshot, taken once the lock is held),
+// so that a voucher another workstation posts meanwhile is in all of them or in none.
 
 #include <QDate>
 #include <QString>
@@ -50,8 +51,9 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
 bool PromjenaValute(ado::TADOConnection& conn, const ParametriPrijenosa& p);
 
 // Runs the transfer in one transaction. Throws std::runtime_error with the reasons when
-// RazloziProtivPrijenosa finds any (checked again under the lock), ado::EDatabaseError on a
-// database error; nothing is written then.
+// RazloziProtivPrijenosa finds any (checked again under the lock) or when another workstation
+// changed what it writes on each of its three tries, ado::EDatabaseError on a database error;
+// nothing is written then.
 // napredak, when given, is told the label of each part as it starts; upitAnalitike, when
 // given, the text of the analytic part's read before it runs.
 RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijenosa& p,

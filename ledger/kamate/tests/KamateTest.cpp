@@ -285,3 +285,179 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
               "Za razdoblje prije 01.01.2023 nema kamatne stope u tablici; kamata za te dane "
               "nije obračunata.");
 }
+
+// Payments that pass an invoice's amount leave it open below zero, and that credit earns
+// interest back from the payment on, as a credit note does from its due date: the row nets it.
+// Hand-worked (365-day year), each invoice of 1000,00 due 15.6.2023, the calculation to 31.8.2023:
+// 16.6.-30.6. 15 days at 10,5 % = 4,3151; 1.7.-20.7. 20 days at 12 % = 6,5753; 10,8904.
+//  - 1200,00 paid on 20.7.: - 200 x 12 % x 42 / 365 (21.7.-31.8.) = - 2,7616, 8,1288; open -200,00.
+//  - 600,00 paid on 20.7. and 600,00 on 10.8.: + 400 x 12 % x 21 / 365 (21.7.-10.8.) = 2,7616 and
+//    - 200 x 12 % x 21 / 365 (11.8.-31.8.) = - 1,3808, 12,2712; open -200,00.
+//  - 1000,00 paid on 20.7. and 150,00 more on 25.7.: - 150 x 12 % x 37 / 365 (26.7.-31.8.) =
+//    - 1,8247, 9,0658; open -150,00.
+//  - a credit note of -200,00 due 20.7.: - 2,7616, as the first invoice's overpaid part.
+TEST_F(Kamate, AnOverpaidInvoiceNetsTheInterestOfItsOverpaidPart) {
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Preplata d.o.o.')");
+    const QString zaglavlje =
+        novi("INSERT INTO KamateZaglavlja (RadnaOrganizacijaID, Datum, Broj, StopaID, "
+             "OdDatuma, DoDatuma) VALUES (" +
+             lit(ro) + ", '2023-09-01', 1, " + lit(poduzetnici) + ", '2023-01-01', '2023-08-31')");
+    const struct {
+        const char *opis, *iznos, *valuta;
+        QList<QPair<const char*, const char*>> uplate; // date, amount
+        const char *kamata, *otvoreno;
+    } slucajevi[] = {
+        {"Jedna preplata", "1000", "2023-06-15", {{"2023-07-20", "1200"}}, "8,13", "-200,00"},
+        {"Druga uplata preplaćuje",
+         "1000",
+         "2023-06-15",
+         {{"2023-07-20", "600"}, {"2023-08-10", "600"}},
+         "12,27",
+         "-200,00"},
+        {"Preplata nakon plaćanja",
+         "1000",
+         "2023-06-15",
+         {{"2023-07-20", "1000"}, {"2023-07-25", "150"}},
+         "9,07",
+         "-150,00"},
+        {"Odobrenje", "-200", "2023-07-20", {}, "-2,76", "-200,00"},
+    };
+    int rb = 0;
+    for (const auto& c : slucajevi) {
+        const QString racun = novi("INSERT INTO KamateRacuni (ZaglavljeID, RedniBroj, Datum, Valuta, Opis, "
+                                   "Iznos) VALUES (" +
+                                   lit(zaglavlje) + ", " + QString::number(++rb) + ", '2023-05-16', '" +
+                                   c.valuta + "', '" + c.opis + "', " + c.iznos + ")");
+        int u = 0;
+        for (const auto& [datum, i] : c.uplate)
+            novi("INSERT INTO KamateUplate (RacunID, RedniBroj, Datum, Iznos) VALUES (" + lit(racun) + ", " +
+                 QString::number(++u) + ", '" + datum + "', " + i + ")");
+    }
+    const QList<ledger::kamate::RedakObracuna> r = ledger::kamate::ObracunajKamate(db(), zaglavlje);
+    ASSERT_EQ(r.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r[i].opis, slucajevi[i].opis);
+        EXPECT_EQ(shell::FormatirajIznos(r[i].kamata, 2), QString(slucajevi[i].kamata)) << slucajevi[i].opis;
+        EXPECT_EQ(shell::FormatirajIznos(r[i].otvoreno, 2), QString(slucajevi[i].otvoreno))
+            << slucajevi[i].opis;
+    }
+}
+
+// Invoices over year ends, the leap year 2024 and two rate periods, worked by hand (every day
+// after the due date up to and including the end date; 365 days a year, 2024's 366 days
+// included, since no length of year enters the interest):
+//  - 2000,00 due 20.12.2023, 800,00 paid on 10.2.2024, to 15.7.2024: 2000 x 12 % x 11 / 365
+//    (21.-31.12.) = 7,2329; 2000 x 12,5 % x 41 / 365 (1.1.-10.2.) = 28,0822; 1200 x 12,5 % x 141 /
+//    365 (11.2.-30.6.) = 57,9452; 1200 x 12,25 % x 15 / 365 (1.-15.7.) = 6,0411; 99,3014.
+//  - 1000,00 due 31.12.2023 to 31.12.2024: 182 days at 12,5 % = 62,3288 and 184 days at 12,25 %
+//    = 61,7534; 124,0822.
+//  - 500,00 due 1.3.2024 paid in full that day: nothing; paid the next day: 500 x 12,5 % / 365 =
+//    0,1712.
+//  - compound, 1000,00 due 31.5.2024 to 31.7.2024 at 12 % from 1.1.2024 and 10 % from 1.7.2024:
+//    1000 x (1,12 ^ (30 / 365) - 1) = 9,3582 and 1000 x (1,10 ^ (31 / 365) - 1) = 8,1277; 17,4859.
+TEST_F(Kamate, InvoicesOverYearEndsAndTheLeapYearMatchTheHandWorkedTable) {
+    const std::vector<StopaKamate> slozena = {{QDate(2024, 1, 1), "12.000000", "Eksponencijalna"},
+                                              {QDate(2024, 7, 1), "10.000000", "Eksponencijalna"}};
+    const struct {
+        std::vector<StopaKamate> stope;
+        const char* iznos;
+        QDate valuta, doDatuma;
+        QList<ledger::kamate::UplataKamate> uplate;
+        const char *kamata, *otvoreno;
+    } slucajevi[] = {
+        {stope(),
+         "2000",
+         QDate(2023, 12, 20),
+         QDate(2024, 7, 15),
+         {{QDate(2024, 2, 10), iznos("800")}},
+         "99,30",
+         "1.200,00"},
+        {stope(), "1000", QDate(2023, 12, 31), QDate(2024, 12, 31), {}, "124,08", "1.000,00"},
+        {stope(),
+         "500",
+         QDate(2024, 3, 1),
+         QDate(2024, 12, 31),
+         {{QDate(2024, 3, 1), iznos("500")}},
+         "0,00",
+         "0,00"},
+        {stope(),
+         "500",
+         QDate(2024, 3, 1),
+         QDate(2024, 12, 31),
+         {{QDate(2024, 3, 2), iznos("500")}},
+         "0,17",
+         "0,00"},
+        {slozena, "1000", QDate(2024, 5, 31), QDate(2024, 7, 31), {}, "17,49", "1.000,00"},
+    };
+    for (const auto& c : slucajevi) {
+        const auto r = ledger::kamate::ObracunajRacun(c.stope, c.valuta.addDays(-30), c.valuta, "R",
+                                                      iznos(c.iznos), c.uplate, c.doDatuma);
+        const std::string kako = c.iznos + (" " + c.valuta.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(shell::FormatirajIznos(r.kamata, 2), QString(c.kamata)) << kako;
+        EXPECT_EQ(shell::FormatirajIznos(r.otvoreno, 2), QString(c.otvoreno)) << kako;
+    }
+}
+
+// A payment typed without its date would be taken as paid before the invoice fell due and take
+// the invoice's interest with it: the form refuses to save it and says why. With its date (400,00
+// on 20.7.2023 against 1000,00 due 15.6.2023, to 31.8.2023) it earns 4,3151 + 6,5753 + 600 x 12 %
+// x 42 / 365 = 8,2849, 19,1753 (worked by hand).
+TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
+    const int uid = tekst("SELECT uid FROM sysusers WHERE login = current_user").toInt();
+    db().Execute("DELETE FROM KamatePostavke WHERE UserID = " + QString::number(uid));
+    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+                 "PrikazDoDatuma) VALUES (" +
+                 QString::number(uid) + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uplate bez datuma d.o.o.')");
+    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik uplate d.o.o.')");
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    framework::shellHooks().connMain = &db();
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    struct Vrati {
+        ~Vrati() {
+            testsupport::postaviNeutralneKuke();
+            framework::shellHooks().connMain = &db();
+        }
+    } vrati;
+    ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
+    z.FieldByName("DoDatuma").SetAsDateTime(QDateTime(QDate(2023, 8, 31), QTime(0, 0)));
+    z.FieldByName("PoslovniPartnerID").SetAsString(partner);
+    z.FieldByName("StopaID").SetAsString(poduzetnici);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString zaglavlje = z.FieldByName("ID").AsString();
+    f.qRacuni->Append();
+    f.qRacuni->FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 5, 16), QTime(0, 0)));
+    f.qRacuni->FieldByName("Valuta").SetAsDateTime(QDateTime(QDate(2023, 6, 15), QTime(0, 0)));
+    f.qRacuni->FieldByName("Iznos").SetAsCurrency(iznos("1000"));
+    f.dbnRacuni->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    f.qUplate->Append();
+    f.qUplate->FieldByName("Iznos").SetAsCurrency(iznos("400"));
+    seam.clear();
+    f.dbnUplate->Button(framework::nbPost)->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali datum uplate.");
+    EXPECT_EQ(f.qUplate->State(), ado::dsInsert);
+    EXPECT_EQ(tekst("SELECT count(*) FROM KamateUplate u JOIN KamateRacuni r ON r.ID = u.RacunID WHERE "
+                    "r.ZaglavljeID = " +
+                    lit(zaglavlje)),
+              "0");
+    f.qUplate->FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 7, 20), QTime(0, 0)));
+    f.dbnUplate->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qUplate->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QList<ledger::kamate::RedakObracuna> r = ledger::kamate::ObracunajKamate(db(), zaglavlje);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(shell::FormatirajIznos(r[0].kamata, 2), QString("19,18"));
+    EXPECT_EQ(shell::FormatirajIznos(r[0].otvoreno, 2), QString("600,00"));
+}

@@ -23,14 +23,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -633,6 +636,217 @@ TEST_F(Zakljucak, ThePartnersCardDialogChecksAndOpensARangeOfAccountsAsText) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_TRUE(pitano.contains("Financijsko knjigovodstvo/Izmjena"));
     EXPECT_EQ(otvoreni(), "160:100.0000,1600:100.0000,1689:100.0000,16:0.0000,1690:0.0000,17:0.0000");
+}
+
+// Another workstation posts into the source year while the transfer runs: a payment of 300,00
+// into the bank, matched against the customer's invoice, committed after the synthetic part was
+// written and before the analytic part reads. The opening is the books at one moment, the moment
+// the run began: the bank's 500,00 and the invoice's 300,00 still open against the capital of
+// 800,00, so that the opening vouchers balance (worked by hand: debit 500 + 300 = credit 800).
+TEST_F(Zakljucak, APaymentPostedMeanwhileElsewhereLeavesTheOpeningBalanced) {
+    const QString ro = novaOrganizacija("Istodobno d.o.o.");
+    naOrganizaciji(ro, "Istodobno d.o.o.");
+    const QString pid = noviPartner("Kupac za vrijeme prijenosa");
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-01-02", 1);
+    t.stavka("1000", c("500.00"), Currency());
+    const QString racun = t.stavka("1200", c("300.00"), Currency(), pid, "IRA 1/2025");
+    t.stavka("9000", Currency(), c("800.00"));
+    const QString ro_ = kljuc(ro);
+
+    const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
+    bool uplaceno = false;
+    const auto usput = [&](const QString& dio) {
+        if (dio != "Prijenos za analitička konta..." || uplaceno)
+            return;
+        uplaceno = true;
+        const QString z =
+            skalar(*drugi,
+                   "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+                   "VALUES (" +
+                       ro_ + ", " + kljuc(dokument("Bankovni izvod")) +
+                       ", '2025-12-30', 1) RETURNING '{' || upper(ID::text) || '}'");
+        const auto stavka = [&](int rb, const QString& k, const QString& partner, const char* d,
+                                const char* p) {
+            return skalar(*drugi, "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
+                                  "PoslovniPartnerID, Opis, Dugovni, Potrazni) VALUES (" +
+                                      kljuc(z) + ", " + QString::number(rb) + ", " + kljuc(konto(k)) + ", " +
+                                      partner + ", 'Uplata', " + d + ", " + p +
+                                      ") RETURNING '{' || upper(ID::text) || '}'");
+        };
+        stavka(1, "1000", "NULL", "300", "0");
+        const QString uplata = stavka(2, "1200", kljuc(pid), "0", "300");
+        ledger::ZatvoriStavku(*drugi, ledger::Financijsko(), racun, uplata, Currency(), c("300.00"));
+    };
+    ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, true, true, {}};
+    ledger::zakljucak::ObaviPrijenos(korisnik(), p, usput);
+    ASSERT_TRUE(uplaceno);
+    EXPECT_EQ(skalar(korisnik(), "SELECT DugovniOtvoren FROM FinancijskoStavke WHERE ID = " + kljuc(racun)),
+              "0.0000")
+        << "the other workstation's matching holds";
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT string_agg(z.Broj || ':' || k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' "
+               "ORDER BY "
+               "z.Broj, k.Konto) || '|' || sum(s.Dugovni) || ':' || sum(s.Potrazni) FROM FinancijskoStavke s "
+               "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID "
+               "WHERE z.RadnaOrganizacijaID = " +
+                   ro_ + " AND z.Godina = 2026"),
+        QString("1:1000:500.0000:0.0000,1:9000:0.0000:800.0000,2:1200:300.0000:0.0000|800.0000:800.0000"));
+}
+
+// Two workstations start the transfer of the same year at once: the second waits while the
+// first writes, then finds its opening and is refused; the year has one opening voucher 1.
+TEST_F(Zakljucak, TwoWorkstationsStartingOneTransferWriteOneOpening) {
+    const QString ro = novaOrganizacija("Dvije stanice d.o.o.");
+    naOrganizaciji(ro, "Dvije stanice d.o.o.");
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-03-03", 1);
+    t.stavka("1000", c("100.00"), Currency());
+    t.stavka("9000", Currency(), c("100.00"));
+    const ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, true, true, {}};
+
+    const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
+    std::thread druga;
+    QString odgovorDruge = "nije pokrenuta";
+    const auto ceka = [] {
+        return skalar(vlasnik(), "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+                                 "AND database = (SELECT oid FROM pg_database WHERE datname = "
+                                 "current_database())")
+                   .toInt() > 0;
+    };
+    const auto usput = [&](const QString&) {
+        if (druga.joinable())
+            return;
+        druga = std::thread([&] {
+            try {
+                ledger::zakljucak::ObaviPrijenos(*drugi, p);
+                odgovorDruge = "obavljen";
+            } catch (const std::exception& e) {
+                odgovorDruge = QString::fromUtf8(e.what());
+            }
+        });
+        QElapsedTimer sat;
+        sat.start();
+        while (!ceka() && sat.elapsed() < 20000)
+            QThread::msleep(20);
+    };
+    ledger::zakljucak::ObaviPrijenos(korisnik(), p, usput);
+    ASSERT_TRUE(druga.joinable());
+    druga.join();
+    // Both sessions are left as they were: reading committed data, holding no lock.
+    for (ado::TADOConnection* v : {&korisnik(), drugi.get()})
+        EXPECT_EQ(skalar(*v,
+                         "SELECT current_setting('default_transaction_isolation') || ':' || (SELECT "
+                         "count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid())"),
+                  "read committed:0");
+    EXPECT_EQ(odgovorDruge, QString("- Već postoji početno stanje za sintetička konta."));
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT count(*) || ':' || (SELECT count(*) FROM FinancijskoStavke s JOIN "
+                           "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                               kljuc(ro) +
+                               " AND z.Godina = 2026) FROM FinancijskoZaglavlja WHERE "
+                               "RadnaOrganizacijaID = " +
+                               kljuc(ro) + " AND Godina = 2026 AND Broj = 1"),
+        "1:2");
+}
+
+// A transfer of one account adds its items to the opening voucher 2 an earlier run of another
+// account wrote. Another workstation adds an item of 25,00 to that voucher after the run has
+// begun reading: the run still writes its item, after the other one, and the voucher's totals
+// count all three (worked by hand: debit 300 + 25 = 325, credit 300).
+TEST_F(Zakljucak, AnItemAddedElsewhereToTheOpeningVoucherDuringAOneAccountRunDoesNotStopIt) {
+    const QString ro = novaOrganizacija("Jedan konto d.o.o.");
+    naOrganizaciji(ro, "Jedan konto d.o.o.");
+    const QString pid = noviPartner("Partner jednog konta");
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 5/2025");
+    t.stavka("2200", Currency(), c("300.00"), pid, "URA 5/2025");
+    const auto zaKonto = [&](const QString& k) {
+        return ledger::zakljucak::ParametriPrijenosa{
+            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
+    };
+    const QString dvojka = ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("1200")).Zaglavlje2;
+    ASSERT_FALSE(dvojka.isEmpty());
+
+    const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
+    bool dodano = false;
+    const auto usput = [&](const QString& dio) {
+        if (dio != "Prijenos za analitička konta..." || dodano)
+            return;
+        dodano = true;
+        drugi->Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) "
+            "VALUES (" +
+            kljuc(dvojka) + ", 2, " + kljuc(konto("1000")) + ", 'Dodano rukom', 25, 0)");
+    };
+    const ledger::zakljucak::RezultatPrijenosa r =
+        ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("2200"), usput);
+    ASSERT_TRUE(dodano);
+    EXPECT_EQ(r.Zaglavlje2, dvojka);
+    EXPECT_EQ(r.Stavke2, 1);
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(s.RedniBroj || ':' || k.Konto || ':' || s.Dugovni || ':' || "
+                           "s.Potrazni, ',' ORDER BY s.RedniBroj) || '|' || min(z.Dugovni) || ':' || "
+                           "min(z.Potrazni) FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID "
+                           "JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ZaglavljeID = " +
+                               kljuc(dvojka)),
+        "1:1200:300.0000:0.0000,2:1000:25.0000:0.0000,3:2200:0.0000:300.0000|325.0000:300.0000");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT current_setting('default_transaction_isolation') || ':' || (SELECT "
+                     "count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid())"),
+              "read committed:0");
+}
+
+// The other workstation adds to voucher 2 every time the run reads anew: after its third try
+// the run gives up with a message, having written nothing, and the session is as it was.
+TEST_F(Zakljucak, AOneAccountRunThatKeepsMeetingChangesElsewhereWritesNothingAndSaysSo) {
+    const QString ro = novaOrganizacija("Stalne izmjene d.o.o.");
+    naOrganizaciji(ro, "Stalne izmjene d.o.o.");
+    const QString pid = noviPartner("Partner stalnih izmjena");
+    Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 6/2025");
+    t.stavka("2200", Currency(), c("300.00"), pid, "URA 6/2025");
+    const auto zaKonto = [&](const QString& k) {
+        return ledger::zakljucak::ParametriPrijenosa{
+            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
+    };
+    const QString dvojka = ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("1200")).Zaglavlje2;
+    ASSERT_FALSE(dvojka.isEmpty());
+
+    const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
+    int dodano = 0;
+    const auto usput = [&](const QString& dio) {
+        if (dio != "Prijenos za analitička konta...")
+            return;
+        ++dodano;
+        drugi->Execute(
+            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) "
+            "VALUES (" +
+            kljuc(dvojka) + ", " + QString::number(dodano + 1) + ", " + kljuc(konto("1000")) +
+            ", 'Dodano rukom', 10, 0)");
+    };
+    QString poruka;
+    try {
+        ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("2200"), usput);
+    } catch (const std::runtime_error& e) {
+        poruka = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(poruka,
+              QString("Drugi korisnik je za vrijeme prijenosa mijenjao temeljnice početnog stanja. Ništa "
+                      "nije preneseno; pokrenite prijenos ponovno."));
+    EXPECT_EQ(dodano, 3);
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' ORDER BY "
+                           "s.RedniBroj) || '|' || min(z.Dugovni) || ':' || min(z.Potrazni) FROM "
+                           "FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID JOIN "
+                           "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.ZaglavljeID = " +
+                               kljuc(dvojka)),
+        "1200:300.0000:0.0000,1000:10.0000:0.0000,1000:10.0000:0.0000,1000:10.0000:0.0000|330.0000:0.0000");
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT current_setting('default_transaction_isolation') || ':' || (SELECT "
+                     "count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid())"),
+              "read committed:0");
 }
 
 // The show-query switch of the bottom panel: on, the next run puts the analytic part's read on
