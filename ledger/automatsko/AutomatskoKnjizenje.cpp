@@ -377,9 +377,10 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                 "FOR UPDATE OF z");
             // Held, each document is asked again whether the selection takes it: one changed on
             // another workstation since the list was read (reserved, reopened, without its partner,
-            // moved out of the period) is left as it now is.
-            c.Execute("DELETE FROM aut_serija a WHERE NOT EXISTS (SELECT 1 " + posao.izbor +
-                      " AND z.ID = a.ID)");
+            // moved out of the period) is left as it now is. The selection is read through the
+            // batch's keys, not over the whole period for each batch.
+            c.Execute("DELETE FROM aut_serija WHERE ID NOT IN (SELECT z.ID " + posao.izbor +
+                      " AND z.ID IN (SELECT ID FROM aut_serija))");
             for (const QString& s : posao.zaglavlja)
                 c.Execute(s);
             // Refused documents: reported with their reason, left as they are.
