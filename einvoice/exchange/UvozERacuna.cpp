@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <cmath>
@@ -263,6 +264,20 @@ void primijeniMapiranje(recObradaERacunDatoteke& o, ado::TADOQuery& m, const QSt
     }
 }
 
+// Whether two spellings give one tax number: blanks and case aside, and with or without a
+// two-letter country code in front of one of them.
+bool istiBroj(const QString& a, const QString& b) {
+    auto cist = [](QString s) {
+        s.remove(QRegularExpression(QStringLiteral("\\s")));
+        return s.toUpper();
+    };
+    auto bezOznake = [](const QString& s) {
+        return s.size() > 2 && s[0].isLetter() && s[1].isLetter() ? s.mid(2) : s;
+    };
+    const QString x = cist(a), y = cist(b);
+    return x == y || bezOznake(x) == y || x == bezOznake(y);
+}
+
 } // namespace
 
 QString ProvjeriERacunPrijeUvoza(const recObradaERacunDatoteke& o, const QString& tablica) {
@@ -327,7 +342,8 @@ QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& o) {
         // A foreign number as the document gives it, the country code in front ("DE123456789"), is
         // the number a partner of that country holds as typed in the register ("123456789").
         const QString bezOznake = QStringLiteral(
-            "(length(CAST(:b AS text)) > 2 AND PorezniBroj = substr(CAST(:b AS text), 3) AND EXISTS "
+            "(length(CAST(:b AS text)) > 2 AND PorezniBroj = CAST(substr(CAST(:b AS text), 3) AS citext) AND "
+            "EXISTS "
             "(SELECT 1 FROM Drzave dr WHERE dr.ID = DrzavaID AND upper(trim(dr.OznakaVAT)) = "
             "upper(left(CAST(:b AS text), 2))))");
         const QString uvjet = d.FSchemeID == QLatin1String("9934") ? "(PorezniBroj = :b OR " + bezOznake + ")"
@@ -349,7 +365,7 @@ QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& o) {
             isti.Open();
             const QString njegov =
                 isti.RecordCount() == 1 ? isti.FieldByName(QStringLiteral("Broj")).AsString() : QString();
-            if (!njegov.isEmpty()) {
+            if (!njegov.isEmpty() && !istiBroj(njegov, broj)) {
                 // The one partner of that name holds another number, which is not the document's
                 // to change: the document gets no partner, and the user is told why.
                 poruka = QStringLiteral("Poslovni partner ") + naziv +

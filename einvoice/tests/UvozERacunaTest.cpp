@@ -129,20 +129,25 @@ TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithoutNumberReceivesIt) {
 
 // A foreign supplier's e-invoice gives its VAT number with the country code ("DE" + number, scheme
 // 9930), the register holds the number without it and the country: the document is booked on that
-// partner, whether it names the supplier as the register does or otherwise, and the partner's number
-// stays as it was typed; no second partner is made.
+// partner, whether it names the supplier as the register does or otherwise (an Austrian number
+// typed in small letters too), and the partner's number stays as it was typed; no second partner
+// is made.
 TEST_F(UvozERacunaTest, AForeignSuppliersNumberWithItsCountryCodeFindsThePartnerTypedWithoutIt) {
-    const QString njemacka = drzava("DE");
     const struct {
         const char* broj;
-        const char* porezniBroj;
+        const char* drzava;
+        const char* porezniBroj;   // as the register holds it
+        const char* sOznakom;      // as the document gives it
         const char* dodatakNazivu; // what the document adds to the register's name
-    } slucajevi[] = {{"DE-1", "136695976", ""}, {"DE-2", "129273398", " GmbH"}};
+    } slucajevi[] = {{"DE-1", "DE", "136695976", "DE136695976", ""},
+                     {"DE-2", "DE", "129273398", "DE129273398", " GmbH"},
+                     {"AT-1", "AT", "u57477929", "ATU57477929", " GmbH"}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.broj);
+        const QString zemlja = drzava(s.drzava);
         const QString ime = "Lieferant " + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        const QString p = partner(ime, s.porezniBroj, njemacka);
-        const QString sOznakom = "DE" + QString(s.porezniBroj);
+        const QString p = partner(ime, s.porezniBroj, zemlja);
+        const QString sOznakom = s.sOznakom;
         bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '" + sOznakom + "'");
         DokumentUvoza d;
         d.broj = s.broj;
@@ -155,7 +160,7 @@ TEST_F(UvozERacunaTest, AForeignSuppliersNumberWithItsCountryCodeFindsThePartner
             vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
             s.porezniBroj);
         EXPECT_EQ(vrijednostSQL("SELECT DrzavaID FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
-                  njemacka.toStdString());
+                  zemlja.toStdString());
         EXPECT_EQ(vrijednostSQL("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj IN ('" +
                                 QString(s.porezniBroj) + "', '" + sOznakom + "') OR Naziv1 LIKE '" + ime +
                                 "%'")
@@ -206,6 +211,40 @@ TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithAnotherNumberKeepsIt) {
                                 QString(s.broj) + "'")
                       .toStdString(),
                   "0");
+    }
+}
+
+// The one partner of the document's name holds the document's number spelt otherwise (a blank
+// after it, the country code in front, or without the code and without a country): it is the same
+// number, so the partner is the document's and gets the number as the document gives it.
+TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithTheNumberSpeltOtherwiseReceivesIt) {
+    const struct {
+        const char* broj;
+        const char* dobavljac;
+        const char* shema;
+        const char* brojPartnera;
+    } slucajevi[] = {{"PIS-1", "66666666664", "9934", "66666666664 "},
+                     {"PIS-2", "33333333335", "9934", "HR33333333335"},
+                     {"PIS-3", "DE260543043", "9930", "260543043"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.broj);
+        const QString ime = "Isti " + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString p = partner(ime, s.brojPartnera, {});
+        bazaTesta().Execute(
+            QString("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '%1'").arg(s.dobavljac));
+        DokumentUvoza d;
+        d.broj = s.broj;
+        d.dobavljac = s.dobavljac;
+        d.shemaDobavljaca = s.shema;
+        d.nazivDobavljaca = ime;
+        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(), "");
+        EXPECT_EQ(partnerRetka(s.broj).toStdString(), p.toUpper().toStdString());
+        EXPECT_EQ(
+            vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
+            s.dobavljac);
+        EXPECT_EQ(
+            vrijednostSQL("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = '" + ime + "'").toStdString(),
+            "1");
     }
 }
 
