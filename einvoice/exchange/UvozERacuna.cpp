@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <cmath>
@@ -263,6 +264,20 @@ void primijeniMapiranje(recObradaERacunDatoteke& o, ado::TADOQuery& m, const QSt
     }
 }
 
+// Whether two spellings give one tax number: blanks and case aside, and with or without a
+// two-letter country code in front of one of them.
+bool istiBroj(const QString& a, const QString& b) {
+    auto cist = [](QString s) {
+        s.remove(QRegularExpression(QStringLiteral("\\s")));
+        return s.toUpper();
+    };
+    auto bezOznake = [](const QString& s) {
+        return s.size() > 2 && s[0].isLetter() && s[1].isLetter() ? s.mid(2) : s;
+    };
+    const QString x = cist(a), y = cist(b);
+    return x == y || bezOznake(x) == y || x == bezOznake(y);
+}
+
 } // namespace
 
 QString ProvjeriERacunPrijeUvoza(const recObradaERacunDatoteke& o, const QString& tablica) {
@@ -321,22 +336,44 @@ QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& o) {
         q.Parameters.ParamByName(QStringLiteral("id"))
             .SetValue(registar == kUlazniRegistar ? o.FFinancijskoUlazniERacuniID
                                                   : o.FFinancijskoIzlazniERacuniID);
+        q.Open();
     } else if (!broj.isEmpty()) {
         const bool gln = d.FSchemeID == QLatin1String("0088");
-        const QString uvjet = d.FSchemeID == QLatin1String("9934") ? QStringLiteral("PorezniBroj = :b")
+        // A foreign number as the document gives it, the country code in front ("DE123456789"), is
+        // the number a partner of that country holds as typed in the register ("123456789").
+        const QString bezOznake = QStringLiteral(
+            "(length(CAST(:b AS text)) > 2 AND PorezniBroj = CAST(substr(CAST(:b AS text), 3) AS citext) AND "
+            "EXISTS "
+            "(SELECT 1 FROM Drzave dr WHERE dr.ID = DrzavaID AND upper(trim(dr.OznakaVAT)) = "
+            "upper(left(CAST(:b AS text), 2))))");
+        const QString uvjet = d.FSchemeID == QLatin1String("9934") ? "(PorezniBroj = :b OR " + bezOznake + ")"
                               : gln                                ? QStringLiteral("GLN_broj = :b")
-                                    : QStringLiteral("(PorezniBroj = :b OR GLN_broj = :b)");
+                                    : "(PorezniBroj = :b OR GLN_broj = :b OR " + bezOznake + ")";
         const QString stupac = gln ? QStringLiteral("GLN_broj") : QStringLiteral("PorezniBroj");
+        QString poruka;
         if (framework::Skalar(c, QStringLiteral("SELECT count(*) FROM PoslovniPartneri WHERE ") + uvjet,
                               {{QStringLiteral("b"), broj}})
                 .toInt() == 0) {
             const QString naziv = d.FNaziv1.trimmed();
             ado::TADOQuery isti;
             isti.SetConnection(&c);
-            isti.SQL.SetText(QStringLiteral("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = :n"));
+            isti.SQL.SetText(
+                QStringLiteral(
+                    "SELECT ID, COALESCE(TRIM(%1), '') AS Broj FROM PoslovniPartneri WHERE Naziv1 = :n")
+                    .arg(stupac));
             isti.Parameters.ParamByName(QStringLiteral("n")).SetValue(naziv);
             isti.Open();
-            if (isti.RecordCount() == 1) {
+            const QString njegov =
+                isti.RecordCount() == 1 ? isti.FieldByName(QStringLiteral("Broj")).AsString() : QString();
+            if (!njegov.isEmpty() && !istiBroj(njegov, broj)) {
+                // The one partner of that name holds another number, which is not the document's
+                // to change: the document gets no partner, and the user is told why.
+                poruka = QStringLiteral("Poslovni partner ") + naziv +
+                         (gln ? QStringLiteral(" ima GLN ") : QStringLiteral(" ima OIB ")) + njegov +
+                         QStringLiteral(", a eRačun navodi ") + broj +
+                         QStringLiteral(". Podaci partnera nisu promijenjeni: ispravite ih u matičnim "
+                                        "podacima pa ponovite uvoz.");
+            } else if (isti.RecordCount() == 1) {
                 framework::Izvrsi(
                     c, QStringLiteral("UPDATE PoslovniPartneri SET %1 = :b WHERE ID = :id").arg(stupac),
                     {{QStringLiteral("b"), broj},
@@ -360,14 +397,16 @@ QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& o) {
                      {QStringLiteral("ke"), d.FERacunKontaktEmail}});
             }
         }
-        q.SQL.SetText(
-            QStringLiteral("SELECT ID, Naziv1 AS NazivPoslovnogPartnera, ObracunPremaNaplacenimNaknadama"
-                           " FROM PoslovniPartneri WHERE PorezniBroj = :b OR GLN_broj = :b ORDER BY ID"));
+        q.SQL.SetText("SELECT ID, Naziv1 AS NazivPoslovnogPartnera, ObracunPremaNaplacenimNaknadama"
+                      " FROM PoslovniPartneri WHERE PorezniBroj = :b OR GLN_broj = :b OR " +
+                      bezOznake + " ORDER BY ID");
         q.Parameters.ParamByName(QStringLiteral("b")).SetValue(broj);
+        q.Open();
+        if (q.IsEmpty())
+            return poruka;
     } else {
         return {};
     }
-    q.Open();
     if (q.IsEmpty())
         return {};
     pp.FPoslovniPartnerID = q.FieldByName(QStringLiteral("ID")).AsString();
@@ -501,6 +540,9 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
                                                     QLatin1Char(':') + o.FBrojRacuna.trimmed());
                         const QString porukaPartnera = PronadjiIliDodajPoslovnogPartnera(o);
                         odgovor = ProvjeriERacunPrijeUvoza(o, t);
+                        // A document left without its partner says why first.
+                        if (o.FPoslovniPartner.FPoslovniPartnerID.isEmpty() && !porukaPartnera.isEmpty())
+                            odgovor = porukaPartnera + kCRLF + odgovor;
                         if (!odgovor.trimmed().isEmpty())
                             throw Odbijen{};
                         if (!porukaPartnera.isEmpty())

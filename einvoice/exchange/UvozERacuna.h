@@ -83,9 +83,12 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& Obrada, const QString& OIBKu
 // text, empty when the row may be written.
 QString ProvjeriERacunPrijeUvoza(const recObradaERacunDatoteke& Obrada, const QString& tablica);
 
-// Finds the document's partner by tax number (or GLN), gives a partner of exactly that name
-// without one the number, or creates it; fills FPoslovniPartner. The message about several
-// partners of one number, or empty.
+// Finds the document's partner by tax number (or GLN; a foreign number with its country code
+// also as the number without it of a partner of that country), gives a partner of exactly that
+// name without one (or with the same number spelt otherwise) the number, or creates it; fills
+// FPoslovniPartner. The one partner of that name holding another number keeps it, and the
+// document is left without a partner. The message
+// about several partners of one number or about that partner, or empty.
 QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& Obrada);
 
 // The register row (incoming first) of an identifier at the intermediary, or empty.

@@ -12,6 +12,7 @@ struct DokumentUvoza {
     QString broj = "7-PJ1-1";
     QString datum = "2026-03-02";
     QString dobavljac = "98765432106";
+    QString shemaDobavljaca = "9934";
     QString nazivDobavljaca = "Dobavljač d.d.";
     QString kupac = "HR12345678903";
     QString nacin = "30";
@@ -30,7 +31,7 @@ inline QString xmlUvoza(const DokumentUvoza& d) {
                "<cbc:ProfileID>P1</cbc:ProfileID>"
                "<cbc:ID>%3</cbc:ID><cbc:IssueDate>%4</cbc:IssueDate>"
                "<cbc:%1TypeCode>%9</cbc:%1TypeCode>"
-               "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID schemeID=\"9934\">%5</cbc:EndpointID>"
+               "<cac:AccountingSupplierParty><cac:Party><cbc:EndpointID schemeID=\"%11\">%5</cbc:EndpointID>"
                "<cac:PartyLegalEntity><cbc:RegistrationName>%6</cbc:RegistrationName></cac:PartyLegalEntity>"
                "</cac:Party></cac:AccountingSupplierParty>"
                "<cac:AccountingCustomerParty><cac:Party><cbc:EndpointID schemeID=\"9934\">%7</cbc:EndpointID>"
@@ -43,7 +44,7 @@ inline QString xmlUvoza(const DokumentUvoza& d) {
                "<cbc:PayableAmount currencyID=\"EUR\">%10</cbc:PayableAmount></cac:LegalMonetaryTotal>"
                "</%1>")
         .arg(d.korijen, ns, d.broj, d.datum, d.dobavljac, d.nazivDobavljaca, d.kupac, d.nacin,
-             d.korijen == "CreditNote" ? "381" : "380", d.ukupno);
+             d.korijen == "CreditNote" ? "381" : "380", d.ukupno, d.shemaDobavljaca);
 }
 
 } // namespace einvoice::test

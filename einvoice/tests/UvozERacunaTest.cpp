@@ -1,6 +1,7 @@
 // The import of one e-invoice document into a register: the row and its values, the partner
-// found or created, a document imported twice, a document of another company, and hostile
-// files that change nothing.
+// found or created (a foreign supplier's number with its country code found as the register holds
+// it, a partner of the same name with another number left as it is and the document refused), a
+// document imported twice, a document of another company, and hostile files that change nothing.
 
 #include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
@@ -46,6 +47,29 @@ protected:
     QString uvezi(const QString& putanja, const QString& tablica = "FinancijskoUlazniERacuni") {
         recObradaERacunDatoteke o;
         return UveziERacunUKnjige(o, oib, {}, {}, {tablica}, tablica, putanja, {}, false, false, false);
+    }
+
+    // A country of the code table with its VAT code, the one there or a new one.
+    static QString drzava(const QString& oznakaVAT) {
+        const QString id =
+            vrijednostSQL("SELECT ID FROM Drzave WHERE OznakaVAT = '" + oznakaVAT + "' LIMIT 1");
+        return !id.isEmpty() ? id
+                             : redakSQL("INSERT INTO Drzave (Naziv, OznakaVAT) VALUES ('Država " + oznakaVAT +
+                                        "', '" + oznakaVAT + "')");
+    }
+    // A partner as typed in the register: name, tax number and country (none when empty).
+    static QString partner(const QString& naziv, const QString& broj, const QString& drzavaID) {
+        bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '" + broj + "'");
+        return redakSQL("INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj, DrzavaID) VALUES ('" + naziv +
+                        "', '" + broj + "', " +
+                        (drzavaID.isEmpty() ? QString("NULL") : "'" + drzavaID + "'") + ")");
+    }
+    // The partner of the register row of the invoice number, upper case.
+    QString partnerRetka(const QString& brojRacuna) {
+        return vrijednostSQL(
+                   "SELECT PoslovniPartnerID FROM FinancijskoUlazniERacuni WHERE RadnaOrganizacijaID = '" +
+                   ro + "' AND BrojRacuna = '" + brojRacuna + "'")
+            .toUpper();
     }
 
     int redova(const QString& tablica = "FinancijskoUlazniERacuni") {
@@ -101,6 +125,127 @@ TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithoutNumberReceivesIt) {
                   .toString()
                   .toUpper(),
               partner.toUpper());
+}
+
+// A foreign supplier's e-invoice gives its VAT number with the country code ("DE" + number, scheme
+// 9930), the register holds the number without it and the country: the document is booked on that
+// partner, whether it names the supplier as the register does or otherwise (an Austrian number
+// typed in small letters too), and the partner's number stays as it was typed; no second partner
+// is made.
+TEST_F(UvozERacunaTest, AForeignSuppliersNumberWithItsCountryCodeFindsThePartnerTypedWithoutIt) {
+    const struct {
+        const char* broj;
+        const char* drzava;
+        const char* porezniBroj;   // as the register holds it
+        const char* sOznakom;      // as the document gives it
+        const char* dodatakNazivu; // what the document adds to the register's name
+    } slucajevi[] = {{"DE-1", "DE", "136695976", "DE136695976", ""},
+                     {"DE-2", "DE", "129273398", "DE129273398", " GmbH"},
+                     {"AT-1", "AT", "u57477929", "ATU57477929", " GmbH"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.broj);
+        const QString zemlja = drzava(s.drzava);
+        const QString ime = "Lieferant " + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString p = partner(ime, s.porezniBroj, zemlja);
+        const QString sOznakom = s.sOznakom;
+        bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '" + sOznakom + "'");
+        DokumentUvoza d;
+        d.broj = s.broj;
+        d.dobavljac = sOznakom;
+        d.shemaDobavljaca = "9930";
+        d.nazivDobavljaca = ime + s.dodatakNazivu;
+        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(), "");
+        EXPECT_EQ(partnerRetka(s.broj).toStdString(), p.toUpper().toStdString());
+        EXPECT_EQ(
+            vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
+            s.porezniBroj);
+        EXPECT_EQ(vrijednostSQL("SELECT DrzavaID FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
+                  zemlja.toStdString());
+        EXPECT_EQ(vrijednostSQL("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj IN ('" +
+                                QString(s.porezniBroj) + "', '" + sOznakom + "') OR Naziv1 LIKE '" + ime +
+                                "%'")
+                      .toStdString(),
+                  "1");
+    }
+}
+
+// The one partner of the document's name holds another number (another company of that name,
+// abroad or here): it keeps its number, no partner is made with the document's, and the import is
+// refused with the reason, so that the user puts the register right.
+TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithAnotherNumberKeepsIt) {
+    const struct {
+        const char* broj;
+        const char* dobavljac;
+        const char* shema;
+        const char* brojPartnera;
+        const char* oznakaDrzave;
+    } slucajevi[] = {{"IME-1", "DE811569869", "9930", "U13585627", "AT"},
+                     {"IME-2", "55555555551", "9934", "44444444446", ""}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.broj);
+        const QString ime = "Müller " + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString drugi = partner(ime, s.brojPartnera,
+                                      QString(s.oznakaDrzave).isEmpty() ? QString() : drzava(s.oznakaDrzave));
+        bazaTesta().Execute(
+            QString("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '%1'").arg(s.dobavljac));
+        DokumentUvoza d;
+        d.broj = s.broj;
+        d.dobavljac = s.dobavljac;
+        d.shemaDobavljaca = s.shema;
+        d.nazivDobavljaca = ime;
+        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(),
+                  QString("Poslovni partner %1 ima OIB %2, a eRačun navodi %3. Podaci partnera nisu "
+                          "promijenjeni: ispravite ih u matičnim podacima pa ponovite uvoz.\r\n\r\n"
+                          "- Nedostaje OIB i Naziv poslovnog partnera.")
+                      .arg(ime, s.brojPartnera, s.dobavljac)
+                      .toStdString());
+        EXPECT_EQ(vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + drugi + "'")
+                      .toStdString(),
+                  s.brojPartnera);
+        EXPECT_EQ(
+            vrijednostSQL(
+                QString("SELECT count(*) FROM PoslovniPartneri WHERE PorezniBroj = '%1'").arg(s.dobavljac))
+                .toStdString(),
+            "0");
+        EXPECT_EQ(vrijednostSQL("SELECT count(*) FROM FinancijskoUlazniERacuni WHERE BrojRacuna = '" +
+                                QString(s.broj) + "'")
+                      .toStdString(),
+                  "0");
+    }
+}
+
+// The one partner of the document's name holds the document's number spelt otherwise (a blank
+// after it, the country code in front, or without the code and without a country): it is the same
+// number, so the partner is the document's and gets the number as the document gives it.
+TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithTheNumberSpeltOtherwiseReceivesIt) {
+    const struct {
+        const char* broj;
+        const char* dobavljac;
+        const char* shema;
+        const char* brojPartnera;
+    } slucajevi[] = {{"PIS-1", "66666666664", "9934", "66666666664 "},
+                     {"PIS-2", "33333333335", "9934", "HR33333333335"},
+                     {"PIS-3", "DE260543043", "9930", "260543043"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.broj);
+        const QString ime = "Isti " + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString p = partner(ime, s.brojPartnera, {});
+        bazaTesta().Execute(
+            QString("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '%1'").arg(s.dobavljac));
+        DokumentUvoza d;
+        d.broj = s.broj;
+        d.dobavljac = s.dobavljac;
+        d.shemaDobavljaca = s.shema;
+        d.nazivDobavljaca = ime;
+        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(), "");
+        EXPECT_EQ(partnerRetka(s.broj).toStdString(), p.toUpper().toStdString());
+        EXPECT_EQ(
+            vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
+            s.dobavljac);
+        EXPECT_EQ(
+            vrijednostSQL("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = '" + ime + "'").toStdString(),
+            "1");
+    }
 }
 
 TEST_F(UvozERacunaTest, PaymentMeansAndCreditNoteSign) {

@@ -375,6 +375,12 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
             c.Execute(
                 "SELECT z.ID FROM FakturiranjeZaglavlja z JOIN aut_serija a ON a.ID = z.ID ORDER BY z.ID "
                 "FOR UPDATE OF z");
+            // Held, each document is asked again whether the selection takes it: one changed on
+            // another workstation since the list was read (reserved, reopened, without its partner,
+            // moved out of the period) is left as it now is. The selection is read through the
+            // batch's keys, not over the whole period for each batch.
+            c.Execute("DELETE FROM aut_serija WHERE ID NOT IN (SELECT z.ID " + posao.izbor +
+                      " AND z.ID IN (SELECT ID FROM aut_serija))");
             for (const QString& s : posao.zaglavlja)
                 c.Execute(s);
             // Refused documents: reported with their reason, left as they are.
@@ -648,16 +654,17 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                                 : "z.DokumentFakturiranjaID = " + L(DokumentID) +
                                       " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
                                       " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
-    posao.odabir =
-        "SELECT z.ID, ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka FROM FakturiranjeZaglavlja z "
+    posao.izbor =
+        "FROM FakturiranjeZaglavlja z "
         "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
         "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
         "WHERE z.RadnaOrganizacijaID = " +
         ro +
         " AND z.PoslovniPartnerID IS NOT NULL AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'S')) AND " +
         opseg +
-        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
-        "ORDER BY z.Datum, ISNULL(z.Zakljucen, 0), z.Broj";
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID)";
+    posao.odabir = "SELECT z.ID, ISNULL(z.FiskalniBroj::text, z.Broj::text) AS Oznaka " + posao.izbor +
+                   " ORDER BY z.Datum, ISNULL(z.Zakljucen, 0), z.Broj";
     QStringList izuzece;
     for (int i = 0; i < 10; ++i)
         izuzece << QStringLiteral("WHEN ISNULL(o.%1, 0) = 1 THEN %2")
@@ -831,11 +838,10 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
     posao.popravak =
         "SELECT z.ID " + izbor +
         " AND EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID)";
-    posao.odabir =
-        "SELECT z.ID, z.Broj::text AS Oznaka " + izbor +
-        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID) "
-        "ORDER BY " +
-        datum + ", z.Broj";
+    posao.izbor =
+        izbor +
+        " AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f WHERE f.FakturiranjeZaglavljeID = z.ID)";
+    posao.odabir = "SELECT z.ID, z.Broj::text AS Oznaka " + posao.izbor + " ORDER BY " + datum + ", z.Broj";
     // The voucher's date is its number's year too, so that a sale delivered in another year than
     // its document's never repeats a number of the voucher's year.
     const bool poDatumuDopreme = o_.Danas > QDate(2026, 6, 1);

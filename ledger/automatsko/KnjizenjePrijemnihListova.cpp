@@ -255,9 +255,8 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                                 : "z.DokumentFakturiranjaID = " + KljucPrijemnog(DokumentID) +
                                       " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
                                       " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
-    posao.odabir =
-        "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka, ISNULL(pp.Naziv1, '') AS Partner FROM "
-        "FakturiranjeZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+    posao.izbor =
+        "FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
         "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
         "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
         "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
@@ -265,8 +264,9 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
         ro + " AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'A', 'S')) AND " + opseg +
         (posao.dodavanje ? QString()
                          : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f "
-                                          "WHERE f.FakturiranjeZaglavljeID = z.ID)")) +
-        " ORDER BY year(z.Datum), z.Broj, z.ID";
+                                          "WHERE f.FakturiranjeZaglavljeID = z.ID)"));
+    posao.odabir = "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka, ISNULL(pp.Naziv1, '') AS Partner " +
+                   posao.izbor + " ORDER BY year(z.Datum), z.Broj, z.ID";
 
     QStringList iznosi = {"URUkupniIznos",     "URNeoporezivo",    "URAmbalaza",       "UROstalo",
                           "UROsnovica0",       "UROsnovica10",     "UROsnovica22",     "UROsnovica23",

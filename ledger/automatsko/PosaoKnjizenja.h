@@ -17,6 +17,9 @@ struct AutomatskoKnjizenje::Posao {
     QString naslov;   // "Obrada izlaznih računa."
     QString napredak; // progress label before the number
     QString odabir;   // SELECT ID, Oznaka ... ORDER BY: the selectable documents
+    // The selection's FROM and WHERE over the documents `z`, which the odabir lists: each batch
+    // asks it again for its documents once it holds them.
+    QString izbor;
     QString dokumentKnjizenjaID;
     QStringList zaglavlja;
     QString sume; // empty: the line sums of sales documents

@@ -5,6 +5,7 @@
 // alone, rules that stop the run. The amounts are worked by hand (the decimal sums are written out by
 // each table).
 #include "framework/ShellHooks.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/PrimkaIzERacuna.h"
@@ -817,6 +818,44 @@ TEST_F(KnjizenjePrijemnihListova, TwoUsersAppendingOnePeriodAtOnceAppendEachNote
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
                     "z.StatusKnjizenjaID WHERE s.Oznaka = 'K'"),
               "24");
+}
+
+// The status control on another workstation reserves closed note 1 ("R") in a transaction still
+// open when the period run reaches the batch of notes 1 and 2: the run waits for it and, once it
+// is committed, posts only note 2 (its invoice of 100,00 + 25,00: supplier 125,00 credit, input
+// VAT 25,00 and the invoice transit 100,00 debit); note 1 stays reserved, without a voucher.
+TEST_F(KnjizenjePrijemnihListova, ANoteReservedOnAnotherWorkstationWhileThePeriodRunWaitsForItIsNotPosted) {
+    seam.allowUnscriptedNotices(true);
+    const QString rezervirana =
+        napomena(1, "R-41", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "0", "0", "0"}});
+    const QString knjizena =
+        napomena(2, "R-42", "URUkupniIznos;UROsnovica22;URPretporez22MSO=125;100;25", {{25, "0", "0", "0"}});
+    for (const char* pravo : {"Postavke", "KontrolaStatusaDokumenata"})
+        testsupport::dajOpcePravo(pravo);
+    auto kontrolor = testsupport::newConnection();
+    kontrolor->BeginTrans();
+    ASSERT_TRUE(
+        framework::StatusiKnjizenja(*kontrolor).PostaviStatus("FakturiranjeZaglavlja", rezervirana, "R"));
+    ledger::automatsko::OkruzenjeKnjizenja o{*veza, ro, korisnikSkladista(), QDate::currentDate(), {}, {}};
+    ledger::automatsko::AutomatskoKnjizenje k(o);
+    const int godina = QDate::currentDate().year();
+    int n = 0;
+    EXPECT_TRUE(potvrdiKadCeka(*kontrolor, [&] {
+        n = k.KnjiziPrijemneListove({}, prijemniListovi, false, QDate(godina, 1, 1), QDate(godina, 12, 31),
+                                    false);
+    }));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(status(rezervirana), "R");
+    EXPECT_EQ(temeljnicaDokumenta(rezervirana), "");
+    EXPECT_EQ(status(knjizena), "K");
+    const QString t = temeljnicaDokumenta(knjizena);
+    ASSERT_FALSE(t.isEmpty());
+    const QString racun = QStringLiteral(" R-42");
+    EXPECT_EQ(temeljnica(t),
+              (QList<Redak>{{"URADobavljac", "0.00", "125.00", QString::fromUtf8("Dobavljač d.d."), racun},
+                            {"URAPretporez22", "25.00", "0.00", "", racun},
+                            {"URAPrijelazniKonto", "100.00", "0.00", "", opisDokumenta("R-42", 2)}}));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
 }
 
 // A period run tells its progress document by document with the supplier's name.

@@ -2,9 +2,11 @@
 // user: every rate slot, return fee, consumption tax, goods with their own revenue account and
 // products against other goods, each voucher worked out by hand in the tables below; the payment
 // split of cash sales and of the partial storno of a cash advance; refusals; a second run; two users posting
-// one period at once; and a run killed in the middle.
+// one period at once; a run killed in the middle; and documents changed on another workstation
+// after the run listed them.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
+#include "framework/StatusKnjizenja.h"
 #include "funkcije/FiskalniRacun.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,10 +16,15 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextStream>
+#include <QThread>
+#include <atomic>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -235,6 +242,41 @@ protected:
                      "f.FakturiranjeZaglavljeID = " +
                      lit(z))
             .split('|', Qt::SkipEmptyParts);
+    }
+
+    // A document's status letter ("-" without one) and the number of its links to vouchers.
+    QString oznakaIVeze(const QString& z) {
+        return tekst(
+            "SELECT ISNULL(sk.Oznaka, '-') || ' ' || (SELECT count(*) FROM FakturiranjeFinancijsko f "
+            "WHERE f.FakturiranjeZaglavljeID = z.ID) FROM FakturiranjeZaglavlja z LEFT JOIN "
+            "StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+            lit(z));
+    }
+
+    // Runs the step while another workstation's transaction is open on `druga`, and commits that
+    // transaction as soon as the posting user's connection waits on a lock (after 30 s at the
+    // latest). Whether it waited.
+    bool potvrdiKadKnjizenjeCeka(ado::TADOConnection& druga, const std::function<void()>& korak) {
+        // Watched by the same user: another user's sessions show no wait.
+        auto nadzor = kaoKnjigovoda();
+        const QString pid = conn->ExecuteScalar("SELECT pg_backend_pid()").toString();
+        std::atomic<bool> ceka{false};
+        std::thread t([&] {
+            QElapsedTimer sat;
+            sat.start();
+            while (!ceka && sat.elapsed() < 30000) {
+                ceka = nadzor
+                           ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
+                                           " AND wait_event_type = 'Lock'")
+                           .toInt() == 1;
+                if (!ceka)
+                    QThread::msleep(20);
+            }
+            druga.CommitTrans();
+        });
+        korak();
+        t.join();
+        return ceka;
     }
 
     QString stanje(const QString& z) {
@@ -1045,6 +1087,73 @@ TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {
     EXPECT_EQ(poruke, QStringList({"Za sva konta nisu definirane vrste konta.",
                                    "Za sva konta nisu definirane vrste konta."}));
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
+}
+
+// A period run of February lists four open invoices; before its batch is posted another
+// workstation reserves invoice 2 ("R"), takes the partner off invoice 3 and moves invoice 4 to
+// 5 March. Only invoice 1 is still one to post: one voucher, number 1; the other three keep no
+// voucher and the state the other workstation left (reserved, open, open), and the run of March
+// posts invoice 4 on its new date.
+TEST_F(Knjizenje, InvoicesChangedOnAnotherWorkstationAfterThePeriodRunListedThemAreLeftAsTheyNowAre) {
+    QStringList z;
+    for (int i = 1; i <= 4; ++i)
+        z << dokument(racun, pj, i, QDate(2026, 2, i), {{ostalo, 125.00, 25}});
+    // Open invoices, as the sales form leaves them before closing (they are posted all the same).
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
+    auto druga = kaoKnjigovoda();
+    bool promijenjeno = false;
+    conn->OnWillExecute = [&](const QString& sql) {
+        if (promijenjeno || !sql.contains("pg_advisory_xact_lock") ||
+            !sql.contains("fakturiranjefinancijsko|"))
+            return;
+        promijenjeno = true;
+        EXPECT_TRUE(framework::StatusiKnjizenja(*druga).PostaviStatus("FakturiranjeZaglavlja", z[1], "R"));
+        druga->Execute("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = NULL WHERE ID = " + lit(z[2]));
+        druga->Execute("UPDATE FakturiranjeZaglavlja SET Datum = '2026-03-05' WHERE ID = " + lit(z[3]));
+    };
+    const auto makni = qScopeGuard([this] { conn->OnWillExecute = nullptr; });
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 1);
+    EXPECT_TRUE(promijenjeno);
+    EXPECT_EQ(oznakaIVeze(z[0]), "K 1");
+    EXPECT_EQ(oznakaIVeze(z[1]), "R 0");
+    EXPECT_EQ(oznakaIVeze(z[2]), "- 0");
+    EXPECT_EQ(oznakaIVeze(z[3]), "- 0");
+    EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja"), "1");
+    EXPECT_EQ(temeljnica(z[0]), QStringList({"1 1200 D125.00 partner", "2 7510 P100.00", "3 2404 P25.00"}));
+    conn->OnWillExecute = nullptr;
+    AutomatskoKnjizenje ozujak(okruzenje(*conn));
+    EXPECT_EQ(ozujak.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 3, 1), QDate(2026, 3, 31), true), 1);
+    EXPECT_EQ(oznakaIVeze(z[3]), "K 1");
+    EXPECT_EQ(
+        tekst("SELECT t.Datum::date::text FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON "
+              "t.ID = f.FinancijskoZaglavljeID WHERE f.FakturiranjeZaglavljeID = " +
+              lit(z[3])),
+        "2026-03-05");
+}
+
+// The status control on another workstation reopens closed cash sale 5 (its status cleared) in a
+// transaction still open when the period run reaches the batch: the run waits for it and, once it
+// is committed, posts only cash sale 6; cash sale 5 stays open, without a voucher.
+TEST_F(Knjizenje, ACashSaleReopenedOnAnotherWorkstationWhileTheRunWaitsForItIsNotPosted) {
+    const QString otvorena = dokument(gotovinski1, pj, 5, QDate(2026, 2, 10), {{ostalo, 125.00, 25}});
+    const QString zakljucena = dokument(gotovinski1, pj, 6, QDate(2026, 2, 11), {{ostalo, 250.00, 25}});
+    for (const char* pravo : {"Postavke", "KontrolaStatusaDokumenata"})
+        testsupport::dajOpcePravo(pravo);
+    auto kontrolor = testsupport::newConnection();
+    kontrolor->BeginTrans();
+    ASSERT_TRUE(framework::StatusiKnjizenja(*kontrolor).PostaviStatus("FakturiranjeZaglavlja", otvorena, ""));
+    int n = 0;
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_TRUE(potvrdiKadKnjizenjeCeka(*kontrolor, [&] {
+        n = k.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 2, 1), QDate(2026, 2, 28));
+    }));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(oznakaIVeze(otvorena), "- 0");
+    EXPECT_EQ(oznakaIVeze(zakljucena), "K 1");
+    EXPECT_EQ(temeljnica(zakljucena), QStringList({"1 1200 D250.00 partner", "2 1021 P250.00",
+                                                   "3 1020 D250.00", "4 7510 P200.00", "5 2404 P50.00"}));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
 }
 
 } // namespace
