@@ -21,6 +21,7 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QFile>
@@ -30,10 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUuid>
-#include <cstdarg>
-#include <cstdio>
 #include <functional>
-#include <libxml/xmlschemas.h>
 #include <thread>
 
 // Texts as text in the failures.
@@ -1405,36 +1403,6 @@ TEST_F(KarticaPrijemnogLista, TheCardNeverOffersAnotherItemWhenTheTransitItemIsN
     EXPECT_EQ(seam.lastText(), "Niste odabrali niti jednu stavku.");
 }
 
-namespace {
-
-void skupiGreskuSheme(void* ctx, const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    char buf[1024];
-    vsnprintf(buf, sizeof buf, fmt, args);
-    va_end(args);
-    *static_cast<QString*>(ctx) += QString::fromUtf8(buf);
-}
-
-// Errors of validating the file against the schema; empty when it is valid.
-QString greskeSheme(const QString& datoteka, const QString& shema) {
-    QString greske;
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(QFile::encodeName(shema).constData());
-    xmlSchemaSetParserErrors(pc, skupiGreskuSheme, skupiGreskuSheme, &greske);
-    xmlSchemaPtr s = xmlSchemaParse(pc);
-    xmlSchemaFreeParserCtxt(pc);
-    if (!s)
-        return "schema not parsed: " + greske;
-    xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(s);
-    xmlSchemaSetValidErrors(vc, skupiGreskuSheme, skupiGreskuSheme, &greske);
-    const int r = xmlSchemaValidateFile(vc, QFile::encodeName(datoteka).constData(), 0);
-    xmlSchemaFreeValidCtxt(vc);
-    xmlSchemaFree(s);
-    return r == 0 ? QString() : greske + " (" + QString::number(r) + ")";
-}
-
-} // namespace
-
 // A month of received invoices taken in with their goods-received notes, posted by the period run
 // and filled into the VAT return as the bookkeeper does it. The supplier's account of the ordinary
 // notes carries return position 301, that of the reverse-charge notes 304; worked by hand
@@ -1540,8 +1508,8 @@ TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheR
     f->btnPrikazi->click();
     const QString datoteka = f->DatotekaXml();
     ASSERT_TRUE(QFile::exists(datoteka)) << seam.lastText().toStdString();
-    EXPECT_EQ(greskeSheme(datoteka,
-                          qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
+    EXPECT_EQ(testsupport::greskeSheme(datoteka, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                     "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
               QString());
     QFile d(datoteka);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
