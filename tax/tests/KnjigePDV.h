@@ -10,6 +10,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/ShemaXML.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -19,24 +20,11 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <cstdarg>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <libxml/xmlschemas.h>
 #include <memory>
 #include <vector>
 
 namespace taxtest {
-
-// Collects libxml2's messages into a text.
-inline void skupiGreskuSheme(void* ctx, const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    char buf[1024];
-    vsnprintf(buf, sizeof buf, fmt, args);
-    va_end(args);
-    *static_cast<QString*>(ctx) += QString::fromUtf8(buf);
-}
 
 inline QString sqlDatum(const QDate& d) {
     return "'" + d.toString("yyyy-MM-dd") + "'";
@@ -234,19 +222,7 @@ protected:
 
     // Errors of validating the file against the schema; empty when it is valid.
     static QString greskeSheme(const QString& datoteka, const QString& shema) {
-        QString greske;
-        xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(QFile::encodeName(shema).constData());
-        xmlSchemaSetParserErrors(pc, skupiGreskuSheme, skupiGreskuSheme, &greske);
-        xmlSchemaPtr s = xmlSchemaParse(pc);
-        xmlSchemaFreeParserCtxt(pc);
-        if (!s)
-            return "schema not parsed: " + greske;
-        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(s);
-        xmlSchemaSetValidErrors(vc, skupiGreskuSheme, skupiGreskuSheme, &greske);
-        const int r = xmlSchemaValidateFile(vc, QFile::encodeName(datoteka).constData(), 0);
-        xmlSchemaFreeValidCtxt(vc);
-        xmlSchemaFree(s);
-        return r == 0 ? QString() : greske + " (" + QString::number(r) + ")";
+        return testsupport::greskeSheme(datoteka, shema);
     }
 };
 

@@ -6,6 +6,7 @@
 // each table).
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
+#include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/PrimkaIzERacuna.h"
@@ -18,8 +19,12 @@
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "tax/PunjenjePDV.h"
+#include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLocale>
@@ -1396,4 +1401,139 @@ TEST_F(KarticaPrijemnogLista, TheCardNeverOffersAnotherItemWhenTheTransitItemIsN
     ASSERT_TRUE(k);
     EXPECT_NE(k->pcMain->currentWidget(), k->tsZatvaranje);
     EXPECT_EQ(seam.lastText(), "Niste odabrali niti jednu stavku.");
+}
+
+// A month of received invoices taken in with their goods-received notes, posted by the period run
+// and filled into the VAT return as the bookkeeper does it. The supplier's account of the ordinary
+// notes carries return position 301, that of the reverse-charge notes 304; worked by hand
+// (booked base / base from VAT / VAT):
+//   R-101 25 %: 1.000,00 + 250,00 = 1.250,00;     R-102 13 %: 200,00 + 26,00 = 226,00;
+//   R-103 25 %: 400,00 + 50,00 deductible + 50,00 not = 500,00;
+//   O-104 credit note 25 %: -80,00 + -20,00 = -100,00;
+//   G-105 reverse charge 25 %: 2.000,00, VAT 500,00 owed and deducted.
+//   III.2  200,00 / 26 / 0,13 = 200,00 / 26,00
+//   III.3  1.000 + 400 - 80 = 1.320,00 / (250 + 50 - 20) / 0,25 = 1.120,00 / 280,00
+//   III.4  2.000,00 / 2.000,00 / 500,00, and II.4 the same; every other line 0,00
+//   II.   2.000,00 / 2.000,00 / 500,00;  III.  3.520,00 / 3.320,00 / 806,00
+//   000 = I. 0,00 + II. 2.000,00 = 2.000,00;  IV. 500,00 - 806,00 = -306,00 (refund)
+TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheReturnToTheCent) {
+    seam.allowUnscriptedNotices(true);
+    pravilo("KnjizenjePrijemniListoviPrijemniList", "0");
+    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '301' WHERE ID = " + lit(dobavljacKonto));
+    const QString ispostava =
+        skladisniId("INSERT INTO PorezneUpraveIspostave (Naziv, Broj) VALUES ('Zagreb - Centar', '3401')");
+    db().Execute("UPDATE RadneOrganizacije SET Mjesto = 'Zagreb', Adresa = 'Ilica', Adresa_KucniBroj = '12', "
+                 "PorezniBroj = '12345678903', PoreznaUpravaIspostavaID = " +
+                 lit(ispostava) +
+                 ", ImeKontaktOsobeKnjigovodstvo = 'Ana', PrezimeKontaktOsobeKnjigovodstvo = 'Horvat', "
+                 "TelefonKontaktOsobeKnjigovodstvo = '01/234-5678', EmailKontaktOsobeKnjigovodstvo = "
+                 "'ana.horvat@lipa.hr', ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
+                 lit(ro));
+    napomena(1, "R-101", "URUkupniIznos;UROsnovica22;URPretporez22MSO=1250;1000;250",
+             {{25, "1250", "0", "1000"}});
+    napomena(2, "R-102", "URUkupniIznos;UROsnovica10;URPretporez10MSO=226;200;26", {{13, "226", "0", "200"}});
+    napomena(3, "R-103", "URUkupniIznos;UROsnovica22;URPretporez22MSO;URPretporez22NMSO=500;400;50;50",
+             {{25, "500", "0", "400"}});
+    napomena(4, "O-104", "URUkupniIznos;UROsnovica22;URPretporez22MSO=-100;-80;-20",
+             {{25, "-100", "0", "-80"}});
+    EXPECT_EQ(period(false, false), 4);
+
+    // The reverse-charge notes: their own book, supplier account and account of the VAT owed.
+    ado::TADOConnection& administrator = testsupport::vlasnikVeze(db());
+    if (tekst("SELECT count(*) FROM PostavkeOpce") == "0")
+        administrator.Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
+    const QString porezPPO = skladisniId(
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("2403-" + suf) +
+        ", 'PDV PPO', ID FROM VrsteKonta WHERE Naziv = " + lit(QString::fromUtf8("Sintetički")) + " LIMIT 1");
+    const QString dobavljacPPO =
+        skladisniId("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, PDVPozicija_v201401) SELECT " +
+                    lit("2201-" + suf) + ", 'Dobavljač PPO', ID, '304' FROM VrsteKonta WHERE Naziv = " +
+                    lit(QString::fromUtf8("Analitički")) + " LIMIT 1");
+    pravilo("KnjizenjePrijemniListoviURADobavljacKontoID", lit(dobavljacPPO));
+    knjigaURA =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, KnjigaTPPO) VALUES ('URA TPPO " + suf + "', 1)");
+    administrator.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = " + lit(porezPPO));
+    struct Vrati {
+        ado::TADOConnection& a;
+        ~Vrati() { a.Execute("UPDATE PostavkeOpce SET KontoUlazniRacunPorezaTPPOID = NULL"); }
+    } vrati{administrator};
+    napomena(5, "G-105", "URUkupniIznos;UROsnovica22;URPretporez22MSO=2500;2000;500",
+             {{25, "2500", "0", "2000"}});
+    EXPECT_EQ(period(false, false), 1);
+
+    const QDate danas = QDate::currentDate();
+    const QDate od(danas.year(), danas.month(), 1);
+    const QDate do_ = od.addMonths(1).addDays(-1);
+    // Control, the amount as the file writes it, as the form shows it; every other amount is 0.
+    const struct {
+        const char* kontrola;
+        const char* xml;
+        const char* tekst;
+    } ocekivano[] = {
+        {"edt204osnDisable", "2000.00", "2.000,00"}, {"edt204osn", "2000.00", "2.000,00"},
+        {"edt204pdv", "500.00", "500,00"},           {"edt302osnDisable", "200.00", "200,00"},
+        {"edt302osn", "200.00", "200,00"},           {"edt302pdv", "26.00", "26,00"},
+        {"edt303osnDisable", "1320.00", "1.320,00"}, {"edt303osn", "1120.00", "1.120,00"},
+        {"edt303pdv", "280.00", "280,00"},           {"edt304osnDisable", "2000.00", "2.000,00"},
+        {"edt304osn", "2000.00", "2.000,00"},        {"edt304pdv", "500.00", "500,00"},
+    };
+    QMap<QString, QString> xmlIznos, tekstIznos;
+    for (const auto& o : ocekivano) {
+        xmlIznos[o.kontrola] = o.xml;
+        tekstIznos[o.kontrola] = QString::fromUtf8(o.tekst);
+    }
+
+    // The fill the return's screen runs, as the program user.
+    tax::IznosiObrascaPDV iznosi;
+    tax::DohvatiIznoseZa(*veza, QStringLiteral("Financijsko"), {ro, od, do_}, iznosi);
+    for (const QString& k : tax::IznosiObrascaPDV::NaziviKontrola())
+        EXPECT_EQ(iznosi.Iznos(k), *rtl::Currency::parse(xmlIznos.value(k, "0.00"))) << k.toStdString();
+
+    // The return's form: the same lines, the totals, the figure to pay, and the file.
+    auto* f = new tax::TfrmZajednickiIspis_ObrazacPDV_v202601(nullptr, "Financijsko knjigovodstvo", "PDV");
+    prozori.emplace_back(f);
+    f->RunCreate();
+    f->show();
+    f->dtpDatumOd->SetDate(od);
+    f->dtpDatumDo->SetDate(do_);
+    f->btnPopuniObrazac->click();
+    for (const QString& k : tax::IznosiObrascaPDV::NaziviKontrola())
+        EXPECT_EQ(f->Polje(k)->text(), tekstIznos.value(k, "0,00")) << k.toStdString();
+    const std::pair<const char*, const char*> zbrojevi[] = {
+        {"edt100osn", "0,00"},   {"edt200osnDisable", "2.000,00"}, {"edt200osn", "2.000,00"},
+        {"edt200pdv", "500,00"}, {"edt300osnDisable", "3.520,00"}, {"edt300osn", "3.320,00"},
+        {"edt300pdv", "806,00"}, {"edt000osn", "2.000,00"},        {"edt400pdv", "-306,00"}};
+    for (const auto& [k, iznos] : zbrojevi)
+        EXPECT_EQ(f->Polje(k)->text(), iznos) << k;
+    f->btnPrikazi->click();
+    const QString datoteka = f->DatotekaXml();
+    ASSERT_TRUE(QFile::exists(datoteka)) << seam.lastText().toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(datoteka, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                     "/xsd/pdv-v11-0/ObrazacPDV-v11-0.xsd"),
+              QString());
+    QFile d(datoteka);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString b = QString::fromUtf8(d.readAll());
+    const auto par = [](int kod, const char* osnovica, const char* porez) {
+        return QStringLiteral(
+                   "    <Podatak%1>\r\n      <Vrijednost>%2</Vrijednost>\r\n      <Porez>%3</Porez>\r\n"
+                   "    </Podatak%1>")
+            .arg(kod)
+            .arg(QLatin1String(osnovica), QLatin1String(porez));
+    };
+    QStringList dijelovi = {"    <Podatak000>2000.00</Podatak000>",
+                            "    <Podatak100>0.00</Podatak100>",
+                            par(200, "2000.00", "500.00"),
+                            par(204, "2000.00", "500.00"),
+                            par(300, "3320.00", "806.00"),
+                            par(301, "0.00", "0.00"),
+                            par(302, "200.00", "26.00"),
+                            par(303, "1120.00", "280.00"),
+                            par(304, "2000.00", "500.00"),
+                            "    <Podatak315>0.00</Podatak315>",
+                            "    <Podatak400>-306.00</Podatak400>"};
+    for (int kod = 305; kod <= 314; ++kod)
+        dijelovi << par(kod, "0.00", "0.00");
+    for (const QString& dio : dijelovi)
+        EXPECT_TRUE(b.contains(dio)) << dio.toStdString();
 }
