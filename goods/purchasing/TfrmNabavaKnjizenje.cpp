@@ -729,15 +729,22 @@ void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
         r.UROsnovica10 = f("UROsnovica10").AsCurrency();
         r.URPretporez10MSO = f("URPretporez10MSO").AsCurrency();
         r.URPretporez10NMSO = f("URPretporez10NMSO").AsCurrency();
-        const bool uPDVu = funkcije::USustavuPDVaNaDan(*qZaglavlja->Connection(), radnaOrganizacija(),
-                                                       f("Datum").AsDateTime());
-        RazdijeliUkupniIznos(r, f("Datum").AsDate(), uPDVu);
-        f("UROsnovica22").SetAsCurrency(r.UROsnovica22);
-        f("URPretporez22MSO").SetAsCurrency(r.URPretporez22MSO);
-        f("URPretporez22NMSO").SetAsCurrency(r.URPretporez22NMSO);
-        f("UROsnovica23").SetAsCurrency(r.UROsnovica23);
-        f("URPretporez23MSO").SetAsCurrency(r.URPretporez23MSO);
-        f("URPretporez23NMSO").SetAsCurrency(r.URPretporez23NMSO);
+        if (UvjetPDVa()) {
+            RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
+            f("UROsnovica22").SetAsCurrency(r.UROsnovica22);
+            f("URPretporez22MSO").SetAsCurrency(r.URPretporez22MSO);
+            f("URPretporez22NMSO").SetAsCurrency(r.URPretporez22NMSO);
+            f("UROsnovica23").SetAsCurrency(r.UROsnovica23);
+            f("URPretporez23MSO").SetAsCurrency(r.URPretporez23MSO);
+            f("URPretporez23NMSO").SetAsCurrency(r.URPretporez23NMSO);
+        } else {
+            // Outside the VAT system, or on a book whose tax is not deductible, the bases and taxes
+            // are the user's own: the total is not split and what was typed stays.
+            r.URPretporez22MSO = f("URPretporez22MSO").AsCurrency();
+            r.URPretporez22NMSO = f("URPretporez22NMSO").AsCurrency();
+            r.URPretporez23MSO = f("URPretporez23MSO").AsCurrency();
+            r.URPretporez23NMSO = f("URPretporez23NMSO").AsCurrency();
+        }
         f("NabavniIznos").SetAsCurrency(r.NabavniIznos());
         // Costs given as a percentage follow the new invoice value.
         for (int i = 0; i < kBrojTroskova; ++i) {

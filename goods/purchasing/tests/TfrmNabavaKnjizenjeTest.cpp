@@ -1266,6 +1266,81 @@ TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSpli
     EXPECT_EQ(z("URDatum").AsDate(), datum);
 }
 
+// A book whose VAT is not deductible ("Ne ulazi u PDV obrazac"), or an ordinary book of a company
+// outside the VAT system, takes the invoice's total as it is: 1250,00 typed leaves the 25 % base and
+// both of its taxes at 0 (not 1000,00 + 250,00 deductible), the purchase value is the whole 1250,00
+// and the header's 4 % transport 4 % of it, 50,00 (not 40,00 of 1000,00). The base 1000,00 and its
+// non-deductible tax 250,00 typed by hand stay when the total is then corrected to 1300,00: the
+// purchase value is 1300,00 - 250,00 = 1050,00.
+TEST_F(NabavaKnjizenje, ATotalOnABookOutsideTheVatReturnIsNotSplitIntoDeductibleTax) {
+    seam.allowUnscriptedNotices(true);
+    const QString ura = skladisniId("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+    const QString izvan =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                    "VALUES ('URA bez prava na pretporez', " +
+                    lit(ura) + ", 1)");
+    const QString obicna =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                    "VALUES ('URA R1', " +
+                    lit(ura) + ", 0)");
+    const struct {
+        const char* slucaj;
+        QString knjiga;
+        bool uSustavuPDVa;
+    } slucajevi[] = {{"a book outside the VAT return", izvan, true},
+                     {"a company outside the VAT system", obicna, false}};
+    const auto upisi = [](QDialog& d, const char* polje, const char* tekst) {
+        auto* e = d.findChild<framework::TDBEdit*>(QString("dbe") + polje);
+        ASSERT_TRUE(e) << polje;
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        e->UpdateRecord();
+        emit e->editingFinished();
+        QCoreApplication::processEvents();
+    };
+    const auto iznos = [this](const char* polje) {
+        return z(polje).AsCurrency().toSqlString().toStdString();
+    };
+    otvoriNabavu();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        db().Execute(QString("UPDATE RadneOrganizacije SET USustavuPDVa = %1 WHERE ID = ")
+                         .arg(c.uSustavuPDVa ? 1 : 0) +
+                     lit(ro));
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(z("PoslovniPartnerID"), partner);
+        postavi(z("TTransportPosto"), 4);
+        seam.onShownDialog([&](QDialog& d) {
+            auto* knjige = d.findChild<QComboBox*>("cmbKnjigaURA");
+            knjige->setCurrentIndex(knjige->findData(c.knjiga));
+            knjige->activated(knjige->currentIndex());
+            upisi(d, "URUkupniIznos", "1250");
+            EXPECT_EQ(iznos("UROsnovica22"), "0.0000");
+            EXPECT_EQ(iznos("URPretporez22MSO"), "0.0000");
+            EXPECT_EQ(iznos("URPretporez22NMSO"), "0.0000");
+            EXPECT_EQ(iznos("NabavniIznos"), "1250.0000");
+            EXPECT_EQ(iznos("TTransportCijena"), "50.0000");
+            EXPECT_EQ(iznos("TTransportIznos"), "50.0000");
+
+            upisi(d, "UROsnovica22", "1000");
+            upisi(d, "URPretporez22NMSO", "250");
+            upisi(d, "URUkupniIznos", "1300");
+            EXPECT_EQ(iznos("UROsnovica22"), "1000.0000");
+            EXPECT_EQ(iznos("URPretporez22MSO"), "0.0000");
+            EXPECT_EQ(iznos("URPretporez22NMSO"), "250.0000");
+            EXPECT_EQ(iznos("NabavniIznos"), "1050.0000");
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+        });
+        forma->findChild<QPushButton*>("btKnjigaURA")->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(z("URKnjigaID").AsString().toUpper(), c.knjiga.toUpper());
+        EXPECT_EQ(iznos("NabavniIznos"), "1050.0000");
+        EXPECT_EQ(nabava()->UkupnoURA().toSqlString(), "1300.0000");
+        forma->qZaglavlja->Cancel();
+    }
+}
+
 // The print variants of a receipt note of one item, 10 pieces at 8,00 less 10 % (7,20, 72,00; input VAT
 // 18,00, 90,00 with it), margin 25 % (1,80 -> 9,00, 90,00), 25 % VAT (11,25, 112,50; 22,50). Hand-worked
 // recapitulation: owed to the supplier 90,00 (in the VAT system: with input VAT), margin 18,00, discount
