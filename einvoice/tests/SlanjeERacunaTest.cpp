@@ -51,7 +51,9 @@ protected:
     FakeEInvoiceIntermediary mer{FakeEInvoiceIntermediary::Kind::MojERacun};
     FakeEInvoiceIntermediary dravik{FakeEInvoiceIntermediary::Kind::Dravik};
     FakeEInvoiceIntermediary eposlovanje{FakeEInvoiceIntermediary::Kind::EPoslovanje};
-    const QString oib = "12345678903";
+    // An OIB of its own: the program's folders are shared with the other e-invoice suites running
+    // beside this one, whose entities send as 12345678903 and write copies of the same names.
+    const QString oib = "47198305121";
     const QString kupac = "98765432106";
     QString ro, zaglavlje, partner, statusPoslan;
     std::unique_ptr<ado::TADOQuery> qZaglavlja;
