@@ -729,21 +729,24 @@ void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
         r.UROsnovica10 = f("UROsnovica10").AsCurrency();
         r.URPretporez10MSO = f("URPretporez10MSO").AsCurrency();
         r.URPretporez10NMSO = f("URPretporez10NMSO").AsCurrency();
+        r.UROsnovica22 = f("UROsnovica22").AsCurrency();
+        r.URPretporez22MSO = f("URPretporez22MSO").AsCurrency();
+        r.URPretporez22NMSO = f("URPretporez22NMSO").AsCurrency();
+        r.UROsnovica23 = f("UROsnovica23").AsCurrency();
+        r.URPretporez23MSO = f("URPretporez23MSO").AsCurrency();
+        r.URPretporez23NMSO = f("URPretporez23NMSO").AsCurrency();
+        // Outside the VAT system, or on a book whose tax is not deductible, the bases and taxes are
+        // the user's own and the total is not split. Otherwise it fills the standard rate of the
+        // date only; the other rates keep what was typed.
         if (UvjetPDVa()) {
             RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
-            f("UROsnovica22").SetAsCurrency(r.UROsnovica22);
-            f("URPretporez22MSO").SetAsCurrency(r.URPretporez22MSO);
-            f("URPretporez22NMSO").SetAsCurrency(r.URPretporez22NMSO);
-            f("UROsnovica23").SetAsCurrency(r.UROsnovica23);
-            f("URPretporez23MSO").SetAsCurrency(r.URPretporez23MSO);
-            f("URPretporez23NMSO").SetAsCurrency(r.URPretporez23NMSO);
-        } else {
-            // Outside the VAT system, or on a book whose tax is not deductible, the bases and taxes
-            // are the user's own: the total is not split and what was typed stays.
-            r.URPretporez22MSO = f("URPretporez22MSO").AsCurrency();
-            r.URPretporez22NMSO = f("URPretporez22NMSO").AsCurrency();
-            r.URPretporez23MSO = f("URPretporez23MSO").AsCurrency();
-            r.URPretporez23NMSO = f("URPretporez23NMSO").AsCurrency();
+            const bool stopa25 = f("Datum").AsDate() >= QDate(2012, 3, 1);
+            const char* const osnovica = stopa25 ? "UROsnovica22" : "UROsnovica23";
+            const char* const mso = stopa25 ? "URPretporez22MSO" : "URPretporez23MSO";
+            const char* const nmso = stopa25 ? "URPretporez22NMSO" : "URPretporez23NMSO";
+            f(osnovica).SetAsCurrency(stopa25 ? r.UROsnovica22 : r.UROsnovica23);
+            f(mso).SetAsCurrency(stopa25 ? r.URPretporez22MSO : r.URPretporez23MSO);
+            f(nmso).SetAsCurrency(stopa25 ? r.URPretporez22NMSO : r.URPretporez23NMSO);
         }
         f("NabavniIznos").SetAsCurrency(r.NabavniIznos());
         // Costs given as a percentage follow the new invoice value.

@@ -1341,6 +1341,88 @@ TEST_F(NabavaKnjizenje, ATotalOnABookOutsideTheVatReturnIsNotSplitIntoDeductible
     }
 }
 
+// In the VAT system the total splits into the standard rate of the document date only; the other
+// rate's base and taxes typed by hand stay. From March 2012 the standard rate is 25 %: a 5 % base of
+// 200,00 (its tax 10,00 typed as 7,00 deductible and 3,00 not), then a total of 1460,00 gives the
+// 25 % base 1460 / 1,25 = 1168,00 and tax 292,00, the purchase value 1460 - 292 - 7 - 3 = 1158,00;
+// the 25 % base corrected to 1000,00 (tax 250,00) makes the split 1000 + 250 + 200 + 10 = 1460,00,
+// the purchase value 1200,00. Before it the standard rate is 5 %: a 25 % base of 200,00 (30,00 and
+// 20,00 of tax), a total of 1300,00 gives the 5 % base 1300 / 1,05 = 1238,0952 and tax 61,9048;
+// the 5 % base corrected to 1000,00 (tax 50,00) splits 1000 + 50 + 200 + 50 = 1300,00, the purchase
+// value 1300 - 50 - 50 = 1200,00.
+TEST_F(NabavaKnjizenje, ATotalSplitsIntoTheStandardRateAndKeepsTheOtherRateTypedByHand) {
+    seam.allowUnscriptedNotices(true);
+    const QString ura = skladisniId("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+    const QString knjiga =
+        skladisniId("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
+                    "VALUES ('URA R1', " +
+                    lit(ura) + ", 0)");
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + lit(ro));
+    const struct {
+        const char* slucaj;
+        QDate datum;
+        const char* standardna; // the column the total splits into
+        const char* druga;      // the rate typed by hand
+        const char *ukupno, *osnovicaIzUkupnog, *porezIzUkupnog, *nabavniIzUkupnog;
+        const char *drugaMSO, *drugaNMSO;
+    } slucajevi[] = {
+        {"from March 2012, 25 %", QDate::currentDate(), "22", "23", "1460", "1168.0000", "292.0000",
+         "1158.0000", "7", "3"},
+        {"before March 2012, 5 %", QDate(2012, 2, 29), "23", "22", "1300", "1238.0952", "61.9048",
+         "1188.0952", "30", "20"},
+    };
+    const auto upisi = [](QDialog& d, const QString& polje, const char* tekst) {
+        auto* e = d.findChild<framework::TDBEdit*>("dbe" + polje);
+        ASSERT_TRUE(e) << polje.toStdString();
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        e->UpdateRecord();
+        emit e->editingFinished();
+        QCoreApplication::processEvents();
+    };
+    const auto iznos = [this](const QString& polje) {
+        return forma->qZaglavlja->FieldByName(polje).AsCurrency().toSqlString().toStdString();
+    };
+    const auto oznaka = [](QDialog& d, const char* ime) {
+        auto* l = d.findChild<QLabel*>(QString("lbl") + ime);
+        return l ? l->text().toStdString() : std::string("?");
+    };
+    otvoriNabavu();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(z("Datum"), QDateTime(c.datum, QTime(0, 0)));
+        postavi(z("PoslovniPartnerID"), partner);
+        const QString s = QString::fromLatin1(c.standardna), o = QString::fromLatin1(c.druga);
+        seam.onShownDialog([&](QDialog& d) {
+            auto* knjige = d.findChild<QComboBox*>("cmbKnjigaURA");
+            knjige->setCurrentIndex(knjige->findData(knjiga));
+            knjige->activated(knjige->currentIndex());
+            upisi(d, "UROsnovica" + o, "200");
+            upisi(d, "URPretporez" + o + "MSO", c.drugaMSO);
+            upisi(d, "URPretporez" + o + "NMSO", c.drugaNMSO);
+            upisi(d, "URUkupniIznos", c.ukupno);
+            EXPECT_EQ(iznos("UROsnovica" + s), c.osnovicaIzUkupnog);
+            EXPECT_EQ(iznos("URPretporez" + s + "MSO"), c.porezIzUkupnog);
+            EXPECT_EQ(iznos("URPretporez" + s + "NMSO"), "0.0000");
+            EXPECT_EQ(iznos("UROsnovica" + o), "200.0000");
+            EXPECT_EQ(iznos("URPretporez" + o + "MSO"), std::string(c.drugaMSO) + ".0000");
+            EXPECT_EQ(iznos("URPretporez" + o + "NMSO"), std::string(c.drugaNMSO) + ".0000");
+            EXPECT_EQ(iznos("NabavniIznos"), c.nabavniIzUkupnog);
+            upisi(d, "UROsnovica" + s, "1000");
+            EXPECT_EQ(oznaka(d, "URUkupno"), std::string(c.ukupno).insert(1, ".") + ",00");
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+        });
+        forma->findChild<QPushButton*>("btKnjigaURA")->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(iznos("UROsnovica" + o), "200.0000");
+        EXPECT_EQ(iznos("NabavniIznos"), "1200.0000");
+        EXPECT_EQ(nabava()->UkupnoURA().toSqlString().toStdString(), std::string(c.ukupno) + ".0000");
+        forma->qZaglavlja->Cancel();
+    }
+}
+
 // The print variants of a receipt note of one item, 10 pieces at 8,00 less 10 % (7,20, 72,00; input VAT
 // 18,00, 90,00 with it), margin 25 % (1,80 -> 9,00, 90,00), 25 % VAT (11,25, 112,50; 22,50). Hand-worked
 // recapitulation: owed to the supplier 90,00 (in the VAT system: with input VAT), margin 18,00, discount
