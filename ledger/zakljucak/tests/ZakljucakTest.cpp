@@ -34,6 +34,7 @@
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -112,6 +113,23 @@ protected:
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    // The run of one account of 2025 into 2026, on 1 January.
+    static ledger::zakljucak::ParametriPrijenosa prijenosKonta(const QString& ro, const QString& k) {
+        return {ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
+    }
+    // A new entity of 2025 with one voucher of 300,00 between 1200 and 2200 for a partner (its
+    // items described by `oznaka`), of which account 1200 alone has been opened into 2026: the entity
+    // and the opening voucher 2 that run wrote.
+    std::pair<QString, QString> otvorenKonto1200(const QString& naziv, const QString& partner,
+                                                 const QString& oznaka) {
+        const QString ro = novaOrganizacija(naziv);
+        naOrganizaciji(ro, naziv);
+        const QString pid = noviPartner(partner);
+        Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
+        t.stavka("1200", c("300.00"), Currency(), pid, "IRA " + oznaka);
+        t.stavka("2200", Currency(), c("300.00"), pid, "URA " + oznaka);
+        return {ro, ledger::zakljucak::ObaviPrijenos(korisnik(), prijenosKonta(ro, "1200")).Zaglavlje2};
     }
     void naOrganizaciji(const QString& ro, const QString& naziv) {
         framework::dokumentServisi().PodatakRadneOrganizacije = [ro, naziv](const QString& k) {
@@ -756,18 +774,11 @@ TEST_F(Zakljucak, TwoWorkstationsStartingOneTransferWriteOneOpening) {
 // begun reading: the run still writes its item, after the other one, and the voucher's totals
 // count all three (worked by hand: debit 300 + 25 = 325, credit 300).
 TEST_F(Zakljucak, AnItemAddedElsewhereToTheOpeningVoucherDuringAOneAccountRunDoesNotStopIt) {
-    const QString ro = novaOrganizacija("Jedan konto d.o.o.");
-    naOrganizaciji(ro, "Jedan konto d.o.o.");
-    const QString pid = noviPartner("Partner jednog konta");
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
-    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 5/2025");
-    t.stavka("2200", Currency(), c("300.00"), pid, "URA 5/2025");
-    const auto zaKonto = [&](const QString& k) {
-        return ledger::zakljucak::ParametriPrijenosa{
-            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
-    };
-    const QString dvojka = ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("1200")).Zaglavlje2;
+    const std::pair<QString, QString> otvoren =
+        otvorenKonto1200("Jedan konto d.o.o.", "Partner jednog konta", "5/2025");
+    const QString ro = otvoren.first, dvojka = otvoren.second;
     ASSERT_FALSE(dvojka.isEmpty());
+    const auto zaKonto = [&](const QString& k) { return prijenosKonta(ro, k); };
 
     const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
     bool dodano = false;
@@ -801,18 +812,11 @@ TEST_F(Zakljucak, AnItemAddedElsewhereToTheOpeningVoucherDuringAOneAccountRunDoe
 // The other workstation adds to voucher 2 every time the run reads anew: after its third try
 // the run gives up with a message, having written nothing, and the session is as it was.
 TEST_F(Zakljucak, AOneAccountRunThatKeepsMeetingChangesElsewhereWritesNothingAndSaysSo) {
-    const QString ro = novaOrganizacija("Stalne izmjene d.o.o.");
-    naOrganizaciji(ro, "Stalne izmjene d.o.o.");
-    const QString pid = noviPartner("Partner stalnih izmjena");
-    Temeljnica t(ro, dokument("Temeljnica"), "2025-05-05", 1);
-    t.stavka("1200", c("300.00"), Currency(), pid, "IRA 6/2025");
-    t.stavka("2200", Currency(), c("300.00"), pid, "URA 6/2025");
-    const auto zaKonto = [&](const QString& k) {
-        return ledger::zakljucak::ParametriPrijenosa{
-            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, konto(k)};
-    };
-    const QString dvojka = ledger::zakljucak::ObaviPrijenos(korisnik(), zaKonto("1200")).Zaglavlje2;
+    const std::pair<QString, QString> otvoren =
+        otvorenKonto1200("Stalne izmjene d.o.o.", "Partner stalnih izmjena", "6/2025");
+    const QString ro = otvoren.first, dvojka = otvoren.second;
     ASSERT_FALSE(dvojka.isEmpty());
+    const auto zaKonto = [&](const QString& k) { return prijenosKonta(ro, k); };
 
     const std::unique_ptr<ado::TADOConnection> drugi = novaVezaKorisnika();
     int dodano = 0;
