@@ -1,16 +1,15 @@
 #include "funkcije/KodoviSlike.h"
 
 #include "framework/Poruke.h"
+#include "framework/SlikaUDatoteku.h"
 #include "funkcije/KeksPayPotpis.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/TextClean.h"
-#include "platform/rtl/WholeFile.h"
 #include "shell/CommonSql.h"
 #include "shell/KWFunctions.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -135,11 +134,7 @@ bool nacrtajQR(const QByteArray& sadrzaj, int sirina, const QString& datoteka) {
             red[x] = crno ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }
-    // Written whole: a disk that refuses the last bytes says so only when they are flushed.
-    QByteArray bmp;
-    QBuffer spremnik(&bmp);
-    return spremnik.open(QIODevice::WriteOnly) && slika.save(&spremnik, "BMP") &&
-           rtl::writeWholeFile(datoteka, bmp);
+    return framework::SpremiSlikuCijelu(slika, datoteka, "BMP");
 }
 
 // The encoder answers success whatever its writes did, so a file the disk refused is short or

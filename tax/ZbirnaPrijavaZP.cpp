@@ -5,6 +5,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
+#include "tax/PorezniBrojPartnera.h"
 #include "tax/SadrzajObrascaPDV.h"
 
 #include <stdexcept>
@@ -33,7 +34,7 @@ QString TekstUpitaZP(const UpitZP& u) {
     const QString kp =
         u.prefiks == QLatin1String("Financijsko") ? QStringLiteral("KontniPlan") : u.prefiks + "KontniPlan";
     return QStringLiteral(
-               "SELECT D.OznakaVAT AS KodDrzave, V.PDVID AS IdentBrojPrimatelja,"
+               "SELECT D.OznakaVAT AS KodDrzave, V.Broj AS IdentBrojPrimatelja,"
                " round(SUM(coalesce(B.IsporukaDobaraUnutarEU, 0)), 2)::numeric(19, 4) AS "
                "VrijednostIsporukeDobara,"
                " 0::numeric(19, 4) AS VrijednostIsporukeDobara_4263,"
@@ -43,22 +44,15 @@ QString TekstUpitaZP(const UpitZP& u) {
                " FROM %1IRA B JOIN %1Stavke S ON S.ID = B.StavkaID JOIN %2 K ON K.ID = S.KontoID"
                " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
                " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID LEFT JOIN Drzave D ON D.ID = "
-               "PP.DrzavaID"
-               // The form files the buyer's number without its country code: a number kept with
-               // the code in front (as an e-invoice names an EU buyer) or with blanks is filed as
-               // the bare number, and one buyer under both spellings is one line. A French number
-               // is eleven characters without the code and its two-character key may itself read
-               // "FR", so there the code goes only from a number of thirteen.
-               " LEFT JOIN LATERAL (SELECT regexp_replace(PP.PorezniBroj::text, '\\s', '', 'g') AS Broj) PB "
-               "ON true"
-               " LEFT JOIN LATERAL (SELECT CASE WHEN length(PB.Broj) > 2 AND upper(left(PB.Broj, 2)) ="
-               " upper(trim(D.OznakaVAT::text)) AND (upper(trim(D.OznakaVAT::text)) <> 'FR' OR"
-               " length(PB.Broj) = 13) THEN substr(PB.Broj, 3) ELSE PB.Broj END AS PDVID) V ON true"
-               " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
-               " AND B.KnjigaID = :Knjiga AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
-               " GROUP BY D.OznakaVAT, V.PDVID ORDER BY D.OznakaVAT NULLS FIRST, V.PDVID NULLS "
-               "FIRST")
-        .arg(u.prefiks, kp);
+               "PP.DrzavaID")
+               .arg(u.prefiks, kp) +
+           // The form files the buyer's number without its country code, so that one buyer under
+           // both spellings is one line.
+           SpojPoreznogBrojaBezOznake("PP", "D", "V") +
+           QStringLiteral(" WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
+                          " AND B.KnjigaID = :Knjiga AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
+                          " GROUP BY D.OznakaVAT, V.Broj ORDER BY D.OznakaVAT NULLS FIRST, V.Broj NULLS "
+                          "FIRST");
 }
 
 std::vector<RedakZP> DohvatiRetkeZP(ado::TADOConnection& conn, const UpitZP& u) {

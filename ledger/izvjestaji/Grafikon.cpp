@@ -1,12 +1,11 @@
 #include "ledger/izvjestaji/Grafikon.h"
 
+#include "framework/SlikaUDatoteku.h"
 #include "framework/report/ReportEnvironment.h"
-#include "platform/rtl/WholeFile.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -92,12 +91,7 @@ bool Grafikon::Spremi(const QString& datoteka) const {
     QChartView pogled(chart);
     pogled.setRenderHint(QPainter::Antialiasing);
     pogled.resize(1300, 800);
-    // The picture is written whole: a disk that refuses its last bytes says so only when they
-    // are flushed, and what it took of it is no picture for the page.
-    QByteArray slika;
-    QBuffer spremnik(&slika);
-    return spremnik.open(QIODevice::WriteOnly) && pogled.grab().save(&spremnik, "BMP") &&
-           rtl::writeWholeFile(datoteka, slika);
+    return framework::SpremiSlikuCijelu(pogled.grab().toImage(), datoteka, "BMP");
 }
 
 void SpremiUMapuIzvjestaja(const Grafikon& g) {

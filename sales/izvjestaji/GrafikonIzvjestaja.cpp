@@ -1,15 +1,14 @@
 #include "sales/izvjestaji/GrafikonIzvjestaja.h"
 
+#include "framework/SlikaUDatoteku.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
-#include "platform/rtl/WholeFile.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -132,13 +131,8 @@ bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
     QChartView pogled(chart);
     pogled.setRenderHint(QPainter::Antialiasing);
     pogled.resize(1300, 800);
-    // The picture is written whole: a disk that refuses its last bytes says so only when they
-    // are flushed, and what it took of it is no picture for the page.
-    QByteArray slika;
-    QBuffer spremnik(&slika);
-    return spremnik.open(QIODevice::WriteOnly) &&
-           pogled.grab().save(&spremnik, QFileInfo(datoteka).suffix().toLatin1().constData()) &&
-           rtl::writeWholeFile(datoteka, slika);
+    return framework::SpremiSlikuCijelu(pogled.grab().toImage(), datoteka,
+                                        QFileInfo(datoteka).suffix().toLatin1().constData());
 }
 
 void GrafikonNaStranici(const QString& datoteka, const IzgledGrafikona& izgled,

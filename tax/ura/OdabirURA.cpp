@@ -6,6 +6,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "tax/PorezniBrojPartnera.h"
 
 #include <QSet>
 #include <cstdio>
@@ -394,7 +395,7 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
                     " PP.Mjesto AS ppMjesto, left(coalesce(PP.Naziv1, ''), 15) AS KupacNaziv,"
                     " left(coalesce(P.Naziv, ''), 15) AS KupacPosta,"
                     " CASE WHEN D.ID IS NULL OR upper(D.Naziv) = 'HRVATSKA' THEN 1 ELSE 2 END"
-                    " AS ppVrstaPoreznogBroja, PB.Broj AS ppOIB,"
+                    " AS ppVrstaPoreznogBroja, coalesce(PB.Broj, '') AS ppOIB,"
                     " D.OznakaVAT AS KupacKodDrzave, D.Naziv AS ppDrzava, PP.MaticniBroj AS KupacMB,"
                     " S.ID::text AS ID")
                     .arg(obrtnici     ? 10
@@ -410,23 +411,13 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
         u.sql += veza(p) +
                  QStringLiteral(" JOIN %1DokumentiKnjizenja DK ON DK.ID = Z.DokumentKnjizenjaID"
                                 " LEFT JOIN PoslovniPartneri PP ON PP.ID = S.PoslovniPartnerID"
-                                " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID"
-                                // The supplier's number as the book keeps it: without
-                                // blanks and without its country's code in front (an
-                                // imported e-invoice names a foreign supplier with it);
-                                // the book prints the code itself and the file takes
-                                // the bare number. A French number is the two-character
-                                // key and nine digits, and the key may read "FR": only
-                                // a number of thirteen loses the code.
-                                " LEFT JOIN LATERAL (SELECT regexp_replace(coalesce(PP.PorezniBroj::text,"
-                                " ''), '\\s', '', 'g') AS Broj) PBR ON true"
-                                " LEFT JOIN LATERAL (SELECT CASE WHEN length(PBR.Broj) > 2 AND"
-                                " upper(left(PBR.Broj, 2)) = upper(trim(D.OznakaVAT::text)) AND"
-                                " (upper(trim(D.OznakaVAT::text)) <> 'FR' OR length(PBR.Broj) = 13)"
-                                " THEN substr(PBR.Broj, 3) ELSE PBR.Broj END AS Broj) PB ON true"
-                                " LEFT JOIN Poste P ON P.ID = PP.PostaID"
-                                " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)")
-                     .arg(p);
+                                " LEFT JOIN Drzave D ON D.ID = PP.DrzavaID")
+                     .arg(p) +
+                 // The supplier's number without its country's code: the book prints the code
+                 // itself and the file takes the bare number.
+                 SpojPoreznogBrojaBezOznake("PP", "D", "PB") +
+                 QStringLiteral(" LEFT JOIN Poste P ON P.ID = PP.PostaID"
+                                " WHERE Z.RadnaOrganizacijaID = CAST(:RO AS uuid)");
         u.v = {{"RO", o.radnaOrganizacijaID}};
         period(u, o);
         if (o.datumiKnjizenja) {
