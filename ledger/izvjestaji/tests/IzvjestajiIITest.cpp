@@ -381,6 +381,49 @@ TEST_F(IzvjestajiII, FinancialPlanComparesTheBalanceWithThePlannedAmount) {
                            "|1.150,00|2.250,00|650,00|1.750,00|"}));
 }
 
+// The percentage is the balance (either side) over the plan, rounded once to two decimals:
+//
+//  account  plan      debit    credit   balance       % worked by hand
+//  95001    1.000,00  900,00   100,00   800,00 D      80,00
+//  95002    1.000,00    0,00   250,00   250,00 P      25,00
+//  95003      107,00   12,00     0,00    12,00 D      1200 / 107 = 11,2149... -> 11,21
+//  95004      101,00   60,00    10,00    50,00 D      5000 / 101 = 49,5049... -> 49,50
+//  95005        3,00    2,00     0,00     2,00 D      200 / 3 = 66,666... -> 66,67
+//
+// 95004 carries a storno debit of -10,00 beside its 70,00; the totals add up the columns.
+TEST_F(IzvjestajiII, FinancialPlanPercentageIsRoundedOnceToTheCent) {
+    const QString plan =
+        id("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" + sql(ro) +
+           ", '2026', 2)");
+    struct Red {
+        const char *konto, *plan;
+        QStringList stavke; // debit, credit pairs
+    };
+    const Red tablica[] = {{"95001", "1000", {"900", "0", "0", "100"}},
+                           {"95002", "1000", {"0", "250"}},
+                           {"95003", "107", {"12", "0"}},
+                           {"95004", "101", {"70", "0", "-10", "0", "0", "10"}},
+                           {"95005", "3", {"2", "0"}}};
+    int broj = 70;
+    for (const Red& r : tablica) {
+        const QString k = konto(r.konto, {}, QString("Plan ") + r.konto, "Sintetički");
+        conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
+                     ", " + sql(k) + ", " + r.plan + ")");
+        const QString z = temeljnica(tem, broj++, "2026-05-05");
+        for (int i = 0; i + 1 < r.stavke.size(); i += 2)
+            stavka(z, i / 2 + 1, k, {}, {}, "plan", r.stavke[i], r.stavke[i + 1]);
+    }
+    FinancijskiPlan p{plan};
+    const QStringList r = redovi(stranica(p, filteri()));
+    EXPECT_EQ(r, (QStringList{"1|95001|Plan 95001|900,00|100,00|800,00|0,00|1.000,00|80,00",
+                              "2|95002|Plan 95002|0,00|250,00|0,00|250,00|1.000,00|25,00",
+                              "3|95003|Plan 95003|12,00|0,00|12,00|0,00|107,00|11,21",
+                              "4|95004|Plan 95004|60,00|10,00|50,00|0,00|101,00|49,50",
+                              "5|95005|Plan 95005|2,00|0,00|2,00|0,00|3,00|66,67",
+                              "|974,00|360,00|864,00|250,00|"}))
+        << r.join("\n").toStdString();
+}
+
 // Revenues are the class 7 credits, expenses the class 7 debits and the class 4 debits (the
 // class 4 credits are not deducted).
 TEST_F(IzvjestajiII, ProfitAndLossSimulationFromClassesSevenAndFour) {
