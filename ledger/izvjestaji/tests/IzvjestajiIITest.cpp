@@ -173,6 +173,55 @@ TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
     EXPECT_TRUE(html.contains("<b>Vrsta ispisa:</b></td><td>Poredak po dugovnom prometu"));
 }
 
+// The buckets' edges at the end date 31.12.2026, one partner's issued invoices whose amounts
+// are powers of two so that each bucket's sum names its invoices:
+//
+//  amount  due date    days late  bucket
+//       1  05.01.2027         -5  not due
+//       2  31.12.2026          0  not due
+//       4  30.12.2026          1  up to 30
+//       8  01.12.2026         30  up to 30
+//      16  30.11.2026         31  30 to 90
+//      32  02.10.2026         90  30 to 90
+//      64  01.10.2026         91  over 90
+//     128  (none; invoice of 11.12.2026 + 15 = 26.12.2026)  5  up to 30
+//     356  21.11.2026         40  30 to 90, paid 100,00 on 15.12.2026: 256 open
+//
+// Turnover 611,00 debit, 100,00 credit; buckets 3 | 4 + 8 + 128 = 140 | 16 + 32 + 256 = 304 | 64.
+TEST_F(IzvjestajiII, AgeingBucketsTakeEachEdgeDayAndThePartOfAnInvoiceStillOpen) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString epsilon =
+        id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Epsilon " + suf) + ")");
+    const QDate kraj(2026, 12, 31);
+    struct Racun {
+        int kasni; // days late at the end date
+        const char* iznos;
+        bool bezValute;
+    };
+    const Racun racuni[] = {{-5, "1", false},  {0, "2", false},   {1, "4", false},
+                            {30, "8", false},  {31, "16", false}, {90, "32", false},
+                            {91, "64", false}, {5, "128", true},  {40, "356", false}};
+    int broj = 40;
+    QString djelomicni;
+    for (const Racun& x : racuni) {
+        const QDate dospijece = kraj.addDays(-x.kasni);
+        const QDate datum = x.bezValute ? dospijece.addDays(-15) : dospijece.addDays(-25);
+        const QString z = temeljnica(tem, broj++, datum.toString(Qt::ISODate));
+        const QString s = stavka(z, 1, k91200, epsilon, {}, "Račun Epsilon", x.iznos, "0");
+        conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
+                     ", " + sql(datum.toString(Qt::ISODate)) + ", " +
+                     (x.bezValute ? QString("NULL") : sql(dospijece.toString(Qt::ISODate))) + ")");
+        djelomicni = s;
+    }
+    const QString z = temeljnica(izv, 40, "2026-12-15");
+    const QString uplata = stavka(z, 1, k91200, epsilon, {}, "Uplata Epsilon", "0", "100");
+    zatvori(djelomicni, uplata, "0", "100");
+    AnalizaDospjelosti a{OpcijeDospjelosti()};
+    const QStringList r = redovi(stranica(a, filteri()));
+    EXPECT_TRUE(r.contains("Epsilon " + suf + "|91200|611,00|100,00|511,00|3,00|140,00|304,00|64,00"))
+        << r.join("\n").toStdString();
+}
+
 TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
     // Gama's branch (the same first name line, "PJ Graz" below it) owes 200,00 due 21.12.2026,
     // 10 days late at the end date: its own block and subtotal beside Gama's 750 - 300.
