@@ -2,6 +2,8 @@
 
 #include "platform/ado/TDataSet.h"
 
+#include <stdexcept>
+
 namespace ledger::izvjestaji {
 
 namespace {
@@ -19,7 +21,10 @@ rtl::Currency Postotak(rtl::Currency x, rtl::Currency plan) {
     rtl::Int128 q = un / ud;
     if ((un % ud) * 2 >= ud)
         ++q;
-    return rtl::Currency::fromRaw(static_cast<int64_t>(negativan ? -q : q) * 100);
+    const rtl::Int128 r = (negativan ? -q : q) * 100;
+    if (r > INT64_MAX || r < INT64_MIN)
+        throw std::overflow_error("Currency overflow");
+    return rtl::Currency::fromRaw(static_cast<int64_t>(r));
 }
 
 } // namespace

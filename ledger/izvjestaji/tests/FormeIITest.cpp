@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace izvjestajitest;
 using namespace ledger::izvjestaji;
@@ -347,6 +348,10 @@ TEST_F(FormeII, FinancialPlanFormAsksForABudgetThenReportsTheChosenOne) {
            ", '2026', 3)");
     conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
                  ", " + sql(k94000) + ", 1300)");
+    // The budget goes however the test ends: its line would hold 94000 for the next test's set-up.
+    const auto pospremi = qScopeGuard([&] {
+        testsupport::connOwner().Execute("DELETE FROM FinancijskoPlanZaglavlja WHERE ID = " + sql(plan));
+    });
     auto f = forma<TfrmFinancijskoIspisFinancijskiPlan>("TfrmFinancijskoIspisFinancijskiPlan");
     ASSERT_TRUE(f);
     f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
@@ -364,7 +369,6 @@ TEST_F(FormeII, FinancialPlanFormAsksForABudgetThenReportsTheChosenOne) {
     EXPECT_EQ(r, (QStringList{"1|94000|Troškovi|650,00|0,00|650,00|0,00|1.300,00|50,00",
                               "|650,00|0,00|650,00|0,00|"}))
         << r.join("\n").toStdString();
-    testsupport::connOwner().Execute("DELETE FROM FinancijskoPlanZaglavlja WHERE ID = " + sql(plan));
 }
 
 TEST_F(FormeII, CustomerStatisticsWithoutACustomerStops) {
