@@ -2,12 +2,30 @@
 
 #include "platform/ado/TDataSet.h"
 
+#include <stdexcept>
+
 namespace ledger::izvjestaji {
 
 namespace {
 
 const QString kIznosPlana =
     QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
+
+// x as a percentage of the plan, rounded once to hundredths (halves away from zero): rounding
+// the quotient to four decimals first would carry 11,21495 up to 11,22.
+rtl::Currency Postotak(rtl::Currency x, rtl::Currency plan) {
+    const rtl::Int128 n = static_cast<rtl::Int128>(x.raw()) * 10000;
+    const rtl::Int128 d = plan.raw();
+    const bool negativan = (n < 0) != (d < 0);
+    const rtl::Int128 un = n < 0 ? -n : n, ud = d < 0 ? -d : d;
+    rtl::Int128 q = un / ud;
+    if ((un % ud) * 2 >= ud)
+        ++q;
+    const rtl::Int128 r = (negativan ? -q : q) * 100;
+    if (r > INT64_MAX || r < INT64_MIN)
+        throw std::overflow_error("Currency overflow");
+    return rtl::Currency::fromRaw(static_cast<int64_t>(r));
+}
 
 } // namespace
 
@@ -84,8 +102,7 @@ void FinancijskiPlan::Redak(const ado::TDataSet& r, const Filteri&) {
     // The balance (whichever side) as a percentage of the plan; the plan is never 0 here.
     const rtl::Currency saldo =
         Novac(r, QStringLiteral("Saldo Dugovni")) + Novac(r, QStringLiteral("Saldo Potražni"));
-    const rtl::Currency posto = saldo * rtl::Currency::fromInt(100) / plan;
-    red += kIznosPlana + Iznos(posto) + QStringLiteral("</td></tr>");
+    red += kIznosPlana + Iznos(Postotak(saldo, plan)) + QStringLiteral("</td></tr>");
     Red(red);
 }
 

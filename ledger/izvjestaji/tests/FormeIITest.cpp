@@ -5,6 +5,7 @@
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspisFinancijskiPlan.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspisListaTemeljnica.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspisStatistika.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace izvjestajitest;
 using namespace ledger::izvjestaji;
@@ -335,6 +337,38 @@ TEST_F(FormeII, ThePicturesOfTheLookFollowTheChoice) {
         slike << i;
     }
     EXPECT_EQ(t->imgBar->pixmap().toImage(), k->imgBar->pixmap().toImage());
+}
+
+// The plan's form: without a budget it stops with its message and writes nothing; with the
+// entity's budget chosen the report compares 94000 Troškovi (650,00 debit in 2026) with its
+// plan of 1.300,00: 50,00 %.
+TEST_F(FormeII, FinancialPlanFormAsksForABudgetThenReportsTheChosenOne) {
+    const QString plan =
+        id("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" + sql(ro) +
+           ", '2026', 3)");
+    conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
+                 ", " + sql(k94000) + ", 1300)");
+    // The budget goes however the test ends: its line would hold 94000 for the next test's set-up.
+    const auto pospremi = qScopeGuard([&] {
+        testsupport::connOwner().Execute("DELETE FROM FinancijskoPlanZaglavlja WHERE ID = " + sql(plan));
+    });
+    auto f = forma<TfrmFinancijskoIspisFinancijskiPlan>("TfrmFinancijskoIspisFinancijskiPlan");
+    ASSERT_TRUE(f);
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    QFile::remove(datoteka);
+    dialogs.allowUnscriptedNotices(false);
+    dialogs.answer(QMessageBox::Ok, "Niste odabrali proračun.");
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_FALSE(QFile::exists(datoteka));
+    ASSERT_TRUE(f->Proracun.postavi("2026: 3"));
+    f->btnPrikazi->click();
+    const QStringList r = redovi(procitaj());
+    EXPECT_EQ(r, (QStringList{"1|94000|Troškovi|650,00|0,00|650,00|0,00|1.300,00|50,00",
+                              "|650,00|0,00|650,00|0,00|"}))
+        << r.join("\n").toStdString();
 }
 
 TEST_F(FormeII, CustomerStatisticsWithoutACustomerStops) {

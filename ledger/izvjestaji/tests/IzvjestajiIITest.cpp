@@ -173,6 +173,55 @@ TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
     EXPECT_TRUE(html.contains("<b>Vrsta ispisa:</b></td><td>Poredak po dugovnom prometu"));
 }
 
+// The buckets' edges at the end date 31.12.2026, one partner's issued invoices whose amounts
+// are powers of two so that each bucket's sum names its invoices:
+//
+//  amount  due date    days late  bucket
+//       1  05.01.2027         -5  not due
+//       2  31.12.2026          0  not due
+//       4  30.12.2026          1  up to 30
+//       8  01.12.2026         30  up to 30
+//      16  30.11.2026         31  30 to 90
+//      32  02.10.2026         90  30 to 90
+//      64  01.10.2026         91  over 90
+//     128  (none; invoice of 11.12.2026 + 15 = 26.12.2026)  5  up to 30
+//     356  21.11.2026         40  30 to 90, paid 100,00 on 15.12.2026: 256 open
+//
+// Turnover 611,00 debit, 100,00 credit; buckets 3 | 4 + 8 + 128 = 140 | 16 + 32 + 256 = 304 | 64.
+TEST_F(IzvjestajiII, AgeingBucketsTakeEachEdgeDayAndThePartOfAnInvoiceStillOpen) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString epsilon =
+        id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Epsilon " + suf) + ")");
+    const QDate kraj(2026, 12, 31);
+    struct Racun {
+        int kasni; // days late at the end date
+        const char* iznos;
+        bool bezValute;
+    };
+    const Racun racuni[] = {{-5, "1", false},  {0, "2", false},   {1, "4", false},
+                            {30, "8", false},  {31, "16", false}, {90, "32", false},
+                            {91, "64", false}, {5, "128", true},  {40, "356", false}};
+    int broj = 40;
+    QString djelomicni;
+    for (const Racun& x : racuni) {
+        const QDate dospijece = kraj.addDays(-x.kasni);
+        const QDate datum = x.bezValute ? dospijece.addDays(-15) : dospijece.addDays(-25);
+        const QString z = temeljnica(tem, broj++, datum.toString(Qt::ISODate));
+        const QString s = stavka(z, 1, k91200, epsilon, {}, "Račun Epsilon", x.iznos, "0");
+        conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
+                     ", " + sql(datum.toString(Qt::ISODate)) + ", " +
+                     (x.bezValute ? QString("NULL") : sql(dospijece.toString(Qt::ISODate))) + ")");
+        djelomicni = s;
+    }
+    const QString z = temeljnica(izv, 40, "2026-12-15");
+    const QString uplata = stavka(z, 1, k91200, epsilon, {}, "Uplata Epsilon", "0", "100");
+    zatvori(djelomicni, uplata, "0", "100");
+    AnalizaDospjelosti a{OpcijeDospjelosti()};
+    const QStringList r = redovi(stranica(a, filteri()));
+    EXPECT_TRUE(r.contains("Epsilon " + suf + "|91200|611,00|100,00|511,00|3,00|140,00|304,00|64,00"))
+        << r.join("\n").toStdString();
+}
+
 TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
     // Gama's branch (the same first name line, "PJ Graz" below it) owes 200,00 due 21.12.2026,
     // 10 days late at the end date: its own block and subtotal beside Gama's 750 - 300.
@@ -379,6 +428,49 @@ TEST_F(IzvjestajiII, FinancialPlanComparesTheBalanceWithThePlannedAmount) {
                            "2|94000|Troškovi|650,00|0,00|650,00|0,00|1.000,00|65,00",
                            "3|97500|Prihodi|0,00|1.750,00|0,00|1.750,00|2.500,00|70,00",
                            "|1.150,00|2.250,00|650,00|1.750,00|"}));
+}
+
+// The percentage is the balance (either side) over the plan, rounded once to two decimals:
+//
+//  account  plan      debit    credit   balance       % worked by hand
+//  95001    1.000,00  900,00   100,00   800,00 D      80,00
+//  95002    1.000,00    0,00   250,00   250,00 P      25,00
+//  95003      107,00   12,00     0,00    12,00 D      1200 / 107 = 11,2149... -> 11,21
+//  95004      101,00   60,00    10,00    50,00 D      5000 / 101 = 49,5049... -> 49,50
+//  95005        3,00    2,00     0,00     2,00 D      200 / 3 = 66,666... -> 66,67
+//
+// 95004 carries a storno debit of -10,00 beside its 70,00; the totals add up the columns.
+TEST_F(IzvjestajiII, FinancialPlanPercentageIsRoundedOnceToTheCent) {
+    const QString plan =
+        id("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" + sql(ro) +
+           ", '2026', 2)");
+    struct Red {
+        const char *konto, *plan;
+        QStringList stavke; // debit, credit pairs
+    };
+    const Red tablica[] = {{"95001", "1000", {"900", "0", "0", "100"}},
+                           {"95002", "1000", {"0", "250"}},
+                           {"95003", "107", {"12", "0"}},
+                           {"95004", "101", {"70", "0", "-10", "0", "0", "10"}},
+                           {"95005", "3", {"2", "0"}}};
+    int broj = 70;
+    for (const Red& r : tablica) {
+        const QString k = konto(r.konto, {}, QString("Plan ") + r.konto, "Sintetički");
+        conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
+                     ", " + sql(k) + ", " + r.plan + ")");
+        const QString z = temeljnica(tem, broj++, "2026-05-05");
+        for (int i = 0; i + 1 < r.stavke.size(); i += 2)
+            stavka(z, i / 2 + 1, k, {}, {}, "plan", r.stavke[i], r.stavke[i + 1]);
+    }
+    FinancijskiPlan p{plan};
+    const QStringList r = redovi(stranica(p, filteri()));
+    EXPECT_EQ(r, (QStringList{"1|95001|Plan 95001|900,00|100,00|800,00|0,00|1.000,00|80,00",
+                              "2|95002|Plan 95002|0,00|250,00|0,00|250,00|1.000,00|25,00",
+                              "3|95003|Plan 95003|12,00|0,00|12,00|0,00|107,00|11,21",
+                              "4|95004|Plan 95004|60,00|10,00|50,00|0,00|101,00|49,50",
+                              "5|95005|Plan 95005|2,00|0,00|2,00|0,00|3,00|66,67",
+                              "|974,00|360,00|864,00|250,00|"}))
+        << r.join("\n").toStdString();
 }
 
 // Revenues are the class 7 credits, expenses the class 7 debits and the class 4 debits (the
