@@ -647,6 +647,73 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     EXPECT_EQ(saldo(drugi), "4000:777.0000,7100:1.0000,7600:-5000.0000");
 }
 
+// The result account's side follows the sign, and a year without turnover of the class still
+// gets its closing voucher of zeros: a case per entity, closed through the class-7 dialog (and,
+// for the year without turnover, the class-4 dialog too).
+//
+//   class 7 turnover (debit : credit)   class 7 voucher
+//   600,00 : 1.000,00 (profit)          7600 1.000,00 : 600,00, 8000 0,00 : 400,00
+//   1.000,00 : 600,00 (loss)            7600 600,00 : 1.000,00, 8000 400,00 : 0,00
+//   none (only 2024 and 1000)           8000 0,00 : 0,00
+//   class 4, none                       4900 0 : 0, 4900 0 : 0, 7000 0 : 0
+TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZeros) {
+    const QString tem = dokument("Temeljnica");
+    const int uid = ledger::UidKorisnika(korisnik());
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
+                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
+                       ", Zatvaranje4TroskoviKlasa7KontoID = " + kljuc(konto("7000")) +
+                       " WHERE UserID = " + QString::number(uid));
+    struct Slucaj {
+        const char* naziv;
+        const char* dugovni;
+        const char* potrazni;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"Dobit d.o.o.", "600.00", "1000.00", "7600:1000.0000:600.0000,8000:0.0000:400.0000"},
+        {"Gubitak d.o.o.", "1000.00", "600.00", "7600:600.0000:1000.0000,8000:400.0000:0.0000"},
+        {"Bez prometa d.o.o.", nullptr, nullptr, "8000:0.0000:0.0000"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const QString ro = novaOrganizacija(s.naziv);
+        naOrganizaciji(ro, s.naziv);
+        Temeljnica t(ro, tem, "2025-08-08", 1);
+        if (s.dugovni) {
+            t.stavka("7600", c(s.dugovni), c(s.potrazni));
+            t.stavka("1000", c(s.potrazni), c(s.dugovni));
+        } else {
+            t.stavka("1000", c("10.00"), Currency());
+            Temeljnica prije(ro, tem, "2024-08-08", 1);
+            prije.stavka("7600", Currency(), c("10.00"));
+            prije.stavka("4000", c("10.00"), Currency());
+        }
+        const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d) {
+            d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+            d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+            d.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+            dialogs.answer(QMessageBox::Ok, QString("Knjiženje klase %1 je završeno.").arg(d.Klasa));
+            d.btnPotvrdi->click();
+            EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+            return skalar(korisnik(),
+                          "SELECT string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' "
+                          "ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s "
+                          "ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                          "z.RadnaOrganizacijaID = " +
+                              kljuc(ro) + " AND z.Broj = 2 AND z.Godina = 2025");
+        };
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+        EXPECT_EQ(zatvori(k7), s.ocekivano);
+        if (!s.dugovni) {
+            korisnik().Execute("DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                               " AND Broj = 2 AND Godina = 2025");
+            ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+            EXPECT_EQ(zatvori(k4), "4900:0.0000:0.0000,4900:0.0000:0.0000,7000:0.0000:0.0000");
+        }
+    }
+}
+
 // A closing that fails part-way (its result account is one that is not posted to, which the
 // database refuses only at the last item) is shown as the database's error and leaves
 // nothing: no header, no items, no record of the closing; the same closing with a right
