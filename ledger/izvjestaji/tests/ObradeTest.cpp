@@ -135,6 +135,57 @@ TEST_F(Obrade, RefreshLeavesHeldItemsAsPostedAndRefreshesTheRest) {
     EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", zakljucenaStavka), "0.0000");
 }
 
+// Storno amounts (negative) go to two decimals half away from zero like positive ones, and the
+// header takes the sums of the rounded items; a voucher of another entity and year is refreshed
+// too. Worked by hand:
+//
+//   item   debit     credit      ->  debit    credit   (open amounts the same: analytic account)
+//   1     -1,005     0               -1,01     0
+//   2      0        -2,3449           0       -2,34
+//   3     -0,005     0               -0,01     0
+//   4      0,0049    0                0,00     0
+//   5      0         3,335            0        3,34
+//   header                           -1,02     1,00
+//   other entity, 2019:  5,555 : 0 -> 5,56 : 0, header 5,56 : 0
+TEST_F(Obrade, RefreshRoundsStornoAmountsAwayFromZeroAndSumsTheRoundedItems) {
+    const QString z = temeljnica(tem, 90, "2026-12-01");
+    const QStringList iznosi{"-1.005|0", "0|-2.3449", "-0.005|0", "0.0049|0", "0|3.335"};
+    QStringList stavke;
+    for (int i = 0; i < iznosi.size(); ++i)
+        stavke << stavka(z, i + 1, k91200, beta, {}, "Storno " + QString::number(i + 1),
+                         iznosi[i].section('|', 0, 0), iznosi[i].section('|', 1, 1));
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString drugi =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga za osvježavanje') RETURNING ID")
+            .toString();
+    const QString tudja =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+                "VALUES (" +
+                sql(drugi) + ", " + sql(tem) + ", '2019-06-06', 1) RETURNING ID")
+            .toString();
+    const QString tudjaStavka = stavka(tudja, 1, k91200, beta, {}, "Tuđa", "5.555", "0");
+
+    dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+    ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
+    EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
+    QStringList dobiveno;
+    for (const QString& st : stavke)
+        dobiveno << polje("FinancijskoStavke",
+                          "Dugovni || ':' || Potrazni || ':' || DugovniOtvoren || ':' || "
+                          "PotrazniOtvoren",
+                          st);
+    EXPECT_EQ(dobiveno, (QStringList{"-1.0100:0.0000:-1.0100:0.0000", "0.0000:-2.3400:0.0000:-2.3400",
+                                     "-0.0100:0.0000:-0.0100:0.0000", "0.0000:0.0000:0.0000:0.0000",
+                                     "0.0000:3.3400:0.0000:3.3400"}));
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Dugovni || ':' || Potrazni", z), "-1.0200:1.0000");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", tudjaStavka), "5.5600");
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Dugovni || ':' || Potrazni", tudja), "5.5600:0.0000");
+}
+
 // Items of vouchers posted with a document described "URA" on an account whose VAT book is
 // described "URA": none listed under neither check with one book row, the item without a row
 // under the first, the one with two rows under the second; the title names ledger and year.

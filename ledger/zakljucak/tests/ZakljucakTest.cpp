@@ -542,6 +542,231 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
                                                     QDate(2025, 12, 31)));
 }
 
+// The closings to the cent, through their dialogs, class 4 first and then class 7 (which then
+// takes the cost passed into 7000), over a storno (negative amounts), an account whose sides
+// cancel, and the turnover of another entity and of the days just outside the year, which stay
+// out. Worked by hand:
+//
+//   2025 of the entity    debit     credit      class 4 voucher (balance credited)
+//   4000                100,00       0,00       4000          0,00   100,00
+//     (123,45 - 23,45 storno)                   4120          0,00     9,99
+//   4120                 10,01       0,02       4300          0,00     0,00
+//   4300                  5,00       5,00       4900        109,99     0,00
+//                                               4900          0,00   109,99
+//                                               7000        109,99     0,00   = 219,98 : 219,98
+//
+//   class 7 voucher (sides swapped)
+//   7000     0,00   109,99     the cost passed from class 4
+//   7100     0,00   333,34     333,33 + 0,01
+//   7500    50,00    50,00     sides cancel
+//   7600   900,05    20,02     1.000,10 - 100,05 storno; 20,02 debit
+//   8000     0,00   436,70     D 950,05 > P 513,35: the profit credited   = 950,05 : 950,05
+TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
+    const QString ro = novaOrganizacija("Centi d.o.o.");
+    naOrganizaciji(ro, "Centi d.o.o.");
+    const QString drugi = novaOrganizacija("Centi drugi d.o.o.");
+    const QString tem = dokument("Temeljnica");
+    Temeljnica t1(ro, tem, "2025-02-10", 1);
+    t1.stavka("7600", Currency(), c("1000.10"));
+    t1.stavka("7100", c("333.33"), Currency());
+    t1.stavka("4000", c("123.45"), Currency());
+    t1.stavka("1000", c("543.32"), Currency());
+    Temeljnica storno(ro, tem, "2025-06-30", 2);
+    storno.stavka("7600", Currency(), c("-100.05"));
+    storno.stavka("4000", c("-23.45"), Currency());
+    storno.stavka("1000", c("-76.60"), Currency());
+    Temeljnica t3(ro, tem, "2025-12-31", 3);
+    t3.stavka("7600", c("20.02"), Currency());
+    t3.stavka("7100", c("0.01"), Currency());
+    t3.stavka("7500", c("50.00"), Currency());
+    t3.stavka("7500", Currency(), c("50.00"));
+    t3.stavka("4120", c("10.01"), c("0.02"));
+    t3.stavka("4300", c("5.00"), c("5.00"));
+    t3.stavka("1000", Currency(), c("30.02"));
+    Temeljnica prije(ro, tem, "2024-12-31", 9);
+    prije.stavka("7100", c("444.44"), Currency());
+    prije.stavka("4000", c("44.44"), Currency());
+    Temeljnica poslije(ro, tem, "2026-01-01", 1);
+    poslije.stavka("7600", Currency(), c("999.99"));
+    poslije.stavka("4120", c("99.99"), Currency());
+    Temeljnica tudja(drugi, tem, "2025-05-05", 1);
+    tudja.stavka("7600", Currency(), c("5000.00"));
+    tudja.stavka("7100", c("1.00"), Currency());
+    tudja.stavka("4000", c("777.00"), Currency());
+    const int uid = ledger::UidKorisnika(korisnik());
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
+                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
+                       ", Zatvaranje4TroskoviKlasa7KontoID = " + kljuc(konto("7000")) +
+                       " WHERE UserID = " + QString::number(uid));
+    const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
+        d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        d.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        dialogs.answer(QMessageBox::Ok, poruka);
+        d.btnPotvrdi->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    };
+    // The closing voucher of the entity's year that holds an item on the account.
+    const auto temeljnica = [&](const QString& broj) {
+        return skalar(
+            korisnik(),
+            "SELECT z.Broj || '|' || string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' "
+            "ORDER BY s.RedniBroj) || '|' || sum(s.Dugovni) || ':' || sum(s.Potrazni) FROM "
+            "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k "
+            "ON k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = " +
+                kljuc(ro) +
+                " AND z.Broj > 3 AND z.Godina = 2025 AND z.ID IN (SELECT ZaglavljeID FROM "
+                "FinancijskoStavke WHERE KontoID = " +
+                kljuc(konto(broj)) + ") GROUP BY z.Broj");
+    };
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+    zatvori(k4, "Knjiženje klase 4 je završeno.");
+    EXPECT_EQ(temeljnica("4900"),
+              "4|4000:0.0000:100.0000,4120:0.0000:9.9900,4300:0.0000:0.0000,4900:109.9900:0.0000,"
+              "4900:0.0000:109.9900,7000:109.9900:0.0000|219.9800:219.9800");
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+    zatvori(k7, "Knjiženje klase 7 je završeno.");
+    EXPECT_EQ(temeljnica("8000"),
+              "5|7000:0.0000:109.9900,7100:0.0000:333.3400,7500:50.0000:50.0000,7600:900.0500:20.0200,"
+              "8000:0.0000:436.7000|950.0500:950.0500");
+    // Every account of both classes is closed for the year; the other entity's are untouched.
+    const auto saldo = [&](const QString& organizacija) {
+        return skalar(
+            korisnik(),
+            "SELECT string_agg(Konto || ':' || saldo, ',' ORDER BY Konto) FROM (SELECT k.Konto, "
+            "sum(s.Dugovni - s.Potrazni) AS saldo FROM FinancijskoStavke s JOIN FinancijskoZaglavlja "
+            "z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+            "z.RadnaOrganizacijaID = " +
+                kljuc(organizacija) +
+                " AND z.Godina = 2025 AND (k.Konto LIKE '4%' OR k.Konto LIKE '7%') GROUP BY k.Konto) x");
+    };
+    EXPECT_EQ(saldo(ro), "4000:0.0000,4120:0.0000,4300:0.0000,4900:0.0000,7000:0.0000,7100:0.0000,"
+                         "7500:0.0000,7600:0.0000");
+    EXPECT_EQ(saldo(drugi), "4000:777.0000,7100:1.0000,7600:-5000.0000");
+}
+
+// The result account's side follows the sign, and a year without turnover of the class still
+// gets its closing voucher of zeros: a case per entity, closed through the class-7 dialog (and,
+// for the year without turnover, the class-4 dialog too).
+//
+//   class 7 turnover (debit : credit)   class 7 voucher
+//   600,00 : 1.000,00 (profit)          7600 1.000,00 : 600,00, 8000 0,00 : 400,00
+//   1.000,00 : 600,00 (loss)            7600 600,00 : 1.000,00, 8000 400,00 : 0,00
+//   none (only 2024 and 1000)           8000 0,00 : 0,00
+//   class 4, none                       4900 0 : 0, 4900 0 : 0, 7000 0 : 0
+TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZeros) {
+    const QString tem = dokument("Temeljnica");
+    const int uid = ledger::UidKorisnika(korisnik());
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
+                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
+                       ", Zatvaranje4TroskoviKlasa7KontoID = " + kljuc(konto("7000")) +
+                       " WHERE UserID = " + QString::number(uid));
+    struct Slucaj {
+        const char* naziv;
+        const char* dugovni;
+        const char* potrazni;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"Dobit d.o.o.", "600.00", "1000.00", "7600:1000.0000:600.0000,8000:0.0000:400.0000"},
+        {"Gubitak d.o.o.", "1000.00", "600.00", "7600:600.0000:1000.0000,8000:400.0000:0.0000"},
+        {"Bez prometa d.o.o.", nullptr, nullptr, "8000:0.0000:0.0000"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const QString ro = novaOrganizacija(s.naziv);
+        naOrganizaciji(ro, s.naziv);
+        Temeljnica t(ro, tem, "2025-08-08", 1);
+        if (s.dugovni) {
+            t.stavka("7600", c(s.dugovni), c(s.potrazni));
+            t.stavka("1000", c(s.potrazni), c(s.dugovni));
+        } else {
+            t.stavka("1000", c("10.00"), Currency());
+            Temeljnica prije(ro, tem, "2024-08-08", 1);
+            prije.stavka("7600", Currency(), c("10.00"));
+            prije.stavka("4000", c("10.00"), Currency());
+        }
+        const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d) {
+            d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+            d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+            d.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+            dialogs.answer(QMessageBox::Ok, QString("Knjiženje klase %1 je završeno.").arg(d.Klasa));
+            d.btnPotvrdi->click();
+            EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+            return skalar(korisnik(),
+                          "SELECT string_agg(k.Konto || ':' || s.Dugovni || ':' || s.Potrazni, ',' "
+                          "ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s "
+                          "ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                          "z.RadnaOrganizacijaID = " +
+                              kljuc(ro) + " AND z.Broj = 2 AND z.Godina = 2025");
+        };
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+        EXPECT_EQ(zatvori(k7), s.ocekivano);
+        if (!s.dugovni) {
+            korisnik().Execute("DELETE FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                               " AND Broj = 2 AND Godina = 2025");
+            ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase4 k4(nullptr);
+            EXPECT_EQ(zatvori(k4), "4900:0.0000:0.0000,4900:0.0000:0.0000,7000:0.0000:0.0000");
+        }
+    }
+}
+
+// A closing that fails part-way (its result account is one that is not posted to, which the
+// database refuses only at the last item) is shown as the database's error and leaves
+// nothing: no header, no items, no record of the closing; the same closing with a right
+// account then gets the number the failed one would have had, and is written whole.
+TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
+    const QString ro = novaOrganizacija("Neuspjeh d.o.o.");
+    naOrganizaciji(ro, "Neuspjeh d.o.o.");
+    const QString tem = dokument("Temeljnica");
+    Temeljnica t(ro, tem, "2025-04-04", 1);
+    t.stavka("7600", Currency(), c("120.00"));
+    t.stavka("1000", c("120.00"), Currency());
+    // A group account of class 8 that is not posted to.
+    vlasnik().Execute("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '809', "
+                      "'Skupni konto rezultata', ID, 1 FROM VrsteKonta WHERE Naziv = 'Sintetički' AND NOT "
+                      "EXISTS (SELECT 1 FROM KontniPlan WHERE Konto = '809')");
+    const int uid = ledger::UidKorisnika(korisnik());
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
+                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("809")) +
+                       " WHERE UserID = " + QString::number(uid));
+    const auto stanje = [&] {
+        return skalar(
+            korisnik(),
+            "SELECT (SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                ") || ':' || (SELECT count(*) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+                "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                kljuc(ro) +
+                ") || ':' || (SELECT count(*) FROM FinancijskoZatvaranjaKlasa WHERE "
+                "RadnaOrganizacijaID = " +
+                kljuc(ro) + ")");
+    };
+    ASSERT_EQ(stanje(), "1:2:0");
+    ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase7 k7(nullptr);
+    k7.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+    k7.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+    k7.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+    k7.btnPotvrdi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("809")) << dialogs.lastText().toStdString();
+    EXPECT_NE(dialogs.lastText(), "Knjiženje klase 7 je završeno.");
+    EXPECT_EQ(stanje(), "1:2:0") << "nothing of the failed closing stays";
+    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " +
+                       kljuc(konto("8000")) + " WHERE UserID = " + QString::number(uid));
+    dialogs.answer(QMessageBox::Ok, "Knjiženje klase 7 je završeno.");
+    k7.btnPotvrdi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(stanje(), "2:4:1");
+    EXPECT_EQ(skalar(korisnik(), "SELECT string_agg(z.Broj || ':' || k.Konto || ':' || s.Dugovni || ':' || "
+                                 "s.Potrazni, ',' ORDER BY s.RedniBroj) FROM FinancijskoZaglavlja z JOIN "
+                                 "FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = "
+                                 "s.KontoID WHERE z.RadnaOrganizacijaID = " +
+                                     kljuc(ro) + " AND z.Broj = 2"),
+              "2:7600:120.0000:0.0000,2:8000:0.0000:120.0000");
+}
+
 TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {
     const QString ro = novaOrganizacija("Kartica d.o.o.");
     naOrganizaciji(ro, "Kartica d.o.o.");
@@ -586,6 +811,70 @@ TEST_F(Zakljucak, APartnersCardIsOpenedAgain) {
     // Repeating it leaves them so.
     EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), svi), 4);
     EXPECT_EQ(otvoreno(racun), "500.0000:0.0000");
+}
+
+// Opening all partners' cards of the whole year of one entity touches only that entity's items
+// with a partner: a matching of two items without a partner stays, and so does the same
+// partner's matching in another entity and in the year before. An invoice of 200,00 and its
+// storno of -200,00 on the debit side, closed against each other, are opened back to their whole
+// amounts, by the storno's month alone (the invoice outside it given back its part) as by the
+// whole year:
+//
+//   item                      open before     open after
+//   invoice 1200  200,00      0,00            200,00 : 0
+//   storno  1200 -200,00      0,00           -200,00 : 0
+//   no partner 1000/1000      0,00            0,00 (link stays)
+//   other entity / 2024       0,00            0,00 (links stay)
+TEST_F(Zakljucak, OpeningAllCardsOfAYearLeavesOtherEntitiesYearsAndItemsWithoutAPartner) {
+    const QString ro = novaOrganizacija("Svi partneri d.o.o.");
+    naOrganizaciji(ro, "Svi partneri d.o.o.");
+    const QString drugi = novaOrganizacija("Svi partneri drugi d.o.o.");
+    const QString pid = noviPartner("Partner svih kartica");
+    const QString tem = dokument("Temeljnica");
+    const auto zatvori = [](const QString& a, const QString& b, Currency dug, Currency pot) {
+        ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), a, b, dug, pot);
+    };
+    Temeljnica r(ro, tem, "2025-03-03", 1);
+    const QString racun = r.stavka("1200", c("200.00"), Currency(), pid, "Račun");
+    const QString bezA = r.stavka("1200", c("40.00"), Currency(), {}, "Bez partnera A");
+    r.stavka("7600", Currency(), c("240.00"));
+    Temeljnica st(ro, tem, "2025-09-09", 2);
+    const QString storno = st.stavka("1200", c("-200.00"), Currency(), pid, "Storno računa");
+    const QString bezB = st.stavka("1200", Currency(), c("40.00"), {}, "Bez partnera B");
+    st.stavka("7600", Currency(), c("-240.00"));
+    zatvori(racun, storno, c("-200.00"), Currency());
+    zatvori(bezA, bezB, Currency(), c("40.00"));
+    Temeljnica t24(ro, tem, "2024-12-31", 1);
+    const QString r24 = t24.stavka("1200", c("70.00"), Currency(), pid, "Račun 2024");
+    const QString u24 = t24.stavka("1200", Currency(), c("70.00"), pid, "Uplata 2024");
+    zatvori(r24, u24, Currency(), c("70.00"));
+    Temeljnica td(drugi, tem, "2025-05-05", 1);
+    const QString rd = td.stavka("1200", c("90.00"), Currency(), pid, "Tuđi račun");
+    const QString ud = td.stavka("1200", Currency(), c("90.00"), pid, "Tuđa uplata");
+    zatvori(rd, ud, Currency(), c("90.00"));
+    const auto otvoreno = [&] {
+        QStringList t;
+        for (const QString& id : {racun, storno, bezA, bezB, r24, u24, rd, ud})
+            t << skalar(korisnik(),
+                        "SELECT DugovniOtvoren || ':' || PotrazniOtvoren || ':' || (SELECT count(*) "
+                        "FROM FinancijskoVeze v WHERE v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID) FROM "
+                        "FinancijskoStavke s WHERE ID = " +
+                            kljuc(id));
+        return t.join(',');
+    };
+    ASSERT_EQ(otvoreno(), "0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1,"
+                          "0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1");
+    // September alone, one partner: the storno's link goes, and the invoice of March outside the
+    // period gets back what the link closed.
+    ledger::zakljucak::OdabirKartice rujan{ro, QDate(2025, 9, 1), QDate(2025, 9, 30), pid, {}, {}};
+    EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), rujan), 1);
+    EXPECT_EQ(otvoreno(), "200.0000:0.0000:0,-200.0000:0.0000:0,0.0000:0.0000:1,0.0000:0.0000:1,"
+                          "0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1");
+    zatvori(racun, storno, c("-200.00"), Currency());
+    ledger::zakljucak::OdabirKartice svi{ro, QDate(2025, 1, 1), QDate(2025, 12, 31), {}, {}, {}};
+    EXPECT_EQ(ledger::zakljucak::OtvoriKarticu(korisnik(), svi), 2);
+    EXPECT_EQ(otvoreno(), "200.0000:0.0000:0,-200.0000:0.0000:0,0.0000:0.0000:1,0.0000:0.0000:1,"
+                          "0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1,0.0000:0.0000:1");
 }
 
 // The card opened through its dialog: its checks, the all-partners choice kept from a program
