@@ -189,6 +189,49 @@ TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
     EXPECT_EQ(temeljniceListe(procitaj()), izv1 + izv2 + izv8 + tem2);
 }
 
+// By number the dates take no part: a year the register of home currencies does not cover
+// (1950), or one the date edits do not take (1901), is listed without a message, its
+// parameter block's currency then empty; by date 1950 is refused with the currency message.
+TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
+    ASSERT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE OdDatuma <= '1950-12-31' OR "
+                                 "OdDatuma <= '1901-12-31'")
+                  .toInt(),
+              0);
+    const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    for (const int godina : {1950, 1901}) {
+        SCOPED_TRACE(godina);
+        const QString g = QString::number(godina);
+        const QString z = temeljnica(tem, 1, g + "-03-01");
+        stavka(z, 1, k91000, {}, {}, "Stara", "5", "0");
+        stavka(z, 2, k91200, {}, {}, "Stara", "0", "5");
+        f->edtZaGodinu->setText(g);
+        EXPECT_EQ(f->edtDoBroja->text(), "1");
+        QFile::remove(framework::reportEnvironment().reportFile(false));
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+        ASSERT_TRUE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        const QString html = procitaj();
+        EXPECT_TRUE(html.contains("<tr><td><b>Za godinu:</b></td><td>" + g +
+                                  "</td></tr><tr><td><b>Valuta:</b></td><td></td>"))
+            << html.left(2000).toStdString();
+        EXPECT_EQ(temeljniceListe(html), (QStringList{"Datum: 01.03." + g + ". Naziv: " + t + " Broj: 1",
+                                                      "91000|Žiro račun||Stara|5,00|0,00",
+                                                      "91200|Kupci||Stara|0,00|5,00", "|5,00|5,00"}));
+    }
+
+    f->rbPoDatumu->click();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(1950, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(1950, 12, 31), QTime()));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << dialogs.lastText().toStdString();
+}
+
 // The item filters pick items, not vouchers, and each voucher's total covers only the items
 // shown (period 10.02. to 01.04.2026 by date, the fixture's table):
 //  - accounts 91200 to 92200: IZV 1 only its 91200 credit 600, IZV 2 its 92200 debit 500,
