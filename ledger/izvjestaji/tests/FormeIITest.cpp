@@ -125,9 +125,9 @@ QStringList temeljniceListe(const QString& html) {
 
 // Hand-worked from the fixture's table. By number (2 to 3 of 2026): IZV 2, IZV 3, TEM 2, TEM 3,
 // by year, document kind and number; TEM 2 of 2025 and number 2 of another entity are not
-// listed. By date (10.02. to 01.04.2026, IZV 8 at 16:00 on the to-date): IZV 1, IZV 2, IZV 8,
-// TEM 2, again by kind and number, not by date; 31.01. 23:59 is before the period. A from-number
-// above the to-number lists nothing.
+// listed, and "Do broja" proposes the entity's 9, not the other entity's 99. By date (10.02. to 01.04.2026,
+// IZV 8 at 16:00 on the to-date): IZV 1, IZV 2, IZV 8, TEM 2, again by kind and number, not by date; 31.01.
+// 23:59 is before the period. A from-number above the to-number lists nothing.
 TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
     const QString z25 = temeljnica(tem, 2, "2025-06-01");
     stavka(z25, 1, k91000, {}, {}, "Lani", "5", "0");
@@ -139,6 +139,8 @@ TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
         sql(druga) + ", " + sql(tem) + ", '2026-03-01', 2) ");
     stavka(zd, 1, k91000, {}, {}, "Tuđa", "7", "0");
+    id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+       sql(druga) + ", " + sql(tem) + ", '2026-03-02', 99) ");
     QString z = temeljnica(izv, 8, "2026-04-01 16:00");
     stavka(z, 1, k91000, {}, {}, "Kasno", "9", "0");
     stavka(z, 2, k91200, alfa, {}, "Kasno", "0", "9");
@@ -172,6 +174,8 @@ TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
     auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
     ASSERT_TRUE(f);
     f->edtZaGodinu->setText("2026");
+    // The entity's highest number of the year; the other entity's 99 is not its own.
+    EXPECT_EQ(f->edtDoBroja->text(), "9");
     f->edtOdBroja->setText("2");
     f->edtDoBroja->setText("3");
     f->btnPrikazi->click();

@@ -177,6 +177,32 @@ TEST_F(KontroleFormeTest, TheVatControlFindsEveryVoucherWhoseVatDiffersFromTheBo
                            "31.07.2026.|" + t + "|24|1,00|0,00", ""}));
 }
 
+// Each of the six deductible input-VAT columns of a URA row and each of the six VAT columns of an
+// IRA row counts: one voucher per column posts 1,00 on the VAT account and holds 1,00 in that
+// column only, and none is listed; non-deductible input VAT (posted as a cost) does not count,
+// so a voucher with 1,00 of it and no VAT posting is not listed either, while the same voucher
+// with the 1,00 in a deductible column is.
+TEST_F(KontroleFormeTest, TheVatControlCountsEachVatColumnOfBothBooks) {
+    const QStringList uraStupci{"Pretporez5MSO",  "Pretporez10MSO", "Pretporez13MSO",
+                                "Pretporez22MSO", "Pretporez23MSO", "Pretporez25MSO"};
+    const QStringList iraStupci{"Porez5", "Porez10", "Porez13", "Porez22", "Porez23", "Porez25"};
+    int broj = 50;
+    for (const QString& c : uraStupci) {
+        const QStringList s = temeljnicaSa(tem, ++broj, "2026-07-15", {k91400 + ":1:0", k92200 + ":0:1"});
+        ura(s[1], c + "|1");
+    }
+    for (const QString& c : iraStupci) {
+        const QStringList s = temeljnicaSa(tem, ++broj, "2026-07-16", {k91200 + ":1:0", k24000 + ":0:1"});
+        ira(s[0], c + "|1");
+    }
+    QStringList s = temeljnicaSa(tem, 70, "2026-07-17", {k94000 + ":1:0", k92200 + ":0:1"});
+    ura(s[1], "Pretporez25NMSO|1");
+    s = temeljnicaSa(tem, 71, "2026-07-18", {k94000 + ":1:0", k92200 + ":0:1"});
+    ura(s[1], "Pretporez25NMSO, Pretporez5MSO|1, 1");
+    EXPECT_EQ(pokreni("TfrmFinancijskoIspisKontrolaPDVa"),
+              (QStringList{"18.07.2026.|" + dok(tem) + "|71|0,00|1,00", ""}));
+}
+
 // Hand-worked: a voucher is listed when the sum of its debits differs from the sum of its
 // credits at all; ordered by date, then number; "Opis" the first description that is not
 // empty.
