@@ -11,6 +11,7 @@
 #include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
 #include "shell/ribbon/Ribbon.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -309,6 +310,34 @@ TEST_F(Obrade, LinkCheckOfEachLedgerListsItsItemsWithoutOrWithMoreThanOneBookRow
         }
         EXPECT_EQ(skalar(redova), prije);
     }
+}
+
+// A check whose statement fails (its table held by another session past the lock timeout)
+// says so with the error's text, writes no report and records no activity.
+TEST_F(Obrade, LinkCheckWhoseStatementFailsSaysSoAndWritesNoReport) {
+    ledger::TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja f(nullptr, conn, ro);
+    f.RunCreate();
+    f.show();
+    f.seGodina->setValue(2026);
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString&,
+                                                 const QString& akcija,
+                                                 const QString&) { aktivnosti << modul + "|" + akcija; };
+    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    QFile::remove(datoteka);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("BEGIN");
+    vlasnik.Execute("LOCK TABLE FinancijskoURA IN ACCESS EXCLUSIVE MODE");
+    conn.Execute("SET lock_timeout = '100ms'");
+    dialogs.clear();
+    f.btnPrikazi->click();
+    conn.Execute("RESET lock_timeout");
+    vlasnik.Execute("ROLLBACK");
+    EXPECT_TRUE(dialogs.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_GT(dialogs.lastText().size(), QString("Dohvat podataka nije uspio!\r\n\r\n").size());
+    EXPECT_FALSE(QFile::exists(datoteka));
+    EXPECT_TRUE(aktivnosti.isEmpty()) << aktivnosti.join("\n").toStdString();
 }
 
 } // namespace
