@@ -198,8 +198,7 @@ TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
 // parameter block's currency then empty; by date 1950 is refused with the currency message.
 TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
     ASSERT_EQ(testsupport::connOwner()
-                  .ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE OdDatuma <= '1950-12-31' OR "
-                                 "OdDatuma <= '1901-12-31'")
+                  .ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE OdDatuma <= '1950-12-31'")
                   .toInt(),
               0);
     const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));

@@ -229,7 +229,7 @@ TEST_F(Obrade, LinkCheckOfEachLedgerListsItsItemsWithoutOrWithMoreThanOneBookRow
     struct Slucaj {
         const char* radio;
         const ledger::Knjiga& knjiga;
-        QStringList nemajuVezu, imajuViseVeza; // hand-worked: the items' descriptions listed
+        QStringList nemajuVezu, imajuViseVeza; // hand-worked: the numbers ("R.br.") of the items listed
     } const knjige[] = {
         {"rbFinancijskoKnjizenje", ledger::Financijsko(), {"1"}, {"3", "5"}},
         {"rbNeprofitnoKnjizenje", ledger::Neprofitno(), {"1"}, {"3", "5"}},
