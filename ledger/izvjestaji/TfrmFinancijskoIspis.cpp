@@ -685,14 +685,14 @@ bool TfrmFinancijskoIspis::Stop(QWidget* kontrola, const QString& poruka) {
     return false;
 }
 
-bool TfrmFinancijskoIspis::Provjeri(Filteri& f) {
+bool TfrmFinancijskoIspis::Provjeri(Filteri& f, bool bezPerioda) {
     ado::TADOConnection& conn = veza();
     f = Filteri();
     f.RadnaOrganizacijaID = TrenutnaRadnaOrganizacija();
     f.StariKontniPlan = rbKontniPlanStari && rbKontniPlanStari->isChecked();
     f.DatumNovogKontnogPlana = noviKontniPlan_;
     f.PrikazOdDatuma = prikazOd_;
-    if (dtpOdDatuma) {
+    if (dtpOdDatuma && !bezPerioda) {
         pcMain->setCurrentIndex(0);
         const bool valjani = shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) &&
                              Datum(dtpOdDatuma).isValid() && Datum(dtpDoDatuma).isValid();

@@ -203,8 +203,9 @@ public:
     void cbPotrazniOperatorChange();
     void PodesiQueryOdDoKonta(bool kontoStari);
     // Checks the filters and collects them; false (after the message and the focus) when one
-    // is wrong or missing.
-    bool Provjeri(Filteri& f);
+    // is wrong or missing. Without the period (a form that selects otherwise) the dates and
+    // their currency period are not looked at and the filters carry no period.
+    bool Provjeri(Filteri& f, bool bezPerioda = false);
     void btnPrikaziClick();
     void Panel1Click();
     void Panel1DblClick();

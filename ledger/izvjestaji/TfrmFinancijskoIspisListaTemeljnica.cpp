@@ -162,18 +162,9 @@ void TfrmFinancijskoIspisListaTemeljnica::Prikazi() {
     o.doBrojaTekst = edtDoBroja->text();
     o.godinaTekst = edtZaGodinu->text();
     Filteri f;
-    if (o.poBroju) {
-        // The dates take no part: the frame's checks see the year's whole period, and the
-        // user's dates are put back.
-        const QVariant od = dtpOdDatuma->Date(), do_ = dtpDoDatuma->Date();
-        PostaviDatumU(dtpOdDatuma, QDate(o.godina, 1, 1));
-        PostaviDatumU(dtpDoDatuma, QDate(o.godina, 12, 31));
-        const bool ispravno = Provjeri(f);
-        dtpOdDatuma->SetDate(od);
-        dtpDoDatuma->SetDate(do_);
-        if (!ispravno)
-            return;
-    } else if (!Provjeri(f))
+    // By number the dates take no part: neither their validity nor their currency period is
+    // checked.
+    if (!Provjeri(f, o.poBroju))
         return;
     if (rbURAKnjigaJedna->isChecked()) {
         if (KnjigaURA.id().isEmpty()) {

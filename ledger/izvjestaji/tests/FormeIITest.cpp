@@ -113,6 +113,195 @@ TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
     EXPECT_FALSE(html.contains("Ukupno zaglavlja"));
 }
 
+// The rows of a voucher list with their spaces made single, the spacer rows and the column
+// heads of each voucher left out.
+QStringList temeljniceListe(const QString& html) {
+    QStringList r;
+    for (const QString& red : redovi(html)) {
+        const QString s = red.simplified();
+        if (!s.isEmpty() && !s.startsWith("Konto|Naziv konta|"))
+            r << s;
+    }
+    return r;
+}
+
+// Hand-worked from the fixture's table. By number (2 to 3 of 2026): IZV 2, IZV 3, TEM 2, TEM 3,
+// by year, document kind and number; TEM 2 of 2025 and number 2 of another entity are not
+// listed, and "Do broja" proposes the entity's 9, not the other entity's 99. By date (10.02. to 01.04.2026,
+// IZV 8 at 16:00 on the to-date): IZV 1, IZV 2, IZV 8, TEM 2, again by kind and number, not by date; 31.01.
+// 23:59 is before the period. A from-number above the to-number lists nothing.
+TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
+    const QString z25 = temeljnica(tem, 2, "2025-06-01");
+    stavka(z25, 1, k91000, {}, {}, "Lani", "5", "0");
+    stavka(z25, 2, k91200, {}, {}, "Lani", "0", "5");
+    const QString druga =
+        id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" +
+           sql("Druga lista " + QString::number(QDateTime::currentMSecsSinceEpoch())) + ")");
+    const QString zd = id(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+        sql(druga) + ", " + sql(tem) + ", '2026-03-01', 2) ");
+    stavka(zd, 1, k91000, {}, {}, "Tuđa", "7", "0");
+    id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+       sql(druga) + ", " + sql(tem) + ", '2026-03-02', 99) ");
+    QString z = temeljnica(izv, 8, "2026-04-01 16:00");
+    stavka(z, 1, k91000, {}, {}, "Kasno", "9", "0");
+    stavka(z, 2, k91200, alfa, {}, "Kasno", "0", "9");
+    z = temeljnica(izv, 9, "2026-01-31 23:59");
+    stavka(z, 1, k91000, {}, {}, "Rano", "8", "0");
+
+    const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem)),
+                  i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv)),
+                  A = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa)),
+                  B = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(beta)),
+                  G = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama));
+    const QStringList izv1{"Datum: 10.02.2026. Naziv: " + i + " Broj: 1",
+                           "91000|Žiro račun||Priljev|600,00|0,00",
+                           "91200|Kupci|" + A + "|Uplata Alfa|0,00|600,00", "|600,00|600,00"};
+    const QStringList izv2{"Datum: 01.04.2026. Naziv: " + i + " Broj: 2",
+                           "92200|Dobavljači|" + B + "|Plaćanje Beta|500,00|0,00",
+                           "91000|Žiro račun||Odljev|0,00|500,00", "|500,00|500,00"};
+    const QStringList izv3{"Datum: 20.11.2026. Naziv: " + i + " Broj: 3",
+                           "91000|Žiro račun||Priljev Gama|300,00|0,00",
+                           "91200|Kupci|" + G + "|Uplata Gama|0,00|300,00", "|300,00|300,00"};
+    const QStringList izv8{"Datum: 01.04.2026. Naziv: " + i + " Broj: 8", "91000|Žiro račun||Kasno|9,00|0,00",
+                           "91200|Kupci|" + A + "|Kasno|0,00|9,00", "|9,00|9,00"};
+    const QStringList tem2{"Datum: 05.03.2026. Naziv: " + t + " Broj: 2",
+                           "94000|Troškovi|Uprava|Usluga|400,00|0,00",
+                           "91400|Pretporez||Pretporez|100,00|0,00",
+                           "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|500,00|500,00"};
+    const QStringList tem3{"Datum: 10.06.2026. Naziv: " + t + " Broj: 3",
+                           "91200|Kupci|" + G + "|Račun Gama|750,00|0,00",
+                           "97500|Prihodi|Uprava|Prihod Gama|0,00|750,00", "|750,00|750,00"};
+
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->edtZaGodinu->setText("2026");
+    // The entity's highest number of the year; the other entity's 99 is not its own.
+    EXPECT_EQ(f->edtDoBroja->text(), "9");
+    f->edtOdBroja->setText("2");
+    f->edtDoBroja->setText("3");
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()), izv2 + izv3 + tem2 + tem3);
+
+    f->edtOdBroja->setText("4");
+    f->edtDoBroja->setText("3");
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()), QStringList{});
+
+    f->rbPoDatumu->click();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 2, 10), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 4, 1), QTime()));
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()), izv1 + izv2 + izv8 + tem2);
+}
+
+// By number the dates take no part: a year the register of home currencies does not cover
+// (1950), or one the date edits do not take (1901), is listed without a message, its
+// parameter block's currency then empty; by date 1950 is refused with the currency message.
+TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
+    ASSERT_EQ(testsupport::connOwner()
+                  .ExecuteScalar("SELECT count(*) FROM ValuteTecajevi WHERE OdDatuma <= '1950-12-31'")
+                  .toInt(),
+              0);
+    const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    for (const int godina : {1950, 1901}) {
+        SCOPED_TRACE(godina);
+        const QString g = QString::number(godina);
+        const QString z = temeljnica(tem, 1, g + "-03-01");
+        stavka(z, 1, k91000, {}, {}, "Stara", "5", "0");
+        stavka(z, 2, k91200, {}, {}, "Stara", "0", "5");
+        f->edtZaGodinu->setText(g);
+        EXPECT_EQ(f->edtDoBroja->text(), "1");
+        QFile::remove(framework::reportEnvironment().reportFile(false));
+        dialogs.clear();
+        f->btnPrikazi->click();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+        ASSERT_TRUE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        const QString html = procitaj();
+        EXPECT_TRUE(html.contains("<tr><td><b>Za godinu:</b></td><td>" + g +
+                                  "</td></tr><tr><td><b>Valuta:</b></td><td></td>"))
+            << html.left(2000).toStdString();
+        EXPECT_EQ(temeljniceListe(html), (QStringList{"Datum: 01.03." + g + ". Naziv: " + t + " Broj: 1",
+                                                      "91000|Žiro račun||Stara|5,00|0,00",
+                                                      "91200|Kupci||Stara|0,00|5,00", "|5,00|5,00"}));
+    }
+
+    f->rbPoDatumu->click();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(1950, 1, 1), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(1950, 12, 31), QTime()));
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << dialogs.lastText().toStdString();
+}
+
+// The item filters pick items, not vouchers, and each voucher's total covers only the items
+// shown (period 10.02. to 01.04.2026 by date, the fixture's table):
+//  - accounts 91200 to 92200: IZV 1 only its 91200 credit 600, IZV 2 its 92200 debit 500,
+//    TEM 2 its 91400 debit 100 and 92200 credit 500;
+//  - the URA book that holds Beta's invoice: only TEM 2's item 92200; with an IRA book as well
+//    nothing (no item is in both);
+//  - debit > 499: IZV 1's 91000 debit 600 and IZV 2's 92200 debit 500.
+TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
+    const QString suf = QString::number(QDateTime::currentMSecsSinceEpoch());
+    auto opisKnjige = [&](const QString& naziv) {
+        QString o = skalar("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = " + sql(naziv) + " LIMIT 1");
+        return o.isEmpty() ? id("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES (" + sql(naziv) + ")") : o;
+    };
+    const QString uraKnjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" +
+                                 sql("URA lista " + suf) + ", " + sql(opisKnjige("URA")) + ")");
+    const QString iraKnjiga = id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" +
+                                 sql("IRA lista " + suf) + ", " + sql(opisKnjige("IRA")) + ")");
+    conn.Execute("UPDATE FinancijskoURA SET KnjigaID = " + sql(uraKnjiga) +
+                 " WHERE StavkaID = " + sql(racunBeta));
+    conn.Execute("UPDATE FinancijskoIRA SET KnjigaID = " + sql(iraKnjiga));
+
+    const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem)),
+                  i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv)),
+                  A = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa)),
+                  B = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(beta));
+    const QString izv1 = "Datum: 10.02.2026. Naziv: " + i + " Broj: 1",
+                  izv2 = "Datum: 01.04.2026. Naziv: " + i + " Broj: 2",
+                  tem2 = "Datum: 05.03.2026. Naziv: " + t + " Broj: 2";
+
+    auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
+    ASSERT_TRUE(f);
+    f->rbPoDatumu->click();
+    f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 2, 10), QTime()));
+    f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 4, 1), QTime()));
+    ASSERT_TRUE(f->OdKonta.postavi("91200"));
+    ASSERT_TRUE(f->DoKonta.postavi("92200"));
+    ASSERT_TRUE(f->rbOdDo->isChecked());
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()),
+              (QStringList{izv1, "91200|Kupci|" + A + "|Uplata Alfa|0,00|600,00", "|0,00|600,00", izv2,
+                           "92200|Dobavljači|" + B + "|Plaćanje Beta|500,00|0,00", "|500,00|0,00", tem2,
+                           "91400|Pretporez||Pretporez|100,00|0,00",
+                           "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|100,00|500,00"}));
+
+    f->rbSvaKonta->click();
+    ASSERT_TRUE(f->KnjigaURA.postavi("URA lista " + suf));
+    ASSERT_TRUE(f->rbURAKnjigaJedna->isChecked());
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()),
+              (QStringList{tem2, "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|0,00|500,00"}));
+    ASSERT_TRUE(f->KnjigaIRA.postavi("IRA lista " + suf));
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()), QStringList{});
+
+    f->rbURAKnjigaSve->click();
+    f->rbIRAKnjigaSve->click();
+    f->cbDugovni->click();
+    f->cbDugovniOperator->setCurrentText(">");
+    f->edtDugovni->setText("499");
+    f->btnPrikazi->click();
+    EXPECT_EQ(temeljniceListe(procitaj()),
+              (QStringList{izv1, "91000|Žiro račun||Priljev|600,00|0,00", "|600,00|0,00", izv2,
+                           "92200|Dobavljači|" + B + "|Plaćanje Beta|500,00|0,00", "|500,00|0,00"}));
+}
+
 // The cost-centre range in the parameter block of the synthetics, of the balances by cost centre
 // and of those by partner and cost centre: each end with its code and name under one colon, one
 // row when both ends are the same centre.

@@ -11,6 +11,7 @@
 #include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
 #include "shell/ribbon/Ribbon.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -241,6 +242,153 @@ TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
                                     "STAVKE KOJE IMAJU VIŠE OD JEDNE VEZE NA "
                                     "KNJIGE URA/IRA|Pregled prikazan"))
         << aktivnosti.join("\n").toStdString();
+}
+
+// The link check of each of the three ledgers run from its form, on one table worked by hand.
+// In each ledger a voucher of 2026 posted with a document described "IRA" holds these items
+// (all on an account whose VAT book is described "IRA" unless said otherwise):
+//
+//  item  rows in the ledger's books         no link   more links
+//  1     none                               listed    -
+//  2     one IRA                            -         -
+//  3     two IRA                            -         listed
+//  4     one URA and one IRA                -         -
+//  5     two URA                            -         listed
+//  6     none, account without a book       listed in the craftsmen's books only
+//  7     none, account whose book is "PDV"  listed in the craftsmen's books only
+//
+// A voucher of 2025 and one posted with a document described otherwise ("TEM"), each with an
+// item without rows, are never listed; nor is a voucher of another entity. The check changes
+// nothing: the books hold as many rows after it as before.
+TEST_F(Obrade, LinkCheckOfEachLedgerListsItsItemsWithoutOrWithMoreThanOneBookRow) {
+    auto opis = [&](const QString& tablica, const QString& naziv) {
+        const QString o = skalar("SELECT ID FROM " + tablica + " WHERE Naziv = " + sql(naziv) + " LIMIT 1");
+        return o.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES (" + sql(naziv) + ")") : o;
+    };
+    const QString suf = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString knjigaIRA =
+        id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" + sql("IRA veze " + suf) + ", " +
+           sql(opis("OpisiPoreznihKnjiga", "IRA")) + ")");
+    const QString knjigaPDV =
+        id("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES (" + sql("PDV veze " + suf) + ", " +
+           sql(opis("OpisiPoreznihKnjiga", "PDV")) + ")");
+    const QString opisIRA = opis("OpisiDokumenataKnjizenja", "IRA"),
+                  opisTEM = opis("OpisiDokumenataKnjizenja", "TEM");
+    const QString druga =
+        id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + sql("Druga veze " + suf) + ")");
+
+    struct Slucaj {
+        const char* radio;
+        const ledger::Knjiga& knjiga;
+        QStringList nemajuVezu, imajuViseVeza; // hand-worked: the numbers ("R.br.") of the items listed
+    } const knjige[] = {
+        {"rbFinancijskoKnjizenje", ledger::Financijsko(), {"1"}, {"3", "5"}},
+        {"rbNeprofitnoKnjizenje", ledger::Neprofitno(), {"1"}, {"3", "5"}},
+        {"rbObrtniciKnjizenje", ledger::Obrtnici(), {"1", "6", "7"}, {"3", "5"}},
+    };
+    for (const Slucaj& k : knjige) {
+        SCOPED_TRACE(k.radio);
+        const QString p = QString::fromLatin1(k.knjiga.prefiks),
+                      kp = QString::fromLatin1(k.knjiga.kontniPlan);
+        auto konto = [&](const QString& broj, const QString& knjiga) {
+            return id("INSERT INTO " + kp + " (Konto, Naziv, KnjigaID) VALUES (" + sql(broj + "-" + suf) +
+                      ", 'Kupci', " + (knjiga.isEmpty() ? QString("NULL") : sql(knjiga)) + ")");
+        };
+        const QString kontoIRA = konto("12", knjigaIRA), kontoBez = konto("13", {}),
+                      kontoPDV = konto("14", knjigaPDV);
+        auto dokument = [&](const QString& naziv, const QString& opisID) {
+            return id("INSERT INTO " + p + "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES (" +
+                      sql(naziv + " " + p + " " + suf) + ", " + sql(opisID) + ")");
+        };
+        const QString dokIRA = dokument("Izlazni", opisIRA), dokTEM = dokument("Temeljnica", opisTEM);
+        auto zaglavlje = [&](const QString& ro_, const QString& dok, const QString& datum, int broj) {
+            return id("INSERT INTO " + p +
+                      "Zaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+                      "VALUES (" +
+                      sql(ro_) + ", " + sql(dok) + ", " + sql(datum) + ", " + QString::number(broj) + ")");
+        };
+        auto stavka = [&](const QString& z, int rb, const QString& kontoID) {
+            return id("INSERT INTO " + p +
+                      "Stavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) "
+                      "VALUES (" +
+                      sql(z) + ", " + QString::number(rb) + ", " + sql(kontoID) + ", " +
+                      sql(QString::number(rb)) + ", " + QString::number(rb * 10) + ", 0)");
+        };
+        auto red = [&](const QString& knjiga, const QString& stavkaID) {
+            conn.Execute("INSERT INTO " + p + knjiga + " (StavkaID) VALUES (" + sql(stavkaID) + ")");
+        };
+        const QString z = zaglavlje(ro, dokIRA, "2026-05-05", 1);
+        QStringList s;
+        for (int rb = 1; rb <= 5; ++rb)
+            s << stavka(z, rb, kontoIRA);
+        stavka(z, 6, kontoBez);
+        stavka(z, 7, kontoPDV);
+        red("IRA", s[1]);
+        red("IRA", s[2]);
+        red("IRA", s[2]);
+        red("URA", s[3]);
+        red("IRA", s[3]);
+        red("URA", s[4]);
+        red("URA", s[4]);
+        stavka(zaglavlje(ro, dokIRA, "2025-12-31", 2), 1, kontoIRA);
+        stavka(zaglavlje(ro, dokTEM, "2026-05-06", 3), 1, kontoIRA);
+        stavka(zaglavlje(druga, dokIRA, "2026-05-07", 4), 1, kontoIRA);
+        const QString redova =
+            "SELECT (SELECT count(*) FROM " + p + "URA) + (SELECT count(*) FROM " + p + "IRA)";
+        const QString prije = skalar(redova);
+
+        ledger::TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja f(nullptr, conn, ro);
+        f.RunCreate();
+        f.show();
+        f.findChild<QRadioButton*>(QString::fromLatin1(k.radio))->setChecked(true);
+        f.seGodina->setValue(2026);
+        for (const bool vise : {false, true}) {
+            (vise ? f.rbVrstaImajuViseVeza : f.rbVrstaNemajuVezu)->setChecked(true);
+            dialogs.clear();
+            f.btnPrikazi->click();
+            EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+            QStringList opisi;
+            for (const QString& r : redovi(procitaj())) {
+                const QStringList c = r.split('|');
+                // Date, document, number, item number, account, partner, debit, credit: the
+                // item number names the case, its debit is ten times that.
+                EXPECT_EQ(c.value(0), "05.05.2026.");
+                EXPECT_EQ(c.value(2), "1.");
+                EXPECT_EQ(c.value(6), QString::number(c.value(3).chopped(1).toInt() * 10) + ",00");
+                opisi << c.value(3).chopped(1);
+            }
+            EXPECT_EQ(opisi, vise ? k.imajuViseVeza : k.nemajuVezu) << (vise ? "more links" : "no link");
+        }
+        EXPECT_EQ(skalar(redova), prije);
+    }
+}
+
+// A check whose statement fails (its table held by another session past the lock timeout)
+// says so with the error's text, writes no report and records no activity.
+TEST_F(Obrade, LinkCheckWhoseStatementFailsSaysSoAndWritesNoReport) {
+    ledger::TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja f(nullptr, conn, ro);
+    f.RunCreate();
+    f.show();
+    f.seGodina->setValue(2026);
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString&,
+                                                 const QString& akcija,
+                                                 const QString&) { aktivnosti << modul + "|" + akcija; };
+    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    QFile::remove(datoteka);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("BEGIN");
+    vlasnik.Execute("LOCK TABLE FinancijskoURA IN ACCESS EXCLUSIVE MODE");
+    conn.Execute("SET lock_timeout = '100ms'");
+    dialogs.clear();
+    f.btnPrikazi->click();
+    conn.Execute("RESET lock_timeout");
+    vlasnik.Execute("ROLLBACK");
+    EXPECT_TRUE(dialogs.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_GT(dialogs.lastText().size(), QString("Dohvat podataka nije uspio!\r\n\r\n").size());
+    EXPECT_FALSE(QFile::exists(datoteka));
+    EXPECT_TRUE(aktivnosti.isEmpty()) << aktivnosti.join("\n").toStdString();
 }
 
 } // namespace
