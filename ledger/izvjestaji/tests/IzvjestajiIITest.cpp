@@ -116,6 +116,37 @@ TEST_F(IzvjestajiII, VoucherSyntheticsSumsEachVoucherAndEachDocumentKind) {
     EXPECT_TRUE(html.contains("<b>Konto:</b></td><td>91200 Kupci"));
 }
 
+// The edge vouchers of the fixture: the journal lists TEM 92 first and TEM 94 last, the
+// storno's items with their minus; ten vouchers with twenty-one items, 3.900 + 1 - 100 + 2 on
+// each side. The synthetics add them to the kind "Temeljnica" in number order, TEM 94 with
+// its time of day; open parts: TEM 92 1,00 debit, TEM 93 -100,00 debit, TEM 94 2,00 credit.
+TEST_F(IzvjestajiII, JournalAndSyntheticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
+    rubneTemeljnice();
+    DnevnikKnjizenja d;
+    const QStringList r = redovi(stranica(d, filteri()));
+    const QString temelj = dokument(tem);
+    const QStringList naslovi = r.filter("Datum: ");
+    ASSERT_EQ(naslovi.size(), 10);
+    EXPECT_EQ(naslovi.first(), "Datum: 01.01.2026.     Dokument: " + temelj + "     Broj: 92");
+    EXPECT_EQ(naslovi.last(), "Datum: 31.12.2026.     Dokument: " + temelj + "     Broj: 94");
+    EXPECT_TRUE(sadrzi(r, "91200|Kupci|" + naziv(gama) + "|Rub 93|-100,00|0,00"));
+    EXPECT_TRUE(sadrzi(r, "|-100,00|-100,00"));
+    EXPECT_TRUE(sadrzi(r, "|3.803,00|3.803,00"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|10"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno stavaka:|21"));
+    EXPECT_TRUE(sadrzi(r, "Sveukupno:|31"));
+
+    SintetikaTemeljnica s;
+    const QStringList t = redovi(stranica(s, filteri()));
+    ASSERT_EQ(t.size(), 12);
+    EXPECT_EQ(t.mid(8), (QStringList{
+                            "01.01.2026.|" + temelj + "|92|Rub 92|1,00|1,00|1,00|0,00|",
+                            "01.07.2026.|" + temelj + "|93|Rub 93|-100,00|-100,00|-100,00|0,00|",
+                            "31.12.2026. 23:59:59|" + temelj + "|94|Rub 94|2,00|2,00|0,00|2,00|",
+                            "|2.403,00|2.403,00|1.051,00|2,00",
+                        }));
+}
+
 // Ageing at 31.12.2026 of a partner with invoices 10, 40, 70 and 100 days overdue and one due
 // on the end date itself, beside the fixture's partners; with the payment-term criterion from
 // 30 to 60 days the terms of 45 and 60 days count, those of 30 and 15 do not.

@@ -40,6 +40,20 @@ TEST_F(StanjeAnalitikeTest, PartnersAndAnalyticAccountsWithSubtotalsAndTotalAsWo
                               "|1.750,00|900,00|850,00|0,00|850,00"}));
 }
 
+// The edge vouchers of the fixture on the customers' account: Alfa 1.000 + 1 / 600,
+// Gama 750 - 100 / 300 + 2; the voucher before, the one after and the other entity's do not
+// count.
+TEST_F(StanjeAnalitikeTest, TheYearsEdgesAStornoAndAnotherEntityAsWorkedByHand) {
+    rubneTemeljnice();
+    StanjeAnalitike s;
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
+                                                  ime(alfa) + "|91200|1.001,00|600,00|401,00|0,00|401,00",
+                                                  ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00",
+                                                  ime(gama) + "|91200|650,00|302,00|348,00|0,00|348,00",
+                                                  "|2.151,00|1.402,00|749,00|0,00|749,00",
+                                              }));
+}
+
 TEST_F(StanjeAnalitikeTest, TheDueDateAnalysisAndAnEmptyPeriod) {
     StanjeAnalitike s;
     Filteri f = filteri();

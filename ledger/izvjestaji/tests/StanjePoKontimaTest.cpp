@@ -43,6 +43,23 @@ TEST_F(StanjePoKontimaTest, OneDocumentKindAndAnEmptyPeriod) {
     EXPECT_EQ(redovi(stranica(s, f)), QStringList{"|0,00|0,00|0,00|0,00"});
 }
 
+// The edge vouchers of the fixture: the first and last moments of the year and the storno
+// count, the voucher before and the one after do not, nor does the other entity's.
+//  91000: 900 + 2 / 750; 91200: 1.750 + 1 - 100 / 900 + 2; 97500: 0 / 1.750 + 1 - 100.
+TEST_F(StanjePoKontimaTest, TheYearsEdgesAStornoAndAnotherEntityAsWorkedByHand) {
+    rubneTemeljnice();
+    StanjePoKontima s;
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
+                                                  "1|91000|Žiro račun|902,00|750,00|152,00|0,00",
+                                                  "2|91200|Kupci|1.651,00|902,00|749,00|0,00",
+                                                  "3|91400|Pretporez|100,00|0,00|100,00|0,00",
+                                                  "4|92200|Dobavljači|500,00|500,00|0,00|0,00",
+                                                  "5|94000|Troškovi|650,00|0,00|650,00|0,00",
+                                                  "6|97500|Prihodi|0,00|1.651,00|0,00|1.651,00",
+                                                  "|3.803,00|3.803,00|1.651,00|1.651,00",
+                                              }));
+}
+
 TEST_F(StanjePoKontimaTest, TheTrialBalanceEqualsTheSumOfTheAccountCardsOverAGeneratedYear) {
     // 600 vouchers over 2026, each a debit and a credit of the same amount on two of the six
     // accounts, written by the bookkeeper in one statement.
