@@ -147,6 +147,40 @@ TEST_F(IzvjestajiII, JournalAndSyntheticsOnTheYearsEdgesWithAStornoAndAnotherEnt
                         }));
 }
 
+// Three vouchers of 1.8.2026 in the journal: "Izvod" before "Temeljnica", then by number
+// (IZV 7, TEM 6, TEM 7); an item with both a partner and a cost centre shows both names run
+// together.
+TEST_F(IzvjestajiII, JournalOrdersOneDaysVouchersByKindAndNumber) {
+    for (const auto& [dok, broj] : {std::pair{tem, 7}, std::pair{izv, 7}, std::pair{tem, 6}}) {
+        const QString z = temeljnica(dok, broj, "2026-08-01");
+        stavka(z, 1, k94000, beta, uprava, "Dan " + QString::number(broj), "10", "0");
+        stavka(z, 2, k91000, {}, {}, "Dan " + QString::number(broj), "0", "10");
+    }
+    DnevnikKnjizenja d;
+    const QStringList r = redovi(stranica(d, filteri())).filter("01.08.2026.");
+    EXPECT_EQ(r, (QStringList{"Datum: 01.08.2026.     Dokument: " + dokument(izv) + "     Broj: 7",
+                              "Datum: 01.08.2026.     Dokument: " + dokument(tem) + "     Broj: 6",
+                              "Datum: 01.08.2026.     Dokument: " + dokument(tem) + "     Broj: 7"}));
+    EXPECT_TRUE(sadrzi(redovi(procitaj()), "94000|Troškovi|" + naziv(beta) + "Uprava|Dan 6|10,00|0,00"));
+}
+
+// Synthetics of one cost centre (02 Prodaja): only the items on it count, those without a
+// cost centre do not; TEM 1 counts its revenue (1.000,00 credit), TEM 4 its cost (250,00
+// debit), both unbalanced; the bank statements have no item on it.
+TEST_F(IzvjestajiII, VoucherSyntheticsOfOneCostCentreCountOnlyItsItems) {
+    Filteri f = filteri();
+    f.RasponMjestaTroska = true;
+    f.OdMjestaTroska = f.DoMjestaTroska = "02";
+    f.OdMjestaTroskaNaziv = f.DoMjestaTroskaNaziv = "Prodaja";
+    SintetikaTemeljnica s;
+    const QString temelj = dokument(tem);
+    EXPECT_EQ(redovi(stranica(s, f)), (QStringList{
+                                          "15.01.2026.|" + temelj + "|1|Račun 1|0,00|1.000,00|0,00|0,00|*",
+                                          "30.09.2026.|" + temelj + "|4|Najam|250,00|0,00|0,00|0,00|*",
+                                          "|250,00|1.000,00|0,00|0,00",
+                                      }));
+}
+
 // Ageing at 31.12.2026 of a partner with invoices 10, 40, 70 and 100 days overdue and one due
 // on the end date itself, beside the fixture's partners; with the payment-term criterion from
 // 30 to 60 days the terms of 45 and 60 days count, those of 30 and 15 do not.
