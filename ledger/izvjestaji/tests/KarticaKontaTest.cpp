@@ -298,6 +298,38 @@ TEST_F(KarticaKontaForma, PeriodButtonsSetBothDates) {
     }
 }
 
+// The opening balance starts on the user's display date: from 20.12.2025 the fixture's TEM 90
+// of that day (200,00 on 91200) is brought forward, from 21.12.2025 it is not. (The form's
+// default extra column, the entry date, ends each row with one more cell.)
+TEST_F(KarticaKontaForma, TheOpeningBalanceStartsOnTheUsersDisplayDate) {
+    struct {
+        const char* prikazOd;
+        const char* donos;
+        const char* ukupno;
+    } const slucajevi[] = {
+        {"2025-12-20", "DONOS:|200,00|0,00|200,00|", "Ukupno:|1.950,00|900,00||1.050,00|"},
+        {"2025-12-21", "DONOS:|0,00|0,00|0,00|", "Ukupno:|1.750,00|900,00||850,00|"},
+    };
+    const QString korisnik = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
+    const QVariant bio =
+        conn.ExecuteScalar("SELECT PrikazOdDatuma FROM FinancijskoPostavke WHERE " + korisnik);
+    for (const auto& s : slucajevi) {
+        conn.Execute(QString("UPDATE FinancijskoPostavke SET PrikazOdDatuma = '%1' WHERE ").arg(s.prikazOd) +
+                     korisnik);
+        forma->FormShow();
+        kontrola<framework::TKWDateEdit>("dtpOdDatuma")->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+        kontrola<framework::TKWDateEdit>("dtpDoDatuma")->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+        kontrola<QComboBox>("leOdKonta")->setEditText("91200");
+        forma->btnPrikaziClick();
+        const QStringList r = redovi(procitaj());
+        EXPECT_EQ(r.value(0), QString(s.donos)) << s.prikazOd;
+        EXPECT_TRUE(r.contains(s.ukupno)) << s.prikazOd << " " << r.join("\n").toStdString();
+    }
+    conn.Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = " +
+                 (bio.isNull() ? QString("NULL") : sql(bio.toDate().toString(Qt::ISODate))) + " WHERE " +
+                 korisnik);
+}
+
 TEST_F(KarticaKontaForma, PrikaziWritesTheReportOfTheChosenAccountAndCancelShowsWhatWasWritten) {
     kontrola<framework::TKWDateEdit>("dtpOdDatuma")->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     kontrola<framework::TKWDateEdit>("dtpDoDatuma")->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
