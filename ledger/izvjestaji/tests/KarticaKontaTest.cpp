@@ -181,6 +181,32 @@ TEST_F(KarticaKontaTest, BoundaryMomentsStornoAndAnotherEntitysItemsAsWorkedByHa
               }));
 }
 
+// Amounts of four decimals are summed as they are and only the printed values rounded: three
+// costs of 0,3333 on 1.8.2026 print 0,33 each while their running total reaches 0,67 and
+// 1,00 (0,6666 and 0,9999); the opening is TEM 2's 400,00 of March.
+TEST_F(KarticaKontaTest, FourDecimalAmountsAreSummedUnroundedAndPrintedToTheCent) {
+    const QString z = temeljnica(tem, 70, "2026-08-01");
+    for (int i = 1; i <= 3; ++i)
+        stavka(z, i, k94000, {}, uprava, "Dio " + QString::number(i), "0.3333", "0");
+    stavka(z, 4, k91000, {}, {}, "Dio", "0", "0.9999");
+    KarticaKonta k;
+    Filteri f = jedanKonto(kartica(), "94000", "Troškovi");
+    f.Od = QDate(2026, 8, 1);
+    f.Do = QDate(2026, 8, 31);
+    EXPECT_EQ(redovi(stranica(k, f)), (QStringList{
+                                          "DONOS:|400,00|0,00|400,00",
+                                          "01.08.2026.|TEM|70|Dio 1|0,33|0,00|0,33|0,00|0,33",
+                                          "01.08.2026.|TEM|70|Dio 2|0,33|0,00|0,67|0,00|0,67",
+                                          "01.08.2026.|TEM|70|Dio 3|0,33|0,00|1,00|0,00|1,00",
+                                          "U periodu:|1,00|0,00||1,00",
+                                          "Ukupno:|401,00|0,00||401,00",
+                                          "",
+                                          "Svekupno u periodu:|1,00|0,00|1,00",
+                                          "Svekupno:|401,00|0,00|401,00",
+                                          "Ukupni broj redova:|3,00",
+                                      }));
+}
+
 // Two accounts of the new chart that share one old number (the new chart split the old
 // account 9120), with items on alternating days and an opening each: on the old chart each
 // account is one block with its own opening, counted once in the grand total.
