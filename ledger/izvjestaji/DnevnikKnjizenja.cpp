@@ -45,8 +45,10 @@ QString DnevnikKnjizenja::Odabir(const Filteri& f, const QString& dodatniSpojevi
 
 Upit DnevnikKnjizenja::Sastavi(const Filteri& f) const {
     Upit u;
+    // Vouchers alike in date, kind name and number (two kinds of one name) keep their items
+    // together.
     u.sql = Odabir(f) + UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
-            QStringLiteral(" ORDER BY z.Datum, d.Naziv, z.Broj, s.RedniBroj");
+            QStringLiteral(" ORDER BY z.Datum, d.Naziv, z.Broj, z.ID, s.RedniBroj");
     return u;
 }
 

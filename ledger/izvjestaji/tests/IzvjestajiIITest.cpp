@@ -164,6 +164,51 @@ TEST_F(IzvjestajiII, JournalOrdersOneDaysVouchersByKindAndNumber) {
     EXPECT_TRUE(sadrzi(redovi(procitaj()), "94000|Troškovi|" + naziv(beta) + "Uprava|Dan 6|10,00|0,00"));
 }
 
+// Two document kinds of one name (the fixture's "Izvod" and a second one so named): each
+// voucher of the journal stays one block, and each kind of the synthetics one group with its
+// own subtotal, whichever of the two comes first.
+//
+//  kind     voucher  date       91000 debit  91200 Gama credit
+//  Izvod    8        01.08.2026  5,00         5,00
+//  Izvod 2  8        01.08.2026  7,00         7,00
+//  Izvod 2  2        02.08.2026  4,00         4,00
+//
+// Synthetics' subtotals: Izvod 1.400 + 5 (open credit 300 + 5), Izvod 2 11,00 (open 11,00),
+// Temeljnica as in the fixture.
+TEST_F(IzvjestajiII, TwoDocumentKindsOfOneNameKeepTheirVouchersAndGroupsApart) {
+    const QString izv2 = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES (" +
+                            sql(dokument(izv)) + ", 'IZ2')");
+    struct {
+        QString dok;
+        int broj;
+        const char *datum, *iznos;
+    } const temeljnice[] = {
+        {izv, 8, "2026-08-01", "5"}, {izv2, 8, "2026-08-01", "7"}, {izv2, 2, "2026-08-02", "4"}};
+    for (const auto& t : temeljnice) {
+        const QString z = temeljnica(t.dok, t.broj, t.datum);
+        stavka(z, 1, k91000, {}, {}, "Izvod " + QString::number(t.broj), t.iznos, "0");
+        stavka(z, 2, k91200, gama, {}, "Izvod " + QString::number(t.broj), "0", t.iznos);
+    }
+    DnevnikKnjizenja d;
+    const QStringList r = redovi(stranica(d, filteri()));
+    EXPECT_EQ(r.filter("Datum: 01.08.2026.").size(), 2)
+        << r.filter("Datum: 01.08.2026.").join("\n").toStdString();
+    EXPECT_TRUE(sadrzi(r, "|5,00|5,00"));
+    EXPECT_TRUE(sadrzi(r, "|7,00|7,00"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|10"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno stavaka:|21"));
+
+    SintetikaTemeljnica s;
+    QStringList zbrojevi;
+    for (const QString& red : redovi(stranica(s, filteri())))
+        if (red.startsWith('|'))
+            zbrojevi << red;
+    EXPECT_EQ(zbrojevi.size(), 3) << zbrojevi.join("\n").toStdString();
+    EXPECT_TRUE(zbrojevi.contains("|1.405,00|1.405,00|0,00|305,00"));
+    EXPECT_TRUE(zbrojevi.contains("|11,00|11,00|0,00|11,00"));
+    EXPECT_EQ(zbrojevi.value(2), "|2.500,00|2.500,00|1.150,00|0,00");
+}
+
 // Synthetics of one cost centre (02 Prodaja): only the items on it count, those without a
 // cost centre do not; TEM 1 counts its revenue (1.000,00 credit), TEM 4 its cost (250,00
 // debit), both unbalanced; the bank statements have no item on it.
