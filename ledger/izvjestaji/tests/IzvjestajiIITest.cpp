@@ -207,6 +207,11 @@ TEST_F(IzvjestajiII, TwoDocumentKindsOfOneNameKeepTheirVouchersAndGroupsApart) {
     EXPECT_TRUE(zbrojevi.contains("|1.405,00|1.405,00|0,00|305,00"));
     EXPECT_TRUE(zbrojevi.contains("|11,00|11,00|0,00|11,00"));
     EXPECT_EQ(zbrojevi.value(2), "|2.500,00|2.500,00|1.150,00|0,00");
+
+    // The voucher list of number 8 in 2026: one title for each kind's voucher 8.
+    ListaTemeljnica l({true, 8, 8, 2026, "8", "8", "2026", {}, {}});
+    const QStringList lista = redovi(stranica(l, filteri()));
+    EXPECT_EQ(lista.filter("Broj: 8").size(), 2) << lista.join("\n").toStdString();
 }
 
 // Synthetics of one cost centre (02 Prodaja): only the items on it count, those without a
