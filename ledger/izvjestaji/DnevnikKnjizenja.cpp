@@ -45,8 +45,10 @@ QString DnevnikKnjizenja::Odabir(const Filteri& f, const QString& dodatniSpojevi
 
 Upit DnevnikKnjizenja::Sastavi(const Filteri& f) const {
     Upit u;
+    // Vouchers alike in date, kind name and number (two kinds of one name) keep their items
+    // together.
     u.sql = Odabir(f) + UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
-            QStringLiteral(" ORDER BY z.Datum, d.Naziv, z.Broj, s.RedniBroj");
+            QStringLiteral(" ORDER BY z.Datum, d.Naziv, z.Broj, z.ID, s.RedniBroj");
     return u;
 }
 
@@ -137,7 +139,9 @@ Upit ListaTemeljnica::Sastavi(const Filteri& f) const {
     if (!o_.knjigaIRAID.isEmpty())
         sql += QStringLiteral(" AND ira.KnjigaID = ") + u.kljuc(o_.knjigaIRAID);
     sql += UvjetStanjaIznosa(u, f, QStringLiteral("s.Dugovni"), QStringLiteral("s.Potrazni"));
-    u.sql = sql + QStringLiteral(" ORDER BY z.Godina, d.Naziv, z.Broj, s.RedniBroj");
+    // The voucher's key after its number: two document kinds may share a name, and their vouchers
+    // of one number would otherwise interleave their items.
+    u.sql = sql + QStringLiteral(" ORDER BY z.Godina, d.Naziv, z.Broj, z.ID, s.RedniBroj");
     return u;
 }
 

@@ -44,6 +44,8 @@ Upit KarticaKonta::Sastavi(const Filteri& f) const {
                        "JOIN KontniPlan k ON k.ID = s.KontoID WHERE true") +
         UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.PrikazOdDatuma, f.Od.addDays(-1)) +
         UvjetKonta(u, f) + QStringLiteral(" GROUP BY s.KontoID");
+    // Accounts that share an old number (the new chart split them) keep their items together,
+    // each one block with its own opening.
     u.sql =
         QStringLiteral("SELECT s.KontoID, ") + konto +
         QStringLiteral(" || ' ' || COALESCE(k.Naziv, '') AS KontoNaziv, z.Datum, d.KratkiNaziv AS Dokument, "
@@ -59,7 +61,8 @@ Upit KarticaKonta::Sastavi(const Filteri& f) const {
                        "LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN (") +
         donos + QStringLiteral(") o ON o.KontoID = s.KontoID WHERE true") + UvjetRadneOrganizacije(u, f) +
         UvjetProjekta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetDokumenta(u, f) +
-        QStringLiteral(" ORDER BY ") + konto + QStringLiteral(", z.Datum, z.Broj, s.RedniBroj");
+        QStringLiteral(" ORDER BY ") + konto +
+        QStringLiteral(", k.Konto, s.KontoID, z.Datum, z.Broj, s.RedniBroj");
     return u;
 }
 

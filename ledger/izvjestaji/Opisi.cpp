@@ -75,6 +75,7 @@ QList<OpisForme> napravi() {
         o.naslov = QStringLiteral("Financijsko knjigovodstvo - Stanje po kontima");
         o.grupe = gPeriod | gIzlazDoDatuma | gKontniPlan | gDokument;
         o.porukaDokumenta = QStringLiteral("Niste odabrali Dokument.");
+        o.periodBezPoruke = true;
         o.izvjestaj = stvori<StanjePoKontima>();
         l << o;
     }

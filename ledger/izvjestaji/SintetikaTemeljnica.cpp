@@ -30,7 +30,9 @@ Upit SintetikaTemeljnica::Sastavi(const Filteri& f) const {
                 "\"Otv. dug.\", t.PotrazniOtvoren AS \"Otv. pot.\" FROM FinancijskoZaglavlja z JOIN "
                 "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN (") +
             sume + QStringLiteral(") t ON t.ZaglavljeID = z.ID WHERE true") + UvjetRadneOrganizacije(u, f) +
-            UvjetDokumenta(u, f) + UvjetPerioda(u, f.Od, f.Do) + QStringLiteral(" ORDER BY d.Naziv, z.Broj");
+            UvjetDokumenta(u, f) + UvjetPerioda(u, f.Od, f.Do) +
+            // Two kinds of one name are two groups, each with its own subtotal.
+            QStringLiteral(" ORDER BY d.Naziv, d.ID, z.Broj");
     return u;
 }
 

@@ -248,6 +248,48 @@ protected:
         env.openMdiForm = [](QWidget*) {};
     }
 
+    // Balanced vouchers on the edges of 2026 beside the fixture's, and another entity's voucher
+    // in the period; the report tests work their figures from this table and the one above:
+    //
+    //  voucher  date                 entity  account      partner  debit    credit
+    //  TEM 91   31.12.2025 23:59:59  ours    91200 Kupci  Alfa     10,00             (before)
+    //                                        97500 Prihodi                  10,00
+    //  TEM 92   01.01.2026 00:00     ours    91200 Kupci  Alfa     1,00              (first day)
+    //                                        97500 Prihodi                  1,00
+    //  TEM 93   01.07.2026           ours    91200 Kupci  Gama     -100,00           (storno)
+    //                                        97500 Prihodi                  -100,00
+    //  TEM 94   31.12.2026 23:59:59  ours    91000 Žiro račun      2,00              (last day)
+    //                                        91200 Kupci  Gama              2,00
+    //  TEM 95   01.01.2027 00:00     ours    91000 Žiro račun      3,00              (after)
+    //                                        91200 Kupci  Gama              3,00
+    //  TEM 1    05.05.2026           other   91200 Kupci  Alfa     55,00
+    //                                        97500 Prihodi                  55,00
+    void rubneTemeljnice() {
+        struct Red {
+            int broj;
+            const char* datum;
+            QString konto1, partner1, konto2, partner2;
+            const char* iznos;
+        } const redovi[] = {
+            {91, "2025-12-31 23:59:59", k91200, alfa, k97500, {}, "10"},
+            {92, "2026-01-01 00:00:00", k91200, alfa, k97500, {}, "1"},
+            {93, "2026-07-01", k91200, gama, k97500, {}, "-100"},
+            {94, "2026-12-31 23:59:59", k91000, {}, k91200, gama, "2"},
+            {95, "2027-01-01 00:00:00", k91000, {}, k91200, gama, "3"},
+        };
+        for (const Red& r : redovi) {
+            const QString z = temeljnica(tem, r.broj, r.datum);
+            stavka(z, 1, r.konto1, r.partner1, {}, "Rub " + QString::number(r.broj), r.iznos, "0");
+            stavka(z, 2, r.konto2, r.partner2, {}, "Rub " + QString::number(r.broj), "0", r.iznos);
+        }
+        const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" + sql("Druga " + ro) + ")");
+        const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                             "Datum, Broj) VALUES (" +
+                             sql(drugi) + ", " + sql(tem) + ", '2026-05-05', 1)");
+        stavka(z, 1, k91200, alfa, {}, "Druga tvrtka", "55", "0");
+        stavka(z, 2, k97500, {}, {}, "Druga tvrtka", "0", "55");
+    }
+
     // The filters of a report over 2026 for the fixture's entity.
     Filteri filteri() const {
         Filteri f;

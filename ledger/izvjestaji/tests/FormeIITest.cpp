@@ -430,13 +430,14 @@ TEST_F(FormeII, StatisticsParameterBlockNamesTheAccountsAndTheLimit) {
         << html.left(2500).toStdString();
 }
 
-// The posting journal, the voucher list and the statistics stop at a date that is not valid
-// without a message and write nothing; the statistics take a from-date after the to-date as it
-// stands and list nothing.
+// The posting journal, the balances by account, the voucher list and the statistics stop at
+// a date that is not valid without a message and write nothing; the statistics take a from-date after the
+// to-date as it stands and list nothing.
 TEST_F(FormeII, InvalidPeriodStopsSilentlyAndTheStatisticsTakeAReversedOne) {
     const QString datoteka = framework::reportEnvironment().reportFile(false);
-    for (const char* klasa : {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmFinancijskoIspisListaTemeljnica",
-                              "TfrmFinancijskoIspisStatistikaTroskova"}) {
+    for (const char* klasa :
+         {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmFinancijskoIspisStanjePoKontima",
+          "TfrmFinancijskoIspisListaTemeljnica", "TfrmFinancijskoIspisStatistikaTroskova"}) {
         auto f = forma<TfrmFinancijskoIspis>(klasa);
         ASSERT_TRUE(f);
         if (auto* l = dynamic_cast<TfrmFinancijskoIspisListaTemeljnica*>(f.get()))

@@ -116,6 +116,121 @@ TEST_F(IzvjestajiII, VoucherSyntheticsSumsEachVoucherAndEachDocumentKind) {
     EXPECT_TRUE(html.contains("<b>Konto:</b></td><td>91200 Kupci"));
 }
 
+// The edge vouchers of the fixture: the journal lists TEM 92 first and TEM 94 last, the
+// storno's items with their minus; ten vouchers with twenty-one items, 3.900 + 1 - 100 + 2 on
+// each side. The synthetics add them to the kind "Temeljnica" in number order, TEM 94 with
+// its time of day; open parts: TEM 92 1,00 debit, TEM 93 -100,00 debit, TEM 94 2,00 credit.
+TEST_F(IzvjestajiII, JournalAndSyntheticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
+    rubneTemeljnice();
+    DnevnikKnjizenja d;
+    const QStringList r = redovi(stranica(d, filteri()));
+    const QString temelj = dokument(tem);
+    const QStringList naslovi = r.filter("Datum: ");
+    ASSERT_EQ(naslovi.size(), 10);
+    EXPECT_EQ(naslovi.first(), "Datum: 01.01.2026.     Dokument: " + temelj + "     Broj: 92");
+    EXPECT_EQ(naslovi.last(), "Datum: 31.12.2026.     Dokument: " + temelj + "     Broj: 94");
+    EXPECT_TRUE(sadrzi(r, "91200|Kupci|" + naziv(gama) + "|Rub 93|-100,00|0,00"));
+    EXPECT_TRUE(sadrzi(r, "|-100,00|-100,00"));
+    EXPECT_TRUE(sadrzi(r, "|3.803,00|3.803,00"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|10"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno stavaka:|21"));
+    EXPECT_TRUE(sadrzi(r, "Sveukupno:|31"));
+
+    SintetikaTemeljnica s;
+    const QStringList t = redovi(stranica(s, filteri()));
+    ASSERT_EQ(t.size(), 12);
+    EXPECT_EQ(t.mid(8), (QStringList{
+                            "01.01.2026.|" + temelj + "|92|Rub 92|1,00|1,00|1,00|0,00|",
+                            "01.07.2026.|" + temelj + "|93|Rub 93|-100,00|-100,00|-100,00|0,00|",
+                            "31.12.2026. 23:59:59|" + temelj + "|94|Rub 94|2,00|2,00|0,00|2,00|",
+                            "|2.403,00|2.403,00|1.051,00|2,00",
+                        }));
+}
+
+// Three vouchers of 1.8.2026 in the journal: "Izvod" before "Temeljnica", then by number
+// (IZV 7, TEM 6, TEM 7); an item with both a partner and a cost centre shows both names run
+// together.
+TEST_F(IzvjestajiII, JournalOrdersOneDaysVouchersByKindAndNumber) {
+    for (const auto& [dok, broj] : {std::pair{tem, 7}, std::pair{izv, 7}, std::pair{tem, 6}}) {
+        const QString z = temeljnica(dok, broj, "2026-08-01");
+        stavka(z, 1, k94000, beta, uprava, "Dan " + QString::number(broj), "10", "0");
+        stavka(z, 2, k91000, {}, {}, "Dan " + QString::number(broj), "0", "10");
+    }
+    DnevnikKnjizenja d;
+    const QStringList r = redovi(stranica(d, filteri())).filter("01.08.2026.");
+    EXPECT_EQ(r, (QStringList{"Datum: 01.08.2026.     Dokument: " + dokument(izv) + "     Broj: 7",
+                              "Datum: 01.08.2026.     Dokument: " + dokument(tem) + "     Broj: 6",
+                              "Datum: 01.08.2026.     Dokument: " + dokument(tem) + "     Broj: 7"}));
+    EXPECT_TRUE(sadrzi(redovi(procitaj()), "94000|Troškovi|" + naziv(beta) + "Uprava|Dan 6|10,00|0,00"));
+}
+
+// Two document kinds of one name (the fixture's "Izvod" and a second one so named): each
+// voucher of the journal stays one block, and each kind of the synthetics one group with its
+// own subtotal, whichever of the two comes first.
+//
+//  kind     voucher  date       91000 debit  91200 Gama credit
+//  Izvod    8        01.08.2026  5,00         5,00
+//  Izvod 2  8        01.08.2026  7,00         7,00
+//  Izvod 2  2        02.08.2026  4,00         4,00
+//
+// Synthetics' subtotals: Izvod 1.400 + 5 (open credit 300 + 5), Izvod 2 11,00 (open 11,00),
+// Temeljnica as in the fixture.
+TEST_F(IzvjestajiII, TwoDocumentKindsOfOneNameKeepTheirVouchersAndGroupsApart) {
+    const QString izv2 = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES (" +
+                            sql(dokument(izv)) + ", 'IZ2')");
+    struct {
+        QString dok;
+        int broj;
+        const char *datum, *iznos;
+    } const temeljnice[] = {
+        {izv, 8, "2026-08-01", "5"}, {izv2, 8, "2026-08-01", "7"}, {izv2, 2, "2026-08-02", "4"}};
+    for (const auto& t : temeljnice) {
+        const QString z = temeljnica(t.dok, t.broj, t.datum);
+        stavka(z, 1, k91000, {}, {}, "Izvod " + QString::number(t.broj), t.iznos, "0");
+        stavka(z, 2, k91200, gama, {}, "Izvod " + QString::number(t.broj), "0", t.iznos);
+    }
+    DnevnikKnjizenja d;
+    const QStringList r = redovi(stranica(d, filteri()));
+    EXPECT_EQ(r.filter("Datum: 01.08.2026.").size(), 2)
+        << r.filter("Datum: 01.08.2026.").join("\n").toStdString();
+    EXPECT_TRUE(sadrzi(r, "|5,00|5,00"));
+    EXPECT_TRUE(sadrzi(r, "|7,00|7,00"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|10"));
+    EXPECT_TRUE(sadrzi(r, "Ukupno stavaka:|21"));
+
+    SintetikaTemeljnica s;
+    QStringList zbrojevi;
+    for (const QString& red : redovi(stranica(s, filteri())))
+        if (red.startsWith('|'))
+            zbrojevi << red;
+    EXPECT_EQ(zbrojevi.size(), 3) << zbrojevi.join("\n").toStdString();
+    EXPECT_TRUE(zbrojevi.contains("|1.405,00|1.405,00|0,00|305,00"));
+    EXPECT_TRUE(zbrojevi.contains("|11,00|11,00|0,00|11,00"));
+    EXPECT_EQ(zbrojevi.value(2), "|2.500,00|2.500,00|1.150,00|0,00");
+
+    // The voucher list of number 8 in 2026: one title for each kind's voucher 8.
+    ListaTemeljnica l({true, 8, 8, 2026, "8", "8", "2026", {}, {}});
+    const QStringList lista = redovi(stranica(l, filteri()));
+    EXPECT_EQ(lista.filter("Broj: 8").size(), 2) << lista.join("\n").toStdString();
+}
+
+// Synthetics of one cost centre (02 Prodaja): only the items on it count, those without a
+// cost centre do not; TEM 1 counts its revenue (1.000,00 credit), TEM 4 its cost (250,00
+// debit), both unbalanced; the bank statements have no item on it.
+TEST_F(IzvjestajiII, VoucherSyntheticsOfOneCostCentreCountOnlyItsItems) {
+    Filteri f = filteri();
+    f.RasponMjestaTroska = true;
+    f.OdMjestaTroska = f.DoMjestaTroska = "02";
+    f.OdMjestaTroskaNaziv = f.DoMjestaTroskaNaziv = "Prodaja";
+    SintetikaTemeljnica s;
+    const QString temelj = dokument(tem);
+    EXPECT_EQ(redovi(stranica(s, f)), (QStringList{
+                                          "15.01.2026.|" + temelj + "|1|Račun 1|0,00|1.000,00|0,00|0,00|*",
+                                          "30.09.2026.|" + temelj + "|4|Najam|250,00|0,00|0,00|0,00|*",
+                                          "|250,00|1.000,00|0,00|0,00",
+                                      }));
+}
+
 // Ageing at 31.12.2026 of a partner with invoices 10, 40, 70 and 100 days overdue and one due
 // on the end date itself, beside the fixture's partners; with the payment-term criterion from
 // 30 to 60 days the terms of 45 and 60 days count, those of 30 and 15 do not.

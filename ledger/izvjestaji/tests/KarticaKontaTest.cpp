@@ -115,6 +115,132 @@ TEST_F(KarticaKontaTest, AnEmptyPeriodGivesTheParametersAndAnEmptyTable) {
     EXPECT_TRUE(html.endsWith("</table>\r\n</body>\r\n</html>\r\n"));
 }
 
+// The account card's edges on the customers' account 91200, beside the fixture's items:
+//
+//  voucher   date                 entity  partner  debit     credit   where it belongs
+//  IZV 90    30.11.2025           ours    Alfa               5,00     opening (another kind)
+//  TEM 91    31.12.2025 23:59:59  ours    Alfa     10,00              opening (last moment)
+//  TEM 92    01.01.2026 00:00     ours    Alfa     1,00               period, first day
+//  TEM 93    01.07.2026           ours    Gama     -100,00            period, a storno
+//  TEM 94    31.12.2026 23:59:59  ours    Gama               2,00     period, last moment
+//  TEM 95    01.01.2027           ours    Gama               3,00     after the period
+//  TEM 1     01.12.2025           other   Alfa     77,00              another entity's
+//  TEM 1     05.05.2026           other   Alfa     55,00              another entity's
+//
+// Opening: 200,00 + 10,00 debit, 5,00 credit = 205,00.
+TEST_F(KarticaKontaTest, BoundaryMomentsStornoAndAnotherEntitysItemsAsWorkedByHand) {
+    auto jedna = [this](const QString& dok, int broj, const QString& datum, const QString& partner,
+                        const QString& opis, const QString& d, const QString& p) {
+        stavka(temeljnica(dok, broj, datum), 1, k91200, partner, {}, opis, d, p);
+    };
+    jedna(izv, 90, "2025-11-30", alfa, "Odobrenje 90", "0", "5");
+    jedna(tem, 91, "2025-12-31 23:59:59", alfa, "Zadnji trenutak", "10", "0");
+    jedna(tem, 92, "2026-01-01 00:00:00", alfa, "Prvi dan", "1", "0");
+    jedna(tem, 93, "2026-07-01", gama, "Storno", "-100", "0");
+    jedna(tem, 94, "2026-12-31 23:59:59", gama, "Zadnji dan", "0", "2");
+    jedna(tem, 95, "2027-01-01", gama, "Iduća godina", "0", "3");
+    const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga " + ro + "')");
+    for (const auto& [datum, iznos] : {std::pair{"2025-12-01", "77"}, std::pair{"2026-05-05", "55"}}) {
+        const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                             "Datum, Broj) VALUES (" +
+                             sql(drugi) + ", " + sql(tem) + ", '" + datum + "', 1)");
+        stavka(z, 1, k91200, alfa, {}, "Druga tvrtka", iznos, "0");
+    }
+    KarticaKonta k;
+    const QString a = naziv(alfa), g = naziv(gama);
+    EXPECT_EQ(redovi(stranica(k, jedanKonto(kartica(), "91200", "Kupci"))),
+              (QStringList{
+                  "DONOS:|210,00|5,00|205,00",
+                  "01.01.2026.|TEM|92|" + a + "|Prvi dan|1,00|0,00|1,00|0,00|1,00",
+                  "15.01.2026.|TEM|1|" + a + "|Račun 1|1.000,00|0,00|1.001,00|0,00|1.001,00",
+                  "10.02.2026.|IZV|1|" + a + "|Uplata Alfa|0,00|600,00|1.001,00|600,00|401,00",
+                  "10.06.2026.|TEM|3|" + g + "|Račun Gama|750,00|0,00|1.751,00|600,00|1.151,00",
+                  "01.07.2026.|TEM|93|" + g + "|Storno|-100,00|0,00|1.651,00|600,00|1.051,00",
+                  "20.11.2026.|IZV|3|" + g + "|Uplata Gama|0,00|300,00|1.651,00|900,00|751,00",
+                  "31.12.2026.|TEM|94|" + g + "|Zadnji dan|0,00|2,00|1.651,00|902,00|749,00",
+                  "U periodu:|1.651,00|902,00||749,00",
+                  "Ukupno:|1.861,00|907,00||954,00",
+                  "",
+                  "Svekupno u periodu:|1.651,00|902,00|749,00",
+                  "Svekupno:|1.861,00|907,00|954,00",
+                  "Ukupni broj redova:|7,00",
+              }));
+    // One document kind: the period's items of that kind only, the opening of every kind.
+    Filteri f = jedanKonto(kartica(), "91200", "Kupci");
+    f.DokumentID = tem;
+    EXPECT_EQ(redovi(stranica(k, f)).mid(0, 8),
+              (QStringList{
+                  "DONOS:|210,00|5,00|205,00",
+                  "01.01.2026.|TEM|92|" + a + "|Prvi dan|1,00|0,00|1,00|0,00|1,00",
+                  "15.01.2026.|TEM|1|" + a + "|Račun 1|1.000,00|0,00|1.001,00|0,00|1.001,00",
+                  "10.06.2026.|TEM|3|" + g + "|Račun Gama|750,00|0,00|1.751,00|0,00|1.751,00",
+                  "01.07.2026.|TEM|93|" + g + "|Storno|-100,00|0,00|1.651,00|0,00|1.651,00",
+                  "31.12.2026.|TEM|94|" + g + "|Zadnji dan|0,00|2,00|1.651,00|2,00|1.649,00",
+                  "U periodu:|1.651,00|2,00||1.649,00",
+                  "Ukupno:|1.861,00|7,00||1.854,00",
+              }));
+}
+
+// Amounts of four decimals are summed as they are and only the printed values rounded: three
+// costs of 0,3333 on 1.8.2026 print 0,33 each while their running total reaches 0,67 and
+// 1,00 (0,6666 and 0,9999); the opening is TEM 2's 400,00 of March.
+TEST_F(KarticaKontaTest, FourDecimalAmountsAreSummedUnroundedAndPrintedToTheCent) {
+    const QString z = temeljnica(tem, 70, "2026-08-01");
+    for (int i = 1; i <= 3; ++i)
+        stavka(z, i, k94000, {}, uprava, "Dio " + QString::number(i), "0.3333", "0");
+    stavka(z, 4, k91000, {}, {}, "Dio", "0", "0.9999");
+    KarticaKonta k;
+    Filteri f = jedanKonto(kartica(), "94000", "Troškovi");
+    f.Od = QDate(2026, 8, 1);
+    f.Do = QDate(2026, 8, 31);
+    EXPECT_EQ(redovi(stranica(k, f)), (QStringList{
+                                          "DONOS:|400,00|0,00|400,00",
+                                          "01.08.2026.|TEM|70|Dio 1|0,33|0,00|0,33|0,00|0,33",
+                                          "01.08.2026.|TEM|70|Dio 2|0,33|0,00|0,67|0,00|0,67",
+                                          "01.08.2026.|TEM|70|Dio 3|0,33|0,00|1,00|0,00|1,00",
+                                          "U periodu:|1,00|0,00||1,00",
+                                          "Ukupno:|401,00|0,00||401,00",
+                                          "",
+                                          "Svekupno u periodu:|1,00|0,00|1,00",
+                                          "Svekupno:|401,00|0,00|401,00",
+                                          "Ukupni broj redova:|3,00",
+                                      }));
+}
+
+// Two accounts of the new chart that share one old number (the new chart split the old
+// account 9120), with items on alternating days and an opening each: on the old chart each
+// account is one block with its own opening, counted once in the grand total.
+//
+//  account  date        debit   credit
+//  91200    20.12.2025  200,00           (fixture, opening)
+//  91210    10.12.2025  40,00            opening
+//  91210    20.01.2026  30,00
+//  91210    01.03.2026           20,00
+TEST_F(KarticaKontaTest, AccountsSharingAnOldNumberKeepOneBlockEachOnTheOldChart) {
+    const QString k91210 = konto("91210", "9120", "Kupci inozemstvo", "Analitički");
+    stavka(temeljnica(tem, 80, "2025-12-10"), 1, k91210, gama, {}, "Početno Gama", "40", "0");
+    stavka(temeljnica(tem, 81, "2026-01-20"), 1, k91210, gama, {}, "Račun inozemstvo", "30", "0");
+    stavka(temeljnica(izv, 81, "2026-03-01"), 1, k91210, gama, {}, "Uplata inozemstvo", "0", "20");
+    KarticaKonta k;
+    Filteri f = kartica();
+    f.StariKontniPlan = true;
+    f.RasponKonta = true;
+    f.OdKonta = "9120";
+    f.DoKonta = "9140";
+    const QString html = stranica(k, f);
+    QStringList konta;
+    static const QRegularExpression re("<b>Konto:</b> ([^<]*)</td>");
+    for (auto m = re.globalMatch(html); m.hasNext();)
+        konta << m.next().captured(1);
+    EXPECT_EQ(konta, (QStringList{"9120 Kupci", "9120 Kupci inozemstvo", "9140 Pretporez"}));
+    const QStringList r = redovi(html);
+    // 91200: 1.750,00 and 900,00 in the period, 200,00 opening; 91210: 30,00 and 20,00, 40,00;
+    // 91400: 100,00 in the period.
+    EXPECT_EQ(r.filter(QRegularExpression("^DONOS:")).size(), 3);
+    EXPECT_TRUE(r.contains("Svekupno u periodu:|1.880,00|920,00|960,00"));
+    EXPECT_TRUE(r.contains("Svekupno:|2.120,00|920,00|1.200,00"));
+}
+
 class KarticaKontaForma : public Fikstura {
 protected:
     framework::FormRegistry registar;
@@ -196,6 +322,38 @@ TEST_F(KarticaKontaForma, PeriodButtonsSetBothDates) {
         EXPECT_EQ(kontrola<framework::TKWDateEdit>("dtpDoDatuma")->Date().toDateTime().date(), s.do_)
             << s.gumb;
     }
+}
+
+// The opening balance starts on the user's display date: from 20.12.2025 the fixture's TEM 90
+// of that day (200,00 on 91200) is brought forward, from 21.12.2025 it is not. (The form's
+// default extra column, the entry date, ends each row with one more cell.)
+TEST_F(KarticaKontaForma, TheOpeningBalanceStartsOnTheUsersDisplayDate) {
+    struct {
+        const char* prikazOd;
+        const char* donos;
+        const char* ukupno;
+    } const slucajevi[] = {
+        {"2025-12-20", "DONOS:|200,00|0,00|200,00|", "Ukupno:|1.950,00|900,00||1.050,00|"},
+        {"2025-12-21", "DONOS:|0,00|0,00|0,00|", "Ukupno:|1.750,00|900,00||850,00|"},
+    };
+    const QString korisnik = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
+    const QVariant bio =
+        conn.ExecuteScalar("SELECT PrikazOdDatuma FROM FinancijskoPostavke WHERE " + korisnik);
+    for (const auto& s : slucajevi) {
+        conn.Execute(QString("UPDATE FinancijskoPostavke SET PrikazOdDatuma = '%1' WHERE ").arg(s.prikazOd) +
+                     korisnik);
+        forma->FormShow();
+        kontrola<framework::TKWDateEdit>("dtpOdDatuma")->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
+        kontrola<framework::TKWDateEdit>("dtpDoDatuma")->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
+        kontrola<QComboBox>("leOdKonta")->setEditText("91200");
+        forma->btnPrikaziClick();
+        const QStringList r = redovi(procitaj());
+        EXPECT_EQ(r.value(0), QString(s.donos)) << s.prikazOd;
+        EXPECT_TRUE(r.contains(s.ukupno)) << s.prikazOd << " " << r.join("\n").toStdString();
+    }
+    conn.Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = " +
+                 (bio.isNull() ? QString("NULL") : sql(bio.toDate().toString(Qt::ISODate))) + " WHERE " +
+                 korisnik);
 }
 
 TEST_F(KarticaKontaForma, PrikaziWritesTheReportOfTheChosenAccountAndCancelShowsWhatWasWritten) {

@@ -40,6 +40,65 @@ TEST_F(StanjeAnalitikeTest, PartnersAndAnalyticAccountsWithSubtotalsAndTotalAsWo
                               "|1.750,00|900,00|850,00|0,00|850,00"}));
 }
 
+// The edge vouchers of the fixture on the customers' account: Alfa 1.000 + 1 / 600,
+// Gama 750 - 100 / 300 + 2; the voucher before, the one after and the other entity's do not
+// count.
+TEST_F(StanjeAnalitikeTest, TheYearsEdgesAStornoAndAnotherEntityAsWorkedByHand) {
+    rubneTemeljnice();
+    StanjeAnalitike s;
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
+                                                  ime(alfa) + "|91200|1.001,00|600,00|401,00|0,00|401,00",
+                                                  ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00",
+                                                  ime(gama) + "|91200|650,00|302,00|348,00|0,00|348,00",
+                                                  "|2.151,00|1.402,00|749,00|0,00|749,00",
+                                              }));
+}
+
+// Beside the fixture: Alfa 80,00 debit on 93500, an account of the kind "Analitički s mjestom
+// troška", which counts, and Beta 40,00 debit on the cost account 94000, which does not; Beta
+// is inactive. A due-date analysis leaves out Gama's payment, whose issued-invoice row has no
+// due date.
+TEST_F(StanjeAnalitikeTest, AccountKindsInactivePartnersAndABookRowWithoutADueDate) {
+    const QString k93500 = konto("93500", "9350", "Kupci po mjestu", "Analitički s mjestom troška");
+    const QString z = temeljnica(tem, 60, "2026-08-01");
+    stavka(z, 1, k93500, alfa, prodaja, "Račun MT", "80", "0");
+    stavka(z, 2, k94000, beta, uprava, "Trošak Beta", "40", "0");
+    stavka(z, 3, k91000, {}, {}, "Protustavka", "0", "120");
+    conn.Execute("UPDATE PoslovniPartneri SET StatusNeaktivno = 1 WHERE ID = " + sql(beta));
+    const QString a = ime(alfa) + "|91200|1.000,00|600,00|400,00|0,00|400,00";
+    const QString a2 = "|93500|80,00|0,00|80,00|0,00|80,00";
+    const QString b = ime(beta) + "|92200|500,00|500,00|0,00|0,00|0,00";
+    const QString g = ime(gama) + "|91200|750,00|300,00|450,00|0,00|450,00";
+    struct {
+        bool samoNeaktivni, osimNeaktivnih;
+        QStringList redovi;
+    } const slucajevi[] = {
+        {false,
+         false,
+         {a, a2, "|1.080,00|600,00|480,00|0,00|480,00", b, g, "|2.330,00|1.400,00|930,00|0,00|930,00"}},
+        {true, false, {b, "|500,00|500,00|0,00|0,00|0,00"}},
+        {false,
+         true,
+         {a, a2, "|1.080,00|600,00|480,00|0,00|480,00", g, "|1.830,00|900,00|930,00|0,00|930,00"}},
+        {true, true, {"|0,00|0,00|0,00|0,00|0,00"}},
+    };
+    StanjeAnalitike s;
+    for (const auto& c : slucajevi) {
+        Filteri f = filteri();
+        f.Opcije["cbSamoNeaktivni"] = c.samoNeaktivni;
+        f.Opcije["cbSviOsimNeaktivni"] = c.osimNeaktivnih;
+        EXPECT_EQ(redovi(stranica(s, f)), c.redovi) << c.samoNeaktivni << c.osimNeaktivnih;
+    }
+    conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta) VALUES (" + sql(uplataGama) +
+                 ", '2026-11-20')");
+    Filteri f = filteri();
+    f.Opcije["cbAnalizaDoDatumaValute"] = true;
+    f.Datumi["dtpDoDatumaValute"] = QDate(2026, 12, 31);
+    EXPECT_EQ(redovi(stranica(s, f)), (QStringList{a, a2, "|1.080,00|600,00|480,00|0,00|480,00", b,
+                                                   ime(gama) + "|91200|750,00|0,00|750,00|0,00|750,00",
+                                                   "|2.330,00|1.100,00|1.230,00|0,00|1.230,00"}));
+}
+
 TEST_F(StanjeAnalitikeTest, TheDueDateAnalysisAndAnEmptyPeriod) {
     StanjeAnalitike s;
     Filteri f = filteri();

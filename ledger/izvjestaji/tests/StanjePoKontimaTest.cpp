@@ -43,6 +43,55 @@ TEST_F(StanjePoKontimaTest, OneDocumentKindAndAnEmptyPeriod) {
     EXPECT_EQ(redovi(stranica(s, f)), QStringList{"|0,00|0,00|0,00|0,00"});
 }
 
+// The edge vouchers of the fixture: the first and last moments of the year and the storno
+// count, the voucher before and the one after do not, nor does the other entity's.
+//  91000: 900 + 2 / 750; 91200: 1.750 + 1 - 100 / 900 + 2; 97500: 0 / 1.750 + 1 - 100.
+TEST_F(StanjePoKontimaTest, TheYearsEdgesAStornoAndAnotherEntityAsWorkedByHand) {
+    rubneTemeljnice();
+    StanjePoKontima s;
+    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{
+                                                  "1|91000|Žiro račun|902,00|750,00|152,00|0,00",
+                                                  "2|91200|Kupci|1.651,00|902,00|749,00|0,00",
+                                                  "3|91400|Pretporez|100,00|0,00|100,00|0,00",
+                                                  "4|92200|Dobavljači|500,00|500,00|0,00|0,00",
+                                                  "5|94000|Troškovi|650,00|0,00|650,00|0,00",
+                                                  "6|97500|Prihodi|0,00|1.651,00|0,00|1.651,00",
+                                                  "|3.803,00|3.803,00|1.651,00|1.651,00",
+                                              }));
+}
+
+// On the old chart two accounts of the new chart without an old number and of one name
+// (93000 and 93100 "Nova sredstva", 70,00 and 30,00 debit against 100,00 credit on 91000 on
+// 1.8.2026) are one row, first, with an empty account cell; the rest by their old numbers.
+TEST_F(StanjePoKontimaTest, OnTheOldChartAccountsWithoutAnOldNumberComeFirstOneRowPerName) {
+    QString nova[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString broj = i == 0 ? "93000" : "93100";
+        conn.Execute("DELETE FROM KontniPlan WHERE Konto = " + sql(broj));
+        nova[i] = id("INSERT INTO KontniPlan (Konto, KontoStari, Naziv, VrstaKontaID) VALUES (" + sql(broj) +
+                     ", NULL, 'Nova sredstva', " + sql(vrsta("Sintetički")) + ")");
+    }
+    const QString z = temeljnica(tem, 50, "2026-08-01");
+    stavka(z, 1, nova[0], {}, {}, "Nova", "70", "0");
+    stavka(z, 2, nova[1], {}, {}, "Nova", "30", "0");
+    stavka(z, 3, k91000, {}, {}, "Nova", "0", "100");
+    StanjePoKontima s;
+    Filteri f = filteri();
+    f.StariKontniPlan = true;
+    const QString html = stranica(s, f);
+    EXPECT_EQ(redovi(html), (QStringList{
+                                "1||Nova sredstva|100,00|0,00|100,00|0,00",
+                                "2|9100|Žiro račun|900,00|850,00|50,00|0,00",
+                                "3|9120|Kupci|1.750,00|900,00|850,00|0,00",
+                                "4|9140|Pretporez|100,00|0,00|100,00|0,00",
+                                "5|9220|Dobavljači|500,00|500,00|0,00|0,00",
+                                "6|9400|Troškovi|650,00|0,00|650,00|0,00",
+                                "7|9750|Prihodi|0,00|1.750,00|0,00|1.750,00",
+                                "|4.000,00|4.000,00|1.750,00|1.750,00",
+                            }));
+    EXPECT_TRUE(html.contains("<tr><td><b>Kontni plan:</b></td><td>stari, do 31.12.2015.</td></tr>"));
+}
+
 TEST_F(StanjePoKontimaTest, TheTrialBalanceEqualsTheSumOfTheAccountCardsOverAGeneratedYear) {
     // 600 vouchers over 2026, each a debit and a credit of the same amount on two of the six
     // accounts, written by the bookkeeper in one statement.
