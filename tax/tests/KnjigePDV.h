@@ -7,7 +7,10 @@
 // so no test sees another's rows.
 
 #include "framework/ShellHooks.h"
+#include "framework/TCalcEdit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "tax/IznosiPDV.h"
+#include "tax/TfrmObrazacPDV.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ShemaXML.h"
@@ -32,6 +35,9 @@ inline QString sqlDatum(const QDate& d) {
 
 // Amounts of a VAT-book row by column name, as decimal text.
 using Stupci = QMap<QString, QString>;
+
+// Amounts the return's form shows, by edit name, as the form writes them.
+using Polja = std::vector<std::pair<const char*, const char*>>;
 
 class KnjigePDV : public ::testing::Test {
 protected:
@@ -216,6 +222,27 @@ protected:
         f->RunCreate();
         f->show();
         return f;
+    }
+
+    // Every amount of sections I to III, the totals and line IV: the listed ones as given, all
+    // others 0,00.
+    static void provjeriIznose(tax::TfrmObrazacPDV* f, const Polja& ocekivano, const char* slucaj) {
+        SCOPED_TRACE(slucaj);
+        QMap<QString, QString> o;
+        for (const auto& [k, v] : ocekivano)
+            o[k] = v;
+        QStringList polja = tax::IznosiObrascaPDV::NaziviKontrola();
+        polja << "edt100osn"
+              << "edt200osnDisable"
+              << "edt200osn"
+              << "edt200pdv"
+              << "edt300osnDisable"
+              << "edt300osn"
+              << "edt300pdv"
+              << "edt000osn"
+              << "edt400pdv";
+        for (const QString& k : polja)
+            EXPECT_EQ(f->Polje(k)->text(), o.value(k, "0,00")) << k.toStdString();
     }
 
     static QString izvorProjekta() { return qEnvironmentVariable("WELMO_SOURCE_DIR"); }

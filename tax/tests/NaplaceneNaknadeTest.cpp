@@ -18,8 +18,6 @@ using tax::TfrmObrazacPDV;
 
 namespace {
 
-using Polja = std::vector<std::pair<const char*, const char*>>;
-
 // The form of a month with one invoice of 1.000,00 and 250,00 of VAT at 25 % counted in it.
 const Polja kRacun1000Uz25 = {{"edt203osnDisable", "1.000,00"}, {"edt203osn", "1.000,00"},
                               {"edt203pdv", "250,00"},          {"edt200osnDisable", "1.000,00"},
@@ -42,26 +40,6 @@ protected:
         EXPECT_TRUE(f->cb660->isChecked());
         f->btnPopuniObrazac->click();
         return f;
-    }
-
-    // Every amount of sections I to III and line IV: the listed ones as given, all others 0,00.
-    static void provjeri(TfrmObrazacPDV* f, const Polja& ocekivano, const char* razdoblje) {
-        SCOPED_TRACE(razdoblje);
-        QMap<QString, QString> o;
-        for (const auto& [k, v] : ocekivano)
-            o[k] = v;
-        QStringList polja = tax::IznosiObrascaPDV::NaziviKontrola();
-        polja << "edt100osn"
-              << "edt200osnDisable"
-              << "edt200osn"
-              << "edt200pdv"
-              << "edt300osnDisable"
-              << "edt300osn"
-              << "edt300pdv"
-              << "edt000osn"
-              << "edt400pdv";
-        for (const QString& k : polja)
-            EXPECT_EQ(f->Polje(k)->text(), o.value(k, "0,00")) << k.toStdString();
     }
 };
 
@@ -100,11 +78,11 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
         {"edt307osnDisable", "400,00"},   {"edt307osn", "400,00"},   {"edt307pdv", "100,00"},
         {"edt300osnDisable", "600,00"},   {"edt300osn", "600,00"},   {"edt300pdv", "150,00"},
         {"edt000osn", "2.099,96"},        {"edt400pdv", "84,99"}};
-    provjeri(
+    provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
         sijecanj2026, "January 2026");
     // February: the remaining 0,6 of the December invoice.
-    provjeri(
+    provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 2, 1)),
         {{"edt203osnDisable", "600,00"},
          {"edt203osn", "600,00"},
@@ -116,7 +94,7 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
          {"edt400pdv", "150,00"}},
         "February 2026");
     // December: booked, not yet paid.
-    provjeri(
+    provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2025, 12, 1)),
         {}, "December 2025");
     // In the 2023 layout the unpaid export does not count.
@@ -129,7 +107,7 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
         if (QLatin1String(k) == "edt000osn")
             v = "1.799,96";
     }
-    provjeri(
+    provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
         stari, "January 2026, layout 2023.01");
 }
@@ -168,7 +146,7 @@ TEST_F(NaplaceneNaknade, APaymentMatchedInTheLedgerIsCollectedAndACreditNoteIsNo
     ledger::ZatvoriStavku(*korisnik, ledger::Financijsko(), stornirani, odobrenje,
                           rtl::Currency::fromInt(-400), rtl::Currency());
 
-    provjeri(
+    provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 1, 1)),
         kRacun1000Uz25, "January 2026");
 }
@@ -193,19 +171,21 @@ TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
                             {"edt203osnDisable", "400,00"}, {"edt203osn", "400,00"}, {"edt203pdv", "100,00"},
                             {"edt200osnDisable", "500,00"}, {"edt200osn", "500,00"}, {"edt200pdv", "113,00"},
                             {"edt000osn", "500,00"},        {"edt400pdv", "113,00"}};
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
-             sijecanj, "January 2026");
+    provjeriIznose(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
+        sijecanj, "January 2026");
     // The craftsmen's links count whatever their Iks.
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 2, 1)),
-             {{"edt203osnDisable", "600,00"},
-              {"edt203osn", "600,00"},
-              {"edt203pdv", "150,00"},
-              {"edt200osnDisable", "600,00"},
-              {"edt200osn", "600,00"},
-              {"edt200pdv", "150,00"},
-              {"edt000osn", "600,00"},
-              {"edt400pdv", "150,00"}},
-             "February 2026");
+    provjeriIznose(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 2, 1)),
+        {{"edt203osnDisable", "600,00"},
+         {"edt203osn", "600,00"},
+         {"edt203pdv", "150,00"},
+         {"edt200osnDisable", "600,00"},
+         {"edt200osn", "600,00"},
+         {"edt200pdv", "150,00"},
+         {"edt000osn", "600,00"},
+         {"edt400pdv", "150,00"}},
+        "February 2026");
 }
 
 TEST_F(NaplaceneNaknade, TheCraftsmensPaidInvoiceOfABookKeptOutOfTheReturnCountsNowhere) {
@@ -224,23 +204,25 @@ TEST_F(NaplaceneNaknade, TheCraftsmensPaidInvoiceOfABookKeptOutOfTheReturnCounts
         ira(QDate(2025, 12, 11), "201", {{"UkupanIznos", "625"}, {"Osnovica25", "500"}, {"Porez25", "125"}});
     uKnjigu(placanje(QDate(2026, 1, 16), racun, "250"), kpi);
     // Only 0,4 of the second invoice: 200,00 and 50,00.
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
-             {{"edt203osnDisable", "200,00"},
-              {"edt203osn", "200,00"},
-              {"edt203pdv", "50,00"},
-              {"edt200osnDisable", "200,00"},
-              {"edt200osn", "200,00"},
-              {"edt200pdv", "50,00"},
-              {"edt000osn", "200,00"},
-              {"edt400pdv", "50,00"}},
-             "January 2026");
+    provjeriIznose(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
+        {{"edt203osnDisable", "200,00"},
+         {"edt203osn", "200,00"},
+         {"edt203pdv", "50,00"},
+         {"edt200osnDisable", "200,00"},
+         {"edt200osn", "200,00"},
+         {"edt200pdv", "50,00"},
+         {"edt000osn", "200,00"},
+         {"edt400pdv", "50,00"}},
+        "January 2026");
     // Alone, the kept-out invoice leaves line II.3 at 0,00.
     db().Execute(
         "DELETE FROM ObrtniciKPI WHERE StavkaID IN (SELECT P.ID FROM ObrtniciStavke P JOIN ObrtniciVeze V "
         "ON V.Stavka2ID = P.ID WHERE V.Stavka1ID = " +
         lit(racun) + ")");
-    provjeri(popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)),
-             {}, "January 2026, the kept-out invoice alone");
+    provjeriIznose(
+        popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 1, 1)), {},
+        "January 2026, the kept-out invoice alone");
 }
 
 TEST_F(NaplaceneNaknade, WithoutTheBoxTheCraftsmenAreWarnedAndFilledByInvoices) {
@@ -264,7 +246,7 @@ TEST_F(NaplaceneNaknade, TheNonProfitLedgerFillsByInvoicesWhateverTheBox) {
     knjigovodstvo("Neprofitno");
     ira(QDate(2026, 1, 10), "201",
         {{"UkupanIznos", "1250"}, {"Osnovica25", "1000"}, {"Porez25", "250"}}); // unpaid
-    provjeri(
+    provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Neprofitno knjigovodstvo", QDate(2026, 1, 1)),
         kRacun1000Uz25, "January 2026, non-profit");
 }

@@ -22,8 +22,6 @@ using tax::TfrmObrazacPDV;
 
 namespace {
 
-using PoljaRuba = std::vector<std::pair<const char*, const char*>>;
-
 class RedoviNaRubovima : public KnjigePDV {
 protected:
     QString drugi; // another business entity
@@ -60,27 +58,6 @@ protected:
     static void upisi(TfrmObrazacPDV* f, const QString& k, const QString& tekst) {
         f->Polje(k)->setText(tekst);
         emit f->Polje(k)->editingFinished();
-    }
-
-    // Every amount of sections I to III, the totals and line IV: the listed ones as given, all
-    // others 0,00.
-    static void provjeri(TfrmObrazacPDV* f, const PoljaRuba& ocekivano, const char* slucaj) {
-        SCOPED_TRACE(slucaj);
-        QMap<QString, QString> o;
-        for (const auto& [k, v] : ocekivano)
-            o[k] = v;
-        QStringList polja = tax::IznosiObrascaPDV::NaziviKontrola();
-        polja << "edt100osn"
-              << "edt200osnDisable"
-              << "edt200osn"
-              << "edt200pdv"
-              << "edt300osnDisable"
-              << "edt300osn"
-              << "edt300pdv"
-              << "edt000osn"
-              << "edt400pdv";
-        for (const QString& k : polja)
-            EXPECT_EQ(polje(f, k), o.value(k, "0,00")) << k.toStdString();
     }
 };
 
@@ -173,86 +150,86 @@ TEST_F(RedoviNaRubovima, ByInvoicesTheEdgesOfTheBooksGoToTheirLinesToTheCent) {
     ura(d, "315", {{"Pretporez25MSO", "-30"}, {"Pretporez13MSO", "2.6"}});
     ura(d, "316", {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}});
 
-    const PoljaRuba ozujak = {{"edt101osn", "250,00"},
-                              {"edt102osn", "333,33"},
-                              {"edt104osn", "500,00"},
-                              {"edt105osn", "900,00"},
-                              {"edt111osn", "70,00"},
-                              {"edt100osn", "2.053,33"},
-                              {"edt201osnDisable", "200,00"},
-                              {"edt201osn", "200,00"},
-                              {"edt201pdv", "10,00"},
-                              {"edt202osnDisable", "0,76"},
-                              {"edt202osn", "0,76"},
-                              {"edt202pdv", "0,10"},
-                              {"edt203osnDisable", "600,00"},
-                              {"edt203osn", "600,04"},
-                              {"edt203pdv", "150,01"},
-                              {"edt204osnDisable", "600,00"},
-                              {"edt204osn", "600,00"},
-                              {"edt204pdv", "150,00"},
-                              {"edt205osnDisable", "240,00"},
-                              {"edt205osn", "240,00"},
-                              {"edt205pdv", "12,00"},
-                              {"edt206osnDisable", "100,00"},
-                              {"edt206osn", "100,00"},
-                              {"edt206pdv", "13,00"},
-                              {"edt208osnDisable", "300,00"},
-                              {"edt208osn", "300,00"},
-                              {"edt208pdv", "15,00"},
-                              {"edt209osnDisable", "100,00"},
-                              {"edt209osn", "100,00"},
-                              {"edt209pdv", "10,00"},
-                              {"edt210osnDisable", "1.000,00"},
-                              {"edt210osn", "1.000,00"},
-                              {"edt210pdv", "250,00"},
-                              {"edt212osnDisable", "80,00"},
-                              {"edt212osn", "80,00"},
-                              {"edt212pdv", "9,50"},
-                              {"edt214osnDisable", "60,00"},
-                              {"edt214osn", "60,00"},
-                              {"edt214pdv", "11,00"},
-                              {"edt200osnDisable", "3.280,76"},
-                              {"edt200osn", "3.280,80"},
-                              {"edt200pdv", "630,61"},
-                              {"edt301osnDisable", "100,00"},
-                              {"edt301osn", "100,20"},
-                              {"edt301pdv", "5,01"},
-                              {"edt302osnDisable", "100,00"},
-                              {"edt302osn", "100,00"},
-                              {"edt302pdv", "10,00"},
-                              {"edt303osnDisable", "1.120,00"},
-                              {"edt303osn", "720,00"},
-                              {"edt303pdv", "180,00"},
-                              {"edt304osnDisable", "600,00"},
-                              {"edt304osn", "600,00"},
-                              {"edt304pdv", "150,00"},
-                              {"edt305osnDisable", "200,00"},
-                              {"edt305osn", "200,00"},
-                              {"edt305pdv", "10,00"},
-                              {"edt306osnDisable", "100,00"},
-                              {"edt306osn", "100,00"},
-                              {"edt306pdv", "13,00"},
-                              {"edt310osnDisable", "1.000,00"},
-                              {"edt310osn", "1.000,00"},
-                              {"edt310pdv", "250,00"},
-                              {"edt312osnDisable", "80,00"},
-                              {"edt312osn", "80,00"},
-                              {"edt312pdv", "9,50"},
-                              {"edt314osnDisable", "1.100,00"},
-                              {"edt314osn", "1.100,00"},
-                              {"edt314pdv", "273,00"},
-                              {"edt315pdv", "-27,40"},
-                              {"edt300osnDisable", "4.400,00"},
-                              {"edt300osn", "4.000,20"},
-                              {"edt300pdv", "873,11"},
-                              {"edt000osn", "5.334,13"},
-                              {"edt400pdv", "-242,50"}};
+    const Polja ozujak = {{"edt101osn", "250,00"},
+                          {"edt102osn", "333,33"},
+                          {"edt104osn", "500,00"},
+                          {"edt105osn", "900,00"},
+                          {"edt111osn", "70,00"},
+                          {"edt100osn", "2.053,33"},
+                          {"edt201osnDisable", "200,00"},
+                          {"edt201osn", "200,00"},
+                          {"edt201pdv", "10,00"},
+                          {"edt202osnDisable", "0,76"},
+                          {"edt202osn", "0,76"},
+                          {"edt202pdv", "0,10"},
+                          {"edt203osnDisable", "600,00"},
+                          {"edt203osn", "600,04"},
+                          {"edt203pdv", "150,01"},
+                          {"edt204osnDisable", "600,00"},
+                          {"edt204osn", "600,00"},
+                          {"edt204pdv", "150,00"},
+                          {"edt205osnDisable", "240,00"},
+                          {"edt205osn", "240,00"},
+                          {"edt205pdv", "12,00"},
+                          {"edt206osnDisable", "100,00"},
+                          {"edt206osn", "100,00"},
+                          {"edt206pdv", "13,00"},
+                          {"edt208osnDisable", "300,00"},
+                          {"edt208osn", "300,00"},
+                          {"edt208pdv", "15,00"},
+                          {"edt209osnDisable", "100,00"},
+                          {"edt209osn", "100,00"},
+                          {"edt209pdv", "10,00"},
+                          {"edt210osnDisable", "1.000,00"},
+                          {"edt210osn", "1.000,00"},
+                          {"edt210pdv", "250,00"},
+                          {"edt212osnDisable", "80,00"},
+                          {"edt212osn", "80,00"},
+                          {"edt212pdv", "9,50"},
+                          {"edt214osnDisable", "60,00"},
+                          {"edt214osn", "60,00"},
+                          {"edt214pdv", "11,00"},
+                          {"edt200osnDisable", "3.280,76"},
+                          {"edt200osn", "3.280,80"},
+                          {"edt200pdv", "630,61"},
+                          {"edt301osnDisable", "100,00"},
+                          {"edt301osn", "100,20"},
+                          {"edt301pdv", "5,01"},
+                          {"edt302osnDisable", "100,00"},
+                          {"edt302osn", "100,00"},
+                          {"edt302pdv", "10,00"},
+                          {"edt303osnDisable", "1.120,00"},
+                          {"edt303osn", "720,00"},
+                          {"edt303pdv", "180,00"},
+                          {"edt304osnDisable", "600,00"},
+                          {"edt304osn", "600,00"},
+                          {"edt304pdv", "150,00"},
+                          {"edt305osnDisable", "200,00"},
+                          {"edt305osn", "200,00"},
+                          {"edt305pdv", "10,00"},
+                          {"edt306osnDisable", "100,00"},
+                          {"edt306osn", "100,00"},
+                          {"edt306pdv", "13,00"},
+                          {"edt310osnDisable", "1.000,00"},
+                          {"edt310osn", "1.000,00"},
+                          {"edt310pdv", "250,00"},
+                          {"edt312osnDisable", "80,00"},
+                          {"edt312osn", "80,00"},
+                          {"edt312pdv", "9,50"},
+                          {"edt314osnDisable", "1.100,00"},
+                          {"edt314osn", "1.100,00"},
+                          {"edt314pdv", "273,00"},
+                          {"edt315pdv", "-27,40"},
+                          {"edt300osnDisable", "4.400,00"},
+                          {"edt300osn", "4.000,20"},
+                          {"edt300pdv", "873,11"},
+                          {"edt000osn", "5.334,13"},
+                          {"edt400pdv", "-242,50"}};
     auto* f = otvoren<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>(kOzujak, kKrajOzujka);
     ASSERT_FALSE(f->cb660->isChecked());
     f->btnPopuniObrazac->click();
-    provjeri(f, ozujak, "March 2026, layout 2023.01");
-    provjeri(
+    provjeriIznose(f, ozujak, "March 2026, layout 2023.01");
+    provjeriIznose(
         [&] {
             auto* n = otvoren<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>(kOzujak, kKrajOzujka);
             n->btnPopuniObrazac->click();
@@ -362,7 +339,7 @@ TEST_F(RedoviNaRubovima, ByCollectedFeesEachInvoiceCountsWithThePartPaidInThePer
     ura(QDate(2026, 4, 12), "314", {{"UkupniIznos", "200"}, {"Osnovica25", "200"}, {"Pretporez25MSO", "50"}});
     ura(QDate(2026, 4, 28), "315", {{"Pretporez25MSO", "-10"}});
 
-    PoljaRuba travanj = {
+    Polja travanj = {
         {"edt103osn", "800,00"},          {"edt108osn", "150,00"},          {"edt109osn", "100,00"},
         {"edt110osn", "40,00"},           {"edt111osn", "65,00"},           {"edt100osn", "1.155,00"},
         {"edt201osnDisable", "100,00"},   {"edt201osn", "100,00"},          {"edt201pdv", "5,00"},
@@ -380,7 +357,7 @@ TEST_F(RedoviNaRubovima, ByCollectedFeesEachInvoiceCountsWithThePartPaidInThePer
     auto* f = otvoren<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>(kTravanj, kKrajTravnja);
     ASSERT_TRUE(f->cb660->isChecked());
     f->btnPopuniObrazac->click();
-    provjeri(f, travanj, "April 2026, layout 2023.01");
+    provjeriIznose(f, travanj, "April 2026, layout 2023.01");
     // From 2026.01 on the export counts in full by its booking date.
     for (auto& [k, v] : travanj) {
         if (QLatin1String(k) == "edt109osn")
@@ -393,7 +370,7 @@ TEST_F(RedoviNaRubovima, ByCollectedFeesEachInvoiceCountsWithThePartPaidInThePer
     auto* n = otvoren<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>(kTravanj, kKrajTravnja);
     ASSERT_TRUE(n->cb660->isChecked());
     n->btnPopuniObrazac->click();
-    provjeri(n, travanj, "April 2026, layout 2026.01");
+    provjeriIznose(n, travanj, "April 2026, layout 2026.01");
 }
 
 // The totals follow the texts of the edits: III.15 lowers the input VAT but no base, a larger
@@ -419,11 +396,11 @@ TEST_F(RedoviNaRubovima, TheTotalsAddWhatTheEditsShow) {
     //       none); VAT 200 + 250 - 125,50 = 324,50
     //  000  1.235,00 + 1.099,99 = 2.334,99; IV. 275,01 - 324,50 = -49,49 (a refund)
     //  VI.1 1.000,00 + 250,50 = 1.250,50
-    const PoljaRuba ocekivano = {{"edt100osn", "1.235,00"},    {"edt200osnDisable", "1.000,00"},
-                                 {"edt200osn", "1.099,99"},    {"edt200pdv", "275,01"},
-                                 {"edt300osnDisable", "0,00"}, {"edt300osn", "1.800,00"},
-                                 {"edt300pdv", "324,50"},      {"edt000osn", "2.334,99"},
-                                 {"edt400pdv", "-49,49"},      {"edt610", "1.250,50"}};
+    const Polja ocekivano = {{"edt100osn", "1.235,00"},    {"edt200osnDisable", "1.000,00"},
+                             {"edt200osn", "1.099,99"},    {"edt200pdv", "275,01"},
+                             {"edt300osnDisable", "0,00"}, {"edt300osn", "1.800,00"},
+                             {"edt300pdv", "324,50"},      {"edt000osn", "2.334,99"},
+                             {"edt400pdv", "-49,49"},      {"edt610", "1.250,50"}};
     for (const auto& [k, v] : ocekivano)
         EXPECT_EQ(polje(f, k), v) << k;
     EXPECT_TRUE(f->rucnoMijenjano);
@@ -434,10 +411,10 @@ TEST_F(RedoviNaRubovima, TheTotalsAddWhatTheEditsShow) {
     f->Polje("edt630")->setText("");
     f->btnPopuniObrazac->click();
     EXPECT_FALSE(f->rucnoMijenjano);
-    const PoljaRuba poPunjenju = {{"edt101osn", "0,00"},   {"edt303pdv", "0,00"},   {"edt315pdv", "0,00"},
-                                  {"edt203pdv", "250,00"}, {"edt400pdv", "250,00"}, {"edt611", "1.000,00"},
-                                  {"edt612", "250,50"},    {"edt613", "0,00"},      {"edt620", "7,00"},
-                                  {"edt630", "0,00"},      {"edt610", "1.250,50"},  {"edt500", "35"}};
+    const Polja poPunjenju = {{"edt101osn", "0,00"},   {"edt303pdv", "0,00"},   {"edt315pdv", "0,00"},
+                              {"edt203pdv", "250,00"}, {"edt400pdv", "250,00"}, {"edt611", "1.000,00"},
+                              {"edt612", "250,50"},    {"edt613", "0,00"},      {"edt620", "7,00"},
+                              {"edt630", "0,00"},      {"edt610", "1.250,50"},  {"edt500", "35"}};
     for (const auto& [k, v] : poPunjenju)
         EXPECT_EQ(polje(f, k), v) << k;
 }
@@ -507,9 +484,9 @@ TEST_F(RedoviNaRubovima, AFillByCollectedFeesRefusedHalfWayChangesNoEdit) {
     EXPECT_TRUE(dialogs.lastText().startsWith("Greška u dohvatu podataka.\r\n\r\n"))
         << dialogs.lastText().toStdString();
     EXPECT_TRUE(dialogs.lastText().contains("FROM FinancijskoURA B"));
-    const PoljaRuba neizmijenjeno = {{"edt203osnDisable", "1.000,00"}, {"edt203pdv", "250,00"},
-                                     {"edt303pdv", "25,00"},           {"edt208pdv", "3,00"},
-                                     {"edt200pdv", "253,00"},          {"edt400pdv", "228,00"}};
+    const Polja neizmijenjeno = {{"edt203osnDisable", "1.000,00"}, {"edt203pdv", "250,00"},
+                                 {"edt303pdv", "25,00"},           {"edt208pdv", "3,00"},
+                                 {"edt200pdv", "253,00"},          {"edt400pdv", "228,00"}};
     for (const auto& [k, v] : neizmijenjeno)
         EXPECT_EQ(polje(f, k), v) << k;
     EXPECT_TRUE(f->rucnoMijenjano);

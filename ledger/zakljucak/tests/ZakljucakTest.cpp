@@ -136,6 +136,23 @@ protected:
             return k == "ID" ? ro : k == "Naziv" ? naziv : QString();
         };
     }
+    // The closing rules of the user's settings: each column the key of a document or an account.
+    static void pravilaZatvaranja(std::initializer_list<std::pair<const char*, QString>> stupci) {
+        QStringList s;
+        for (const auto& [stupac, id] : stupci)
+            s << QString::fromLatin1(stupac) + " = " + kljuc(id);
+        korisnik().Execute("UPDATE FinancijskoPostavke SET " + s.join(", ") +
+                           " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+    }
+    // Both closings' rules: the voucher kind, 8000 for the result, 4900 for the costs' spread and
+    // 7000 for the costs carried into class 7.
+    static void svaPravilaZatvaranja(const QString& tem) {
+        pravilaZatvaranja({{"Zatvaranje7DokumentID", tem},
+                           {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("8000")},
+                           {"Zatvaranje4DokumentID", tem},
+                           {"Zatvaranje4RasporedTroskovaKlasa4KontoID", konto("4900")},
+                           {"Zatvaranje4TroskoviKlasa7KontoID", konto("7000")}});
+    }
     testsupport::ScriptedDialogs dialogs;
     QStringList pitano;
 };
@@ -479,12 +496,10 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
                    "Pravila zatvaranja klase 7 nisu definirana.\r\nMatični podaci > Postavke");
     k7.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
-    const int uid = ledger::UidKorisnika(korisnik());
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
-                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
-                       " WHERE UserID = " + QString::number(uid));
+    pravilaZatvaranja({{"Zatvaranje7DokumentID", tem},
+                       {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("8000")},
+                       {"Zatvaranje4DokumentID", tem},
+                       {"Zatvaranje4RasporedTroskovaKlasa4KontoID", konto("4900")}});
     dialogs.answer(QMessageBox::Ok, "Knjiženje klase 7 je završeno.");
     k7.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
@@ -517,8 +532,7 @@ TEST_F(Zakljucak, ClassesSevenAndFourAreClosedOnceAYear) {
     k4.dtpNaDatum->SetDate(QDate(2025, 12, 31));
     dialogs.answer(QMessageBox::Ok, "Pravila zatvaranja klase 4 nisu definirana.");
     k4.btnPotvrdi->click();
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje4TroskoviKlasa7KontoID = " +
-                       kljuc(konto("7000")) + " WHERE UserID = " + QString::number(uid));
+    pravilaZatvaranja({{"Zatvaranje4TroskoviKlasa7KontoID", konto("7000")}});
     dialogs.answer(QMessageBox::Ok, "Knjiženje klase 4 je završeno.");
     k4.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
@@ -593,13 +607,7 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
     tudja.stavka("7600", Currency(), c("5000.00"));
     tudja.stavka("7100", c("1.00"), Currency());
     tudja.stavka("4000", c("777.00"), Currency());
-    const int uid = ledger::UidKorisnika(korisnik());
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
-                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
-                       ", Zatvaranje4TroskoviKlasa7KontoID = " + kljuc(konto("7000")) +
-                       " WHERE UserID = " + QString::number(uid));
+    svaPravilaZatvaranja(tem);
     const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
         d.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
         d.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
@@ -658,13 +666,7 @@ TEST_F(Zakljucak, TheClosingsBalanceToTheCentOverStornoAndTheEntitysYearOnly) {
 //   class 4, none                       4900 0 : 0, 4900 0 : 0, 7000 0 : 0
 TEST_F(Zakljucak, TheResultSideFollowsTheSignAndAYearWithoutTurnoverClosesWithZeros) {
     const QString tem = dokument("Temeljnica");
-    const int uid = ledger::UidKorisnika(korisnik());
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("8000")) +
-                       ", Zatvaranje4DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(konto("4900")) +
-                       ", Zatvaranje4TroskoviKlasa7KontoID = " + kljuc(konto("7000")) +
-                       " WHERE UserID = " + QString::number(uid));
+    svaPravilaZatvaranja(tem);
     struct Slucaj {
         const char* naziv;
         const char* dugovni;
@@ -729,10 +731,8 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
     vlasnik().Execute("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) SELECT '809', "
                       "'Skupni konto rezultata', ID, 1 FROM VrsteKonta WHERE Naziv = 'Sintetički' AND NOT "
                       "EXISTS (SELECT 1 FROM KontniPlan WHERE Konto = '809')");
-    const int uid = ledger::UidKorisnika(korisnik());
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7DokumentID = " + kljuc(tem) +
-                       ", Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " + kljuc(konto("809")) +
-                       " WHERE UserID = " + QString::number(uid));
+    pravilaZatvaranja(
+        {{"Zatvaranje7DokumentID", tem}, {"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("809")}});
     const auto stanje = [&] {
         return skalar(
             korisnik(),
@@ -753,8 +753,7 @@ TEST_F(Zakljucak, AClosingThatFailsPartWayLeavesNothingAndKeepsItsNumber) {
     EXPECT_TRUE(dialogs.lastText().contains("809")) << dialogs.lastText().toStdString();
     EXPECT_NE(dialogs.lastText(), "Knjiženje klase 7 je završeno.");
     EXPECT_EQ(stanje(), "1:2:0") << "nothing of the failed closing stays";
-    korisnik().Execute("UPDATE FinancijskoPostavke SET Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID = " +
-                       kljuc(konto("8000")) + " WHERE UserID = " + QString::number(uid));
+    pravilaZatvaranja({{"Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID", konto("8000")}});
     dialogs.answer(QMessageBox::Ok, "Knjiženje klase 7 je završeno.");
     k7.btnPotvrdi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
