@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <QUuid>
 
+#include <cmath>
+
 namespace einvoice {
 
 namespace {
@@ -98,8 +100,8 @@ double IznosF1(const QString& tekst, bool* ok) {
         t.replace(QLatin1Char('.'), QLatin1Char(','));
     bool u = false;
     const double v = QLocale(QLocale::Croatian).toDouble(t, &u);
-    // Thousands separators are not accepted.
-    if (t.contains(QLatin1Char('.')))
+    // Thousands separators are not accepted, nor "nan" and "inf", which are no amount.
+    if (t.contains(QLatin1Char('.')) || !std::isfinite(v))
         u = false;
     if (ok)
         *ok = u;
