@@ -269,6 +269,19 @@ TEST_F(KnjizenjeF1RacunaTest, AReceiptWithAnEmptyMarkKeepsItsNumberAndIsPostedOn
               "3");
 }
 
+// A storno receipt (every amount negative) is posted with the same sides and negative amounts:
+// supplier credit -100.00 open by -100.00, VAT 25 % debit -20.00, cost -100.00 - (-20.00) = -80.00;
+// its URA row -100.00 / -80.00 / -20.00.
+TEST_F(KnjizenjeF1RacunaTest, AStornoReceiptIsPostedWithNegativeAmountsOnTheSameSides) {
+    auto f = ekran({"51;PP1;1;jir-51;" + dobavljac + ";15.01.2026.;;0;0;0;0;0;0;-80,00;-20,00;-100.00"});
+    EXPECT_EQ(oznaciIKnjizi(*f), (QStringList{"8 15.01.2026"}));
+    EXPECT_EQ(temeljnica("51/PP1/1"), "8 E: 2200 0.00/-100.00 P, 1400 -20.00/0.00, 4100 -80.00/0.00");
+    EXPECT_EQ(knjigaURA("51/PP1/1"), "-100.00/-80.00/-20.00/15.01.2026");
+    EXPECT_EQ(u("SELECT concat_ws('/', DugovniOtvoren::numeric(19, 2), PotrazniOtvoren::numeric(19, 2)) FROM "
+                "FinancijskoStavke WHERE Opis = '51/PP1/1' AND RedniBroj = 1"),
+              "0.00/-100.00");
+}
+
 // Refusals: without the ledger's right nothing opens; missing settings are named and nothing is
 // prepared; outside the VAT system the total is untaxed in the book.
 TEST_F(KnjizenjeF1RacunaTest, RightsSettingsAndAnEntityOutsideTheVatSystem) {
