@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <QUuid>
 
+#include <cmath>
+
 namespace einvoice {
 
 namespace {
@@ -42,6 +44,10 @@ QVariant datumF1(const QString& t) {
 }
 
 } // namespace
+
+QString DioBrojaF1(const QString& stupac) {
+    return QStringLiteral("coalesce(trim(%1), '')").arg(stupac);
+}
 
 QString NazivTempTabliceF1(const QString& tablica) {
     return QStringLiteral("#_xTempF1Racuni") + tablica + QStringLiteral("_") +
@@ -98,8 +104,8 @@ double IznosF1(const QString& tekst, bool* ok) {
         t.replace(QLatin1Char('.'), QLatin1Char(','));
     bool u = false;
     const double v = QLocale(QLocale::Croatian).toDouble(t, &u);
-    // Thousands separators are not accepted.
-    if (t.contains(QLatin1Char('.')))
+    // Thousands separators are not accepted, nor "nan" and "inf", which are no amount.
+    if (t.contains(QLatin1Char('.')) || !std::isfinite(v))
         u = false;
     if (ok)
         *ok = u;
@@ -232,16 +238,12 @@ void ProvjeriStatusF1Racuna(ado::TADOConnection& veza, const QString& tablica) {
         QStringLiteral(
             "UPDATE %1 r SET StatusKnjizeno = n.s FROM (SELECT x.ID, (SELECT CASE WHEN f.StatusID IS NOT NULL"
             " THEN 1 ELSE 0 END FROM FinancijskoZaglavlja f WHERE trim(f.Opis) IN ("
-            " trim(x.BrojRacuna) || '/' || trim(x.OznakaPoslovnogProstora) || '/' || "
-            "trim(x.OznakaNaplatnogUredaja),"
-            " trim(x.BrojRacuna) || '-' || trim(x.OznakaPoslovnogProstora) || '-' || "
-            "trim(x.OznakaNaplatnogUredaja),"
-            " trim(x.BrojRacuna) || '-' || trim(x.OznakaPoslovnogProstora) || '/' || "
-            "trim(x.OznakaNaplatnogUredaja),"
-            " trim(x.BrojRacuna) || '/' || trim(x.OznakaPoslovnogProstora) || '-' || "
-            "trim(x.OznakaNaplatnogUredaja))"
+            " %2 || '/' || %3 || '/' || %4, %2 || '-' || %3 || '-' || %4, %2 || '-' || %3 || '/' || %4,"
+            " %2 || '/' || %3 || '-' || %4)"
             " LIMIT 1) AS s FROM %1 x) n WHERE n.ID = r.ID AND n.s IS NOT NULL")
-            .arg(t));
+            .arg(t, DioBrojaF1(QStringLiteral("x.BrojRacuna")),
+                 DioBrojaF1(QStringLiteral("x.OznakaPoslovnogProstora")),
+                 DioBrojaF1(QStringLiteral("x.OznakaNaplatnogUredaja"))));
 }
 
 } // namespace einvoice

@@ -21,6 +21,8 @@ QString NazivTempTabliceF1(const QString& tablica = {});
 bool KreirajTempTablicuF1Racuna(ado::TADOConnection& veza, const QString& naziv);
 // The table's name in SQL ("pg_temp." and the name without "#").
 QString SqlTablicaF1(const QString& naziv);
+// A part of the receipt number text in SQL: the column trimmed, empty when it has no value.
+QString DioBrojaF1(const QString& stupac);
 
 struct IshodUvozaF1 {
     QString obavijesti; // files of another entity

@@ -68,9 +68,10 @@ PostavkeF1 ProcitajPostavkeF1(ado::TADOConnection& veza) {
 }
 
 QString BrojF1RacunaSQL(const QString& a) {
-    return QStringLiteral("trim(%1.BrojRacuna) || '/' || trim(%1.OznakaPoslovnogProstora) || '/' || "
-                          "trim(%1.OznakaNaplatnogUredaja)")
-        .arg(a);
+    // A mark without a value stays an empty part of the text ("12/PP1/"), not the whole text lost.
+    return DioBrojaF1(a + QStringLiteral(".BrojRacuna")) + QStringLiteral(" || '/' || ") +
+           DioBrojaF1(a + QStringLiteral(".OznakaPoslovnogProstora")) + QStringLiteral(" || '/' || ") +
+           DioBrojaF1(a + QStringLiteral(".OznakaNaplatnogUredaja"));
 }
 
 KnjizenjeF1Racuna::KnjizenjeF1Racuna(ado::TADOConnection& veza, const QString& radnaOrganizacijaID)

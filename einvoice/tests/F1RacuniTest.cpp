@@ -89,11 +89,8 @@ TEST_F(F1RacuniTest, FieldsAmountsAndTheLinesLeftOut) {
         const char* tekst;
         double iznos;
         bool ok;
-    } iznosi[] = {{"80.00", 80, true},
-                  {"20,00", 20, true},
-                  {"1.234,50", 0, false},
-                  {"-3,5", -3.5, true},
-                  {"x", 0, false}};
+    } iznosi[] = {{"80.00", 80, true}, {"20,00", 20, true}, {"1.234,50", 0, false}, {"-3,5", -3.5, true},
+                  {"x", 0, false},     {"nan", 0, false},   {"inf", 0, false},      {"-inf", 0, false}};
     for (const Slucaj& s : iznosi) {
         bool ok = false;
         EXPECT_DOUBLE_EQ(IznosF1(s.tekst, &ok), s.iznos) << s.tekst;
@@ -125,6 +122,23 @@ TEST_F(F1RacuniTest, AFileImportedTwiceAddsNothingAndOtherFilesAreRefused) {
     EXPECT_EQ(retci("BrojRacuna"), QStringList{"12"});
     // An entity without an OIB takes no file.
     EXPECT_TRUE(UveziF1Datoteke(bazaF1(), tablica, "", {a}).obavijesti.contains("nije namjenjena"));
+}
+
+// An amount that is no number ("nan", "inf": no sum of money the ledger could hold) refuses its
+// file like any amount that cannot be read: none of its lines reach the list, the other files do.
+TEST_F(F1RacuniTest, AnAmountThatIsNoNumberRefusesItsFile) {
+    const QString dobra =
+        pisi("dobra.csv", datotekaF1(kOibF1, {"12;PP1;1;jir-1;x;15.01.2026.;;0;0;0;0;0;0;8;2;10"}));
+    const QString nan =
+        pisi("nan.csv", datotekaF1(kOibF1, {"13;PP1;1;jir-2;x;15.01.2026.;;0;0;0;0;0;0;8;2;10",
+                                            "14;PP1;1;jir-3;x;15.01.2026.;;0;0;0;0;0;0;8;nan;10"}));
+    const QString inf =
+        pisi("inf.csv", datotekaF1(kOibF1, {"15;PP1;1;jir-4;x;15.01.2026.;;0;0;0;0;0;0;8;2;inf"}));
+    const IshodUvozaF1 ishod = UveziF1Datoteke(bazaF1(), tablica, kOibF1, {nan, inf, dobra});
+    EXPECT_TRUE(ishod.greske.contains("[nan.csv] 'nan'")) << ishod.greske.toStdString();
+    EXPECT_TRUE(ishod.greske.contains("[inf.csv] 'inf'")) << ishod.greske.toStdString();
+    EXPECT_EQ(ishod.redova, 1);
+    EXPECT_EQ(retci("BrojRacuna, Porez25, UkupniIznosRacuna"), QStringList{"12|2|10"});
 }
 
 TEST_F(F1RacuniTest, ReceiptsTheLedgerHoldsAreMarked) {

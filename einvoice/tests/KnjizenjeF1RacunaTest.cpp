@@ -247,6 +247,41 @@ TEST_F(KnjizenjeF1RacunaTest, ClosingWritesNothingAndAReceiptPostedMeanwhileIsLe
     EXPECT_EQ(u("SELECT count(*) FROM FinancijskoURA"), "0");
 }
 
+// A receipt without a device mark (or without a premises mark) keeps its number text with the
+// mark empty, "41/PP1/" and "42//3", on the header, the items and the URA row: the list then knows
+// it posted and marking it again posts nothing.
+TEST_F(KnjizenjeF1RacunaTest, AReceiptWithAnEmptyMarkKeepsItsNumberAndIsPostedOnce) {
+    auto f = ekran({"41;PP1;;jir-41;" + dobavljac + ";15.01.2026.;;0;0;0;0;0;0;8;2;10",
+                    "42;;3;jir-42;" + dobavljac + ";16.01.2026.;;0;0;0;0;0;0;8;2;10"});
+    EXPECT_EQ(oznaciIKnjizi(*f), (QStringList{"8 15.01.2026", "9 16.01.2026"}));
+    EXPECT_EQ(temeljnica("41/PP1/"), "8 E: 2200 0.00/10.00 P, 1400 2.00/0.00, 4100 8.00/0.00");
+    EXPECT_EQ(temeljnica("42//3"), "9 E: 2200 0.00/10.00 P, 1400 2.00/0.00, 4100 8.00/0.00");
+    EXPECT_EQ(knjigaURA("41/PP1/"), "10.00/8.00/2.00/15.01.2026");
+    EXPECT_EQ(knjigaURA("42//3"), "10.00/8.00/2.00/16.01.2026");
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoStavke WHERE Opis IN ('41/PP1/', '42//3')"), "6");
+    for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
+        EXPECT_EQ(f->qMain->FieldByName("StatusKnjizeno").AsString(), "True");
+    EXPECT_TRUE(oznaciIKnjizi(*f).isEmpty());
+    for (const char* broj : {"[41]", "[42]"})
+        EXPECT_TRUE(dijalozi.lastText().contains(QString(broj) + " F1 Račun je već uvezen u knjigu URA."))
+            << dijalozi.lastText().toStdString();
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = '" + dokument + "'"),
+              "3");
+}
+
+// A storno receipt (every amount negative) is posted with the same sides and negative amounts:
+// supplier credit -100.00 open by -100.00, VAT 25 % debit -20.00, cost -100.00 - (-20.00) = -80.00;
+// its URA row -100.00 / -80.00 / -20.00.
+TEST_F(KnjizenjeF1RacunaTest, AStornoReceiptIsPostedWithNegativeAmountsOnTheSameSides) {
+    auto f = ekran({"51;PP1;1;jir-51;" + dobavljac + ";15.01.2026.;;0;0;0;0;0;0;-80,00;-20,00;-100.00"});
+    EXPECT_EQ(oznaciIKnjizi(*f), (QStringList{"8 15.01.2026"}));
+    EXPECT_EQ(temeljnica("51/PP1/1"), "8 E: 2200 0.00/-100.00 P, 1400 -20.00/0.00, 4100 -80.00/0.00");
+    EXPECT_EQ(knjigaURA("51/PP1/1"), "-100.00/-80.00/-20.00/15.01.2026");
+    EXPECT_EQ(u("SELECT concat_ws('/', DugovniOtvoren::numeric(19, 2), PotrazniOtvoren::numeric(19, 2)) FROM "
+                "FinancijskoStavke WHERE Opis = '51/PP1/1' AND RedniBroj = 1"),
+              "0.00/-100.00");
+}
+
 // Refusals: without the ledger's right nothing opens; missing settings are named and nothing is
 // prepared; outside the VAT system the total is untaxed in the book.
 TEST_F(KnjizenjeF1RacunaTest, RightsSettingsAndAnEntityOutsideTheVatSystem) {
