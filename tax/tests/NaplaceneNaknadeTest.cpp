@@ -24,6 +24,12 @@ const Polja kRacun1000Uz25 = {{"edt203osnDisable", "1.000,00"}, {"edt203osn", "1
                               {"edt200osn", "1.000,00"},        {"edt200pdv", "250,00"},
                               {"edt000osn", "1.000,00"},        {"edt400pdv", "250,00"}};
 
+// The month in which the remaining 0,6 of that invoice is paid: 600,00 and 150,00.
+const Polja kOstatak600Uz25 = {{"edt203osnDisable", "600,00"}, {"edt203osn", "600,00"},
+                               {"edt203pdv", "150,00"},        {"edt200osnDisable", "600,00"},
+                               {"edt200osn", "600,00"},        {"edt200pdv", "150,00"},
+                               {"edt000osn", "600,00"},        {"edt400pdv", "150,00"}};
+
 class NaplaceneNaknade : public KnjigePDV {
 protected:
     void SetUp() override {
@@ -84,15 +90,7 @@ TEST_F(NaplaceneNaknade, TheGeneralLedgerCountsThePaidShareInEachPeriodOfPayment
     // February: the remaining 0,6 of the December invoice.
     provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2026, 2, 1)),
-        {{"edt203osnDisable", "600,00"},
-         {"edt203osn", "600,00"},
-         {"edt203pdv", "150,00"},
-         {"edt200osnDisable", "600,00"},
-         {"edt200osn", "600,00"},
-         {"edt200pdv", "150,00"},
-         {"edt000osn", "600,00"},
-         {"edt400pdv", "150,00"}},
-        "February 2026");
+        kOstatak600Uz25, "February 2026");
     // December: booked, not yet paid.
     provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Financijsko knjigovodstvo", QDate(2025, 12, 1)),
@@ -177,15 +175,7 @@ TEST_F(NaplaceneNaknade, TheCraftsmenCountPaymentsOfTheirReceiptsBook) {
     // The craftsmen's links count whatever their Iks.
     provjeriIznose(
         popuni<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>("Knjigovodstvo obrtnika", QDate(2026, 2, 1)),
-        {{"edt203osnDisable", "600,00"},
-         {"edt203osn", "600,00"},
-         {"edt203pdv", "150,00"},
-         {"edt200osnDisable", "600,00"},
-         {"edt200osn", "600,00"},
-         {"edt200pdv", "150,00"},
-         {"edt000osn", "600,00"},
-         {"edt400pdv", "150,00"}},
-        "February 2026");
+        kOstatak600Uz25, "February 2026");
 }
 
 TEST_F(NaplaceneNaknade, TheCraftsmensPaidInvoiceOfABookKeptOutOfTheReturnCountsNowhere) {
