@@ -9,11 +9,14 @@
 namespace rtl {
 
 long double roundHalfEven(long double value) {
-    // nearbyintl rounds in the current mode; the default mode is to nearest, ties to even.
+    // rintl rounds in the current mode; the default mode is to nearest, ties to even. It gives
+    // what nearbyintl gives, only without keeping the inexact flag clear (nothing here reads
+    // it), which costs nearbyintl the saving and restoring of the whole floating-point state:
+    // fifty times the rounding itself, on every amount rounded.
     const int mode = std::fegetround();
     if (mode != FE_TONEAREST)
         std::fesetround(FE_TONEAREST);
-    long double r = std::nearbyintl(value);
+    long double r = std::rintl(value);
     if (mode != FE_TONEAREST)
         std::fesetround(mode);
     return r == 0 ? 0.0L : r;

@@ -4,6 +4,7 @@
 #include "platform/rtl/Rounding.h"
 
 #include <QRandomGenerator>
+#include <cfenv>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -20,8 +21,14 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
         int64_t out;
     } cases[] = {{0.5L, 0},   {1.5L, 2},    {2.5L, 2},    {-0.5L, 0},     {-1.5L, -2},
                  {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {1e15L + 0.5L, 1000000000000000}};
-    for (const auto& c : cases)
-        EXPECT_EQ(rtl::Round(c.in), c.out) << static_cast<double>(c.in);
+    // Whatever rounding mode the thread is in (a library may leave another), and it stays so.
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        for (const auto& c : cases)
+            EXPECT_EQ(rtl::Round(c.in), c.out) << static_cast<double>(c.in) << " mode " << mode;
+        EXPECT_EQ(std::fegetround(), mode);
+        std::fesetround(FE_TONEAREST);
+    }
     EXPECT_THROW(rtl::Round(1e30L), rtl::EConvertError);
     EXPECT_FALSE(std::signbit(rtl::roundHalfEven(-0.4L)));
 }
