@@ -127,6 +127,11 @@ QString DatumTekst(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy.")) : QString();
 }
 
+QString TecajTekst(double tecaj) {
+    // The rates are kept to six decimals; fifteen significant digits show each of them whole.
+    return QString::number(tecaj, 'g', 15);
+}
+
 QString Html(const QString& tekst) {
     return framework::HtmlTekst(tekst);
 }

@@ -124,6 +124,34 @@ TEST_F(KarticaPartneraTest, ABooksRateIsShownWithAllItsDecimals) {
     EXPECT_EQ(r[2], "|Dugovni: 750,00 EUR  Tečaj: 0.753456");
 }
 
+// The rate row shows the rate the amounts were divided by, every digit the book keeps (six
+// decimals), not a rounded one. Worked by hand: 750 / 7,534567 = 99,54; 750 / 117,123456 = 6,40;
+// 750 / 1,5 = 500,00.
+TEST_F(KarticaPartneraTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
+    const struct {
+        const char *tecaj, *prikaz, *iznos;
+    } slucajevi[] = {
+        {"7.534567", "7.534567", "99,54"},
+        {"117.123456", "117.123456", "6,40"},
+        {"1.5", "1.5", "500,00"},
+    };
+    for (const auto& c : slucajevi) {
+        conn.Execute(QString("UPDATE FinancijskoIRA SET IznosTecaja = %1 WHERE StavkaID = ").arg(c.tecaj) +
+                     sql(racunGama));
+        KarticaPartnera k;
+        Filteri f = kartica();
+        f.ValutaID = usd;
+        f.ValutaOznaka = "USD";
+        f.ValutaNaziv = "Američki dolar";
+        f.PartnerID = gama;
+        f.IspisTecaja = true;
+        const QStringList r = bezPartnera(stranica(k, f));
+        ASSERT_GE(r.size(), 3) << r.join("\n").toStdString();
+        EXPECT_TRUE(r[1].contains(QString("|Račun Gama|%1|0,00|").arg(c.iznos))) << r[1].toStdString();
+        EXPECT_EQ(r[2].toStdString(), QString("|Dugovni: 750,00 EUR  Tečaj: %1").arg(c.prikaz).toStdString());
+    }
+}
+
 TEST_F(KarticaPartneraTest, AnEmptyPeriodGivesAClearPage) {
     KarticaPartnera k;
     Filteri f = kartica();

@@ -110,6 +110,30 @@ TEST_F(OtvoreneStavkeTest, InAPaymentCurrencyAmountsAreDividedByTheBooksOrTheDay
     EXPECT_EQ(r[11], "");
 }
 
+// The rate row under an item shows the rate its amounts were divided by with every digit the
+// book keeps. Worked by hand: 750 / 7,534567 = 99,54, wholly open; 750 / 117,123456 = 6,40.
+TEST_F(OtvoreneStavkeTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
+    const struct { const char *tecaj, *iznos; } slucajevi[] = {{"7.534567", "99,54"}, {"117.123456", "6,40"}};
+    for (const auto& c : slucajevi) {
+        conn.Execute(QString("UPDATE FinancijskoIRA SET IznosTecaja = %1 WHERE StavkaID = ").arg(c.tecaj) +
+                     sql(racunGama));
+        OtvoreneStavke k;
+        Filteri f = filteri();
+        f.ValutaID = usd;
+        f.ValutaOznaka = "USD";
+        f.ValutaNaziv = "Američki dolar";
+        f.PartnerID = gama;
+        f.IspisTecaja = true;
+        const QStringList r = bezPartnera(stranica(k, f));
+        const qsizetype i = r.indexOf(QRegularExpression(".*\\|Račun Gama\\|.*"));
+        ASSERT_GE(i, 0) << r.join("\n").toStdString();
+        ASSERT_LT(i + 1, r.size());
+        EXPECT_TRUE(r[i].endsWith(QString("|%1|0,00|%1|0,00").arg(c.iznos))) << r[i].toStdString();
+        EXPECT_EQ(r[i + 1].toStdString(),
+                  QString("|Dugovni: 750,00 EUR  Tečaj: %1").arg(c.tecaj).toStdString());
+    }
+}
+
 TEST_F(OtvoreneStavkeTest, TheDueDateAnalysisKeepsItemsDueByTheDateAndThoseWithoutBookRows) {
     OtvoreneStavke k;
     Filteri f = filteri();
