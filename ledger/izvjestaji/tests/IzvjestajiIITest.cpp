@@ -517,6 +517,54 @@ TEST_F(IzvjestajiII, CustomerStatisticsByQuarterFromTheCalendarWithComparison) {
     EXPECT_EQ(u.Slika().serije.size(), 2);
 }
 
+// The statistics on the year's edges (rubneTemeljnice of FiksturaIzvjestaja.h): 01.01.2026 00:00
+// and 31.12.2026 23:59:59 count in 2026, 31.12.2025 23:59:59 in 2025, 01.01.2027 in neither,
+// the storno of 01.07.2026 lowers the turnover and another entity's 55,00 never counts. Worked
+// by hand:
+//
+//  costs (debit + credit)   2026                                        2025
+//  91200 Kupci              1+1.000+750-100 + 600+300+2 = 2.553,00      200+10 = 210,00
+//  97500 Prihodi            1+1.000+750-100 = 1.651,00                  200+10 = 210,00
+//
+//  Gama by quarter (turnover / collection): 1: 0 / 0; 2: 750 / 0; 3: -100 / 0; 4: 0 / 302
+//  Alfa by year beside 2025: 2026 1.001,00 / 600,00; 2025 210,00 / 0,00
+TEST_F(IzvjestajiII, StatisticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
+    rubneTemeljnice();
+    StatistikaTroskova::Opcije o;
+    o.konta = IzborKonta::Izbor;
+    o.izbor = {"91200 Kupci", "97500 Prihodi"};
+    o.usporedba = true;
+    o.usporedbaOd = QDate(2025, 1, 1);
+    o.usporedbaDo = QDate(2025, 12, 31);
+    StatistikaTroskova t{o};
+    EXPECT_EQ(redovi(stranica(t, filteri())),
+              (QStringList{"", "91200|Kupci|2.553,00|210,00", "97500|Prihodi|1.651,00|210,00",
+                           "Ukupno:|4.204,00|420,00"}));
+
+    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
+    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
+    Filteri f = filteri();
+    f.PartnerID = gama;
+    f.PartnerNaziv = naziv(gama);
+    StatistikaKupca::Opcije k;
+    k.razdoblje = Razdoblje::Kvartalno;
+    k.pocetnoStanje = true;
+    k.analizaNaplate = true;
+    StatistikaKupca g{k};
+    EXPECT_EQ(redovi(stranica(g, f)),
+              (QStringList{"", "2026 - 1|0,00|0,00", "2026 - 2|750,00|0,00", "2026 - 3|-100,00|0,00",
+                           "2026 - 4|0,00|302,00", "Ukupno:|650,00|302,00"}));
+    f.PartnerID = alfa;
+    f.PartnerNaziv = naziv(alfa);
+    k.razdoblje = Razdoblje::Godisnje;
+    k.usporedba = true;
+    k.usporedbaOd = QDate(2025, 1, 1);
+    k.usporedbaDo = QDate(2025, 12, 31);
+    StatistikaKupca a{k};
+    EXPECT_EQ(redovi(stranica(a, f)), (QStringList{"", "2026|1.001,00|600,00|2025|210,00|0,00",
+                                                   "Ukupno:|1.001,00|600,00||210,00|0,00"}));
+}
+
 // Alfa's sales on the receivable account 91200 (described "IRA") around two Februaries: 70,00 on
 // the leap day 29.02.2028, 30,00 on 28.02.2027 23:59:59, 9,00 on 01.03.2027. January has no
 // turnover. The comparison is twelve months earlier, 29.02.2028 going back to 28.02.2027.
