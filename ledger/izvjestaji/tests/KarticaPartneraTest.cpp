@@ -124,6 +124,47 @@ TEST_F(KarticaPartneraTest, ABooksRateIsShownWithAllItsDecimals) {
     EXPECT_EQ(r[2], "|Dugovni: 750,00 EUR  Tečaj: 0.753456");
 }
 
+// "Ispiši podatke o otvorenosti": each item's open debit and credit as they stand after its
+// links, a blank for nothing open. Worked by hand: Alfa's invoice 1.000,00 less the 600,00 paid
+// leaves 400,00, the payment is closed; Beta's pair is closed wholly; Gama's invoice (750,00) and
+// payment (300,00) have no link. In USD Gama's open amounts go at their rates like the amounts:
+// 750 / 0,75 = 1.000,00 and 300 / 0,80 = 375,00.
+TEST_F(KarticaPartneraTest, TheOpenAmountsOfEachItemStandBesideItsBalance) {
+    KarticaPartnera k;
+    Filteri f = kartica();
+    f.Opcije["cbOtvoreno"] = true;
+    const QString t = dok(tem), i = dok(izv);
+    EXPECT_EQ(
+        bezPartnera(stranica(k, f)),
+        (QStringList{
+            "Konto: 91200 Kupci",
+            "15.01.2026.|" + t +
+                "|15.01.2026.|1|14.02.2026.|Račun 1|1.000,00|0,00|1.000,00|0,00|1.000,00|400,00|",
+            "10.02.2026.|" + i + "||1||Uplata Alfa|0,00|600,00|1.000,00|600,00|400,00||",
+            "|1.000,00|600,00|400,00|",
+            "Konto: 92200 Dobavljači",
+            "05.03.2026.|" + t + "|05.03.2026.|2|04.04.2026.|Račun Beta|0,00|500,00|0,00|500,00|-500,00||",
+            "01.04.2026.|" + i + "||2||Plaćanje Beta|500,00|0,00|500,00|500,00|0,00||",
+            "|500,00|500,00|0,00|",
+            "Konto: 91200 Kupci",
+            "10.06.2026.|" + t +
+                "|10.06.2026.|3|10.07.2026.|Račun Gama|750,00|0,00|750,00|0,00|750,00|750,00|",
+            "20.11.2026.|" + i + "||3||Uplata Gama|0,00|300,00|750,00|300,00|450,00||300,00",
+            "|750,00|300,00|450,00|",
+            "UKUPNO ZA SVE:|2.250,00|1.400,00|850,00|",
+        }));
+    f.ValutaID = usd;
+    f.ValutaOznaka = "USD";
+    f.ValutaNaziv = "Američki dolar";
+    f.PartnerID = gama;
+    const QStringList r = bezPartnera(stranica(k, f));
+    ASSERT_EQ(r.size(), 4) << r.join("\n").toStdString();
+    EXPECT_TRUE(r[1].endsWith("|Račun Gama|1.000,00|0,00|1.000,00|0,00|1.000,00|1.000,00|"))
+        << r[1].toStdString();
+    EXPECT_TRUE(r[2].endsWith("|Uplata Gama|0,00|375,00|1.000,00|375,00|625,00||375,00"))
+        << r[2].toStdString();
+}
+
 // The year's edges of FiksturaIzvjestaja.h (rubneTemeljnice) beside the fixture: 01.01.2026
 // 00:00 and 31.12.2026 23:59:59 count, 31.12.2025 23:59:59 and 01.01.2027 do not, the storno of
 // 01.07.2026 lowers Gama's debit, another entity's 55,00 to Alfa stays out. Worked by hand:
