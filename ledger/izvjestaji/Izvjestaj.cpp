@@ -128,7 +128,8 @@ QString DatumTekst(const QDate& d) {
 }
 
 QString TecajTekst(double tecaj) {
-    // The rates are kept to six decimals; fifteen significant digits show each of them whole.
+    // The books' rates are kept to six decimals, the day's rates as doubles; fifteen significant
+    // digits show each of them whole.
     return QString::number(tecaj, 'g', 15);
 }
 
