@@ -127,6 +127,12 @@ QString DatumTekst(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy.")) : QString();
 }
 
+QString TecajTekst(double tecaj) {
+    // The books' rates are kept to six decimals, the day's rates as doubles; fifteen significant
+    // digits show each of them whole.
+    return QString::number(tecaj, 'g', 15);
+}
+
 QString Html(const QString& tekst) {
     return framework::HtmlTekst(tekst);
 }

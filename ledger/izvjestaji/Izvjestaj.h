@@ -60,6 +60,8 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
 QString Iznos(rtl::Currency x);
 QString IznosNbsp(rtl::Currency x);
 QString DatumTekst(const QDate& d);
+// An exchange rate as a plain number with every digit it is kept with ("7.534567", "0.75").
+QString TecajTekst(double tecaj);
 QString Html(const QString& tekst);
 rtl::Currency Novac(const ado::TDataSet& r, const QString& polje);
 // One parameter row: bold label (its colon added when it has none) and the value (HTML).

@@ -223,7 +223,7 @@ void KarticaPartnera::Redak(const ado::TDataSet& r, const Filteri& f) {
     if (valuta && f.IspisTecaja) {
         const rtl::Currency nula, hd = Novac(r, QStringLiteral("DomDugovni")),
                                   hp = Novac(r, QStringLiteral("DomPotrazni"));
-        const QString t = QString::number(r.FieldByName(QStringLiteral("TecajBroj")).AsFloat());
+        const QString t = TecajTekst(r.FieldByName(QStringLiteral("TecajBroj")).AsFloat());
         QString c;
         if (hd > nula)
             c = QStringLiteral("<td class=\"cell\">Dugovni: ") + Iznos(hd);

@@ -131,7 +131,7 @@ void RedTecaja(const ado::TDataSet& r, const Filteri& f) {
         c = QStringLiteral("<td class=\"cell\">Potražni: ") + Iznos(hp);
     if (!c.isEmpty())
         c += QStringLiteral("&nbsp;") + Html(f.DomacaValuta) + QStringLiteral("  Tečaj: ") +
-             QString::number(tecaj) + QStringLiteral("</td>");
+             TecajTekst(tecaj) + QStringLiteral("</td>");
     Red(QStringLiteral("<tr><td class=\"cell\">&nbsp;</td>") + c + QStringLiteral("</tr>"));
 }
 

@@ -9,6 +9,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspisListaTemeljnica.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspisStatistika.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/knjizenje/Postavke.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -472,6 +473,60 @@ TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
     EXPECT_EQ(f->dtpUsporedbaOdDatuma->Date().toDateTime().date(),
               f->dtpOdDatuma->Date().toDateTime().date().addMonths(-12));
     EXPECT_EQ(f->dtpOdDatuma->Date().toDateTime().date().dayOfYear(), 1);
+}
+
+// A user whose display period lies ahead, ending on the leap day 29.02.2028: the cost form
+// shows 01.01.2028 - 29.02.2028 and beside it 01.01.2027 - 28.02.2027 (twelve months earlier,
+// the day clipped to February's length); the customer form starts on 1 January of this year.
+// The run counts the cost of the leap day in the period and that of 28.02.2027 23:59:59 in the
+// comparison, not that of 01.03.2027. Worked by hand: 94000 70,00 beside 30,00.
+TEST_F(FormeII, TheStatisticsComparisonIsTwelveMonthsEarlierWithTheLeapDayClipped) {
+    const QString korisnik = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
+    ledger::knjizenje::UcitajPostavke(conn); // the user's settings row
+    const QString bilo =
+        skalar("SELECT COALESCE(PrikazOdDatuma::date::text, 'NULL') || '|' || "
+               "COALESCE(PrikazDoDatuma::date::text, 'NULL') FROM FinancijskoPostavke WHERE " +
+               korisnik);
+    const auto vrati = qScopeGuard([&] {
+        auto d = [](const QString& x) { return x == "NULL" ? x : sql(x); };
+        conn.Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = " + d(bilo.section('|', 0, 0)) +
+                     ", PrikazDoDatuma = " + d(bilo.section('|', 1, 1)) + " WHERE " + korisnik);
+    });
+    conn.Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2028-01-01', PrikazDoDatuma = "
+                 "'2028-02-29' WHERE " +
+                 korisnik);
+    int broj = 60;
+    for (const auto& [datum, iznos] : {std::pair{"2028-02-29", "70"}, std::pair{"2027-02-28 23:59:59", "30"},
+                                       std::pair{"2027-03-01", "9"}}) {
+        const QString z = temeljnica(tem, ++broj, datum);
+        stavka(z, 1, k94000, {}, uprava, "Trošak", iznos, "0");
+        stavka(z, 2, k91000, {}, {}, "Odljev", "0", iznos);
+    }
+    auto datumi = [](TfrmFinancijskoIspisStatistika* f) {
+        QStringList r;
+        for (framework::TKWDateEdit* d :
+             {f->dtpOdDatuma, f->dtpDoDatuma, f->dtpUsporedbaOdDatuma, f->dtpUsporedbaDoDatuma})
+            r << d->Date().toDateTime().date().toString(Qt::ISODate);
+        return r;
+    };
+    auto t = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(datumi(t.get()), (QStringList{"2028-01-01", "2028-02-29", "2027-01-01", "2027-02-28"}));
+    ASSERT_TRUE(t->OdKonta.postavi("94000"));
+    t->cbUsporedba->click();
+    t->btnPrikazi->click();
+    const QString html = procitaj();
+    EXPECT_EQ(redovi(html), (QStringList{"", "94000|Troškovi|70,00|30,00", "Ukupno:|70,00|30,00"}))
+        << html.toStdString();
+    EXPECT_TRUE(
+        html.contains(t->dtpUsporedbaOdDatuma->text() + " - " + t->dtpUsporedbaDoDatuma->text() + "</th>"));
+
+    auto k = forma<TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca>(
+        "TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca");
+    ASSERT_TRUE(k);
+    const QDate siječanj(QDate::currentDate().year(), 1, 1);
+    EXPECT_EQ(datumi(k.get()), (QStringList{siječanj.toString(Qt::ISODate), "2028-02-29",
+                                            siječanj.addYears(-1).toString(Qt::ISODate), "2027-02-28"}));
 }
 
 // The pictures of the look: the cost form shows the bars or the pie picture, and the comparison's

@@ -517,6 +517,142 @@ TEST_F(IzvjestajiII, CustomerStatisticsByQuarterFromTheCalendarWithComparison) {
     EXPECT_EQ(u.Slika().serije.size(), 2);
 }
 
+// The statistics on the year's edges (rubneTemeljnice of FiksturaIzvjestaja.h): 01.01.2026 00:00
+// and 31.12.2026 23:59:59 count in 2026, 31.12.2025 23:59:59 in 2025, 01.01.2027 in neither,
+// the storno of 01.07.2026 lowers the turnover and another entity's 55,00 never counts. Worked
+// by hand:
+//
+//  costs (debit + credit)   2026                                        2025
+//  91200 Kupci              1+1.000+750-100 + 600+300+2 = 2.553,00      200+10 = 210,00
+//  97500 Prihodi            1+1.000+750-100 = 1.651,00                  200+10 = 210,00
+//
+//  Gama by quarter (turnover / collection): 1: 0 / 0; 2: 750 / 0; 3: -100 / 0; 4: 0 / 302
+//  Alfa by year beside 2025: 2026 1.001,00 / 600,00; 2025 210,00 / 0,00
+TEST_F(IzvjestajiII, StatisticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
+    rubneTemeljnice();
+    StatistikaTroskova::Opcije o;
+    o.konta = IzborKonta::Izbor;
+    o.izbor = {"91200 Kupci", "97500 Prihodi"};
+    o.usporedba = true;
+    o.usporedbaOd = QDate(2025, 1, 1);
+    o.usporedbaDo = QDate(2025, 12, 31);
+    StatistikaTroskova t{o};
+    EXPECT_EQ(redovi(stranica(t, filteri())),
+              (QStringList{"", "91200|Kupci|2.553,00|210,00", "97500|Prihodi|1.651,00|210,00",
+                           "Ukupno:|4.204,00|420,00"}));
+
+    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
+    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
+    Filteri f = filteri();
+    f.PartnerID = gama;
+    f.PartnerNaziv = naziv(gama);
+    StatistikaKupca::Opcije k;
+    k.razdoblje = Razdoblje::Kvartalno;
+    k.pocetnoStanje = true;
+    k.analizaNaplate = true;
+    StatistikaKupca g{k};
+    EXPECT_EQ(redovi(stranica(g, f)),
+              (QStringList{"", "2026 - 1|0,00|0,00", "2026 - 2|750,00|0,00", "2026 - 3|-100,00|0,00",
+                           "2026 - 4|0,00|302,00", "Ukupno:|650,00|302,00"}));
+    f.PartnerID = alfa;
+    f.PartnerNaziv = naziv(alfa);
+    k.razdoblje = Razdoblje::Godisnje;
+    k.usporedba = true;
+    k.usporedbaOd = QDate(2025, 1, 1);
+    k.usporedbaDo = QDate(2025, 12, 31);
+    StatistikaKupca a{k};
+    EXPECT_EQ(redovi(stranica(a, f)), (QStringList{"", "2026|1.001,00|600,00|2025|210,00|0,00",
+                                                   "Ukupno:|1.001,00|600,00||210,00|0,00"}));
+}
+
+// Alfa's sales on the receivable account 91200 (described "IRA") around two Februaries: 70,00 on
+// the leap day 29.02.2028, 30,00 on 28.02.2027 23:59:59, 9,00 on 01.03.2027. January has no
+// turnover. The comparison is twelve months earlier, 29.02.2028 going back to 28.02.2027.
+// Worked by hand:
+//
+//  grain    period                    comparison                rows
+//  monthly  01.01. - 29.02.2028       01.01. - 28.02.2027       2028 - 1 0,00 | 2027 - 1 0,00
+//                                                               2028 - 2 70,00 | 2027 - 2 30,00
+//  daily    28.02. - 29.02.2028       28.02. - 28.02.2027       28.02.2028. 0,00 | 28.02.2027. 30,00
+//                                                               29.02.2028. 70,00 | (none)
+TEST_F(IzvjestajiII, CustomerStatisticsOverALeapFebruaryBesideTheYearBefore) {
+    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
+    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
+    int broj = 70;
+    for (const auto& [datum, iznos] : {std::pair{"2028-02-29", "70"}, std::pair{"2027-02-28 23:59:59", "30"},
+                                       std::pair{"2027-03-01", "9"}}) {
+        const QString z = temeljnica(tem, ++broj, datum);
+        stavka(z, 1, k91200, alfa, {}, "Račun", iznos, "0");
+        stavka(z, 2, k97500, {}, prodaja, "Prihod", "0", iznos);
+    }
+    Filteri f = filteri();
+    f.PartnerID = alfa;
+    f.PartnerNaziv = naziv(alfa);
+    const struct {
+        Razdoblje razdoblje;
+        QDate od, do_;
+        QStringList redovi;
+    } slucajevi[] = {
+        {Razdoblje::Mjesecno,
+         QDate(2028, 1, 1),
+         QDate(2028, 2, 29),
+         {"", "2028 - 1|0,00|2027 - 1|0,00", "2028 - 2|70,00|2027 - 2|30,00", "Ukupno:|70,00||30,00"}},
+        {Razdoblje::Dnevno,
+         QDate(2028, 2, 28),
+         QDate(2028, 2, 29),
+         {"", "28.02.2028.|0,00|28.02.2027.|30,00", "29.02.2028.|70,00||", "Ukupno:|70,00||30,00"}},
+    };
+    for (const auto& c : slucajevi) {
+        StatistikaKupca::Opcije o;
+        o.razdoblje = c.razdoblje;
+        o.pocetnoStanje = true;
+        o.usporedba = true;
+        f.Od = c.od;
+        f.Do = c.do_;
+        o.usporedbaOd = c.od.addMonths(-12);
+        o.usporedbaDo = c.do_.addMonths(-12);
+        StatistikaKupca s{o};
+        EXPECT_EQ(redovi(stranica(s, f)), c.redovi);
+        // The chart's turnover series: the period's and the comparison's, by their periods.
+        ASSERT_EQ(s.Slika().serije.size(), 2);
+        EXPECT_EQ(s.Slika().serije[1].tocke.size(), c.razdoblje == Razdoblje::Dnevno ? 1 : 2);
+    }
+}
+
+// Statistics without a row: a period without items gives the table's head, the total of zeros
+// and a chart picture of its size, for bars, a pie and the customer's lines alike.
+TEST_F(IzvjestajiII, StatisticsOfAnEmptyPeriodWriteTheirZeroTotalsAndAnEmptyChart) {
+    Filteri f = filteri();
+    f.Od = QDate(2030, 1, 1);
+    f.Do = QDate(2030, 12, 31);
+    const QString slika =
+        QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
+    for (const bool torta : {false, true}) {
+        StatistikaTroskova::Opcije o;
+        o.konta = IzborKonta::Izbor;
+        o.torta = torta;
+        StatistikaTroskova s{o};
+        QFile::remove(slika);
+        EXPECT_EQ(redovi(stranica(s, f)), (QStringList{"", "Ukupno:|0,00"})) << torta;
+        EXPECT_EQ(QImage(slika).size(), QSize(1300, 800)) << torta;
+    }
+    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
+    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
+    f.PartnerID = alfa;
+    f.PartnerNaziv = naziv(alfa);
+    StatistikaKupca::Opcije o;
+    o.razdoblje = Razdoblje::Mjesecno;
+    o.linije = true;
+    o.analizaNaplate = true;
+    // A from-date after the to-date: no period at all.
+    f.Od = QDate(2026, 12, 31);
+    f.Do = QDate(2026, 1, 1);
+    StatistikaKupca s{o};
+    QFile::remove(slika);
+    EXPECT_EQ(redovi(stranica(s, f)), (QStringList{"", "Ukupno:|0,00|0,00"}));
+    EXPECT_EQ(QImage(slika).size(), QSize(1300, 800));
+}
+
 // The plan against the ledger: planned accounts with items only, the balance on its side and
 // as a percentage of the plan.
 TEST_F(IzvjestajiII, FinancialPlanComparesTheBalanceWithThePlannedAmount) {

@@ -110,6 +110,98 @@ TEST_F(OtvoreneStavkeTest, InAPaymentCurrencyAmountsAreDividedByTheBooksOrTheDay
     EXPECT_EQ(r[11], "");
 }
 
+// The year's edges of FiksturaIzvjestaja.h (rubneTemeljnice): the items of 01.01.2026 00:00 and
+// 31.12.2026 23:59:59 are open (no links), those of 31.12.2025 and 01.01.2027 and another
+// entity's are not in the period; the storno of 01.07.2026 stands open with its minus. Worked by
+// hand: Alfa 1,00 + 400,00 open debit; Gama 750,00 - 100,00 = 650,00 open debit and 300,00 +
+// 2,00 open credit; all partners 1.051,00 and 302,00, their difference 749,00.
+TEST_F(OtvoreneStavkeTest, TheYearsEdgesAStornoAndAnotherEntity) {
+    rubneTemeljnice();
+    OtvoreneStavke k;
+    const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem));
+    const QString i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv));
+    EXPECT_EQ(bezPartnera(stranica(k, filteri())),
+              (QStringList{
+                  "",
+                  "Konto: 91200 Kupci",
+                  "01.01.2026.|" + t + "||92|Rub 92||1,00|0,00|1,00|0,00",
+                  "15.01.2026.|" + t + "|15.01.2026.|1|Račun 1|14.02.2026.|1.000,00|0,00|400,00|0,00",
+                  "|1.001,00|0,00|401,00|0,00",
+                  "|1.001,00|0,00|401,00|0,00",
+                  "",
+                  "Konto: 91200 Kupci",
+                  "10.06.2026.|" + t + "|10.06.2026.|3|Račun Gama|10.07.2026.|750,00|0,00|750,00|0,00",
+                  "01.07.2026.|" + t + "||93|Rub 93||-100,00|0,00|-100,00|0,00",
+                  "20.11.2026.|" + i + "||3|Uplata Gama||0,00|300,00|0,00|300,00",
+                  "31.12.2026.|" + t + "||94|Rub 94||0,00|2,00|0,00|2,00",
+                  "|650,00|302,00|650,00|302,00",
+                  "|348,00|0,00|348,00|0,00",
+                  "",
+                  "Ukupan iznos otvorenosti svih poslovnih partnera:|1.051,00|302,00",
+                  "|749,00",
+              }));
+}
+
+// Alfa's invoice of 1.000,00 is closed in two parts: 600,00 by the payment of 10.02.2026 and
+// 400,00 by one of 15.03.2026. Open on the date asked, worked by hand:
+//
+//  period                 invoice open   payment of 10.02.   payment of 15.03.
+//  01.01. - 28.02.2026        400,00      closed (0)          not in the period
+//  01.01. - 31.12.2026     closed (0)     closed (0)          closed (0)
+//  01.03. - 31.12.2026   not in period    not in the period   400,00 credit (its invoice lies
+//                                                             before the period)
+TEST_F(OtvoreneStavkeTest, AnInvoiceClosedInTwoPartsIsOpenByWhatTheLinksWithinThePeriodLeave) {
+    const QString z = temeljnica(izv, 4, "2026-03-15");
+    stavka(z, 1, k91000, {}, {}, "Priljev ostatka", "400", "0");
+    const QString uplata2 = stavka(z, 2, k91200, alfa, {}, "Uplata ostatka", "0", "400");
+    zatvori(racun1, uplata2, "0", "400");
+    const struct {
+        QDate od, do_;
+        QStringList alfa; // Alfa's item rows (the text of its item cells from the description on)
+    } slucajevi[] = {
+        {QDate(2026, 1, 1), QDate(2026, 2, 28), {"Račun 1|14.02.2026.|1.000,00|0,00|400,00|0,00"}},
+        {QDate(2026, 1, 1), QDate(2026, 12, 31), {}},
+        {QDate(2026, 3, 1), QDate(2026, 12, 31), {"Uplata ostatka||0,00|400,00|0,00|400,00"}},
+    };
+    for (const auto& c : slucajevi) {
+        OtvoreneStavke k;
+        Filteri f = filteri();
+        f.Od = c.od;
+        f.Do = c.do_;
+        f.PartnerID = alfa;
+        const QStringList r = bezPartnera(stranica(k, f));
+        QStringList stavke;
+        for (const QString& x : r)
+            if (x.count('|') == 9)
+                stavke << x.section('|', 4);
+        EXPECT_EQ(stavke, c.alfa) << c.do_.toString().toStdString() << "\n" << r.join("\n").toStdString();
+    }
+}
+
+// The rate row under an item shows the rate its amounts were divided by with every digit the
+// book keeps. Worked by hand: 750 / 7,534567 = 99,54, wholly open; 750 / 117,123456 = 6,40.
+TEST_F(OtvoreneStavkeTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
+    const struct { const char *tecaj, *iznos; } slucajevi[] = {{"7.534567", "99,54"}, {"117.123456", "6,40"}};
+    for (const auto& c : slucajevi) {
+        conn.Execute(QString("UPDATE FinancijskoIRA SET IznosTecaja = %1 WHERE StavkaID = ").arg(c.tecaj) +
+                     sql(racunGama));
+        OtvoreneStavke k;
+        Filteri f = filteri();
+        f.ValutaID = usd;
+        f.ValutaOznaka = "USD";
+        f.ValutaNaziv = "Američki dolar";
+        f.PartnerID = gama;
+        f.IspisTecaja = true;
+        const QStringList r = bezPartnera(stranica(k, f));
+        const qsizetype i = r.indexOf(QRegularExpression(".*\\|Račun Gama\\|.*"));
+        ASSERT_GE(i, 0) << r.join("\n").toStdString();
+        ASSERT_LT(i + 1, r.size());
+        EXPECT_TRUE(r[i].endsWith(QString("|%1|0,00|%1|0,00").arg(c.iznos))) << r[i].toStdString();
+        EXPECT_EQ(r[i + 1].toStdString(),
+                  QString("|Dugovni: 750,00 EUR  Tečaj: %1").arg(c.tecaj).toStdString());
+    }
+}
+
 TEST_F(OtvoreneStavkeTest, TheDueDateAnalysisKeepsItemsDueByTheDateAndThoseWithoutBookRows) {
     OtvoreneStavke k;
     Filteri f = filteri();
