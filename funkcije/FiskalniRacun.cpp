@@ -409,16 +409,27 @@ void zbrojiRekapitulaciju(ado::TADOQuery& q, PopustiDokumenta popusti, recRekapi
     // of the e-invoice's breakdown (VrstaNeoporezivog).
     double neoporezivo[3][8] = {};
     int slobodniOstali = 0;
+    // The fields every row reads, looked up once (a result without rows has none to read them
+    // on); those only some rows read are found as they are needed, as before.
+    const auto polje = [&q](const char* ime) { return q.Eof() ? nullptr : &q.FieldByName(ime); };
+    ado::TField* const pdvPosto = polje("PDVPosto");
+    ado::TField* const pnpPosto = polje("PorezNaPotrosnjuPosto");
+    ado::TField* const naknadaIznos = polje("PovratnaNaknadaIznos");
+    ado::TField* const izlazniIznos = polje("IzlazniIznos");
+    ado::TField* const oporezivo = polje("Oporezivo");
+    ado::TField* const posebanPorez = polje("PosebanPorez");
+    ado::TField* const neto = q.FindField(QStringLiteral("Neto"));
     for (; !q.Eof(); q.Next()) {
-        const double pdv = q.FieldByName("PDVPosto").AsFloat();
-        const double pnp = q.FieldByName("PorezNaPotrosnjuPosto").AsFloat();
-        const double naknada = q.FieldByName("PovratnaNaknadaIznos").AsFloat();
-        const double izlazni = q.FieldByName("IzlazniIznos").AsFloat();
-        if (q.FieldByName("Oporezivo").AsBoolean()) {
+        const double pdv = pdvPosto->AsFloat();
+        const double pnp = pnpPosto->AsFloat();
+        const double naknada = naknadaIznos->AsFloat();
+        const double izlazni = izlazniIznos->AsFloat();
+        if (oporezivo->AsBoolean()) {
             if (pnp != 0)
                 iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, izlazni - naknada);
             else
-                iznosi.DodajSpremljenu(!q.FieldByName("Neto").AsBoolean(), pdv, izlazni - naknada);
+                iznosi.DodajSpremljenu(!(neto ? *neto : q.FieldByName("Neto")).AsBoolean(), pdv,
+                                       izlazni - naknada);
         } else {
             // Exempt, margin scheme, or not subject to taxation (marked so or without another
             // reason: an untaxed amount left out would leave the tax elements short of the
@@ -431,7 +442,7 @@ void zbrojiRekapitulaciju(ado::TADOQuery& q, PopustiDokumenta popusti, recRekapi
         }
         if (pnp != 0)
             rek.PNP.Stopa = std::max(rek.PNP.Stopa, pnp);
-        if (q.FieldByName("PosebanPorez").AsBoolean()) {
+        if (posebanPorez->AsBoolean()) {
             for (int n = 1; n <= 3; ++n) {
                 const QString i = QString::number(n);
                 const double iznosPoreza = q.FieldByName("IznosPosebnogPoreza" + i).AsFloat();

@@ -213,17 +213,17 @@ std::unique_ptr<TDataSet::Store> storeOf(const PgResultPtr& r, ConnectionCore& c
             tables.push_back(t);
     if (!tables.empty())
         core.loadTables(tables);
-    const detail::SqlSpellings spellings(sql);
+    const auto spellings = detail::SqlSpellings::of(sql);
     store->columns.resize(nf);
     QSet<QString> taken; // the names given so far, case-folded
     taken.reserve(nf);
     for (int c = 0; c < nf; ++c) {
         ColumnInfo& col = store->columns[c];
         col.pgName = QString::fromUtf8(PQfname(res, c));
-        col.name = spellings.spell(col.pgName);
+        col.name = spellings->spell(col.pgName);
         // A repeated name gets a number, as "ID_1", so every field can be named.
         for (int k = 1; taken.contains(col.name.toCaseFolded()); ++k)
-            col.name = spellings.spell(col.pgName) + "_" + QString::number(k);
+            col.name = spellings->spell(col.pgName) + "_" + QString::number(k);
         taken.insert(col.name.toCaseFolded());
         col.typeOid = PQftype(res, c);
         col.typmod = PQfmod(res, c);
@@ -625,12 +625,12 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
             cells[c] = e.values[c].isNull() ? Cell() : Cell(valueToCell(s.columns[c].type, e.values[c]));
 
     // Error messages name columns and tables as this query spells them.
-    const detail::SqlSpellings sqlSpelling(SQL.Text());
+    const auto sqlSpelling = detail::SqlSpellings::of(SQL.Text());
     const detail::SpellingScope spelling([&](const QString& name) -> QString {
         for (const auto& f : FieldList())
             if (f->FieldKind() == fkData && f->binding().baseColumn.compare(name, Qt::CaseInsensitive) == 0)
                 return f->FieldName();
-        const QString s = sqlSpelling.spell(name);
+        const QString s = sqlSpelling->spell(name);
         return s != name ? s : QString();
     });
     const bool ownTransaction = writes.size() > 1 && !core.inBlock();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace ado::detail {
 
@@ -32,6 +33,9 @@ private:
 class SqlSpellings {
 public:
     explicit SqlSpellings(const QString& sql);
+    // The spellings of a text, kept for the texts read last: a statement run again (every save
+    // of a form runs the same few) is not read again.
+    static std::shared_ptr<const SqlSpellings> of(const QString& sql);
     QString spell(const QString& pgName) const;
 
 private:
