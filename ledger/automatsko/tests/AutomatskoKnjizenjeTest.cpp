@@ -1297,6 +1297,76 @@ TEST_F(Knjizenje, ATillDayPostsEachPaymentKindAndTheAccountKindDecidesPartnerCos
         QStringList({"Obrada gotovinskih računa.\r\nNije definirano mjesto troška za poslovnu jedinicu."}));
 }
 
+// A customer whose invoices are booked on another partner (its head office): the customer item,
+// the analytic revenue item and the check against the output-VAT book carry the head office.
+// Worked by hand: 125,00 of other goods at 25 % = 100,00 + 25,00 and 62,50 of goods on their own
+// analytic account = 50,00 + 12,50; total 187,50, VAT 37,50. Invoice 91 is in the book under the
+// customer itself (not a duplicate), invoice 92 under the head office (a duplicate).
+TEST_F(Knjizenje, AnInvoiceBookedOnAnotherPartnerCarriesThatPartner) {
+    const QString centrala = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Centrala d.d.')");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PoslovniPartneri SET KnjizenjeIRANaKupcaID = " +
+                                           lit(centrala) + " WHERE ID = " + lit(partner));
+    const QString vlastita =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, KontoID) VALUES ('Usluga', " + lit(vlastitiKonto) + ")");
+    const QList<Linija> linije = {{ostalo, 125.00, 25}, {vlastita, 62.50, 25}};
+    const QString z90 = dokument(racun, pj, 90, QDate(2026, 2, 2), linije);
+    const QString z91 = dokument(racun, pj, 91, QDate(2026, 2, 3), linije);
+    const QString z92 = dokument(racun, pj, 92, QDate(2026, 2, 4), linije);
+    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
+                           lit(ro) + ", 1, '2026-01-20')");
+    for (const auto& [broj, kupac] : {std::pair{"91-P1-1", partner}, {"92-P1-1", centrala}}) {
+        const QString st =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
+                 ", " + lit(konta["1200"]) + ", " + lit(kupac) + ")");
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                     lit(st) + ", " + lit(broj) + ", '2026-01-20')");
+    }
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
+    EXPECT_EQ(poruke, QStringList({"Račun 92-P1-1 je već uvezen u knjigu IRA."}));
+    const QString stavke =
+        "SELECT string_agg(concat_ws(' ', s.RedniBroj, k.Konto, round(s.Dugovni + s.Potrazni, 2), CASE "
+        "s.PoslovniPartnerID WHEN " +
+        lit(centrala) + " THEN 'centrala' WHEN " + lit(partner) +
+        " THEN 'kupac' END), '|' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke "
+        "s ON s.ZaglavljeID = f.FinancijskoZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+        "f.FakturiranjeZaglavljeID = ";
+    for (const QString& z : {z90, z91})
+        EXPECT_EQ(tekst(stavke + lit(z)),
+                  "1 1200 187.50 centrala|2 7510 100.00|3 7601 50.00 centrala|4 2404 37.50");
+    EXPECT_EQ(stanje(z92), "Z/-");
+}
+
+// An invoice without lines gets a voucher whose customer item carries 0 and a book row of zeros;
+// invoices of 31 December 2025 and 1 January 2026 take their numbers from their own years (2025
+// holds three vouchers of the kind: 4; 2026 none: 1 and 2).
+TEST_F(Knjizenje, AnEmptyInvoiceAndTheNewYearTakeTheirOwnNumbers) {
+    for (int broj = 1; broj <= 3; ++broj)
+        novi(QStringLiteral(
+                 "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Broj) VALUES (%1, %2, '2025-06-30', %3)")
+                 .arg(lit(ro), lit(dokIRA))
+                 .arg(broj));
+    const QString prosinac = dokument(racun, pj, 200, QDate(2025, 12, 31), {{ostalo, 125.00, 25}});
+    const QString sijecanj = dokument(racun, pj, 1, QDate(2026, 1, 1), {{ostalo, 250.00, 25}});
+    const QString prazan = dokument(racun, pj, 2, QDate(2026, 1, 1), {});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2025, 12, 1), QDate(2026, 1, 31), true), 3);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    const QString upit =
+        "SELECT concat_ws(' ', t.Broj, t.Datum::date, round(t.Dugovni, 2), round(t.Potrazni, 2), "
+        "(SELECT count(*) FROM FinancijskoStavke s WHERE s.ZaglavljeID = t.ID), i.BrojIzlaznogRacuna, "
+        "round(i.UkupanIznos, 2), round(i.NePodlijezeOporezivanju, 2), round(i.Osnovica25, 2), "
+        "round(i.Porez25, 2)) FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = "
+        "f.FinancijskoZaglavljeID JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID AND s.RedniBroj = 1 JOIN "
+        "FinancijskoIRA i ON i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = ";
+    EXPECT_EQ(red(upit + lit(prosinac)),
+              "4 2025-12-31 125.00 125.00 3 200-P1-1/2025 125.00 0.00 100.00 25.00");
+    EXPECT_EQ(red(upit + lit(sijecanj)), "1 2026-01-01 250.00 250.00 3 1-P1-1 250.00 0.00 200.00 50.00");
+    EXPECT_EQ(red(upit + lit(prazan)), "2 2026-01-01 0.00 0.00 1 2-P1-1 0.00 0.00 0.00 0.00");
+    EXPECT_EQ(stanje(prazan), "K/A");
+}
+
 } // namespace
 
 namespace {
