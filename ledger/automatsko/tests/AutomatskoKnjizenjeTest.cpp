@@ -1162,7 +1162,8 @@ TEST_F(Knjizenje, ACashSaleReopenedOnAnotherWorkstationWhileTheRunWaitsForItIsNo
 // documents below only 1 (1.2. at 00:00) and the credit note 2 (28.2. at 23:59) are posted:
 //   1: 125,00 at 25 % = 100,00 + 25,00; 2: -62,50 at 25 % = -50,00 - 12,50
 //   left out: 31.1., 1.3., another entity's (whose voucher 7 of the kind is not ours), another
-//   kind's, a reserved one, one posted already and one without a partner
+//   kind's, a reserved one, one marked posted, one without a partner and one linked to a voucher
+//   though marked closed (skipped, its status left as it is)
 TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
     const QString ro2 = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
     const QString pj2 = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
@@ -1189,6 +1190,7 @@ TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
         {"reserved", dokument(racun, pj, 7, QDate(2026, 2, 11), {{ostalo, 125.00, 25}})},
         {"posted", dokument(racun, pj, 8, QDate(2026, 2, 12), {{ostalo, 125.00, 25}})},
         {"no partner", dokument(racun, pj, 9, QDate(2026, 2, 13), {{ostalo, 125.00, 25}})},
+        {"linked, though closed", dokument(racun, pj, 10, QDate(2026, 2, 14), {{ostalo, 125.00, 25}})},
     };
     vlasnik("UPDATE FakturiranjeZaglavlja SET RadnaOrganizacijaID = " + lit(ro2) +
             ", PoslovnaJedinicaID = " + lit(pj2) + " WHERE ID = " + lit(izvan[2].id));
@@ -1199,6 +1201,10 @@ TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
             "Oznaka = 'K') WHERE ID = " +
             lit(izvan[5].id));
     vlasnik("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = NULL WHERE ID = " + lit(izvan[6].id));
+    // Linked to a voucher of another entity's, so that the entity's own numbers stay as they are.
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) SELECT " +
+        lit(izvan[7].id) + ", ID FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro2));
     const QString prijeStanja = [&] {
         QStringList s;
         for (const auto& d : izvan)
@@ -1228,7 +1234,7 @@ TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
         poslije << oznakaIVeze(d.id);
     }
     EXPECT_EQ(poslije.join(','), prijeStanja);
-    EXPECT_EQ(prijeStanja, "Z 0,Z 0,Z 0,Z 0,R 0,K 0,Z 0");
+    EXPECT_EQ(prijeStanja, "Z 0,Z 0,Z 0,Z 0,R 0,K 0,Z 0,Z 1");
 }
 
 // The account's kind decides each item's partner, cost centre and open amounts, shown on a till
