@@ -1373,6 +1373,40 @@ TEST_F(Knjizenje, AnEmptyInvoiceAndTheNewYearTakeTheirOwnNumbers) {
     EXPECT_EQ(stanje(prazan), "K/A");
 }
 
+// A cash sale cancelled whole by the storno routine, its source and storno posted: the storno's
+// voucher and book row are the source's with every amount negated, the return fee too. Worked by
+// hand: 13,00 of other goods at 25 % with a return fee of 0,50 is 0,50 + 12,50 = 10,00 + 2,50;
+// 56,50 of products at 13 % = 50,00 + 6,50; total 69,50 paid in cash.
+TEST_F(Knjizenje, AStornoOfACashSaleWithAReturnFeePostsTheSourcesAmountsNegated) {
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    const QString izvor = dokument(gotovinski1, pj, 1, QDate(2026, 3, 1),
+                                   {{ostalo, 13.00, 25, 0.50}, {proizvod, 56.50, 13}}, "69.50, 0, 0, 0, 0");
+    sales::StornoDokumenta st(db());
+    const QString storno = stornirajDioPredujma(st, izvor, 0);
+    ASSERT_FALSE(storno.isEmpty());
+    for (const auto& [z, predznak] : {std::pair{izvor, QString()}, {storno, QString("-")}}) {
+        SCOPED_TRACE(predznak.toStdString());
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(z),
+                  QStringList({"1 1200 D" + predznak + "69.50 partner", "2 1021 P" + predznak + "69.50",
+                               "3 1020 D" + predznak + "69.50", "4 7520 P" + predznak + "50.00",
+                               "5 7510 P" + predznak + "10.00", "6 2410 P" + predznak + "0.50",
+                               "7 2400 P" + predznak + "6.50", "8 2404 P" + predznak + "2.50"}));
+        EXPECT_EQ(
+            tekst("SELECT concat_ws(' ', round(i.UkupanIznos, 2), round(i.NePodlijezeOporezivanju, 2), "
+                  "round(i.Osnovica13, 2), round(i.Porez13, 2), round(i.Osnovica25, 2), round(i.Porez25, 2)) "
+                  "FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN "
+                  "FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID = s.ZaglavljeID WHERE "
+                  "f.FakturiranjeZaglavljeID = " +
+                  lit(z)),
+            QString("%1 %2 %3 %4 %5 %6")
+                .arg(predznak + "69.50", predznak + "0.50", predznak + "50.00", predznak + "6.50",
+                     predznak + "10.00", predznak + "2.50"));
+    }
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
 } // namespace
 
 namespace {
