@@ -267,8 +267,11 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
 
             PravilaKopije s;
             s.izrazi.insert("robanaziv", "ISNULL(r.Naziv, '')");
+            // The return fee is the quantity's (quantity x fee price): it goes back with the
+            // goods, as on a line entered with a negative quantity.
             Negiraj(s, StupciTablice(conn_, "FakturiranjeStavke"),
-                    {"UlaznaKolicina", "IzlaznaKolicina", "ProdajniIznosSPDVom"}, "s");
+                    {"UlaznaKolicina", "IzlaznaKolicina", "ProdajniIznosSPDVom", "PovratnaNaknadaIznos"},
+                    "s");
             if (z.stornoIznosPredujma != 0) {
                 s.izrazi.insert(
                     "izlaznacijena",

@@ -1156,6 +1156,257 @@ TEST_F(Knjizenje, ACashSaleReopenedOnAnotherWorkstationWhileTheRunWaitsForItIsNo
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "1");
 }
 
+// A period run of February takes only the entity's invoices of the chosen kind dated from the
+// first to the last day, in an open, closed or cancelling status and with a partner; the voucher
+// numbers continue after the entity's own vouchers of the kind, not another entity's. Of the
+// documents below only 1 (1.2. at 00:00) and the credit note 2 (28.2. at 23:59) are posted:
+//   1: 125,00 at 25 % = 100,00 + 25,00; 2: -62,50 at 25 % = -50,00 - 12,50
+//   left out: 31.1., 1.3., another entity's (whose voucher 7 of the kind is not ours), another
+//   kind's, a reserved one, one marked posted, one without a partner and one linked to a voucher
+//   though marked closed (skipped, its status left as it is)
+TEST_F(Knjizenje, APeriodRunTakesOnlyTheEntitysDocumentsOfTheKindAndPeriod) {
+    const QString ro2 = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.')");
+    const QString pj2 = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                             "FiskalnaOznakaPJ) VALUES (" +
+                             lit(ro2) + ", 'Druga', 'DR', 'P9')");
+    novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+         lit(ro2) + ", " + lit(dokIRA) + ", '2026-02-10', 7)");
+    const QString racun2 =
+        novi("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun 2', " + lit(racuni) + ")");
+    auto vlasnik = [](const QString& sql) { testsupport::vlasnikVeze(db()).Execute(sql); };
+    const QString prvi = dokument(racun, pj, 1, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
+    const QString storno = dokument(racun, pj, 2, QDate(2026, 2, 28), {{ostalo, -62.50, 25}});
+    vlasnik("UPDATE FakturiranjeZaglavlja SET Datum = '2026-02-28 23:59:00', StatusKnjizenjaID = (SELECT ID "
+            "FROM StatusiKnjizenja WHERE Oznaka = 'S') WHERE ID = " +
+            lit(storno));
+    const struct {
+        const char* sto;
+        QString id;
+    } izvan[] = {
+        {"31.1.", dokument(racun, pj, 3, QDate(2026, 1, 31), {{ostalo, 125.00, 25}})},
+        {"1.3.", dokument(racun, pj, 4, QDate(2026, 3, 1), {{ostalo, 125.00, 25}})},
+        {"another entity", dokument(racun, pj, 5, QDate(2026, 2, 10), {{ostalo, 125.00, 25}})},
+        {"another kind", dokument(racun2, pj, 6, QDate(2026, 2, 10), {{ostalo, 125.00, 25}})},
+        {"reserved", dokument(racun, pj, 7, QDate(2026, 2, 11), {{ostalo, 125.00, 25}})},
+        {"posted", dokument(racun, pj, 8, QDate(2026, 2, 12), {{ostalo, 125.00, 25}})},
+        {"no partner", dokument(racun, pj, 9, QDate(2026, 2, 13), {{ostalo, 125.00, 25}})},
+        {"linked, though closed", dokument(racun, pj, 10, QDate(2026, 2, 14), {{ostalo, 125.00, 25}})},
+    };
+    vlasnik("UPDATE FakturiranjeZaglavlja SET RadnaOrganizacijaID = " + lit(ro2) +
+            ", PoslovnaJedinicaID = " + lit(pj2) + " WHERE ID = " + lit(izvan[2].id));
+    vlasnik("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+            "Oznaka = 'R') WHERE ID = " +
+            lit(izvan[4].id));
+    vlasnik("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
+            "Oznaka = 'K') WHERE ID = " +
+            lit(izvan[5].id));
+    vlasnik("UPDATE FakturiranjeZaglavlja SET PoslovniPartnerID = NULL WHERE ID = " + lit(izvan[6].id));
+    // Linked to a voucher of another entity's, so that the entity's own numbers stay as they are.
+    db().Execute(
+        "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) SELECT " +
+        lit(izvan[7].id) + ", ID FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro2));
+    const QString prijeStanja = [&] {
+        QStringList s;
+        for (const auto& d : izvan)
+            s << oznakaIVeze(d.id);
+        return s.join(',');
+    }();
+
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    EXPECT_EQ(temeljnica(prvi), QStringList({"1 1200 D125.00 partner", "2 7510 P100.00", "3 2404 P25.00"}));
+    EXPECT_EQ(temeljnica(storno),
+              QStringList({"1 1200 D-62.50 partner", "2 7510 P-50.00", "3 2404 P-12.50"}));
+    EXPECT_EQ(
+        tekst("SELECT string_agg(concat_ws(' ', t.Broj, t.Datum::date, i.BrojIzlaznogRacuna, "
+              "round(i.UkupanIznos, 2), round(i.Osnovica25, 2), round(i.Porez25, 2)), ',' ORDER BY t.Broj) "
+              "FROM FinancijskoZaglavlja t JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID JOIN "
+              "FinancijskoIRA i ON i.StavkaID = s.ID WHERE t.RadnaOrganizacijaID = " +
+              lit(ro)),
+        "1 2026-02-01 1-P1-1 125.00 100.00 25.00,2 2026-02-28 2-P1-1 -62.50 -50.00 -12.50");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro2)),
+              "1");
+    QStringList poslije;
+    for (const auto& d : izvan) {
+        SCOPED_TRACE(d.sto);
+        EXPECT_TRUE(temeljnica(d.id).isEmpty());
+        poslije << oznakaIVeze(d.id);
+    }
+    EXPECT_EQ(poslije.join(','), prijeStanja);
+    EXPECT_EQ(prijeStanja, "Z 0,Z 0,Z 0,Z 0,R 0,K 0,Z 0,Z 1");
+}
+
+// The account's kind decides each item's partner, cost centre and open amounts, shown on a till
+// day paid in all five ways, of products and other goods at 25, 13, 5 and 0 %. Worked by hand:
+//   products 250,00 at 25 % = 200,00 + 50,00 and 56,50 at 13 % = 50,00 + 6,50; other goods
+//   105,00 at 5 % = 100,00 + 5,00 and 20,00 at 0 % without purpose (not subject to VAT);
+//   total 431,50 = 100,00 cash + 50,00 transfer + 200,00 cards + 31,50 credit + 50,00 other.
+//   The cards go to 1030 (analytic with cost centre), the 0 % revenue to 7602 (cost centre only),
+//   the first total to 1200 (analytic), all else to synthetic accounts.
+// In the unit without a cost centre the same kinds give no cost centre, with the message.
+TEST_F(Knjizenje, ATillDayPostsEachPaymentKindAndTheAccountKindDecidesPartnerCostCentreAndOpenAmounts) {
+    konto("1030", "Analitički s mjestom troška");
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRKarticeKontoID = " + lit(konta["1030"]) +
+                 ", KnjizenjeGROstaloPrihod0KontoID = " + lit(konta["7602"]) +
+                 " WHERE ID = " + lit(gotovinski1));
+    const QList<Linija> linije = {
+        {proizvod, 250.00, 25}, {proizvod, 56.50, 13}, {ostalo, 105.00, 5}, {ostalo, 20.00, 0}};
+    const QString placanje = "100, 50, 200, 31.50, 50";
+    const QString z = dokument(gotovinski1, pj, 80, QDate(2026, 3, 1), linije, placanje);
+    const QString mt = tekst("SELECT MjestoTroskaID FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(pj));
+    // Number, account, debit, credit, open debit, open credit, partner (p), cost centre (m).
+    const QString stavke =
+        "SELECT string_agg(concat_ws(' ', s.RedniBroj, k.Konto, round(s.Dugovni, 2), round(s.Potrazni, 2), "
+        "round(s.DugovniOtvoren, 2), round(s.PotrazniOtvoren, 2), CASE WHEN s.PoslovniPartnerID = " +
+        lit(partner) + " THEN 'p' END, CASE WHEN s.MjestoTroskaID = " + lit(mt) +
+        " THEN 'm' WHEN s.MjestoTroskaID IS NOT NULL THEN 'other' END), '|' ORDER BY s.RedniBroj) FROM "
+        "FakturiranjeFinancijsko f JOIN FinancijskoStavke s ON s.ZaglavljeID = f.FinancijskoZaglavljeID "
+        "JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID = ";
+    const QStringList ocekivano = {"1 1200 431.50 0.00 431.50 0.00 p",   "2 1021 0.00 431.50 0.00 0.00",
+                                   "3 1020 100.00 0.00 0.00 0.00",       "4 1022 50.00 0.00 0.00 0.00",
+                                   "5 1030 200.00 0.00 200.00 0.00 p m", "6 1024 31.50 0.00 0.00 0.00",
+                                   "7 1025 50.00 0.00 0.00 0.00",        "8 7520 0.00 50.00 0.00 0.00",
+                                   "9 7530 0.00 200.00 0.00 0.00",       "10 7602 0.00 20.00 0.00 0.00 m",
+                                   "11 7510 0.00 100.00 0.00 0.00",      "12 2400 0.00 6.50 0.00 0.00",
+                                   "13 2401 0.00 50.00 0.00 0.00",       "14 2405 0.00 5.00 0.00 0.00"};
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
+    EXPECT_EQ(tekst(stavke + lit(z)).split('|'), ocekivano);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    EXPECT_EQ(
+        red("SELECT concat_ws(' ', round(t.Dugovni, 2), round(t.Potrazni, 2), round(i.UkupanIznos, 2), "
+            "round(i.NePodlijezeOporezivanju, 2), ISNULL(i.PorezNaPotrosnju::text, '-'), "
+            "round(i.Osnovica5, 2), round(i.Porez5, 2), round(i.Osnovica13, 2), round(i.Porez13, 2), "
+            "round(i.Osnovica25, 2), round(i.Porez25, 2), i.BrojIzlaznogRacuna IS NULL) FROM "
+            "FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID "
+            "JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID JOIN FinancijskoIRA i ON i.StavkaID = s.ID "
+            "WHERE f.FakturiranjeZaglavljeID = " +
+            lit(z)),
+        "863.00 863.00 431.50 20.00 - 100.00 5.00 50.00 6.50 200.00 50.00 t");
+
+    // A unit without a cost centre (and without consumption tax here): the items of kinds with a
+    // cost centre go without one, after the message.
+    const QString bezMT =
+        novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+             "FiskalnaOznakaPJ) VALUES (" +
+             lit(ro) + ", 'Kiosk', 'KI', 'P3')");
+    const QString z2 = dokument(gotovinski1, bezMT, 81, QDate(2026, 3, 1), linije, placanje);
+    AutomatskoKnjizenje k2(okruzenje(*conn));
+    EXPECT_EQ(k2.KnjiziGotovinskeRacune(z2, gotovinski1, true, {}, {}), 1);
+    QStringList bez = ocekivano;
+    bez[4] = "5 1030 200.00 0.00 200.00 0.00 p";
+    bez[9] = "10 7602 0.00 20.00 0.00 0.00";
+    EXPECT_EQ(tekst(stavke + lit(z2)).split('|'), bez);
+    EXPECT_EQ(
+        poruke,
+        QStringList({"Obrada gotovinskih računa.\r\nNije definirano mjesto troška za poslovnu jedinicu."}));
+}
+
+// A customer whose invoices are booked on another partner (its head office): the customer item,
+// the analytic revenue item and the check against the output-VAT book carry the head office.
+// Worked by hand: 125,00 of other goods at 25 % = 100,00 + 25,00 and 62,50 of goods on their own
+// analytic account = 50,00 + 12,50; total 187,50, VAT 37,50. Invoice 91 is in the book under the
+// customer itself (not a duplicate), invoice 92 under the head office (a duplicate).
+TEST_F(Knjizenje, AnInvoiceBookedOnAnotherPartnerCarriesThatPartner) {
+    const QString centrala = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Centrala d.d.')");
+    testsupport::vlasnikVeze(db()).Execute("UPDATE PoslovniPartneri SET KnjizenjeIRANaKupcaID = " +
+                                           lit(centrala) + " WHERE ID = " + lit(partner));
+    const QString vlastita =
+        novi("INSERT INTO FakturiranjeRoba (Naziv, KontoID) VALUES ('Usluga', " + lit(vlastitiKonto) + ")");
+    const QList<Linija> linije = {{ostalo, 125.00, 25}, {vlastita, 62.50, 25}};
+    const QString z90 = dokument(racun, pj, 90, QDate(2026, 2, 2), linije);
+    const QString z91 = dokument(racun, pj, 91, QDate(2026, 2, 3), linije);
+    const QString z92 = dokument(racun, pj, 92, QDate(2026, 2, 4), linije);
+    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
+                           lit(ro) + ", 1, '2026-01-20')");
+    for (const auto& [broj, kupac] : {std::pair{"91-P1-1", partner}, {"92-P1-1", centrala}}) {
+        const QString st =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
+                 ", " + lit(konta["1200"]) + ", " + lit(kupac) + ")");
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                     lit(st) + ", " + lit(broj) + ", '2026-01-20')");
+    }
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
+    EXPECT_EQ(poruke, QStringList({"Račun 92-P1-1 je već uvezen u knjigu IRA."}));
+    const QString stavke =
+        "SELECT string_agg(concat_ws(' ', s.RedniBroj, k.Konto, round(s.Dugovni + s.Potrazni, 2), CASE "
+        "s.PoslovniPartnerID WHEN " +
+        lit(centrala) + " THEN 'centrala' WHEN " + lit(partner) +
+        " THEN 'kupac' END), '|' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke "
+        "s ON s.ZaglavljeID = f.FinancijskoZaglavljeID JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+        "f.FakturiranjeZaglavljeID = ";
+    for (const QString& z : {z90, z91})
+        EXPECT_EQ(tekst(stavke + lit(z)),
+                  "1 1200 187.50 centrala|2 7510 100.00|3 7601 50.00 centrala|4 2404 37.50");
+    EXPECT_EQ(stanje(z92), "Z/-");
+}
+
+// An invoice without lines gets a voucher whose customer item carries 0 and a book row of zeros;
+// invoices of 31 December 2025 and 1 January 2026 take their numbers from their own years (2025
+// holds three vouchers of the kind: 4; 2026 none: 1 and 2).
+TEST_F(Knjizenje, AnEmptyInvoiceAndTheNewYearTakeTheirOwnNumbers) {
+    for (int broj = 1; broj <= 3; ++broj)
+        novi(QStringLiteral(
+                 "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+                 "Broj) VALUES (%1, %2, '2025-06-30', %3)")
+                 .arg(lit(ro), lit(dokIRA))
+                 .arg(broj));
+    const QString prosinac = dokument(racun, pj, 200, QDate(2025, 12, 31), {{ostalo, 125.00, 25}});
+    const QString sijecanj = dokument(racun, pj, 1, QDate(2026, 1, 1), {{ostalo, 250.00, 25}});
+    const QString prazan = dokument(racun, pj, 2, QDate(2026, 1, 1), {});
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2025, 12, 1), QDate(2026, 1, 31), true), 3);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+    const QString upit =
+        "SELECT concat_ws(' ', t.Broj, t.Datum::date, round(t.Dugovni, 2), round(t.Potrazni, 2), "
+        "(SELECT count(*) FROM FinancijskoStavke s WHERE s.ZaglavljeID = t.ID), i.BrojIzlaznogRacuna, "
+        "round(i.UkupanIznos, 2), round(i.NePodlijezeOporezivanju, 2), round(i.Osnovica25, 2), "
+        "round(i.Porez25, 2)) FROM FakturiranjeFinancijsko f JOIN FinancijskoZaglavlja t ON t.ID = "
+        "f.FinancijskoZaglavljeID JOIN FinancijskoStavke s ON s.ZaglavljeID = t.ID AND s.RedniBroj = 1 JOIN "
+        "FinancijskoIRA i ON i.StavkaID = s.ID WHERE f.FakturiranjeZaglavljeID = ";
+    EXPECT_EQ(red(upit + lit(prosinac)),
+              "4 2025-12-31 125.00 125.00 3 200-P1-1/2025 125.00 0.00 100.00 25.00");
+    EXPECT_EQ(red(upit + lit(sijecanj)), "1 2026-01-01 250.00 250.00 3 1-P1-1 250.00 0.00 200.00 50.00");
+    EXPECT_EQ(red(upit + lit(prazan)), "2 2026-01-01 0.00 0.00 1 2-P1-1 0.00 0.00 0.00 0.00");
+    EXPECT_EQ(stanje(prazan), "K/A");
+}
+
+// A cash sale cancelled whole by the storno routine, its source and storno posted: the storno's
+// voucher and book row are the source's with every amount negated, the return fee too. Worked by
+// hand: 13,00 of other goods at 25 % with a return fee of 0,50 is 0,50 + 12,50 = 10,00 + 2,50;
+// 56,50 of products at 13 % = 50,00 + 6,50; total 69,50 paid in cash.
+TEST_F(Knjizenje, AStornoOfACashSaleWithAReturnFeePostsTheSourcesAmountsNegated) {
+    testsupport::dajPravoModula("Prodaja", "Dodavanje");
+    const QString izvor = dokument(gotovinski1, pj, 1, QDate(2026, 3, 1),
+                                   {{ostalo, 13.00, 25, 0.50}, {proizvod, 56.50, 13}}, "69.50, 0, 0, 0, 0");
+    sales::StornoDokumenta st(db());
+    const QString storno = stornirajDioPredujma(st, izvor, 0);
+    ASSERT_FALSE(storno.isEmpty());
+    for (const auto& [z, predznak] : {std::pair{izvor, QString()}, {storno, QString("-")}}) {
+        SCOPED_TRACE(predznak.toStdString());
+        AutomatskoKnjizenje k(okruzenje(*conn));
+        EXPECT_EQ(k.KnjiziGotovinskeRacune(z, gotovinski1, true, {}, {}), 1);
+        EXPECT_EQ(temeljnica(z),
+                  QStringList({"1 1200 D" + predznak + "69.50 partner", "2 1021 P" + predznak + "69.50",
+                               "3 1020 D" + predznak + "69.50", "4 7520 P" + predznak + "50.00",
+                               "5 7510 P" + predznak + "10.00", "6 2410 P" + predznak + "0.50",
+                               "7 2400 P" + predznak + "6.50", "8 2404 P" + predznak + "2.50"}));
+        EXPECT_EQ(
+            tekst("SELECT concat_ws(' ', round(i.UkupanIznos, 2), round(i.NePodlijezeOporezivanju, 2), "
+                  "round(i.Osnovica13, 2), round(i.Porez13, 2), round(i.Osnovica25, 2), round(i.Porez25, 2)) "
+                  "FROM FinancijskoIRA i JOIN FinancijskoStavke s ON s.ID = i.StavkaID JOIN "
+                  "FakturiranjeFinancijsko f ON f.FinancijskoZaglavljeID = s.ZaglavljeID WHERE "
+                  "f.FakturiranjeZaglavljeID = " +
+                  lit(z)),
+            QString("%1 %2 %3 %4 %5 %6")
+                .arg(predznak + "69.50", predznak + "0.50", predznak + "50.00", predznak + "6.50",
+                     predznak + "10.00", predznak + "2.50"));
+    }
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join('|').toStdString();
+}
+
 } // namespace
 
 namespace {
