@@ -155,18 +155,20 @@ std::shared_ptr<const SqlSpellings> SqlSpellings::of(const QString& sql) {
     // A statement's text is at most a few kilobytes and a program runs a few hundred texts;
     // past that many the kept ones are let go at once rather than counted by use.
     constexpr qsizetype kNajviseTekstova = 512;
-    static std::mutex lock;
-    static QHash<QString, std::shared_ptr<const SqlSpellings>> kept;
+    // Never freed, as the dictionary: a query run while the program's statics are destroyed
+    // still finds them.
+    static auto* const lock = new std::mutex;
+    static auto* const kept = new QHash<QString, std::shared_ptr<const SqlSpellings>>;
     {
-        std::lock_guard g(lock);
-        if (auto it = kept.constFind(sql); it != kept.constEnd())
+        std::lock_guard g(*lock);
+        if (auto it = kept->constFind(sql); it != kept->constEnd())
             return *it;
     }
     auto spellings = std::make_shared<const SqlSpellings>(sql);
-    std::lock_guard g(lock);
-    if (kept.size() >= kNajviseTekstova)
-        kept.clear();
-    kept.insert(sql, spellings);
+    std::lock_guard g(*lock);
+    if (kept->size() >= kNajviseTekstova)
+        kept->clear();
+    kept->insert(sql, spellings);
     return spellings;
 }
 

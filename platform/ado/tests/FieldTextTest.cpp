@@ -50,6 +50,16 @@ TEST(FieldText, ValuesReadWithTheirTypesAndTextForms) {
     }
     EXPECT_EQ(q->FieldByName("Opis").Size(), 20);
 
+    // Each text keeps its own spellings: two statements alike but for a later name's spelling
+    // (run again, as a form runs its statements) name their fields each as it writes them.
+    const QString pocetak = "SELECT 1 AS Prvi, 2 AS " + QString(200, ' ');
+    for (int i = 0; i < 2; ++i)
+        for (const char* ime : {"DrugiStupac", "drugiSTUPAC"}) {
+            auto d = adotest::query(pocetak + ime);
+            d->Open();
+            EXPECT_EQ(d->Fields(1).FieldName(), ime);
+        }
+
     // An expression under the name of a bit column is that flag; under another name a number.
     auto e =
         adotest::query("SELECT ISNULL(t.Aktivan, 0) AS Aktivan, ISNULL(t.Aktivan, 0) AS Broj FROM TextBit t");
