@@ -118,9 +118,14 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QUrl>
+#include <clocale>
 #include <stdexcept>
 
 namespace welmo {
+
+void BrojeviSTockom() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 namespace {
 

@@ -19,6 +19,12 @@ class TfrmMain;
 
 namespace welmo {
 
+// The C library's numbers with a point, whatever the desktop's language: the application object
+// takes the environment's locale for all of the C library, and under a Croatian one printf would
+// write "12,5" and strtod stop at the point of "12.5" the database sends. Called right after the
+// application object is made.
+void BrojeviSTockom();
+
 // The modules of this program, each by its one registration entry point.
 std::span<const framework::Modul> moduli();
 

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    welmo::BrojeviSTockom();
     QApplication::setApplicationName("KW-ERP WELMO");
     QApplication::setApplicationVersion(WELMO_VERSION);
     const QStringList argumenti = app.arguments().mid(1);
