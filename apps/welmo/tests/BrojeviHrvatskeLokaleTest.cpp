@@ -6,6 +6,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -30,6 +31,12 @@ TEST(BrojeviHrvatskeLokale, ADoubleOfTheDatabaseIsReadWholeUnderACroatianDesktop
     const QString lokala = hrvatskaLokala(mapa);
     ASSERT_FALSE(lokala.isEmpty()) << "localedef could not build hr_HR.UTF-8";
     const std::string prije = std::setlocale(LC_ALL, nullptr);
+    // The locale and its folder as they were, however the test ends: the suite's later tests
+    // read numbers too.
+    const auto vrati = qScopeGuard([&prije] {
+        std::setlocale(LC_ALL, prije.c_str());
+        qunsetenv("LOCPATH");
+    });
     // What the application object does with LANG=hr_HR.UTF-8.
     ASSERT_NE(std::setlocale(LC_ALL, lokala.toLocal8Bit().constData()), nullptr);
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
@@ -43,8 +50,6 @@ TEST(BrojeviHrvatskeLokale, ADoubleOfTheDatabaseIsReadWholeUnderACroatianDesktop
     q.Open();
     const double cijena = q.FieldByName("Cijena").AsFloat();
     const double iznos = q.FieldByName("Iznos").AsFloat();
-    std::setlocale(LC_ALL, prije.c_str());
-    qunsetenv("LOCPATH");
     EXPECT_EQ(cijena, 12.5);
     EXPECT_EQ(iznos, -1234.0625);
 }
