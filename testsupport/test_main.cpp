@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The C library's numbers with a point, as the program's start-up sets them, also on a
+    // developer's desktop in Croatian.
+    std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     if (!samoTestoviSuite())
         return 1;

@@ -26,17 +26,22 @@ QString hrvatskaLokala(const QTemporaryDir& mapa) {
 }
 
 TEST(BrojeviHrvatskeLokale, ADoubleOfTheDatabaseIsReadWholeUnderACroatianDesktop) {
+    // The locale and its folder as they were, however the test ends: the suite's later tests
+    // read numbers too.
+    const std::string prije = std::setlocale(LC_ALL, nullptr);
+    const bool bioLocpath = qEnvironmentVariableIsSet("LOCPATH");
+    const QByteArray locpath = qgetenv("LOCPATH");
+    const auto vrati = qScopeGuard([&] {
+        std::setlocale(LC_ALL, prije.c_str());
+        if (bioLocpath)
+            qputenv("LOCPATH", locpath);
+        else
+            qunsetenv("LOCPATH");
+    });
     QTemporaryDir mapa;
     ASSERT_TRUE(mapa.isValid());
     const QString lokala = hrvatskaLokala(mapa);
     ASSERT_FALSE(lokala.isEmpty()) << "localedef could not build hr_HR.UTF-8";
-    const std::string prije = std::setlocale(LC_ALL, nullptr);
-    // The locale and its folder as they were, however the test ends: the suite's later tests
-    // read numbers too.
-    const auto vrati = qScopeGuard([&prije] {
-        std::setlocale(LC_ALL, prije.c_str());
-        qunsetenv("LOCPATH");
-    });
     // What the application object does with LANG=hr_HR.UTF-8.
     ASSERT_NE(std::setlocale(LC_ALL, lokala.toLocal8Bit().constData()), nullptr);
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
