@@ -290,6 +290,13 @@ protected:
         stavka(z, 2, k97500, {}, {}, "Druga tvrtka", "0", "55");
     }
 
+    // The filters' payment currency: the fixture's US dollar.
+    void uDolarima(Filteri& f) const {
+        f.ValutaID = usd;
+        f.ValutaOznaka = "USD";
+        f.ValutaNaziv = "Američki dolar";
+    }
+
     // The filters of a report over 2026 for the fixture's entity.
     Filteri filteri() const {
         Filteri f;

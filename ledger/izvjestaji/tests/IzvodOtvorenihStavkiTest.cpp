@@ -48,9 +48,7 @@ TEST_F(IzvodTest, OnePartnersLinesStandInTheParametersAndTheRateRowFollowsAnItem
     IzvodOtvorenihStavki izvod;
     Filteri f = filteri();
     f.PartnerID = gama;
-    f.ValutaID = usd;
-    f.ValutaOznaka = "USD";
-    f.ValutaNaziv = "Američki dolar";
+    uDolarima(f);
     f.IspisTecaja = true;
     const QString html = stranica(izvod, f);
     const QString parametri = html.left(html.indexOf("<div>&nbsp;</div>"));

@@ -94,9 +94,7 @@ TEST_F(KarticaPartneraTest, TheDueDateAnalysisAndThePaymentCurrency) {
     EXPECT_TRUE(bezPartnera(stranica(k, f)).contains("UKUPNO ZA SVE:|1.500,00|900,00|600,00"));
 
     f = kartica();
-    f.ValutaID = usd;
-    f.ValutaOznaka = "USD";
-    f.ValutaNaziv = "Američki dolar";
+    uDolarima(f);
     f.PartnerID = gama;
     f.IspisTecaja = true;
     const QStringList r = bezPartnera(stranica(k, f));
@@ -112,9 +110,7 @@ TEST_F(KarticaPartneraTest, ABooksRateIsShownWithAllItsDecimals) {
     conn.Execute("UPDATE FinancijskoIRA SET IznosTecaja = 0.753456 WHERE StavkaID = " + sql(racunGama));
     KarticaPartnera k;
     Filteri f = kartica();
-    f.ValutaID = usd;
-    f.ValutaOznaka = "USD";
-    f.ValutaNaziv = "Američki dolar";
+    uDolarima(f);
     f.PartnerID = gama;
     f.IspisTecaja = true;
     const QStringList r = bezPartnera(stranica(k, f));
@@ -153,9 +149,7 @@ TEST_F(KarticaPartneraTest, TheOpenAmountsOfEachItemStandBesideItsBalance) {
             "|750,00|300,00|450,00|",
             "UKUPNO ZA SVE:|2.250,00|1.400,00|850,00|",
         }));
-    f.ValutaID = usd;
-    f.ValutaOznaka = "USD";
-    f.ValutaNaziv = "Američki dolar";
+    uDolarima(f);
     f.PartnerID = gama;
     const QStringList r = bezPartnera(stranica(k, f));
     ASSERT_EQ(r.size(), 4) << r.join("\n").toStdString();
@@ -209,9 +203,7 @@ TEST_F(KarticaPartneraTest, TheYearsEdgesAStornoAndAnotherEntityInTheHomeAndAPay
         }));
 
     Filteri f = kartica();
-    f.ValutaID = usd;
-    f.ValutaOznaka = "USD";
-    f.ValutaNaziv = "Američki dolar";
+    uDolarima(f);
     const QStringList r = bezPartnera(stranica(k, f));
     const qsizetype g = r.lastIndexOf("Konto: 91200 Kupci");
     ASSERT_GE(g, 0) << r.join("\n").toStdString();
@@ -244,9 +236,7 @@ TEST_F(KarticaPartneraTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
                      sql(racunGama));
         KarticaPartnera k;
         Filteri f = kartica();
-        f.ValutaID = usd;
-        f.ValutaOznaka = "USD";
-        f.ValutaNaziv = "Američki dolar";
+        uDolarima(f);
         f.PartnerID = gama;
         f.IspisTecaja = true;
         const QStringList r = bezPartnera(stranica(k, f));

@@ -94,9 +94,7 @@ TEST_F(OtvoreneStavkeTest, APaymentAfterThePeriodLeavesTheInvoiceWhollyOpen) {
 TEST_F(OtvoreneStavkeTest, InAPaymentCurrencyAmountsAreDividedByTheBooksOrTheDaysRate) {
     OtvoreneStavke k;
     Filteri f = filteri();
-    f.ValutaID = usd;
-    f.ValutaOznaka = "USD";
-    f.ValutaNaziv = "Američki dolar";
+    uDolarima(f);
     const QStringList r = bezPartnera(stranica(k, f));
     // Alfa: the rate of 15.1. (0,90): 1.000 / 0,90 and (1.000 - 600) / 0,90. Gama: the book's
     // rate 0,75 for the invoice, the rate of 20.11. (0,80) for the payment.
@@ -187,9 +185,7 @@ TEST_F(OtvoreneStavkeTest, TheRateRowShowsTheBooksRateWithEveryStoredDigit) {
                      sql(racunGama));
         OtvoreneStavke k;
         Filteri f = filteri();
-        f.ValutaID = usd;
-        f.ValutaOznaka = "USD";
-        f.ValutaNaziv = "Američki dolar";
+        uDolarima(f);
         f.PartnerID = gama;
         f.IspisTecaja = true;
         const QStringList r = bezPartnera(stranica(k, f));
