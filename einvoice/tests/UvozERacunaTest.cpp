@@ -49,6 +49,20 @@ protected:
         return UveziERacunUKnjige(o, oib, {}, {}, {tablica}, tablica, putanja, {}, false, false, false);
     }
 
+    // A document numbered `broj` of a supplier of that number (in the scheme given) and name, whom
+    // no partner holds by that number, imported from its file: the import's errors, empty when it
+    // took the document.
+    QString uveziOdDobavljaca(const QString& broj, const QString& dobavljac, const QString& shema,
+                              const QString& naziv) {
+        bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '" + dobavljac + "'");
+        DokumentUvoza d;
+        d.broj = broj;
+        d.dobavljac = dobavljac;
+        d.shemaDobavljaca = shema;
+        d.nazivDobavljaca = naziv;
+        return uvezi(datoteka(broj + ".xml", xmlUvoza(d).toUtf8()));
+    }
+
     // A country of the code table with its VAT code, the one there or a new one.
     static QString drzava(const QString& oznakaVAT) {
         const QString id =
@@ -148,13 +162,7 @@ TEST_F(UvozERacunaTest, AForeignSuppliersNumberWithItsCountryCodeFindsThePartner
         const QString ime = "Lieferant " + QUuid::createUuid().toString(QUuid::Id128).left(12);
         const QString p = partner(ime, s.porezniBroj, zemlja);
         const QString sOznakom = s.sOznakom;
-        bazaTesta().Execute("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '" + sOznakom + "'");
-        DokumentUvoza d;
-        d.broj = s.broj;
-        d.dobavljac = sOznakom;
-        d.shemaDobavljaca = "9930";
-        d.nazivDobavljaca = ime + s.dodatakNazivu;
-        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(), "");
+        EXPECT_EQ(uveziOdDobavljaca(s.broj, sOznakom, "9930", ime + s.dodatakNazivu).toStdString(), "");
         EXPECT_EQ(partnerRetka(s.broj).toStdString(), p.toUpper().toStdString());
         EXPECT_EQ(
             vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),
@@ -186,14 +194,7 @@ TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithAnotherNumberKeepsIt) {
         const QString ime = "Müller " + QUuid::createUuid().toString(QUuid::Id128).left(12);
         const QString drugi = partner(ime, s.brojPartnera,
                                       QString(s.oznakaDrzave).isEmpty() ? QString() : drzava(s.oznakaDrzave));
-        bazaTesta().Execute(
-            QString("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '%1'").arg(s.dobavljac));
-        DokumentUvoza d;
-        d.broj = s.broj;
-        d.dobavljac = s.dobavljac;
-        d.shemaDobavljaca = s.shema;
-        d.nazivDobavljaca = ime;
-        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(),
+        EXPECT_EQ(uveziOdDobavljaca(s.broj, s.dobavljac, s.shema, ime).toStdString(),
                   QString("Poslovni partner %1 ima OIB %2, a eRačun navodi %3. Podaci partnera nisu "
                           "promijenjeni: ispravite ih u matičnim podacima pa ponovite uvoz.\r\n\r\n"
                           "- Nedostaje OIB i Naziv poslovnog partnera.")
@@ -230,14 +231,7 @@ TEST_F(UvozERacunaTest, APartnerOfTheSameNameWithTheNumberSpeltOtherwiseReceives
         SCOPED_TRACE(s.broj);
         const QString ime = "Isti " + QUuid::createUuid().toString(QUuid::Id128).left(12);
         const QString p = partner(ime, s.brojPartnera, {});
-        bazaTesta().Execute(
-            QString("DELETE FROM PoslovniPartneri WHERE PorezniBroj = '%1'").arg(s.dobavljac));
-        DokumentUvoza d;
-        d.broj = s.broj;
-        d.dobavljac = s.dobavljac;
-        d.shemaDobavljaca = s.shema;
-        d.nazivDobavljaca = ime;
-        EXPECT_EQ(uvezi(datoteka(QString(s.broj) + ".xml", xmlUvoza(d).toUtf8())).toStdString(), "");
+        EXPECT_EQ(uveziOdDobavljaca(s.broj, s.dobavljac, s.shema, ime).toStdString(), "");
         EXPECT_EQ(partnerRetka(s.broj).toStdString(), p.toUpper().toStdString());
         EXPECT_EQ(
             vrijednostSQL("SELECT PorezniBroj FROM PoslovniPartneri WHERE ID = '" + p + "'").toStdString(),

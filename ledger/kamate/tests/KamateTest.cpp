@@ -43,6 +43,25 @@ rtl::Currency iznos(const char* t) {
     return *rtl::Currency::parse(t);
 }
 
+// The hooks as the suite's set-up leaves them, however a test that set its own ends.
+struct VratiKuke {
+    ~VratiKuke() {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &db();
+    }
+};
+
+// The calculation form opened and "Dodaj" pressed, as the user starts a calculation; false when
+// the form's data did not open.
+bool noviObracun(ledger::kamate::TfrmKamateKnjizenje& f) {
+    f.RunCreate();
+    f.show();
+    if (!f.qMain->Active())
+        return false;
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    return true;
+}
+
 class Kamate : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -190,18 +209,10 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     env.connection = &korisnik;
     env.currentEntityId = [ro] { return ro; };
     env.openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
-    struct Vrati {
-        ~Vrati() {
-            testsupport::postaviNeutralneKuke();
-            framework::shellHooks().connMain = &db();
-        }
-    } vrati;
+    const VratiKuke vrati;
     {
         ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
-        f.RunCreate();
-        f.show();
-        ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
-        f.dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_TRUE(noviObracun(f)) << seam.lastText().toStdString();
         ado::TADOQuery& z = *f.qMain;
         // The date of 2023 gives the year's period and the year's next number.
         z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
@@ -417,17 +428,9 @@ TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
     framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
         return k == "ID" ? ro : QString();
     };
-    struct Vrati {
-        ~Vrati() {
-            testsupport::postaviNeutralneKuke();
-            framework::shellHooks().connMain = &db();
-        }
-    } vrati;
+    const VratiKuke vrati;
     ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
-    f.RunCreate();
-    f.show();
-    ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
-    f.dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_TRUE(noviObracun(f)) << seam.lastText().toStdString();
     ado::TADOQuery& z = *f.qMain;
     z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
     z.FieldByName("DoDatuma").SetAsDateTime(QDateTime(QDate(2023, 8, 31), QTime(0, 0)));
