@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QLocale>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -26,16 +25,24 @@ QVariant realni(long double x) {
 }
 
 // The items' JSON written directly (a document model per save costs more than the statement).
-// A text value, or null for an empty key.
-void tekst(QByteArray& json, const char* ime, const QString& vrijednost, bool kljuc) {
+// A number's text, on the stack.
+struct Broj {
+    char znakovi[32];
+    qsizetype duljina = 0;
+};
+
+void polje(QByteArray& json, const char* ime, const Broj& vrijednost) {
     json += ",\"";
     json += ime;
     json += "\":";
-    if (kljuc && vrijednost.isEmpty()) {
-        json += "null";
-        return;
-    }
-    json += '"';
+    json.append(vrijednost.znakovi, vrijednost.duljina);
+}
+
+// A text field, quoted.
+void tekst(QByteArray& json, const char* ime, const QString& vrijednost) {
+    json += ",\"";
+    json += ime;
+    json += "\":\"";
     for (const char c : vrijednost.toUtf8()) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -54,38 +61,49 @@ void tekst(QByteArray& json, const char* ime, const QString& vrijednost, bool kl
 
 // A quantity or amount as the shortest text that reads back as the same double (a whole number
 // as digits), the digits the column then rounds.
-void broj(QByteArray& json, const char* ime, long double x) {
-    json += ",\"";
-    json += ime;
-    json += "\":";
+Broj broj(long double x) {
+    Broj b;
     const double d = static_cast<double>(x);
     constexpr double kCijeliDo = 9007199254740992.0; // 2^53: every whole double below it is exact
-    json += d == std::trunc(d) && std::fabs(d) < kCijeliDo
-                ? QByteArray::number(static_cast<qint64>(d))
-                : QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    const auto r = d == std::trunc(d) && std::fabs(d) < kCijeliDo
+                       ? std::to_chars(b.znakovi, b.znakovi + sizeof b.znakovi, static_cast<long long>(d))
+                       : std::to_chars(b.znakovi, b.znakovi + sizeof b.znakovi, d);
+    b.duljina = static_cast<qsizetype>(r.ptr - b.znakovi);
+    return b;
 }
 
 // A price, discount or consumption tax rate goes to its column as a double would: through 15
 // significant digits (the database's conversion of a double to numeric), so these columns keep
 // the digits they have always stored.
 // (to_chars writes what printf's "%.15g" writes, at a quarter of its cost.)
-void cijena(QByteArray& json, const char* ime, long double x) {
-    json += ",\"";
-    json += ime;
-    json += "\":";
-    char buf[32];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, static_cast<double>(x), std::chars_format::general, 15);
-    json.append(buf, static_cast<qsizetype>(r.ptr - buf));
+Broj cijena(long double x) {
+    Broj b;
+    const auto r = std::to_chars(b.znakovi, b.znakovi + sizeof b.znakovi, static_cast<double>(x),
+                                 std::chars_format::general, 15);
+    b.duljina = static_cast<qsizetype>(r.ptr - b.znakovi);
+    return b;
 }
 
-// The items computed forward, as the JSON array the save's statement and the recapitulation
-// before it read (the keys the row type FakturiranjeStavkeZaRekapitulaciju names, so that the
-// recapitulation reads each value by its column's type, as the insert stores it).
-QByteArray jsonStavki(const QList<NovaStavkaProdaje>& stavke) {
-    QByteArray redovi;
+// The items computed forward, as the JSON arrays the save's statement and the recapitulation
+// before it read. A key left empty is left out (the statement reads it as null). The
+// recapitulation's rows hold only the keys the row type FakturiranjeStavkeZaRekapitulaciju names,
+// with the very texts of the items' rows, so that the recapitulation reads each value by its
+// column's type, as the insert stores it; they are written only when asked for.
+struct JsonStavki {
+    QByteArray stavke;
+    QByteArray rekapitulacija;
+};
+
+JsonStavki jsonStavki(const QList<NovaStavkaProdaje>& stavke, bool zaRekapitulaciju) {
+    JsonStavki json;
+    QByteArray& redovi = json.stavke;
+    QByteArray& rek = json.rekapitulacija;
     redovi.reserve(static_cast<qsizetype>(stavke.size()) * 320);
     redovi += '[';
+    if (zaRekapitulaciju) {
+        rek.reserve(static_cast<qsizetype>(stavke.size()) * 160);
+        rek += '[';
+    }
     for (int i = 0; i < stavke.size(); ++i) {
         const NovaStavkaProdaje& st = stavke[i];
         ObracunStavke o(st.nacin, st.vrijednosti);
@@ -101,44 +119,62 @@ QByteArray jsonStavki(const QList<NovaStavkaProdaje>& stavke) {
                                    "rabat i stopu poreza.")
                         .arg(i + 1)
                         .toStdString());
-        if (i > 0)
-            redovi += ',';
-        redovi += "{\"rb\":" + QByteArray::number(i + 1);
-        tekst(redovi, "roba", st.robaID, true);
-        tekst(redovi, "naziv", st.robaNaziv, false);
-        tekst(redovi, "namjena", st.namjenaID, true);
-        tekst(redovi, "pdv", st.porezNaDodanuVrijednostID, true);
-        broj(redovi, "q", o.s.Q);
-        cijena(redovi, "c", o.s.C);
-        cijena(redovi, "rp", o.s.R);
-        cijena(redovi, "rc", o.s.RC);
-        broj(redovi, "ri", o.s.RI);
-        broj(redovi, "v", o.s.V);
-        cijena(redovi, "p", o.s.P);
-        broj(redovi, "nc", o.s.N);
-        broj(redovi, "ni", o.s.NI);
-        broj(redovi, "i", o.s.I);
-        redovi += '}';
+        const Broj rb = broj(i + 1);
+        const Broj v = broj(o.s.V);
+        const Broj p = cijena(o.s.P);
+        const Broj ni = broj(o.s.NI);
+        const Broj iznos = broj(o.s.I);
+        for (QByteArray* cilj : {&redovi, zaRekapitulaciju ? &rek : nullptr}) {
+            if (!cilj)
+                continue;
+            if (i > 0)
+                *cilj += ',';
+            *cilj += "{\"rb\":";
+            cilj->append(rb.znakovi, rb.duljina);
+            if (!st.robaID.isEmpty())
+                tekst(*cilj, "roba", st.robaID);
+            if (!st.namjenaID.isEmpty())
+                tekst(*cilj, "namjena", st.namjenaID);
+            if (cilj == &redovi) {
+                tekst(redovi, "naziv", st.robaNaziv);
+                if (!st.porezNaDodanuVrijednostID.isEmpty())
+                    tekst(redovi, "pdv", st.porezNaDodanuVrijednostID);
+                polje(redovi, "q", broj(o.s.Q));
+                polje(redovi, "c", cijena(o.s.C));
+                polje(redovi, "rp", cijena(o.s.R));
+                polje(redovi, "rc", cijena(o.s.RC));
+                polje(redovi, "ri", broj(o.s.RI));
+                polje(redovi, "nc", broj(o.s.N));
+            }
+            polje(*cilj, "v", v);
+            polje(*cilj, "p", p);
+            polje(*cilj, "ni", ni);
+            polje(*cilj, "i", iznos);
+            *cilj += '}';
+        }
     }
     redovi += ']';
-    return redovi;
+    if (zaRekapitulaciju)
+        rek += ']';
+    return json;
 }
 
 SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& d,
                           const QList<NovaStavkaProdaje>& stavke) {
     SpremljeniDokument rezultat;
     const QDateTime sada = QDateTime::currentDateTime();
-    const QByteArray redovi = stavke.isEmpty() ? QByteArray() : jsonStavki(stavke);
+    const bool popusti = d.popust1 != 0 || d.popust2 != 0 || d.provizija != 0;
+    const JsonStavki json = stavke.isEmpty() ? JsonStavki() : jsonStavki(stavke, popusti);
     // The header goes in with its final buyer name and total, as "Osvježi zaglavlje dokumenta"
     // (PravilaZaglavljaProdaje::OsvjeziZaglavlje) would make them right after: the name of the
     // partner as the register holds it (none without a partner), and the total of the items, by
     // the recapitulation of the rows about to be stored when the header has document discounts.
     // The recapitulation is read before the statement; a refused read writes nothing.
     QString poRedovima;
-    if (!stavke.isEmpty() && (d.popust1 != 0 || d.popust2 != 0 || d.provizija != 0)) {
+    if (!stavke.isEmpty() && popusti) {
         funkcije::recRekapitulacijaRacuna rek;
         const funkcije::PopustiZaglavlja spremljeni = funkcije::IzracunajRekapitulacijuStavaka(
-            conn, d.kljuc.poslovnaJedinicaID, redovi,
+            conn, d.kljuc.poslovnaJedinicaID, json.rekapitulacija,
             {static_cast<double>(d.popust1), static_cast<double>(d.popust2),
              static_cast<double>(d.provizija)},
             rek);
@@ -223,7 +259,7 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                                                         QStringLiteral(")")
                                                   : QStringLiteral("CAST(:redovi AS numeric)")) +
                 ") SELECT ID, Broj, Iznos FROM z");
-            zaglavlje.Parameters.ParamByName("stavke").SetValue(QString::fromUtf8(redovi));
+            zaglavlje.Parameters.ParamByName("stavke").SetValue(QString::fromUtf8(json.stavke));
             if (!poRedovima.isEmpty())
                 zaglavlje.Parameters.ParamByName("redovi").SetValue(poRedovima);
         }
