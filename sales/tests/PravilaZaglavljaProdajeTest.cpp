@@ -775,6 +775,49 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
     }
 }
 
+// Under document discounts the total the save stores is the recapitulation of the lines with
+// their goods as the register holds them: an advance's goods (Predujam) take their amounts as
+// gross where lines without goods take them as net. Three lines of a net price of 0.136 with
+// 25 % VAT and 10 % off: each line stores 0.14 + 0.04 (0.035, half up) = 0.18. As gross, 0.54 is a
+// base of 0.43 (43.2 cents), 0.39 after 0.04 off (4.3), and 0.10 VAT (9.75) make 0.49; as net,
+// each line is a base of 0.14 (0.14 + 0.04 = 0.18), 0.42 is 0.38 after 0.04 off (4.2), and 0.10
+// VAT (9.5, half up) make 0.48. Each header then agrees with the refresh, which reads its stored
+// lines and their goods again.
+TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
+    const QString namjena =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                           "('Porez nije u cijeni', 1, 0) RETURNING ID")
+            .toString();
+    const QString avans =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Avans', 1) RETURNING ID")
+            .toString();
+    const auto stavke = [&namjena](const QString& roba) {
+        NovaStavkaProdaje s;
+        s.robaID = roba;
+        s.robaNaziv = "Avans";
+        s.namjenaID = namjena;
+        s.vrijednosti.Q = 1;
+        s.vrijednosti.C = 0.136L;
+        s.vrijednosti.V = 25;
+        return QList<NovaStavkaProdaje>(3, s);
+    };
+    QStringList ukupno;
+    for (const QString& roba : {avans, QString()}) {
+        SCOPED_TRACE(roba.isEmpty() ? "lines without goods" : "lines of an advance's goods");
+        const SpremljeniDokument r =
+            SpremiDokumentProdaje(conn, racunSPopustima({2025, 9, 1}, 10, 0, 0), stavke(roba));
+        ukupno << conn.ExecuteScalar(
+                          "SELECT IznosUkupnoPotrazuje || ' / ' || string_agg(DISTINCT s.IzlazniIznos::text, "
+                          "',') "
+                          "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
+                          "WHERE z.ID = '" +
+                          r.id + "' GROUP BY z.IznosUkupnoPotrazuje")
+                      .toString();
+        EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
+    }
+    EXPECT_EQ(ukupno, QStringList({"0.4900 / 0.1800", "0.4800 / 0.1800"}));
+}
+
 // A saved document moves the stock of its goods in its unit and year as its kind says, once the
 // header and its lines are written: an output kind takes the quantities out (one line, and lines
 // of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
