@@ -775,6 +775,50 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
     }
 }
 
+// A line keeps the goods, purpose and VAT rate it was saved with, and a line saved without any of
+// them stores none, next to each other in one document, with and without document discounts.
+TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
+    const QString roba =
+        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
+    const QString namjena =
+        conn.ExecuteScalar(
+                "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Prodaja', 1) RETURNING ID")
+            .toString();
+    const QString pdv =
+        conn.ExecuteScalar("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
+                           "('25', 'PDV 25%') RETURNING ID")
+            .toString();
+    const auto stavka = [](const QString& r, const QString& n, const QString& p) {
+        NovaStavkaProdaje s;
+        s.robaID = r;
+        s.robaNaziv = "Vijak";
+        s.namjenaID = n;
+        s.porezNaDodanuVrijednostID = p;
+        s.vrijednosti.Q = 2;
+        s.vrijednosti.C = 5;
+        s.vrijednosti.V = 25;
+        return s;
+    };
+    const QList<NovaStavkaProdaje> stavke{stavka(roba, namjena, pdv), stavka({}, {}, {}),
+                                          stavka(roba, {}, {}), stavka({}, namjena, pdv)};
+    const QString ocekivano =
+        QStringList{roba + " " + namjena + " " + pdv, "- - -", roba + " - -", "- " + namjena + " " + pdv}
+            .join("; ");
+    for (const long double popust : {0.0L, 10.0L}) {
+        SCOPED_TRACE(popust == 0 ? "without discounts" : "with a discount");
+        const SpremljeniDokument r =
+            SpremiDokumentProdaje(conn, racunSPopustima({2025, 9, 2}, popust, 0, 0), stavke);
+        EXPECT_EQ(
+            conn.ExecuteScalar("SELECT string_agg(coalesce(RobaID::text, '-') || ' ' || "
+                               "coalesce(NamjenaID::text, '-') || ' ' || "
+                               "coalesce(PorezNaDodanuVrijednostID::text, '-'), '; ' ORDER BY RedniBroj) "
+                               "FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
+                               r.id + "'")
+                .toString(),
+            ocekivano);
+    }
+}
+
 // Under document discounts the total the save stores is the recapitulation of the lines with
 // their goods as the register holds them: an advance's goods (Predujam) take their amounts as
 // gross where lines without goods take them as net. Three lines of a net price of 0.136 with
