@@ -50,6 +50,11 @@ protected:
                 .toString();
     }
 
+    // The key of a row the statement inserts.
+    QString novi(const char* insert) {
+        return conn.ExecuteScalar(QString(insert) + " RETURNING ID").toString();
+    }
+
     QString zaglavlje(const QString& dok, const QString& jedinica, const char* datum, int broj) {
         return conn
             .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -778,16 +783,10 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
 // A line keeps the goods, purpose and VAT rate it was saved with, and a line saved without any of
 // them stores none, next to each other in one document, with and without document discounts.
 TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
-    const QString roba =
-        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak') RETURNING ID").toString();
-    const QString namjena =
-        conn.ExecuteScalar(
-                "INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Prodaja', 1) RETURNING ID")
-            .toString();
+    const QString roba = novi("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
+    const QString namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo) VALUES ('Prodaja', 1)");
     const QString pdv =
-        conn.ExecuteScalar("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES "
-                           "('25', 'PDV 25%') RETURNING ID")
-            .toString();
+        novi("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('25', 'PDV 25%')");
     const auto stavka = [](const QString& r, const QString& n, const QString& p) {
         NovaStavkaProdaje s;
         s.robaID = r;
@@ -828,13 +827,9 @@ TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
 // VAT (9.5, half up) make 0.48. Each header then agrees with the refresh, which reads its stored
 // lines and their goods again.
 TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
-    const QString namjena =
-        conn.ExecuteScalar("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
-                           "('Porez nije u cijeni', 1, 0) RETURNING ID")
-            .toString();
-    const QString avans =
-        conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Avans', 1) RETURNING ID")
-            .toString();
+    const QString namjena = novi("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                                 "('Porez nije u cijeni', 1, 0)");
+    const QString avans = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Avans', 1)");
     const auto stavke = [&namjena](const QString& roba) {
         NovaStavkaProdaje s;
         s.robaID = roba;
