@@ -31,18 +31,22 @@ struct Broj {
     qsizetype duljina = 0;
 };
 
-void polje(QByteArray& json, const char* ime, const Broj& vrijednost) {
+// The separator and the key of a row's next field.
+void kljucPolja(QByteArray& json, const char* ime) {
     json += ",\"";
     json += ime;
     json += "\":";
+}
+
+void polje(QByteArray& json, const char* ime, const Broj& vrijednost) {
+    kljucPolja(json, ime);
     json.append(vrijednost.znakovi, vrijednost.duljina);
 }
 
 // A text field, quoted.
 void tekst(QByteArray& json, const char* ime, const QString& vrijednost) {
-    json += ",\"";
-    json += ime;
-    json += "\":\"";
+    kljucPolja(json, ime);
+    json += '"';
     for (const char c : vrijednost.toUtf8()) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -85,7 +89,7 @@ Broj cijena(long double x) {
 }
 
 // The items computed forward, as the JSON arrays the save's statement and the recapitulation
-// before it read. A key left empty is left out (the statement reads it as null). The
+// before it read. A key left empty is left out (both read it as null). The
 // recapitulation's rows hold only the keys the row type FakturiranjeStavkeZaRekapitulaciju names,
 // with the very texts of the items' rows, so that the recapitulation reads each value by its
 // column's type, as the insert stores it; they are written only when asked for.
@@ -124,33 +128,39 @@ JsonStavki jsonStavki(const QList<NovaStavkaProdaje>& stavke, bool zaRekapitulac
         const Broj p = cijena(o.s.P);
         const Broj ni = broj(o.s.NI);
         const Broj iznos = broj(o.s.I);
-        for (QByteArray* cilj : {&redovi, zaRekapitulaciju ? &rek : nullptr}) {
-            if (!cilj)
-                continue;
+        // What the rows of both arrays hold: the line's number, goods and purpose first, its
+        // rates and amounts last.
+        const auto pocetak = [&](QByteArray& json) {
             if (i > 0)
-                *cilj += ',';
-            *cilj += "{\"rb\":";
-            cilj->append(rb.znakovi, rb.duljina);
+                json += ',';
+            json += "{\"rb\":";
+            json.append(rb.znakovi, rb.duljina);
             if (!st.robaID.isEmpty())
-                tekst(*cilj, "roba", st.robaID);
+                tekst(json, "roba", st.robaID);
             if (!st.namjenaID.isEmpty())
-                tekst(*cilj, "namjena", st.namjenaID);
-            if (cilj == &redovi) {
-                tekst(redovi, "naziv", st.robaNaziv);
-                if (!st.porezNaDodanuVrijednostID.isEmpty())
-                    tekst(redovi, "pdv", st.porezNaDodanuVrijednostID);
-                polje(redovi, "q", broj(o.s.Q));
-                polje(redovi, "c", cijena(o.s.C));
-                polje(redovi, "rp", cijena(o.s.R));
-                polje(redovi, "rc", cijena(o.s.RC));
-                polje(redovi, "ri", broj(o.s.RI));
-                polje(redovi, "nc", broj(o.s.N));
-            }
-            polje(*cilj, "v", v);
-            polje(*cilj, "p", p);
-            polje(*cilj, "ni", ni);
-            polje(*cilj, "i", iznos);
-            *cilj += '}';
+                tekst(json, "namjena", st.namjenaID);
+        };
+        const auto kraj = [&](QByteArray& json) {
+            polje(json, "v", v);
+            polje(json, "p", p);
+            polje(json, "ni", ni);
+            polje(json, "i", iznos);
+            json += '}';
+        };
+        pocetak(redovi);
+        tekst(redovi, "naziv", st.robaNaziv);
+        if (!st.porezNaDodanuVrijednostID.isEmpty())
+            tekst(redovi, "pdv", st.porezNaDodanuVrijednostID);
+        polje(redovi, "q", broj(o.s.Q));
+        polje(redovi, "c", cijena(o.s.C));
+        polje(redovi, "rp", cijena(o.s.R));
+        polje(redovi, "rc", cijena(o.s.RC));
+        polje(redovi, "ri", broj(o.s.RI));
+        polje(redovi, "nc", broj(o.s.N));
+        kraj(redovi);
+        if (zaRekapitulaciju) {
+            pocetak(rek);
+            kraj(rek);
         }
     }
     redovi += ']';
