@@ -857,6 +857,47 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
     EXPECT_EQ(ukupno, QStringList({"0.4900 / 0.1800", "0.4800 / 0.1800"}));
 }
 
+// Amounts below a tenth of a cent travel as exponents ("4e-04" is shorter than "0.0004"). In a
+// unit of 4-decimal amounts, 25 untaxed lines (no purpose) of 1 x 0.0004 at 0 % store 0.0004 each;
+// their row of the breakdown is 0.0100, and after 10 % off 0.009, to the cent 0.01 (worked by
+// hand). The same lines without document discounts total their sum, 0.0100. A reader that lost
+// the exponent's amounts would total 0.00 under the discount.
+TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent) {
+    conn.Execute("UPDATE FakturiranjePoslovneJedinice SET OsnovnaCijenaNaDvijeDecimale = 1 WHERE ID = '" +
+                 pj + "'");
+    NovaStavkaProdaje s;
+    s.robaNaziv = "Podloška";
+    s.nacin.iznosNaCetiriDecimale = true;
+    s.vrijednosti.Q = 1;
+    s.vrijednosti.C = 0.0004L;
+    s.vrijednosti.V = 0;
+    const QList<NovaStavkaProdaje> stavke(25, s);
+    const struct {
+        const char* opis;
+        long double popust1;
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"10 % off", 10, "0.0100 / 0.0004 x 25"},
+        {"no document discounts", 0, "0.0100 / 0.0004 x 25"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const SpremljeniDokument r =
+            SpremiDokumentProdaje(conn, racunSPopustima({2025, 10, 1}, c.popust1, 0, 0), stavke);
+        EXPECT_EQ(
+            conn.ExecuteScalar("SELECT z.IznosUkupnoPotrazuje || ' / ' || string_agg(DISTINCT "
+                               "s.IzlazniIznos::text, ',') || ' x ' || count(*) "
+                               "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = "
+                               "z.ID WHERE z.ID = '" +
+                               r.id + "' GROUP BY z.IznosUkupnoPotrazuje")
+                .toString()
+                .toStdString(),
+            c.ocekivano);
+        EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 2).toStdString(), "0.01");
+        EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
+    }
+}
+
 // A saved document moves the stock of its goods in its unit and year as its kind says, once the
 // header and its lines are written: an output kind takes the quantities out (one line, and lines
 // of two goods, one of them twice, with a line without goods), a kind neither in nor out moves
