@@ -55,6 +55,18 @@ protected:
         return conn.ExecuteScalar(QString(insert) + " RETURNING ID").toString();
     }
 
+    // A saved header's stored total, then its lines' distinct stored amounts and their count:
+    // "0.4900 / 0.1800 x 3".
+    QString ukupnoIIznosi(const QString& id) {
+        return conn
+            .ExecuteScalar(
+                "SELECT z.IznosUkupnoPotrazuje || ' / ' || string_agg(DISTINCT s.IzlazniIznos::text, "
+                "',') || ' x ' || count(*) FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON "
+                "s.ZaglavljeID = z.ID WHERE z.ID = '" +
+                id + "' GROUP BY z.IznosUkupnoPotrazuje")
+            .toString();
+    }
+
     QString zaglavlje(const QString& dok, const QString& jedinica, const char* datum, int broj) {
         return conn
             .ExecuteScalar("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -845,16 +857,10 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
         SCOPED_TRACE(roba.isEmpty() ? "lines without goods" : "lines of an advance's goods");
         const SpremljeniDokument r =
             SpremiDokumentProdaje(conn, racunSPopustima({2025, 9, 1}, 10, 0, 0), stavke(roba));
-        ukupno << conn.ExecuteScalar(
-                          "SELECT IznosUkupnoPotrazuje || ' / ' || string_agg(DISTINCT s.IzlazniIznos::text, "
-                          "',') "
-                          "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = z.ID "
-                          "WHERE z.ID = '" +
-                          r.id + "' GROUP BY z.IznosUkupnoPotrazuje")
-                      .toString();
+        ukupno << ukupnoIIznosi(r.id);
         EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
     }
-    EXPECT_EQ(ukupno, QStringList({"0.4900 / 0.1800", "0.4800 / 0.1800"}));
+    EXPECT_EQ(ukupno, QStringList({"0.4900 / 0.1800 x 3", "0.4800 / 0.1800 x 3"}));
 }
 
 // Amounts below a tenth of a cent travel as exponents ("4e-04" is shorter than "0.0004"). In a
@@ -884,15 +890,7 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent
         SCOPED_TRACE(c.opis);
         const SpremljeniDokument r =
             SpremiDokumentProdaje(conn, racunSPopustima({2025, 10, 1}, c.popust1, 0, 0), stavke);
-        EXPECT_EQ(
-            conn.ExecuteScalar("SELECT z.IznosUkupnoPotrazuje || ' / ' || string_agg(DISTINCT "
-                               "s.IzlazniIznos::text, ',') || ' x ' || count(*) "
-                               "FROM FakturiranjeZaglavlja z JOIN FakturiranjeStavke s ON s.ZaglavljeID = "
-                               "z.ID WHERE z.ID = '" +
-                               r.id + "' GROUP BY z.IznosUkupnoPotrazuje")
-                .toString()
-                .toStdString(),
-            c.ocekivano);
+        EXPECT_EQ(ukupnoIIznosi(r.id).toStdString(), c.ocekivano);
         EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 2).toStdString(), "0.01");
         EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
     }
