@@ -55,7 +55,7 @@ protected:
         return conn.ExecuteScalar(QString(insert) + " RETURNING ID").toString();
     }
 
-    // A saved header's stored total, then its lines' distinct stored amounts and their count:
+    // A saved header's stored total, then its lines' distinct stored amounts and the number of its lines:
     // "0.4900 / 0.1800 x 3".
     QString ukupnoIIznosi(const QString& id) {
         return conn
@@ -864,10 +864,11 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
 }
 
 // Amounts below a tenth of a cent travel as exponents ("4e-04" is shorter than "0.0004"). In a
-// unit of 4-decimal amounts, 25 untaxed lines (no purpose) of 1 x 0.0004 at 0 % store 0.0004 each;
-// their row of the breakdown is 0.0100, and after 10 % off 0.009, to the cent 0.01 (worked by
-// hand). The same lines without document discounts total their sum, 0.0100. A reader that lost
-// the exponent's amounts would total 0.00 under the discount.
+// unit of 4-decimal amounts, 250 untaxed lines (no purpose) of 1 x 0.0004 at 0 % store 0.0004
+// each; their row of the breakdown is 0.1000, to the cent 0.10, and 10 % of that is 0.01 off, so
+// the total is 0.09 (worked by hand). The same lines without document discounts total their sum,
+// 0.1000. A reader that lost the exponent's amounts, or rounded each line to the cent, would total
+// 0.00; a save that summed the stored lines under the discount would total 0.10.
 TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent) {
     conn.Execute("UPDATE FakturiranjePoslovneJedinice SET OsnovnaCijenaNaDvijeDecimale = 1 WHERE ID = '" +
                  pj + "'");
@@ -877,21 +878,22 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent
     s.vrijednosti.Q = 1;
     s.vrijednosti.C = 0.0004L;
     s.vrijednosti.V = 0;
-    const QList<NovaStavkaProdaje> stavke(25, s);
+    const QList<NovaStavkaProdaje> stavke(250, s);
     const struct {
         const char* opis;
         long double popust1;
         const char* ocekivano;
+        const char* iznos;
     } slucajevi[] = {
-        {"10 % off", 10, "0.0100 / 0.0004 x 25"},
-        {"no document discounts", 0, "0.0100 / 0.0004 x 25"},
+        {"10 % off", 10, "0.0900 / 0.0004 x 250", "0.09"},
+        {"no document discounts", 0, "0.1000 / 0.0004 x 250", "0.10"},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         const SpremljeniDokument r =
             SpremiDokumentProdaje(conn, racunSPopustima({2025, 10, 1}, c.popust1, 0, 0), stavke);
         EXPECT_EQ(ukupnoIIznosi(r.id).toStdString(), c.ocekivano);
-        EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 2).toStdString(), "0.01");
+        EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 2).toStdString(), c.iznos);
         EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
     }
 }
