@@ -5,9 +5,9 @@
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
 #include "ledger/Podaci.h"
+#include "masterdata/Polja.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/Polja.h"
 
 #include <QFormLayout>
 #include <QPushButton>

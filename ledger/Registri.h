@@ -4,7 +4,7 @@
 // document kinds ("Dokumenti"), the cost centres of the current entity ("Profitni centri /
 // mjesta troška") and the voucher templates ("Predlošci") with their lines.
 
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 namespace framework {
 class FormRegistry;

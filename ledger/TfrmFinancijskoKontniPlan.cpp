@@ -11,9 +11,9 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
+#include "masterdata/Polja.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
-#include "sales/Polja.h"
 
 #include <QApplication>
 #include <QCheckBox>

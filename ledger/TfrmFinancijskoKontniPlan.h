@@ -8,7 +8,7 @@
 // print for the general ledger.
 
 #include "ledger/PravilaKonta.h"
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 class QCheckBox;
 class QComboBox;

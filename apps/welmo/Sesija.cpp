@@ -2,6 +2,7 @@
 
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
+#include "documents/Modul.h"
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
 #include "einvoice/exchange/RacunPosrednika.h"
@@ -52,6 +53,9 @@
 #include "ledger/nalozi/Modul.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/zakljucak/Modul.h"
+#include "masterdata/FisKatalog.h"
+#include "masterdata/Modul.h"
+#include "masterdata/UslugePartnera.h"
 #include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
@@ -69,11 +73,9 @@
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
-#include "sales/FisKatalog.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/Modul.h"
-#include "sales/UslugePartnera.h"
 #include "sales/analize/Modul.h"
-#include "sales/analize/UslugeAnaliza.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/PodaciZapisnika.h"
 #include "sales/dokumenti/OpisPlacanja.h"
@@ -135,6 +137,8 @@ const framework::Modul kModuli[] = {
     {"funkcije", &funkcije::registriraj},
     {"net", &net::registriraj},
     {"einvoice", &einvoice::registriraj},
+    {"masterdata", &masterdata::registriraj},
+    {"documents", &documents::registriraj},
     {"sales", &sales::registriraj},
     {"sales/ispis", &sales::ispis::registriraj},
     {"sales/servis", &sales::servis::registriraj},

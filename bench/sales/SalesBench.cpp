@@ -1,8 +1,8 @@
 // The goods register over 100,000 articles and a VAT correction over 100,000 price-list items.
 #include "framework/ShellHooks.h"
+#include "masterdata/ProdajniCjenik.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/ProdajniCjenik.h"
-#include "sales/TfrmFakturiranjeRobaUsluge.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"

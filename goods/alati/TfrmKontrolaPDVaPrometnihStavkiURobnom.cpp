@@ -10,7 +10,7 @@
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/alati/KontrolaPoreza.h"
-#include "sales/PravaKorisnika.h"
+#include "masterdata/PravaKorisnika.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>

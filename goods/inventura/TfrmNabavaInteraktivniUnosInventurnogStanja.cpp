@@ -16,7 +16,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatFloat.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QBrush>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
-#include "sales/analize/StanjeZaliha.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/StanjeZaliha.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
 #include "goods/izvjestaji/TfrmSkladisnoIspisKnjigaPopisa.h"
 #include "goods/izvjestaji/TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni.h"
-#include "sales/PravaKorisnika.h"
+#include "masterdata/PravaKorisnika.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 // the stock settings unless a dialog says otherwise.
 
 #include "goods/izvjestaji/FiltriRobe.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
+#include "reports/TfrmDijalogAnalize.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "goods/izvjestaji/TfrmSkladisnoIspisDnevnikKnjizenja.h"
 
 #include "framework/Poruke.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QComboBox>
 #include <QGridLayout>

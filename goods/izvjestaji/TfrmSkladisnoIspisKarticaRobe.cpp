@@ -6,11 +6,11 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "funkcije/SqlPomocne.h"
+#include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/PravaKorisnika.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "goods/izvjestaji/TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni.h"
 
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,5 +1,7 @@
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/Zajednicko.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/GeneriranjeDokumenata.h"
@@ -8,8 +10,6 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
 #include "goods/proizvodnja/InternaPrimkaProizvodnje.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/StavkeZaduzenja.h"
+#include "documents/Zajednicko.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/StavkeZaduzenja.h"
-#include "sales/pregled/Zajednicko.h"
 
 namespace goods::proizvodnja {
 

@@ -5,7 +5,7 @@
 // order, the user's production period, the customer, the delivery time inside its delivery
 // period) and the item's work time inside its work period. The order form calls them.
 
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "documents/PravilaZaglavljaProdaje.h"
 
 #include <QDate>
 #include <QString>

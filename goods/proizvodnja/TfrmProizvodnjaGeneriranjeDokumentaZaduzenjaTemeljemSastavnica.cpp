@@ -1,5 +1,6 @@
 #include "goods/proizvodnja/TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica.h"
 
+#include "documents/Zajednicko.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -10,7 +11,6 @@
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QClipboard>
 #include <QEvent>

@@ -10,7 +10,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>

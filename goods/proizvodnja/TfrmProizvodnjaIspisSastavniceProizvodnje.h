@@ -6,8 +6,8 @@
 // price margin ("Razlika u cijeni"). Opened from the ribbon for a selection, or by the bill editor's
 // "Ispiši" for one bill (SastavnicaID), when the date and unit filters do not apply.
 
-#include "sales/analize/OpcijeIzvjestaja.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
+#include "reports/OpcijeIzvjestaja.h"
+#include "reports/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

@@ -1,5 +1,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaNarudzbeniceProizvodnji.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Cursor.h"
 #include "framework/Guard.h"
@@ -21,8 +23,6 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <QAction>

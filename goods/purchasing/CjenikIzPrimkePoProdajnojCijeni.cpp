@@ -1,11 +1,11 @@
 #include "goods/purchasing/CjenikIzPrimkePoProdajnojCijeni.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
 #include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <stdexcept>

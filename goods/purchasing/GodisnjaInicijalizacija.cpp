@@ -1,5 +1,6 @@
 #include "goods/purchasing/GodisnjaInicijalizacija.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
@@ -7,7 +8,6 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QUuid>
 

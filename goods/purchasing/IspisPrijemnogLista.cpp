@@ -1,12 +1,12 @@
 #include "goods/purchasing/IspisPrijemnogLista.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/LanacNabavneCijene.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 #include "shell/dmMain.h"
 

@@ -1,9 +1,9 @@
 #include "goods/purchasing/IspisPrimkePoProdajnojCijeni.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 #include "shell/CommonText.h"
 

@@ -1,5 +1,6 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/StanjeZaliha.h"
@@ -9,7 +10,6 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/rtl/Rounding.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>

@@ -1,13 +1,13 @@
 #include "goods/purchasing/PrimkaIzERacuna.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/Zajednicko.h"
 #include "einvoice/exchange/TeRacunFis2.h"
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QDir>
 #include <QFileInfo>

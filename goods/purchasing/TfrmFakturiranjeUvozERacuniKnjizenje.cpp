@@ -1,5 +1,7 @@
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/Zajednicko.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
@@ -12,11 +14,9 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/Zajednicko.h"
 #include "shell/MdiRegistry.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "documents/Kontrole.h"
 #include "framework/TfrmInheritForm.h"
 #include "goods/purchasing/PrimkaIzERacuna.h"
-#include "sales/pregled/Kontrole.h"
 
 #include <QStringList>
 

@@ -24,9 +24,9 @@
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeURA.h"
+#include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "shell/CommonSql.h"
 
 #include <QAction>

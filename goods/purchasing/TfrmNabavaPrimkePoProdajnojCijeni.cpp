@@ -1,5 +1,7 @@
 #include "goods/purchasing/TfrmNabavaPrimkePoProdajnojCijeni.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/TfrmNabavaPregledPozicija.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -21,12 +23,10 @@
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
+#include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
-#include "sales/TfrmFakturiranjeProdajniCjenik.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
 #include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 

@@ -1,12 +1,12 @@
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,5 +1,8 @@
 #include "goods/stock/GeneriranjeIzSkladisnog.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/StavkeZaduzenja.h"
+#include "documents/Zajednicko.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
@@ -8,9 +11,6 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/StavkeZaduzenja.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

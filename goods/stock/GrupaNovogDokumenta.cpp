@@ -1,12 +1,12 @@
 #include "goods/stock/GrupaNovogDokumenta.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritForm.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

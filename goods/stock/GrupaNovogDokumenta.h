@@ -4,8 +4,8 @@
 // partner and, for a sales document, the due date. The number follows the chosen kind, unit
 // and date as the next one of the counter.
 
+#include "documents/Kontrole.h"
 #include "goods/stock/GeneriranjeIzSkladisnog.h"
-#include "sales/pregled/Kontrole.h"
 
 #include <QGroupBox>
 

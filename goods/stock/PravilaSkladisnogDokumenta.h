@@ -5,8 +5,8 @@
 // counter's), the whole-document write, the posting of one closed document by its class, and
 // the printed document. The entry form, the posting dialogs and the generators call them.
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "goods/stock/ObracunPrimke.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QDate>
 #include <QList>

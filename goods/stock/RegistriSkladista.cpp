@@ -1,7 +1,7 @@
 #include "goods/stock/RegistriSkladista.h"
 
 #include "framework/FormRegistry.h"
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 namespace goods {
 

@@ -1,5 +1,7 @@
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
+#include "documents/UslugeDokumenata.h"
+#include "documents/Zajednicko.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -10,8 +12,6 @@
 #include "goods/stock/GeneriranjeIzSkladisnog.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/OtvaranjeDokumenta.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -127,7 +127,7 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::btnPrikaziClick() {
     PrimkaID = r.zaduzenjeID;
     for (const QString& roba : r.bezNabavneCijene)
         framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
-    sales::OtvoriDokumentUFormiKlase(conn_, PrimkaID);
+    documents::uslugeDokumenata().OtvoriDokumentUFormiKlase(conn_, PrimkaID);
     done(framework::mrOk);
 }
 

@@ -3,9 +3,9 @@
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "goods/stock/PravilaKnjizenjaVrste.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/TfrmSkladisnoDokumenti.h"
 
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritAzuriranje.h"
-#include "sales/Polja.h"
+#include "masterdata/Polja.h"
 
 namespace goods {
 

@@ -1,5 +1,8 @@
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/UslugeDokumenata.h"
+#include "documents/Zajednicko.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -11,9 +14,6 @@
 #include "goods/stock/GeneriranjeIzSkladisnog.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/OtvaranjeDokumenta.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -198,7 +198,7 @@ void TfrmSkladisnoGeneriranjeDokumentaProdaje::btnPrikaziClick() {
     for (const QString& roba : r.bezNabavneCijene)
         framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
     if (klasaSkladisna(Z->qDokumentiFakturiranja->FieldByName(QStringLiteral("Klasa")).AsString()))
-        sales::OtvoriDokumentUFormiKlase(conn_, ZaduzenjeID);
+        documents::uslugeDokumenata().OtvoriDokumentUFormiKlase(conn_, ZaduzenjeID);
     done(framework::mrOk);
 }
 

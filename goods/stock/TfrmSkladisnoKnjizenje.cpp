@@ -22,11 +22,11 @@
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 #include "goods/stock/TfrmSkladisnoUnosRabata.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>

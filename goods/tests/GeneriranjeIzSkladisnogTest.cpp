@@ -5,6 +5,7 @@
 // with it.
 #include "SkladisniDokumentFixture.h"
 
+#include "documents/Kontrole.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
@@ -13,7 +14,6 @@
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
-#include "sales/pregled/Kontrole.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QLineEdit>

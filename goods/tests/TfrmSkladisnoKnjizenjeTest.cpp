@@ -10,7 +10,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportWriter.h"
 #include "goods/stock/TfrmSkladisnoUnosRabata.h"
-#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 
 #include <QFile>
 #include <QKeyEvent>

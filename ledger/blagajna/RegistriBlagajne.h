@@ -3,7 +3,7 @@
 // The four registries of the main cash desk as data (cash desks, cash documents, kinds of
 // document, services), each shown by the shared code-list window of sales.
 
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Cursor.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -10,7 +11,6 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/IzborDijaloga.h"
 #include "shell/CommonForms.h"
 
 #include <QComboBox>

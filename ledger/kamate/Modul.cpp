@@ -4,7 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "ledger/kamate/TfrmKamateKnjizenje.h"
 #include "ledger/kamate/TfrmKamatePostavke.h"
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 namespace ledger::kamate {
 

@@ -4,7 +4,7 @@
 #include "framework/Poruke.h"
 #include "ledger/nalozi/PregledNaloga.h"
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 namespace ledger::nalozi {
 

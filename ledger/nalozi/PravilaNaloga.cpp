@@ -3,10 +3,10 @@
 #include "framework/Upit.h"
 #include "funkcije/Hub3.h"
 #include "funkcije/SqlPomocne.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/RacuniPoslovnogSubjekta.h"
 
 #include <QUuid>
 

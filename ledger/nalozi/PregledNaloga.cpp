@@ -1,5 +1,6 @@
 #include "ledger/nalozi/PregledNaloga.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -9,7 +10,6 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/IzborDijaloga.h"
 #include "shell/CommonSql.h"
 
 #include <QComboBox>

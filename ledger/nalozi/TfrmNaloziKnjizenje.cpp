@@ -1,5 +1,6 @@
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -11,12 +12,11 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/nalozi/IspisNaloga.h"
 #include "ledger/nalozi/PravilaNaloga.h"
+#include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/IzborDijaloga.h"
-#include "sales/RacuniPoslovnogSubjekta.h"
 #include "shell/CommonForms.h"
 #include "shell/CommonSql.h"
 

@@ -5,7 +5,7 @@
 // and total after the header's discounts and, when asked, its purchase value and margin; totals
 // per kind, per customer unit, per customer (invoices and output documents apart) and over all.
 
-#include "sales/analize/OpcijeIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 // basis and the margin, the VAT and the total, summed in the database over sales documents or,
 // in the till module, over till receipts (whose lines are stored after discounts).
 
-#include "sales/analize/OpcijeIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
 
 #include <QDate>
 #include <QString>

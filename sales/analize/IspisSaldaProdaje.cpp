@@ -1,7 +1,7 @@
 #include "sales/analize/IspisSaldaProdaje.h"
 
 #include "framework/report/ReportWriter.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
 

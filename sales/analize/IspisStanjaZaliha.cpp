@@ -10,9 +10,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/WholeFile.h"
+#include "reports/UpitIzvjestaja.h"
 #include "sales/analize/NapredakIzvjestaja.h"
 #include "sales/analize/PostavkePlanera.h"
-#include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
 

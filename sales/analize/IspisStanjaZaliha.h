@@ -4,7 +4,7 @@
 // 40-column printout for the receipt printer, the semicolon-separated export file and the summary
 // register of retail sales of hazardous chemicals ("Obrazac 9.").
 
-#include "sales/analize/StanjeZaliha.h"
+#include "reports/StanjeZaliha.h"
 
 #include <QStringList>
 

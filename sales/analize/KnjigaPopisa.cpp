@@ -5,8 +5,8 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reports/UpitIzvjestaja.h"
 #include "sales/analize/NapredakIzvjestaja.h"
-#include "sales/analize/UpitIzvjestaja.h"
 #include "sales/analize/VrijednostiStavaka.h"
 #include "shell/CommonSql.h"
 

@@ -7,9 +7,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reports/OpcijeIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 #include "sales/analize/NapredakIzvjestaja.h"
-#include "sales/analize/OpcijeIzvjestaja.h"
-#include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>

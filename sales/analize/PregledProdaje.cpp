@@ -10,7 +10,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
 

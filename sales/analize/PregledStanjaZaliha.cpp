@@ -1,11 +1,11 @@
 #include "sales/analize/PregledStanjaZaliha.h"
 
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/ProdajniCjenik.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/ProdajniCjenik.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica.h"
 
 #include "framework/TKWDateEdit.h"
-#include "sales/analize/OpcijeIzvjestaja.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // decimals. The check boxes of kinds and simulations keep each other consistent; the page is
 // AnalizaNarudzbiOtpremnicaPovratnica's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/AnalizaNarudzbiOtpremnicaPovratnica.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -5,8 +5,8 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reports/UpitIzvjestaja.h"
 #include "sales/analize/BrojeviDokumenata.h"
-#include "sales/analize/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>

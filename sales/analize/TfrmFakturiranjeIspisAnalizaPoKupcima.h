@@ -5,8 +5,8 @@
 // units), document kinds with "Svi dokumenti", print options and the purchase-price basis; the
 // page is AnalizaPoKupcima's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/AnalizaPoKupcima.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

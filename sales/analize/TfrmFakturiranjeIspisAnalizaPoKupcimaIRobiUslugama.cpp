@@ -4,8 +4,8 @@
 #include "framework/TKWDateEdit.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
+#include "reports/UpitIzvjestaja.h"
 #include "sales/analize/BrojeviDokumenata.h"
-#include "sales/analize/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>

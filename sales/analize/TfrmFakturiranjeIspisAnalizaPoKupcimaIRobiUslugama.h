@@ -5,8 +5,8 @@
 // document kinds with their number range, the purchase-price basis; the page is
 // AnalizaPoKupcimaIRobi's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/AnalizaPoKupcimaIRobi.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 namespace sales::analize {
 

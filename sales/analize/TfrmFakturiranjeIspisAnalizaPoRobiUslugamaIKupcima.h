@@ -4,8 +4,8 @@
 // classifier range, document kinds with their number range, the purchase-price basis; the page is
 // AnalizaPoRobiIKupcima's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/AnalizaPoRobiIKupcima.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 namespace sales::analize {
 

@@ -3,8 +3,8 @@
 // "Prodaja - Analiza prodaje preko kartica": unit, period, one card or all, the period on the
 // posting or the due date; the page is AnalizaProdajePrekoKartica's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/AnalizaProdajePrekoKartica.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 namespace sales::analize {
 

@@ -4,8 +4,8 @@
 // numbers of the shared options), partner and its credit users, unit, period; the page is
 // AnalizaKredita's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/AnalizaKredita.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

@@ -4,8 +4,8 @@
 // unit (required), period, grouping by day and kind, the display mode and the goods kinds; the
 // page is KnjigaPopisa's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/KnjigaPopisa.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // document class and kind, the unit, the employee and, for the till, the till and the shift; the
 // book is KnjigaPrometa's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/KnjigaPrometa.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

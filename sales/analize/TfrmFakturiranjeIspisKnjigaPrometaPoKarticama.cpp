@@ -1,7 +1,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 
 #include "framework/TKWDateEdit.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QComboBox>
 #include <QRadioButton>

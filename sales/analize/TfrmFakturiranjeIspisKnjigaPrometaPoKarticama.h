@@ -3,8 +3,8 @@
 // "Knjiga prometa po karticama" of the modules "Prodaja", "Recepcija" and "POS blagajna": the
 // period, the unit, the document class and kind and the card; the book is KnjigaPrometaPoKarticama's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/KnjigaPrometaPoKarticama.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 namespace sales::analize {
 

@@ -4,8 +4,8 @@
 // the unit, the document class and kind, the period of the current month, the date the return is
 // drawn up, the old or the new return and the goods kinds; the return is ObracunPorezaNaPotrosnju's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/ObracunPorezaNaPotrosnju.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 namespace sales::analize {
 

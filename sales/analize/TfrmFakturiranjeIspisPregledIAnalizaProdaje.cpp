@@ -6,8 +6,8 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/analize/OpcijeIzvjestaja.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>

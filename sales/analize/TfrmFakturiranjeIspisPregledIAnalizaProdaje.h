@@ -5,8 +5,8 @@
 // customer and its organisational unit; the goods kinds; the columns and the report's name. The
 // page is PregledIAnalizaProdaje's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/PregledIAnalizaProdaje.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

@@ -4,8 +4,8 @@
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/analize/UpitIzvjestaja.h"
-#include "sales/analize/UslugeAnaliza.h"
+#include "reports/UpitIzvjestaja.h"
+#include "reports/UslugeAnaliza.h"
 
 #include <QCheckBox>
 #include <QComboBox>

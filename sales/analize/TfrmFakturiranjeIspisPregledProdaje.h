@@ -5,8 +5,8 @@
 // document kind, supplier and customer, the VAT and consumption-tax rates, the time of day, the goods
 // kinds and the order; the page is PregledProdaje's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/PregledProdaje.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 #include <array>
 

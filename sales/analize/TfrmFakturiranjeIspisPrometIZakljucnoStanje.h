@@ -3,8 +3,8 @@
 // "Promet i zaključno stanje" of the till (and the sales module): the period or the to-date alone,
 // the sales unit, the classifier range, the goods kinds; the page is PrometIZakljucnoStanje's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/PrometIZakljucnoStanje.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

@@ -5,8 +5,8 @@
 // range of one document kind, the invoices or the output documents, the order and the payment
 // methods; the page is RekapitulacijaFakturiranja's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/RekapitulacijaFakturiranja.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 #include <array>
 

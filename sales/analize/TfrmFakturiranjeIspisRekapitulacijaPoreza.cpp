@@ -1,7 +1,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisRekapitulacijaPoreza.h"
 
 #include "framework/TKWDateEdit.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // one business unit, the document class and kind, the period and the goods kinds; the page is
 // RekapitulacijaPoreza's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/RekapitulacijaPoreza.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

@@ -15,9 +15,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "pos/zakljucak/RekapitulacijaGotovine.h"
 #include "pos/zakljucak/TfrmSaldoZakljucakBlagajneDodatno.h"
+#include "reports/UpitIzvjestaja.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/analize/IspisSaldaProdaje.h"
-#include "sales/analize/UpitIzvjestaja.h"
-#include "sales/analize/UslugeAnaliza.h"
 #include "shell/CommonPrint.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 // closed already; otherwise the day marked closed in one transaction, the printout, the backup).
 // The figures are SaldoProdajneBlagajne's; the printout IspisSaldaProdaje's.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/SaldoProdajneBlagajne.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 #include <QStringList>
 

@@ -5,9 +5,9 @@
 // partners, the purchase-price analysis, classifier range, supplier, the documents left out,
 // goods kinds, document statuses and unit kinds; the page is SintetikaDokumenata's.
 
-#include "sales/analize/OpcijeIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/SintetikaDokumenata.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 #include <array>
 

@@ -4,9 +4,9 @@
 // business unit or the analysis by customer units, the kind direction with the invoicing flag or
 // one document kind, the classifier range; the page is SpecifikacijaPrometa's.
 
-#include "sales/analize/OpcijeIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/SpecifikacijaPrometa.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QCheckBox;
 

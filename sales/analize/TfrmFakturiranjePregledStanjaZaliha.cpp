@@ -2,8 +2,8 @@
 
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
-#include "sales/PravaKorisnika.h"
-#include "sales/analize/UpitIzvjestaja.h"
+#include "masterdata/PravaKorisnika.h"
+#include "reports/UpitIzvjestaja.h"
 
 #include <QComboBox>
 #include <QGridLayout>

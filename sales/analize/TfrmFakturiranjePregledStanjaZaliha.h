@@ -4,8 +4,8 @@
 // price list of the chosen unit with the items' prices, margin and stock, narrowed by classifier,
 // supplier, one goods item or search texts. Nothing is printed and nothing written.
 
+#include "reports/TfrmDijalogAnalize.h"
 #include "sales/analize/PregledStanjaZaliha.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
 
 class QLineEdit;
 class QTableWidget;

@@ -6,11 +6,11 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/Tablice.h"
+#include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/PravaKorisnika.h"
+#include "reports/UpitIzvjestaja.h"
 #include "sales/analize/IspisStanjaZaliha.h"
-#include "sales/analize/UpitIzvjestaja.h"
 #include "shell/CommonSql.h"
 
 #include <QButtonGroup>

@@ -5,8 +5,8 @@
 // conditions, documents, partners, goods kinds, statuses, order, export and warehouse kinds. The
 // statement and valuation are StanjeZaliha's, the outputs IspisStanjaZaliha's.
 
-#include "sales/analize/StanjeZaliha.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
+#include "reports/StanjeZaliha.h"
+#include "reports/TfrmDijalogAnalize.h"
 
 #include <array>
 

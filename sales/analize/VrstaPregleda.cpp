@@ -3,7 +3,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/analize/TfrmDijalogAnalize.h"
+#include "reports/TfrmDijalogAnalize.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/ProdajniCjenik.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/ProdajniCjenik.h"
 #include "sales/cjenik/VrsteZapisnika.h"
 #include "shell/CommonSql.h"
 

@@ -1,12 +1,12 @@
 #include "sales/cjenik/GeneratorPromjeneCijena.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/Dokumenti.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/ProdajniCjenik.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/ProdajniCjenik.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <stdexcept>

@@ -1,11 +1,11 @@
 #include "sales/cjenik/GeneratorPromjenePoreza.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/Dokumenti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <stdexcept>

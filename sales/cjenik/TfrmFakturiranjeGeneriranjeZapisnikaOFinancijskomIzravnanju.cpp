@@ -1,5 +1,6 @@
 #include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -8,7 +9,6 @@
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/IzborDijaloga.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "sales/cjenik/TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -7,7 +8,6 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/IzborDijaloga.h"
 #include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniCijena.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
 

@@ -1,10 +1,10 @@
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "sales/dokumenti/ObracunStavke.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QDateTime>
 

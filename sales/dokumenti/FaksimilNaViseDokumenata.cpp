@@ -1,10 +1,10 @@
 #include "sales/dokumenti/FaksimilNaViseDokumenata.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
 #include "funkcije/Djelatnici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "sales/dokumenti/KopiranjeDokumenta.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/dokumenti/KopijaRedova.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "sales/dokumenti/LotBrojevi.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QDate>
 

@@ -1,9 +1,9 @@
 #include "sales/dokumenti/OkruzenjeGotovinskihRacuna.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "funkcije/Fiskalizacija.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 
 namespace sales {

@@ -1,8 +1,8 @@
 #include "sales/dokumenti/OmotnicaDokumenta.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 namespace sales {
 

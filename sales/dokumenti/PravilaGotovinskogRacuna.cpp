@@ -1,11 +1,11 @@
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Rounding.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskalmodul/PrijaveRadnogVremena.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 namespace sales {
 

@@ -1,7 +1,7 @@
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 namespace sales {
 

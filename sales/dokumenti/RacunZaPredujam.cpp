@@ -1,5 +1,6 @@
 #include "sales/dokumenti/RacunZaPredujam.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "funkcije/GeneriranjeDokumenata.h"
@@ -8,7 +9,6 @@
 #include "sales/dokumenti/KopijaRedova.h"
 #include "sales/dokumenti/KopiranjeDokumenta.h"
 #include "sales/dokumenti/OpisPlacanja.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <stdexcept>

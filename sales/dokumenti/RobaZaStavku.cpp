@@ -1,8 +1,8 @@
 #include "sales/dokumenti/RobaZaStavku.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/ObracunStavke.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QList>
 #include <QString>

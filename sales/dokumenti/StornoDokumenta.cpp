@@ -1,5 +1,6 @@
 #include "sales/dokumenti/StornoDokumenta.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
@@ -10,7 +11,6 @@
 #include "sales/dokumenti/KopijaRedova.h"
 #include "sales/dokumenti/OpisPlacanja.h"
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "shell/CommonSql.h"
 
 #include <cmath>

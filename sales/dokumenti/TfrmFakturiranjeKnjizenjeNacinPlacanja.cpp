@@ -1,5 +1,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -13,7 +14,6 @@
 #include "funkcije/PozicijeIPopusti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/TekstRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "shell/CommonSql.h"

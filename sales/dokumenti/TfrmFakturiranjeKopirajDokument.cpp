@@ -1,5 +1,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeKopirajDokument.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
@@ -9,7 +10,6 @@
 #include "sales/dokumenti/KopiranjeDokumenta.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -8,7 +9,6 @@
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"

@@ -1,5 +1,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
@@ -8,7 +9,6 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/StornoIGeneriranjeProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 

@@ -1,10 +1,10 @@
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

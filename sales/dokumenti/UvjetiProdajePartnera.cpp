@@ -1,7 +1,7 @@
 #include "sales/dokumenti/UvjetiProdajePartnera.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 namespace sales {
 

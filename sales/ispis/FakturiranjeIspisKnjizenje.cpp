@@ -1,5 +1,6 @@
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/Upit.h"
@@ -13,7 +14,6 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/Rounding.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/TekstRacuna.h"
 #include "sales/ispis/KontekstIspisa.h"
 #include "shell/CommonSql.h"

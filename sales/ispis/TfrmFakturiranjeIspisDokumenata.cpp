@@ -1,5 +1,6 @@
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -11,7 +12,6 @@
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/IspisZapisnika.h"

@@ -1,13 +1,13 @@
 #include "sales/pregled/GeneratorProdaje.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/StavkeZaduzenja.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/StavkeZaduzenja.h"
 
 namespace sales::pregled {
 

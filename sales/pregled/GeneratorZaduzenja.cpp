@@ -1,15 +1,15 @@
 #include "sales/pregled/GeneratorZaduzenja.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/StavkeZaduzenja.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/DopusteniPut.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/ProdajniCjenik.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/ProdajniCjenik.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/StavkeZaduzenja.h"
 #include "shell/CommonSql.h"
 
 #include <QJsonArray>

@@ -1,5 +1,8 @@
 #include "sales/pregled/RacunIzDokumenata.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/StavkeZaduzenja.h"
+#include "documents/Zajednicko.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
@@ -7,9 +10,6 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
-#include "sales/pregled/StavkeZaduzenja.h"
-#include "sales/pregled/Zajednicko.h"
 
 namespace sales::pregled {
 

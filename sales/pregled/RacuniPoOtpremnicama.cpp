@@ -1,14 +1,14 @@
 #include "sales/pregled/RacuniPoOtpremnicama.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/Zajednicko.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/pregled/SkupNovihRacuna.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "sales/pregled/SkupNovihRacuna.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <stdexcept>
 

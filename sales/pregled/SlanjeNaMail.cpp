@@ -1,5 +1,6 @@
 #include "sales/pregled/SlanjeNaMail.h"
 
+#include "documents/Zajednicko.h"
 #include "framework/report/HtmlToPdf.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
@@ -9,7 +10,6 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/TextClean.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "documents/Kontrole.h"
 #include "framework/TfrmInheritForm.h"
-#include "sales/pregled/Kontrole.h"
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaZaduzenja.h"
 
+#include "documents/Zajednicko.h"
 #include "framework/Cursor.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
@@ -10,11 +11,10 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/TfrmFakturiranjeProdajniCjenik.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "documents/Kontrole.h"
 #include "framework/TfrmInheritForm.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
-#include "sales/pregled/Kontrole.h"
 
 #include <QDate>
 #include <QString>

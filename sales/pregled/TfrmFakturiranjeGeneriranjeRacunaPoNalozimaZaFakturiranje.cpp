@@ -1,12 +1,12 @@
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
-#include "sales/IzborDijaloga.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "sales/pregled/TfrmFakturiranjeKnjizenjeRacunaPerioda.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -11,7 +12,6 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/IzborDijaloga.h"
 
 #include <QCheckBox>
 #include <QComboBox>

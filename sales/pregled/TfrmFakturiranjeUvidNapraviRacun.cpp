@@ -1,5 +1,6 @@
 #include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
 
+#include "documents/Zajednicko.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -9,7 +10,6 @@
 #include "framework/TKWLookupEdit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/pregled/GeneratorZaduzenja.h"
-#include "sales/pregled/Zajednicko.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

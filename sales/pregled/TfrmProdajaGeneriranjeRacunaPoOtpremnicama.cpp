@@ -1,5 +1,6 @@
 #include "sales/pregled/TfrmProdajaGeneriranjeRacunaPoOtpremnicama.h"
 
+#include "documents/IzborDijaloga.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -8,7 +9,6 @@
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/IzborDijaloga.h"
 #include "sales/pregled/SkupNovihRacuna.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "sales/pregled/UvidDokumenata.h"
 
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "documents/PravilaZaglavljaProdaje.h"
 
 namespace sales::pregled {
 

@@ -3,7 +3,7 @@
 // The list statement of the sales documents overview: the headers of every sales kind of the
 // current business entity under the filter of the overview, in one of three orders.
 
-#include "sales/pregled/Zajednicko.h"
+#include "documents/Zajednicko.h"
 
 #include <QDate>
 

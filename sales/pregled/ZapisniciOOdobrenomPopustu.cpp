@@ -1,10 +1,10 @@
 #include "sales/pregled/ZapisniciOOdobrenomPopustu.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/Zajednicko.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/pregled/SkupNovihRacuna.h"
-#include "sales/pregled/Zajednicko.h"
 
 namespace sales::pregled {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "documents/PravilaZaglavljaProdaje.h"
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -7,7 +8,6 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 
 #include <QComboBox>
 #include <QFormLayout>

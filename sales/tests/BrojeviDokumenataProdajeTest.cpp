@@ -1,8 +1,8 @@
 // Sales document numbers taken by many workstations at once, over every numbering path, and
 // the unique index that stands behind them.
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "funkcije/Numeracija.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "platform/ado/EDatabaseError.h"

@@ -5,12 +5,14 @@
 #include "sales/dokumenti/TfrmFakturiranjeKopirajDokument.h"
 #include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
 
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
@@ -111,6 +113,8 @@ protected:
         };
         dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
         dokumentServisi().DohvatiIznosPredujmova = [](const QString&) { return 0.0; };
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::registriraj(registar);
         dokumentServisi().OtvoriDijalog = [this](TfrmInheritZaglavljaStavke& f, const QString& ime,
                                                  double iznos) {
@@ -226,9 +230,10 @@ TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.oznaka);
         const QString status = QString::fromLatin1(s.oznaka);
-        testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-                     (status.isEmpty() ? QStringLiteral("NULL") : "'" + statusi.IDStatusa(status) + "'") +
-                     " WHERE ID = '" + racun + "'");
+        testsupport::vlasnikVeze(db()).Execute(
+            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+            (status.isEmpty() ? QStringLiteral("NULL") : "'" + statusi.IDStatusa(status) + "'") +
+            " WHERE ID = '" + racun + "'");
         Guard([&] {
             form->qZaglavlja->Requery();
             form->qZaglavlja->Locate("ID", racun);

@@ -1,7 +1,7 @@
 // The small dialogs over a document's item and header: the LOT numbers a goods item can be
 // sold from (a hand-worked fixture of inputs and outputs) and the exchange-rate dialog.
+#include "documents/SerijskiBrojeviStavke.h"
 #include "sales/dokumenti/LotBrojevi.h"
-#include "sales/dokumenti/SerijskiBrojeviStavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosTecajaIValute.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 

@@ -8,6 +8,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 
+#include "documents/Modul.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "fiskal/tests/FiskalnoDijete.h"
@@ -23,6 +24,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
@@ -200,6 +202,8 @@ protected:
     }
     void open() {
         framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::registriraj(registar);
         framework::FormArgs args;
         args.Modul = "Prodaja";

@@ -5,10 +5,12 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "shell/ribbon/RibbonRutineNazivi.h"
@@ -150,6 +152,8 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
 
 TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
     FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     ASSERT_TRUE(registar.hasRoutine(ribbon::rutine::GotovinskiRacuni));
     auto& g = sales::gotovinskiServisi();

@@ -1,5 +1,5 @@
 // Header rules of sales documents and the whole-document save, on the test database.
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "platform/ado/TADOConnection.h"

@@ -1,6 +1,7 @@
 // The business units, partners and goods registers as a user drives them (offscreen, through
 // the dialog seam): rows typed and saved, rules refusing, secrets stored scrambled, prices
 // computed while typed and carried into the valid price list after the save.
+#include "documents/Modul.h"
 #include "fiskal/dijalozi/KWFPodaciCertifikata.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -15,25 +16,26 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/ERacunRadneOrganizacije.h"
+#include "masterdata/KPDIzbornik.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmFakturiranjeDodajTag.h"
+#include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmFakturiranjeRobaUslugeFilter.h"
+#include "masterdata/TfrmFakturiranjeRobaUslugeFilterDodatno.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriFilter.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmPoslovneJediniceDodaj.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/UslugePartnera.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/ERacunRadneOrganizacije.h"
-#include "sales/KPDIzbornik.h"
 #include "sales/Modul.h"
-#include "sales/TfrmFakturiranjeDodajTag.h"
-#include "sales/TfrmFakturiranjeProdajniCjenik.h"
-#include "sales/TfrmFakturiranjeRobaUsluge.h"
-#include "sales/TfrmFakturiranjeRobaUslugeFilter.h"
-#include "sales/TfrmFakturiranjeRobaUslugeFilterDodatno.h"
-#include "sales/TfrmMaticniPoslovniPartneri.h"
-#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
-#include "sales/TfrmMaticniPoslovniPartneriFilter.h"
-#include "sales/TfrmPoslovneJedinice.h"
-#include "sales/TfrmPoslovneJediniceDodaj.h"
-#include "sales/TfrmRadneOrganizacije.h"
-#include "sales/UslugePartnera.h"
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 #include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
@@ -152,6 +154,8 @@ protected:
 
 TEST_F(Registri, EveryRegisterIsReachedThroughTheModulesEntryPoint) {
     FormRegistry registry;
+    masterdata::registriraj(registry);
+    documents::registriraj(registry);
     sales::registriraj(registry);
     for (const char* k : {"TfrmRadneOrganizacije", "TfrmPoslovneJedinice", "TfrmMaticniPoslovniPartneri",
                           "TfrmFakturiranjeRobaUsluge", "TfrmFakturiranjeProdajniCjenik"})
@@ -2215,6 +2219,8 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
     pocisti();
     testsupport::dajOpcePravo("VazniMaticniIFiskalniPodaci");
     FormRegistry registry;
+    masterdata::registriraj(registry);
+    documents::registriraj(registry);
     sales::registriraj(registry);
     FormArgs args;
     args.Modul = "Prodaja";

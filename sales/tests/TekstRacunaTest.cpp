@@ -1,7 +1,7 @@
 // The VAT rows of the text receipt, the fiscal recapitulation and the header total of one bill on
 // the test database, worked out by hand: all three agree to the cent.
 #include "sales/dokumenti/TekstRacuna.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
+#include "documents/PravilaZaglavljaProdaje.h"
 
 #include "funkcije/FiskalniRacun.h"
 #include "testsupport/NeutralneKuke.h"

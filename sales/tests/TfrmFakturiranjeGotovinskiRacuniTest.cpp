@@ -3,17 +3,18 @@
 // (here the fiscalization step is a recording stand-in; the receipt builder's own test sends it
 // to the fake fiscal service), the refusals, and a fiscalization that fails.
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "documents/TfrmNabavaPregledPozicija.h"
+#include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/FaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
-#include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
-#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
 
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -26,6 +27,7 @@
 #include "framework/TfrmPorukaLookup.h"
 #include "framework/report/TfrmIspisOmotnice.h"
 #include "funkcije/PologBlagajne.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "shell/UslugeMreze.h"
@@ -173,6 +175,8 @@ protected:
     }
     void open() {
         framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::registriraj(registar);
         framework::FormArgs args;
         args.Modul = "Prodaja";
@@ -972,6 +976,8 @@ TEST_F(CashInvoiceForm, PremisesErrorsGoToTheWebApiAsANotice) {
 
 TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
         return registar.runDocumentDialog(ime, f, iznos);
@@ -1193,6 +1199,8 @@ TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
     open();
     form->FTekuciDjelatnikID = djelatnik;
     framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     const auto potvrdi = [&](const QDate& od, const QDate& doDatuma) {
         seam.onShownDialog([&](QDialog& d) {

@@ -8,12 +8,12 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "funkcije/IzborDjelatnikaZaFaksimil.h"
-#include "sales/TfrmFakturiranjeUgovorniCjenik.h"
-#include "sales/TfrmFakturiranjeUgovorniRabati.h"
-#include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
+#include "masterdata/TfrmFakturiranjeUgovorniCjenik.h"
+#include "masterdata/TfrmFakturiranjeUgovorniRabati.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/cjenik/Modul.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
-#include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "sales/cjenik/TfrmFakturiranjeUnosVrstePosla.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 #include "sales/dokumenti/TfrmFakturiranjeGeneriranjeRacunaZaPredujam.h"
@@ -22,10 +22,12 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita.h"
 #include "sales/dokumenti/TfrmLOTBrojInic.h"
 
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "shell/ConstantValues.h"
@@ -165,6 +167,8 @@ protected:
 
     void open() {
         framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::registriraj(registar);
         framework::FormArgs args;
         args.Modul = "Prodaja";
@@ -1143,6 +1147,8 @@ TEST_F(SalesDocumentForm, SeveralDocumentsAreClosedFromThePostingMenu) {
         "INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT EXISTS "
         "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
     framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     dokumentServisi().OtvoriDijalog = [&](TfrmInheritZaglavljaStavke& f, const QString& ime, double iznos) {
         return registar.runDocumentDialog(ime, f, iznos);
@@ -1738,6 +1744,8 @@ TEST_F(SalesDocumentForm, ARemoteWorkstationListsOnlyUnitsItMaySee) {
     } vrati;
     seam.allowUnscriptedNotices(true);
     framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     framework::FormArgs args;
     args.Modul = "Prodaja";
@@ -2101,6 +2109,8 @@ TEST_F(SalesDocumentForm, PeriodFilterAndLeavingTheItemsPage) {
 // purchasing: shown, disabled, with the reason.
 TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy) {
     framework::FormRegistry lokalni;
+    masterdata::registriraj(lokalni);
+    documents::registriraj(lokalni);
     sales::registriraj(lokalni);
     dokumentServisi().OtvoriDijalog = [&lokalni](framework::TfrmInheritZaglavljaStavke& f, const QString& d,
                                                  double i) { return lokalni.runDocumentDialog(d, f, i); };
@@ -2403,6 +2413,8 @@ TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceThe
         "'Matica', 20, '" +
         okovi + "', PorezNaDodanuVrijednostID FROM FakturiranjeRoba WHERE ID = '" + vijak + "' RETURNING ID");
     framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     framework::FormArgs args;
     args.Modul = "Prodaja";

@@ -3,10 +3,10 @@
 // on a table of documents worked out in decimal arithmetic outside the program
 // (data/iznos_za_platiti.py): document discounts on every kind of row (rates, exempt, margin
 // scheme, consumption tax), mixed rates, both pricing modes, advances and credit notes.
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "einvoice/writer/IznosiERacuna.h"
 #include "einvoice/writer/IzvorERacuna.h"
 #include "funkcije/FiskalniRacun.h"
-#include "sales/dokumenti/PravilaZaglavljaProdaje.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 

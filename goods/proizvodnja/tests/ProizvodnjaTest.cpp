@@ -23,7 +23,7 @@
 #include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
-#include "sales/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "shell/ConstantValues.h"
 
 #include "framework/StatusKnjizenja.h"

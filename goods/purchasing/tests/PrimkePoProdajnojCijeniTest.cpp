@@ -3,6 +3,8 @@
 // packaging fee) come out of the gross price, the price list follows with its price-change record,
 // the items carry serial numbers, attributes and positions, and the receipt is printed. The item's
 // price rules are a table of hand-worked cases. Every figure is worked by hand.
+#include "documents/Modul.h"
+#include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "goods/purchasing/AtributiStavke.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/ObracunPrimkePoProdajnojCijeni.h"
@@ -11,8 +13,7 @@
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
 #include "goods/purchasing/TfrmNabavaUnosPozicija.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
-#include "sales/Modul.h"
-#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "masterdata/Modul.h"
 
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
@@ -229,7 +230,8 @@ protected:
     }
     void otvoriPrimke() {
         purchasing::registriraj(framework::FormRegistry::instance());
-        sales::registriraj(framework::FormRegistry::instance());
+        masterdata::registriraj(framework::FormRegistry::instance());
+        documents::registriraj(framework::FormRegistry::instance());
         framework::FormArgs args;
         args.Modul = "Nabava";
         args.VrijednostFiltera = "Primke po prodajnoj cijeni";

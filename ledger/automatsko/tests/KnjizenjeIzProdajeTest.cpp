@@ -3,6 +3,8 @@
 // a program user with the ledger's right, through the posting module's services; the voucher
 // balances to the cent as worked by hand, the document gets "K" and the voucher "A". Without the
 // right nothing is written.
+#include "documents/IzborDijaloga.h"
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -12,9 +14,9 @@
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/tests/PrikazNapretka.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/uvoz/KnjizenjeUvoza.h"
-#include "sales/IzborDijaloga.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -227,6 +229,8 @@ protected:
 
     template <class F> F* otvori(const QString& klasa, const FormArgs& args) {
         framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::registriraj(registar);
         auto* f = qobject_cast<F*>(registar.create(klasa, nullptr, args));
         form = f;

@@ -7,7 +7,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
-#include "sales/analize/OpcijeIzvjestaja.h"
+#include "reports/OpcijeIzvjestaja.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
 #include "sales/analize/TfrmFakturiranjeIspisObracunPorezaNaPotrosnju.h"

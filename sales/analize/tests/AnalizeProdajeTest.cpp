@@ -4,9 +4,9 @@
 #include "FiksturaAnaliza.h"
 
 #include "framework/TKWDateEdit.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaProdajePrekoKredita.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
-#include "sales/analize/UslugeAnaliza.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>

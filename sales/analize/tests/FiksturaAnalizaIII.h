@@ -28,8 +28,8 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/analize/Modul.h"
-#include "sales/analize/UslugeAnaliza.h"
 #include "shell/CommonRights.h"
 #include "shell/dmMain.h"
 #include "testsupport/TestDatabase.h"

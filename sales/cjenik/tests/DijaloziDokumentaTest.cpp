@@ -1,8 +1,8 @@
 // The dialogs the document forms open over themselves, offscreen on the test database: quick
 // add of goods, the item date and shelf life, and the header filter.
+#include "documents/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
+#include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
-#include "sales/cjenik/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
-#include "sales/cjenik/TfrmFakturiranjeRobaUslugeDodaj.h"
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"

@@ -2,8 +2,8 @@
 // a table worked by hand.
 #include "sales/cjenik/GeneratorPromjenePoreza.h"
 
+#include "documents/IzborDijaloga.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/IzborDijaloga.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>

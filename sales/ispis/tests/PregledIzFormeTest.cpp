@@ -1,8 +1,10 @@
 // The sales document form's preview runs this module's print once the module is registered.
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -45,6 +47,8 @@ protected:
         sales::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = QDate(2026, 1, 1);
         sales::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = QDate(2026, 12, 31);
         framework::FormRegistry& registar = framework::FormRegistry::instance();
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::registriraj(registar);
         sales::ispis::registriraj(registar);
         framework::FormArgs args;

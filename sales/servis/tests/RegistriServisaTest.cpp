@@ -4,8 +4,8 @@
 #include "PrimjerNaloga.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/Sifarnici.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QMessageBox>

@@ -4,6 +4,8 @@
 #include "sales/servis/TfrmServisKnjizenjeRadnihNaloga.h"
 
 #include "PrimjerNaloga.h"
+#include "documents/Modul.h"
+#include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
@@ -12,9 +14,9 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmUnosDodatnoStavke.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
-#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "sales/servis/Modul.h"
 #include "sales/servis/TfrmServisKnjizenjeFiltriraj.h"
 #include "sales/servis/TfrmServisPredmetiRadnihNalogaDodaj.h"
@@ -204,6 +206,8 @@ TEST_F(WorkOrderForm, OrderIsOpenedForASubjectNumberedAndRefusedWithoutCustomer)
 // the item's long description from the items menu.
 TEST_F(WorkOrderForm, SerialNumbersOfTheSavedItem) {
     FormRegistry& registar = FormRegistry::instance();
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::registriraj(registar);
     open();
     noviNalog(false, QDateTime(QDate::currentDate(), QTime(0, 0)));

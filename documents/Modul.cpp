@@ -1,0 +1,21 @@
+#include "documents/Modul.h"
+
+#include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+
+#include <stdexcept>
+
+namespace documents {
+
+void registriraj(framework::FormRegistry& registar) {
+    // "Unos serijskih brojeva" of a document form's current item.
+    registar.registerDocumentDialog("UnosSerijskihBrojeva", [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("UnosSerijskihBrojeva: the form has no items");
+        return sales::OtvoriUnosSerijskihBrojeva(*f);
+    });
+}
+
+} // namespace documents

@@ -1,0 +1,97 @@
+#include "masterdata/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "masterdata/PravaKorisnika.h"
+#include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmFakturiranjeUgovorniCjenik.h"
+#include "masterdata/TfrmFakturiranjeUgovorniRabati.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmPoslovneJediniceDodaj.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
+#include "shell/dmMain.h"
+#include "shell/frmMain.h"
+
+namespace masterdata {
+
+using namespace sales;
+
+namespace {
+
+// The entity the user works in, when the shell has one.
+QString trenutnaRadnaOrganizacija() {
+    if (!shell::dmMain)
+        return {};
+    ado::TADOQuery& ro = shell::dmMain->qRadneOrganizacije;
+    return ro.Active() && !ro.IsEmpty() ? ro.FieldByName("ID").AsString() : QString();
+}
+
+template <class T> void registriraj(framework::FormRegistry& registar, const char* klasa) {
+    registar.registerForm(klasa, [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+        auto* f = new T(owner, args.Modul, trenutnaRadnaOrganizacija());
+        f->RunCreate();
+        return f;
+    });
+}
+
+} // namespace
+
+void registriraj(framework::FormRegistry& registar) {
+    // From the ribbon the register needs the user's right; the entity chooser opens it to every
+    // user, for changes only to those with the right to important master data.
+    registar.registerForm(
+        "TfrmRadneOrganizacije", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            if (!args.akcija.isEmpty() && shell::dmMain &&
+                !ProvjeriPravo(shell::dmMain->connMain, "RadneOrganizacije",
+                               QStringLiteral("Niste ovlašteni za ažuriranje poslovnih subjekata.")))
+                return nullptr;
+            auto* f = new TfrmRadneOrganizacije(owner);
+            f->OtvorenIzIzbora = args.akcija.isEmpty();
+            f->TrenutnaRadnaOrganizacijaID = trenutnaRadnaOrganizacija();
+            if (shell::dmMain)
+                f->DijeljeniUpit = &shell::dmMain->qRadneOrganizacije;
+            if (shell::frmMain)
+                f->KontrolaOdlaskaUMinus = &shell::frmMain->KontrolaOdlaskaUMinus;
+            return f;
+        });
+    // Registers opened by the ribbon, which has checked the module's right and passes the
+    // module: each is created with the entity in use, then its creation handlers run.
+    registriraj<TfrmPoslovneJedinice>(registar, "TfrmPoslovneJedinice");
+    registriraj<TfrmMaticniPoslovniPartneri>(registar, "TfrmMaticniPoslovniPartneri");
+    registriraj<TfrmFakturiranjeRobaUsluge>(registar, "TfrmFakturiranjeRobaUsluge");
+    registriraj<TfrmFakturiranjeProdajniCjenik>(registar, "TfrmFakturiranjeProdajniCjenik");
+    registriraj<TfrmSkladisnoDokumenti>(registar, "TfrmSkladisnoDokumenti");
+    // The quick-add of a partner, opened by the document windows (results in the properties
+    // "ppID" and "ppNaziv1").
+    registar.registerForm("TfrmMaticniPoslovniPartneriDodaj", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmMaticniPoslovniPartneriDodaj(owner);
+    });
+    // The quick-add of an own business unit (results in the properties "pjID", "pjNaziv" and
+    // "pjOznaka").
+    registar.registerForm("TfrmPoslovneJediniceDodaj", [](QWidget* owner, const framework::FormArgs&) {
+        return new TfrmPoslovneJediniceDodaj(owner, trenutnaRadnaOrganizacija());
+    });
+    // The clerks: the ribbon has checked the right to maintain users and passes its module.
+    registar.registerForm("TfrmFakturiranjeDjelatnici", [](QWidget* owner, const framework::FormArgs& args) {
+        auto* f = new TfrmFakturiranjeDjelatnici(owner, args.Modul);
+        f->RunCreate();
+        return f;
+    });
+    RegistrirajSifarnike(registar);
+    // The customers' contract price lists and rebates, on the company in use.
+    registar.registerForm("TfrmFakturiranjeUgovorniCjenik",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeUgovorniCjenik>(owner, args.Modul);
+                          });
+    registar.registerForm("TfrmFakturiranjeUgovorniRabati",
+                          [](QWidget* owner, const framework::FormArgs& args) {
+                              return framework::CreateForm<TfrmFakturiranjeUgovorniRabati>(owner, args.Modul);
+                          });
+}
+
+} // namespace masterdata

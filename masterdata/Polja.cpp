@@ -1,0 +1,170 @@
+#include "masterdata/Polja.h"
+
+#include "framework/TfrmInheritForm.h"
+#include "platform/ado/TDataSet.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace sales {
+
+Stranice::Stranice(framework::TfrmInheritForm* forma, QTabWidget* kartice)
+    : forma_(forma), kartice_(kartice) {}
+
+QWidget* Stranice::Stranica(const QString& naziv) {
+    QWidget*& s = stranice_[naziv];
+    if (!s) {
+        s = new QWidget;
+        s->setObjectName("ts" + QString(naziv).remove(' ').remove('-').remove('/'));
+        kartice_->addTab(s, naziv);
+    }
+    return s;
+}
+
+void Stranice::Dodaj(const QString& naziv, QWidget* stranica) {
+    stranice_.insert(naziv, stranica);
+    kartice_->setTabText(kartice_->indexOf(stranica), naziv);
+}
+
+QWidget* Stranice::Grupa(const QString& mjesto) {
+    const qsizetype crta = mjesto.indexOf('|');
+    if (crta < 0)
+        return Stranica(mjesto);
+    QWidget*& g = stranice_[mjesto];
+    if (!g) {
+        QWidget* s = Stranica(mjesto.left(crta));
+        auto* okvir = new QGroupBox(mjesto.mid(crta + 1), s);
+        okvir->setObjectName("grp" + QString(mjesto.mid(crta + 1)).remove(' ').remove(':').remove('.'));
+        new QFormLayout(okvir);
+        if (!s->layout())
+            new QFormLayout(s);
+        if (auto* l = qobject_cast<QFormLayout*>(s->layout()))
+            l->addRow(okvir);
+        else
+            s->layout()->addWidget(okvir);
+        g = okvir;
+    }
+    return g;
+}
+
+namespace {
+
+// The last row of a form layout moves beside the control of the row above it, under that row's
+// caption.
+void uzPrethodni(QWidget* panel) {
+    // The panel's rows, or those of its part for rows when it is laid out otherwise.
+    auto* l = qobject_cast<QFormLayout*>(panel->layout());
+    if (!l)
+        if (auto* redovi = panel->findChild<QWidget*>(QStringLiteral("pnlPolja"), Qt::FindDirectChildrenOnly))
+            l = qobject_cast<QFormLayout*>(redovi->layout());
+    if (!l || l->rowCount() < 2)
+        return;
+    const int zadnji = l->rowCount() - 1;
+    const QFormLayout::TakeRowResult novi = l->takeRow(zadnji);
+    const QFormLayout::TakeRowResult prethodni = l->takeRow(zadnji - 1);
+    auto* red = new QWidget;
+    auto* h = new QHBoxLayout(red);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const QFormLayout::TakeRowResult& r : {prethodni, novi})
+        if (r.fieldItem && r.fieldItem->widget())
+            h->addWidget(r.fieldItem->widget());
+    if (novi.labelItem)
+        delete novi.labelItem->widget();
+    QWidget* natpis = prethodni.labelItem ? prethodni.labelItem->widget() : nullptr;
+    for (QLayoutItem* i : {novi.labelItem, novi.fieldItem, prethodni.labelItem, prethodni.fieldItem})
+        delete i;
+    l->insertRow(zadnji - 1, natpis, red);
+}
+
+} // namespace
+
+void Stranice::Vezi(ado::TDataSource* ds, const Polje& p) {
+    QWidget* s = Grupa(QString::fromUtf8(p.stranica));
+    const QString natpis = QString::fromUtf8(p.natpis);
+    switch (p.vrsta) {
+    case Vrsta::Datum:
+        forma_->DateEdit(s, ds, p.polje, natpis);
+        break;
+    case Vrsta::Lookup: {
+        QString sql = QString::fromUtf8(p.lookupSql);
+        for (auto it = Zamjene.begin(); it != Zamjene.end(); ++it)
+            sql.replace(it.key(), it.value());
+        forma_->Lookup(s, ds, p.polje, natpis, {sql, p.prikaz, p.prikaz2});
+        break;
+    }
+    case Vrsta::Zastavica:
+        forma_->CheckBox(s, ds, p.polje, natpis);
+        break;
+    case Vrsta::Tekst:
+        forma_->Edit(s, ds, p.polje, natpis);
+        break;
+    case Vrsta::Boja:
+        forma_->ColorBox(s, ds, p.polje, natpis);
+        break;
+    }
+    if (natpis.isEmpty())
+        uzPrethodni(s);
+}
+
+void Stranice::Prikazi(const QString& naziv) {
+    if (QWidget* s = stranice_.value(naziv))
+        kartice_->setCurrentWidget(s);
+}
+
+void Stranice::PrikaziGresku(const Greska& g) {
+    Prikazi(g.stranica);
+    if (g.polje.isEmpty())
+        return;
+    for (const QString& prefiks : {QStringLiteral("edt"), QStringLiteral("chk")})
+        if (auto* w = forma_->findChild<QWidget*>(prefiks + g.polje)) {
+            w->setFocus();
+            return;
+        }
+}
+
+namespace {
+
+QString tekst(const ado::TField& f) {
+    if (f.IsNull())
+        return {};
+    if (f.DataType() == ado::ftBoolean)
+        return f.AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
+    return f.AsString();
+}
+
+} // namespace
+
+Zapis Procitaj(ado::TDataSet& d, std::initializer_list<const char*> stupci) {
+    Zapis z;
+    for (const char* s : stupci)
+        z[s] = tekst(d.FieldByName(s));
+    return z;
+}
+
+Zapis Procitaj(ado::TDataSet& d, const QStringList& stupci) {
+    Zapis z;
+    for (const QString& s : stupci)
+        z[s] = tekst(d.FieldByName(s));
+    return z;
+}
+
+void Upisi(ado::TDataSet& d, const Zapis& z) {
+    for (auto it = z.begin(); it != z.end(); ++it) {
+        ado::TField* f = d.FindField(it.key());
+        if (!f || it.key().compare("ID", Qt::CaseInsensitive) == 0 || tekst(*f) == it.value())
+            continue;
+        if (it.value().isEmpty())
+            f->Clear();
+        else if (f->DataType() == ado::ftBoolean)
+            f->SetAsBoolean(it.value() == "1");
+        else
+            f->SetAsString(it.value());
+    }
+}
+
+} // namespace sales

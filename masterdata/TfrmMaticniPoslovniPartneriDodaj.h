@@ -1,0 +1,37 @@
+#pragma once
+
+#include "masterdata/TfrmBrzoDodavanje.h"
+
+namespace sales {
+
+// Quick-add of a business partner from a document window: one new row, numbered (the empty
+// columns can be taken from the court register by the OIB typed), confirmed
+// with "&Potvrdi" (or F12 or Page Down), logged; the new partner's key and first name line
+// are handed back in ppID and ppNaziv1 (also as the properties "ppID" and "ppNaziv1", for
+// callers that reach the dialog through the form registry).
+class TfrmMaticniPoslovniPartneriDodaj : public TfrmBrzoDodavanje {
+    Q_OBJECT
+public:
+    explicit TfrmMaticniPoslovniPartneriDodaj(QWidget* owner = nullptr);
+
+    QPushButton* btnSudskiRegistar; // "Sudski registar >"
+    QString ppID, ppNaziv1;
+
+    void FormShow() override;
+    void FormClose(framework::TCloseAction& action) override;
+    void btnPotvrdiClick() override;
+    void qMainBeforePost(ado::TDataSet& d);
+    void done(int r) override;
+
+protected:
+    // With the touch screen on, the on-screen keyboard stands beside the dialog and the
+    // dialog keeps the focus.
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QString nazivDrzave() const;
+    QString captionPozivneForme_;
+};
+
+} // namespace sales

@@ -1,0 +1,414 @@
+// The sales code lists as a user keeps them: a unit of measure with its e-invoice code, a VAT
+// calculation kind with one exemption category at most, and a work kind whose steps are
+// numbered as they are added.
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBCheckBox.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
+#include "framework/TDBNavigator.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/UslugeMreze.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SlikeProzora.h"
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QCompleter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringListModel>
+#include <gtest/gtest.h>
+#include <tuple>
+
+using namespace framework;
+using namespace sales;
+
+namespace {
+
+class SifarniciProdaje : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        auto& h = shellHooks();
+        h.connMain = &db();
+        db().Execute("DELETE FROM FakturiranjeJediniceMjere WHERE Naziv LIKE 'Test S%';"
+                     "DELETE FROM FakturiranjeObracuniPDVa WHERE Oznaka LIKE 'TS%';"
+                     "DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
+                     "FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%');"
+                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv LIKE 'Test S%';"
+                     "DELETE FROM FisKatalog WHERE SzbID LIKE 'TS-%';"
+                     "DELETE FROM FakturiranjeRobaVeznaTablica WHERE xml_naziv LIKE 'Test S%';"
+                     "DELETE FROM FakturiranjeRoba WHERE Oznaka = 'TS-R1'");
+        seam.allowUnscriptedNotices(true);
+        // The product web service switched off, as a run without it has it.
+        shell::uslugeMreze().PozoviWebApi = [](const QString&, const QString&,
+                                               const QMap<QString, QString>&) {
+            return std::optional<QJsonObject>();
+        };
+    }
+    void TearDown() override {
+        if (form) {
+            if (ado::InEditModes(form->qMain->State())) {
+                seam.answer(QMessageBox::No);
+                Guard([this] { form->qMain->Cancel(); });
+            }
+            delete form.data();
+        }
+        testsupport::postaviNeutralneKuke();
+        shell::uslugeMreze().PozoviWebApi.reset();
+    }
+    TfrmSifarnik* otvori(const char* klasa) {
+        const Sifarnik* opis = NadjiSifarnik(klasa);
+        EXPECT_TRUE(opis) << klasa;
+        form = new TfrmSifarnik(nullptr, "Prodaja", *opis);
+        form->RunCreate();
+        form->show();
+        return form.data();
+    }
+    void type(const QString& field, const QString& text) {
+        auto* e = form->findChild<TDBEdit*>("edt" + field);
+        ASSERT_TRUE(e) << field.toStdString();
+        e->setFocus();
+        e->selectAll();
+        e->insert(text);
+        e->UpdateRecord();
+    }
+    void spremi() { form->dbnPC->Button(nbPost)->click(); }
+    // The purpose of that name, made when the database has none.
+    static QString namjena(const QString& naziv, int oporezivo, int uCijeni) {
+        const QString id =
+            db().ExecuteScalar("SELECT ID FROM FakturiranjeNamjene WHERE Naziv = '" + naziv + "'").toString();
+        if (!id.isEmpty())
+            return "{" + id.toUpper() + "}";
+        return "{" +
+               db().ExecuteScalar(
+                       QString("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES "
+                               "('%1', %2, %3) RETURNING ID")
+                           .arg(naziv)
+                           .arg(oporezivo)
+                           .arg(uCijeni))
+                   .toString()
+                   .toUpper() +
+               "}";
+    }
+
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmSifarnik> form;
+};
+
+TEST_F(SifarniciProdaje, UnitOfMeasureNeedsANameAndAShortEInvoiceCode) {
+    auto* f = otvori("TfrmFakturiranjeJediniceMjere");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Oznaka", "TSK");
+    seam.answer(QMessageBox::Ok, "Niste upisali naziv jedinice mjere.");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    type("Naziv", "Test S kutija");
+    f->qMain->FieldByName("eOznaka").SetAsString("XBXX"); // the edit takes three at most
+    seam.answer(QMessageBox::Ok, "eOznaka ima najviše 3 znaka.");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    type("eOznaka", "XBX");
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT eOznaka FROM FakturiranjeJediniceMjere WHERE Naziv = 'Test S kutija'")
+            .toString(),
+        "XBX");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    testsupport::SlikaProzora(*f, "sifarnik-jedinice-mjere.png");
+}
+
+// The e-invoice unit codes come from the product web service: the edit completes from them, the
+// caption's click lists them with their names, and a stored code that the service does not know
+// joins the list when its row is shown. Switched off, the list holds the empty entry alone.
+TEST_F(SifarniciProdaje, UnitOfMeasureOffersTheEInvoiceCodesOfTheWebService) {
+    db().Execute("INSERT INTO FakturiranjeJediniceMjere (Oznaka, Naziv, eOznaka) VALUES ('TSX', 'Test S "
+                 "stara', 'XBX')");
+    const auto popis = [](TfrmSifarnik* f) {
+        auto* e = f->findChild<TDBEdit*>("edteOznaka");
+        return e && e->completer() ? qobject_cast<QStringListModel*>(e->completer()->model())->stringList()
+                                   : QStringList{"no completer"};
+    };
+    const auto klikNaNatpis = [this](TfrmSifarnik* f) {
+        auto* natpis = f->findChild<QLabel*>("lbleOznaka");
+        if (!natpis)
+            return QString("no caption");
+        QMouseEvent pusti(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(natpis, &pusti);
+        return seam.lastText();
+    };
+    QStringList pozivi;
+    shell::uslugeMreze().PozoviWebApi = [&pozivi](const QString& op, const QString& metoda,
+                                                  const QMap<QString, QString>&) {
+        pozivi << op + " " + metoda;
+        return std::optional<QJsonObject>(
+            QJsonDocument::fromJson(
+                R"({"data":[{"Oznaka":"H87","Naziv":"komad"},{"Oznaka":"KGM","Naziv":"kilogram"}]})")
+                .object());
+    };
+    auto* f = otvori("TfrmFakturiranjeJediniceMjere");
+    EXPECT_EQ(pozivi, QStringList{"getJM GET"});
+    EXPECT_EQ(klikNaNatpis(f), "H87: komad\r\nKGM: kilogram");
+    ASSERT_TRUE(f->qMain->Locate("Oznaka", "TSX"));
+    EXPECT_EQ(popis(f), (QStringList{"", "H87", "KGM", "XBX"}));
+    delete form.data();
+
+    shell::uslugeMreze().PozoviWebApi = [](const QString&, const QString&, const QMap<QString, QString>&) {
+        return std::optional<QJsonObject>();
+    };
+    f = otvori("TfrmFakturiranjeJediniceMjere");
+    EXPECT_EQ(klikNaNatpis(f), "");
+    ASSERT_TRUE(f->qMain->Locate("Oznaka", "TSX"));
+    EXPECT_EQ(popis(f), (QStringList{"", "XBX"}));
+}
+
+TEST_F(SifarniciProdaje, VatCalculationKindHasOneExemptionCategoryAtMost) {
+    auto* f = otvori("TfrmFakturiranjeObracuniPDVa");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Oznaka", "TS1");
+    type("Naziv", "Test S izvoz");
+    Guard([&] { f->qMain->FieldByName("NamjenaID").SetValue(namjena("Neoporezivo", 0, 0)); });
+    for (const char* z : {"NeoporezivoIzvozneIsporuke", "NeoporezivoIsporukeDobaraUnutarEU"})
+        f->findChild<TDBCheckBox*>(QStringLiteral("chk") + z)->click();
+    seam.answer(QMessageBox::Ok, "samo jednu kategoriju neoporezivog prometa");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    f->findChild<TDBCheckBox*>("chkNeoporezivoIsporukeDobaraUnutarEU")->click();
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT isnull(NeoporezivoIzvozneIsporuke, 0) || '|' || "
+                                 "isnull(NeoporezivoIsporukeDobaraUnutarEU, 0) FROM FakturiranjeObracuniPDVa "
+                                 "WHERE Oznaka = 'TS1'")
+                  .toString(),
+              "1|0");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    testsupport::SlikaProzora(*f, "sifarnik-obracuni-pdva.png");
+}
+
+// A kind needs the purpose of its items, a non-taxable one its exemption category; a taxable
+// kind keeps no category stored before.
+TEST_F(SifarniciProdaje, VatCalculationKindNeedsItsPurposeAndANonTaxableOneItsCategory) {
+    auto* f = otvori("TfrmFakturiranjeObracuniPDVa");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Oznaka", "TS2");
+    type("Naziv", "Test S tuzemni");
+    seam.answer(QMessageBox::Ok,
+                "Niste ažurirali ove podatke:\r\n\r\n- Inicijalnu vrijednost za oporezivanje stavki\r\n");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    Guard([&] { f->qMain->FieldByName("NamjenaID").SetValue(namjena("Neoporezivo", 0, 0)); });
+    seam.answer(QMessageBox::Ok, "Niste ažurirali ove podatke:\r\n\r\n- Neoporezivo\r\n");
+    spremi();
+    EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+    f->findChild<TDBCheckBox*>("chkNeoporezivoTuzemneIsporuke")->click();
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // Made taxable, it drops its category.
+    f->dbnCommand->Button(nbEdit)->click();
+    Guard([&] { f->qMain->FieldByName("NamjenaID").SetValue(namjena("Oporezivo", 1, 0)); });
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT isnull(NeoporezivoTuzemneIsporuke, 0) FROM FakturiranjeObracuniPDVa "
+                                 "WHERE Oznaka = 'TS2'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+}
+
+TEST_F(SifarniciProdaje, WorkKindStepsAreNumberedAsAdded) {
+    auto* f = otvori("TfrmFakturiranjeVrstePosla");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Naziv", "Test S montaža");
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    for (const char* korak : {"Dolazak", "Montaža", "Primopredaja"}) {
+        f->qStavke->Append();
+        f->qStavke->FieldByName("Naziv").SetAsString(korak);
+        f->qStavke->Post();
+    }
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT string_agg(S.RedniBroj || ':' || S.Naziv, ' ' ORDER BY S.RedniBroj) FROM "
+                           "FakturiranjeVrstePoslaStavke S JOIN FakturiranjeVrstePoslaZaglavlja Z ON "
+                           "Z.ID = S.ZaglavljeID WHERE Z.Naziv = 'Test S montaža'")
+            .toString(),
+        QString::fromUtf8("1:Dolazak 2:Montaža 3:Primopredaja"));
+    testsupport::SlikaProzora(*f, "sifarnik-vrste-posla.png");
+}
+
+// A catalogue row kept by hand: one product in two packagings gives two rows under the same
+// product identifier, listed by the product's name.
+TEST_F(SifarniciProdaje, PlantProtectionCatalogueKeepsAProductPerPackaging) {
+    auto* f = otvori("TfrmFakturiranjeFisKatalog");
+    const struct {
+        const char* naziv;
+        const char* nk;
+        const char* kolicina;
+    } pakiranja[] = {{"Test S Zeta - 5 l - boca", "TS-NK-2", "5 l"},
+                     {"Test S Zeta - 1 l - boca", "TS-NK-1", "1 l"}};
+    for (const auto& p : pakiranja) {
+        f->dbnCommand->Button(nbInsert)->click();
+        type("NazivIPakiranjeSredstva", QString::fromUtf8(p.naziv));
+        type("SzbID", "TS-100");
+        type("NazivSredstva", "Test S Zeta");
+        type("NkID", p.nk);
+        type("OdobrenaKolicina", p.kolicina);
+        type("KodUporabe", "PROF");
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT string_agg(NkID || ':' || OdobrenaKolicina || ':' || KodUporabe, ' ' "
+                           "ORDER BY NkID) FROM FisKatalog WHERE SzbID = 'TS-100'")
+            .toString(),
+        "TS-NK-1:1 l:PROF TS-NK-2:5 l:PROF");
+    f->qMain->Requery();
+    ASSERT_TRUE(f->qMain->Locate("NkID", "TS-NK-1"));
+    EXPECT_EQ(f->qMain->FieldByName("NazivSredstva").AsString(), "Test S Zeta");
+    testsupport::SlikaProzora(*f, "sifarnik-fitosanitarni-katalog.png");
+}
+
+// "&Umetni" leaves an empty step at the cursor's number and moves the rest down; a work kind
+// with fewer than two steps is left as it is.
+TEST_F(SifarniciProdaje, InsertingAStepMakesRoomAtTheCursor) {
+    const Sifarnik& opis = *NadjiSifarnik("TfrmFakturiranjeVrstePosla");
+    const struct {
+        QStringList koraci;
+        int n;
+        bool umetnuto;
+        const char* poslije;
+    } slucajevi[] = {
+        {{"A"}, 1, false, "1:A"},
+        {{"A", "B", "C"}, 2, true, "1:A 2: 3:B 4:C"},
+        {{"A", "B", "C"}, 1, true, "1: 2:A 3:B 4:C"},
+        {{"A", "B"}, 2, true, "1:A 2: 3:B"},
+    };
+    for (const auto& c : slucajevi) {
+        db().Execute("DELETE FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID IN (SELECT ID FROM "
+                     "FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test S umetanje');"
+                     "DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test S umetanje'");
+        const QString id =
+            db().ExecuteScalar(
+                    "INSERT INTO FakturiranjeVrstePoslaZaglavlja (Naziv) VALUES ('Test S umetanje') "
+                    "RETURNING ID")
+                .toString();
+        for (int i = 0; i < c.koraci.size(); ++i)
+            db().Execute(QString("INSERT INTO FakturiranjeVrstePoslaStavke (ZaglavljeID, RedniBroj, Naziv) "
+                                 "VALUES ('%1', %2, '%3')")
+                             .arg(id)
+                             .arg(i + 1)
+                             .arg(c.koraci[i]));
+        EXPECT_EQ(UmetniStavku(db(), opis, id, c.n), c.umetnuto) << c.poslije;
+        EXPECT_EQ(db().ExecuteScalar("SELECT string_agg(RedniBroj || ':' || Naziv, ' ' ORDER BY RedniBroj) "
+                                     "FROM FakturiranjeVrstePoslaStavke WHERE ZaglavljeID = '" +
+                                     id + "'")
+                      .toString(),
+                  c.poslije);
+    }
+}
+
+// In the window: the button inserts at the step under the cursor, and a work kind is deleted
+// only once its steps are.
+TEST_F(SifarniciProdaje, WorkKindWithStepsIsNotDeletedAndTakesAStepAtTheCursor) {
+    auto* f = otvori("TfrmFakturiranjeVrstePosla");
+    f->dbnCommand->Button(nbInsert)->click();
+    type("Naziv", "Test S servis");
+    spremi();
+    ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    for (const char* korak : {"Prijem", "Popravak", "Isporuka"}) {
+        f->qStavke->Append();
+        f->qStavke->FieldByName("Naziv").SetAsString(korak);
+        f->qStavke->Post();
+    }
+    ASSERT_TRUE(f->qStavke->Locate("RedniBroj", 2));
+    auto* umetni = f->findChild<QPushButton*>("btnUmetni");
+    ASSERT_TRUE(umetni);
+    EXPECT_EQ(umetni->text(), "&Umetni");
+    umetni->click();
+    const QString koraci = "SELECT string_agg(S.RedniBroj || ':' || S.Naziv, ' ' ORDER BY S.RedniBroj) FROM "
+                           "FakturiranjeVrstePoslaStavke S JOIN FakturiranjeVrstePoslaZaglavlja Z ON Z.ID = "
+                           "S.ZaglavljeID WHERE Z.Naziv = 'Test S servis'";
+    EXPECT_EQ(db().ExecuteScalar(koraci).toString(), "1:Prijem 2: 3:Popravak 4:Isporuka");
+    EXPECT_EQ(f->qStavke->FieldByName("RedniBroj").AsInteger(), 2);
+
+    seam.answer(QMessageBox::Ok, "Brisanje nije dozvoljeno dok postoje stavke.");
+    Guard([&] { f->qMain->Delete(); });
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = "
+                                 "'Test S servis'")
+                  .toInt(),
+              1);
+    while (f->qStavke->RecordCount() > 0)
+        f->qStavke->Delete();
+    Guard([&] { f->qMain->Delete(); });
+    EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = "
+                                 "'Test S servis'")
+                  .toInt(),
+              0);
+}
+
+// A supplier's item as its e-invoices name it, tied to an own goods item and a quantity
+// factor; the list is in the order of the supplier's names.
+TEST_F(SifarniciProdaje, LinkCodesTieASuppliersItemToOwnGoods) {
+    const QString roba = db().ExecuteScalar("INSERT INTO FakturiranjeRoba (Oznaka, Naziv) VALUES "
+                                            "('TS-R1', 'Test S vijak 6x40') RETURNING ID")
+                             .toString();
+    auto* f = otvori("TfrmFakturiranjeVezneOznakeERacun");
+    EXPECT_EQ(f->windowTitle().section(" - ", -1), "Vezne oznake za eRačun");
+    for (const auto& [kod, naziv, faktor] : {std::tuple{"3850001", "Test S vijci kutija 100", "100"},
+                                             std::tuple{"3850002", "Test S vijak komad", "1"}}) {
+        f->dbnCommand->Button(nbInsert)->click();
+        type("xml_barcode", kod);
+        type("xml_naziv", naziv);
+        type("Kolicina", faktor);
+        f->qMain->FieldByName("RobaID").SetValue(roba);
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(db().ExecuteScalar(
+                      "SELECT string_agg(v.xml_barcode || ':' || v.Kolicina::float8 || ':' || r.Oznaka, ' ' "
+                      "ORDER BY v.xml_naziv) FROM FakturiranjeRobaVeznaTablica v JOIN "
+                      "FakturiranjeRoba r ON r.ID = v.RobaID WHERE v.xml_naziv LIKE 'Test S%'")
+                  .toString(),
+              "3850002:1:TS-R1 3850001:100:TS-R1");
+    f->qMain->Requery();
+    f->qMain->First();
+    EXPECT_EQ(f->qMain->FieldByName("xml_naziv").AsString().left(6), "Test S");
+    // The grid: the supplier's code and name, the own goods item by its name, the factor.
+    QStringList naslovi;
+    for (int c = 0; c < f->grdMain->model()->columnCount(); ++c)
+        naslovi << f->grdMain->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(naslovi, QStringList({"Barcode", "Naziv", "Povezana roba", "Kolicina"}));
+    ASSERT_TRUE(f->qMain->Locate("xml_barcode", "3850001"));
+    EXPECT_EQ(f->grdMain->model()->index(f->qMain->RecNo() - 1, 2).data().toString(), "Test S vijak 6x40");
+    testsupport::SlikaProzora(*f, "sifarnik-vezne-oznake-eracun.png");
+
+    // A delete while the row is being edited is refused and the change stays to be saved.
+    f->dbnCommand->Button(nbEdit)->click();
+    type("xml_naziv", "Test S vijci kutija 50");
+    seam.answer(QMessageBox::Ok, "Prvo spremite promjene!");
+    f->dbnCommand->Button(nbDelete)->click();
+    EXPECT_EQ(f->qMain->State(), ado::dsEdit);
+    EXPECT_EQ(f->qMain->FieldByName("xml_naziv").AsString(), "Test S vijci kutija 50");
+    spremi();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT count(*) FROM FakturiranjeRobaVeznaTablica WHERE xml_naziv LIKE 'Test S%'")
+            .toInt(),
+        2);
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT xml_naziv FROM FakturiranjeRobaVeznaTablica WHERE xml_barcode = '3850001'")
+            .toString(),
+        "Test S vijci kutija 50");
+}
+
+} // namespace
