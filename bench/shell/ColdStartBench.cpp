@@ -3,15 +3,18 @@
 // written the "PRIJAVA" activity row (the last database step before the main window is
 // left to the user). The database holds 1,000,000 general-ledger lines, made once by
 // set-based SQL.
+#include "shell/ConstantValues.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 
@@ -37,20 +40,30 @@ struct Baza {
         testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
         testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +
                                              " OWNER TO " + kKorisnik);
+        // The installation as the program's first start leaves it: the initial data filled by the
+        // program's own routine (code lists, modules, the administrator's rights and settings),
+        // then an entity with its form of organisation, which the main window needs to show its
+        // modules (without one it stops at "Za poslovni subjekt nije definiran oblik radne
+        // organizacije!").
+        {
+            testsupport::ScriptedDialogs obavijesti;
+            if (!shell::InicijalizacijaPodataka(db, QCoreApplication::applicationDirPath() +
+                                                        "/../bin/constantvalues.ini"))
+                throw std::runtime_error("the initial data could not be filled: " +
+                                         obavijesti.lastText().toStdString());
+        }
         const QString ro =
             db.ExecuteScalar(
-                  "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PravnaOsoba) VALUES ('Bench d.o.o.', "
-                  "'Bench', 1) RETURNING ID::text")
+                  "INSERT INTO RadneOrganizacije (Naziv, Naziv1, PravnaOsoba, OblikRadneOrganizacijeID) "
+                  "SELECT 'Bench d.o.o.', 'Bench', 1, ID FROM ObliciRadnihOrganizacija WHERE Naziv = "
+                  "'Poduzeće' RETURNING ID::text")
                 .toString();
-        db.Execute(
-            QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID, Moduli) VALUES (1, %1, '')")
-                .arg(literal(ro)));
-        db.Execute("INSERT INTO Prava (UserID) VALUES (1)");
-        db.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', "
-                   "'Financijsko', 1)");
-        db.Execute(
-            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-            "SELECT 1, ID, 1, 1, 1, 1, 1 FROM Moduli");
+        if (ro.isEmpty())
+            throw std::runtime_error("the initial data has no form of organisation 'Poduzeće'");
+        if (db.Execute(QString("UPDATE Postavke SET DefaultRadnaOrganizacijaID = %1 WHERE UserID = 1")
+                           .arg(literal(ro))) == 0)
+            db.Execute(QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID) VALUES (1, %1)")
+                           .arg(literal(ro)));
 
         // The ledger lines: twelve monthly journal headers of the entity, the lines spread
         // over them, each with an amount on one side and its open amount.
@@ -123,7 +136,7 @@ BENCHMARK(BM_ColdStartToMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime(
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
