@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <memory>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
 
 using namespace fiskal;
 
@@ -81,6 +83,35 @@ double processCpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The median time of one RSA-2048 signature with SHA-256 on this host at this moment, by the
+// library the engine signs with: the yardstick the round trip is measured against, since a
+// receipt takes three of them (the protective code, the request, the service's answer).
+double rsaSignatureMs() {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    if (!key)
+        return 0;
+    const unsigned char data[] = "Welmo fiskalizacija";
+    std::vector<unsigned char> sig(EVP_PKEY_get_size(key));
+    std::vector<double> ms;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer t;
+        t.start();
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        size_t len = sig.size();
+        const bool ok = EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key) == 1 &&
+                        EVP_DigestSign(ctx, sig.data(), &len, data, sizeof data - 1) == 1;
+        EVP_MD_CTX_free(ctx);
+        if (!ok)
+            break;
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    EVP_PKEY_free(key);
+    if (ms.empty())
+        return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
 void latencyCounters(benchmark::State& state, std::vector<double>& ms) {
     if (ms.empty())
         return;
@@ -131,6 +162,7 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
     int number = 100;
     std::vector<double> ms;
     bool failed = false;
+    const double rsaPrije = rsaSignatureMs();
     const double cpuStart = processCpuMs();
     for (auto _ : state) {
         QElapsedTimer t;
@@ -154,6 +186,12 @@ void BM_FiscalRoundTrip(benchmark::State& state) {
         state.counters["process_cpu_ms"] =
             (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
     latencyCounters(state, ms);
+    // The same run's signature, before and after the receipts (the host's speed drifts), and the
+    // round trip's median counted in signatures.
+    const double rsa = (rsaPrije + rsaSignatureMs()) / 2;
+    state.counters["rsa_sign_ms"] = rsa;
+    if (rsa > 0 && state.counters.count("median_ms"))
+        state.counters["round_trip_in_signatures"] = state.counters["median_ms"] / rsa;
 }
 BENCHMARK(BM_FiscalRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
