@@ -6,14 +6,18 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/izvjestaji/AnalizaDospjelosti.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -89,7 +93,10 @@ void BM_Ageing(benchmark::State& state) {
     const ledger::izvjestaji::Filteri f = filteri();
     ledger::izvjestaji::BezPrevodenjaUpita(c());
     int redaka = 0;
+    std::vector<double> vremena;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         ado::TADOReportQry q;
         q.SetConnection(&c());
         ledger::izvjestaji::UpitDospjelosti(f, ledger::izvjestaji::OpcijeDospjelosti()).postavi(q);
@@ -97,7 +104,20 @@ void BM_Ageing(benchmark::State& state) {
         redaka = 0;
         for (; !q.Eof(); q.Next())
             ++redaka;
+        vremena.push_back(t.nsecsElapsed() / 1e6);
     }
+    // The yardstick: the open amounts of the same items summed by partner with nothing else, best
+    // of three in this run.
+    const QString gola =
+        QStringLiteral("SELECT count(*) FROM (SELECT s.PoslovniPartnerID, sum(s.DugovniOtvoren - "
+                       "s.PotrazniOtvoren) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+                       "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = %1 AND "
+                       "s.PoslovniPartnerID IS NOT NULL GROUP BY s.PoslovniPartnerID) a")
+            .arg(rtl::QuotedStr(f.RadnaOrganizacijaID));
+    const double golo = testsupport::najboljeMs(3, [&] { c().ExecuteScalar(gola); });
+    state.counters["bare_sql_ms"] = golo;
+    if (golo > 0)
+        state.counters["ratio_to_bare"] = testsupport::median(vremena) / golo;
     state.counters["partners"] = kPartnera;
     state.counters["rows"] = redaka;
     state.counters["items"] = c().ExecuteScalar("SELECT count(*) FROM FinancijskoStavke").toDouble();

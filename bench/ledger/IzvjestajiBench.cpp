@@ -8,6 +8,7 @@
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "ledger/izvjestaji/StanjePoKontima.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -96,7 +97,7 @@ double ms(Sat::time_point od) {
     return std::chrono::duration<double, std::milli>(Sat::now() - od).count();
 }
 
-void Mjeri(benchmark::State& state, Izvjestaj& izvjestaj, const Filteri& f) {
+std::vector<double> Mjeri(benchmark::State& state, Izvjestaj& izvjestaj, const Filteri& f) {
     std::vector<double> vremena;
     for (auto _ : state) {
         const auto t = Sat::now();
@@ -107,6 +108,7 @@ void Mjeri(benchmark::State& state, Izvjestaj& izvjestaj, const Filteri& f) {
     state.counters["p99_ms"] = testsupport::p99(vremena);
     state.counters["page_kb"] =
         static_cast<double>(QFileInfo(framework::reportEnvironment().reportFile(false)).size()) / 1024.0;
+    return vremena;
 }
 
 void BM_AccountCard(benchmark::State& state) {
@@ -131,7 +133,20 @@ BENCHMARK(BM_OpenItemsCard)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 
 void BM_BalancesByAccount(benchmark::State& state) {
     StanjePoKontima s;
-    Mjeri(state, s, glavna->filteri());
+    const Filteri f = glavna->filteri();
+    const double izvjestaj = testsupport::median(Mjeri(state, s, f));
+    // The yardstick: the same rows summed by account with nothing else, best of three in this run.
+    const QString gola =
+        QStringLiteral("SELECT count(*) FROM (SELECT s.KontoID, sum(s.Dugovni), sum(s.Potrazni) FROM "
+                       "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+                       "WHERE z.RadnaOrganizacijaID = %1 AND z.Datum BETWEEN %2 AND %3 GROUP BY "
+                       "s.KontoID) a")
+            .arg(rtl::QuotedStr(f.RadnaOrganizacijaID), rtl::QuotedStr(f.Od.toString(Qt::ISODate)),
+                 rtl::QuotedStr(f.Do.toString(Qt::ISODate)));
+    const double golo = testsupport::najboljeMs(3, [&] { c().ExecuteScalar(gola); });
+    state.counters["bare_sql_ms"] = golo;
+    if (golo > 0)
+        state.counters["ratio_to_bare"] = izvjestaj / golo;
 }
 BENCHMARK(BM_BalancesByAccount)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

@@ -5,7 +5,9 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/analize/IspisStanjaZaliha.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -13,9 +15,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -91,12 +95,29 @@ void BM_StockLevelReport(benchmark::State& state) {
     // output can be compared byte for byte.
     const testsupport::ProcesorPosluzitelja posluzitelj(testsupport::connMain());
     double posluziteljMs = 0;
+    std::vector<double> vremena;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         const double prije = posluzitelj.ms();
         sales::analize::IspisiStanjeZaliha(testsupport::connMain(), nullptr, p, false);
         posluziteljMs += posluzitelj.ms() - prije;
+        vremena.push_back(t.nsecsElapsed() / 1e6);
     }
     state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
+    // The yardstick: the same lines' quantities and values summed by goods with nothing else, best
+    // of three in this run.
+    const QString gola =
+        QStringLiteral("SELECT count(*) FROM (SELECT s.RobaID, sum(s.UlaznaKolicina - s.IzlaznaKolicina), "
+                       "sum(s.ProdajniIznosSPDVom - s.IzlazniIznos) FROM FakturiranjeStavke s JOIN "
+                       "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = %1 AND "
+                       "z.PoslovnaJedinicaID = %2 AND z.Datum BETWEEN %3 AND %4 GROUP BY s.RobaID) a")
+            .arg(rtl::QuotedStr(ro), rtl::QuotedStr(pj), rtl::QuotedStr(p.od.toString(Qt::ISODate)),
+                 rtl::QuotedStr(p.do_.toString(Qt::ISODate)));
+    const double golo = testsupport::najboljeMs(3, [&] { testsupport::connMain().ExecuteScalar(gola); });
+    state.counters["bare_sql_ms"] = golo;
+    if (golo > 0)
+        state.counters["ratio_to_bare"] = testsupport::median(vremena) / golo;
     const QString mapa = qEnvironmentVariable("WELMO_BENCH_IZLAZ");
     if (!mapa.isEmpty()) {
         const QString kopija = mapa + QStringLiteral("/stanje-zaliha.html");
