@@ -17,6 +17,8 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <stdexcept>
 
 namespace goods::inventura {
 
@@ -32,6 +34,9 @@ QString adresa(int stupac, int red) {
     return slova + QString::number(red);
 }
 
+// The largest count or price the items' columns hold (numeric(19,4)): below 10^15.
+constexpr double kNajveciBroj = 1e15;
+
 // A number cell's text as a decimal with "."; empty when it is no number.
 QString broj(const QString& tekst) {
     QString t = tekst.trimmed();
@@ -46,6 +51,28 @@ QString broj(const QString& tekst) {
     if (t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E')))
         return QString::number(v, 'f', 6);
     return t;
+}
+
+// Why a count or price read as broj() cannot be taken; empty when it can.
+QString neprihvatljivBroj(const QString& vrijednost) {
+    const double v = vrijednost.toDouble();
+    if (std::fabs(v) >= kNajveciBroj)
+        return QStringLiteral("broj je prevelik");
+    if (v < 0)
+        return QStringLiteral("broj ne smije biti negativan");
+    return {};
+}
+
+// A cell of the workbook; a part of it that cannot be read (one that unpacks past its bounds)
+// is the import's refusal, with the workbook's message.
+QString celija(excel::Workbook& wb, const QString& list, const QString& adresa) {
+    try {
+        return wb.cellText(list, adresa).value_or(QString());
+    } catch (const Odbijeno&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        throw Odbijeno(e.what());
+    }
 }
 
 } // namespace
@@ -76,7 +103,13 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
                            .toStdString());
     }
     const QString list = u_.Tablica.trimmed();
-    if (!wb->cellText(list, QStringLiteral("A1")))
+    bool imaList = false;
+    try {
+        imaList = wb->cellText(list, QStringLiteral("A1")).has_value();
+    } catch (const std::runtime_error& e) {
+        throw Odbijeno(e.what());
+    }
+    if (!imaList)
         throw Odbijeno(
             (QStringLiteral("Greška pri otvaranju Excel tablice.\r\n\r\nU datoteci ne postoji tablica \"") +
              list + QStringLiteral("\"."))
@@ -85,7 +118,7 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
     static const std::array<const char*, 5> imena{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOLICINA"};
     std::array<int, 5> stupac{-1, -1, -1, -1, -1};
     for (int c = 0; c < kNajviseStupaca; ++c) {
-        const QString naziv = wb->cellText(list, adresa(c, 1)).value_or(QString()).trimmed().toUpper();
+        const QString naziv = celija(*wb, list, adresa(c, 1)).trimmed().toUpper();
         for (size_t i = 0; i < imena.size(); ++i)
             if (naziv == QLatin1String(imena[i]) && stupac[i] < 0)
                 stupac[i] = c;
@@ -128,7 +161,7 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         std::array<QString, 5> v;
         bool prazan = true;
         for (size_t i = 0; i < v.size(); ++i) {
-            v[i] = wb->cellText(list, adresa(stupac[i], red)).value_or(QString()).trimmed();
+            v[i] = celija(*wb, list, adresa(stupac[i], red)).trimmed();
             prazan = prazan && v[i].isEmpty();
         }
         if (prazan)
@@ -139,16 +172,28 @@ QList<RedUvoza> UvozInventure::Procitaj() const {
         r.naziv = v[1];
         const QString kolicina = v[4].isEmpty() ? QStringLiteral("0") : broj(v[4]);
         if (kolicina.isEmpty()) {
-            greske << QStringLiteral("Red %1: u koloni KOLICINA nije broj: \"%2\" (%3 %4)")
+            greske << QStringLiteral("Red %1: u koloni KOLICINA (ćelija %2) nije broj: \"%3\" (%4 %5)")
                           .arg(red)
-                          .arg(v[4], v[0], v[1]);
+                          .arg(adresa(stupac[4], red), v[4], v[0], v[1]);
+            continue;
+        }
+        if (const QString zasto = neprihvatljivBroj(kolicina); !zasto.isEmpty()) {
+            greske << QStringLiteral("Red %1: u koloni KOLICINA (ćelija %2) %3: \"%4\" (%5 %6)")
+                          .arg(red)
+                          .arg(adresa(stupac[4], red), zasto, v[4], v[0], v[1]);
             continue;
         }
         const QString cijena = v[2].isEmpty() ? QStringLiteral("0") : broj(v[2]);
         if (cijena.isEmpty()) {
-            greske << QStringLiteral("Red %1: u koloni CIJENA nije broj: \"%2\" (%3 %4)")
+            greske << QStringLiteral("Red %1: u koloni CIJENA (ćelija %2) nije broj: \"%3\" (%4 %5)")
                           .arg(red)
-                          .arg(v[2], v[0], v[1]);
+                          .arg(adresa(stupac[2], red), v[2], v[0], v[1]);
+            continue;
+        }
+        if (const QString zasto = neprihvatljivBroj(cijena); !zasto.isEmpty()) {
+            greske << QStringLiteral("Red %1: u koloni CIJENA (ćelija %2) %3: \"%4\" (%5 %6)")
+                          .arg(red)
+                          .arg(adresa(stupac[2], red), zasto, v[2], v[0], v[1]);
             continue;
         }
         if (u_.SamoSKolicinom && kolicina.toDouble() == 0)

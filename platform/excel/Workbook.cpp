@@ -118,7 +118,7 @@ bool isDateFormat(int id, const QString& code) {
 
 class XlsxWorkbook : public Workbook {
 public:
-    explicit XlsxWorkbook(const QString& path) {
+    explicit XlsxWorkbook(const QString& path) : path_(path) {
         int err = 0;
         zip_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
         if (!zip_)
@@ -219,16 +219,37 @@ private:
         const QByteArray name = part.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat(zip_, name.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat(zip_, name.constData(), 0, &st) != 0)
             return d;
+        // A part is read only as far as a workbook's part can sensibly grow: its declared size is
+        // not trusted (it is read in pieces), and what it unpacks to is bounded by its packed size
+        // and by a ceiling of its own, the parts read so far by one of the whole workbook.
+        const qint64 sazeto = (st.valid & ZIP_STAT_COMP_SIZE) ? static_cast<qint64>(st.comp_size) : 0;
+        const qint64 najvise =
+            std::min(kNajviseDijela, std::max<qint64>(kNajmanjiDio, sazeto * kNajveciOmjer));
         zip_file_t* f = zip_fopen(zip_, name.constData(), 0);
         if (!f)
             return d;
-        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(f, data.data(), st.size);
+        QByteArray data;
+        char buf[65536];
+        zip_int64_t n = 0;
+        bool prevelik = false;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
+            if (data.size() + n > najvise || procitano_ + data.size() + n > kNajviseKnjige) {
+                prevelik = true;
+                break;
+            }
+            data.append(buf, static_cast<qsizetype>(n));
+        }
         zip_fclose(f);
-        if (n != static_cast<zip_int64_t>(st.size))
+        if (prevelik)
+            fail(QStringLiteral(
+                     "Datoteka %1 nije ispravna Excel radna knjiga: njezin dio %2 raspakiran je veći od "
+                     "dopuštenog.")
+                     .arg(path_, part));
+        if (n < 0)
             return d;
+        procitano_ += data.size();
         d.doc = xmlReadMemory(data.constData(), static_cast<int>(data.size()), nullptr, nullptr,
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
         return d;
@@ -280,6 +301,15 @@ private:
         }
     }
 
+    // What a part may unpack to: a hundred times its packed size, at least a megabyte, never more
+    // than 256 MB; the whole workbook's parts together 512 MB.
+    static constexpr qint64 kNajveciOmjer = 100;
+    static constexpr qint64 kNajmanjiDio = 1024 * 1024;
+    static constexpr qint64 kNajviseDijela = 256 * 1024 * 1024;
+    static constexpr qint64 kNajviseKnjige = 512 * 1024 * 1024;
+
+    QString path_;
+    mutable qint64 procitano_ = 0;
     zip_t* zip_ = nullptr;
     QDate epoch_{1899, 12, 30}; // the day before day 1 (the 1900 system, as Excel counts it)
     std::vector<Sheet> sheets_;
@@ -590,8 +620,9 @@ bool parseCellAddress(const QString& address, int& row, int& column) {
 }
 
 QString numberText(double value) {
+    // A value no number can hold answers as the spreadsheet shows it, never as an empty cell.
     if (!std::isfinite(value))
-        return {};
+        return QStringLiteral("#NUM!");
     QString s = QString::number(value, 'g', 15);
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");

@@ -29,6 +29,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -42,8 +43,11 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QUuid>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 namespace {
 
@@ -204,6 +208,20 @@ protected:
                                            redovi[r][c].toUtf8().constData(), nullptr);
             }
         EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return put;
+    }
+    // The workbook of radnaKnjiga with its sheet's XML replaced by the given text, as another
+    // program (or a hostile one) may write it.
+    QString radnaKnjigaSListom(const QByteArray& xml) {
+        const QString put = radnaKnjiga({{"OZNAKA", "NAZIV", "CIJENA", "STANJE", "KOLICINA"}});
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(put).constData(), 0, &err);
+        EXPECT_TRUE(z);
+        auto* kopija = static_cast<char*>(malloc(static_cast<size_t>(xml.size())));
+        memcpy(kopija, xml.constData(), static_cast<size_t>(xml.size()));
+        zip_source_t* izvor = zip_source_buffer(z, kopija, static_cast<zip_uint64_t>(xml.size()), 1);
+        EXPECT_GE(zip_file_add(z, "xl/worksheets/sheet1.xml", izvor, ZIP_FL_OVERWRITE), 0);
+        EXPECT_EQ(zip_close(z), 0);
         return put;
     }
     std::unique_ptr<TfrmNabavaGeneriranjeDokumentaInventureIzExcela> uvoz(const QString& datoteka) {
@@ -1340,7 +1358,16 @@ TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
          "U prvom redu tablice nedostaju kolone: KOLICINA."},
         {"a text in a quantity cell",
          {glava, {"100", "Vijak M8", "5", "7", "6"}, {"101", "Matica M8", "2.5", "5", "pet"}},
-         "Red 3: u koloni KOLICINA nije broj: \"pet\" (101 Matica M8)"},
+         "Red 3: u koloni KOLICINA (ćelija E3) nije broj: \"pet\" (101 Matica M8)"},
+        {"a negative count",
+         {glava, {"100", "Vijak M8", "5", "7", "6"}, {"101", "Matica M8", "2.5", "5", "-3"}},
+         "Red 3: u koloni KOLICINA (ćelija E3) broj ne smije biti negativan: \"-3\" (101 Matica M8)"},
+        {"a negative price",
+         {glava, {"100", "Vijak M8", "-5", "7", "6"}},
+         "Red 2: u koloni CIJENA (ćelija C2) broj ne smije biti negativan: \"-5\" (100 Vijak M8)"},
+        {"a count of thirty digits, more than the items' columns hold",
+         {glava, {"100", "Vijak M8", "5", "7", "123456789012345678901234567890"}},
+         "Red 2: u koloni KOLICINA (ćelija E2) broj je prevelik"},
         {"an unknown code",
          {glava, {"100", "Vijak M8", "5", "7", "6"}, {"777", "Nepoznato", "1", "0", "2"}},
          "ROBA S OVIM OZNAKAMA NE POSTOJI U BAZI:\r\n\r\nRed 3: - 777 Nepoznato"},
@@ -1360,6 +1387,44 @@ TEST_F(Inventura, AFaultySheetIsReportedByRowAndImportsNothing) {
         EXPECT_EQ(stavke(kindInventura), prije);
         EXPECT_EQ(zaglavlja(), zaglavljaPrije);
     }
+}
+
+// A cell the spreadsheet could not compute is no count: it is refused by its cell, never taken as 0.
+TEST_F(Inventura, AnErrorCellIsRefusedByItsCell) {
+    generiraj();
+    const QString prije = stavke(kindInventura);
+    auto f = uvoz(radnaKnjigaSListom(
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>OZNAKA</t></is></c><c r=\"B1\" t=\"inlineStr\"><is>"
+        "<t>NAZIV</t></is></c><c r=\"C1\" t=\"inlineStr\"><is><t>CIJENA</t></is></c><c r=\"D1\" "
+        "t=\"inlineStr\"><is><t>STANJE</t></is></c><c r=\"E1\" t=\"inlineStr\"><is><t>KOLICINA</t></is></c>"
+        "</row><row r=\"2\"><c r=\"A2\"><v>100</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>Vijak "
+        "M8</t></is></c><c r=\"C2\"><v>5</v></c><c r=\"E2\" t=\"e\"><f>6/0</f><v>#DIV/0!</v></c></row>"
+        "</sheetData></worksheet>"));
+    seam.clear();
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_TRUE(seam.lastText().contains(
+        QString::fromUtf8("Red 2: u koloni KOLICINA (ćelija E2) nije broj: \"#DIV/0!\" (100 Vijak M8)")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stavke(kindInventura), prije);
+}
+
+// A workbook whose sheet unpacks to far more than its packed size (forty megabytes of blanks in
+// a file of a few dozen kilobytes) is refused while it is read, with nothing imported.
+TEST_F(Inventura, AWorkbookThatUnpacksPastItsBoundsIsRefused) {
+    generiraj();
+    const QString prije = stavke(kindInventura);
+    const QByteArray bomba =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+        QByteArray(40 * 1024 * 1024, ' ') + "</sheetData></worksheet>";
+    const QString put = radnaKnjigaSListom(bomba);
+    EXPECT_LT(QFileInfo(put).size(), 1024 * 1024);
+    auto f = uvoz(put);
+    seam.clear();
+    EXPECT_FALSE(f->btnPrikaziClick());
+    EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8("raspakiran je veći od dopuštenog")))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stavke(kindInventura), prije);
 }
 
 TEST_F(Inventura, ProcessingRefusesAMissingStockTaking) {
