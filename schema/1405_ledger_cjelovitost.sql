@@ -95,45 +95,11 @@ $T$, '{P}', p);
     END LOOP;
 END $$;
 
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_pocetne() RETURNS trigger LANGUAGE plpgsql AS $f$
-DECLARE
-    g integer := extract(year FROM current_date)::integer;
-BEGIN
-    NEW.KnjizenjeGodina := COALESCE(NEW.KnjizenjeGodina, g);
-    NEW.KnjizenjeOdDatuma := COALESCE(NEW.KnjizenjeOdDatuma, make_date(NEW.KnjizenjeGodina, 1, 1));
-    NEW.KnjizenjeDoDatuma := COALESCE(NEW.KnjizenjeDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
-    NEW.PrikazOdDatuma := COALESCE(NEW.PrikazOdDatuma, make_date(NEW.KnjizenjeGodina, 1, 1));
-    NEW.PrikazDoDatuma := COALESCE(NEW.PrikazDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
-    NEW.DefDokumentID := COALESCE(NEW.DefDokumentID, FinancijskoPostavke_dokument('TEM'));
-    NEW.DefDokBankovniIzvodiID := COALESCE(NEW.DefDokBankovniIzvodiID, FinancijskoPostavke_dokument('BI'));
-    NEW.DefDokUlazniRacuniID := COALESCE(NEW.DefDokUlazniRacuniID, FinancijskoPostavke_dokument('URA'));
-    NEW.DefDokIzlazniRacuniID := COALESCE(NEW.DefDokIzlazniRacuniID, FinancijskoPostavke_dokument('IRA'));
-    NEW.DefDokBlagajnaID := COALESCE(NEW.DefDokBlagajnaID, FinancijskoPostavke_dokument('GLB'));
-    NEW.DefDokDnevniPrometiID := COALESCE(NEW.DefDokDnevniPrometiID, FinancijskoPostavke_dokument('DP'));
-    NEW.DefDokTemeljniceID := COALESCE(NEW.DefDokTemeljniceID, FinancijskoPostavke_dokument('TEM'));
-    NEW.DefDokPocetnoStanjeID := COALESCE(NEW.DefDokPocetnoStanjeID, FinancijskoPostavke_dokument('PST'));
-    NEW.DefKnjigaURAID := COALESCE(NEW.DefKnjigaURAID, FinancijskoPostavke_knjiga('URA'));
-    NEW.DefKnjigaIRAID := COALESCE(NEW.DefKnjigaIRAID, FinancijskoPostavke_knjiga('IRA'));
-    RETURN NEW;
-END $f$;
+\i knjizenje/financijskopostavke_pocetne.sql
 
--- The document kind of a description (the first by name, when several have it).
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_dokument(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
-BEGIN
-    RETURN (SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
-     WHERE o.Naziv = opis ORDER BY d.Naziv, d.ID LIMIT 1);
-END $f$;
+\i knjizenje/financijskopostavke_dokument.sql
 
--- The main book of a kind: one that enters the VAT return, of neither the EU nor the domestic
--- reverse charge, and not a carry-over book (the books' flags come with the VAT books' script).
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_knjiga(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
-BEGIN
-    RETURN (SELECT k.ID FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID
-     WHERE o.Naziv = opis AND COALESCE(k.NeUlaziUPDVObrazac, 0) = 0 AND COALESCE(k.KnjigaEU, 0) = 0
-       AND COALESCE(k.KnjigaTPPO, 0) = 0 AND COALESCE(k.KnjigaR2, 0) = 0
-       AND (k.ObrazacURA = 1 OR k.ObrazacIRA = 1)
-     ORDER BY (k.DonosID IS NULL), length(k.Naziv), k.Naziv LIMIT 1);
-END $f$;
+\i knjizenje/financijskopostavke_knjiga.sql
 
 DROP TRIGGER IF EXISTS FinancijskoPostavke_pocetne ON FinancijskoPostavke;
 CREATE TRIGGER FinancijskoPostavke_pocetne BEFORE INSERT ON FinancijskoPostavke

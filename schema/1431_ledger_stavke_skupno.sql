@@ -84,27 +84,7 @@ $T$;
     END LOOP;
 END $$;
 
--- The general ledger's held vouchers: new items are checked once per statement, by header.
-CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane_unos() RETURNS trigger LANGUAGE plpgsql AS $$
-DECLARE
-    oznaka text;
-BEGIN
-    -- Only the transaction that inserted the header as posted or closed adds its items (the
-    -- header's insert left its mark, see FinancijskoZaglavljeOveTransakcije).
-    SELECT upper(s.Oznaka::text) INTO oznaka
-      FROM (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL) n
-      JOIN FinancijskoZaglavlja z ON z.ID = n.ZaglavljeID
-      JOIN FinancijskoStatusi s ON s.ID = z.StatusID
-     WHERE upper(s.Oznaka::text) IN ('A', 'Z')
-       AND NOT FinancijskoZaglavljeOveTransakcije(z.ID)
-     ORDER BY upper(s.Oznaka::text) LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
-                                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END
-            USING ERRCODE = 'P0001';
-    END IF;
-    RETURN NULL;
-END $$;
+\i knjizenje/financijskostavke_zakljucane_unos.sql
 DROP TRIGGER IF EXISTS FinancijskoStavke_zakljucane ON FinancijskoStavke;
 CREATE TRIGGER FinancijskoStavke_zakljucane BEFORE UPDATE OR DELETE ON FinancijskoStavke
     FOR EACH ROW EXECUTE FUNCTION FinancijskoStavke_zakljucane();

@@ -77,56 +77,6 @@ $T$;
     END LOOP;
 END $$;
 
--- The general ledger's held vouchers: a change of open amounts alone is allowed on any voucher.
-CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane() RETURNS trigger LANGUAGE plpgsql AS $$
-DECLARE
-    r FinancijskoStavke;
-    zaglavlje uuid;
-    oznaka text;
-    poruka text;
-BEGIN
-    IF TG_OP = 'UPDATE' THEN
-        r := NEW;
-        r.DugovniOtvoren := OLD.DugovniOtvoren;
-        r.PotrazniOtvoren := OLD.PotrazniOtvoren;
-        r.UpdateTime := OLD.UpdateTime;
-        r.UpdateUser := OLD.UpdateUser;
-        r.UpdateServer := OLD.UpdateServer;
-        IF r::text = OLD::text THEN
-            RETURN NEW;
-        END IF;
-    END IF;
-    zaglavlje := CASE TG_OP WHEN 'INSERT' THEN NEW.ZaglavljeID ELSE OLD.ZaglavljeID END;
-    SELECT upper(s.Oznaka::text) INTO oznaka
-      FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = zaglavlje;
-    IF TG_OP = 'UPDATE' AND NEW.ZaglavljeID IS DISTINCT FROM OLD.ZaglavljeID AND (oznaka IS NULL OR oznaka NOT IN ('A', 'Z')) THEN
-        -- An item moved into another voucher is judged as added to that one.
-        SELECT upper(s.Oznaka::text) INTO oznaka
-          FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = NEW.ZaglavljeID;
-    END IF;
-    IF oznaka IS NULL OR oznaka NOT IN ('A', 'Z') THEN
-        RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
-    poruka := CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
-                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END;
-    IF TG_OP = 'INSERT' THEN
-        -- Only the transaction that inserted the voucher as posted or closed adds its items.
-        IF FinancijskoZaglavljeOveTransakcije(zaglavlje) THEN
-            RETURN NEW;
-        END IF;
-        RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        -- A deleted header takes its items with it (the header's own trigger decided).
-        IF NOT EXISTS (SELECT 1 FROM FinancijskoZaglavlja z WHERE z.ID = zaglavlje) THEN
-            RETURN OLD;
-        END IF;
-        RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
-    END IF;
-    -- Changed in more than its open amounts (the case above returned).
-    RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
-END $$;
-
 DO $$
 BEGIN
     IF EXISTS (SELECT 1 FROM pg_indexes WHERE indexname = 'financijskostavke_rednibroj'

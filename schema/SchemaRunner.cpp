@@ -2,8 +2,11 @@
 
 #include "platform/ado/TADOQuery.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
@@ -20,6 +23,70 @@ CREATE TABLE ShemaSkripte (
     Naziv text NOT NULL,
     Primijenjeno timestamp NOT NULL DEFAULT now()
 ))";
+
+const char* kDefinitionsTable = R"(
+CREATE TABLE ShemaDefinicije (
+    Datoteka text PRIMARY KEY,
+    Kontrolni text NOT NULL,
+    Primijenjeno timestamp NOT NULL DEFAULT now()
+))";
+
+const char* const kAdministrationFolder = "uprava/";
+
+const QRegularExpression& includeLine() {
+    static const QRegularExpression re(R"(^\\i[ \t]+(\S+)[ \t]*$)", QRegularExpression::MultilineOption);
+    return re;
+}
+
+QString readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QList<Definition> definitionFiles() {
+    QList<Definition> out;
+    QDirIterator it(":/schema", {"*.sql"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString path = file.mid(QString(":/schema/").size());
+        if (path.contains('/'))
+            out.append({path, readResource(file)});
+    }
+    std::sort(out.begin(), out.end(), [](const Definition& a, const Definition& b) { return a.path < b.path; });
+    return out;
+}
+
+QString checksum(const QString& sql) {
+    return QString::fromLatin1(QCryptographicHash::hash(sql.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void recordDefinition(ado::TADOConnection& conn, const Definition& d) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("INSERT INTO ShemaDefinicije (Datoteka, Kontrolni) VALUES (:Datoteka, :Kontrolni) "
+                  "ON CONFLICT (Datoteka) DO UPDATE SET Kontrolni = EXCLUDED.Kontrolni, Primijenjeno = now()");
+    q.Parameters.ParamByName("Datoteka").SetValue(d.path);
+    q.Parameters.ParamByName("Kontrolni").SetValue(checksum(d.sql));
+    q.ExecSQL();
+}
+
+QHash<QString, QString> recordedDefinitions(ado::TADOConnection& conn) {
+    QHash<QString, QString> out;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT Datoteka, Kontrolni FROM ShemaDefinicije");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        out.insert(q.FieldByName("Datoteka").AsString(), q.FieldByName("Kontrolni").AsString());
+    return out;
+}
+
+// A definition's file is written against the schema as it stands at the end of the scripts; a
+// script that takes it in earlier (to hang a trigger on it, say) may stand before some of the
+// tables its body names, so bodies are not checked when they are made (as a restore does).
+const char* kDefinitionSettings = "SET LOCAL check_function_bodies = off";
 
 // The superuser's set-up resolves names in the server's own catalogue only, while it runs:
 // the owner may create functions in public, and an overload there that matches a call
@@ -68,6 +135,41 @@ QList<Script> bundledScripts() {
     return out;
 }
 
+QStringList includedDefinitions(const QString& scriptSql) {
+    QStringList out;
+    for (auto it = includeLine().globalMatch(scriptSql); it.hasNext();)
+        out.append(it.next().captured(1));
+    return out;
+}
+
+QList<Definition> bundledDefinitions() {
+    QList<Definition> files;
+    for (const Definition& d : definitionFiles())
+        if (!d.path.startsWith(kAdministrationFolder))
+            files.append(d);
+    QStringList order;
+    for (const Script& s : bundledScripts())
+        for (const QString& path : includedDefinitions(s.sql))
+            if (!order.contains(path))
+                order.append(path);
+    std::stable_sort(files.begin(), files.end(), [&](const Definition& a, const Definition& b) {
+        const auto rank = [&](const Definition& d) {
+            const auto i = order.indexOf(d.path);
+            return i < 0 ? order.size() : i;
+        };
+        return rank(a) < rank(b);
+    });
+    return files;
+}
+
+QList<Definition> administrationDefinitions() {
+    QList<Definition> out;
+    for (const Definition& d : definitionFiles())
+        if (d.path.startsWith(kAdministrationFolder))
+            out.append(d);
+    return out;
+}
+
 QList<int> appliedScripts(ado::TADOConnection& conn) {
     QList<int> out;
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NOT NULL").toString() != "t")
@@ -85,6 +187,7 @@ int schemaVersion(ado::TADOConnection& conn) {
 }
 
 QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
+                         const QList<Definition>& definitions,
                          const std::function<void(const QString&)>& progress) {
     // An upgrade of a large database may take long: no statement time-out while it runs.
     const int timeout = conn.CommandTimeout;
@@ -96,6 +199,11 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
     } restore{conn, timeout};
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NULL").toString() == "t")
         conn.Execute(kRecordTable);
+    if (conn.ExecuteScalar("SELECT to_regclass('shemadefinicije') IS NULL").toString() == "t")
+        conn.Execute(kDefinitionsTable);
+    QHash<QString, const Definition*> byPath;
+    for (const Definition& d : definitions)
+        byPath.insert(d.path, &d);
     const QList<int> applied = appliedScripts(conn);
     QStringList done;
     for (const Script& s : scripts) {
@@ -105,7 +213,25 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
             progress(s.name);
         conn.BeginTrans();
         try {
-            conn.Execute(s.sql);
+            // Each line `\\i <path>` stands for that definition's text.
+            QList<const Definition*> taken;
+            QString sql;
+            qsizetype from = 0;
+            for (auto it = includeLine().globalMatch(s.sql); it.hasNext();) {
+                const auto m = it.next();
+                const Definition* d = byPath.value(m.captured(1));
+                if (!d)
+                    throw ado::EDatabaseError(QString("nema datoteke definicije %1").arg(m.captured(1)));
+                taken.append(d);
+                sql += s.sql.mid(from, m.capturedStart() - from) + d->sql;
+                from = m.capturedEnd();
+            }
+            sql += s.sql.mid(from);
+            if (!taken.isEmpty())
+                conn.Execute(kDefinitionSettings);
+            conn.Execute(sql);
+            for (const Definition* d : taken)
+                recordDefinition(conn, *d);
             conn.Execute(QString("INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (%1, '%2')")
                              .arg(s.number)
                              .arg(QString(s.name).replace('\'', "''")));
@@ -120,6 +246,33 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
             throw ado::EDatabaseError(QString("%1: %2").arg(s.name, e.message()), e.sqlState(), e.category());
         }
         done.append(s.name);
+    }
+    // The live definitions: what changed since the database recorded it. One it never recorded
+    // waits for the script that first takes it in, unless the database has that script already.
+    QHash<QString, int> firstScript;
+    for (const Script& s : bundledScripts())
+        for (const QString& path : includedDefinitions(s.sql))
+            if (!firstScript.contains(path))
+                firstScript.insert(path, s.number);
+    const QList<int> nowApplied = appliedScripts(conn);
+    const QHash<QString, QString> recorded = recordedDefinitions(conn);
+    for (const Definition& d : definitions) {
+        if (recorded.contains(d.path) ? recorded.value(d.path) == checksum(d.sql)
+                                      : firstScript.contains(d.path) && !nowApplied.contains(firstScript.value(d.path)))
+            continue;
+        if (progress)
+            progress(d.path);
+        conn.BeginTrans();
+        try {
+            conn.Execute(kDefinitionSettings);
+            conn.Execute(d.sql);
+            recordDefinition(conn, d);
+            conn.CommitTrans();
+        } catch (const ado::EDatabaseError& e) {
+            conn.RollbackTrans();
+            throw ado::EDatabaseError(QString("%1: %2").arg(d.path, e.message()), e.sqlState(), e.category());
+        }
+        done.append(d.path);
     }
     return done;
 }

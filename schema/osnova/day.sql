@@ -1,0 +1,5 @@
+CREATE OR REPLACE FUNCTION day(timestamp) RETURNS integer
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS 'SELECT extract(day FROM $1)::integer';
+
+CREATE OR REPLACE FUNCTION day(timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT day($1::timestamp)';

@@ -1,0 +1,5 @@
+CREATE OR REPLACE FUNCTION month(timestamp) RETURNS integer
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS 'SELECT extract(month FROM $1)::integer';
+
+CREATE OR REPLACE FUNCTION month(timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT month($1::timestamp)';
