@@ -62,6 +62,7 @@ ON CONFLICT DO NOTHING;
 
 \i zastite/trgfakturiranjedokumentizdan.sql
 
+\i dokumenti/uredikonacnebrojeve.sql
 \i zastite/uredizastitebaze.sql
 REVOKE ALL ON FUNCTION UrediZastiteBaze() FROM PUBLIC;
 

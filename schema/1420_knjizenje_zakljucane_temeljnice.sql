@@ -11,11 +11,13 @@ ALTER TABLE FinancijskoStatusi ADD COLUMN IF NOT EXISTS Oznaka citext, ADD COLUM
 ALTER TABLE FinancijskoZaglavlja ADD COLUMN IF NOT EXISTS StatusID uuid;
 ALTER TABLE FinancijskoStavke ADD COLUMN IF NOT EXISTS ZaglavljeID uuid;
 
+\i knjizenje/smijeponistitistatustemeljnice.sql
 \i knjizenje/financijskozaglavlja_zakljucana.sql
 DROP TRIGGER IF EXISTS FinancijskoZaglavlja_zakljucana ON FinancijskoZaglavlja;
 CREATE TRIGGER FinancijskoZaglavlja_zakljucana BEFORE UPDATE OR DELETE ON FinancijskoZaglavlja
     FOR EACH ROW EXECUTE FUNCTION FinancijskoZaglavlja_zakljucana();
 
+\i knjizenje/financijskozaglavljeovetransakcije.sql
 \i knjizenje/financijskostavke_zakljucane.sql
 DROP TRIGGER IF EXISTS FinancijskoStavke_zakljucane ON FinancijskoStavke;
 CREATE TRIGGER FinancijskoStavke_zakljucane BEFORE INSERT OR UPDATE OR DELETE ON FinancijskoStavke

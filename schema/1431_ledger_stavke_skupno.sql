@@ -84,6 +84,7 @@ $T$;
     END LOOP;
 END $$;
 
+\i knjizenje/financijskazaglavljaovetransakcije.sql
 \i knjizenje/financijskostavke_zakljucane_unos.sql
 DROP TRIGGER IF EXISTS FinancijskoStavke_zakljucane ON FinancijskoStavke;
 CREATE TRIGGER FinancijskoStavke_zakljucane BEFORE UPDATE OR DELETE ON FinancijskoStavke

@@ -63,8 +63,10 @@ REVOKE ALL ON TABLE welmo_putevi.OtvoreniPutevi FROM PUBLIC;
 
 \i putevi/smijenaput.sql
 
+\i putevi/danblagajneotvoren.sql
+\i putevi/kljucputa.sql
+\i putevi/novozaglavlje.sql
 \i putevi/otvoriput.sql
-
 -- Whether the calling transaction of this backend has opened a path.
 CREATE OR REPLACE FUNCTION welmo_putevi.PutOtvoren() RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$

@@ -1,1 +1,2 @@
+\i dokumenti/fiskalnibrojzadnji.sql
 \i dokumenti/fiskalnibrojaczadnjibroj.sql
