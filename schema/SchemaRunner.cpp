@@ -54,7 +54,8 @@ QList<Definition> definitionFiles() {
         if (path.contains('/'))
             out.append({path, readResource(file)});
     }
-    std::sort(out.begin(), out.end(), [](const Definition& a, const Definition& b) { return a.path < b.path; });
+    std::sort(out.begin(), out.end(),
+              [](const Definition& a, const Definition& b) { return a.path < b.path; });
     return out;
 }
 
@@ -65,8 +66,9 @@ QString checksum(const QString& sql) {
 void recordDefinition(ado::TADOConnection& conn, const Definition& d) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("INSERT INTO ShemaDefinicije (Datoteka, Kontrolni) VALUES (:Datoteka, :Kontrolni) "
-                  "ON CONFLICT (Datoteka) DO UPDATE SET Kontrolni = EXCLUDED.Kontrolni, Primijenjeno = now()");
+    q.SQL.SetText(
+        "INSERT INTO ShemaDefinicije (Datoteka, Kontrolni) VALUES (:Datoteka, :Kontrolni) "
+        "ON CONFLICT (Datoteka) DO UPDATE SET Kontrolni = EXCLUDED.Kontrolni, Primijenjeno = now()");
     q.Parameters.ParamByName("Datoteka").SetValue(d.path);
     q.Parameters.ParamByName("Kontrolni").SetValue(checksum(d.sql));
     q.ExecSQL();
@@ -170,6 +172,24 @@ QList<Definition> administrationDefinitions() {
     return out;
 }
 
+QString withDefinitions(const QString& scriptSql, const QList<Definition>& definitions,
+                        QList<Definition>* taken) {
+    QString sql;
+    qsizetype from = 0;
+    for (auto it = includeLine().globalMatch(scriptSql); it.hasNext();) {
+        const auto m = it.next();
+        const auto d = std::find_if(definitions.begin(), definitions.end(),
+                                    [&](const Definition& x) { return x.path == m.captured(1); });
+        if (d == definitions.end())
+            throw ado::EDatabaseError(QString("nema datoteke definicije %1").arg(m.captured(1)));
+        if (taken)
+            taken->append(*d);
+        sql += scriptSql.mid(from, m.capturedStart() - from) + d->sql;
+        from = m.capturedEnd();
+    }
+    return sql + scriptSql.mid(from);
+}
+
 QList<int> appliedScripts(ado::TADOConnection& conn) {
     QList<int> out;
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NOT NULL").toString() != "t")
@@ -201,9 +221,6 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
         conn.Execute(kRecordTable);
     if (conn.ExecuteScalar("SELECT to_regclass('shemadefinicije') IS NULL").toString() == "t")
         conn.Execute(kDefinitionsTable);
-    QHash<QString, const Definition*> byPath;
-    for (const Definition& d : definitions)
-        byPath.insert(d.path, &d);
     const QList<int> applied = appliedScripts(conn);
     QStringList done;
     for (const Script& s : scripts) {
@@ -213,25 +230,13 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
             progress(s.name);
         conn.BeginTrans();
         try {
-            // Each line `\\i <path>` stands for that definition's text.
-            QList<const Definition*> taken;
-            QString sql;
-            qsizetype from = 0;
-            for (auto it = includeLine().globalMatch(s.sql); it.hasNext();) {
-                const auto m = it.next();
-                const Definition* d = byPath.value(m.captured(1));
-                if (!d)
-                    throw ado::EDatabaseError(QString("nema datoteke definicije %1").arg(m.captured(1)));
-                taken.append(d);
-                sql += s.sql.mid(from, m.capturedStart() - from) + d->sql;
-                from = m.capturedEnd();
-            }
-            sql += s.sql.mid(from);
+            QList<Definition> taken;
+            const QString sql = withDefinitions(s.sql, definitions, &taken);
             if (!taken.isEmpty())
                 conn.Execute(kDefinitionSettings);
             conn.Execute(sql);
-            for (const Definition* d : taken)
-                recordDefinition(conn, *d);
+            for (const Definition& d : taken)
+                recordDefinition(conn, d);
             conn.Execute(QString("INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (%1, '%2')")
                              .arg(s.number)
                              .arg(QString(s.name).replace('\'', "''")));
@@ -250,15 +255,17 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
     // The live definitions: what changed since the database recorded it. One it never recorded
     // waits for the script that first takes it in, unless the database has that script already.
     QHash<QString, int> firstScript;
-    for (const Script& s : bundledScripts())
-        for (const QString& path : includedDefinitions(s.sql))
-            if (!firstScript.contains(path))
-                firstScript.insert(path, s.number);
+    for (const QList<Script>& list : {bundledScripts(), scripts})
+        for (const Script& s : list)
+            for (const QString& path : includedDefinitions(s.sql))
+                if (!firstScript.contains(path) || firstScript.value(path) > s.number)
+                    firstScript.insert(path, s.number);
     const QList<int> nowApplied = appliedScripts(conn);
     const QHash<QString, QString> recorded = recordedDefinitions(conn);
     for (const Definition& d : definitions) {
-        if (recorded.contains(d.path) ? recorded.value(d.path) == checksum(d.sql)
-                                      : firstScript.contains(d.path) && !nowApplied.contains(firstScript.value(d.path)))
+        if (recorded.contains(d.path)
+                ? recorded.value(d.path) == checksum(d.sql)
+                : firstScript.contains(d.path) && !nowApplied.contains(firstScript.value(d.path)))
             continue;
         if (progress)
             progress(d.path);
@@ -336,86 +343,9 @@ $$)");
         superuser.Execute("CREATE SCHEMA IF NOT EXISTS welmo_uprava");
         superuser.Execute("REVOKE ALL ON SCHEMA welmo_uprava FROM PUBLIC");
         superuser.Execute("GRANT USAGE ON SCHEMA welmo_uprava TO PUBLIC");
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.kreirajkorisnika(ime text, lozinka text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF ime IS NULL OR length(ime) NOT BETWEEN 1 AND 63 OR lozinka IS NULL OR length(lozinka) = 0 THEN
-        RAISE EXCEPTION 'Neispravno korisničko ime ili lozinka.' USING ERRCODE = '22023';
-    END IF;
-    EXECUTE format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS '
-                   'PASSWORD %L IN ROLE welmo_program', ime, lozinka);
-    -- The login belongs to this database's users: the mark, which no database owner can change,
-    -- keeps the owner of another company's database away from it.
-    EXECUTE format('COMMENT ON ROLE %I IS %L', ime, 'welmo:' || current_database());
-    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
-                                                        WHERE d.datname = current_database()), ime);
-END
-$f$)");
-        // A program user's login is dropped or its password changed only for a login made by
-        // kreirajkorisnika in this database (a member of welmo_program marked as this database's
-        // user, that neither owns a database nor may do more than log in), never the caller's own:
-        // the owner of one company's database reaches no user of another's.
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.jekorisnikprograma(ime text) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-    SELECT EXISTS (
-        SELECT 1 FROM pg_catalog.pg_roles r
-        WHERE r.rolname = ime AND r.rolname <> session_user AND r.rolcanlogin
-          AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR r.rolbypassrls)
-          AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
-                      WHERE m.member = r.oid AND m.roleid = 'welmo_program'::pg_catalog.regrole)
-          AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = r.oid)
-          AND pg_catalog.shobj_description(r.oid, 'pg_authid') = 'welmo:' || pg_catalog.current_database())
-$f$)");
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.obrisikorisnika(ime text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('DROP ROLE %I', ime);
-END
-$f$)");
-        // A login that stays on the server for another database's sake leaves this one's users.
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.odvojikorisnika(ime text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('REVOKE %I FROM %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
-                                                          WHERE d.datname = current_database()), ime);
-END
-$f$)");
-        // A login of this database's that the users screen took out of it comes back when it is
-        // added again.
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.prikljucikorisnika(ime text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
-                                                        WHERE d.datname = current_database()), ime);
-END
-$f$)");
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.promijenilozinkukorisnika(ime text, lozinka text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF lozinka IS NULL OR length(lozinka) = 0 THEN
-        RAISE EXCEPTION 'Neispravno korisničko ime ili lozinka.' USING ERRCODE = '22023';
-    END IF;
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('ALTER ROLE %I PASSWORD %L', ime, lozinka);
-END
-$f$)");
+        // The set-up's own functions, each from its file (uprava/), by file name.
+        for (const Definition& d : administrationDefinitions())
+            superuser.Execute(d.sql);
         superuser.Execute(R"(
 DO $$
 DECLARE

@@ -35,6 +35,11 @@ QList<Definition> administrationDefinitions();
 // The paths of the definitions a script takes in (its lines `\i <path>`), in their order.
 QStringList includedDefinitions(const QString& scriptSql);
 
+// The text the runner executes for a script: each line `\i <path>` replaced by that
+// definition's text (the definitions taken in are added to `taken`). An unknown path is an error.
+QString withDefinitions(const QString& scriptSql, const QList<Definition>& definitions = bundledDefinitions(),
+                        QList<Definition>* taken = nullptr);
+
 // Numbers of the scripts already applied to the connected database (empty for a new one).
 QList<int> appliedScripts(ado::TADOConnection& conn);
 

@@ -341,7 +341,7 @@ TEST_F(EmptyDatabase, TheUpgradeMarksTheStoredLinksAsTheirReadersTakeThem) {
     }
     for (const schema::Script& s : poslije)
         if (s.number == 1474)
-            conn.Execute(s.sql);
+            conn.Execute(schema::withDefinitions(s.sql));
     for (const auto& k : knjige)
         EXPECT_EQ(conn.ExecuteScalar(QString("SELECT string_agg(v::text, ';' ORDER BY v.ID) FROM %1Veze v")
                                          .arg(QString::fromLatin1(k.prefiks)))
