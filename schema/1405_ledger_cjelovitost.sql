@@ -50,50 +50,10 @@ BEGIN
                            ' DugovniOtvoren BETWEEN LEAST(0, COALESCE(Dugovni, 0)) AND GREATEST(0, COALESCE(Dugovni, 0))'
                            ' AND PotrazniOtvoren BETWEEN LEAST(0, COALESCE(Potrazni, 0)) AND GREATEST(0, COALESCE(Potrazni, 0)))', p);
         END IF;
-
-        EXECUTE replace($T$
-CREATE OR REPLACE FUNCTION {P}Zaglavlja_prije() RETURNS trigger LANGUAGE plpgsql AS $f$
-DECLARE
-    d numeric;
-    pt numeric;
-BEGIN
-    NEW.Godina := CASE WHEN NEW.Datum IS NULL THEN NULL ELSE extract(year FROM NEW.Datum)::integer END;
-    IF TG_OP = 'INSERT' THEN
-        NEW.Dugovni := 0;
-        NEW.Potrazni := 0;
-    ELSIF pg_trigger_depth() <= 1 AND (NEW.Dugovni, NEW.Potrazni) IS DISTINCT FROM (OLD.Dugovni, OLD.Potrazni) THEN
-        SELECT COALESCE(sum(Dugovni), 0), COALESCE(sum(Potrazni), 0) INTO d, pt FROM {P}Stavke WHERE ZaglavljeID = NEW.ID;
-        IF (NEW.Dugovni, NEW.Potrazni) IS DISTINCT FROM (d, pt) THEN
-            NEW.Dugovni := OLD.Dugovni;
-            NEW.Potrazni := OLD.Potrazni;
-        END IF;
-    END IF;
-    RETURN NEW;
-END $f$;
-
--- The voucher's summary made anew from its items (sums, and the first item's partner, cost
--- centre and description where it has them); answers false for a voucher that does not exist.
-CREATE OR REPLACE FUNCTION {P}Osvjezi_Zaglavlje(Zaglavlje uuid) RETURNS boolean LANGUAGE plpgsql AS $f$
-BEGIN
-    PERFORM 1 FROM {P}Zaglavlja WHERE ID = Zaglavlje FOR UPDATE;
-    IF NOT FOUND THEN
-        RETURN false;
-    END IF;
-    UPDATE {P}Zaglavlja z
-       SET Dugovni = s.d, Potrazni = s.p,
-           PoslovniPartnerID = COALESCE(prva.PoslovniPartnerID, z.PoslovniPartnerID),
-           MjestoTroskaID = COALESCE(prva.MjestoTroskaID, z.MjestoTroskaID),
-           Opis = COALESCE(prva.Opis, z.Opis)
-      FROM (SELECT COALESCE(sum(st.Dugovni), 0) AS d, COALESCE(sum(st.Potrazni), 0) AS p
-              FROM {P}Stavke st WHERE st.ZaglavljeID = Zaglavlje) s
-      LEFT JOIN LATERAL (SELECT st.PoslovniPartnerID, st.MjestoTroskaID, st.Opis FROM {P}Stavke st
-                          WHERE st.ZaglavljeID = Zaglavlje ORDER BY st.RedniBroj LIMIT 1) prva ON true
-     WHERE z.ID = Zaglavlje;
-    RETURN true;
-END $f$;
-$T$, '{P}', p);
     END LOOP;
 END $$;
+
+\i knjige/osvjezi_zaglavlje.sql
 
 \i knjizenje/financijskopostavke_pocetne.sql
 

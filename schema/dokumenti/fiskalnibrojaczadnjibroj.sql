@@ -1,5 +1,5 @@
 -- Under the lock: the transaction-scoped lock first, then the read by a statement of its own,
--- whose snapshot is taken once the lock is held (see 4650).
+-- whose snapshot is taken once the lock is held.
 CREATE OR REPLACE FUNCTION FiskalniBrojacZadnjiBroj(p_kljuc text, p_ro uuid, p_dok uuid, p_pj uuid,
                                                     p_godina integer, p_zakljucen integer)
     RETURNS integer

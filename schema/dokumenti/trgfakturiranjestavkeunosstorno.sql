@@ -1,3 +1,6 @@
+-- New lines: none into a cancelled source that is "S", none with a quantity into its storno
+-- document. A statement of its own beside the stock levels' (1590), each new lines' header asked
+-- once.
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeUnosStorno() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE

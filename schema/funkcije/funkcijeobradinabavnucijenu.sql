@@ -1,7 +1,7 @@
 -- The costing function's variables (cijena, stanje) share their names with columns that the
 -- sales tables now have; inside the function the variable is meant. The directive goes into
 -- the body: setting plpgsql.variable_conflict on the function needs a superuser, and the
--- database owner applies the schema. The body is otherwise the one of 0503.
+-- database owner applies the schema.
 CREATE OR REPLACE FUNCTION FunkcijeObradiNabavnuCijenu(p_izlaz uuid, p_roba uuid, p_pj uuid, p_kolicina numeric)
     RETURNS double precision
     LANGUAGE plpgsql VOLATILE AS $$

@@ -1,3 +1,4 @@
+-- The general ledger's held vouchers: new items are checked once per statement, by header.
 CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane_unos() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     drzane uuid[];

@@ -1,5 +1,8 @@
--- As before (0961), with the rules above: the rights tables and the lists read only, no
--- TRUNCATE for program users, and UrediZastiteBaze first.
+-- Grants welmo_program every table, view and sequence of the public schema, the credential
+-- columns of TajniStupci to the owner and welmo_tajne only (0051, 0961), the rights tables and the
+-- lists read only, no TRUNCATE for program users, and the rules of UrediZastiteBaze first (0970).
+-- Names as the server keeps them (lower case); a table or column that does not exist yet is
+-- skipped until it does. The owner runs it after every run of the scripts.
 CREATE OR REPLACE FUNCTION UrediPravaKorisnika() RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE

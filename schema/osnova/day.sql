@@ -1,3 +1,5 @@
+-- DAY as the other database has it; a moment with a time zone (now(), current_timestamp) is
+-- read as the session's local time.
 CREATE OR REPLACE FUNCTION day(timestamp) RETURNS integer
     LANGUAGE sql IMMUTABLE PARALLEL SAFE AS 'SELECT extract(day FROM $1)::integer';
 

@@ -1,3 +1,5 @@
+-- YEAR as the other database has it; a moment with a time zone (now(), current_timestamp) is
+-- read as the session's local time.
 CREATE OR REPLACE FUNCTION year(timestamp) RETURNS integer
     LANGUAGE sql IMMUTABLE PARALLEL SAFE AS 'SELECT extract(year FROM $1)::integer';
 

@@ -77,8 +77,9 @@ QStringList defined(QString sql) {
     return out;
 }
 
+// The name a definition's file takes: a ledger's template without its placeholders.
 QString bareName(const QString& sig) {
-    return sig.section('(', 0, 0).section('.', -1);
+    return sig.section('(', 0, 0).section('.', -1).remove(QRegularExpression("\\{[pkn]\\}"));
 }
 
 } // namespace

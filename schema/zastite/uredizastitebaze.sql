@@ -1,4 +1,7 @@
--- As before (0970), with the numeric checks above.
+-- The database's rules on the tables as they are now: the checks against NaN and infinities on
+-- every numeric column (UrediKonacneBrojeve), the settings trigger on the tables of
+-- StupciAdministratora, the documents' triggers. Runs after every run of the scripts (from
+-- UrediPravaKorisnika); does nothing twice.
 CREATE OR REPLACE FUNCTION UrediZastiteBaze() RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
