@@ -1,1 +1,1 @@
-\i funkcije/fiskalniracunzaglavlje.sql
+\i fiskal/fiskalniracunzaglavlje.sql

@@ -1,1 +1,1 @@
-\i funkcije/fiskalniracunstavke.sql
+\i fiskal/fiskalniracunstavke.sql

@@ -2,4 +2,4 @@
 
 -- The items of a receipt for its tax recapitulation, with that answer per item (Neto).
 DROP FUNCTION IF EXISTS FiskalniRacunStavke(boolean, uuid);
-\i funkcije/fiskalniracunstavke.sql
+\i fiskal/fiskalniracunstavke.sql

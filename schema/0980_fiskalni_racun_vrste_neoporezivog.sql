@@ -6,4 +6,4 @@
 -- e-invoice do. An item without goods takes part too (as untaxed when its purpose is not taxable):
 -- the header total counts it, so the tax elements must not leave it out.
 DROP FUNCTION IF EXISTS FiskalniRacunStavke(boolean, uuid);
-\i funkcije/fiskalniracunstavke.sql
+\i fiskal/fiskalniracunstavke.sql

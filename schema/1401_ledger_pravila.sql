@@ -14,6 +14,7 @@
 -- transaction that locks the items it changes in the order of their keys, and refuses, with
 -- nothing written, a change that would leave an open amount outside 0 .. the item's amount.
 
+\i knjige/zasvakuknjigu.sql
 \i knjige/zaglavlja_prije.sql
 \i knjige/stavke_pravila.sql
 \i knjige/stavke_sazetak.sql

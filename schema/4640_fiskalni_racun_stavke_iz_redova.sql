@@ -1,4 +1,4 @@
-\i dokumenti/fakturiranjestavkezarekapitulaciju.sql
+\i fiskal/fakturiranjestavkezarekapitulaciju.sql
 
-\i dokumenti/fiskalniracunstavkeprodaje.sql
+\i fiskal/fiskalniracunstavkeprodaje.sql
 

@@ -1,2 +1,2 @@
-\i dokumenti/fiskalnibrojzadnji.sql
-\i dokumenti/fiskalnibrojaczadnjibroj.sql
+\i fiskal/fiskalnibrojzadnji.sql
+\i fiskal/fiskalnibrojaczadnjibroj.sql

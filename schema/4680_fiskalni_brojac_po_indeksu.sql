@@ -1,2 +1,2 @@
-\i dokumenti/fiskalnibrojzadnji.sql
+\i fiskal/fiskalnibrojzadnji.sql
 

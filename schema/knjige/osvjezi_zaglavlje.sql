@@ -1,13 +1,6 @@
 -- The voucher's summary made anew from its items (sums, and the first item's partner, cost
 -- centre and description where it has them); answers false for a voucher that does not exist.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Osvjezi_Zaglavlje(Zaglavlje uuid) RETURNS boolean LANGUAGE plpgsql AS $f$
 BEGIN
     PERFORM 1 FROM {P}Zaglavlja WHERE ID = Zaglavlje FOR UPDATE;
@@ -26,7 +19,4 @@ BEGIN
      WHERE z.ID = Zaglavlje;
     RETURN true;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

@@ -1,13 +1,6 @@
 -- Moves the open amounts of an item by (debit, credit) (negative: closing, positive: opening),
 -- refusing a result outside 0 .. the item's amount. The item is locked by the caller.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Pomakni_otvoreno(stavka uuid, d numeric, p numeric) RETURNS void
 LANGUAGE plpgsql AS $f$
 DECLARE
@@ -26,7 +19,4 @@ BEGIN
     END IF;
     UPDATE {P}Stavke SET DugovniOtvoren = nd, PotrazniOtvoren = np WHERE ID = stavka;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

@@ -1,12 +1,5 @@
 -- Removes one link (by its ID); 0 when it is gone already, 1 when removed.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION sp_{N}Otvori_Jednu_Stavku(VezaID uuid) RETURNS integer LANGUAGE plpgsql AS $f$
 DECLARE
     v record;
@@ -30,7 +23,4 @@ BEGIN
     END IF;
     RETURN 1;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

@@ -1,12 +1,5 @@
 -- Removes every link of the item; the number of links removed.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION sp_{N}Otvori_Stavku(StavkaID uuid) RETURNS integer LANGUAGE plpgsql AS $f$
 DECLARE
     potrebne uuid[] := ARRAY[StavkaID];
@@ -44,7 +37,4 @@ BEGIN
     END LOOP;
     RETURN broj;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

@@ -7,14 +7,7 @@
 -- function would refuse refuses the whole batch with its message, and nothing is written. The
 -- answer is the number of links made. The amounts are taken at four decimals, as by the per-pair
 -- function.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION sp_{N}Zatvori_Stavke(Stavka1ID uuid[], Stavka2ID uuid[], IznosDug numeric[],
                                                 IznosPot numeric[]) RETURNS integer LANGUAGE plpgsql
     -- The batch's items are found by their keys, never by reading the ledger through.
@@ -124,7 +117,4 @@ BEGIN
      ORDER BY u.n;
     RETURN n;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

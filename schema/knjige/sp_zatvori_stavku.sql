@@ -6,14 +6,7 @@
 -- mark Iks ({P}Veza_iks). One transaction that locks both items in the order of their keys and
 -- refuses, with nothing written, a change that would leave an open amount outside 0 .. the item's
 -- amount.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION sp_{N}Zatvori_Stavku(Stavka1ID uuid, Stavka2ID uuid, IznosDug numeric(19, 4),
                                                 IznosPot numeric(19, 4)) RETURNS integer LANGUAGE plpgsql AS $f$
 DECLARE
@@ -54,7 +47,4 @@ BEGIN
             {P}Veza_iks(s1.Dugovni, dug, pot));
     RETURN 1;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

@@ -1,12 +1,5 @@
 -- The accounts of all the statement's new items: one that is not posted to refuses the statement.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Stavke_konta_unosa() RETURNS trigger LANGUAGE plpgsql AS $f$
 DECLARE
     broj text;
@@ -19,7 +12,4 @@ BEGIN
     END IF;
     RETURN NULL;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

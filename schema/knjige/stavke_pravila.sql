@@ -2,14 +2,7 @@
 -- change) on an analytic account is open by its whole amount, on any other account not at all,
 -- unless the writer gave the open amounts itself. An item that a link holds changes only in its
 -- open amounts (the matching functions) and cannot be deleted.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Stavke_pravila() RETURNS trigger LANGUAGE plpgsql AS $f$
 DECLARE
     konto record;
@@ -64,7 +57,4 @@ BEGIN
     END IF;
     RETURN NEW;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

@@ -2,14 +2,7 @@
 -- many items costs no more per item than a small one), the partner, cost centre and description
 -- are those of the first item. The headers are locked first, so that two sessions adding items
 -- to one voucher both count.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Stavke_sazetak(promjene jsonb) RETURNS void LANGUAGE plpgsql AS $f$
 BEGIN
     IF promjene IS NULL THEN
@@ -30,7 +23,4 @@ BEGIN
                           WHERE s.ZaglavljeID = r.z ORDER BY s.RedniBroj LIMIT 1) prva ON true
      WHERE z.ID = r.z;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);

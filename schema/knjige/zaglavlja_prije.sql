@@ -1,13 +1,6 @@
 -- The year of the voucher follows its date; a new voucher has no items, so its sums are 0; the
 -- sums are the database's own: a writer's change of them is not taken.
--- Made for each of the three ledgers ({P}: Financijsko, Neprofitno, Obrtnici; {K}: its chart of
--- accounts; {N}: the prefix of its matching functions, none for Financijsko).
-DO $$
-DECLARE
-    p text;
-BEGIN
-    FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
-        EXECUTE replace(replace(replace($T$
+SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}Zaglavlja_prije() RETURNS trigger LANGUAGE plpgsql AS $f$
 DECLARE
     d numeric;
@@ -26,7 +19,4 @@ BEGIN
     END IF;
     RETURN NEW;
 END $f$;
-$T$, '{P}', p), '{K}', CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END),
-                        '{N}', CASE p WHEN 'Financijsko' THEN '' ELSE p || '_' END);
-    END LOOP;
-END $$;
+$T$);
