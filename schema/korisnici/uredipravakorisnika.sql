@@ -28,10 +28,10 @@ BEGIN
         END IF;
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
-        -- The lists, the record of applied scripts and the rights are the owner's to change (the
-        -- rights through the functions above).
-        IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte', 'prava',
-                         'pravamoduli') THEN
+        -- The lists, the record of applied scripts and definitions and the rights are the owner's to
+        -- change (the rights through their checked functions).
+        IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
+                         'shemadefinicije', 'prava', 'pravamoduli') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;
