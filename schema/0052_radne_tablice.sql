@@ -47,58 +47,9 @@ INSERT INTO welmo_radne.Izgledi (Izgled, OblikNaziva, OblikPovezane, Naredbe) VA
     ('ObavijestiBlagajne', '^_tempwelmonotifs$', NULL,
      ARRAY['CREATE TABLE public.%1$I (ID uuid NOT NULL DEFAULT gen_random_uuid() CONSTRAINT pk_tempwelmonotifs PRIMARY KEY, Naslov citext, Datum timestamp, ROID uuid)']);
 
--- Makes the work table `naziv` of the layout `izgled` (with `povezana` where the layout names a
--- related table); program users may read and change its rows. An unknown layout, a name not of
--- the layout's form or a table that exists already is refused with the reason.
-CREATE OR REPLACE FUNCTION welmo_radne.KreirajRadnuTablicu(izgled text, naziv text, povezana text DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
-DECLARE
-    i welmo_radne.Izgledi;
-    n text := lower(naziv);
-    p text := lower(povezana);
-    naredba text;
-BEGIN
-    SELECT * INTO i FROM welmo_radne.Izgledi WHERE Izgledi.Izgled = KreirajRadnuTablicu.izgled;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Nepoznat izgled radne tablice: %.', izgled USING ERRCODE = '22023';
-    END IF;
-    IF n IS NULL OR n !~ i.OblikNaziva THEN
-        RAISE EXCEPTION 'Naziv radne tablice % nije ispravan.', naziv USING ERRCODE = '22023';
-    END IF;
-    IF i.OblikPovezane IS NOT NULL AND (p IS NULL OR p !~ i.OblikPovezane) THEN
-        RAISE EXCEPTION 'Naziv povezane tablice % nije ispravan.', povezana USING ERRCODE = '22023';
-    END IF;
-    FOREACH naredba IN ARRAY i.Naredbe LOOP
-        EXECUTE format(naredba, n, p, povezana);
-    END LOOP;
-    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON TABLE public.%I TO welmo_program',
-                   left(n, 63));
-END
-$$;
+\i radne/kreirajradnutablicu.sql
 
--- Drops the work table `naziv` (a name of one of the layouts' forms, as the catalogue shows it:
--- the database keeps the first 63 characters). False when there is no such table; any other
--- table is refused.
-CREATE OR REPLACE FUNCTION welmo_radne.ObrisiRadnuTablicu(naziv text) RETURNS boolean
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-    n text := left(lower(naziv), 63);
-    oblik text;
-BEGIN
-    -- A name cut at 63 characters keeps the form up to the cut.
-    IF n IS NULL OR NOT EXISTS (
-        SELECT 1 FROM welmo_radne.Izgledi
-         WHERE n ~ OblikNaziva
-            OR (length(n) = 63 AND n ~ replace(OblikNaziva, '[0-9a-f]{32}$', '[0-9a-f]{0,32}$'))) THEN
-        RAISE EXCEPTION 'Tablica % nije radna tablica.', naziv USING ERRCODE = '42501';
-    END IF;
-    IF to_regclass(format('public.%I', n)) IS NULL THEN
-        RETURN false;
-    END IF;
-    EXECUTE format('DROP TABLE public.%I', n);
-    RETURN true;
-END
-$$;
+\i radne/obrisiradnutablicu.sql
 
 REVOKE ALL ON FUNCTION welmo_radne.KreirajRadnuTablicu(text, text, text) FROM PUBLIC;
 REVOKE ALL ON FUNCTION welmo_radne.ObrisiRadnuTablicu(text) FROM PUBLIC;

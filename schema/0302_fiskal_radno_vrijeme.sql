@@ -157,13 +157,7 @@ CREATE TABLE IF NOT EXISTS FakturiranjePrijaveRadnogVremenaIznimke (
 CREATE INDEX IF NOT EXISTS FakturiranjePrijaveRadnogVremenaIznimke_Prijava
     ON FakturiranjePrijaveRadnogVremenaIznimke (FakturiranjePrijaveRadnogVremenaID);
 
--- The time and user of a row's last change, as the registrations report shows them.
-CREATE OR REPLACE FUNCTION fiskal_azuriraj_promjenu() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    NEW.UpdateTime := now();
-    NEW.UpdateUser := session_user;
-    RETURN NEW;
-END $$;
+\i fiskal/fiskal_azuriraj_promjenu.sql
 DROP TRIGGER IF EXISTS trgLogUpdateFakturiranjePrijaveRadnogVremena ON FakturiranjePrijaveRadnogVremena;
 CREATE TRIGGER trgLogUpdateFakturiranjePrijaveRadnogVremena BEFORE UPDATE ON FakturiranjePrijaveRadnogVremena
     FOR EACH ROW EXECUTE FUNCTION fiskal_azuriraj_promjenu();

@@ -31,14 +31,7 @@ CREATE TABLE IF NOT EXISTS KPDSektori (
     CONSTRAINT PK_KPDSektori PRIMARY KEY (ID)
 );
 
--- The time, user and server of a row's last change.
-CREATE OR REPLACE FUNCTION fiskal_kpd_promjena() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    NEW.UpdateTime := now();
-    NEW.UpdateUser := session_user;
-    NEW.UpdateServer := inet_server_addr()::text;
-    RETURN NEW;
-END $$;
+\i fiskal/fiskal_kpd_promjena.sql
 DROP TRIGGER IF EXISTS trgLogUpdateKPD ON KPD;
 CREATE TRIGGER trgLogUpdateKPD BEFORE UPDATE ON KPD FOR EACH ROW EXECUTE FUNCTION fiskal_kpd_promjena();
 DROP TRIGGER IF EXISTS trgLogUpdateKPDSektori ON KPDSektori;

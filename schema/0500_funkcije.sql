@@ -213,42 +213,4 @@ CREATE UNLOGGED TABLE IF NOT EXISTS FunkcijeRezervacijeBrojeva (
 );
 CREATE INDEX IF NOT EXISTS FunkcijeRezervacijeBrojeva_Pid ON FunkcijeRezervacijeBrojeva (Pid);
 
--- The next number of a counter: the first number from the rule's candidate (the result of
--- the counting query `p_upit`) on that no other live connection holds and, when `p_postoji` is
--- given (a query of one boolean over the number $1), that is not taken yet. Callers of one counter
--- are serialized by a transaction-scoped advisory lock on its key, and the counting query
--- runs under that lock, so it sees every number committed before. The key is the one the
--- counters of the form framework lock (table.column|key=value ...), so both exclude each other. A connection's earlier
--- number of the same counter is given up by its next request; the numbers of connections
--- that are gone, and numbers older than a day, are given up as well.
-CREATE OR REPLACE FUNCTION FunkcijeSljedeciBroj(p_kljuc text, p_upit text, p_postoji text DEFAULT NULL) RETURNS bigint
-    LANGUAGE plpgsql VOLATILE AS $$
-DECLARE
-    n bigint;
-    zauzet boolean;
-    ja integer := pg_backend_pid();
-    pocetak timestamptz;
-BEGIN
-    PERFORM pg_advisory_xact_lock(hashtextextended(p_kljuc, 0));
-    SELECT a.backend_start INTO pocetak FROM pg_stat_activity a WHERE a.pid = ja;
-    DELETE FROM FunkcijeRezervacijeBrojeva r
-     WHERE r.Kljuc = p_kljuc
-       AND (r.Pid = ja
-            OR r.Vrijeme < clock_timestamp() - interval '1 day'
-            OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a
-                            WHERE a.pid = r.Pid
-                              AND (a.backend_start IS NULL OR r.PocetakSesije IS NULL
-                                   OR a.backend_start = r.PocetakSesije)));
-    EXECUTE p_upit INTO n;
-    n := coalesce(n, 1);
-    LOOP
-        zauzet := EXISTS (SELECT 1 FROM FunkcijeRezervacijeBrojeva r WHERE r.Kljuc = p_kljuc AND r.Broj = n);
-        IF NOT zauzet AND p_postoji IS NOT NULL THEN
-            EXECUTE p_postoji INTO zauzet USING n;
-        END IF;
-        EXIT WHEN NOT coalesce(zauzet, false);
-        n := n + 1;
-    END LOOP;
-    INSERT INTO FunkcijeRezervacijeBrojeva (Kljuc, Broj, Pid, PocetakSesije) VALUES (p_kljuc, n, ja, pocetak);
-    RETURN n;
-END $$;
+\i funkcije/funkcijesljedecibroj.sql

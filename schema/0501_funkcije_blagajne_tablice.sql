@@ -10,13 +10,7 @@ ALTER TABLE PostavkeOpce
     ADD COLUMN IF NOT EXISTS DialUp kwbit,
     ADD COLUMN IF NOT EXISTS UpdateTime timestamp;
 
--- Every update of the general settings is stamped; the trigger test watches the stamp.
-CREATE OR REPLACE FUNCTION PostavkeOpceUpdateTime() RETURNS trigger
-    LANGUAGE plpgsql AS $$
-BEGIN
-    NEW.UpdateTime := clock_timestamp();
-    RETURN NEW;
-END $$;
+\i funkcije/postavkeopceupdatetime.sql
 DROP TRIGGER IF EXISTS PostavkeOpce_UpdateTime ON PostavkeOpce;
 CREATE TRIGGER PostavkeOpce_UpdateTime BEFORE UPDATE ON PostavkeOpce
     FOR EACH ROW EXECUTE FUNCTION PostavkeOpceUpdateTime();

@@ -221,17 +221,7 @@ ALTER TABLE FakturiranjeStavkePozicije
 CREATE INDEX IF NOT EXISTS FakturiranjeZaglavlja_Broj
     ON FakturiranjeZaglavlja (DokumentFakturiranjaID, RadnaOrganizacijaID, PoslovnaJedinicaID, Broj);
 
--- The year columns follow the dates they are read from.
-CREATE OR REPLACE FUNCTION FakturiranjeZaglavlja_Godine() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    IF NEW.Datum IS NOT NULL THEN
-        NEW.Godina := year(NEW.Datum);
-    END IF;
-    IF NEW.DatumIzdavanja IS NOT NULL THEN
-        NEW.GodinaIzdavanja := year(NEW.DatumIzdavanja);
-    END IF;
-    RETURN NEW;
-END $$;
+\i prodaja/fakturiranjezaglavlja_godine.sql
 DROP TRIGGER IF EXISTS FakturiranjeZaglavlja_Godine ON FakturiranjeZaglavlja;
 CREATE TRIGGER FakturiranjeZaglavlja_Godine BEFORE INSERT OR UPDATE ON FakturiranjeZaglavlja
     FOR EACH ROW EXECUTE FUNCTION FakturiranjeZaglavlja_Godine();

@@ -24,13 +24,7 @@ ALTER TABLE FakturiranjeZaglavljaVrstePosla
 CREATE INDEX IF NOT EXISTS FakturiranjeProdajniCjenikStavke_PrimkaID
     ON FakturiranjeProdajniCjenikStavke (PrimkaID) WHERE PrimkaID IS NOT NULL;
 
--- A price-list entry written from a document item belongs to it: deleting the item (or its
--- document, whose items go with it) deletes the entries that name it.
-CREATE OR REPLACE FUNCTION ObrisiCijeneObrisanihStavki() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    DELETE FROM FakturiranjeProdajniCjenikStavke c USING obrisane o WHERE c.PrimkaID = o.ID;
-    RETURN NULL;
-END $$;
+\i prodaja/obrisicijeneobrisanihstavki.sql
 DROP TRIGGER IF EXISTS FakturiranjeStavke_ObrisiCijene ON FakturiranjeStavke;
 CREATE TRIGGER FakturiranjeStavke_ObrisiCijene AFTER DELETE ON FakturiranjeStavke
     REFERENCING OLD TABLE AS obrisane FOR EACH STATEMENT EXECUTE FUNCTION ObrisiCijeneObrisanihStavki();

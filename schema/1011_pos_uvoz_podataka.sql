@@ -1,8 +1,6 @@
 -- The receiving side of the till data packages.
 
--- This installation's server name, as every row records where it was made or last changed.
-CREATE OR REPLACE FUNCTION fn_NazivServera() RETURNS citext
-    LANGUAGE sql STABLE AS $$ SELECT Naziv FROM PostavkeServer ORDER BY Naziv LIMIT 1 $$;
+\i pos/fn_nazivservera.sql
 
 -- One row per data package imported into this database: the SHA-256 of the package file
 -- refuses the same package a second time.

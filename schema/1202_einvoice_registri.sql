@@ -33,14 +33,7 @@ BEGIN
 END $$;
 ALTER TABLE FinancijskoUlazniERacuni ADD COLUMN IF NOT EXISTS KnjizenjePRI kwbit;
 
--- Who changed a register row and when.
-CREATE OR REPLACE FUNCTION eracun_registar_izmjena() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    NEW.UpdateTime := localtimestamp;
-    NEW.UpdateUser := session_user;
-    NEW.UpdateServer := inet_server_addr()::text;
-    RETURN NEW;
-END $$;
+\i eracuni/eracun_registar_izmjena.sql
 DROP TRIGGER IF EXISTS FinancijskoUlazniERacuni_Izmjena ON FinancijskoUlazniERacuni;
 CREATE TRIGGER FinancijskoUlazniERacuni_Izmjena BEFORE UPDATE ON FinancijskoUlazniERacuni
     FOR EACH ROW EXECUTE FUNCTION eracun_registar_izmjena();

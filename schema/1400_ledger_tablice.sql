@@ -14,46 +14,11 @@ ALTER TABLE OpisiKonta ADD COLUMN IF NOT EXISTS Naziv citext;
 CREATE TABLE IF NOT EXISTS TipoviDokumenataKnjizenja (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 ALTER TABLE TipoviDokumenataKnjizenja ADD COLUMN IF NOT EXISTS Naziv citext;
 
--- The audit columns of a ledger row: the time and login of its insert and last change (a time
--- that the writer gives itself, as an import of rows does, stays).
-CREATE OR REPLACE FUNCTION ledger_revizija() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'INSERT' THEN
-        NEW.InsertTime := COALESCE(NEW.InsertTime, now());
-        NEW.InsertUser := COALESCE(NEW.InsertUser, session_user::citext);
-        NEW.UpdateTime := COALESCE(NEW.UpdateTime, NEW.InsertTime);
-        NEW.UpdateUser := COALESCE(NEW.UpdateUser, NEW.InsertUser);
-    ELSE
-        NEW.InsertTime := OLD.InsertTime;
-        NEW.InsertUser := OLD.InsertUser;
-        IF NEW.UpdateTime IS NOT DISTINCT FROM OLD.UpdateTime THEN
-            NEW.UpdateTime := now();
-            NEW.UpdateUser := session_user::citext;
-        END IF;
-    END IF;
-    RETURN NEW;
-END $$;
+\i knjizenje/ledger_revizija.sql
 
-CREATE OR REPLACE FUNCTION ledger_dodaj_reviziju(tablica text) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE format('ALTER TABLE %s'
-                   ' ADD COLUMN IF NOT EXISTS InsertTime timestamp,'
-                   ' ADD COLUMN IF NOT EXISTS InsertUser citext,'
-                   ' ADD COLUMN IF NOT EXISTS UpdateTime timestamp,'
-                   ' ADD COLUMN IF NOT EXISTS UpdateUser citext', tablica);
-    EXECUTE format('DROP TRIGGER IF EXISTS %s ON %s', tablica || '_revizija', tablica);
-    EXECUTE format('CREATE TRIGGER %s BEFORE INSERT OR UPDATE ON %s FOR EACH ROW EXECUTE FUNCTION ledger_revizija()',
-                   tablica || '_revizija', tablica);
-END $$;
+\i knjizenje/ledger_dodaj_reviziju.sql
 
--- A foreign key made once, by name (NOT VALID: rows of older installations are not checked).
-CREATE OR REPLACE FUNCTION ledger_dodaj_vezu(tablica text, ime text, definicija text) RETURNS void
-LANGUAGE plpgsql AS $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = lower(ime)) THEN
-        EXECUTE format('ALTER TABLE %s ADD CONSTRAINT %s %s NOT VALID', tablica, lower(ime), definicija);
-    END IF;
-END $$;
+\i knjizenje/ledger_dodaj_vezu.sql
 
 DO $$
 DECLARE

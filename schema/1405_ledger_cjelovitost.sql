@@ -50,90 +50,16 @@ BEGIN
                            ' DugovniOtvoren BETWEEN LEAST(0, COALESCE(Dugovni, 0)) AND GREATEST(0, COALESCE(Dugovni, 0))'
                            ' AND PotrazniOtvoren BETWEEN LEAST(0, COALESCE(Potrazni, 0)) AND GREATEST(0, COALESCE(Potrazni, 0)))', p);
         END IF;
-
-        EXECUTE replace($T$
-CREATE OR REPLACE FUNCTION {P}Zaglavlja_prije() RETURNS trigger LANGUAGE plpgsql AS $f$
-DECLARE
-    d numeric;
-    pt numeric;
-BEGIN
-    NEW.Godina := CASE WHEN NEW.Datum IS NULL THEN NULL ELSE extract(year FROM NEW.Datum)::integer END;
-    IF TG_OP = 'INSERT' THEN
-        NEW.Dugovni := 0;
-        NEW.Potrazni := 0;
-    ELSIF pg_trigger_depth() <= 1 AND (NEW.Dugovni, NEW.Potrazni) IS DISTINCT FROM (OLD.Dugovni, OLD.Potrazni) THEN
-        SELECT COALESCE(sum(Dugovni), 0), COALESCE(sum(Potrazni), 0) INTO d, pt FROM {P}Stavke WHERE ZaglavljeID = NEW.ID;
-        IF (NEW.Dugovni, NEW.Potrazni) IS DISTINCT FROM (d, pt) THEN
-            NEW.Dugovni := OLD.Dugovni;
-            NEW.Potrazni := OLD.Potrazni;
-        END IF;
-    END IF;
-    RETURN NEW;
-END $f$;
-
--- The voucher's summary made anew from its items (sums, and the first item's partner, cost
--- centre and description where it has them); answers false for a voucher that does not exist.
-CREATE OR REPLACE FUNCTION {P}Osvjezi_Zaglavlje(Zaglavlje uuid) RETURNS boolean LANGUAGE plpgsql AS $f$
-BEGIN
-    PERFORM 1 FROM {P}Zaglavlja WHERE ID = Zaglavlje FOR UPDATE;
-    IF NOT FOUND THEN
-        RETURN false;
-    END IF;
-    UPDATE {P}Zaglavlja z
-       SET Dugovni = s.d, Potrazni = s.p,
-           PoslovniPartnerID = COALESCE(prva.PoslovniPartnerID, z.PoslovniPartnerID),
-           MjestoTroskaID = COALESCE(prva.MjestoTroskaID, z.MjestoTroskaID),
-           Opis = COALESCE(prva.Opis, z.Opis)
-      FROM (SELECT COALESCE(sum(st.Dugovni), 0) AS d, COALESCE(sum(st.Potrazni), 0) AS p
-              FROM {P}Stavke st WHERE st.ZaglavljeID = Zaglavlje) s
-      LEFT JOIN LATERAL (SELECT st.PoslovniPartnerID, st.MjestoTroskaID, st.Opis FROM {P}Stavke st
-                          WHERE st.ZaglavljeID = Zaglavlje ORDER BY st.RedniBroj LIMIT 1) prva ON true
-     WHERE z.ID = Zaglavlje;
-    RETURN true;
-END $f$;
-$T$, '{P}', p);
     END LOOP;
 END $$;
 
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_pocetne() RETURNS trigger LANGUAGE plpgsql AS $f$
-DECLARE
-    g integer := extract(year FROM current_date)::integer;
-BEGIN
-    NEW.KnjizenjeGodina := COALESCE(NEW.KnjizenjeGodina, g);
-    NEW.KnjizenjeOdDatuma := COALESCE(NEW.KnjizenjeOdDatuma, make_date(NEW.KnjizenjeGodina, 1, 1));
-    NEW.KnjizenjeDoDatuma := COALESCE(NEW.KnjizenjeDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
-    NEW.PrikazOdDatuma := COALESCE(NEW.PrikazOdDatuma, make_date(NEW.KnjizenjeGodina, 1, 1));
-    NEW.PrikazDoDatuma := COALESCE(NEW.PrikazDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
-    NEW.DefDokumentID := COALESCE(NEW.DefDokumentID, FinancijskoPostavke_dokument('TEM'));
-    NEW.DefDokBankovniIzvodiID := COALESCE(NEW.DefDokBankovniIzvodiID, FinancijskoPostavke_dokument('BI'));
-    NEW.DefDokUlazniRacuniID := COALESCE(NEW.DefDokUlazniRacuniID, FinancijskoPostavke_dokument('URA'));
-    NEW.DefDokIzlazniRacuniID := COALESCE(NEW.DefDokIzlazniRacuniID, FinancijskoPostavke_dokument('IRA'));
-    NEW.DefDokBlagajnaID := COALESCE(NEW.DefDokBlagajnaID, FinancijskoPostavke_dokument('GLB'));
-    NEW.DefDokDnevniPrometiID := COALESCE(NEW.DefDokDnevniPrometiID, FinancijskoPostavke_dokument('DP'));
-    NEW.DefDokTemeljniceID := COALESCE(NEW.DefDokTemeljniceID, FinancijskoPostavke_dokument('TEM'));
-    NEW.DefDokPocetnoStanjeID := COALESCE(NEW.DefDokPocetnoStanjeID, FinancijskoPostavke_dokument('PST'));
-    NEW.DefKnjigaURAID := COALESCE(NEW.DefKnjigaURAID, FinancijskoPostavke_knjiga('URA'));
-    NEW.DefKnjigaIRAID := COALESCE(NEW.DefKnjigaIRAID, FinancijskoPostavke_knjiga('IRA'));
-    RETURN NEW;
-END $f$;
+\i knjige/osvjezi_zaglavlje.sql
 
--- The document kind of a description (the first by name, when several have it).
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_dokument(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
-BEGIN
-    RETURN (SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
-     WHERE o.Naziv = opis ORDER BY d.Naziv, d.ID LIMIT 1);
-END $f$;
+\i knjizenje/financijskopostavke_pocetne.sql
 
--- The main book of a kind: one that enters the VAT return, of neither the EU nor the domestic
--- reverse charge, and not a carry-over book (the books' flags come with the VAT books' script).
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_knjiga(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
-BEGIN
-    RETURN (SELECT k.ID FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID
-     WHERE o.Naziv = opis AND COALESCE(k.NeUlaziUPDVObrazac, 0) = 0 AND COALESCE(k.KnjigaEU, 0) = 0
-       AND COALESCE(k.KnjigaTPPO, 0) = 0 AND COALESCE(k.KnjigaR2, 0) = 0
-       AND (k.ObrazacURA = 1 OR k.ObrazacIRA = 1)
-     ORDER BY (k.DonosID IS NULL), length(k.Naziv), k.Naziv LIMIT 1);
-END $f$;
+\i knjizenje/financijskopostavke_dokument.sql
+
+\i knjizenje/financijskopostavke_knjiga.sql
 
 DROP TRIGGER IF EXISTS FinancijskoPostavke_pocetne ON FinancijskoPostavke;
 CREATE TRIGGER FinancijskoPostavke_pocetne BEFORE INSERT ON FinancijskoPostavke

@@ -7,6 +7,8 @@
 -- rules and their messages are those of the ledger's own scripts; this script only moves the work
 -- of an insert from the row to the statement. Changes and deletions keep their per-item checks.
 
+\i knjige/stavke_konta_unosa.sql
+
 DO $$
 DECLARE
     p text;
@@ -16,65 +18,6 @@ BEGIN
     FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
         k := CASE p WHEN 'Financijsko' THEN 'KontniPlan' ELSE p || 'KontniPlan' END;
         predlozak := $T$
-CREATE OR REPLACE FUNCTION {P}Stavke_pravila() RETURNS trigger LANGUAGE plpgsql AS $f$
-DECLARE
-    konto record;
-BEGIN
-    -- A new item with its open amounts given: its account is checked with the statement's others.
-    IF TG_OP = 'INSERT' AND (NEW.DugovniOtvoren IS NOT NULL OR NEW.PotrazniOtvoren IS NOT NULL) THEN
-        RETURN NEW;
-    END IF;
-    IF TG_OP <> 'INSERT' AND EXISTS (SELECT 1 FROM {P}Veze WHERE Stavka1ID = OLD.ID OR Stavka2ID = OLD.ID) THEN
-        IF TG_OP = 'DELETE' OR (to_jsonb(NEW) - 'dugovniotvoren' - 'potrazniotvoren' - 'updatetime' - 'updateuser'
-                                 - 'updateserver') IS DISTINCT FROM
-                                (to_jsonb(OLD) - 'dugovniotvoren' - 'potrazniotvoren' - 'updatetime' - 'updateuser'
-                                 - 'updateserver') THEN
-            RAISE EXCEPTION 'Stavka je zatvorena (povezana s drugom stavkom) i ne može se %. Najprije otvorite stavku.',
-                CASE TG_OP WHEN 'DELETE' THEN 'obrisati' ELSE 'mijenjati' END
-                USING ERRCODE = 'P0001';
-        END IF;
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
-    END IF;
-    IF TG_OP = 'UPDATE' AND NEW.KontoID IS NOT DISTINCT FROM OLD.KontoID AND NEW.Dugovni IS NOT DISTINCT FROM OLD.Dugovni
-       AND NEW.Potrazni IS NOT DISTINCT FROM OLD.Potrazni THEN
-        RETURN NEW;
-    END IF;
-    SELECT kp.Konto, COALESCE(kp.NijeOsnovniKonto, 0) AS NijeOsnovni, v.Naziv AS Vrsta INTO konto
-      FROM {K} kp LEFT JOIN VrsteKonta v ON v.ID = kp.VrstaKontaID
-     WHERE kp.ID = NEW.KontoID;
-    IF konto.NijeOsnovni = 1 THEN
-        RAISE EXCEPTION 'Konto % nije osnovni konto (sintetički je) i na njega se ne knjiži.', konto.Konto
-            USING ERRCODE = 'P0001';
-    END IF;
-    IF TG_OP = 'UPDATE' AND (NEW.DugovniOtvoren IS DISTINCT FROM OLD.DugovniOtvoren
-                             OR NEW.PotrazniOtvoren IS DISTINCT FROM OLD.PotrazniOtvoren) THEN
-        RETURN NEW;
-    END IF;
-    IF konto.Vrsta IN ('Analitički', 'Analitički s mjestom troška') THEN
-        NEW.DugovniOtvoren := COALESCE(NEW.Dugovni, 0);
-        NEW.PotrazniOtvoren := COALESCE(NEW.Potrazni, 0);
-    ELSE
-        NEW.DugovniOtvoren := 0;
-        NEW.PotrazniOtvoren := 0;
-    END IF;
-    RETURN NEW;
-END $f$;
-
--- The accounts of all the statement's new items: one that is not posted to refuses the statement.
-CREATE OR REPLACE FUNCTION {P}Stavke_konta_unosa() RETURNS trigger LANGUAGE plpgsql AS $f$
-DECLARE
-    broj text;
-BEGIN
-    SELECT kp.Konto INTO broj FROM (SELECT DISTINCT KontoID FROM nove) n JOIN {K} kp ON kp.ID = n.KontoID
-     WHERE COALESCE(kp.NijeOsnovniKonto, 0) = 1 ORDER BY kp.Konto LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION 'Konto % nije osnovni konto (sintetički je) i na njega se ne knjiži.', broj
-            USING ERRCODE = 'P0001';
-    END IF;
-    RETURN NULL;
-END $f$;
 -- Named to run before the summary of the vouchers (triggers of one event run in name order).
 DROP TRIGGER IF EXISTS {P}Stavke_a_konta_unosa ON {P}Stavke;
 CREATE TRIGGER {P}Stavke_a_konta_unosa AFTER INSERT ON {P}Stavke REFERENCING NEW TABLE AS nove
@@ -84,27 +27,8 @@ $T$;
     END LOOP;
 END $$;
 
--- The general ledger's held vouchers: new items are checked once per statement, by header.
-CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane_unos() RETURNS trigger LANGUAGE plpgsql AS $$
-DECLARE
-    oznaka text;
-BEGIN
-    -- Only the transaction that inserted the header as posted or closed adds its items (the
-    -- header's insert left its mark, see FinancijskoZaglavljeOveTransakcije).
-    SELECT upper(s.Oznaka::text) INTO oznaka
-      FROM (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL) n
-      JOIN FinancijskoZaglavlja z ON z.ID = n.ZaglavljeID
-      JOIN FinancijskoStatusi s ON s.ID = z.StatusID
-     WHERE upper(s.Oznaka::text) IN ('A', 'Z')
-       AND NOT FinancijskoZaglavljeOveTransakcije(z.ID)
-     ORDER BY upper(s.Oznaka::text) LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
-                                          ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END
-            USING ERRCODE = 'P0001';
-    END IF;
-    RETURN NULL;
-END $$;
+\i knjizenje/financijskazaglavljaovetransakcije.sql
+\i knjizenje/financijskostavke_zakljucane_unos.sql
 DROP TRIGGER IF EXISTS FinancijskoStavke_zakljucane ON FinancijskoStavke;
 CREATE TRIGGER FinancijskoStavke_zakljucane BEFORE UPDATE OR DELETE ON FinancijskoStavke
     FOR EACH ROW EXECUTE FUNCTION FinancijskoStavke_zakljucane();

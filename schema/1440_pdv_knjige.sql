@@ -47,13 +47,7 @@ END $$;
 CREATE INDEX IF NOT EXISTS OpisiPoreznihKnjiga_Naziv ON OpisiPoreznihKnjiga (Naziv);
 CREATE INDEX IF NOT EXISTS PorezneKnjige_Opis ON PorezneKnjige (OpisPorezneKnjigeID, Naziv);
 
--- Who changed a book and when, and the book rows likewise.
-CREATE OR REPLACE FUNCTION pdv_knjige_izmjena() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    NEW.UpdateTime := localtimestamp;
-    NEW.UpdateUser := session_user;
-    RETURN NEW;
-END $$;
+\i knjizenje/pdv_knjige_izmjena.sql
 DROP TRIGGER IF EXISTS PorezneKnjige_Izmjena ON PorezneKnjige;
 CREATE TRIGGER PorezneKnjige_Izmjena BEFORE UPDATE ON PorezneKnjige
     FOR EACH ROW EXECUTE FUNCTION pdv_knjige_izmjena();

@@ -133,107 +133,23 @@ ALTER TABLE FakturiranjeDokumenti
     ADD COLUMN IF NOT EXISTS KnjizenjePrijemniListoviPrijemniList kwbit,
     ADD COLUMN IF NOT EXISTS KnjizenjePrijemniListoviPoslovnaJedinicaNaUkupnoZaduzenje kwbit;
 
--- Stock levels follow the saved lines: every insert, change and deletion of a line, and every
--- change of a header's entity, unit, kind or date, moves the quantities of the rows it touches
--- (the input quantity of input kinds, the output quantity of output kinds, by the header's
--- year). One upsert per affected key, so parallel saves add up.
-CREATE OR REPLACE FUNCTION SkladisnoPomakniStanje(ro uuid, pj uuid, roba uuid, god integer,
-                                                  ulaz numeric, izlaz numeric)
-RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-    IF roba IS NULL OR god IS NULL OR (ISNULL(ulaz, 0) = 0 AND ISNULL(izlaz, 0) = 0) THEN
-        RETURN;
-    END IF;
-    INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
-                                         Izlaz, Stanje, UpdateTime)
-    VALUES (ro, pj, roba, god, ISNULL(ulaz, 0), ISNULL(izlaz, 0), ISNULL(ulaz, 0) - ISNULL(izlaz, 0),
-            clock_timestamp())
-    ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
-        SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
-            Izlaz = ISNULL(s.Izlaz, 0) + EXCLUDED.Izlaz,
-            Stanje = ISNULL(s.Stanje, 0) + EXCLUDED.Ulaz - EXCLUDED.Izlaz,
-            UpdateTime = clock_timestamp();
-END $$;
+\i dokumenti/skladisnopomaknistanje.sql
 
-CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeInsUpdStanje() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    z record;
-BEGIN
-    IF TG_OP IN ('UPDATE', 'DELETE') THEN
-        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
-               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
-          INTO z
-          FROM FakturiranjeZaglavlja h LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
-         WHERE h.ID = OLD.ZaglavljeID;
-        IF FOUND THEN
-            PERFORM SkladisnoPomakniStanje(z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, OLD.RobaID, z.god,
-                -CASE WHEN z.ulazni = 1 THEN ISNULL(OLD.UlaznaKolicina, 0) ELSE 0 END,
-                -CASE WHEN z.izlazni = 1 THEN ISNULL(OLD.IzlaznaKolicina, 0) ELSE 0 END);
-        END IF;
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
-               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
-          INTO z
-          FROM FakturiranjeZaglavlja h LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
-         WHERE h.ID = NEW.ZaglavljeID;
-        IF FOUND THEN
-            PERFORM SkladisnoPomakniStanje(z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, NEW.RobaID, z.god,
-                CASE WHEN z.ulazni = 1 THEN ISNULL(NEW.UlaznaKolicina, 0) ELSE 0 END,
-                CASE WHEN z.izlazni = 1 THEN ISNULL(NEW.IzlaznaKolicina, 0) ELSE 0 END);
-        END IF;
-        RETURN NEW;
-    END IF;
-    RETURN OLD;
-END $$;
+\i dokumenti/trgfakturiranjestavkeinsupdstanje.sql
 
 DROP TRIGGER IF EXISTS trgFakturiranjeStavkeInsUpdStanje ON FakturiranjeStavke;
 CREATE TRIGGER trgFakturiranjeStavkeInsUpdStanje
     AFTER INSERT OR DELETE OR UPDATE OF RobaID, ZaglavljeID, UlaznaKolicina, IzlaznaKolicina
     ON FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION trgFakturiranjeStavkeInsUpdStanje();
 
--- A header moved to another entity, unit, kind or year moves its lines' quantities with it.
-CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaStanje() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    s record;
-    du smallint;
-    di smallint;
-BEGIN
-    IF NEW.RadnaOrganizacijaID IS NOT DISTINCT FROM OLD.RadnaOrganizacijaID
-       AND NEW.PoslovnaJedinicaID IS NOT DISTINCT FROM OLD.PoslovnaJedinicaID
-       AND NEW.DokumentFakturiranjaID IS NOT DISTINCT FROM OLD.DokumentFakturiranjaID
-       AND year(NEW.Datum) IS NOT DISTINCT FROM year(OLD.Datum) THEN
-        RETURN NEW;
-    END IF;
-    FOR s IN SELECT RobaID, sum(ISNULL(UlaznaKolicina, 0)) AS ulaz, sum(ISNULL(IzlaznaKolicina, 0)) AS izlaz
-               FROM FakturiranjeStavke WHERE ZaglavljeID = NEW.ID GROUP BY RobaID
-    LOOP
-        SELECT ISNULL(Ulazni, 0), ISNULL(Izlazni, 0) INTO du, di FROM FakturiranjeDokumenti
-         WHERE ID = OLD.DokumentFakturiranjaID;
-        PERFORM SkladisnoPomakniStanje(OLD.RadnaOrganizacijaID, OLD.PoslovnaJedinicaID, s.RobaID,
-            year(OLD.Datum), -CASE WHEN du = 1 THEN s.ulaz ELSE 0 END, -CASE WHEN di = 1 THEN s.izlaz ELSE 0 END);
-        SELECT ISNULL(Ulazni, 0), ISNULL(Izlazni, 0) INTO du, di FROM FakturiranjeDokumenti
-         WHERE ID = NEW.DokumentFakturiranjaID;
-        PERFORM SkladisnoPomakniStanje(NEW.RadnaOrganizacijaID, NEW.PoslovnaJedinicaID, s.RobaID,
-            year(NEW.Datum), CASE WHEN du = 1 THEN s.ulaz ELSE 0 END, CASE WHEN di = 1 THEN s.izlaz ELSE 0 END);
-    END LOOP;
-    RETURN NEW;
-END $$;
+\i dokumenti/trgfakturiranjezaglavljastanje.sql
 
 DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaStanje ON FakturiranjeZaglavlja;
 CREATE TRIGGER trgFakturiranjeZaglavljaStanje
     AFTER UPDATE OF RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID, Datum
     ON FakturiranjeZaglavlja FOR EACH ROW EXECUTE FUNCTION trgFakturiranjeZaglavljaStanje();
 
--- A header deleted takes its lines first, while the header is still there to say what they moved.
-CREATE OR REPLACE FUNCTION trgFakturiranjeZaglavljaBrisanjeStanje() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-    DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = OLD.ID;
-    RETURN OLD;
-END $$;
+\i dokumenti/trgfakturiranjezaglavljabrisanjestanje.sql
 
 DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaBrisanjeStanje ON FakturiranjeZaglavlja;
 CREATE TRIGGER trgFakturiranjeZaglavljaBrisanjeStanje

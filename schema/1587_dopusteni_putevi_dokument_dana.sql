@@ -1,14 +1,3 @@
--- Whether a run may still write an existing document on its path: true for a document no hold
--- keeps (no status, or one whose lines are open) and for one the path may name (`KljucPuta`,
--- 1585). The till's booking asks it of the day's documents before it takes one: a day's document
--- that was posted, or that left its closed status once, is no longer the booking's, and the day's
--- next receipts go into a new document of the day instead of being refused line by line.
-CREATE OR REPLACE FUNCTION welmo_putevi.PutPrimaDokument(put text, kljuc uuid) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-    SELECT NOT EXISTS (SELECT 1 FROM public.FakturiranjeZaglavlja z
-                         JOIN public.StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID
-                        WHERE z.ID = PutPrimaDokument.kljuc AND s.Oznaka IN ('Z', 'K', 'O', 'F', 'A'))
-        OR welmo_putevi.KljucPuta(PutPrimaDokument.put, PutPrimaDokument.kljuc)
-$$;
+\i putevi/putprimadokument.sql
 REVOKE ALL ON FUNCTION welmo_putevi.PutPrimaDokument(text, uuid) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION welmo_putevi.PutPrimaDokument(text, uuid) TO PUBLIC;

@@ -2,8 +2,11 @@
 
 #include "platform/ado/TADOQuery.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
@@ -20,6 +23,72 @@ CREATE TABLE ShemaSkripte (
     Naziv text NOT NULL,
     Primijenjeno timestamp NOT NULL DEFAULT now()
 ))";
+
+const char* kDefinitionsTable = R"(
+CREATE TABLE ShemaDefinicije (
+    Datoteka text PRIMARY KEY,
+    Kontrolni text NOT NULL,
+    Primijenjeno timestamp NOT NULL DEFAULT now()
+))";
+
+const char* const kAdministrationFolder = "uprava/";
+
+const QRegularExpression& includeLine() {
+    static const QRegularExpression re(R"(^\\i[ \t]+(\S+)[ \t]*$)", QRegularExpression::MultilineOption);
+    return re;
+}
+
+QString readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QList<Definition> definitionFiles() {
+    QList<Definition> out;
+    QDirIterator it(":/schema", {"*.sql"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString path = file.mid(QString(":/schema/").size());
+        if (path.contains('/'))
+            out.append({path, readResource(file)});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Definition& a, const Definition& b) { return a.path < b.path; });
+    return out;
+}
+
+QString checksum(const QString& sql) {
+    return QString::fromLatin1(QCryptographicHash::hash(sql.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void recordDefinition(ado::TADOConnection& conn, const Definition& d) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "INSERT INTO ShemaDefinicije (Datoteka, Kontrolni) VALUES (:Datoteka, :Kontrolni) "
+        "ON CONFLICT (Datoteka) DO UPDATE SET Kontrolni = EXCLUDED.Kontrolni, Primijenjeno = now()");
+    q.Parameters.ParamByName("Datoteka").SetValue(d.path);
+    q.Parameters.ParamByName("Kontrolni").SetValue(checksum(d.sql));
+    q.ExecSQL();
+}
+
+QHash<QString, QString> recordedDefinitions(ado::TADOConnection& conn) {
+    QHash<QString, QString> out;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT Datoteka, Kontrolni FROM ShemaDefinicije");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        out.insert(q.FieldByName("Datoteka").AsString(), q.FieldByName("Kontrolni").AsString());
+    return out;
+}
+
+// A definition's file is written against the schema as it stands at the end of the scripts; a
+// script that takes it in earlier (to hang a trigger on it, say) may stand before some of the
+// tables its body names, so bodies are not checked when they are made (as a restore does).
+const char* kDefinitionSettings = "SET LOCAL check_function_bodies = off";
 
 // The superuser's set-up resolves names in the server's own catalogue only, while it runs:
 // the owner may create functions in public, and an overload there that matches a call
@@ -68,6 +137,59 @@ QList<Script> bundledScripts() {
     return out;
 }
 
+QStringList includedDefinitions(const QString& scriptSql) {
+    QStringList out;
+    for (auto it = includeLine().globalMatch(scriptSql); it.hasNext();)
+        out.append(it.next().captured(1));
+    return out;
+}
+
+QList<Definition> bundledDefinitions() {
+    QList<Definition> files;
+    for (const Definition& d : definitionFiles())
+        if (!d.path.startsWith(kAdministrationFolder))
+            files.append(d);
+    QStringList order;
+    for (const Script& s : bundledScripts())
+        for (const QString& path : includedDefinitions(s.sql))
+            if (!order.contains(path))
+                order.append(path);
+    std::stable_sort(files.begin(), files.end(), [&](const Definition& a, const Definition& b) {
+        const auto rank = [&](const Definition& d) {
+            const auto i = order.indexOf(d.path);
+            return i < 0 ? order.size() : i;
+        };
+        return rank(a) < rank(b);
+    });
+    return files;
+}
+
+QList<Definition> administrationDefinitions() {
+    QList<Definition> out;
+    for (const Definition& d : definitionFiles())
+        if (d.path.startsWith(kAdministrationFolder))
+            out.append(d);
+    return out;
+}
+
+QString withDefinitions(const QString& scriptSql, const QList<Definition>& definitions,
+                        QList<Definition>* taken) {
+    QString sql;
+    qsizetype from = 0;
+    for (auto it = includeLine().globalMatch(scriptSql); it.hasNext();) {
+        const auto m = it.next();
+        const auto d = std::find_if(definitions.begin(), definitions.end(),
+                                    [&](const Definition& x) { return x.path == m.captured(1); });
+        if (d == definitions.end())
+            throw ado::EDatabaseError(QString("nema datoteke definicije %1").arg(m.captured(1)));
+        if (taken)
+            taken->append(*d);
+        sql += scriptSql.mid(from, m.capturedStart() - from) + d->sql;
+        from = m.capturedEnd();
+    }
+    return sql + scriptSql.mid(from);
+}
+
 QList<int> appliedScripts(ado::TADOConnection& conn) {
     QList<int> out;
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NOT NULL").toString() != "t")
@@ -85,6 +207,7 @@ int schemaVersion(ado::TADOConnection& conn) {
 }
 
 QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
+                         const QList<Definition>& definitions,
                          const std::function<void(const QString&)>& progress) {
     // An upgrade of a large database may take long: no statement time-out while it runs.
     const int timeout = conn.CommandTimeout;
@@ -96,6 +219,8 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
     } restore{conn, timeout};
     if (conn.ExecuteScalar("SELECT to_regclass('shemaskripte') IS NULL").toString() == "t")
         conn.Execute(kRecordTable);
+    if (conn.ExecuteScalar("SELECT to_regclass('shemadefinicije') IS NULL").toString() == "t")
+        conn.Execute(kDefinitionsTable);
     const QList<int> applied = appliedScripts(conn);
     QStringList done;
     for (const Script& s : scripts) {
@@ -105,7 +230,13 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
             progress(s.name);
         conn.BeginTrans();
         try {
-            conn.Execute(s.sql);
+            QList<Definition> taken;
+            const QString sql = withDefinitions(s.sql, definitions, &taken);
+            if (!taken.isEmpty())
+                conn.Execute(kDefinitionSettings);
+            conn.Execute(sql);
+            for (const Definition& d : taken)
+                recordDefinition(conn, d);
             conn.Execute(QString("INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (%1, '%2')")
                              .arg(s.number)
                              .arg(QString(s.name).replace('\'', "''")));
@@ -120,6 +251,35 @@ QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts
             throw ado::EDatabaseError(QString("%1: %2").arg(s.name, e.message()), e.sqlState(), e.category());
         }
         done.append(s.name);
+    }
+    // The live definitions: what changed since the database recorded it. One it never recorded
+    // waits for the script that first takes it in, unless the database has that script already.
+    QHash<QString, int> firstScript;
+    for (const QList<Script>& list : {bundledScripts(), scripts})
+        for (const Script& s : list)
+            for (const QString& path : includedDefinitions(s.sql))
+                if (!firstScript.contains(path) || firstScript.value(path) > s.number)
+                    firstScript.insert(path, s.number);
+    const QList<int> nowApplied = appliedScripts(conn);
+    const QHash<QString, QString> recorded = recordedDefinitions(conn);
+    for (const Definition& d : definitions) {
+        if (recorded.contains(d.path)
+                ? recorded.value(d.path) == checksum(d.sql)
+                : firstScript.contains(d.path) && !nowApplied.contains(firstScript.value(d.path)))
+            continue;
+        if (progress)
+            progress(d.path);
+        conn.BeginTrans();
+        try {
+            conn.Execute(kDefinitionSettings);
+            conn.Execute(d.sql);
+            recordDefinition(conn, d);
+            conn.CommitTrans();
+        } catch (const ado::EDatabaseError& e) {
+            conn.RollbackTrans();
+            throw ado::EDatabaseError(QString("%1: %2").arg(d.path, e.message()), e.sqlState(), e.category());
+        }
+        done.append(d.path);
     }
     return done;
 }
@@ -183,86 +343,9 @@ $$)");
         superuser.Execute("CREATE SCHEMA IF NOT EXISTS welmo_uprava");
         superuser.Execute("REVOKE ALL ON SCHEMA welmo_uprava FROM PUBLIC");
         superuser.Execute("GRANT USAGE ON SCHEMA welmo_uprava TO PUBLIC");
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.kreirajkorisnika(ime text, lozinka text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF ime IS NULL OR length(ime) NOT BETWEEN 1 AND 63 OR lozinka IS NULL OR length(lozinka) = 0 THEN
-        RAISE EXCEPTION 'Neispravno korisničko ime ili lozinka.' USING ERRCODE = '22023';
-    END IF;
-    EXECUTE format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS '
-                   'PASSWORD %L IN ROLE welmo_program', ime, lozinka);
-    -- The login belongs to this database's users: the mark, which no database owner can change,
-    -- keeps the owner of another company's database away from it.
-    EXECUTE format('COMMENT ON ROLE %I IS %L', ime, 'welmo:' || current_database());
-    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
-                                                        WHERE d.datname = current_database()), ime);
-END
-$f$)");
-        // A program user's login is dropped or its password changed only for a login made by
-        // kreirajkorisnika in this database (a member of welmo_program marked as this database's
-        // user, that neither owns a database nor may do more than log in), never the caller's own:
-        // the owner of one company's database reaches no user of another's.
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.jekorisnikprograma(ime text) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-    SELECT EXISTS (
-        SELECT 1 FROM pg_catalog.pg_roles r
-        WHERE r.rolname = ime AND r.rolname <> session_user AND r.rolcanlogin
-          AND NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR r.rolbypassrls)
-          AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
-                      WHERE m.member = r.oid AND m.roleid = 'welmo_program'::pg_catalog.regrole)
-          AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = r.oid)
-          AND pg_catalog.shobj_description(r.oid, 'pg_authid') = 'welmo:' || pg_catalog.current_database())
-$f$)");
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.obrisikorisnika(ime text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('DROP ROLE %I', ime);
-END
-$f$)");
-        // A login that stays on the server for another database's sake leaves this one's users.
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.odvojikorisnika(ime text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('REVOKE %I FROM %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
-                                                          WHERE d.datname = current_database()), ime);
-END
-$f$)");
-        // A login of this database's that the users screen took out of it comes back when it is
-        // added again.
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.prikljucikorisnika(ime text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('GRANT %I TO %I', 'welmo_baza_' || (SELECT d.oid FROM pg_database d
-                                                        WHERE d.datname = current_database()), ime);
-END
-$f$)");
-        superuser.Execute(R"(
-CREATE OR REPLACE FUNCTION welmo_uprava.promijenilozinkukorisnika(ime text, lozinka text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-BEGIN
-    IF lozinka IS NULL OR length(lozinka) = 0 THEN
-        RAISE EXCEPTION 'Neispravno korisničko ime ili lozinka.' USING ERRCODE = '22023';
-    END IF;
-    IF NOT welmo_uprava.jekorisnikprograma(ime) THEN
-        RAISE EXCEPTION 'Login % nije korisnik programa.', ime USING ERRCODE = '42501';
-    END IF;
-    EXECUTE format('ALTER ROLE %I PASSWORD %L', ime, lozinka);
-END
-$f$)");
+        // The set-up's own functions, each from its file (uprava/), by file name.
+        for (const Definition& d : administrationDefinitions())
+            superuser.Execute(d.sql);
         superuser.Execute(R"(
 DO $$
 DECLARE

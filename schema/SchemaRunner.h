@@ -14,8 +14,31 @@ struct Script {
     QString sql;
 };
 
+// The one live definition of a database function, trigger function or view: a file of its own
+// below a folder of its area (e.g. "putevi/otvoriput.sql"), the path relative to schema/.
+struct Definition {
+    QString path;
+    QString sql;
+};
+
 // The scripts bundled with the program, in order of their numbers.
 QList<Script> bundledScripts();
+
+// The definitions bundled with the program that the scripts' runner applies, in their stated
+// order: as the numbered scripts first take them in (`\i <path>` on a line of its own), then
+// those no script takes in, by path. The superuser set-up's own (uprava/) are not among them.
+QList<Definition> bundledDefinitions();
+
+// The superuser set-up's own definitions (the folder uprava/), in the order the set-up makes them.
+QList<Definition> administrationDefinitions();
+
+// The paths of the definitions a script takes in (its lines `\i <path>`), in their order.
+QStringList includedDefinitions(const QString& scriptSql);
+
+// The text the runner executes for a script: each line `\i <path>` replaced by that
+// definition's text (the definitions taken in are added to `taken`). An unknown path is an error.
+QString withDefinitions(const QString& scriptSql, const QList<Definition>& definitions = bundledDefinitions(),
+                        QList<Definition>* taken = nullptr);
 
 // Numbers of the scripts already applied to the connected database (empty for a new one).
 QList<int> appliedScripts(ado::TADOConnection& conn);
@@ -25,9 +48,20 @@ int schemaVersion(ado::TADOConnection& conn);
 
 // Applies every script the database has not seen, in order. Each script runs in its own
 // transaction together with its record, so a failing script leaves nothing half-done and
-// stops the run. Returns the names of the scripts applied.
+// stops the run; a line `\i <path>` of a script stands for that definition's text, recorded
+// with its checksum. Then every definition whose text differs from the one the database
+// recorded, in its stated order, each in its own transaction with its record; one the database
+// never recorded only when it already has the script that first takes it in (a database of a
+// version before the definitions had files of their own) or no script takes it in. Returns the
+// names of the scripts and then the paths of the definitions applied.
 QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
+                         const QList<Definition>& definitions,
                          const std::function<void(const QString&)>& progress = {});
+
+inline QStringList applyScripts(ado::TADOConnection& conn, const QList<Script>& scripts,
+                                const std::function<void(const QString&)>& progress = {}) {
+    return applyScripts(conn, scripts, bundledDefinitions(), progress);
+}
 
 inline QStringList applyBundled(ado::TADOConnection& conn,
                                 const std::function<void(const QString&)>& progress = {}) {

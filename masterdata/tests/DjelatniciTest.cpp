@@ -12,6 +12,7 @@
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "schema/SchemaRunner.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -201,7 +202,7 @@ TEST_F(Djelatnici, PasswordsKeptInClearTextAreTakenOverAsDigests) {
     const QString stari = digest(vec);
     QFile skripta(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/schema/0720_sales_djelatnici.sql");
     ASSERT_TRUE(skripta.open(QIODevice::ReadOnly));
-    db().Execute(QString::fromUtf8(skripta.readAll()));
+    db().Execute(schema::withDefinitions(QString::fromUtf8(skripta.readAll())));
     EXPECT_TRUE(digest(ana).startsWith("$2"));
     EXPECT_TRUE(pravila.ProvjeriLozinkuFaksimila(ana, "ana1"));
     EXPECT_EQ(digest(bez), "");

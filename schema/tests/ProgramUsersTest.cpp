@@ -274,7 +274,8 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
     }
     EXPECT_EQ(tajnih, static_cast<int>(std::size(kTajne)));
 
-    // Plain work goes on; the list, the record of scripts and the roles stay the owner's.
+    // Plain work goes on; the list, the record of scripts and definitions and the roles stay the
+    // owner's.
     const struct {
         const char* sql;
         const char* state;
@@ -284,6 +285,8 @@ TEST_F(Instalacija, OnlyTheOwnerAndItsChosenUsersReadTheCredentials) {
         {"UPDATE RadneOrganizacije SET Naziv1 = Naziv WHERE Naziv = 'R1'", ""},
         {"DELETE FROM TajniStupci", "42501"},
         {"INSERT INTO ShemaSkripte (Broj, Naziv) VALUES (9999, 'x')", "42501"},
+        {"UPDATE ShemaDefinicije SET Kontrolni = 'x'", "42501"},
+        {"SELECT count(*) FROM ShemaDefinicije WHERE Datoteka = 'korisnici/uredipravakorisnika.sql'", ""},
         {"SELECT UrediPravaKorisnika()", "42501"},
         {"SELECT KreirajKorisnika('welmo_test_jos', 'x')", "42501"},
     };

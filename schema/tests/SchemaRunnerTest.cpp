@@ -299,6 +299,8 @@ TEST_F(EmptyDatabase, TheUpgradeMarksTheStoredLinksAsTheirReadersTakeThem) {
         // A credit note paired with its invoice, reported as a payment under the old mark.
         const QString prijavljeni = stavka("Račun prijavljeni", "50", "0");
         zatvori(prijavljeni, stavka("Prijavljeno", "-50", "0"), "-50", "0");
+        // The versions before the fix stored every mark the wrong way round.
+        conn.Execute(QString("UPDATE %1Veze SET Iks = 1 - Iks").arg(p));
         conn.Execute(QString("UPDATE %1Veze SET StatusPrijave = 'PRIJAVLJEN U PU' WHERE Stavka1ID = '%2'")
                          .arg(p, prijavljeni));
         // A payment link that came with its right mark.
@@ -341,7 +343,7 @@ TEST_F(EmptyDatabase, TheUpgradeMarksTheStoredLinksAsTheirReadersTakeThem) {
     }
     for (const schema::Script& s : poslije)
         if (s.number == 1474)
-            conn.Execute(s.sql);
+            conn.Execute(schema::withDefinitions(s.sql));
     for (const auto& k : knjige)
         EXPECT_EQ(conn.ExecuteScalar(QString("SELECT string_agg(v::text, ';' ORDER BY v.ID) FROM %1Veze v")
                                          .arg(QString::fromLatin1(k.prefiks)))

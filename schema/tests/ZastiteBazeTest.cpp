@@ -1592,7 +1592,7 @@ TEST_F(ZastiteBaze, ACancelledDocumentAndItsStornoStayAsTheStornoLeftThem) {
     vlasnik()->Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 25 WHERE ZaglavljeID = " + a);
     for (const schema::Script& s : schema::bundledScripts())
         if (s.number == 1593 || s.number == 1594)
-            vlasnik()->Execute(s.sql);
+            vlasnik()->Execute(schema::withDefinitions(s.sql));
     EXPECT_EQ(stanjeNaredbe(*prodavac, cijenaA).toStdString(), "P0001");
     EXPECT_EQ(stanjeNaredbe(*prodavac, "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + n).toStdString(),
               "P0001");

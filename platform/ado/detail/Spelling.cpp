@@ -64,12 +64,16 @@ bool hasUpper(const QString& s) {
 std::once_flag loadOnce;
 QHash<QString, QString>* dictionary = nullptr;
 
-// Spellings of the bundled schema scripts (resources under :/schema when the program
-// links them); mixed-case spellings win over lower-case SQL words.
+// Spellings of the bundled schema scripts and then of the definitions in their folders
+// (resources under :/schema when the program links them); mixed-case spellings win over
+// lower-case SQL words.
 void loadDictionary() {
     dictionary = new QHash<QString, QString>();
     const QDir dir(":/schema");
-    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& folder : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& name : QDir(dir.filePath(folder)).entryList({"*.sql"}, QDir::Files, QDir::Name))
+            files << folder + "/" + name;
     for (const QString& name : files) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly))

@@ -1,0 +1,82 @@
+-- The stock level of a saved line and the refusal of a new line on a closed document (1507).
+CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeInsUpdStanje() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    z record;
+    ulaz numeric;
+    izlaz numeric;
+    provjeri boolean;
+BEGIN
+    IF TG_OP = 'UPDATE' AND NEW.RobaID IS NOT DISTINCT FROM OLD.RobaID
+       AND NEW.ZaglavljeID IS NOT DISTINCT FROM OLD.ZaglavljeID
+       AND NEW.UlaznaKolicina IS NOT DISTINCT FROM OLD.UlaznaKolicina
+       AND NEW.IzlaznaKolicina IS NOT DISTINCT FROM OLD.IzlaznaKolicina THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP IN ('UPDATE', 'DELETE') AND OLD.RobaID IS NOT NULL
+       AND (ISNULL(OLD.UlaznaKolicina, 0) <> 0 OR ISNULL(OLD.IzlaznaKolicina, 0) <> 0) THEN
+        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
+               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
+          INTO z
+          FROM FakturiranjeZaglavlja h LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
+         WHERE h.ID = OLD.ZaglavljeID
+           FOR SHARE OF h;
+        IF FOUND THEN
+            ulaz := CASE WHEN z.ulazni = 1 THEN ISNULL(OLD.UlaznaKolicina, 0) ELSE 0 END;
+            izlaz := CASE WHEN z.izlazni = 1 THEN ISNULL(OLD.IzlaznaKolicina, 0) ELSE 0 END;
+        END IF;
+        IF FOUND AND z.god IS NOT NULL AND (ulaz <> 0 OR izlaz <> 0) THEN
+            INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
+                                                 Izlaz, Stanje, UpdateTime)
+            VALUES (z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, OLD.RobaID, z.god, -ulaz, -izlaz, izlaz - ulaz,
+                    clock_timestamp())
+            ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
+                SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
+                    Izlaz = ISNULL(s.Izlaz, 0) + EXCLUDED.Izlaz,
+                    Stanje = ISNULL(s.Stanje, 0) + EXCLUDED.Ulaz - EXCLUDED.Izlaz,
+                    UpdateTime = clock_timestamp();
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    provjeri := TG_OP = 'INSERT';
+    IF provjeri OR (NEW.RobaID IS NOT NULL
+                    AND (ISNULL(NEW.UlaznaKolicina, 0) <> 0 OR ISNULL(NEW.IzlaznaKolicina, 0) <> 0)) THEN
+        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
+               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni, st.Oznaka::text AS oznaka
+          INTO z
+          FROM FakturiranjeZaglavlja h LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
+               LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID
+         WHERE h.ID = NEW.ZaglavljeID
+           FOR SHARE OF h;
+        IF provjeri AND z.oznaka IN ('Z', 'K', 'O', 'F', 'A')
+           AND NOT pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER')
+           AND NOT welmo_putevi.PutOtvoren(NULL::text, NEW.ZaglavljeID) THEN
+            RAISE EXCEPTION '%', CASE z.oznaka
+                WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
+                WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
+                WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
+                WHEN 'F' THEN 'Dokument se ne može mijenjati jer je fakturiran.'
+                ELSE 'Dokument se ne može mijenjati jer je automatski generirana temeljnica.' END;
+        END IF;
+        ulaz := 0;
+        izlaz := 0;
+        IF FOUND AND NEW.RobaID IS NOT NULL THEN
+            ulaz := CASE WHEN z.ulazni = 1 THEN ISNULL(NEW.UlaznaKolicina, 0) ELSE 0 END;
+            izlaz := CASE WHEN z.izlazni = 1 THEN ISNULL(NEW.IzlaznaKolicina, 0) ELSE 0 END;
+        END IF;
+        IF z.god IS NOT NULL AND (ulaz <> 0 OR izlaz <> 0) THEN
+            INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
+                                                 Izlaz, Stanje, UpdateTime)
+            VALUES (z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, NEW.RobaID, z.god, ulaz, izlaz, ulaz - izlaz,
+                    clock_timestamp())
+            ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
+                SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
+                    Izlaz = ISNULL(s.Izlaz, 0) + EXCLUDED.Izlaz,
+                    Stanje = ISNULL(s.Stanje, 0) + EXCLUDED.Ulaz - EXCLUDED.Izlaz,
+                    UpdateTime = clock_timestamp();
+        END IF;
+    END IF;
+    RETURN NEW;
+END $$;

@@ -1,0 +1,7 @@
+-- The time and user of a row's last change, as the registrations report shows them.
+CREATE OR REPLACE FUNCTION fiskal_azuriraj_promjenu() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.UpdateTime := now();
+    NEW.UpdateUser := session_user;
+    RETURN NEW;
+END $$;

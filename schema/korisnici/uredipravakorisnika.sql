@@ -1,0 +1,73 @@
+-- Grants welmo_program every table, view and sequence of the public schema, the credential
+-- columns of TajniStupci to the owner and welmo_tajne only (0051, 0961), the rights tables and the
+-- lists read only, no TRUNCATE for program users, and the rules of UrediZastiteBaze first (0970).
+-- Names as the server keeps them (lower case); a table or column that does not exist yet is
+-- skipped until it does. The owner runs it after every run of the scripts.
+CREATE OR REPLACE FUNCTION UrediPravaKorisnika() RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
+DECLARE
+    t record;
+    javni text;
+    tajni text;
+    uzTajnu text;
+    vlasnik text := (SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = current_database());
+BEGIN
+    IF (SELECT count(*) FROM pg_roles WHERE rolname IN ('welmo_program', 'welmo_tajne')) <> 2 THEN
+        RAISE EXCEPTION 'Uloge welmo_program i welmo_tajne ne postoje (postavlja ih welmo-schema kao superkorisnik).'
+            USING ERRCODE = '42704';
+    END IF;
+    PERFORM UrediZastiteBaze();
+    FOR t IN SELECT c.oid, c.relname, c.relkind FROM pg_class c
+             WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S')
+               AND NOT EXISTS (SELECT 1 FROM pg_depend d
+                               WHERE d.classid = 'pg_class'::regclass AND d.objid = c.oid AND d.deptype = 'e')
+             ORDER BY c.relname LOOP
+        IF t.relkind = 'S' THEN
+            EXECUTE format('GRANT USAGE, SELECT, UPDATE ON SEQUENCE %I TO welmo_program', t.relname);
+            CONTINUE;
+        END IF;
+        -- Revoking a table's privileges revokes its column privileges too.
+        EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
+        -- The lists, the record of applied scripts and definitions and the rights are the owner's to
+        -- change (the rights through their checked functions).
+        IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
+                         'shemadefinicije', 'prava', 'pravamoduli') THEN
+            EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
+            CONTINUE;
+        END IF;
+        SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum)
+                   FILTER (WHERE s.Stupac IS NULL AND u.Stupac IS NULL),
+               string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FILTER (WHERE s.Stupac IS NOT NULL),
+               string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum)
+                   FILTER (WHERE s.Stupac IS NULL AND u.Stupac IS NOT NULL)
+          INTO javni, tajni, uzTajnu
+          FROM pg_attribute a
+          LEFT JOIN TajniStupci s ON s.Tablica = t.relname AND s.Stupac = a.attname
+          LEFT JOIN StupciUzTajne u ON u.Tablica = t.relname AND u.Stupac = a.attname
+         WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
+        IF tajni IS NULL AND uzTajnu IS NULL THEN
+            EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t.relname);
+            CONTINUE;
+        END IF;
+        EXECUTE format('GRANT SELECT (%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_program',
+                       javni, t.relname);
+        EXECUTE format('GRANT DELETE ON TABLE %I TO welmo_program', t.relname);
+        IF tajni IS NOT NULL THEN
+            EXECUTE format('GRANT SELECT (%1$s), INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_tajne',
+                           tajni, t.relname);
+        END IF;
+        IF uzTajnu IS NOT NULL THEN
+            EXECUTE format('GRANT SELECT (%1$s) ON TABLE %2$I TO welmo_program', uzTajnu, t.relname);
+            EXECUTE format('GRANT INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_tajne', uzTajnu, t.relname);
+        END IF;
+    END LOOP;
+    -- Tables the owner makes later, while the program runs, are open to program users (none
+    -- of them holds a credential), emptying them aside.
+    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
+                   'REVOKE TRUNCATE ON TABLES FROM welmo_program', vlasnik);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
+                   'GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO welmo_program', vlasnik);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
+                   'GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO welmo_program', vlasnik);
+END
+$$;

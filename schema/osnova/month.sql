@@ -1,0 +1,7 @@
+-- MONTH as the other database has it; a moment with a time zone (now(), current_timestamp) is
+-- read as the session's local time.
+CREATE OR REPLACE FUNCTION month(timestamp) RETURNS integer
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS 'SELECT extract(month FROM $1)::integer';
+
+CREATE OR REPLACE FUNCTION month(timestamptz) RETURNS integer
+    LANGUAGE sql STABLE PARALLEL SAFE AS 'SELECT month($1::timestamp)';

@@ -1,0 +1,2 @@
+CREATE OR REPLACE FUNCTION newid() RETURNS uuid
+    LANGUAGE sql VOLATILE AS 'SELECT gen_random_uuid()';

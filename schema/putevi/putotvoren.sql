@@ -1,0 +1,13 @@
+-- Whether the calling transaction of this backend may write the document of the key on the named
+-- path: a path opened for that document. Asked for any path (NULL), as the holds ask, the
+-- status-control and storno paths do not count: they move the document's status only. A path
+-- opened for the whole transaction passes only its own columns (`StupciOtvoreni`), never a
+-- whole document.
+CREATE OR REPLACE FUNCTION welmo_putevi.PutOtvoren(put text, kljuc uuid) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT EXISTS (SELECT 1 FROM welmo_putevi.OtvoreniDokumenti o
+                    WHERE o.Transakcija = pg_current_xact_id() AND o.Proces = pg_backend_pid()
+                      AND o.Kljuc = PutOtvoren.kljuc
+                      AND (o.Put = PutOtvoren.put
+                           OR (PutOtvoren.put IS NULL AND o.Put NOT IN ('status_dokumenta', 'storno_dokumenta'))))
+$$;

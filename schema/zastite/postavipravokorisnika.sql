@@ -1,0 +1,20 @@
+-- A general right is a switch: the identification is not one of them.
+CREATE OR REPLACE FUNCTION PostaviPravoKorisnika(korisnik integer, stupac text, ukljuceno boolean) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
+BEGIN
+    PERFORM ProvjeriPravoKorisnika();
+    IF lower(stupac) IN ('id', 'userid', 'username', 'faksimil_datumukljucenja',
+                         'identifikacijakodpromjenestatusadokumenta')
+       OR NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = 'prava'::regclass
+                       AND a.attname = lower(stupac) AND a.attnum > 0 AND NOT a.attisdropped) THEN
+        RAISE EXCEPTION 'Nepoznato pravo korisnika: %.', stupac USING ERRCODE = '22023';
+    END IF;
+    EXECUTE format('UPDATE Prava SET %I = $1 WHERE UserID = $2', lower(stupac))
+      USING CASE WHEN ukljuceno THEN 1 ELSE 0 END, korisnik;
+    IF lower(stupac) = 'faksimil_ukljuci' THEN
+        UPDATE Prava SET Faksimil_DatumUkljucenja = CASE WHEN Faksimil_Ukljuci = 1
+                                                         THEN coalesce(Faksimil_DatumUkljucenja, localtimestamp) END
+         WHERE UserID = korisnik;
+    END IF;
+END
+$$;
