@@ -4,7 +4,6 @@
 #include "framework/Upit.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
@@ -18,10 +17,6 @@
 namespace goods {
 
 namespace {
-
-QString htmlIspisa(const QString& s) {
-    return s.toHtmlEscaped();
-}
 
 QVariant guidPravila(const QString& id) {
     return sales::GuidParametar(id);
@@ -218,136 +213,6 @@ SpremljeniSkladisniDokument PravilaSkladisnogDokumenta::Spremi(const NoviSkladis
              {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
     });
     return r;
-}
-
-namespace {
-
-struct RedakIspisa {
-    int rb;
-    QString naziv, jm;
-    long double kolicina, cijena, rabat, nabavna, iznosIspisa;
-};
-
-struct PodaciIspisa {
-    QString broj, datum, partner, ulazniDokument, udBroj, udDatum, jedinica;
-    QList<RedakIspisa> redovi;
-    long double ukupno = 0;
-};
-
-PodaciIspisa procitajIspis(ado::TADOConnection& conn, const QString& id, bool izlazni) {
-    PodaciIspisa p;
-    ado::TADOQuery z(nullptr, QStringLiteral("qIspisZaglavlja"));
-    z.SetConnection(&conn);
-    z.SQL.SetText(
-        "SELECT z.Broj, z.Datum, pp.Naziv1 AS Partner, ud.Naziv AS UlazniDokument, z.UlazniDokumentBroj, "
-        "z.UlazniDokumentDatum, pj.Naziv AS Jedinica FROM FakturiranjeZaglavlja z "
-        "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
-        "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID "
-        "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.ID = :id");
-    z.Parameters.ParamByName("id").SetValue(id);
-    z.Open();
-    if (z.IsEmpty())
-        return p;
-    p.broj = z.FieldByName("Broj").AsString();
-    p.datum = z.FieldByName("Datum").AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
-    p.partner = z.FieldByName("Partner").AsString();
-    p.ulazniDokument = z.FieldByName("UlazniDokument").AsString();
-    p.udBroj = z.FieldByName("UlazniDokumentBroj").AsString();
-    const QDateTime udd = z.FieldByName("UlazniDokumentDatum").AsDateTime();
-    p.udDatum = udd.isValid() ? udd.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    p.jedinica = z.FieldByName("Jedinica").AsString();
-    ado::TADOQuery s(nullptr, QStringLiteral("qIspisStavki"));
-    s.SetConnection(&conn);
-    s.SQL.SetText(
-        "SELECT s.RedniBroj, s.RobaNaziv, jm.Naziv AS JM, "
-        "CAST(CASE WHEN :izl = 1 THEN s.IzlaznaKolicina ELSE s.UlaznaKolicina END AS double precision) AS "
-        "Kol, "
-        "CAST(CASE WHEN :izl = 1 THEN s.IzlaznaNabavnaCijena ELSE s.UlaznaCijena END AS double precision) AS "
-        "C, "
-        "CAST(CASE WHEN :izl = 1 THEN 0 ELSE ISNULL(s.UlazniRabatPosto, 0) END AS double precision) AS R, "
-        "CAST(CASE WHEN :izl = 1 THEN s.IzlaznaNabavnaCijena ELSE s.UlaznaNabavnaCijena END AS double "
-        "precision) "
-        "AS NC, "
-        "CAST(CASE WHEN :izl = 1 THEN s.IzlaznaNabavnaCijenaIznos ELSE s.UlaznaNabavnaCijenaIznos END AS "
-        "double precision) AS NI "
-        "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
-        "LEFT JOIN FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID "
-        "WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj");
-    s.Parameters.ParamByName("izl").SetValue(izlazni ? 1 : 0);
-    s.Parameters.ParamByName("id").SetValue(id);
-    s.Open();
-    for (s.First(); !s.Eof(); s.Next()) {
-        RedakIspisa r{s.FieldByName("RedniBroj").AsInteger(), s.FieldByName("RobaNaziv").AsString(),
-                      s.FieldByName("JM").AsString(),         s.FieldByName("Kol").AsFloat(),
-                      s.FieldByName("C").AsFloat(),           s.FieldByName("R").AsFloat(),
-                      s.FieldByName("NC").AsFloat(),          s.FieldByName("NI").AsFloat()};
-        p.ukupno += ObracunPrimke::Zaokruzi(r.iznosIspisa, 2);
-        p.redovi << r;
-    }
-    return p;
-}
-
-QString iznosIspisa(long double x, int n) {
-    return shell::FormatirajIznos(x, n);
-}
-
-} // namespace
-
-QString PravilaSkladisnogDokumenta::IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta,
-                                              bool izlazni, bool ulazni) const {
-    const PodaciIspisa p = procitajIspis(conn_, zaglavljeID, izlazni && !ulazni);
-    QString h;
-    h += "<h2>" + htmlIspisa(nazivDokumenta) + " br. " + htmlIspisa(p.broj) + "</h2>\n";
-    h += "<table class=\"zaglavlje\">\n";
-    auto red = [&](const QString& natpis, const QString& vrijednost) {
-        h += "<tr><td>" + htmlIspisa(natpis) + "</td><td>" + htmlIspisa(vrijednost) + "</td></tr>\n";
-    };
-    red(QStringLiteral("Poslovna jedinica:"), p.jedinica);
-    red(QStringLiteral("Datum:"), p.datum);
-    red(QStringLiteral("Poslovni partner:"), p.partner);
-    red(izlazni && !ulazni ? QStringLiteral("Izlazni dokument:") : QStringLiteral("Ulazni dokument:"),
-        (p.ulazniDokument + " " + p.udBroj + " " + p.udDatum).trimmed());
-    h += "</table>\n<table class=\"stavke\">\n<tr><th>R.br.</th><th>Naziv</th><th>JM</th><th>Količina</th>"
-         "<th>Cijena</th><th>Rabat %</th><th>Nabavna cijena</th><th>Iznos</th></tr>\n";
-    for (const RedakIspisa& r : p.redovi)
-        h += "<tr><td>" + QString::number(r.rb) + "</td><td>" + htmlIspisa(r.naziv) + "</td><td>" +
-             htmlIspisa(r.jm) + "</td><td class=\"broj\">" + iznosIspisa(r.kolicina, 3) +
-             "</td><td class=\"broj\">" + iznosIspisa(r.cijena, 2) + "</td><td class=\"broj\">" +
-             iznosIspisa(r.rabat, 2) + "</td><td class=\"broj\">" + iznosIspisa(r.nabavna, 2) +
-             "</td><td class=\"broj\">" + iznosIspisa(r.iznosIspisa, 2) + "</td></tr>\n";
-    h += "<tr><td colspan=\"7\"><b>Ukupno:</b></td><td class=\"broj\"><b>" + iznosIspisa(p.ukupno, 2) +
-         "</b></td></tr>\n</table>\n";
-    h += "<p>Izdao: ____________________ &nbsp; Primio: ____________________</p>\n";
-    return h;
-}
-
-QString PravilaSkladisnogDokumenta::IspisTekst(const QString& zaglavljeID, const QString& nazivDokumenta,
-                                               bool izlazni, bool ulazni) const {
-    const PodaciIspisa p = procitajIspis(conn_, zaglavljeID, izlazni && !ulazni);
-    const QString crta = QString(96, QLatin1Char('-'));
-    QString t;
-    t += nazivDokumenta + " br. " + p.broj + "   Datum: " + p.datum + "\r\n";
-    t += "Poslovna jedinica: " + p.jedinica + "\r\nPoslovni partner: " + p.partner + "\r\n";
-    t += "Stranica: 1\r\n" + crta + "\r\n";
-    t += QStringLiteral("|%1|%2|%3|%4|%5|%6|\r\n")
-             .arg(QStringLiteral("R.br."), 5)
-             .arg(QStringLiteral("Naziv"), -30)
-             .arg(QStringLiteral("Količina"), 13)
-             .arg(QStringLiteral("Cijena"), 13)
-             .arg(QStringLiteral("Rabat %"), 10)
-             .arg(QStringLiteral("Iznos"), 16);
-    t += crta + "\r\n";
-    for (const RedakIspisa& r : p.redovi)
-        t += QStringLiteral("|%1|%2|%3|%4|%5|%6|\r\n")
-                 .arg(r.rb, 5)
-                 .arg(r.naziv.left(30), -30)
-                 .arg(iznosIspisa(r.kolicina, 3), 13)
-                 .arg(iznosIspisa(r.cijena, 2), 13)
-                 .arg(iznosIspisa(r.rabat, 2), 10)
-                 .arg(iznosIspisa(r.iznosIspisa, 2), 16);
-    t += crta + "\r\n" + QStringLiteral("Ukupno: %1\r\n").arg(iznosIspisa(p.ukupno, 2), 16);
-    t += "\r\nIzdao: ____________________    Primio: ____________________\r\n";
-    return t;
 }
 
 } // namespace goods

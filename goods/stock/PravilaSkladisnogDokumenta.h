@@ -107,14 +107,6 @@ public:
     SpremljeniSkladisniDokument Spremi(const NoviSkladisniDokument& d,
                                        const QList<NovaStavkaSkladisna>& stavke);
 
-    // The HTML body of the printed document: the header data, the lines with their
-    // quantities, prices, discount and purchase value, and the total.
-    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta, bool izlazni,
-                      bool ulazni) const;
-    // The same for a matrix printer: framed columns, the page, the signatures.
-    QString IspisTekst(const QString& zaglavljeID, const QString& nazivDokumenta, bool izlazni,
-                       bool ulazni) const;
-
 private:
     ado::TADOConnection& conn_;
 };

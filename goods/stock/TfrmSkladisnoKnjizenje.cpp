@@ -17,6 +17,8 @@
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjereRobnihDokumenata.h"
+#include "funkcije/Roba.h"
+#include "funkcije/Sastavnice.h"
 #include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
@@ -26,8 +28,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "sales/PravilaVrsteDokumenta.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "shell/CommonSql.h"
+#include "shell/UslugeMreze.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -37,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUuid>
+#include <algorithm>
 
 namespace goods {
 
@@ -48,6 +53,10 @@ namespace {
 QVariant guidKnjizenja(const QString& id) {
     return sales::GuidParametar(id);
 }
+
+// The header's partner list, every partner.
+const QString kSqlPoslovnihPartnera = QStringLiteral(
+    "SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM PoslovniPartneri ORDER BY Naziv1");
 
 const char* const kPoljaBrojki[] = {"UlaznaKolicina",       "UlaznaCijena",
                                     "UlazniRabatPosto",     "UlazniRabatCijena",
@@ -248,9 +257,7 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                     .arg(jedinica),
                 "Naziv", "Oznaka"});
     lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID", "Poslovni partner:",
-                               {"SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
-                                "PoslovniPartneri ORDER BY Naziv1",
-                                "Naziv1"});
+                               {kSqlPoslovnihPartnera, "Naziv1"});
     lblPoslovniPartner = qobject_cast<QLabel*>(
         qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())->labelForField(lePoslovniPartner));
     btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos);
@@ -268,6 +275,9 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     dbeUDBroj = Edit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentBroj", "Broj:");
     meUDDatum = DateEdit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentDatum", "Datum:");
     dbeURUkupniIznos = Edit(pnlUlazniDokument, dsZaglavlja, "URUkupniIznos", "Iznos računa:");
+    On(meDatum, &framework::TKWDateEdit::exited, this, [this] { meDatumExit(); });
+    On(meUDDatum, &framework::TKWDateEdit::exited, this, [this] { meUDDatumExit(); });
+    On(dbeUDBroj, &QLineEdit::editingFinished, this, [this] { dbeUDBrojExit(); });
     pnlDoprema = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
     pnlDoprema->setObjectName(QStringLiteral("pnlDoprema"));
     meDatumDopreme = DateEdit(pnlDoprema, dsZaglavlja, "DatumDopreme", "Doprema:");
@@ -921,6 +931,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     if (!framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ(
             cmbPoslovnaJedinica->currentData().toString()))
         ado::Abort();
+    SuziPoslovnePartnere();
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
@@ -928,6 +939,89 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
     if (!StatusKnjizenjaOK())
         ado::Abort();
     provjeriPrijenosPodataka(d);
+    SuziPoslovnePartnere();
+}
+
+void TfrmSkladisnoKnjizenje::SuziPoslovnePartnere() {
+    auto* q = dynamic_cast<ado::TADOQuery*>(qPoslovniPartneri);
+    if (!q)
+        return;
+    QString stupac = qFilter->Active() && !qFilter->IsEmpty()
+                         ? qFilter->FieldByName("InitStatusPoslovnogPartnera").AsString().trimmed()
+                         : QString();
+    // Only a partner flag of the kinds' registry narrows the list.
+    const auto& statusi = sales::StatusiPartnera();
+    if (std::none_of(statusi.begin(), statusi.end(), [&](const sales::StatusPartnera& st) {
+            return !stupac.isEmpty() && stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
+        }))
+        stupac.clear();
+    const QString sql = QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
+                                       "PoslovniPartneri %1ORDER BY Naziv1")
+                            .arg(stupac.isEmpty() ? QString()
+                                                  : QStringLiteral("WHERE ISNULL(%1, 0) = 1 ")
+                                                        .arg(framework::Identifikator(stupac)));
+    if (q->Active() && q->SQL.Text() == sql)
+        return;
+    try {
+        q->Close();
+        q->SQL.SetText(sql);
+        q->Open();
+    } catch (const std::exception&) {
+        // A kind naming a column the partners do not have keeps the whole list.
+        q->Close();
+        q->SQL.SetText(kSqlPoslovnihPartnera);
+        framework::Guard([q] { q->Open(); });
+    }
+}
+
+void TfrmSkladisnoKnjizenje::meDatumExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    ado::TField& datum = qZaglavlja->FieldByName("Datum");
+    if (datum.IsNull())
+        return;
+    if (datum.AsDateTime().date().year() == QDate::currentDate().year()) {
+        qZaglavlja->FieldByName("DatumDopreme").SetValue(datum.Value());
+        meDatumDopreme->PrikaziPolje();
+        return;
+    }
+    ShowMessage(QStringLiteral(
+        "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne inicijalizira "
+        "automatski!\r\nAko je datum računa iz tekuće godine onda trebate prebaciti datume knjiženja u "
+        "postavkama na tekuću godinu:\r\nProgram - Program - Moje postavke i podignite godinu i datume "
+        "knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa datumom iz prošle godine nije korektno!"));
+}
+
+void TfrmSkladisnoKnjizenje::meUDDatumExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    ado::TField& dokument = qZaglavlja->FieldByName("UlazniDokumentDatum");
+    ado::TField& datum = qZaglavlja->FieldByName("Datum");
+    // An unreadable date has left the field empty: nothing to follow.
+    if (dokument.IsNull() || datum.IsNull())
+        return;
+    if (dokument.AsDateTime().date().year() == datum.AsDateTime().date().year()) {
+        qZaglavlja->FieldByName("DatumDopreme").SetValue(dokument.Value());
+        meDatumDopreme->PrikaziPolje();
+        return;
+    }
+    ShowMessage(QStringLiteral(
+        "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće godine onda "
+        "trebate prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program - Moje "
+        "postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa "
+        "datumom iz prošle godine nije korektno!"));
+}
+
+void TfrmSkladisnoKnjizenje::dbeUDBrojExit() {
+    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+        return;
+    // A warning only: the same supplier's document may be booked again on purpose.
+    funkcije::ProvjeriDupliUlazniDokument(
+        *qZaglavlja->Connection(), radnaOrganizacija(), qZaglavlja->FieldByName("ID").AsString(),
+        qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(),
+        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+        qZaglavlja->FieldByName("PoslovniPartnerID").AsString(), QString(), dbeUDBroj->text().trimmed(),
+        qZaglavlja->FieldByName("Datum").AsDate(), QStringLiteral("skladisno"));
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
@@ -1017,9 +1111,30 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         d.FieldByName("PoslovniPartner")
             .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
                                         {{"id", guidKnjizenja(z.poslovniPartnerID)}}));
+    ObavijestiRazliciteGodine(d);
     // The fiscal-number fields of a goods document by the numbering rule of the sales documents
     // (the counter's lock when the save runs in a transaction), the closed flag off.
     fiskal::ZakljuciDokumentFiskalnimBrojem(conn, radnaOrganizacija(), &d, false);
+}
+
+void TfrmSkladisnoKnjizenje::ObavijestiRazliciteGodine(ado::TDataSet& d) {
+    const QDate datum = d.FieldByName("Datum").AsDate();
+    const QDate dokument = d.FieldByName("UlazniDokumentDatum").AsDate();
+    if (!datum.isValid() || !dokument.isValid() || datum.year() == dokument.year())
+        return;
+    const QString opis = (datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("-") +
+                          d.FieldByName("PoslovniPartner").AsString() + QStringLiteral("-") +
+                          d.FieldByName("UlazniDokumentBroj").AsString() + QStringLiteral("-") +
+                          d.FieldByName("Broj").AsString())
+                             .trimmed();
+    // The maker's service hears of it; the save does not wait on the answer or its failure.
+    try {
+        shell::uslugeMreze().PozoviWebApi(
+            QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+            {{QStringLiteral("Obavjest"),
+              QStringLiteral("[SkladisnoKnjizenje] Godine datuma knjiženja i dokumenta su različite: ") + opis}});
+    } catch (const std::exception&) {
+    }
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
@@ -1128,28 +1243,76 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     auto& conn = *qStavke->Connection();
     if (!ulazni() && framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True")) {
-        // A line saved again is costed afresh: its earlier slices go first.
-        funkcije::RobnoObrisiNabavnuCijenu(conn, radnaOrganizacija(), id);
-        funkcije::RobnoObradiNabavnuCijenu(conn, radnaOrganizacija(), id, roba,
-                                           qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-                                           kolicina);
+        // A line saved again is costed afresh: what it consumed before goes back to the
+        // receipts first, in the same statement.
+        funkcije::RobnoPonovoObradiNabavnuCijenu(conn, radnaOrganizacija(), id, roba,
+                                                 qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                                 kolicina);
     }
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
     edtRoba->clear();
+    ObradiProizvodeSastavnica(roba);
     framework::HourglassCursor();
     qStavke->Requery();
     qStavke->Locate(QStringLiteral("ID"), id);
     framework::NormalCursor();
+    if (ulazni() && NudiInicijalnogDobavljaca())
+        PonudiInicijalnogDobavljaca(roba);
     ZaglavljaRequery = true;
+}
+
+void TfrmSkladisnoKnjizenje::ObradiProizvodeSastavnica(const QString& roba) {
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    // Basic goods and raw material price the products whose bills of materials hold them.
+    if (framework::Skalar(conn,
+                          "SELECT 1 FROM FakturiranjeRoba WHERE ID = :id AND (ISNULL(OsnovnaRoba, 0) = 1 OR "
+                          "ISNULL(Repromaterijal, 0) = 1)",
+                          {{"id", guidKnjizenja(roba)}})
+            .isNull())
+        return;
+    funkcije::ObradiNabavnuCijenuProizvoda(conn, radnaOrganizacija(), roba,
+                                           qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                           qZaglavlja->FieldByName("Datum").AsDate());
+}
+
+bool TfrmSkladisnoKnjizenje::NudiInicijalnogDobavljaca() const {
+    return true;
+}
+
+void TfrmSkladisnoKnjizenje::PonudiInicijalnogDobavljaca(const QString& roba) {
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    if (roba.isEmpty() || partner.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    if (framework::Skalar(conn,
+                          "SELECT ISNULL(NabavaNeInicijalizirajDobavljacaURobi, 0) FROM FakturiranjeDokumenti "
+                          "WHERE ID = :id",
+                          {{"id", guidKnjizenja(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
+            .toInt() == 1)
+        return;
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(QStringLiteral("SELECT r.Naziv, r.DobavljacID, d.Naziv1 AS Dobavljac, p.Naziv1 AS Partner FROM "
+                                 "FakturiranjeRoba r LEFT JOIN PoslovniPartneri d ON d.ID = r.DobavljacID LEFT "
+                                 "JOIN PoslovniPartneri p ON p.ID = :partner WHERE r.ID = :id"));
+    r.Parameters.ParamByName("partner").SetValue(guidKnjizenja(partner), ado::ftGuid);
+    r.Parameters.ParamByName("id").SetValue(guidKnjizenja(roba), ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    funkcije::AzurirajInicijalnogDobavljaca(conn, roba, r.FieldByName("Naziv").AsString(),
+                                            r.FieldByName("DobavljacID").AsString(),
+                                            r.FieldByName("Dobavljac").AsString(), partner,
+                                            r.FieldByName("Partner").AsString());
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
+    // The line's costing records go with the line: the database gives what it consumed back
+    // to the receipts in the statement that deletes it.
     provjeriPrijenosPodataka(d);
-    if (framework::dokumentServisi().PodatakRadneOrganizacije(
-            QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True"))
-        funkcije::RobnoObrisiNabavnuCijenu(*qStavke->Connection(), radnaOrganizacija(),
-                                           d.FieldByName("ID").AsString());
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
@@ -1345,11 +1508,17 @@ void TfrmSkladisnoKnjizenje::btnPregledStanjaClick() {
     s.SQL.SetText(QStringLiteral(
         "SELECT pj.Naziv AS PoslovnaJedinica, CAST(round(sum(st.Stanje), 4) AS double precision) AS Stanje "
         "FROM FakturiranjeStanje st JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID "
-        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND st.Godina = :godina "
-        "GROUP BY pj.Naziv ORDER BY pj.Naziv"));
+        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = 1 "
+        "AND st.Godina = :godina - 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv"));
     s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
     s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);
     s.Parameters.ParamByName("godina").SetValue(qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    // The previous year's rows count too when the entity carries its stock on without an opening.
+    s.Parameters.ParamByName("prethodna")
+        .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(
+                      QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True")
+                      ? 1
+                      : 0);
     s.Open();
     QString t = QStringLiteral("Pregled stanja\r\n\r\n");
     double ukupno = 0;

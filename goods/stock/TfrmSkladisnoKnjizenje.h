@@ -162,6 +162,25 @@ public:
     void Prenumeriraj();
     void PostaviBrojDokumenta();
     void LocirajPoslovnogPartnera();
+    // Leaving the posting date: this year's date is also the delivery's; another year's is warned
+    // about. A descendant with dates of its own follows its own rule.
+    virtual void meDatumExit();
+    // Leaving the accompanying document's date: of the posting year it is also the delivery's; of
+    // another year it is warned about.
+    virtual void meUDDatumExit();
+    // Leaving the accompanying document's number: a warning when the partner's number is booked.
+    void dbeUDBrojExit();
+    // Before a header is entered or changed: the partners the kind's partner flag names, or all.
+    void SuziPoslovnePartnere();
+    // After a line's save: the purchase price of the products made of the line's basic goods or
+    // raw material, from their bills of materials.
+    void ObradiProizvodeSastavnica(const QString& roba);
+    // After an input line's save: the header's partner offered as the goods' initial supplier
+    // (unless the kind keeps it). A descendant that offers it in its own step answers false.
+    virtual bool NudiInicijalnogDobavljaca() const;
+    void PonudiInicijalnogDobavljaca(const QString& roba);
+    // At a header's save: the maker's service is told of posting and document dates of two years.
+    void ObavijestiRazliciteGodine(ado::TDataSet& d);
 
     // The recalculation of the line from what the user changed.
     enum class Promjena {
