@@ -7,12 +7,8 @@
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace goods {
 
@@ -122,97 +118,6 @@ int PravilaSkladisnogDokumenta::BrojNovogZaglavlja(const KljucBroja& k, int upis
 
 int PravilaSkladisnogDokumenta::Prenumeriraj(const KljucBroja& k) const {
     return sales::PravilaZaglavljaProdaje(conn_).Prenumeriraj(k, true);
-}
-
-SpremljeniSkladisniDokument PravilaSkladisnogDokumenta::Spremi(const NoviSkladisniDokument& d,
-                                                               const QList<NovaStavkaSkladisna>& stavke) {
-    // Every line is checked and computed before anything is written.
-    QJsonArray redovi;
-    long double vrijednost = 0;
-    for (int i = 0; i < stavke.size(); ++i) {
-        const NovaStavkaSkladisna& st = stavke[i];
-        const Odbijanje o = ProvjeriStavku({st.robaID, st.kolicina, TekstCijene(st.cijena)});
-        if (o)
-            throw std::invalid_argument(
-                QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka).toStdString());
-        VrijednostiPrimke v;
-        v.P = st.cijena;
-        v.Q = st.kolicina;
-        v.r = st.rabatPosto;
-        v.v = st.pdvPosto;
-        v.UlaznaCijena = st.cijena;
-        if (d.ulazni)
-            ObracunPrimke(v, d.partnerIzvanPDVa, d.subjektUPDVu).IzCijene();
-        vrijednost += v.UlaznaNabavnaCijenaIznos;
-        auto n = [](long double x) { return QJsonValue(static_cast<double>(x)); };
-        redovi.append(QJsonObject{{"rb", i + 1},
-                                  {"roba", st.robaID},
-                                  {"naziv", st.robaNaziv},
-                                  {"uq", n(d.ulazni ? v.Q : 0)},
-                                  {"iq", n(d.ulazni ? 0 : v.Q)},
-                                  {"c", n(d.ulazni ? v.P : 0)},
-                                  {"rp", n(v.r)},
-                                  {"rc", n(v.UlazniRabatCijena)},
-                                  {"ri", n(v.UlazniRabatIznos)},
-                                  {"nc", n(v.UlaznaCijenaBezPDVa)},
-                                  {"ni", n(v.UlazniIznosBezPDVa)},
-                                  {"pc", n(v.UlaznaPDVCijena)},
-                                  {"pi", n(v.UlazniPDVIznos)},
-                                  {"bc", n(v.UlaznaCijenaSPDVom)},
-                                  {"bi", n(v.UlazniIznosSPDVom)},
-                                  {"tc", n(v.UlaznaNabavnaCijena)},
-                                  {"ti", n(v.UlaznaNabavnaCijenaIznos)},
-                                  {"v", n(v.v)}});
-    }
-    SpremljeniSkladisniDokument r;
-    r.nabavnaVrijednost = vrijednost;
-    framework::UTransakciji(conn_, [&] {
-        r.broj = sales::PravilaZaglavljaProdaje(conn_).IduciBrojZakljucano(d.kljuc);
-        const QDateTime sada = QDateTime::currentDateTime();
-        r.id =
-            framework::Skalar(
-                conn_,
-                "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID, UlazniDokumentID, "
-                "UlazniDokumentBroj, "
-                "DatumIzdavanja, FiskalniBroj, Zakljucen, InsertUser, UpdateUser, InsertTime, UpdateTime) "
-                "VALUES (:ro, :pj, :dok, :datum, :broj, :partner, :ud, :udbroj, :datum, :broj, 0, :korisnik, "
-                ":korisnik, :sada, :sada) RETURNING ID",
-                {{"ro", guidPravila(d.kljuc.radnaOrganizacijaID)},
-                 {"pj", guidPravila(d.kljuc.poslovnaJedinicaID)},
-                 {"dok", guidPravila(d.kljuc.dokumentID)},
-                 {"datum", QDateTime(d.kljuc.datum, QTime(0, 0))},
-                 {"broj", r.broj},
-                 {"partner", guidPravila(d.poslovniPartnerID)},
-                 {"ud", guidPravila(d.ulazniDokumentID)},
-                 {"udbroj", d.ulazniDokumentBroj},
-                 {"korisnik", d.korisnik},
-                 {"sada", sada}})
-                .toString();
-        if (redovi.isEmpty())
-            return;
-        framework::Izvrsi(
-            conn_,
-            "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
-            "IzlaznaKolicina, UlaznaCijena, UlazniRabatPosto, UlazniRabatCijena, UlazniRabatIznos, "
-            "UlazniIznos, "
-            "UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlaznaPDVCijena, UlazniPDVIznos, UlaznaCijenaSPDVom, "
-            "UlazniIznosSPDVom, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, PorezNaDodanuVrijednostPosto, "
-            "IzlaznaCijena, IzlazniIznos, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos, StanjeNabavno, "
-            "InsertUser, UpdateUser, InsertTime, UpdateTime) "
-            "SELECT :z, x.rb, x.roba, x.naziv, x.uq, x.iq, x.c, x.rp, x.rc, x.ri, 0, x.nc, x.ni, x.pc, x.pi, "
-            "x.bc, x.bi, x.tc, x.ti, x.v, 0, 0, 0, 0, CASE WHEN :ulazni = 1 THEN x.uq END, "
-            ":korisnik, :korisnik, :sada, :sada "
-            "FROM jsonb_to_recordset(CAST(:stavke AS jsonb)) AS x(rb integer, roba uuid, naziv text, "
-            "uq numeric, iq numeric, c numeric, rp double precision, rc numeric, ri numeric, nc numeric, "
-            "ni numeric, pc numeric, pi numeric, bc numeric, bi numeric, tc numeric, ti numeric, v numeric)",
-            {{"z", r.id},
-             {"ulazni", d.ulazni ? 1 : 0},
-             {"korisnik", d.korisnik},
-             {"sada", sada},
-             {"stavke", QString::fromUtf8(QJsonDocument(redovi).toJson(QJsonDocument::Compact))}});
-    });
-    return r;
 }
 
 } // namespace goods
