@@ -66,9 +66,8 @@ Primka& primka() {
                                         "RETURNING ID")
                                     .arg(i))
                     .toString();
-            x.stavke << NovaStavka{
-                roba,      QString("Roba %1").arg(i),       1 + i % 7 * 0.25L,
-                3.99L + i, static_cast<long double>(i % 5), i % 4 == 0 ? 13.0L : 25.0L};
+            x.stavke << NovaStavka{roba,      QString("Roba %1").arg(i),       1 + i % 7 * 0.25L,
+                                   3.99L + i, static_cast<long double>(i % 5), i % 4 == 0 ? 13.0L : 25.0L};
         }
         c.Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "

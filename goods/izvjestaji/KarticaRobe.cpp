@@ -257,8 +257,9 @@ QString SqlDonosa(const ParametriKartice& p) {
     const QString ulaz = QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)");
     const QString izlaz = QStringLiteral("isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)");
     const bool poSmjeru = nacin(p) != Nacin::JednaVrsta;
-    s << QStringLiteral("SUM(") + (poSmjeru ? kada(kUlazni, ulaz) : ulaz) + QStringLiteral(") AS Ulaz, SUM(") +
-             (poSmjeru ? kada(kIzlazni, izlaz) : izlaz) + QStringLiteral(") AS Izlaz,");
+    s << QStringLiteral("SUM(") + (poSmjeru ? kada(kUlazni, ulaz) : ulaz) +
+             QStringLiteral(") AS Ulaz, SUM(") + (poSmjeru ? kada(kIzlazni, izlaz) : izlaz) +
+             QStringLiteral(") AS Izlaz,");
     const auto v = vrijednosti(p, n, true);
     s << QStringLiteral("SUM(") + v.first + QStringLiteral(") AS Duguje, SUM(") + v.second +
              QStringLiteral(") AS Potrazuje");

@@ -55,8 +55,9 @@ QVariant guidKnjizenja(const QString& id) {
 }
 
 // The header's partner list, every partner.
-const QString kSqlPoslovnihPartnera = QStringLiteral(
-    "SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM PoslovniPartneri ORDER BY Naziv1");
+const QString kSqlPoslovnihPartnera =
+    QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM PoslovniPartneri "
+                   "ORDER BY Naziv1");
 
 const char* const kPoljaBrojki[] = {"UlaznaKolicina",       "UlaznaCijena",
                                     "UlazniRabatPosto",     "UlazniRabatCijena",
@@ -256,8 +257,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                                "RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
                     .arg(jedinica),
                 "Naziv", "Oznaka"});
-    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID", "Poslovni partner:",
-                               {kSqlPoslovnihPartnera, "Naziv1"});
+    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
+                               "Poslovni partner:", {kSqlPoslovnihPartnera, "Naziv1"});
     lblPoslovniPartner = qobject_cast<QLabel*>(
         qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())->labelForField(lePoslovniPartner));
     btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos);
@@ -952,14 +953,16 @@ void TfrmSkladisnoKnjizenje::SuziPoslovnePartnere() {
     // Only a partner flag of the kinds' registry narrows the list.
     const auto& statusi = sales::StatusiPartnera();
     if (std::none_of(statusi.begin(), statusi.end(), [&](const sales::StatusPartnera& st) {
-            return !stupac.isEmpty() && stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
+            return !stupac.isEmpty() &&
+                   stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
         }))
         stupac.clear();
-    const QString sql = QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
-                                       "PoslovniPartneri %1ORDER BY Naziv1")
-                            .arg(stupac.isEmpty() ? QString()
-                                                  : QStringLiteral("WHERE ISNULL(%1, 0) = 1 ")
-                                                        .arg(framework::Identifikator(stupac)));
+    const QString sql =
+        QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
+                       "PoslovniPartneri %1ORDER BY Naziv1")
+            .arg(stupac.isEmpty()
+                     ? QString()
+                     : QStringLiteral("WHERE ISNULL(%1, 0) = 1 ").arg(framework::Identifikator(stupac)));
     if (q->Active() && q->SQL.Text() == sql)
         return;
     try {
@@ -975,45 +978,47 @@ void TfrmSkladisnoKnjizenje::SuziPoslovnePartnere() {
 }
 
 void TfrmSkladisnoKnjizenje::meDatumExit() {
-    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+    if (!zaglavljeSeUnosi() || qZaglavlja->FieldByName("Datum").IsNull())
         return;
-    ado::TField& datum = qZaglavlja->FieldByName("Datum");
-    if (datum.IsNull())
-        return;
-    if (datum.AsDateTime().date().year() == QDate::currentDate().year()) {
-        qZaglavlja->FieldByName("DatumDopreme").SetValue(datum.Value());
-        meDatumDopreme->PrikaziPolje();
-        return;
-    }
-    ShowMessage(QStringLiteral(
-        "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne inicijalizira "
-        "automatski!\r\nAko je datum računa iz tekuće godine onda trebate prebaciti datume knjiženja u "
-        "postavkama na tekuću godinu:\r\nProgram - Program - Moje postavke i podignite godinu i datume "
-        "knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa datumom iz prošle godine nije korektno!"));
+    dopremaIliUpozorenje(
+        qZaglavlja->FieldByName("Datum"), QDate::currentDate().year(),
+        QStringLiteral(
+            "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne inicijalizira "
+            "automatski!\r\nAko je datum računa iz tekuće godine onda trebate prebaciti datume knjiženja u "
+            "postavkama na tekuću godinu:\r\nProgram - Program - Moje postavke i podignite godinu i datume "
+            "knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa datumom iz prošle godine nije "
+            "korektno!"));
 }
 
 void TfrmSkladisnoKnjizenje::meUDDatumExit() {
-    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
-        return;
-    ado::TField& dokument = qZaglavlja->FieldByName("UlazniDokumentDatum");
     ado::TField& datum = qZaglavlja->FieldByName("Datum");
     // An unreadable date has left the field empty: nothing to follow.
-    if (dokument.IsNull() || datum.IsNull())
+    if (!zaglavljeSeUnosi() || datum.IsNull() || qZaglavlja->FieldByName("UlazniDokumentDatum").IsNull())
         return;
-    if (dokument.AsDateTime().date().year() == datum.AsDateTime().date().year()) {
-        qZaglavlja->FieldByName("DatumDopreme").SetValue(dokument.Value());
-        meDatumDopreme->PrikaziPolje();
+    dopremaIliUpozorenje(
+        qZaglavlja->FieldByName("UlazniDokumentDatum"), datum.AsDateTime().date().year(),
+        QStringLiteral(
+            "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće godine "
+            "onda trebate prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program - "
+            "Moje postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz tekuće "
+            "godine sa datumom iz prošle godine nije korektno!"));
+}
+
+bool TfrmSkladisnoKnjizenje::zaglavljeSeUnosi() const {
+    return qZaglavlja->Active() && ado::InEditModes(qZaglavlja->State()) && pnlZaglavljaUnos->isVisible();
+}
+
+void TfrmSkladisnoKnjizenje::dopremaIliUpozorenje(ado::TField& datum, int godina, const QString& upozorenje) {
+    if (datum.AsDateTime().date().year() != godina) {
+        ShowMessage(upozorenje);
         return;
     }
-    ShowMessage(QStringLiteral(
-        "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće godine onda "
-        "trebate prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program - Moje "
-        "postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa "
-        "datumom iz prošle godine nije korektno!"));
+    qZaglavlja->FieldByName("DatumDopreme").SetValue(datum.Value());
+    meDatumDopreme->PrikaziPolje();
 }
 
 void TfrmSkladisnoKnjizenje::dbeUDBrojExit() {
-    if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
+    if (!zaglavljeSeUnosi())
         return;
     // A warning only: the same supplier's document may be booked again on purpose.
     funkcije::ProvjeriDupliUlazniDokument(
@@ -1132,7 +1137,8 @@ void TfrmSkladisnoKnjizenje::ObavijestiRazliciteGodine(ado::TDataSet& d) {
         shell::uslugeMreze().PozoviWebApi(
             QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
             {{QStringLiteral("Obavjest"),
-              QStringLiteral("[SkladisnoKnjizenje] Godine datuma knjiženja i dokumenta su različite: ") + opis}});
+              QStringLiteral("[SkladisnoKnjizenje] Godine datuma knjiženja i dokumenta su različite: ") +
+                  opis}});
     } catch (const std::exception&) {
     }
 }
@@ -1286,26 +1292,27 @@ void TfrmSkladisnoKnjizenje::PonudiInicijalnogDobavljaca(const QString& roba) {
     if (roba.isEmpty() || partner.isEmpty())
         return;
     auto& conn = *qStavke->Connection();
-    if (framework::Skalar(conn,
-                          "SELECT ISNULL(NabavaNeInicijalizirajDobavljacaURobi, 0) FROM FakturiranjeDokumenti "
-                          "WHERE ID = :id",
-                          {{"id", guidKnjizenja(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
+    if (framework::Skalar(
+            conn,
+            "SELECT ISNULL(NabavaNeInicijalizirajDobavljacaURobi, 0) FROM FakturiranjeDokumenti "
+            "WHERE ID = :id",
+            {{"id", guidKnjizenja(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
             .toInt() == 1)
         return;
     ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
     r.SetConnection(&conn);
-    r.SQL.SetText(QStringLiteral("SELECT r.Naziv, r.DobavljacID, d.Naziv1 AS Dobavljac, p.Naziv1 AS Partner FROM "
-                                 "FakturiranjeRoba r LEFT JOIN PoslovniPartneri d ON d.ID = r.DobavljacID LEFT "
-                                 "JOIN PoslovniPartneri p ON p.ID = :partner WHERE r.ID = :id"));
+    r.SQL.SetText(
+        QStringLiteral("SELECT r.Naziv, r.DobavljacID, d.Naziv1 AS Dobavljac, p.Naziv1 AS Partner FROM "
+                       "FakturiranjeRoba r LEFT JOIN PoslovniPartneri d ON d.ID = r.DobavljacID LEFT "
+                       "JOIN PoslovniPartneri p ON p.ID = :partner WHERE r.ID = :id"));
     r.Parameters.ParamByName("partner").SetValue(guidKnjizenja(partner), ado::ftGuid);
     r.Parameters.ParamByName("id").SetValue(guidKnjizenja(roba), ado::ftGuid);
     r.Open();
     if (r.IsEmpty())
         return;
-    funkcije::AzurirajInicijalnogDobavljaca(conn, roba, r.FieldByName("Naziv").AsString(),
-                                            r.FieldByName("DobavljacID").AsString(),
-                                            r.FieldByName("Dobavljac").AsString(), partner,
-                                            r.FieldByName("Partner").AsString());
+    funkcije::AzurirajInicijalnogDobavljaca(
+        conn, roba, r.FieldByName("Naziv").AsString(), r.FieldByName("DobavljacID").AsString(),
+        r.FieldByName("Dobavljac").AsString(), partner, r.FieldByName("Partner").AsString());
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
@@ -1508,7 +1515,8 @@ void TfrmSkladisnoKnjizenje::btnPregledStanjaClick() {
     s.SQL.SetText(QStringLiteral(
         "SELECT pj.Naziv AS PoslovnaJedinica, CAST(round(sum(st.Stanje), 4) AS double precision) AS Stanje "
         "FROM FakturiranjeStanje st JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID "
-        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = 1 "
+        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = "
+        "1 "
         "AND st.Godina = :godina - 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv"));
     s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
     s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);

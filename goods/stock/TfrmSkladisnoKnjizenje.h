@@ -224,6 +224,10 @@ protected:
     void prikaziStanje();
 
 private:
+    // The header is being entered or changed on its entry panel (the date edits' rules run then).
+    bool zaglavljeSeUnosi() const;
+    // The date is also the delivery's when of the year, else the warning.
+    void dopremaIliUpozorenje(ado::TField& datum, int godina, const QString& upozorenje);
     void ucitajPeriod();
     void provjeriPrijenosPodataka(ado::TDataSet& d);
     long double cijena() const;

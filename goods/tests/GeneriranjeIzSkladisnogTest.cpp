@@ -36,10 +36,10 @@ protected:
             skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
                      lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
-        mp = skladisniId(
-            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava, Skladisno) "
-            "VALUES (" +
-            lit(ro) + ", 'Maloprodaja', 'MP', 1, 1)");
+        mp = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                         "Nabava, Skladisno) "
+                         "VALUES (" +
+                         lit(ro) + ", 'Maloprodaja', 'MP', 1, 1)");
         const QString klasaInterna = skladisniId(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Interni prijemni list', 1)");
         interna = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "

@@ -38,25 +38,29 @@ TEST_F(NakonSpremanjaStavke, ARawMaterialsReceiptPricesTheProductsOfItsBillsOfMa
         skladisniId("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, CijenaEuro) VALUES ('Nosač', '200', 9)");
     const auto sastavnica = [&](const QString& proizvod, const char* bazna,
                                 std::initializer_list<std::pair<QString, const char*>> stavke) {
-        const QString id = skladisniId(QString("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
-                                               "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES "
-                                               "(%1, %2, %3, '2020-01-01', %4)")
-                                           .arg(lit(ro), lit(pj), lit(proizvod), bazna));
+        const QString id =
+            skladisniId(QString("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
+                                "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES "
+                                "(%1, %2, %3, '2020-01-01', %4)")
+                            .arg(lit(ro), lit(pj), lit(proizvod), bazna));
         for (const auto& [r, k] : stavke)
-            db().Execute(QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES "
-                                 "(%1, %2, %3)")
-                             .arg(lit(id), lit(r), k));
+            db().Execute(
+                QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES "
+                        "(%1, %2, %3)")
+                    .arg(lit(id), lit(r), k));
     };
     sastavnica(nosac, "2", {{roba[0], "3"}, {roba[1], "2"}});
     sastavnica(roba[2], "1", {{roba[1], "4"}});
-    const QString cjenik = skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                       "PoslovnaJedinicaID, Datum, Vazeci) VALUES (" +
-                                       lit(ro) + ", " + lit(pj) + ", '2023-01-01', 1)");
+    const QString cjenik =
+        skladisniId("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, Datum, Vazeci) VALUES (" +
+                    lit(ro) + ", " + lit(pj) + ", '2023-01-01', 1)");
     int rb = 0;
     for (const QString& r : {nosac, roba[2]})
-        db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena) "
-                     "VALUES (" +
-                     lit(cjenik) + ", " + QString::number(++rb) + ", " + lit(r) + ", 9)");
+        db().Execute(
+            "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena) "
+            "VALUES (" +
+            lit(cjenik) + ", " + QString::number(++rb) + ", " + lit(r) + ", 9)");
     const auto cijene = [&] {
         return tekst("SELECT string_agg(s.NabavnaCijena::float8::text, ' ' ORDER BY r.Naziv) FROM "
                      "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE "
@@ -82,18 +86,20 @@ TEST_F(NakonSpremanjaStavke, TheReceiptsSupplierIsOfferedAsTheGoodsInitialSuppli
     EXPECT_EQ(dobavljac(roba[0]), QString::fromUtf8("Dobavljač d.d."));
     EXPECT_TRUE(seam.pendingAnswers() == 0);
     // Another supplier is asked about: declined, then accepted.
-    for (const auto& [odgovor, ocekivano] : {std::pair{QMessageBox::No, "Dobavljač d.d."},
-                                             std::pair{QMessageBox::Yes, "Vijci j.d.o.o."}}) {
-        seam.answer(odgovor, QString::fromUtf8("Želite ažurirati inicijalnog dobavljača za \r\nVIJAK M8?\r\n\r\n"
-                                               "- Stari dobavljač: Dobavljač d.d.\r\n- Novi dobavljač:  "
-                                               "Vijci j.d.o.o."));
+    for (const auto& [odgovor, ocekivano] :
+         {std::pair{QMessageBox::No, "Dobavljač d.d."}, std::pair{QMessageBox::Yes, "Vijci j.d.o.o."}}) {
+        seam.answer(odgovor,
+                    QString::fromUtf8("Želite ažurirati inicijalnog dobavljača za \r\nVIJAK M8?\r\n\r\n"
+                                      "- Stari dobavljač: Dobavljač d.d.\r\n- Novi dobavljač:  "
+                                      "Vijci j.d.o.o."));
         primka(roba[0], "2", 10, drugi);
         EXPECT_EQ(seam.pendingAnswers(), 0);
         EXPECT_EQ(dobavljac(roba[0]), QString::fromUtf8(ocekivano));
     }
     // A kind that keeps the goods' supplier asks nothing and changes nothing.
     testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeDokumenti SET NabavaNeInicijalizirajDobavljacaURobi = 1 WHERE ID = " + lit(primke));
+        "UPDATE FakturiranjeDokumenti SET NabavaNeInicijalizirajDobavljacaURobi = 1 WHERE ID = " +
+        lit(primke));
     primka(roba[0], "2", 10, partner);
     primka(roba[1], "2", 10, partner);
     EXPECT_EQ(dobavljac(roba[0]), "Vijci j.d.o.o.");
@@ -103,10 +109,11 @@ TEST_F(NakonSpremanjaStavke, TheReceiptsSupplierIsOfferedAsTheGoodsInitialSuppli
 TEST_F(NakonSpremanjaStavke, TheStockOverviewAddsThePreviousYearWhenTheEntityCarriesItOn) {
     seam.allowUnscriptedNotices(true);
     const int godina = QDate::currentDate().year();
-    db().Execute(QString("UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '%1-01-01' WHERE UserID = (SELECT uid "
-                         "FROM sysusers WHERE login = %2)")
-                     .arg(godina - 1)
-                     .arg(rtl::QuotedStr(korisnikSkladista())));
+    db().Execute(
+        QString("UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '%1-01-01' WHERE UserID = (SELECT uid "
+                "FROM sysusers WHERE login = %2)")
+            .arg(godina - 1)
+            .arg(rtl::QuotedStr(korisnikSkladista())));
     otvori("Primke", "Primke");
     // 4 received last December, 3 this year.
     tipka(Qt::Key_Plus);
@@ -120,12 +127,16 @@ TEST_F(NakonSpremanjaStavke, TheStockOverviewAddsThePreviousYearWhenTheEntityCar
     forma->pcZaglavljaStavke->setCurrentWidget(forma->tsStavke);
     for (const auto& [sPrethodnom, ukupno] : {std::pair{false, "3,0000"}, std::pair{true, "7,0000"}}) {
         const bool prenosi = sPrethodnom;
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this, prenosi](const QString& kolona) -> QString {
-            return kolona == "ID" ? ro : kolona == "RobnoStanjeIZaPrethodnuGodinu" && prenosi ? "True" : QString();
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this,
+                                                                 prenosi](const QString& kolona) -> QString {
+            return kolona == "ID"                                         ? ro
+                   : kolona == "RobnoStanjeIZaPrethodnuGodinu" && prenosi ? "True"
+                                                                          : QString();
         };
         seam.clear();
         forma->btnPregledStanja->click();
-        EXPECT_EQ(seam.lastText(), QString("Pregled stanja\r\n\r\nVeleprodaja: %1\r\n\r\nUkupno: %1").arg(ukupno));
+        EXPECT_EQ(seam.lastText(),
+                  QString("Pregled stanja\r\n\r\nVeleprodaja: %1\r\n\r\nUkupno: %1").arg(ukupno));
     }
 }
 

@@ -91,7 +91,8 @@ TEST_F(SkladisnoOkruzenje, OnlyTheLinesOfAnInputKindStartWithAnOpenPurchaseQuant
                      {"issue note", "Izdatnice", 6, "2.0000"}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
-        const QString id = dokumentKrozFormu(c.klasa, c.klasa, QDate::currentDate(), {{roba[1], "2", c.kolicina}});
+        const QString id =
+            dokumentKrozFormu(c.klasa, c.klasa, QDate::currentDate(), {{roba[1], "2", c.kolicina}});
         EXPECT_EQ(
             tekst("SELECT ISNULL(StanjeNabavno::text, '-') FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                   lit(id)),
@@ -650,8 +651,9 @@ TEST_F(SkladisnoOkruzenje, LinesSavedTogetherMoveTheLevelsByTheirSums) {
     seam.allowUnscriptedNotices(true);
     const QString id = dokumentKrozFormu("Primke", "Primke", QDate::currentDate(), {});
     veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
-                  lit(id) + ", 1, " + lit(roba[0]) + ", 5), (" + lit(id) + ", 2, " + lit(roba[1]) + ", 4), (" +
-                  lit(id) + ", 3, " + lit(roba[0]) + ", 2.5), (" + lit(id) + ", 4, " + lit(roba[2]) + ", 0)");
+                  lit(id) + ", 1, " + lit(roba[0]) + ", 5), (" + lit(id) + ", 2, " + lit(roba[1]) +
+                  ", 4), (" + lit(id) + ", 3, " + lit(roba[0]) + ", 2.5), (" + lit(id) + ", 4, " +
+                  lit(roba[2]) + ", 0)");
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 7.5);
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
     EXPECT_DOUBLE_EQ(stanje(roba[2]), 0);

@@ -38,9 +38,10 @@ protected:
         postavi(s("IzlaznaKolicina"), kolicina);
         tipka(Qt::Key_F12);
         EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        return tekst("SELECT IzlaznaNabavnaCijena || '/' || IzlaznaNabavnaCijenaIznos FROM FakturiranjeStavke "
-                     "WHERE ID = " +
-                     lit(s("ID").AsString()));
+        return tekst(
+            "SELECT IzlaznaNabavnaCijena || '/' || IzlaznaNabavnaCijenaIznos FROM FakturiranjeStavke "
+            "WHERE ID = " +
+            lit(s("ID").AsString()));
     }
     void izmijeni(const QString& stavka, double kolicina) {
         ASSERT_TRUE(forma->qStavke->Locate("ID", stavka));
@@ -70,8 +71,9 @@ TEST_F(StavkeIzdatnice, AnEditedIssueLineGivesBackWhatItConsumedBeforeItIsCosted
     EXPECT_EQ(otvoreno(), "0.0000;4.5000");
     // Raised to 3 it consumes anew: 2 at 100,00 and 1 at 40,00 = 240,00.
     izmijeni(s("ID").AsString(), 3);
-    EXPECT_EQ(tekst("SELECT IzlaznaNabavnaCijenaIznos::text FROM FakturiranjeStavke WHERE IzlaznaKolicina = 3"),
-              "240.0000");
+    EXPECT_EQ(
+        tekst("SELECT IzlaznaNabavnaCijenaIznos::text FROM FakturiranjeStavke WHERE IzlaznaKolicina = 3"),
+        "240.0000");
     EXPECT_EQ(otvoreno(), "0.0000;4.0000");
 }
 
@@ -86,8 +88,9 @@ TEST_F(StavkeIzdatnice, ADeletedIssueLineGivesItsQuantityBackToTheReceipts) {
     tipka(Qt::Key_Minus);
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ID = " + lit(mala)), "0");
     EXPECT_EQ(otvoreno(), "0.5000;4.5000");
-    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " + lit(mala)),
-              "0");
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM FakturiranjeNabavnaCijena WHERE FakturiranjeIzlazID = " + lit(mala)),
+        "0");
     // The next issue of 1: 0,5 at 100,00 and 0,5 at 40,00 = 70,00.
     EXPECT_EQ(izdaj(1), "70.0000/70.0000");
     EXPECT_EQ(otvoreno(), "0.0000;4.0000");

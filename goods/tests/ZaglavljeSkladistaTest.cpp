@@ -28,8 +28,9 @@ protected:
     QStringList obavijesti;
     void SetUp() override {
         SkladisniDokumentFixture::SetUp();
-        shell::uslugeMreze().PozoviWebApi = [this](const QString& operacija, const QString& metoda,
-                                                   const QMap<QString, QString>& p) -> std::optional<QJsonObject> {
+        shell::uslugeMreze().PozoviWebApi =
+            [this](const QString& operacija, const QString& metoda,
+                   const QMap<QString, QString>& p) -> std::optional<QJsonObject> {
             obavijesti << operacija + " " + metoda + " " + p.value("Obavjest");
             return QJsonObject();
         };
@@ -44,7 +45,8 @@ protected:
     void datum(const char* polje, const QDate& d) { postavi(z(polje), QDateTime(d, QTime(0, 0))); }
     QStringList partneri() {
         QStringList l;
-        for (forma->qPoslovniPartneri->First(); !forma->qPoslovniPartneri->Eof(); forma->qPoslovniPartneri->Next())
+        for (forma->qPoslovniPartneri->First(); !forma->qPoslovniPartneri->Eof();
+             forma->qPoslovniPartneri->Next())
             l << forma->qPoslovniPartneri->FieldByName("Naziv1").AsString();
         return l;
     }
@@ -77,7 +79,7 @@ TEST_F(ZaglavljeSkladista, TheDeliveryDateFollowsTheDatesOfOneYearAndAnotherYear
             datum("UlazniDokumentDatum", c.dokument);
         if (c.poruka)
             seam.answer(QMessageBox::Ok, QString::fromUtf8(c.poruka));
-        emit (QByteArray(c.polje) == "Datum" ? forma->meDatum : forma->meUDDatum)->exited();
+        emit(QByteArray(c.polje) == "Datum" ? forma->meDatum : forma->meUDDatum)->exited();
         EXPECT_EQ(seam.pendingAnswers(), 0);
         EXPECT_EQ(z("DatumDopreme").AsDate(), c.doprema);
     }
@@ -96,11 +98,12 @@ TEST_F(ZaglavljeSkladista, ASaveWithTheDocumentDateOfAnotherYearTellsTheMakersSe
         ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
     // Only the second, the posting date, partner, document number and the document's number.
-    EXPECT_EQ(obavijesti,
-              QStringList{QString::fromUtf8("welmoobavjesti POST [SkladisnoKnjizenje] Godine datuma knjiženja i "
-                                            "dokumenta su različite: 15.01.%1-Dobavljač d.d.-R-77/%2-2")
-                              .arg(godina)
-                              .arg(godina - 1)});
+    EXPECT_EQ(
+        obavijesti,
+        QStringList{QString::fromUtf8("welmoobavjesti POST [SkladisnoKnjizenje] Godine datuma knjiženja i "
+                                      "dokumenta su različite: 15.01.%1-Dobavljač d.d.-R-77/%2-2")
+                        .arg(godina)
+                        .arg(godina - 1)});
     // The service failing does not stop the save.
     shell::uslugeMreze().PozoviWebApi = [](const QString&, const QString&,
                                            const QMap<QString, QString>&) -> std::optional<QJsonObject> {
@@ -120,7 +123,8 @@ TEST_F(ZaglavljeSkladista, TheKindsPartnerFlagNarrowsThePartnersOfferedToTheHead
     db().Execute("UPDATE PoslovniPartneri SET Dobavljac = 1 WHERE ID = " + lit(partner));
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Kupac) VALUES ('Kupac j.d.o.o.', 1)");
     testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FakturiranjeDokumenti SET InitStatusPoslovnogPartnera = 'Dobavljac' WHERE ID = " + lit(primke));
+        "UPDATE FakturiranjeDokumenti SET InitStatusPoslovnogPartnera = 'Dobavljac' WHERE ID = " +
+        lit(primke));
     seam.allowUnscriptedNotices(true);
     otvori("Primke", "Primke");
     tipka(Qt::Key_Plus);
@@ -140,7 +144,8 @@ TEST_F(ZaglavljeSkladista, TheKindsPartnerFlagNarrowsThePartnersOfferedToTheHead
         ASSERT_TRUE(forma->qFilter->Locate("ID", primke));
         tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
         ASSERT_EQ(forma->qZaglavlja->State(), ado::dsEdit) << seam.lastText().toStdString();
-        EXPECT_EQ(partneri().join(";"), tekst("SELECT string_agg(Naziv1, ';' ORDER BY Naziv1) FROM PoslovniPartneri"))
+        EXPECT_EQ(partneri().join(";"),
+                  tekst("SELECT string_agg(Naziv1, ';' ORDER BY Naziv1) FROM PoslovniPartneri"))
             << stupac;
         EXPECT_TRUE(partneri().contains("Kupac j.d.o.o.")) << stupac;
         forma->qZaglavlja->Cancel();
@@ -161,7 +166,8 @@ TEST_F(ZaglavljeSkladista, ASuppliersNumberBookedAlreadyIsWarnedAboutAndStillSav
     const struct {
         const char* broj;
         const char* poruka;
-    } slucajevi[] = {{"R-78", nullptr}, {"R-77", "Za taj ulazni račun postoji ulazni dokument pod brojem: 1"}};
+    } slucajevi[] = {{"R-78", nullptr},
+                     {"R-77", "Za taj ulazni račun postoji ulazni dokument pod brojem: 1"}};
     for (const auto& c : slucajevi) {
         seam.clear();
         forma->dbeUDBroj->setText(c.broj);
