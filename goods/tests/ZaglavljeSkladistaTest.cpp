@@ -79,7 +79,8 @@ TEST_F(ZaglavljeSkladista, TheDeliveryDateFollowsTheDatesOfOneYearAndAnotherYear
             datum("UlazniDokumentDatum", c.dokument);
         if (c.poruka)
             seam.answer(QMessageBox::Ok, QString::fromUtf8(c.poruka));
-        emit(QByteArray(c.polje) == "Datum" ? forma->meDatum : forma->meUDDatum)->exited();
+        framework::TKWDateEdit* edit = QByteArray(c.polje) == "Datum" ? forma->meDatum : forma->meUDDatum;
+        emit edit->exited();
         EXPECT_EQ(seam.pendingAnswers(), 0);
         EXPECT_EQ(z("DatumDopreme").AsDate(), c.doprema);
     }
