@@ -84,6 +84,8 @@ public:
     void meDatumExit() override;
     // The initial supplier is offered in this form's own after-save step, with the commission mark.
     bool NudiInicijalnogDobavljaca() const override { return false; }
+    // The lines page has its own "Dodatno".
+    bool ImaVlastiteDijalogeStavki() const override { return true; }
     // Leaving the invoice date: of the document's year it is also the delivery's and the accompanying
     // document's; of another year it is warned about.
     void meURDatumExit();

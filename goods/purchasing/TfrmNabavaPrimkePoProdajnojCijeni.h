@@ -53,6 +53,8 @@ public:
     void PrilagodiFormuVrstiDokumenta() override;
     // The initial supplier is offered in this form's own after-save step, by its header's flag.
     bool NudiInicijalnogDobavljaca() const override { return false; }
+    // The lines page has its own "Dodatno".
+    bool ImaVlastiteDijalogeStavki() const override { return true; }
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeAfterEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;

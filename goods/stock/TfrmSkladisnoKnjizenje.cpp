@@ -30,6 +30,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/PravilaVrsteDokumenta.h"
 #include "sales/TfrmMaticniPoslovniPartneriDodaj.h"
+#include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
 #include "shell/CommonSql.h"
 #include "shell/UslugeMreze.h"
 
@@ -463,6 +464,8 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     framework::HourglassCursor();
     ucitajPeriod();
     NapuniPoslovneJedinice(profil_.zadanaJedinica);
+    if (!ImaVlastiteDijalogeStavki())
+        DodajDijalogeStavki();
     TfrmInheritZaglavljaStavke::FormShow();
     Go = true;
     ZaglavljaRequery = false;
@@ -481,6 +484,73 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     const QString kl = klasa();
     postaviVrstuDokumenta(QStringLiteral("Klasa = ") + rtl::QuotedStr(kl),
                           qFilter->FieldByName("Naziv").AsString(), {});
+}
+
+bool TfrmSkladisnoKnjizenje::ImaVlastiteDijalogeStavki() const {
+    return false;
+}
+
+void TfrmSkladisnoKnjizenje::DodajDijalogeStavki() {
+    // "Dodatno": the saved line's serial numbers and storage positions, popped up above the button.
+    btnStavkeDodatno = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    btnStavkeDodatno->setObjectName(QStringLiteral("btnStavkeDodatno"));
+    btnStavkeDodatno->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnStavkeDodatno);
+    pmStavkeDodatno = new QMenu(this);
+    pmStavkeDodatno->setObjectName(QStringLiteral("pmStavkeDodatno"));
+    const auto dijalog = [this](const QString& naslov, const char* tipke, const QString& dijalog) {
+        QAction* a = pmStavkeDodatno->addAction(naslov);
+        a->setShortcut(QKeySequence(QLatin1String(tipke)));
+        // The keys belong to the lines page: on the headers page Ctrl+S cancels the document.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        tsStavke->addAction(a);
+        On(a, &QAction::triggered, this, [this, dijalog] { OtvoriDijalogStavke(dijalog); });
+        return a;
+    };
+    actStavkeSerijskiBrojevi =
+        dijalog(QStringLiteral("Unos serijskih brojeva"), "Ctrl+S", QStringLiteral("UnosSerijskihBrojeva"));
+    actStavkePozicije = dijalog(QStringLiteral("Unos pozicija"), "Ctrl+P", QStringLiteral("PozicijeStavke"));
+    On(btnStavkeDodatno, &QPushButton::clicked, this, [this] {
+        pmStavkeDodatno->popup(
+            btnStavkeDodatno->mapToGlobal(QPoint(0, -pmStavkeDodatno->sizeHint().height())));
+    });
+    btnStavkePregledPozicija = new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeCommand);
+    btnStavkePregledPozicija->setObjectName(QStringLiteral("btnStavkePregledPozicija"));
+    btnStavkePregledPozicija->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnStavkePregledPozicija);
+    On(btnStavkePregledPozicija, &QPushButton::clicked, this,
+       [this] { Guard([this] { PregledPozicijaStavke(); }); });
+}
+
+void TfrmSkladisnoKnjizenje::OtvoriDijalogStavke(const QString& dijalog) {
+    if (ado::InEditModes(qStavke->State())) {
+        ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
+        return;
+    }
+    if (!qStavke->Active() || qStavke->IsEmpty())
+        return;
+    auto& registar = framework::FormRegistry::instance();
+    if (!registar.hasDocumentDialog(dijalog)) {
+        ShowMessage(QStringLiteral("Dijalog \"") + dijalog + QStringLiteral("\" nije dostupan u programu."));
+        return;
+    }
+    registar.runDocumentDialog(dijalog, *this, 0);
+}
+
+void TfrmSkladisnoKnjizenje::PregledPozicijaStavke() {
+    const bool ima = qStavke->Active() && !qStavke->IsEmpty();
+    ado::TADOQuery q(nullptr, QStringLiteral("qPregledPozicija"));
+    q.SetConnection(qStavke->Connection());
+    q.SQL.SetText(sales::SqlPregledaPozicija());
+    q.Parameters.ParamByName("roba").SetValue(
+        guidKnjizenja(ima ? qStavke->FieldByName("RobaID").AsString() : QString()), ado::ftGuid);
+    q.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
+    q.Open();
+    sales::TfrmNabavaPregledPozicija d(q, this);
+    d.PostaviStavku(ima ? qStavke->FieldByName("RobaNaziv").AsString() : QString(),
+                    ima ? qStavke->FieldByName(ulazni() ? "UlaznaKolicina" : "IzlaznaKolicina").AsString()
+                        : QString());
+    framework::ShowModal(d);
 }
 
 void TfrmSkladisnoKnjizenje::NapuniPoslovneJedinice(const QString& zadanaKolona) {

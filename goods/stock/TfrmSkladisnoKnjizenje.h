@@ -8,9 +8,12 @@
 #include <QDate>
 #include <QStringList>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace framework {
@@ -115,6 +118,12 @@ public:
     QPushButton* btnPregledStanja;
     QLabel* lblStanje;
     QLabel* lblVeleprodaja;
+    // The lines page's "Dodatno" menu and "Pregled pozicija" (none in a descendant with its own).
+    QPushButton* btnStavkeDodatno = nullptr;
+    QMenu* pmStavkeDodatno = nullptr;
+    QAction* actStavkeSerijskiBrojevi = nullptr;
+    QAction* actStavkePozicije = nullptr;
+    QPushButton* btnStavkePregledPozicija = nullptr;
 
     // The user's stock posting period.
     QDate OdDatuma, DoDatuma;
@@ -158,6 +167,14 @@ public:
     virtual void btnPregledClick();
     void btnUnosRabataClick();
     void btnPregledStanjaClick();
+    // "Pregled pozicija": the storage positions of the line's goods on the entity's input documents.
+    void PregledPozicijaStavke();
+    // A dialog of the saved current line by its registered name ("UnosSerijskihBrojeva",
+    // "PozicijeStavke").
+    void OtvoriDijalogStavke(const QString& dijalog);
+    // A descendant whose lines page has dialogs of its own answers true: the stock form's "Dodatno"
+    // and "Pregled pozicija" are then not added.
+    virtual bool ImaVlastiteDijalogeStavki() const;
     // Ctrl+Shift+B: the year's documents of the kind and unit numbered anew.
     void Prenumeriraj();
     void PostaviBrojDokumenta();
@@ -224,6 +241,7 @@ protected:
     void prikaziStanje();
 
 private:
+    void DodajDijalogeStavki();
     // The header is being entered or changed on its entry panel (the date edits' rules run then).
     bool zaglavljeSeUnosi() const;
     // The date is also the delivery's when of the year, else the warning.

@@ -1,10 +1,18 @@
 // What follows a saved receipt line on the stock form, as a stock clerk: the purchase price of
 // the products made of the line's raw material in the unit's valid price list, the document's
 // supplier offered as the goods' initial supplier, and the stock overview with the previous
-// year's stock when the entity carries it on.
+// year's stock when the entity carries it on; the lines page's "Dodatno" and "Pregled pozicija".
 #include "SkladisniDokumentFixture.h"
 
+#include "framework/TDBGrid.h"
+#include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
+#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
+
+#include <QAction>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -138,6 +146,72 @@ TEST_F(NakonSpremanjaStavke, TheStockOverviewAddsThePreviousYearWhenTheEntityCar
         EXPECT_EQ(seam.lastText(),
                   QString("Pregled stanja\r\n\r\nVeleprodaja: %1\r\n\r\nUkupno: %1").arg(ukupno));
     }
+}
+
+TEST_F(NakonSpremanjaStavke, DodatnoOpensTheSavedLinesDialogsAndThePositionsAreShown) {
+    seam.allowUnscriptedNotices(true);
+    auto& registar = framework::FormRegistry::instance();
+    registar.registerDocumentDialog("UnosSerijskihBrojeva", [](QWidget& f, double) {
+        return sales::OtvoriUnosSerijskihBrojeva(
+            dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova&>(f));
+    });
+    otvori("Primke", "Primke");
+    ASSERT_TRUE(forma->btnStavkeDodatno && forma->btnStavkePregledPozicija);
+    primka(roba[0], "2", 1, partner);
+    const QString stavka = tekst("SELECT ID::text FROM FakturiranjeStavke");
+    forma->pcZaglavljaStavke->setCurrentWidget(forma->tsStavke);
+    // A line being entered is saved first.
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsInsert);
+    for (QAction* a : {forma->actStavkeSerijskiBrojevi, forma->actStavkePozicije}) {
+        seam.clear();
+        a->trigger();
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prvo spremite izmjene za tekuću stavku."));
+    }
+    forma->qStavke->Cancel();
+    // The serial numbers of the saved line.
+    seam.onShownDialog([&](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        sb.btnDodajClick();
+        sb.grdUnos->item(0, 0)->setText("SN-7");
+        sb.btnZatvoriClick();
+    });
+    forma->actStavkeSerijskiBrojevi->trigger();
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(SerijskiBroj, ',') FROM FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = " +
+            lit(stavka)),
+        "SN-7");
+    // The positions' entry belongs to the purchasing module: without it in the program, it says so.
+    seam.clear();
+    forma->actStavkePozicije->trigger();
+    EXPECT_EQ(seam.lastText(), "Dijalog \"PozicijeStavke\" nije dostupan u programu.");
+    QWidget* pozvana = nullptr;
+    registar.registerDocumentDialog("PozicijeStavke", [&](QWidget& f, double) {
+        pozvana = &f;
+        return true;
+    });
+    forma->actStavkePozicije->trigger();
+    EXPECT_EQ(pozvana, forma.data());
+    // "Pregled pozicija": the line's goods on shelf A-1.
+    const QString polica =
+        skladisniId("INSERT INTO FakturiranjePozicije (Oznaka, Naziv) VALUES ('A-1', 'Polica 1')");
+    db().Execute("INSERT INTO FakturiranjeStavkePozicije (StavkaID, PozicijaID, Kolicina) VALUES (" +
+                 lit(stavka) + ", " + lit(polica) + ", 1)");
+    QStringList red;
+    QString roba, kolicina;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<sales::TfrmNabavaPregledPozicija&>(d);
+        roba = p.edtRoba->text();
+        kolicina = p.edtKolicina->text();
+        for (int c = 0; c < p.grdMain->ColumnCount(); ++c)
+            if (ado::TField* f = p.grdMain->ColumnField(c); f && f->FieldName() != "Datum")
+                red << f->DisplayText();
+        d.reject();
+    });
+    forma->btnStavkePregledPozicija->click();
+    EXPECT_EQ(roba, "Vijak M8");
+    EXPECT_EQ(red, (QStringList{"Primke", "1", "1", "A-1"}));
 }
 
 } // namespace
