@@ -7,6 +7,7 @@
 #include "framework/TDBGrid.h"
 #include "sales/dokumenti/TfrmNabavaPregledPozicija.h"
 #include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -160,6 +161,7 @@ TEST_F(NakonSpremanjaStavke, DodatnoOpensTheSavedLinesDialogsAndThePositionsAreS
     primka(roba[0], "2", 1, partner);
     const QString stavka = tekst("SELECT ID::text FROM FakturiranjeStavke");
     forma->pcZaglavljaStavke->setCurrentWidget(forma->tsStavke);
+    testsupport::SlikaProzora(*forma, "skladisno-stavke-dodatno-i-pregled-pozicija.png");
     // A line being entered is saved first.
     tipka(Qt::Key_Plus);
     ASSERT_EQ(forma->qStavke->State(), ado::dsInsert);

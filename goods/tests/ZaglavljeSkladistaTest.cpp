@@ -6,6 +6,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "shell/UslugeMreze.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QJsonObject>
 
@@ -179,6 +180,8 @@ TEST_F(ZaglavljeSkladista, ASuppliersNumberBookedAlreadyIsWarnedAboutAndStillSav
         if (!c.poruka)
             EXPECT_TRUE(seam.lastText().isEmpty()) << seam.lastText().toStdString();
     }
+    testsupport::SlikaSPorukom(*forma, "skladisno-zaglavlje-vec-knjizen-ulazni-racun.png", QSize(1100, 700),
+                               [&] { emit forma->dbeUDBroj->editingFinished(); });
     postavi(z("UlazniDokumentBroj"), "R-77");
     tipka(Qt::Key_F12);
     EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
