@@ -17,16 +17,15 @@ bool IskljucenaObrada(ado::TADOConnection& conn, const QString& RadnaOrganizacij
                .toInt() == 1;
 }
 
-} // namespace
-
-double RobnoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
-                                const QString& IzlazID, const QString& RobaID,
-                                const QString& PoslovnaJedinicaID, double Kolicina) {
+// Runs one of the costing functions on the issue line, with the long query's timeout.
+double ObradiFunkcijom(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const char* funkcija,
+                       const QString& IzlazID, const QString& RobaID, const QString& PoslovnaJedinicaID,
+                       double Kolicina) {
     const QString izlaz = KljucLiteral(IzlazID), roba = KljucLiteral(RobaID),
                   pj = KljucLiteral(PoslovnaJedinicaID);
     if (izlaz.isEmpty() || roba.isEmpty() || pj.isEmpty())
         return 0;
-    const QString sql = "SELECT FunkcijeObradiNabavnuCijenu(" + izlaz + ", " + roba + ", " + pj + ", " +
+    const QString sql = "SELECT " + QLatin1String(funkcija) + "(" + izlaz + ", " + roba + ", " + pj + ", " +
                         BrojLiteral(Kolicina) + "::numeric)";
     try {
         if (IskljucenaObrada(conn, RadnaOrganizacijaID))
@@ -48,6 +47,22 @@ double RobnoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaO
                      sql);
         return 0;
     }
+}
+
+} // namespace
+
+double RobnoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                const QString& IzlazID, const QString& RobaID,
+                                const QString& PoslovnaJedinicaID, double Kolicina) {
+    return ObradiFunkcijom(conn, RadnaOrganizacijaID, "FunkcijeObradiNabavnuCijenu", IzlazID, RobaID,
+                           PoslovnaJedinicaID, Kolicina);
+}
+
+double RobnoPonovoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                      const QString& IzlazID, const QString& RobaID,
+                                      const QString& PoslovnaJedinicaID, double Kolicina) {
+    return ObradiFunkcijom(conn, RadnaOrganizacijaID, "FunkcijePonovoObradiNabavnuCijenu", IzlazID, RobaID,
+                           PoslovnaJedinicaID, Kolicina);
 }
 
 bool RobnoObrisiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,

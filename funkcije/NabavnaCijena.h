@@ -19,8 +19,15 @@ namespace funkcije {
 double RobnoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                 const QString& IzlazID, const QString& RobaID,
                                 const QString& PoslovnaJedinicaID, double Kolicina);
+// Costs a line saved again: the slices it consumed before go back to their receipt lines
+// first, in the same statement (see FunkcijePonovoObradiNabavnuCijenu). Result and failure as
+// RobnoObradiNabavnuCijenu.
+double RobnoPonovoObradiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                                      const QString& IzlazID, const QString& RobaID,
+                                      const QString& PoslovnaJedinicaID, double Kolicina);
 // Removes the costing records of a receipt or issue line (every record when the ID is empty).
-// Rests are not given back. False when the entity leaves costing off or on failure.
+// Rests are not given back here; deleting a line gives its slices back in the database.
+// False when the entity leaves costing off or on failure.
 bool RobnoObrisiNabavnuCijenu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QString& StavkaID);
 

@@ -13,9 +13,23 @@
 
 namespace {
 
+// The receipt as the clerk types it: its header and lines.
+struct NovoZaglavlje {
+    goods::KljucBroja kljuc;
+    QString poslovniPartnerID;
+    QString korisnik;
+};
+struct NovaStavka {
+    QString robaID;
+    QString robaNaziv;
+    long double kolicina = 0;
+    long double cijena = 0;
+    long double rabatPosto = 0;
+    long double pdvPosto = 0;
+};
 struct Primka {
-    goods::NoviSkladisniDokument zaglavlje;
-    QList<goods::NovaStavkaSkladisna> stavke;
+    NovoZaglavlje zaglavlje;
+    QList<NovaStavka> stavke;
 };
 
 Primka& primka() {
@@ -52,9 +66,8 @@ Primka& primka() {
                                         "RETURNING ID")
                                     .arg(i))
                     .toString();
-            x.stavke << goods::NovaStavkaSkladisna{
-                roba,      QString("Roba %1").arg(i),       1 + i % 7 * 0.25L,
-                3.99L + i, static_cast<long double>(i % 5), i % 4 == 0 ? 13.0L : 25.0L};
+            x.stavke << NovaStavka{roba,      QString("Roba %1").arg(i),       1 + i % 7 * 0.25L,
+                                   3.99L + i, static_cast<long double>(i % 5), i % 4 == 0 ? 13.0L : 25.0L};
         }
         c.Execute(
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "
@@ -88,7 +101,7 @@ void BM_StockDocumentSave(benchmark::State& state) {
                      .arg(p.zaglavlje.poslovniPartnerID))
                 .toString();
         for (int i = 0; i < p.stavke.size(); ++i) {
-            const goods::NovaStavkaSkladisna& st = p.stavke[i];
+            const NovaStavka& st = p.stavke[i];
             goods::VrijednostiPrimke v;
             v.P = st.cijena;
             v.Q = st.kolicina;

@@ -251,8 +251,15 @@ QString SqlDonosa(const ParametriKartice& p) {
         s << QStringLiteral(
             "SUM(isnull(CAST(FakturiranjeStavke.UlazKomada AS numeric), 0)) AS UlazKomada, "
             "SUM(isnull(CAST(FakturiranjeStavke.IzlazKomada AS numeric), 0)) AS IzlazKomada,");
-    s << QStringLiteral("SUM(isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)) AS Ulaz, "
-                        "SUM(isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)) AS Izlaz,");
+    // Quantities count as the period rows count them: by the kind's direction unless one kind is
+    // chosen, so a kind that carries an issued quantity without moving stock (an invoice made from
+    // delivery notes) opens nothing.
+    const QString ulaz = QStringLiteral("isnull(CAST(FakturiranjeStavke.UlaznaKolicina AS numeric), 0)");
+    const QString izlaz = QStringLiteral("isnull(CAST(FakturiranjeStavke.IzlaznaKolicina AS numeric), 0)");
+    const bool poSmjeru = nacin(p) != Nacin::JednaVrsta;
+    s << QStringLiteral("SUM(") + (poSmjeru ? kada(kUlazni, ulaz) : ulaz) +
+             QStringLiteral(") AS Ulaz, SUM(") + (poSmjeru ? kada(kIzlazni, izlaz) : izlaz) +
+             QStringLiteral(") AS Izlaz,");
     const auto v = vrijednosti(p, n, true);
     s << QStringLiteral("SUM(") + v.first + QStringLiteral(") AS Duguje, SUM(") + v.second +
              QStringLiteral(") AS Potrazuje");

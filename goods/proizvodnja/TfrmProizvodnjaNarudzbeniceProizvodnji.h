@@ -67,6 +67,8 @@ public:
 
     void FormShow() override;
     void PrilagodiFormuVrstiDokumenta() override;
+    // The lines page has its own "Dodatno" (the item's date and shelf life).
+    bool ImaVlastiteDijalogeStavki() const override { return true; }
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;

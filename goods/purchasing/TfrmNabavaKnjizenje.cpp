@@ -203,7 +203,6 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     // The incoming invoice and the header's dependent costs.
     dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Ulazni račun broj:");
     meURDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "URDatum", "Datum računa:");
-    On(meDatum, &framework::TKWDateEdit::exited, this, [this] { meDatumExit(); });
     On(meURDatum, &framework::TKWDateEdit::exited, this, [this] { meURDatumExit(); });
     dbeUROsnovica22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica22", "Osnovica 25%:");
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");

@@ -81,7 +81,11 @@ public:
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     // Leaving the document date: this year's date is also the invoice's and the delivery's; another
     // year's is warned about, as the invoice date then stays as it was.
-    void meDatumExit();
+    void meDatumExit() override;
+    // The initial supplier is offered in this form's own after-save step, with the commission mark.
+    bool NudiInicijalnogDobavljaca() const override { return false; }
+    // The lines page has its own "Dodatno".
+    bool ImaVlastiteDijalogeStavki() const override { return true; }
     // Leaving the invoice date: of the document's year it is also the delivery's and the accompanying
     // document's; of another year it is warned about.
     void meURDatumExit();

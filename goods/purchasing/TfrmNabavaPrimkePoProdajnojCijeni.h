@@ -51,6 +51,10 @@ public:
     void FormShow() override;
     void cmbFilterChange() override;
     void PrilagodiFormuVrstiDokumenta() override;
+    // The initial supplier is offered in this form's own after-save step, by its header's flag.
+    bool NudiInicijalnogDobavljaca() const override { return false; }
+    // The lines page has its own "Dodatno".
+    bool ImaVlastiteDijalogeStavki() const override { return true; }
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeAfterEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;

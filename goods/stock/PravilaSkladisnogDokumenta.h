@@ -47,32 +47,6 @@ struct StavkaSkladisna {
     QString cijenaTekst;
 };
 
-// A stock document written without the screen: its header and lines (typed values; the input
-// figures follow by ObracunPrimke for an input kind).
-struct NoviSkladisniDokument {
-    KljucBroja kljuc;
-    QString poslovniPartnerID;
-    QString ulazniDokumentID;
-    QString ulazniDokumentBroj;
-    bool ulazni = true;
-    bool partnerIzvanPDVa = false;
-    bool subjektUPDVu = true;
-    QString korisnik;
-};
-struct NovaStavkaSkladisna {
-    QString robaID;
-    QString robaNaziv;
-    long double kolicina = 0;
-    long double cijena = 0;
-    long double rabatPosto = 0;
-    long double pdvPosto = 0;
-};
-struct SpremljeniSkladisniDokument {
-    QString id;
-    int broj = 0;
-    long double nabavnaVrijednost = 0;
-};
-
 // The posting run of a stock class for one closed document ("Primke" the receipts' run, the
 // rest the issue notes' older run); empty for the classes that are not posted.
 QString RutinaKnjizenjaKlase(const QString& klasa);
@@ -100,20 +74,6 @@ public:
     int IduciBrojNaDan(const KljucBroja& k) const;
     int BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const;
     int Prenumeriraj(const KljucBroja& k) const;
-
-    // Writes a whole document in one transaction (the connection's, else its own): the number
-    // under the counter's lock, the header, the lines numbered from 1 with their input figures,
-    // the open purchase quantity of an input kind. All or nothing.
-    SpremljeniSkladisniDokument Spremi(const NoviSkladisniDokument& d,
-                                       const QList<NovaStavkaSkladisna>& stavke);
-
-    // The HTML body of the printed document: the header data, the lines with their
-    // quantities, prices, discount and purchase value, and the total.
-    QString IspisHTML(const QString& zaglavljeID, const QString& nazivDokumenta, bool izlazni,
-                      bool ulazni) const;
-    // The same for a matrix printer: framed columns, the page, the signatures.
-    QString IspisTekst(const QString& zaglavljeID, const QString& nazivDokumenta, bool izlazni,
-                       bool ulazni) const;
 
 private:
     ado::TADOConnection& conn_;

@@ -17,6 +17,8 @@
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ProvjereRobnihDokumenata.h"
+#include "funkcije/Roba.h"
+#include "funkcije/Sastavnice.h"
 #include "goods/stock/IspisSkladisnogDokumenta.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
@@ -27,7 +29,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "masterdata/PravilaVrsteDokumenta.h"
+#include "documents/TfrmNabavaPregledPozicija.h"
 #include "shell/CommonSql.h"
+#include "shell/UslugeMreze.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -37,6 +42,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUuid>
+#include <algorithm>
 
 namespace goods {
 
@@ -48,6 +54,11 @@ namespace {
 QVariant guidKnjizenja(const QString& id) {
     return sales::GuidParametar(id);
 }
+
+// The header's partner list, every partner.
+const QString kSqlPoslovnihPartnera =
+    QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM PoslovniPartneri "
+                   "ORDER BY Naziv1");
 
 const char* const kPoljaBrojki[] = {"UlaznaKolicina",       "UlaznaCijena",
                                     "UlazniRabatPosto",     "UlazniRabatCijena",
@@ -247,10 +258,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                                "RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
                     .arg(jedinica),
                 "Naziv", "Oznaka"});
-    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID", "Poslovni partner:",
-                               {"SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
-                                "PoslovniPartneri ORDER BY Naziv1",
-                                "Naziv1"});
+    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
+                               "Poslovni partner:", {kSqlPoslovnihPartnera, "Naziv1"});
     lblPoslovniPartner = qobject_cast<QLabel*>(
         qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())->labelForField(lePoslovniPartner));
     btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos);
@@ -268,6 +277,9 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     dbeUDBroj = Edit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentBroj", "Broj:");
     meUDDatum = DateEdit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentDatum", "Datum:");
     dbeURUkupniIznos = Edit(pnlUlazniDokument, dsZaglavlja, "URUkupniIznos", "Iznos računa:");
+    On(meDatum, &framework::TKWDateEdit::exited, this, [this] { meDatumExit(); });
+    On(meUDDatum, &framework::TKWDateEdit::exited, this, [this] { meUDDatumExit(); });
+    On(dbeUDBroj, &QLineEdit::editingFinished, this, [this] { dbeUDBrojExit(); });
     pnlDoprema = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
     pnlDoprema->setObjectName(QStringLiteral("pnlDoprema"));
     meDatumDopreme = DateEdit(pnlDoprema, dsZaglavlja, "DatumDopreme", "Doprema:");
@@ -452,6 +464,8 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     framework::HourglassCursor();
     ucitajPeriod();
     NapuniPoslovneJedinice(profil_.zadanaJedinica);
+    if (!ImaVlastiteDijalogeStavki())
+        DodajDijalogeStavki();
     TfrmInheritZaglavljaStavke::FormShow();
     Go = true;
     ZaglavljaRequery = false;
@@ -470,6 +484,73 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     const QString kl = klasa();
     postaviVrstuDokumenta(QStringLiteral("Klasa = ") + rtl::QuotedStr(kl),
                           qFilter->FieldByName("Naziv").AsString(), {});
+}
+
+bool TfrmSkladisnoKnjizenje::ImaVlastiteDijalogeStavki() const {
+    return false;
+}
+
+void TfrmSkladisnoKnjizenje::DodajDijalogeStavki() {
+    // "Dodatno": the saved line's serial numbers and storage positions, popped up above the button.
+    btnStavkeDodatno = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    btnStavkeDodatno->setObjectName(QStringLiteral("btnStavkeDodatno"));
+    btnStavkeDodatno->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnStavkeDodatno);
+    pmStavkeDodatno = new QMenu(this);
+    pmStavkeDodatno->setObjectName(QStringLiteral("pmStavkeDodatno"));
+    const auto dijalog = [this](const QString& naslov, const char* tipke, const QString& dijalog) {
+        QAction* a = pmStavkeDodatno->addAction(naslov);
+        a->setShortcut(QKeySequence(QLatin1String(tipke)));
+        // The keys belong to the lines page: on the headers page Ctrl+S cancels the document.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        tsStavke->addAction(a);
+        On(a, &QAction::triggered, this, [this, dijalog] { OtvoriDijalogStavke(dijalog); });
+        return a;
+    };
+    actStavkeSerijskiBrojevi =
+        dijalog(QStringLiteral("Unos serijskih brojeva"), "Ctrl+S", QStringLiteral("UnosSerijskihBrojeva"));
+    actStavkePozicije = dijalog(QStringLiteral("Unos pozicija"), "Ctrl+P", QStringLiteral("PozicijeStavke"));
+    On(btnStavkeDodatno, &QPushButton::clicked, this, [this] {
+        pmStavkeDodatno->popup(
+            btnStavkeDodatno->mapToGlobal(QPoint(0, -pmStavkeDodatno->sizeHint().height())));
+    });
+    btnStavkePregledPozicija = new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeCommand);
+    btnStavkePregledPozicija->setObjectName(QStringLiteral("btnStavkePregledPozicija"));
+    btnStavkePregledPozicija->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnStavkePregledPozicija);
+    On(btnStavkePregledPozicija, &QPushButton::clicked, this,
+       [this] { Guard([this] { PregledPozicijaStavke(); }); });
+}
+
+void TfrmSkladisnoKnjizenje::OtvoriDijalogStavke(const QString& dijalog) {
+    if (ado::InEditModes(qStavke->State())) {
+        ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
+        return;
+    }
+    if (!qStavke->Active() || qStavke->IsEmpty())
+        return;
+    auto& registar = framework::FormRegistry::instance();
+    if (!registar.hasDocumentDialog(dijalog)) {
+        ShowMessage(QStringLiteral("Dijalog \"") + dijalog + QStringLiteral("\" nije dostupan u programu."));
+        return;
+    }
+    registar.runDocumentDialog(dijalog, *this, 0);
+}
+
+void TfrmSkladisnoKnjizenje::PregledPozicijaStavke() {
+    const bool ima = qStavke->Active() && !qStavke->IsEmpty();
+    ado::TADOQuery q(nullptr, QStringLiteral("qPregledPozicija"));
+    q.SetConnection(qStavke->Connection());
+    q.SQL.SetText(sales::SqlPregledaPozicija());
+    q.Parameters.ParamByName("roba").SetValue(
+        guidKnjizenja(ima ? qStavke->FieldByName("RobaID").AsString() : QString()), ado::ftGuid);
+    q.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
+    q.Open();
+    sales::TfrmNabavaPregledPozicija d(q, this);
+    d.PostaviStavku(ima ? qStavke->FieldByName("RobaNaziv").AsString() : QString(),
+                    ima ? qStavke->FieldByName(ulazni() ? "UlaznaKolicina" : "IzlaznaKolicina").AsString()
+                        : QString());
+    framework::ShowModal(d);
 }
 
 void TfrmSkladisnoKnjizenje::NapuniPoslovneJedinice(const QString& zadanaKolona) {
@@ -921,6 +1002,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     if (!framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ(
             cmbPoslovnaJedinica->currentData().toString()))
         ado::Abort();
+    SuziPoslovnePartnere();
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
@@ -928,6 +1010,93 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
     if (!StatusKnjizenjaOK())
         ado::Abort();
     provjeriPrijenosPodataka(d);
+    SuziPoslovnePartnere();
+}
+
+void TfrmSkladisnoKnjizenje::SuziPoslovnePartnere() {
+    auto* q = dynamic_cast<ado::TADOQuery*>(qPoslovniPartneri);
+    if (!q)
+        return;
+    QString stupac = qFilter->Active() && !qFilter->IsEmpty()
+                         ? qFilter->FieldByName("InitStatusPoslovnogPartnera").AsString().trimmed()
+                         : QString();
+    // Only a partner flag of the kinds' registry narrows the list.
+    const auto& statusi = sales::StatusiPartnera();
+    if (std::none_of(statusi.begin(), statusi.end(), [&](const sales::StatusPartnera& st) {
+            return !stupac.isEmpty() &&
+                   stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
+        }))
+        stupac.clear();
+    const QString sql =
+        QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
+                       "PoslovniPartneri %1ORDER BY Naziv1")
+            .arg(stupac.isEmpty()
+                     ? QString()
+                     : QStringLiteral("WHERE ISNULL(%1, 0) = 1 ").arg(framework::Identifikator(stupac)));
+    if (q->Active() && q->SQL.Text() == sql)
+        return;
+    try {
+        q->Close();
+        q->SQL.SetText(sql);
+        q->Open();
+    } catch (const std::exception&) {
+        // A kind naming a column the partners do not have keeps the whole list.
+        q->Close();
+        q->SQL.SetText(kSqlPoslovnihPartnera);
+        framework::Guard([q] { q->Open(); });
+    }
+}
+
+void TfrmSkladisnoKnjizenje::meDatumExit() {
+    if (!zaglavljeSeUnosi() || qZaglavlja->FieldByName("Datum").IsNull())
+        return;
+    dopremaIliUpozorenje(
+        qZaglavlja->FieldByName("Datum"), QDate::currentDate().year(),
+        QStringLiteral(
+            "Pazite da pravilno unesete datum ulaznog računa, jer se on u ovom slučaju ne inicijalizira "
+            "automatski!\r\nAko je datum računa iz tekuće godine onda trebate prebaciti datume knjiženja u "
+            "postavkama na tekuću godinu:\r\nProgram - Program - Moje postavke i podignite godinu i datume "
+            "knjiženja\r\nKnjiženje ulaznih računa iz tekuće godine sa datumom iz prošle godine nije "
+            "korektno!"));
+}
+
+void TfrmSkladisnoKnjizenje::meUDDatumExit() {
+    ado::TField& datum = qZaglavlja->FieldByName("Datum");
+    // An unreadable date has left the field empty: nothing to follow.
+    if (!zaglavljeSeUnosi() || datum.IsNull() || qZaglavlja->FieldByName("UlazniDokumentDatum").IsNull())
+        return;
+    dopremaIliUpozorenje(
+        qZaglavlja->FieldByName("UlazniDokumentDatum"), datum.AsDateTime().date().year(),
+        QStringLiteral(
+            "Datum ulaznog računa je različit od datuma knjiženja!\r\nAko je datum računa iz tekuće godine "
+            "onda trebate prebaciti datume knjiženja u postavkama na tekuću godinu:\r\nProgram - Program - "
+            "Moje postavke i podignite godinu i datume knjiženja\r\nKnjiženje ulaznih računa iz tekuće "
+            "godine sa datumom iz prošle godine nije korektno!"));
+}
+
+bool TfrmSkladisnoKnjizenje::zaglavljeSeUnosi() const {
+    return qZaglavlja->Active() && ado::InEditModes(qZaglavlja->State()) && pnlZaglavljaUnos->isVisible();
+}
+
+void TfrmSkladisnoKnjizenje::dopremaIliUpozorenje(ado::TField& datum, int godina, const QString& upozorenje) {
+    if (datum.AsDateTime().date().year() != godina) {
+        ShowMessage(upozorenje);
+        return;
+    }
+    qZaglavlja->FieldByName("DatumDopreme").SetValue(datum.Value());
+    meDatumDopreme->PrikaziPolje();
+}
+
+void TfrmSkladisnoKnjizenje::dbeUDBrojExit() {
+    if (!zaglavljeSeUnosi())
+        return;
+    // A warning only: the same supplier's document may be booked again on purpose.
+    funkcije::ProvjeriDupliUlazniDokument(
+        *qZaglavlja->Connection(), radnaOrganizacija(), qZaglavlja->FieldByName("ID").AsString(),
+        qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(),
+        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+        qZaglavlja->FieldByName("PoslovniPartnerID").AsString(), QString(), dbeUDBroj->text().trimmed(),
+        qZaglavlja->FieldByName("Datum").AsDate(), QStringLiteral("skladisno"));
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
@@ -1017,9 +1186,31 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         d.FieldByName("PoslovniPartner")
             .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
                                         {{"id", guidKnjizenja(z.poslovniPartnerID)}}));
+    ObavijestiRazliciteGodine(d);
     // The fiscal-number fields of a goods document by the numbering rule of the sales documents
     // (the counter's lock when the save runs in a transaction), the closed flag off.
     fiskal::ZakljuciDokumentFiskalnimBrojem(conn, radnaOrganizacija(), &d, false);
+}
+
+void TfrmSkladisnoKnjizenje::ObavijestiRazliciteGodine(ado::TDataSet& d) {
+    const QDate datum = d.FieldByName("Datum").AsDate();
+    const QDate dokument = d.FieldByName("UlazniDokumentDatum").AsDate();
+    if (!datum.isValid() || !dokument.isValid() || datum.year() == dokument.year())
+        return;
+    const QString opis = (datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("-") +
+                          d.FieldByName("PoslovniPartner").AsString() + QStringLiteral("-") +
+                          d.FieldByName("UlazniDokumentBroj").AsString() + QStringLiteral("-") +
+                          d.FieldByName("Broj").AsString())
+                             .trimmed();
+    // The maker's service hears of it; the save does not wait on the answer or its failure.
+    try {
+        shell::uslugeMreze().PozoviWebApi(
+            QStringLiteral("welmoobavjesti"), QStringLiteral("POST"),
+            {{QStringLiteral("Obavjest"),
+              QStringLiteral("[SkladisnoKnjizenje] Godine datuma knjiženja i dokumenta su različite: ") +
+                  opis}});
+    } catch (const std::exception&) {
+    }
 }
 
 void TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
@@ -1128,28 +1319,77 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     auto& conn = *qStavke->Connection();
     if (!ulazni() && framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True")) {
-        // A line saved again is costed afresh: its earlier slices go first.
-        funkcije::RobnoObrisiNabavnuCijenu(conn, radnaOrganizacija(), id);
-        funkcije::RobnoObradiNabavnuCijenu(conn, radnaOrganizacija(), id, roba,
-                                           qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-                                           kolicina);
+        // A line saved again is costed afresh: what it consumed before goes back to the
+        // receipts first, in the same statement.
+        funkcije::RobnoPonovoObradiNabavnuCijenu(conn, radnaOrganizacija(), id, roba,
+                                                 qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                                 kolicina);
     }
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
     edtRoba->clear();
+    ObradiProizvodeSastavnica(roba);
     framework::HourglassCursor();
     qStavke->Requery();
     qStavke->Locate(QStringLiteral("ID"), id);
     framework::NormalCursor();
+    if (ulazni() && NudiInicijalnogDobavljaca())
+        PonudiInicijalnogDobavljaca(roba);
     ZaglavljaRequery = true;
+}
+
+void TfrmSkladisnoKnjizenje::ObradiProizvodeSastavnica(const QString& roba) {
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    // Basic goods and raw material price the products whose bills of materials hold them.
+    if (framework::Skalar(conn,
+                          "SELECT 1 FROM FakturiranjeRoba WHERE ID = :id AND (ISNULL(OsnovnaRoba, 0) = 1 OR "
+                          "ISNULL(Repromaterijal, 0) = 1)",
+                          {{"id", guidKnjizenja(roba)}})
+            .isNull())
+        return;
+    funkcije::ObradiNabavnuCijenuProizvoda(conn, radnaOrganizacija(), roba,
+                                           qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                           qZaglavlja->FieldByName("Datum").AsDate());
+}
+
+bool TfrmSkladisnoKnjizenje::NudiInicijalnogDobavljaca() const {
+    return true;
+}
+
+void TfrmSkladisnoKnjizenje::PonudiInicijalnogDobavljaca(const QString& roba) {
+    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
+    if (roba.isEmpty() || partner.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    if (framework::Skalar(
+            conn,
+            "SELECT ISNULL(NabavaNeInicijalizirajDobavljacaURobi, 0) FROM FakturiranjeDokumenti "
+            "WHERE ID = :id",
+            {{"id", guidKnjizenja(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
+            .toInt() == 1)
+        return;
+    ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
+    r.SetConnection(&conn);
+    r.SQL.SetText(
+        QStringLiteral("SELECT r.Naziv, r.DobavljacID, d.Naziv1 AS Dobavljac, p.Naziv1 AS Partner FROM "
+                       "FakturiranjeRoba r LEFT JOIN PoslovniPartneri d ON d.ID = r.DobavljacID LEFT "
+                       "JOIN PoslovniPartneri p ON p.ID = :partner WHERE r.ID = :id"));
+    r.Parameters.ParamByName("partner").SetValue(guidKnjizenja(partner), ado::ftGuid);
+    r.Parameters.ParamByName("id").SetValue(guidKnjizenja(roba), ado::ftGuid);
+    r.Open();
+    if (r.IsEmpty())
+        return;
+    funkcije::AzurirajInicijalnogDobavljaca(
+        conn, roba, r.FieldByName("Naziv").AsString(), r.FieldByName("DobavljacID").AsString(),
+        r.FieldByName("Dobavljac").AsString(), partner, r.FieldByName("Partner").AsString());
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
+    // The line's costing records go with the line: the database gives what it consumed back
+    // to the receipts in the statement that deletes it.
     provjeriPrijenosPodataka(d);
-    if (framework::dokumentServisi().PodatakRadneOrganizacije(
-            QStringLiteral("RobnoNeObradjujNabavnuCijenuAutomatski")) != QLatin1String("True"))
-        funkcije::RobnoObrisiNabavnuCijenu(*qStavke->Connection(), radnaOrganizacija(),
-                                           d.FieldByName("ID").AsString());
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
@@ -1345,11 +1585,18 @@ void TfrmSkladisnoKnjizenje::btnPregledStanjaClick() {
     s.SQL.SetText(QStringLiteral(
         "SELECT pj.Naziv AS PoslovnaJedinica, CAST(round(sum(st.Stanje), 4) AS double precision) AS Stanje "
         "FROM FakturiranjeStanje st JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID "
-        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND st.Godina = :godina "
-        "GROUP BY pj.Naziv ORDER BY pj.Naziv"));
+        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = "
+        "1 "
+        "AND st.Godina = :godina - 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv"));
     s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
     s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);
     s.Parameters.ParamByName("godina").SetValue(qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    // The previous year's rows count too when the entity carries its stock on without an opening.
+    s.Parameters.ParamByName("prethodna")
+        .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(
+                      QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True")
+                      ? 1
+                      : 0);
     s.Open();
     QString t = QStringLiteral("Pregled stanja\r\n\r\n");
     double ukupno = 0;

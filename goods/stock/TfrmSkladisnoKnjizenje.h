@@ -8,9 +8,12 @@
 #include <QDate>
 #include <QStringList>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace framework {
@@ -115,6 +118,12 @@ public:
     QPushButton* btnPregledStanja;
     QLabel* lblStanje;
     QLabel* lblVeleprodaja;
+    // The lines page's "Dodatno" menu and "Pregled pozicija" (none in a descendant with its own).
+    QPushButton* btnStavkeDodatno = nullptr;
+    QMenu* pmStavkeDodatno = nullptr;
+    QAction* actStavkeSerijskiBrojevi = nullptr;
+    QAction* actStavkePozicije = nullptr;
+    QPushButton* btnStavkePregledPozicija = nullptr;
 
     // The user's stock posting period.
     QDate OdDatuma, DoDatuma;
@@ -158,10 +167,37 @@ public:
     virtual void btnPregledClick();
     void btnUnosRabataClick();
     void btnPregledStanjaClick();
+    // "Pregled pozicija": the storage positions of the line's goods on the entity's input documents.
+    void PregledPozicijaStavke();
+    // A dialog of the saved current line by its registered name ("UnosSerijskihBrojeva",
+    // "PozicijeStavke").
+    void OtvoriDijalogStavke(const QString& dijalog);
+    // A descendant whose lines page has dialogs of its own answers true: the stock form's "Dodatno"
+    // and "Pregled pozicija" are then not added.
+    virtual bool ImaVlastiteDijalogeStavki() const;
     // Ctrl+Shift+B: the year's documents of the kind and unit numbered anew.
     void Prenumeriraj();
     void PostaviBrojDokumenta();
     void LocirajPoslovnogPartnera();
+    // Leaving the posting date: this year's date is also the delivery's; another year's is warned
+    // about. A descendant with dates of its own follows its own rule.
+    virtual void meDatumExit();
+    // Leaving the accompanying document's date: of the posting year it is also the delivery's; of
+    // another year it is warned about.
+    virtual void meUDDatumExit();
+    // Leaving the accompanying document's number: a warning when the partner's number is booked.
+    void dbeUDBrojExit();
+    // Before a header is entered or changed: the partners the kind's partner flag names, or all.
+    void SuziPoslovnePartnere();
+    // After a line's save: the purchase price of the products made of the line's basic goods or
+    // raw material, from their bills of materials.
+    void ObradiProizvodeSastavnica(const QString& roba);
+    // After an input line's save: the header's partner offered as the goods' initial supplier
+    // (unless the kind keeps it). A descendant that offers it in its own step answers false.
+    virtual bool NudiInicijalnogDobavljaca() const;
+    void PonudiInicijalnogDobavljaca(const QString& roba);
+    // At a header's save: the maker's service is told of posting and document dates of two years.
+    void ObavijestiRazliciteGodine(ado::TDataSet& d);
 
     // The recalculation of the line from what the user changed.
     enum class Promjena {
@@ -205,6 +241,11 @@ protected:
     void prikaziStanje();
 
 private:
+    void DodajDijalogeStavki();
+    // The header is being entered or changed on its entry panel (the date edits' rules run then).
+    bool zaglavljeSeUnosi() const;
+    // The date is also the delivery's when of the year, else the warning.
+    void dopremaIliUpozorenje(ado::TField& datum, int godina, const QString& upozorenje);
     void ucitajPeriod();
     void provjeriPrijenosPodataka(ado::TDataSet& d);
     long double cijena() const;

@@ -11,7 +11,6 @@
 #include "framework/TKWLookupEdit.h"
 #include "goods/stock/GeneriranjeIzSkladisnog.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 #include "testsupport/SlikeProzora.h"
@@ -37,10 +36,10 @@ protected:
             skladisniId("INSERT INTO Valute (Naziv, TroslovnaOznaka, Oznaka) VALUES ('Euro', 'EUR', 'EUR')");
         db().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma, TecajValute) VALUES (" +
                      lit(eur) + ", '2023-01-01', '2099-12-31', 1)");
-        mp = skladisniId(
-            "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Nabava) "
-            "VALUES (" +
-            lit(ro) + ", 'Maloprodaja', 'MP', 1)");
+        mp = skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                         "Nabava, Skladisno) "
+                         "VALUES (" +
+                         lit(ro) + ", 'Maloprodaja', 'MP', 1, 1)");
         const QString klasaInterna = skladisniId(
             "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Interni prijemni list', 1)");
         interna = skladisniId("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES "
@@ -68,20 +67,9 @@ protected:
         cjenik("Prodajni", pj, "ValutaID", eur, roba[1], "4", "5", "20");
         cjenik("Ugovorni", pj, "PoslovniPartnerID", partner, roba[0], "7", "8.75", "0");
         // The last purchase price of Vijak M8 in Maloprodaja: 5,00.
-        goods::NoviSkladisniDokument p;
-        p.kljuc = {primke, ro, mp, danas};
-        p.poslovniPartnerID = partner;
-        p.korisnik = korisnikSkladista();
-        goods::PravilaSkladisnogDokumenta(*veza).Spremi(p, {{roba[0], "Vijak M8", 20, 5, 0, 25}});
+        dokumentKrozFormu("Primke", "Primke", danas, {{roba[0], "5", 20}}, mp);
         // The issue note of Veleprodaja: 10 Vijak M8 and 3 Matica M8.
-        goods::NoviSkladisniDokument i;
-        i.kljuc = {izdatnice, ro, pj, danas};
-        i.poslovniPartnerID = partner;
-        i.ulazni = false;
-        i.korisnik = korisnikSkladista();
-        izdatnica = goods::PravilaSkladisnogDokumenta(*veza)
-                        .Spremi(i, {{roba[0], "Vijak M8", 10, 0, 0, 25}, {roba[1], "Matica M8", 3, 0, 0, 25}})
-                        .id;
+        izdatnica = dokumentKrozFormu("Izdatnice", "Izdatnice", danas, {{roba[0], {}, 10}, {roba[1], {}, 3}});
     }
     void cjenik(const char* vrsta, const QString& jedinica, const char* kljuc, const QString& vrijednost,
                 const QString& robaID, const char* cijena, const char* spdv, const char* rabat) {

@@ -213,6 +213,52 @@ protected:
         postavi(s("UlaznaKolicina"), kolicina);
         tipka(Qt::Key_F12);
     }
+    // A line of a document saved through the form: goods, the price as typed (receipts), quantity.
+    struct RedakDokumenta {
+        QString robaID;
+        QString cijena;
+        double kolicina = 0;
+    };
+    // A document of one of the fixture's kinds saved through the stock form as the clerk enters
+    // it, with the supplier: the header (date, unit and accompanying-document kind when given), then
+    // its lines; that form is closed again and the test's own form stays as it was. The header's ID.
+    QString dokumentKrozFormu(const QString& klasa, const QString& vrsta, const QDate& datum,
+                              const QList<RedakDokumenta>& redovi, const QString& jedinica = {},
+                              const QString& ulazniDokument = {}) {
+        const QPointer<goods::TfrmSkladisnoKnjizenje> prije = forma;
+        forma = nullptr;
+        otvori(klasa, vrsta);
+        QString id;
+        if (forma) {
+            tipka(Qt::Key_Plus);
+            postavi(z("PoslovniPartnerID"), partner);
+            postavi(z("Datum"), QDateTime(datum, QTime(0, 0)));
+            if (!jedinica.isEmpty())
+                postavi(z("PoslovnaJedinicaID"), jedinica);
+            if (!ulazniDokument.isEmpty())
+                postavi(z("UlazniDokumentID"), ulazniDokument);
+            tipka(Qt::Key_F12);
+            EXPECT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            id = z("ID").AsString();
+            for (const RedakDokumenta& r : redovi) {
+                if (!ado::InEditModes(forma->qStavke->State()))
+                    tipka(Qt::Key_Plus);
+                if (forma->ulazni()) {
+                    stavkaPrimke(r.robaID, r.cijena, 0, r.kolicina);
+                } else {
+                    postavi(s("RobaID"), r.robaID);
+                    postavi(s("IzlaznaKolicina"), r.kolicina);
+                    tipka(Qt::Key_F12);
+                }
+                EXPECT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            }
+            if (ado::InEditModes(forma->qStavke->State()))
+                forma->qStavke->Cancel();
+            delete forma.data();
+        }
+        forma = prije;
+        return id;
+    }
     double stanje(const QString& robaID) {
         return db()
             .ExecuteScalar("SELECT CAST(ISNULL(sum(Stanje), 0) AS double precision) FROM FakturiranjeStanje "

@@ -28,16 +28,9 @@ namespace {
 
 class SkladisnoOkruzenje : public SkladisniDokumentFixture {
 protected:
-    // A receipt written by the stock rules on the user's connection.
-    goods::SpremljeniSkladisniDokument primka(ado::TADOConnection& c, const QString& vrsta,
-                                              const QDate& datum, const QString& ulazniDokument,
-                                              double kolicina) {
-        goods::NoviSkladisniDokument d;
-        d.kljuc = {vrsta, ro, pj, datum};
-        d.poslovniPartnerID = partner;
-        d.ulazniDokumentID = ulazniDokument;
-        d.korisnik = korisnikSkladista();
-        return goods::PravilaSkladisnogDokumenta(c).Spremi(d, {{roba[0], "Vijak M8", kolicina, 2, 0, 25}});
+    // A receipt of the bolt at 2,00 saved through the stock form.
+    QString primka(const QDate& datum, const QString& ulazniDokument, double kolicina) {
+        return dokumentKrozFormu("Primke", "Primke", datum, {{roba[0], "2", kolicina}}, {}, ulazniDokument);
     }
 };
 
@@ -84,23 +77,22 @@ TEST_F(SkladisnoOkruzenje, TwentyConnectionsSavingReceiptsAtOnceGetDistinctNumbe
     EXPECT_EQ(db().ExecuteScalar("SELECT count(DISTINCT Broj) FROM FakturiranjeZaglavlja").toInt(), 20);
 }
 
-// The stock rules keep the open purchase quantity on the lines of an input kind only; an
-// issue note's lines get theirs from the purchase-price allocation.
+// The stock form keeps the open purchase quantity of a receipt's line at its quantity; an
+// issue note's line gets its uncosted rest from the purchase-price allocation.
 TEST_F(SkladisnoOkruzenje, OnlyTheLinesOfAnInputKindStartWithAnOpenPurchaseQuantity) {
+    seam.allowUnscriptedNotices(true);
     const struct {
         const char* slucaj;
-        bool ulazni;
-        QString ocekivano; // StanjeNabavno of the line, "-" for none
-    } slucajevi[] = {{"receipt", true, "4.0000"}, {"issue note", false, "-"}};
+        const char* klasa;
+        double kolicina;
+        QString ocekivano; // StanjeNabavno of the line
+    } slucajevi[] = {{"receipt", "Primke", 4, "4.0000"},
+                     // 6 issued against the 4 received: 2 left without a purchase price.
+                     {"issue note", "Izdatnice", 6, "2.0000"}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
-        goods::NoviSkladisniDokument d;
-        d.kljuc = {c.ulazni ? primke : izdatnice, ro, pj, QDate::currentDate()};
-        d.poslovniPartnerID = partner;
-        d.korisnik = korisnikSkladista();
-        d.ulazni = c.ulazni;
         const QString id =
-            goods::PravilaSkladisnogDokumenta(*veza).Spremi(d, {{roba[1], "Matica M8", 4, 2, 0, 25}}).id;
+            dokumentKrozFormu(c.klasa, c.klasa, QDate::currentDate(), {{roba[1], "2", c.kolicina}});
         EXPECT_EQ(
             tekst("SELECT ISNULL(StanjeNabavno::text, '-') FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                   lit(id)),
@@ -111,7 +103,7 @@ TEST_F(SkladisnoOkruzenje, OnlyTheLinesOfAnInputKindStartWithAnOpenPurchaseQuant
 // The stock follows a header moved to another unit or year, and a header deleted.
 TEST_F(SkladisnoOkruzenje, StockFollowsAHeaderMovedOrDeleted) {
     const int godina = QDate::currentDate().year();
-    const QString id = primka(*veza, primke, QDate(godina, 3, 1), {}, 5).id;
+    const QString id = primka(QDate(godina, 3, 1), {}, 5);
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 5);
     const QString druga =
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
@@ -135,7 +127,7 @@ TEST_F(SkladisnoOkruzenje, StockFollowsAHeaderMovedOrDeleted) {
 // A line saved on one workstation while another moves its header to another unit ends up with
 // the header: the line waits for the move, and no quantity stays behind in the old unit.
 TEST_F(SkladisnoOkruzenje, ALineSavedWhileTheHeaderIsMovedFollowsTheHeader) {
-    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString id = primka(QDate::currentDate(), {}, 5);
     const QString druga =
         skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                     "Skladisno) VALUES (" +
@@ -192,7 +184,7 @@ TEST_F(SkladisnoOkruzenje, TwoServerNameChangesAtOnceLeaveTheNameThatStaysOnNewL
     prvi.CommitTrans();
     nit.join();
     EXPECT_EQ(greska, "");
-    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString id = primka(QDate::currentDate(), {}, 5);
     EXPECT_EQ(tekst("SELECT string_agg(DISTINCT coalesce(s.InsertServer, '-') || ' ' || "
                     "coalesce(z.InsertServer, '-'), ', ') FROM FakturiranjeStavke s JOIN "
                     "FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.ID = " +
@@ -285,8 +277,8 @@ TEST_F(SkladisnoOkruzenje, TheSearchFindsDocumentsWithTheirAccompanyingDocumentA
         skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) "
                                       "VALUES ('Račun dobavljača', 'RD')"));
     const int godina = QDate::currentDate().year();
-    const QString s = primka(*veza, primke, QDate(godina, 2, 3), racun, 1).id;
-    primka(*veza, primke, QDate(godina, 2, 4), {}, 1); // no accompanying document: not listed
+    const QString s = primka(QDate(godina, 2, 3), racun, 1);
+    primka(QDate(godina, 2, 4), {}, 1); // no accompanying document: not listed
     goods::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
@@ -330,8 +322,8 @@ TEST_F(SkladisnoOkruzenje, TheSearchsListTakesNoTypedChanges) {
     const QString racun = skladisniId("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) "
                                       "VALUES ('Račun za uvid', 'RU')");
     const int godina = QDate::currentDate().year();
-    const QString prvi = primka(*veza, primke, QDate(godina, 3, 3), racun, 1).id;
-    primka(*veza, primke, QDate(godina, 3, 4), racun, 2);
+    const QString prvi = primka(QDate(godina, 3, 3), racun, 1);
+    primka(QDate(godina, 3, 4), racun, 2);
     goods::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
@@ -358,7 +350,7 @@ TEST_F(SkladisnoOkruzenje, AStockTakingFormSwitchedByTheSearchToAReceiptTakesPri
     db().Execute("DELETE FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Otpremnica'");
     const QString racun =
         skladisniId("INSERT INTO FakturiranjeUlazniDokumenti (Naziv, Oznaka) VALUES ('Otpremnica', 'OT')");
-    const QString s = primka(*veza, primke, QDate(QDate::currentDate().year(), 2, 3), racun, 1).id;
+    const QString s = primka(QDate(QDate::currentDate().year(), 2, 3), racun, 1);
     otvori(QString::fromUtf8("Inventurne primke"), QString::fromUtf8("Inventurni višak"));
     const QList<QWidget*> unosCijene{forma->edtCijena,      forma->dbeRabatPosto, forma->btnUnosRabata,
                                      forma->dbeRabatCijena, forma->dbeRabatIznos, forma->dbeNapomena};
@@ -516,7 +508,7 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
 // database, and a standard kind keeps its name; a kind without lines may change direction.
 TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndTheNameOfAStandardKind) {
     seam.allowUnscriptedNotices(true);
-    primka(*veza, primke, QDate::currentDate(), {}, 5);
+    primka(QDate::currentDate(), {}, 5);
     goods::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
@@ -589,7 +581,7 @@ TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndT
 // allocation's column stays writable, and a run's path for the transaction opens no quantity or
 // new line it does not write.
 TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
-    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString id = primka(QDate::currentDate(), {}, 5);
     const QString stavka = "(SELECT ID FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(id) + ")";
     const struct {
         const char* status;
@@ -656,21 +648,17 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheLinesOfAClosedOrPostedDocument) {
 // The lines of a receipt saved together move each goods item's level by the sum of its lines; a
 // statement that adds lines to an open and a closed document at once is refused whole.
 TEST_F(SkladisnoOkruzenje, LinesSavedTogetherMoveTheLevelsByTheirSums) {
-    goods::NoviSkladisniDokument d;
-    d.kljuc = {primke, ro, pj, QDate::currentDate()};
-    d.poslovniPartnerID = partner;
-    d.korisnik = korisnikSkladista();
-    const QString id = goods::PravilaSkladisnogDokumenta(*veza)
-                           .Spremi(d, {{roba[0], "Vijak M8", 5, 2, 0, 25},
-                                       {roba[1], "Matica M8", 4, 1, 0, 25},
-                                       {roba[0], "Vijak M8", 2.5, 2, 0, 25},
-                                       {roba[2], "Podloška", 0, 1, 0, 25}})
-                           .id;
+    seam.allowUnscriptedNotices(true);
+    const QString id = dokumentKrozFormu("Primke", "Primke", QDate::currentDate(), {});
+    veza->Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) VALUES (" +
+                  lit(id) + ", 1, " + lit(roba[0]) + ", 5), (" + lit(id) + ", 2, " + lit(roba[1]) +
+                  ", 4), (" + lit(id) + ", 3, " + lit(roba[0]) + ", 2.5), (" + lit(id) + ", 4, " +
+                  lit(roba[2]) + ", 0)");
     EXPECT_DOUBLE_EQ(stanje(roba[0]), 7.5);
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 4);
     EXPECT_DOUBLE_EQ(stanje(roba[2]), 0);
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(roba[0])), "1");
-    const QString zatvoren = primka(*veza, primke, QDate::currentDate(), {}, 1).id;
+    const QString zatvoren = primka(QDate::currentDate(), {}, 1);
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zatvoren, "Z");
     try {
         veza->Execute(
@@ -692,7 +680,7 @@ TEST_F(SkladisnoOkruzenje, LinesSavedTogetherMoveTheLevelsByTheirSums) {
 // deletes nothing, while the status moves, the refresh of the stored name and total writes,
 // and an open document (or a sales kind, which keeps its own rules) stays writable.
 TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
-    const QString id = primka(*veza, primke, QDate::currentDate(), {}, 5).id;
+    const QString id = primka(QDate::currentDate(), {}, 5);
     const QString gdje = " WHERE ID = " + lit(id);
     const struct {
         const char* status;

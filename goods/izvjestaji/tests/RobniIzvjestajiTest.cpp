@@ -527,3 +527,23 @@ TEST_F(RobniIzvjestaji, TheInventoryBookRoundsEachLineAndTakesADebitKindWhatever
                                         "Saldo: | 23,40")))
         << redovi(izvjestaj()).toStdString();
 }
+
+TEST_F(RobniIzvjestaji, TheCardOpensAtTheStockTheEarlierPeriodClosedAt) {
+    // An invoice made from delivery notes on 15.1.: it carries 4 of Boja issued but moves no stock.
+    const QString iz = id(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                            "Ulazni, Izlazni, Dugovni, Potrazni) SELECT 'Račun iz "
+                                            "otpremnica', 'RO', KlasaID, 0, 0, 0, 1 FROM "
+                                            "FakturiranjeDokumenti WHERE ID = ") +
+                          q(izdatnice));
+    izlaz(dokument(iz, 1, "2026-01-15", kupac), 1, boja, "Boja", 4, 4, 50);
+    auto f = otvori<TfrmSkladisnoIspisKarticaRobe>("TfrmSkladisnoIspisKarticaRobe", "Skladišno poslovanje",
+                                                   QDate(2026, 1, 1), QDate(2026, 1, 31));
+    f->btnPrikazi->click();
+    const QStringList sijecanj = redovi(izvjestaj()).split('\n');
+    ASSERT_TRUE(sijecanj.contains("Ukupno: | 10,000 | 0,000 | 10,000 | 4,00 | | 40,00 | 0,00 | 40,00"))
+        << sijecanj.join('\n').toStdString();
+    // February opens where January closed: 10 at 4,00.
+    kartica()->btnPrikazi->click();
+    EXPECT_EQ(redovi(izvjestaj()).split('\n').value(1),
+              "Donos: | 10,000 | 0,000 | 10,000 | 4,00 | | 40,00 | 0,00 | 40,00");
+}
