@@ -752,9 +752,10 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
     // Under cash-basis VAT an invoice of an earlier year paid in the period is deducted now: the
-    // general ledger's and the craftsmen's paid books (rows of the year) take it as well.
+    // general ledger's and the craftsmen's paid books (rows of the year) take it as well, and the
+    // non-profit ledger's (rows of the period) an invoice of any earlier day.
     o.placenoUPerioduSvihGodina =
-        k_.vrsta != VrstaKnjigovodstva::Neprofitno && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
+        o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
         funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
                                                        QDateTime(o.do_, QTime()));
     return o;
