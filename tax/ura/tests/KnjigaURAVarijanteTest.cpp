@@ -5,7 +5,8 @@
 // invoice and part of another); the unpaid book; the craftsmen's paid book of a month with the
 // payments through the book of receipts and expenses (also of an invoice booked earlier in the
 // year), a settlement through the "TEM" book and the carry-forward of what the year paid before the
-// month; the craftsmen's unpaid book with the rest of an invoice settled in part.
+// month; the craftsmen's unpaid book with the rest of an invoice settled in part; on cash-basis VAT the
+// non-profit book of a month with an invoice of an earlier month paid in it.
 #include "KnjigaURAFixture.h"
 
 #include "framework/report/TfrmIzvjestaj.h"
