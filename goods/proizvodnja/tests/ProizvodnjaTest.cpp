@@ -214,6 +214,17 @@ protected:
     }
 
     std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> urednik;
+    // The production window as the ribbon opens it, the active one.
+    void naProizvodnji() {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+        ASSERT_TRUE(forma);
+        forma->show();
+        QApplication::setActiveWindow(forma);
+    }
     // The names the item's goods list offers, in its order, each once.
     QString ponudjenaRoba() {
         ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
@@ -689,14 +700,7 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) "
             "VALUES (" +
             lit(z0) + ", " + lit(r[QString::fromUtf8(roba)]) + ", 10, " + cijena + ")");
-    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs args;
-    args.Modul = "Proizvodnja";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
-    ASSERT_TRUE(forma);
-    forma->show();
-    QApplication::setActiveWindow(forma);
+    ASSERT_NO_FATAL_FAILURE(naProizvodnji());
     // As the ribbon's "Izdatnice repromaterijala proizvodnje" opens it without a default kind of the user.
     forma->postaviVrstuDokumenta({}, "Izdatnice reporomaterijala proizvodnje",
                                  "ProizvodnjaPostavke.DefaultIzlazniDokument");
@@ -809,14 +813,7 @@ TEST_F(Proizvodnja, AnIssuedRawMaterialCostsWhatItsPurchaseReceiptBroughtItInAt)
               "7.5600");
     delete forma.data();
 
-    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs args;
-    args.Modul = "Proizvodnja";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
-    ASSERT_TRUE(forma);
-    forma->show();
-    QApplication::setActiveWindow(forma);
+    ASSERT_NO_FATAL_FAILURE(naProizvodnji());
     forma->postaviVrstuDokumenta({}, "Izdatnice reporomaterijala proizvodnje",
                                  "ProizvodnjaPostavke.DefaultIzlazniDokument");
     tipka(Qt::Key_Plus);
@@ -1233,14 +1230,7 @@ protected:
                            danas + "', " + QString::number(broj) + ")");
     }
     void naDokumentu(const QString& vrsta, const QString& id) {
-        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
-        framework::FormArgs args;
-        args.Modul = "Proizvodnja";
-        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-            framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
-        ASSERT_TRUE(forma);
-        forma->show();
-        QApplication::setActiveWindow(forma);
+        ASSERT_NO_FATAL_FAILURE(naProizvodnji());
         forma->postaviVrstuDokumenta({}, vrsta, {});
         const int i = forma->cmbPoslovnaJedinica->findText(
             tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = (SELECT PoslovnaJedinicaID FROM "
