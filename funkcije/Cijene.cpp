@@ -546,6 +546,11 @@ double DajZadnjuNabavnuCijenuSvihUlaza(ado::TADOConnection& conn, const QString&
                                " AND z.Datum <= " + DatumVrijemeLiteral(Datum));
 }
 
+double DajZadnjuNabavnuCijenuUlaza(ado::TADOConnection& conn, const QString& RobaID,
+                                   const QString& PoslovnaJedinicaID, const QDateTime& Datum) {
+    return ZadnjaNabavnaCijena(conn, RobaID, PoslovnaJedinicaID, Datum, {});
+}
+
 double DajZadnjuNabavnuCijenuPoKlasama(ado::TADOConnection& conn, const QString& RobaID,
                                        const QString& PoslovnaJedinicaID, const QStringList& Klase,
                                        const QDateTime& Datum) {

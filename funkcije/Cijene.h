@@ -99,6 +99,10 @@ double DajZadnjuNabavnuCijenu(ado::TADOConnection& conn, const QString& RobaID,
                               const QString& PoslovnaJedinicaID, const QDateTime& Datum);
 double DajZadnjuNabavnuCijenuSvihUlaza(ado::TADOConnection& conn, const QString& RobaID,
                                        const QString& PoslovnaJedinicaID, const QDateTime& Datum);
+// The same over every input document of the unit, whatever brought the goods in (a purchase, a
+// production or an internal receipt), without an upper date limit.
+double DajZadnjuNabavnuCijenuUlaza(ado::TADOConnection& conn, const QString& RobaID,
+                                   const QString& PoslovnaJedinicaID, const QDateTime& Datum);
 // The same over documents of the named classes, without an upper date limit.
 double DajZadnjuNabavnuCijenuPoKlasama(ado::TADOConnection& conn, const QString& RobaID,
                                        const QString& PoslovnaJedinicaID, const QStringList& Klase,

@@ -83,7 +83,7 @@ TfrmObrazacPDV::TfrmObrazacPDV(QWidget* owner, const QString& modul, const QStri
     izgradi();
 }
 
-void TfrmObrazacPDV::UpisiElementeIzgleda(XmlRedovi&) const {}
+void TfrmObrazacPDV::UpisiElementeIzgleda(XmlRedovi&, const SadrzajObrascaPDV&) const {}
 
 framework::TKWEdit* TfrmObrazacPDV::Polje(const QString& kontrola) const {
     framework::TKWEdit* e = polja_.value(kontrola);
@@ -318,7 +318,11 @@ QWidget* TfrmObrazacPDV::izgradiPodnozje() {
         oznaka = new QLineEdit;
         oznaka->setMaximumWidth(30);
         iznos = new QLineEdit;
+        iznos->setObjectName(QStringLiteral("edt%1Iznos").arg(QString::fromUtf8(natpis).section(' ', 0, 0)));
         iznos->setAlignment(Qt::AlignRight);
+        QLineEdit* e = iznos;
+        connect(e, &QLineEdit::editingFinished, this,
+                [this, e] { framework::Guard([this, e] { IznosPodnozjaExit(e); }); });
         auto* h = new QHBoxLayout;
         h->addWidget(oznaka);
         h->addWidget(iznos);
@@ -553,6 +557,20 @@ void TfrmObrazacPDV::edt101osnExit(const QString& kontrola) {
     DajZbrojeve();
 }
 
+void TfrmObrazacPDV::IznosPodnozjaExit(QLineEdit* e) {
+    const QString greska = GreskaIznosa(e->text(), false);
+    if (!greska.isEmpty()) {
+        {
+            const QSignalBlocker blok(e);
+            e->setText(prihvaceno_.value(e->objectName()));
+        }
+        framework::WarningBox(greska);
+        e->setFocus();
+        return;
+    }
+    prihvaceno_[e->objectName()] = e->text();
+}
+
 bool TfrmObrazacPDV::ProvjeriUneseneIznose() {
     std::vector<QString> polja = UnosnaPoljaIznosa();
     polja.insert(polja.end(), PoljaOdjeljkaVI().begin(), PoljaOdjeljkaVI().end());
@@ -562,6 +580,14 @@ bool TfrmObrazacPDV::ProvjeriUneseneIznose() {
         if (!greska.isEmpty()) {
             framework::WarningBox(greska);
             Polje(k)->setFocus();
+            return false;
+        }
+    }
+    for (QLineEdit* e : {edtPovratIznos, edtPredujamIznos, edtUstupIznos}) {
+        const QString greska = GreskaIznosa(e->text(), false);
+        if (!greska.isEmpty()) {
+            framework::WarningBox(greska);
+            e->setFocus();
             return false;
         }
     }
@@ -635,7 +661,7 @@ void TfrmObrazacPDV::FormirajXmlDatoteku() {
     if (!provjera.isEmpty())
         provjera = QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n") + provjera;
     const XmlRedovi xml = XmlObrascaPDV(s, VerzijaSheme(), MetapodaciObrascaPDV(VerzijaSheme()),
-                                        [this](XmlRedovi& x) { UpisiElementeIzgleda(x); });
+                                        [this, &s](XmlRedovi& x) { UpisiElementeIzgleda(x, s); });
     QString greska;
     QString poruka = xml.Spremi(mapaXml_ + datotekaXml_, &greska)
                          ? QStringLiteral("XML datoteka je formirana.")

@@ -41,11 +41,11 @@ public:
     bool rucnoMijenjano = false;
 
     // The layout: its version text ("v.2026.01"), its schema version ("11-0"), the fills'
-    // layout and the elements its file writes after Podatak660.
+    // layout and the elements its file writes after Podatak660 from the form's contents.
     virtual QString VerzijaIzgleda() const = 0;
     virtual QString VerzijaSheme() const = 0;
     virtual IzgledPDV Izgled() const = 0;
-    virtual void UpisiElementeIzgleda(XmlRedovi& xml) const;
+    virtual void UpisiElementeIzgleda(XmlRedovi& xml, const SadrzajObrascaPDV& s) const;
 
     // Components.
     QLabel* labNazivObrasca;
@@ -109,6 +109,8 @@ protected:
     QString prefiksTablice() const;
     // Every typed amount checked; false after the refusal of the first bad one (focused).
     bool ProvjeriUneseneIznose();
+    // The footer's amount left by the user: checked as the typed amounts are (no negative).
+    void IznosPodnozjaExit(QLineEdit* e);
 
 private:
     void izgradi();

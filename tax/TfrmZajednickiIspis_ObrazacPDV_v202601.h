@@ -13,9 +13,9 @@ public:
     QString VerzijaIzgleda() const override { return QStringLiteral("v.2026.01"); }
     QString VerzijaSheme() const override { return QStringLiteral("11-0"); }
     IzgledPDV Izgled() const override { return IzgledPDV::v202601; }
-    // Donations (Podatak701 to 704), the refund, the data for its assignment, the advance
-    // and the assignment: written with their fixed values.
-    void UpisiElementeIzgleda(XmlRedovi& xml) const override;
+    // Donations (Podatak701 to 704) at 0.00, the refund, the data for its assignment, the
+    // advance and the assignment as typed in the footer.
+    void UpisiElementeIzgleda(XmlRedovi& xml, const SadrzajObrascaPDV& s) const override;
 };
 
 } // namespace tax

@@ -28,13 +28,13 @@ struct PrekidZaduzenja {
 };
 
 // The items of the charge document from the source's product lines, one statement: per product
-// line the bill of the unit in force on the date, its components grouped as the source lines
-// give them, the VAT rate of the date and the price of the unit's valid sales list in the home
-// currency (else the goods' own price); the purchase value V of each line shared out by the
-// gross selling value over the total T of the whole document.
+// line the bill of the unit in force on the date (ProizvodnjaSastavnicaNaDan, the costing's rule),
+// its components grouped as the source lines give them, the VAT rate of the date and the price of
+// the unit's valid sales list in the home currency (else the goods' own price); the purchase value
+// V of each line shared out by the gross selling value over the total T of the whole document.
 const char* const kStavkeZaduzenja = R"SQL(
 WITH redovi AS (
-  SELECT s.RedniBroj AS srb, k.RedniBroj AS krb, k.RobaID AS komponenta, COALESCE(b.BaznaKolicina, 1) AS baza,
+  SELECT s.RedniBroj AS srb, k.RedniBroj AS krb, k.RobaID AS komponenta, b.Baza AS baza,
          s.UlaznaCijena, s.UlaznaCijenaBezPDVa, s.UlazniIznosBezPDVa, s.UlazniRabatPosto, s.UlazniRabatCijena,
          s.UlazniRabatIznos, s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.RUCPosto, s.RUCCijena, s.RUCIznos,
          s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa,
@@ -45,10 +45,7 @@ WITH redovi AS (
          COALESCE(s.IzlaznaKolicina, 0) * COALESCE(k.Kolicina, 0) AS ik,
          COALESCE(s.IzlazKomada, 0) * COALESCE(k.Komada, 0) AS ikom
   FROM FakturiranjeStavke s
-  CROSS JOIN LATERAL (SELECT b.ID, b.BaznaKolicina FROM ProizvodnjaSastavniceZaglavlja b
-                      WHERE b.ProizvodID = s.RobaID AND b.PoslovnaJedinicaID = CAST(:spj AS uuid)
-                        AND CAST(b.OdDatuma AS date) <= CAST(:datum AS date)
-                      ORDER BY b.OdDatuma DESC, b.ID LIMIT 1) b
+  CROSS JOIN LATERAL ProizvodnjaSastavnicaNaDan(s.RobaID, CAST(:datum AS date), CAST(:spj AS uuid), false) b
   JOIN ProizvodnjaSastavniceStavke k ON k.ZaglavljeID = b.ID
   WHERE s.ZaglavljeID = CAST(:z AS uuid) AND k.RobaID IS NOT NULL),
 grupe AS (
@@ -78,7 +75,7 @@ grupe AS (
            r.IzlaznaNabavnaCijenaIznos, r.LOTBroj),
 uk AS (SELECT g.*, g.k / g.baza AS q, sum(g.CjenikCijenaSPDVom * g.k / g.baza) OVER () AS t,
               row_number() OVER (ORDER BY g.srb, g.krb, g.komponenta) AS rb
-       FROM grupe g WHERE g.baza <> 0),
+       FROM grupe g),
 a AS (SELECT u.*, u.q * u.CjenikCijenaSPDVom AS pis,
              CASE WHEN u.CjenikCijenaSPDVom = 0 THEN NULL WHEN u.t <> 0 THEN round(COALESCE(u.v, 0) * u.q * u.CjenikCijenaSPDVom / u.t, 2)
                   ELSE round(COALESCE(u.v, 0), 2) END AS nci

@@ -25,8 +25,9 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 
 // The explosion of one record: per item of the record, the bill of its product in force in the
-// unit on the record's date (the latest OdDatuma not after it, two of one date told apart by ID),
-// joined with its components and summed by component, base quantity and the item's LOT. With
+// unit on the record's date (ProizvodnjaSastavnicaNaDan, the rule the costing and the charge
+// document share; a base quantity of 0 or none counts as 1), joined with its components and summed
+// by component, base quantity and the item's LOT. With
 // prices (a unit that keeps its stock at selling prices with VAT) each row also carries the
 // component's VAT rate on the date and its price with VAT: the highest current price of the valid
 // price lists of the unit in the home currency, else the goods' own price with the rate.
@@ -34,10 +35,9 @@ QString eksplozijaSql(bool sCijenama) {
     QString sql = QStringLiteral(
         "WITH st AS (SELECT s.RobaID, s.UlaznaKolicina, ISNULL(s.LOTBroj, '') AS LOTBroj, s.RedniBroj "
         "  FROM FakturiranjeStavke s WHERE s.ZaglavljeID = :zapisnik), "
-        "b AS (SELECT st.*, sz.ID AS SastavnicaID, ISNULL(sz.BaznaKolicina, 1) AS BaznaKolicina FROM st "
-        "  CROSS JOIN LATERAL (SELECT z.ID, z.BaznaKolicina FROM ProizvodnjaSastavniceZaglavlja z "
-        "    WHERE z.ProizvodID = st.RobaID AND z.PoslovnaJedinicaID = :pj AND z.OdDatuma <= :datum "
-        "    ORDER BY z.OdDatuma DESC, z.ID DESC LIMIT 1) sz), "
+        "b AS (SELECT st.*, sz.ID AS SastavnicaID, sz.Baza AS BaznaKolicina FROM st "
+        "  CROSS JOIN LATERAL ProizvodnjaSastavnicaNaDan(st.RobaID, CAST(:datum AS date), CAST(:pj AS uuid), "
+        "false) sz), "
         "e AS (SELECT k.RobaID, b.BaznaKolicina, b.LOTBroj, "
         "  SUM(ISNULL(b.UlaznaKolicina, 0) * ISNULL(k.Kolicina, 0)) AS Kolicina, "
         "  MIN(b.RedniBroj) AS RbZapisnika, MIN(k.RedniBroj) AS RbSastavnice "
@@ -240,7 +240,7 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                 h.Open();
                 const QString izdatnica = h.FieldByName("ID").AsString();
 
-                // The items in the order of the explosion; a base quantity of 0 gives none.
+                // The items in the order of the explosion.
                 ado::TADOQuery st;
                 st.SetConnection(&conn_);
                 st.SQL.SetText(
@@ -264,8 +264,7 @@ RezultatIzdatnica IzdatniceIzSastavnica::Generiraj(const ZahtjevIzdatnica& z) {
                                "x.CijenaSPDVom <> 0 THEN round(round(x.Kolicina / x.BaznaKolicina, 4) * "
                                "x.CijenaSPDVom, 4) END")
                          : QString()) +
-                    QStringLiteral(" FROM (") + sql +
-                    QStringLiteral(") x WHERE x.BaznaKolicina <> 0 ORDER BY x.Red"));
+                    QStringLiteral(" FROM (") + sql + QStringLiteral(") x ORDER BY x.Red"));
                 vezi(st.Parameters);
                 st.Parameters.ParamByName("izdatnica").SetValue(izdatnica, ado::ftGuid);
                 if (sCijenama)

@@ -1,6 +1,7 @@
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
 
 #include "framework/Upit.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
@@ -19,12 +20,9 @@ QString saZagradama(const QString& id) {
     return id.isEmpty() ? QString() : QUuid(id).toString(QUuid::WithBraces).toUpper();
 }
 
-// The bill in force of goods g (the recursive walk's row or the product) on :datum in :pj (or any unit).
+// The bill in force of goods g (the recursive walk's row or the product) on :dan in :pj, else in any unit.
 #define WELMO_SASTAVNICA_NA_DAN(g)                                                                           \
-    "SELECT h.ID, CASE WHEN COALESCE(h.BaznaKolicina, 0) = 0 THEN 1 ELSE h.BaznaKolicina END AS Baza "       \
-    "FROM ProizvodnjaSastavniceZaglavlja h WHERE h.ProizvodID = " g " AND h.OdDatuma < :dan "                \
-    "AND (CAST(:pj AS uuid) IS NULL OR h.PoslovnaJedinicaID = CAST(:pj AS uuid)) "                           \
-    "ORDER BY h.OdDatuma DESC, h.ID LIMIT 1"
+    "SELECT * FROM ProizvodnjaSastavnicaNaDan(" g ", CAST(:dan AS date), CAST(:pj AS uuid), true)"
 
 // One statement: the walk (with the path that stops a circle), then once per goods met on the way
 // whether it has a bill in force and the purchase price of its newest receipt. Rows come in
@@ -71,6 +69,7 @@ const char* const kUpit =
                                     "CAST(:sastavnica AS uuid))"
                                     "  AND (CAST(:cijeneDo AS timestamp) IS NULL OR (z.Datum < "
                                     "CAST(:cijeneDo AS timestamp) AND COALESCE(x.Cijena, 0) <> 0))"
+                                    "  AND (z.Datum >= DATE '2023-01-01') = CAST(:euro AS boolean)"
                                     "  ORDER BY s.RobaID, z.Datum DESC, x.Cijena DESC NULLS LAST) "
                                     "SELECT w.Razina, w.SastavnicaID, w.RobaID, r.Naziv, j.Oznaka AS "
                                     "JedinicaMjere,"
@@ -124,16 +123,13 @@ Kalkulacija KalkulacijaSastavnice::Izracunaj(const QString& proizvodID, const QD
     Kalkulacija rez;
     if (proizvodID.isEmpty() || !datum.isValid())
         return rez;
-    // A bill valid "from" a day is in force on that whole day.
-    const QDateTime dan(datum.addDays(1), QTime(0, 0));
+    // The product's bill in force in the unit, else in any unit, by the rule every caller shares.
     rez.sastavnicaID = saZagradama(
         framework::Skalar(
             conn_,
-            QStringLiteral("SELECT h.ID FROM ProizvodnjaSastavniceZaglavlja h WHERE "
-                           "h.ProizvodID = CAST(:p AS uuid) AND h.OdDatuma < :dan AND "
-                           "(CAST(:pj AS uuid) IS NULL OR h.PoslovnaJedinicaID = "
-                           "CAST(:pj AS uuid)) ORDER BY h.OdDatuma DESC, h.ID LIMIT 1"),
-            {{"p", guidKalkulacije(proizvodID)}, {"dan", dan}, {"pj", guidKalkulacije(poslovnaJedinicaID)}})
+            QStringLiteral("SELECT ID FROM ProizvodnjaSastavnicaNaDan(CAST(:p AS uuid), "
+                           "CAST(:dan AS date), CAST(:pj AS uuid), true)"),
+            {{"p", guidKalkulacije(proizvodID)}, {"dan", datum}, {"pj", guidKalkulacije(poslovnaJedinicaID)}})
             .toString());
     if (rez.sastavnicaID.isEmpty())
         return rez;
@@ -148,12 +144,16 @@ Kalkulacija KalkulacijaSastavnice::IzracunajSastavnicu(const QString& sastavnica
     rez.imaSastavnicu = !rez.sastavnicaID.isEmpty();
     if (!rez.imaSastavnicu || !datum.isValid())
         return rez;
-    const QDateTime dan(datum.addDays(1), QTime(0, 0));
+    // The leaves are priced within the home-currency period of the day their prices stand on.
+    const QDate danCijena = cijeneNaDan_.isValid() ? cijeneNaDan_ : datum;
+    const bool euro =
+        funkcije::OznakaDomaceValute(conn_, QDateTime(danCijena, QTime(0, 0))) == QLatin1String("EUR");
     ado::TADOQuery q(nullptr, QStringLiteral("qKalkulacijaSastavnice"));
     q.SetConnection(&conn_);
     q.SQL.SetText(QString::fromUtf8(kUpit));
     q.Parameters.ParamByName("sastavnica").SetValue(guidKalkulacije(sastavnicaID));
-    q.Parameters.ParamByName("dan").SetValue(dan);
+    q.Parameters.ParamByName("dan").SetValue(datum);
+    q.Parameters.ParamByName("euro").SetValue(euro);
     q.Parameters.ParamByName("pj").SetValue(guidKalkulacije(poslovnaJedinicaID));
     q.Parameters.ParamByName("kolicina").SetValue(kolicina);
     q.Parameters.ParamByName("cijeneDo")

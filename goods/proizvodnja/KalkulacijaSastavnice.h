@@ -7,15 +7,18 @@
 // report and the benchmark all call this class.
 //
 // Rules, all in the one statement of Izracunaj:
-// - the bill in force of goods on a date: its ProizvodnjaSastavniceZaglavlja row with the latest
-//   OdDatuma not after the date (in the given business unit when one is given, else in any unit);
-//   two bills of the same date are told apart by their ID, so the choice is always the same one;
+// - the bill in force of goods on a date, at every level: the database's ProizvodnjaSastavnicaNaDan
+//   (the latest OdDatuma not after the date, two of one date told apart by the lower ID), in the
+//   given business unit and, for goods without a bill there, in any unit; the charge document and
+//   the issue notes of raw material take their bills by the same function;
 // - a component's quantity per one unit of its product is Kolicina / BaznaKolicina (a base of 0
 //   or none counts as 1); the quantity of a row is that times the quantity of its parent row, so
 //   a row holds what one unit (or the asked quantity) of the top product needs of it;
 // - the purchase price of a component without a bill: UlaznaCijenaBezPDVa of its newest receipt
 //   of the bill's entity (class "Primke": the header with the latest Datum, among its items on that
-//   date the highest price); no receipt means price 0. With a price date set (NabavneCijeneNaDan):
+//   date the highest price), searched within the home-currency period of the costing date (a
+//   receipt in kuna never prices a component beside euro prices, nor one in euro a costing of a
+//   kuna date); no receipt means price 0. With a price date set (NabavneCijeneNaDan), in its period:
 //   the cost price UlaznaNabavnaCijena (dependent costs in; the VAT too outside the VAT system) of
 //   the newest receipt dated on or before it that has one other than 0;
 // - a leaf row's amount is its quantity times its price, kept to four decimals; an assembly row's

@@ -248,9 +248,8 @@ Currency TfrmProizvodnjaKnjizenje::cijenaPoSastavnici(const QString& roba) const
     const KalkulacijaSastavnice kalk(*qStavke->Connection());
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    Kalkulacija k = kalk.Izracunaj(roba, datum, pj);
-    if (k.sastavnicaID.isEmpty() && !pj.isEmpty())
-        k = kalk.Izracunaj(roba, datum, {});
+    // The header's unit first; an issue note stands in a stock unit, the bills in production units.
+    const Kalkulacija k = kalk.Izracunaj(roba, datum, pj);
     if (!k.greska.isEmpty())
         throw std::runtime_error(k.greska.toStdString());
     return k.ukupno;
@@ -261,16 +260,17 @@ void TfrmProizvodnjaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         TfrmNabavaKnjizenje::qStavkeBeforePost(d);
         return;
     }
-    // An issue item: the stock line's checks, then its cost price from the newest production receipt
-    // of the unit with one (also a later one), its amount to the cent.
+    // An issue item: the stock line's checks, then its cost price from the newest input document of
+    // the unit with one (also a later one), whatever brought the goods in: raw material is bought on
+    // purchase receipts, semi-products come from production receipts. Its amount to the cent; the
+    // purchase-price processing after the save puts the cost of the slices it took in its place.
     TfrmSkladisnoKnjizenje::qStavkeBeforePost(d);
     const QString roba = d.FieldByName("RobaID").AsString();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     if (roba.isEmpty() || pj.isEmpty())
         return;
-    const double cijena = funkcije::DajZadnjuNabavnuCijenuPoKlasama(
-        *qStavke->Connection(), roba, pj, {QString::fromUtf8(kPrijemni), QString::fromUtf8(kIzdatnice)},
-        qZaglavlja->FieldByName("Datum").AsDateTime());
+    const double cijena = funkcije::DajZadnjuNabavnuCijenuUlaza(
+        *qStavke->Connection(), roba, pj, qZaglavlja->FieldByName("Datum").AsDateTime());
     const Currency c = Currency::fromDouble(cijena).roundedTo(4);
     const long double iznos = static_cast<long double>(d.FieldByName("IzlaznaKolicina").AsCurrency().raw()) *
                               c.raw() / Currency::kScale / Currency::kScale;

@@ -240,6 +240,14 @@ TEST_F(ObrazacPDV, AMonthOfBooksFillsEveryLineAsWorkedByHand) {
 
 TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAmounts) {
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    // The bookkeeper asks for the refund of line IV (1.132,98), of which 132,98 is assigned and 200,00
+    // goes to the advance, typed into the footer as the other amounts are.
+    for (const auto& [e, tekst] : {std::pair{f->edtPovratIznos, "1.132,98"},
+                                   {f->edtPredujamIznos, "200"},
+                                   {f->edtUstupIznos, "132,98"}}) {
+        e->setText(tekst);
+        emit e->editingFinished();
+    }
     dialogs.clear();
     f->btnPrikazi->click();
     const QString datoteka = f->DatotekaXml();
@@ -263,8 +271,51 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
                             "<Uskladjenost dc=\"http://purl.org/dc/terms/conformsTo\">"
                             "ObrazacPDV-v11-0</Uskladjenost>"})
         EXPECT_TRUE(b.contains(dio)) << dio;
-    // A refund typed into the footer is not filed: Povrat stays 0.00.
-    EXPECT_TRUE(b.contains("    <Povrat>0.00</Povrat>"));
+    // The typed refund, advance and assignment are filed; the form takes no donations.
+    EXPECT_TRUE(
+        b.contains("    <Povrat>1132.98</Povrat>\r\n    <PodaciZaUstup/>\r\n    <Predujam>200.00</Predujam>"
+                   "\r\n    <UstupPovrata>132.98</UstupPovrata>\r\n"));
+    EXPECT_TRUE(b.contains("    <Podatak704>\r\n      <NabavnaVrijednost>0.00</NabavnaVrijednost>"));
+}
+
+TEST_F(ObrazacPDV, TheFootersAmountsAreCheckedAsTheTypedAmountsAre) {
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    const struct {
+        const char* unos;
+        const char* poruka; // empty: taken
+    } slucajevi[] = {
+        {"abc", "Neispravan iznos: \"abc\"."},
+        {"12.5", "Neispravan iznos: \"12.5\"."},
+        {"1,234", "Neispravan iznos: \"1,234\"."},
+        {"-10,00", "Iznos \"-10,00\" ne smije biti negativan."},
+        {"10.000,50", ""},
+        {"", ""},
+    };
+    for (QLineEdit* e : {f->edtPovratIznos, f->edtPredujamIznos, f->edtUstupIznos})
+        for (const auto& c : slucajevi) {
+            SCOPED_TRACE(e->objectName().toStdString() + " " + c.unos);
+            e->setText("5,00");
+            emit e->editingFinished();
+            dialogs.clear();
+            e->setText(c.unos);
+            emit e->editingFinished();
+            if (*c.poruka) {
+                ASSERT_EQ(dialogs.shown().size(), 1);
+                EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(c.poruka)))
+                    << dialogs.lastText().toStdString();
+                EXPECT_EQ(e->text(), "5,00");
+            } else {
+                EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+                EXPECT_EQ(e->text(), c.unos);
+            }
+        }
+    // A bad amount put there otherwise stops "Prikaži" before any file is written.
+    f->edtPredujamIznos->setText("-1");
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastText().startsWith("Iznos \"-1\" ne smije biti negativan."));
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
 }
 
 TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {

@@ -752,9 +752,10 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     o.dodatnoUkupanIznos = rbNeplaceniDodatnoUkupanIznos->isChecked();
     o.samoKolonePrometa = cbIspisKolonaPoreza->isChecked();
     // Under cash-basis VAT an invoice of an earlier year paid in the period is deducted now: the
-    // general ledger's and the craftsmen's paid books (rows of the year) take it as well.
+    // general ledger's and the craftsmen's paid books (rows of the year) take it as well, and the
+    // non-profit ledger's (rows of the period) an invoice of any earlier day.
     o.placenoUPerioduSvihGodina =
-        k_.vrsta != VrstaKnjigovodstva::Neprofitno && o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
+        o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
         funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
                                                        QDateTime(o.do_, QTime()));
     return o;
@@ -908,9 +909,13 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     const QDate od = datum(dtpOdDatuma), do_ = datum(dtpDoDatuma);
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
+    // The craftsmen's books call the due date by its own word.
+    const QString porukaRoka = k_.vrsta == VrstaKnjigovodstva::Obrtnici
+                                   ? QStringLiteral("Period datuma dospjeća nije ispravno upisan.")
+                                   : QStringLiteral("Period datuma valute nije ispravno upisan.");
     if (rbNeplaceniOdDoDatuma->isChecked()) {
         if (!ispravan(dtpOdDatumaValute) || !ispravan(dtpDoDatumaValute)) {
-            framework::ShowMessage(QStringLiteral("Period datuma valute nije ispravno upisan."));
+            framework::ShowMessage(porukaRoka);
             return;
         }
         if (!funkcije::RazdobljeUKunama(conn, QDateTime(datum(dtpOdDatumaValute), QTime()),
@@ -919,7 +924,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     }
     // The single due date and the posting dates are checked as the due-date period is.
     if (rbNeplaceniDoDatuma->isChecked() && !ispravan(dtpDoDatumaValute1)) {
-        framework::ShowMessage(QStringLiteral("Period datuma valute nije ispravno upisan."));
+        framework::ShowMessage(porukaRoka);
         return;
     }
     if (cbOdDoDatumaIzdavanja->isChecked() &&
@@ -949,6 +954,10 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
     const bool xml = cbFormirajXmlDatoteku->isChecked();
     const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, ro, QDateTime(do_, QTime()));
     if (xml) {
+        // A craftsman outside cash-basis VAT is told which invoices his file follows.
+        if (k_.vrsta == VrstaKnjigovodstva::Obrtnici && !naplacene)
+            framework::ShowMessage(
+                QStringLiteral("Formira se XML Obrazac URA prema izdanim/primljenim računima"));
         const QString odbijeno = ProvjeriOdabirZaXml(
             {rbSvi->isChecked(), rbPlaceni->isChecked(), rbKnjigaSve->isChecked(), rbDokumentSvi->isChecked(),
              rbSortPoRednomBrojuIzKnjigeURA->isChecked(), rbRedniBrojIzKnjizenja->isChecked()},

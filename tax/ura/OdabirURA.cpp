@@ -52,8 +52,10 @@ void blokovi(UpitURA& u, const OpcijeURA& o) {
         u.Uvjet("Z.DokumentKnjizenjaID = CAST(:Dokument AS uuid)", "Dokument", o.dokumentID);
 }
 
-// The period of the column check and the rows: with "Plaćeni" the whole year of the from-date.
+// The period of the column check and the rows: with "Plaćeni" the whole year of the from-date (the
+// non-profit ledger: the period).
 void period(UpitURA& u, const OpcijeURA& o) {
+    const bool neprofitno = o.prefiks == QLatin1String("Neprofitno");
     if (o.kriterij == Kriterij::Placeni && o.placenoUPerioduSvihGodina) {
         // Or an item whose link is seen from an item posted in the period.
         u.sql +=
@@ -64,12 +66,13 @@ void period(UpitURA& u, const OpcijeURA& o) {
                            " WHERE Z2.RadnaOrganizacijaID = CAST(:ROVeze AS uuid) AND Z2.Datum >= :VezaOd"
                            " AND Z2.Datum < :VezaDo))")
                 .arg(framework::Identifikator(o.prefiks));
-        u.v.emplace_back(QStringLiteral("Od"), QDate(o.od.year(), 1, 1));
-        u.v.emplace_back(QStringLiteral("DoSljedeci"), QDate(o.od.year() + 1, 1, 1));
+        u.v.emplace_back(QStringLiteral("Od"), neprofitno ? o.od : QDate(o.od.year(), 1, 1));
+        u.v.emplace_back(QStringLiteral("DoSljedeci"),
+                         neprofitno ? o.do_.addDays(1) : QDate(o.od.year() + 1, 1, 1));
         u.v.emplace_back(QStringLiteral("ROVeze"), o.radnaOrganizacijaID);
         u.v.emplace_back(QStringLiteral("VezaOd"), o.od);
         u.v.emplace_back(QStringLiteral("VezaDo"), o.do_.addDays(1));
-    } else if (o.kriterij == Kriterij::Placeni && o.prefiks != QLatin1String("Neprofitno")) {
+    } else if (o.kriterij == Kriterij::Placeni && !neprofitno) {
         u.Uvjet("Z.Datum >= :Od", "Od", QDate(o.od.year(), 1, 1));
         u.Uvjet("Z.Datum < :DoSljedeci", "DoSljedeci", QDate(o.od.year() + 1, 1, 1));
     } else {

@@ -214,6 +214,17 @@ protected:
     }
 
     std::unique_ptr<TfrmProizvodnjaSastavniceProizvodnje> urednik;
+    // The production window as the ribbon opens it, the active one.
+    void naProizvodnji() {
+        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
+        framework::FormArgs args;
+        args.Modul = "Proizvodnja";
+        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
+        ASSERT_TRUE(forma);
+        forma->show();
+        QApplication::setActiveWindow(forma);
+    }
     // The names the item's goods list offers, in its order, each once.
     QString ponudjenaRoba() {
         ado::TDataSet* robe = forma->leRobaNaziv->LookupDataSet;
@@ -689,14 +700,7 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
             "INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, UlaznaKolicina, UlaznaNabavnaCijena) "
             "VALUES (" +
             lit(z0) + ", " + lit(r[QString::fromUtf8(roba)]) + ", 10, " + cijena + ")");
-    goods::proizvodnja::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs args;
-    args.Modul = "Proizvodnja";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-        framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
-    ASSERT_TRUE(forma);
-    forma->show();
-    QApplication::setActiveWindow(forma);
+    ASSERT_NO_FATAL_FAILURE(naProizvodnji());
     // As the ribbon's "Izdatnice repromaterijala proizvodnje" opens it without a default kind of the user.
     forma->postaviVrstuDokumenta({}, "Izdatnice reporomaterijala proizvodnje",
                                  "ProizvodnjaPostavke.DefaultIzlazniDokument");
@@ -736,6 +740,112 @@ TEST_F(Proizvodnja, AnIssueNoteTakesTheCostOfTheUnitsNewestProductionReceipt) {
               "FakturiranjeStavke WHERE ZaglavljeID <> " +
               lit(z0) + " AND RobaID = " + lit(r[QString::fromUtf8("Ploča")])),
         "1.0000/20.7500/19.0000");
+}
+
+TEST_F(Proizvodnja, ASemiProductIsCostedByItsBillInAnotherUnitAndEachLeafInTheHomeCurrencyOfTheDay) {
+    // A bench of the plant: a seat (a semi-product whose bill stands in a second plant), paint and glue.
+    const QString pjDrugi =
+        skladisniId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                    "Proizvodnja) VALUES (" +
+                    lit(ro) + ", 'Pogon 2', 'PG2', 1)");
+    roba("Klupa", "Proizvod");
+    roba("Sjedalo", "Poluproizvod");
+    roba("Boja", "Repromaterijal");
+    roba("Ljepilo", "Repromaterijal");
+    sastavnica("Klupa", "2022-01-01", 1, {{"Sjedalo", 1}, {"Boja", 2}, {"Ljepilo", 1}});
+    const QString sjedalo =
+        skladisniId("INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES (" +
+                    lit(ro) + ", " + lit(pjDrugi) + ", " + lit(r["Sjedalo"]) + ", '2022-01-01', 1)");
+    db().Execute(
+        "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) VALUES (" +
+        lit(sjedalo) + ", 1, " + lit(r["Daska"]) + ", 2)");
+    // Kuna receipts of 2022 beside the euro ones (wood's newest euro price is 12,50 of 2024).
+    primka("2022-05-01", 11, "Daska", 90);
+    primka("2022-03-01", 12, "Boja", 75.345);
+    primka("2023-02-01", 13, "Boja", 10);
+    primka("2022-03-01", 14, "Ljepilo", 37.67);
+    // By hand, for one bench:
+    //   1 June 2024, euro: seat 2 wood × 12,50 = 25,00; paint 2 × 10,00 = 20,00; glue bought only in
+    //   kuna: 0 → 45,00
+    //   1 June 2022, kuna: seat 2 × 90,00 = 180,00; paint 2 × 75,345 = 150,69; glue 37,67 → 368,36
+    const struct {
+        QDate dan;
+        const char* sjedalo;
+        const char* daska;
+        const char* boja;
+        const char* ljepilo;
+        const char* ukupno;
+    } slucajevi[] = {
+        {QDate(2024, 6, 1), "25.0000", "12.5000", "10.0000", "0.0000", "45.0000"},
+        {QDate(2022, 6, 1), "180.0000", "90.0000", "75.3450", "37.6700", "368.3600"},
+    };
+    const KalkulacijaSastavnice kalk(*veza);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.dan.toString(Qt::ISODate).toStdString());
+        const Kalkulacija k = kalk.Izracunaj(r["Klupa"], c.dan, pjProizvodnja);
+        ASSERT_TRUE(k.greska.isEmpty()) << k.greska.toStdString();
+        QStringList redovi;
+        for (const auto& red : k.redovi)
+            redovi << QString("%1 %2 %3 %4")
+                          .arg(red.razina)
+                          .arg(red.naziv)
+                          .arg(red.sklop ? "S" : "-")
+                          .arg(red.sklop ? red.iznos.toSqlString() : red.cijena.toSqlString());
+        EXPECT_EQ(redovi.join("; ").toStdString(),
+                  QString("1 Sjedalo S %1; 2 Daska - %2; 1 Boja - %3; 1 Ljepilo - %4")
+                      .arg(c.sjedalo, c.daska, c.boja, c.ljepilo)
+                      .toStdString());
+        EXPECT_EQ(k.ukupno.toSqlString().toStdString(), c.ukupno);
+        EXPECT_EQ(k.dubina, 2);
+    }
+}
+
+TEST_F(Proizvodnja, AnIssuedRawMaterialCostsWhatItsPurchaseReceiptBroughtItInAt) {
+    seam.allowUnscriptedNotices(true);
+    // Glue bought on a receipt of the stock unit: 10 at 8,40 less 10 % = 7,56 a piece.
+    roba("Ljepilo", "Repromaterijal");
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(r["Ljepilo"], "8,40", 10, 10);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_EQ(tekst("SELECT UlaznaNabavnaCijena FROM FakturiranjeStavke WHERE RobaID = " + lit(r["Ljepilo"])),
+              "7.5600");
+    delete forma.data();
+
+    ASSERT_NO_FATAL_FAILURE(naProizvodnji());
+    forma->postaviVrstuDokumenta({}, "Izdatnice reporomaterijala proizvodnje",
+                                 "ProizvodnjaPostavke.DefaultIzlazniDokument");
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("PoslovniPartnerID"), partner);
+    tipka(Qt::Key_F12);
+    // 1,5 pieces issued, with the entity's automatic purchase-price processing off and then on: 1,5 ×
+    // 7,56 = 11,34 each time (on, the processing's slice of the receipt gives the same price).
+    for (const bool obrada : {false, true}) {
+        SCOPED_TRACE(obrada ? "processing on" : "processing off");
+        db().Execute(QString("UPDATE RadneOrganizacije SET RobnoNeObradjujNabavnuCijenuAutomatski = %1 WHERE "
+                             "ID = %2")
+                         .arg(obrada ? 0 : 1)
+                         .arg(lit(ro)));
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this, obrada](const QString& kolona) {
+            return kolona == "ID"                                                  ? ro
+                   : kolona == "RobnoNeObradjujNabavnuCijenuAutomatski" && !obrada ? QString("True")
+                                                                                   : QString();
+        };
+        if (!ado::InEditModes(forma->qStavke->State()))
+            tipka(Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+        postavi(s("RobaID"), r["Ljepilo"]);
+        postavi(s("IzlaznaKolicina"), 1.5);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            tekst("SELECT IzlaznaKolicina || '/' || IzlaznaNabavnaCijena || '/' || IzlaznaNabavnaCijenaIznos "
+                  "FROM FakturiranjeStavke WHERE ID = " +
+                  lit(s("ID").AsString())),
+            "1.5000/7.5600/11.3400");
+    }
 }
 
 TEST_F(Proizvodnja, ADatabaseOfTheEarlierInitialDataGetsItsProductionKindsWhereTheWindowListsThem) {
@@ -1120,14 +1230,7 @@ protected:
                            danas + "', " + QString::number(broj) + ")");
     }
     void naDokumentu(const QString& vrsta, const QString& id) {
-        goods::proizvodnja::registriraj(framework::FormRegistry::instance());
-        framework::FormArgs args;
-        args.Modul = "Proizvodnja";
-        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-            framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
-        ASSERT_TRUE(forma);
-        forma->show();
-        QApplication::setActiveWindow(forma);
+        ASSERT_NO_FATAL_FAILURE(naProizvodnji());
         forma->postaviVrstuDokumenta({}, vrsta, {});
         const int i = forma->cmbPoslovnaJedinica->findText(
             tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = (SELECT PoslovnaJedinicaID FROM "
@@ -1219,7 +1322,7 @@ TEST_F(ProizvodnjaDokumenti,
         QTest::mouseClick(g.pnlDolje, Qt::LeftButton);
         EXPECT_EQ(seam.lastText().toStdString(), "Prikaz upita aktiviran.");
         g.btnPrikaziClick();
-        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("ProizvodnjaSastavniceZaglavlja"));
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("ProizvodnjaSastavniceStavke"));
         EXPECT_FALSE(g.prikaziSqlText);
     });
     p->mnuGenerirajDokumentZaduzenja->trigger();
@@ -2419,7 +2522,8 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
 
 TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHasNoBill) {
     seam.allowUnscriptedNotices(true);
-    // A bench whose bill has base 0 gives nothing; a shelf's bill of base 4 shares the screws.
+    // A bench whose bill has base 0 counts it as 1, as the costing does; a shelf's bill of base 4
+    // shares the screws.
     roba("Klupa", "Proizvod");
     roba("Polica", "Proizvod");
     sastavnica("Klupa", "2024-01-01", 0, {{"Daska", 5}});
@@ -2456,14 +2560,15 @@ TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHas
     //   LOT A: board 2 × 1; legs 2 × 4; screws 2 × 8 + 10 legs × 2 = 36 (one base quantity)
     //   LOT B: board 3; legs 12; screws 24
     //   the legs' own bill, LOT A: slats 10 × 0,8 = 8, lacquer 10 × 0,1 = 1
-    //   the bench: base 0, nothing; the shelf: 8 × 2 / 4 = 4 screws apart from the other screws of LOT A
+    //   the bench: base 0 counted as 1, 1 × 5 = 5 planks without a LOT
+    //   the shelf: 8 × 2 / 4 = 4 screws apart from the other screws of LOT A
     EXPECT_EQ(
         tekst("SELECT string_agg(s.RobaNaziv || ' ' || s.IzlaznaKolicina || ' ' || ISNULL(s.LOTBroj, '-'), "
               "'; ' ORDER BY s.RedniBroj) FROM FakturiranjeStavke s JOIN ProizvodnjaZapisniciIzdatniceVeze v "
               "ON v.IzdatnicaID = s.ZaglavljeID WHERE v.ZapisnikID = " +
               lit(s1)),
         QString::fromUtf8("Ploča 2.0000 A; Noga 8.0000 A; Vijak 36.0000 A; Ploča 3.0000 B; Noga 12.0000 B; "
-                          "Vijak 24.0000 B; Letva 8.0000 A; Lak 1.0000 A; Vijak 4.0000 A"));
+                          "Vijak 24.0000 B; Letva 8.0000 A; Lak 1.0000 A; Daska 5.0000 -; Vijak 4.0000 A"));
     // Wood has no bill: its record gets no issue note, no status and no link, and stays to be processed.
     EXPECT_EQ(tekst("SELECT count(*) FROM ProizvodnjaZapisniciIzdatniceVeze WHERE ZapisnikID = " + lit(s2)),
               "0");
@@ -2480,6 +2585,56 @@ TEST_F(ProizvodnjaNarudzbe, TheExplosionSumsByComponentBaseAndLotAndSkipsWhatHas
               0);
     for (const auto& m : seam.shown())
         EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+}
+
+TEST_F(ProizvodnjaNarudzbe, TwoBillsOfOneDayAreOneBillToTheCostingTheChargeDocumentAndTheIssueNote) {
+    seam.allowUnscriptedNotices(true);
+    // Two bills of a bench from the same day in the plant: wood, then (entered later, with the lower ID)
+    // screws. The one of the lower ID is in force.
+    roba("Klupa", "Proizvod");
+    const auto racun = [&](const char* id, const char* komponenta, double kolicina) {
+        db().Execute(QString("INSERT INTO ProizvodnjaSastavniceZaglavlja (ID, RadnaOrganizacijaID, "
+                             "PoslovnaJedinicaID, ProizvodID, OdDatuma, BaznaKolicina) VALUES ('%1', %2, %3, "
+                             "%4, '2024-01-01', 1)")
+                         .arg(QLatin1String(id), lit(ro), lit(pjProizvodnja), lit(r["Klupa"])));
+        db().Execute(
+            QString("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) "
+                    "VALUES ('%1', 1, %2, %3)")
+                .arg(QLatin1String(id), lit(r[QString::fromUtf8(komponenta)]))
+                .arg(kolicina));
+    };
+    racun("00000000-0000-4000-8000-00000000b002", "Daska", 2);
+    racun("00000000-0000-4000-8000-00000000b001", "Vijak", 10);
+    // The costing: 10 screws a bench.
+    const Kalkulacija k =
+        KalkulacijaSastavnice(*veza).Izracunaj(r["Klupa"], QDate::currentDate(), pjProizvodnja);
+    EXPECT_EQ(k.sastavnicaID, "{00000000-0000-4000-8000-00000000B001}");
+    ASSERT_EQ(k.redovi.size(), 1);
+    EXPECT_EQ(k.redovi[0].naziv, "Vijak");
+    EXPECT_DOUBLE_EQ(k.redovi[0].kolicina, 10);
+    // Two records of two benches each: the first gets its raw material issued, the second its charge
+    // document; each takes 20 screws and no wood.
+    const QString prvi = zaglavljeProizvodnje(prijemniProizvodnje, 31);
+    const QString drugi = zaglavljeProizvodnje(prijemniProizvodnje, 32);
+    for (const QString& z : {prvi, drugi})
+        db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina, "
+                     "UlaznaNabavnaCijenaIznos) VALUES (" +
+                     lit(z) + ", 1, " + lit(r["Klupa"]) + ", 2, 10)");
+    const auto izdatnice =
+        goods::proizvodnja::IzdatniceIzSastavnica(*veza).Generiraj({prvi, pjProizvodnja, false, {}, {}});
+    ASSERT_TRUE(izdatnice.uspjeh) << izdatnice.greska.toStdString();
+    goods::proizvodnja::ZahtjevZaduzenja zahtjev{drugi,  pjProizvodnja, pjProizvodnja,        pj, true, pj,
+                                                 primke, partner,       QDate::currentDate(), 1};
+    const auto zaduzenje = goods::proizvodnja::GeneriranjeZaduzenjaIzSastavnica(*veza).Generiraj(zahtjev);
+    ASSERT_TRUE(zaduzenje.uspjeh) << zaduzenje.poruka.toStdString();
+    for (const QString& z : {prvi, drugi})
+        EXPECT_EQ(
+            tekst("SELECT string_agg(s.RobaNaziv || ' ' || (ISNULL(s.IzlaznaKolicina, 0) + "
+                  "ISNULL(s.UlaznaKolicina, 0)), '; ') "
+                  "FROM FakturiranjeStavke s JOIN ProizvodnjaZapisniciIzdatniceVeze v ON v.IzdatnicaID = "
+                  "s.ZaglavljeID WHERE v.ZapisnikID = " +
+                  lit(z)),
+            "Vijak 20.0000");
 }
 
 // A delivery note of the plant is a production record: Ctrl+G issues the raw material of its

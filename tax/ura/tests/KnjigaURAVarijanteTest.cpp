@@ -5,7 +5,8 @@
 // invoice and part of another); the unpaid book; the craftsmen's paid book of a month with the
 // payments through the book of receipts and expenses (also of an invoice booked earlier in the
 // year), a settlement through the "TEM" book and the carry-forward of what the year paid before the
-// month; the craftsmen's unpaid book with the rest of an invoice settled in part.
+// month; the craftsmen's unpaid book with the rest of an invoice settled in part; on cash-basis VAT the
+// non-profit book of a month with an invoice of an earlier month paid in it.
 #include "KnjigaURAFixture.h"
 
 #include "framework/report/TfrmIzvjestaj.h"
@@ -337,6 +338,40 @@ namespace {
 // One bank payment of 250,00 settles two invoices of 125,00 (base 100,00 at 25 %, input VAT
 // 25,00), one link of 125,00 each: the non-profit paid book shows each invoice paid once, what
 // its own link matched, and the quarter paid 250,00 in all, not twice the payment.
+// On cash-basis VAT the non-profit ledger deducts an invoice of an earlier month when it pays it:
+// March's file holds January's invoice at the share paid in March beside March's own paid invoice.
+TEST_F(KnjigaURAVarijante, NeprofitnoPremaNaplacenimNaknadamaPlacaRanijiRacun) {
+    knjigovodstvo = "Neprofitno";
+    const PodaciSuite& s = suite();
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    const QString p = partner("Dobavljač", s.hr, "69435151530");
+    const QString x = racun({2026, 1, 10}, s.uraHR, p, "X-1",
+                            {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
+    placanje({2026, 3, 10}, x, "30");
+    const QString t = racun({2026, 3, 6}, s.uraHR, p, "T-1",
+                            {{"Osnovica25", "8"}, {"Pretporez25MSO", "2"}, {"UkupniIznos", "10"}});
+    placanje({2026, 3, 12}, t, "10");
+    // An invoice of January paid in January is not March's.
+    const QString y = racun({2026, 1, 12}, s.uraHR, p, "Y-1",
+                            {{"Osnovica25", "40"}, {"Pretporez25MSO", "10"}, {"UkupniIznos", "50"}});
+    placanje({2026, 1, 20}, y, "50");
+
+    auto* f = forma<tax::ura::TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v202301>({2026, 3, 1}, {2026, 3, 31});
+    f->rbPlaceni->click();
+    f->btnPrikazi->click();
+    // By hand: X-1 paid 30 of 100, 24,00 of its base; T-1 paid whole, 8,00 of base.
+    QStringList racuni;
+    for (const auto& r : tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301::XmlRacuni.racuni)
+        racuni << r.R2_BrojRacuna + " " + tax::ura::IznosKnjige(r.R10_Osnovica25) + " " +
+                      tax::ura::IznosKnjige(r.R11_IznosRacunaSPDVom);
+    racuni.sort();
+    EXPECT_EQ(racuni.join("; ").toStdString(), "T-1 8,00 10,00; X-1 24,00 30,00") << stranica().toStdString();
+    // The book's paid line of March holds the same two shares (cells: not taxable, 25 %, total, input VAT,
+    // 25 % deductible and not): 32,00 of base, 40,00, VAT 8,00.
+    EXPECT_EQ(jedan(stranica(), ">Plaćeno u periodu:</td>").join(" ").toStdString(),
+              "0,00 32,00 40,00 8,00 8,00 0,00");
+}
+
 TEST_F(KnjigaURAVarijante, NeprofitnoJednoPlacanjeZaDvaRacuna) {
     knjigovodstvo = "Neprofitno";
     const PodaciSuite& s = suite();

@@ -114,6 +114,48 @@ TEST_F(ProvjereURA, EachCheckRefusesItsCaseWithItsMessage) {
     }
 }
 
+TEST_F(ProvjereURA, TheCraftsmensBookCallsTheDueDateByItsWordAndSaysWhatItsFileFollows) {
+    // A due-date period without its end: the craftsmen's message says "dospjeća", the others' "valute".
+    for (const bool obrtnik : {true, false}) {
+        SCOPED_TRACE(obrtnik ? "craftsman" : "general ledger");
+        tax::ura::TfrmIspisKnjigaUlaznihRacuna_v202301* f = nullptr;
+        if (obrtnik)
+            f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+        else
+            f = forma({2026, 4, 1}, {2026, 6, 30});
+        f->rbNeplaceni->click();
+        f->rbNeplaceniOdDoDatuma->click();
+        f->dtpDoDatumaValute->SetDate(QVariant());
+        dialogs.clear();
+        f->btnPrikazi->click();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.lastText(), obrtnik
+                                          ? QString::fromUtf8("Period datuma dospjeća nije ispravno upisan.")
+                                          : QString("Period datuma valute nije ispravno upisan."));
+    }
+    // The craftsman's file outside cash-basis VAT: he is told it follows the invoices, and the checks go on
+    // (the paid invoices in date order are refused as for the other ledgers).
+    auto* f = forma<tax::ura::TfrmObrtniciIspisKnjigaUlaznihRacuna_v202301>({2026, 4, 1}, {2026, 6, 30});
+    f->cbFormirajXmlDatoteku->click();
+    f->rbPlaceni->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().front().text,
+              QString::fromUtf8("Formira se XML Obrazac URA prema izdanim/primljenim računima"));
+    EXPECT_TRUE(dialogs.lastText().endsWith("- u sekciji Kriterij mora biti označeno Svi\r\n"))
+        << dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    // On cash-basis VAT there is nothing to tell.
+    db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
+    f->rbSvi->click();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    for (const auto& d : dialogs.shown())
+        EXPECT_FALSE(d.text.startsWith("Formira se XML")) << d.text.toStdString();
+}
+
 TEST_F(ProvjereURA, TheOptionsFollowEachOther) {
     auto* f = forma({2026, 4, 1}, {2026, 6, 30});
     // Not on cash-basis VAT: "Svi" with the analysis over all books.
