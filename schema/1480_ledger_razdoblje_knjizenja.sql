@@ -25,11 +25,12 @@ LANGUAGE sql STABLE AS $f$
      ORDER BY p.ID LIMIT 1
 $f$;
 
--- Whether any of the dates lies outside the posting period.
+-- Whether any of the dates lies outside the posting period (a voucher without a date is judged
+-- by the journal, which asks for one).
 CREATE OR REPLACE FUNCTION {P}IzvanRazdoblja(datumi timestamp[]) RETURNS boolean
 LANGUAGE sql STABLE AS $f$
     SELECT EXISTS (SELECT 1 FROM {P}RazdobljeKnjizenja() r, unnest(datumi) d
-                    WHERE d IS NULL OR d::date < r.OdDatuma OR d::date > r.DoDatuma)
+                    WHERE d::date < r.OdDatuma OR d::date > r.DoDatuma)
 $f$;
 
 CREATE OR REPLACE FUNCTION {P}ProvjeriRazdoblje(datumi timestamp[]) RETURNS void

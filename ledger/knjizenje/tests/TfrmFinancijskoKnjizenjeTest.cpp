@@ -1577,10 +1577,10 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
-    db().Execute(
-        QStringLiteral("UPDATE FinancijskoPostavke SET PrikazDoDatuma = '%1-12-31' WHERE UserID = %2")
-            .arg(godina + 1)
-            .arg(uid));
+    db().Execute(QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = '%1-12-31', PrikazDoDatuma = "
+                                "'%1-12-31' WHERE UserID = %2")
+                     .arg(godina + 1)
+                     .arg(uid));
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
     form->cmbFilterChange();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));

@@ -105,6 +105,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &korisnik();
+        testsupport::postaviRazdobljeKnjizenja(korisnik());
         framework::shellHooks().ProvjeriPravoModula = [this](const QString& m, const QString& p, bool) {
             pitano << m + "/" + p;
             return m == "Financijsko knjigovodstvo";
