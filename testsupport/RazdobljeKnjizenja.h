@@ -9,7 +9,8 @@
 
 namespace testsupport {
 
-inline void postaviRazdobljeKnjizenja(ado::TADOConnection& c, const QString& od = QStringLiteral("1900-01-01"),
+inline void postaviRazdobljeKnjizenja(ado::TADOConnection& c,
+                                      const QString& od = QStringLiteral("1900-01-01"),
                                       const QString& doDatuma = QStringLiteral("2099-12-31")) {
     const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
     c.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + uid +

@@ -134,7 +134,8 @@ protected:
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
         framework::shellHooks().connMain = &dm->connMain;
         // The program's own rights check over the bookkeeper's rows of PravaModuli.
-        framework::shellHooks().ProvjeriPravoModula = [](const QString& modul, const QString& pravo, bool poruka) {
+        framework::shellHooks().ProvjeriPravoModula = [](const QString& modul, const QString& pravo,
+                                                         bool poruka) {
             return shell::ProvjeriPravoModula(modul, pravo, poruka);
         };
         pravoDodavanjaUKnjigama(kKnjigovodja, true);

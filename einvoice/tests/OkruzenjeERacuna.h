@@ -71,7 +71,8 @@ protected:
     // as the administrator sets them and the start-up reads them.
     void pravoDodavanjaUKnjigama(const QString& login, bool da) {
         ado::TADOConnection& v = testsupport::connOwner();
-        const QString uid = v.ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + login + "'").toString();
+        const QString uid =
+            v.ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + login + "'").toString();
         v.Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
         for (const char* modul : {"Financijsko knjigovodstvo", "Knjigovodstvo obrtnika"}) {
             const QString m = QString::fromUtf8(modul);
@@ -79,7 +80,8 @@ protected:
                       "' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = '" + m + "')");
             v.Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
                       "Brisanje) SELECT " +
-                      uid + ", ID, 1, 1, " + (da ? "1" : "0") + ", 1, 1 FROM Moduli WHERE Naziv = '" + m + "'");
+                      uid + ", ID, 1, 1, " + (da ? "1" : "0") + ", 1, 1 FROM Moduli WHERE Naziv = '" + m +
+                      "'");
         }
         dm->qUsers.Close();
         dm->qUsers.Open();

@@ -316,9 +316,9 @@ void TfrmBlagajnaKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
 }
 
 void TfrmBlagajnaKnjizenje::odbijProknjizenu(bool brisanje) {
-    const QString poruka = ZabranaIzmjeneBlagajne(*framework::shellHooks().connMain,
-                                                  qZaglavlja->FieldByName(QStringLiteral("ID")).AsString(),
-                                                  brisanje);
+    const QString poruka =
+        ZabranaIzmjeneBlagajne(*framework::shellHooks().connMain,
+                               qZaglavlja->FieldByName(QStringLiteral("ID")).AsString(), brisanje);
     if (!poruka.isEmpty()) {
         ShowMessage(poruka);
         framework::Abort();

@@ -54,11 +54,11 @@ rtl::Currency iznosSPredznakom(int linija, const QString& l, const char* predzna
 
 const QVector<PoljeMNIzvatka>& recPodaciMNIzvatka() {
     static const QVector<PoljeMNIzvatka> polja{
-        {"IZ903RACUN", 19, 21},  {"IZ903RBIZV", 167, 3},    {"IZ903DATUM", 173, 8},
-        {"IZ905OZTRA", 1, 2},    {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
-        {"IZ905PNBPR", 269, 26}, {"IZ905OPISPL", 299, 140}, {"IZ905PREDZNAK", 227, 1},
-        {"IZ907PREDZNAKDUG", 187, 1}, {"IZ907UKDUG", 188, 15}, {"IZ907PREDZNAKPOT", 203, 1},
-        {"IZ907UKPOT", 204, 15}, {"IZ907BRSTAVKI", 255, 6},
+        {"IZ903RACUN", 19, 21},       {"IZ903RBIZV", 167, 3},    {"IZ903DATUM", 173, 8},
+        {"IZ905OZTRA", 1, 2},         {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
+        {"IZ905PNBPR", 269, 26},      {"IZ905OPISPL", 299, 140}, {"IZ905PREDZNAK", 227, 1},
+        {"IZ907PREDZNAKDUG", 187, 1}, {"IZ907UKDUG", 188, 15},   {"IZ907PREDZNAKPOT", 203, 1},
+        {"IZ907UKPOT", 204, 15},      {"IZ907BRSTAVKI", 255, 6},
     };
     return polja;
 }

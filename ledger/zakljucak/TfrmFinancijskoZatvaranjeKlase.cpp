@@ -88,8 +88,7 @@ void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
         return;
     }
     try {
-        ZatvoriKlasu(conn, Klasa,
-                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+        ZatvoriKlasu(conn, Klasa, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
                      od, do_, dtpNaDatum->Date().toDate());
     } catch (const ado::EDatabaseError&) {
         throw;

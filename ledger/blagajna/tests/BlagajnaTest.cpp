@@ -615,7 +615,8 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
         } catch (const std::exception&) {
         }
         EXPECT_EQ(seam.lastText(), c.poruka) << c.sto;
-        EXPECT_FALSE(ado::InEditModes(f->qZaglavlja->State()) || ado::InEditModes(f->qStavke->State())) << c.sto;
+        EXPECT_FALSE(ado::InEditModes(f->qZaglavlja->State()) || ado::InEditModes(f->qStavke->State()))
+            << c.sto;
     }
     // Over a plain connection.
     const struct {
@@ -645,10 +646,12 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
     // The ledger voucher deleted: its links go with it and the voucher is free again.
     korisnik->conn.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(r.ZaglavljeID));
     EXPECT_EQ(tekst("SELECT count(*) FROM BlagajnaFinancijsko WHERE BlagajnaZaglavljeID = " + lit(z)), "0");
-    EXPECT_NO_THROW(korisnik->conn.Execute("UPDATE BlagajnaStavke SET Iznos = 80, Cijena = 80 WHERE ZaglavljeID = " + lit(z)));
+    EXPECT_NO_THROW(korisnik->conn.Execute(
+        "UPDATE BlagajnaStavke SET Iznos = 80, Cijena = 80 WHERE ZaglavljeID = " + lit(z)));
     const auto ponovo = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31))->zadnjeKnjizenje;
     ASSERT_FALSE(ponovo.ZaglavljeID.isEmpty()) << seam.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT Dugovni FROM FinancijskoZaglavlja WHERE ID = " + lit(ponovo.ZaglavljeID)), "80.0000");
+    EXPECT_EQ(tekst("SELECT Dugovni FROM FinancijskoZaglavlja WHERE ID = " + lit(ponovo.ZaglavljeID)),
+              "80.0000");
 }
 
 // A period across New Year is numbered in the sequence of its voucher's own year: with two
@@ -674,7 +677,8 @@ TEST_F(Blagajna, APostingAcrossNewYearTakesTheNumberOfItsOwnYear) {
     const auto broj = [&](int g1, int m1, int d1, int g2, int m2, int d2) {
         const auto r = proknjizi(dan(g1, m1, d1), dan(g2, m2, d2), dan(g2, m2, d2))->zadnjeKnjizenje;
         EXPECT_FALSE(r.ZaglavljeID.isEmpty()) << seam.lastText().toStdString();
-        return tekst("SELECT Broj || '/' || Godina FROM FinancijskoZaglavlja WHERE ID = " + lit(r.ZaglavljeID));
+        return tekst("SELECT Broj || '/' || Godina FROM FinancijskoZaglavlja WHERE ID = " +
+                     lit(r.ZaglavljeID));
     };
     EXPECT_EQ(broj(2025, 12, 1, 2025, 12, 1), "1/2025");
     EXPECT_EQ(broj(2025, 12, 10, 2025, 12, 10), "2/2025");

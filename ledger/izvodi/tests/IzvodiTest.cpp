@@ -255,9 +255,10 @@ QString poSirinama(const std::vector<int>& sirine, const std::map<int, QString>&
     for (size_t i = 0; i < sirine.size(); ++i) {
         const auto v = vrijednosti.find(int(i) + 1);
         QString p = v == vrijednosti.end() ? QString() : v->second;
-        const bool broj = !p.isEmpty() && p.toLongLong() > 0 && p.size() < sirine[i] &&
-                          p.front().isDigit() && p.back().isDigit() && !p.contains(QLatin1Char('-'));
-        p = broj ? p.rightJustified(sirine[i], QLatin1Char('0')) : p.leftJustified(sirine[i], QLatin1Char(' '));
+        const bool broj = !p.isEmpty() && p.toLongLong() > 0 && p.size() < sirine[i] && p.front().isDigit() &&
+                          p.back().isDigit() && !p.contains(QLatin1Char('-'));
+        p = broj ? p.rightJustified(sirine[i], QLatin1Char('0'))
+                 : p.leftJustified(sirine[i], QLatin1Char(' '));
         t += p.left(sirine[i]);
     }
     return t;
@@ -265,28 +266,48 @@ QString poSirinama(const std::vector<int>& sirine, const std::map<int, QString>&
 const std::vector<int> k900{7, 50, 11, 4, 8, 917, 3};
 const std::vector<int> k903{7, 11, 21, 3, 70, 35, 8, 11, 3, 3, 8, 4, 4, 809, 3};
 const std::vector<int> k905{2, 34, 70, 35, 35, 8, 8, 3, 15, 1, 15, 1, 15, 26, 26, 4, 140, 42, 35, 482, 3};
-const std::vector<int> k907{21, 3, 70, 3, 3, 8, 8, 1, 15, 1, 15, 8, 15, 15,
-                            1,  15, 1, 15, 1, 15, 1, 15, 4, 6, 420, 317, 3};
+const std::vector<int> k907{21, 3,  70, 3,  3, 8,  8, 1,  15, 1, 15,  8,   15, 15,
+                            1,  15, 1,  15, 1, 15, 1, 15, 4,  6, 420, 317, 3};
 const std::vector<int> k909{8, 5, 6, 978, 3};
 const std::vector<int> k999{997, 3};
 
 QString racunIzvatka(const char* racun, const char* rbr, const char* datum) {
-    return poSirinama(k903, {{3, racun}, {4, "EUR"}, {5, "Knjigovodstvo d.o.o."}, {9, rbr}, {11, datum},
-                             {15, "903"}});
+    return poSirinama(
+        k903, {{3, racun}, {4, "EUR"}, {5, "Knjigovodstvo d.o.o."}, {9, rbr}, {11, datum}, {15, "903"}});
 }
 QString transakcijaIzvatka(const char* oznaka, const char* platitelj, const char* predznak, const char* iznos,
                            const char* opis) {
-    return poSirinama(k905, {{1, oznaka}, {2, platitelj}, {3, "Platitelj"}, {12, predznak}, {13, iznos},
-                             {15, "HR00 1"}, {17, opis}, {21, "905"}});
+    return poSirinama(k905, {{1, oznaka},
+                             {2, platitelj},
+                             {3, "Platitelj"},
+                             {12, predznak},
+                             {13, iznos},
+                             {15, "HR00 1"},
+                             {17, opis},
+                             {21, "905"}});
 }
 // The totals of an account: the previous balance, the allowed overdraft and the new balances
 // carry amounts of their own, which are no sums of the transactions.
 QString ukupnoIzvatka(const char* racun, const char* pDug, const char* dug, const char* pPot, const char* pot,
                       const char* broj) {
-    return poSirinama(k907, {{1, racun},   {2, "EUR"},  {4, "007"},   {6, "20260115"}, {8, "-"},
-                             {9, "777777"}, {10, "+"}, {11, "888888"}, {15, pDug},     {16, dug},
-                             {17, pPot},   {18, pot},   {19, "-"},     {20, "999999"},  {21, "+"},
-                             {22, "111111"}, {24, broj}, {27, "907"}});
+    return poSirinama(k907, {{1, racun},
+                             {2, "EUR"},
+                             {4, "007"},
+                             {6, "20260115"},
+                             {8, "-"},
+                             {9, "777777"},
+                             {10, "+"},
+                             {11, "888888"},
+                             {15, pDug},
+                             {16, dug},
+                             {17, pPot},
+                             {18, pot},
+                             {19, "-"},
+                             {20, "999999"},
+                             {21, "+"},
+                             {22, "111111"},
+                             {24, broj},
+                             {27, "907"}});
 }
 
 // A statement of two accounts written field by field from the published record layouts, with

@@ -1577,10 +1577,11 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
-    db().Execute(QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = '%1-12-31', PrikazDoDatuma = "
-                                "'%1-12-31' WHERE UserID = %2")
-                     .arg(godina + 1)
-                     .arg(uid));
+    db().Execute(
+        QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = '%1-12-31', PrikazDoDatuma = "
+                       "'%1-12-31' WHERE UserID = %2")
+            .arg(godina + 1)
+            .arg(uid));
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
     form->cmbFilterChange();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
@@ -1670,7 +1671,8 @@ TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
     const QString t = temeljnicaNajma();
     db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
                  "IznosUValuti, IznosTecaja, IznosUKunama) VALUES (" +
-                 lit(stavkaID(trosak, t)) + ", " + lit(knjigaURA) + ", 753.45, 602.76, 150.69, 100, 7.5345, 753.45)");
+                 lit(stavkaID(trosak, t)) + ", " + lit(knjigaURA) +
+                 ", 753.45, 602.76, 150.69, 100, 7.5345, 753.45)");
     const struct {
         const char* naredba;
         Qt::Key tipka;
@@ -1690,12 +1692,13 @@ TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
         key(c.tipka, Qt::ControlModifier);
         const QString nova = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
         ASSERT_NE(nova, t) << c.naredba << ": " << seam.lastText().toStdString();
-        EXPECT_EQ(tekst("SELECT r.UkupniIznos::numeric(19, 2)::text || ' ' || r.Osnovica25::numeric(19, 2)::text "
-                        "|| ' ' || r.Pretporez25MSO::numeric(19, 2)::text || ' ' || "
-                        "r.IznosUValuti::numeric(19, 2)::text || ' ' || r.IznosTecaja::text || ' ' || "
-                        "r.IznosUKunama::numeric(19, 2)::text FROM FinancijskoURA r WHERE r.StavkaID = " +
-                        lit(stavkaID(trosak, nova))),
-                  c.red)
+        EXPECT_EQ(
+            tekst("SELECT r.UkupniIznos::numeric(19, 2)::text || ' ' || r.Osnovica25::numeric(19, 2)::text "
+                  "|| ' ' || r.Pretporez25MSO::numeric(19, 2)::text || ' ' || "
+                  "r.IznosUValuti::numeric(19, 2)::text || ' ' || r.IznosTecaja::text || ' ' || "
+                  "r.IznosUKunama::numeric(19, 2)::text FROM FinancijskoURA r WHERE r.StavkaID = " +
+                  lit(stavkaID(trosak, nova))),
+            c.red)
             << c.naredba;
     }
 }

@@ -18,8 +18,8 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace ledgertest;
 
@@ -46,7 +46,9 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &korisnik();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? subjekt().ro : QString();
         };
@@ -55,8 +57,9 @@ protected:
         veljaca = zaglavlje(korisnik(), "2026-02-20");
         stavkaVeljace = stavka(korisnik(), veljaca, 1, "1200", "125", "0");
         stavka(korisnik(), veljaca, 2, "7600", "0", "125");
-        korisnik().Execute("INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
-                           kljuc(stavkaVeljace) + ", 125, 100, 25)");
+        korisnik().Execute(
+            "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
+            kljuc(stavkaVeljace) + ", 125, 100, 25)");
         ozujak = zaglavlje(korisnik(), "2026-03-10");
         stavkaOzujka = stavka(korisnik(), ozujak, 1, "1200", "0", "50");
         stavka(korisnik(), ozujak, 2, "1000", "50", "0");
@@ -87,12 +90,16 @@ TEST_F(RazdobljeKnjizenja, EveryWriteOfAClosedMonthIsRefusedOverAPlainConnection
          "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
              kljuc(veljaca) + ", 3, " + kljuc(konto("1000")) + ", 1, 0)",
          true},
-        {"a February item's amount", "UPDATE FinancijskoStavke SET Dugovni = 126 WHERE ID = " + kljuc(stavkaVeljace),
-         true},
+        {"a February item's amount",
+         "UPDATE FinancijskoStavke SET Dugovni = 126 WHERE ID = " + kljuc(stavkaVeljace), true},
         {"a February item's account",
-         "UPDATE FinancijskoStavke SET KontoID = " + kljuc(konto("1000")) + " WHERE ID = " + kljuc(stavkaVeljace), true},
+         "UPDATE FinancijskoStavke SET KontoID = " + kljuc(konto("1000")) +
+             " WHERE ID = " + kljuc(stavkaVeljace),
+         true},
         {"a March item moved into February",
-         "UPDATE FinancijskoStavke SET ZaglavljeID = " + kljuc(veljaca) + " WHERE ID = " + kljuc(stavkaOzujka), true},
+         "UPDATE FinancijskoStavke SET ZaglavljeID = " + kljuc(veljaca) +
+             " WHERE ID = " + kljuc(stavkaOzujka),
+         true},
         {"February's voucher moved into March",
          "UPDATE FinancijskoZaglavlja SET Datum = '2026-03-02' WHERE ID = " + kljuc(veljaca), true},
         {"March's voucher moved into February",
@@ -100,19 +107,22 @@ TEST_F(RazdobljeKnjizenja, EveryWriteOfAClosedMonthIsRefusedOverAPlainConnection
         {"a February item deleted", "DELETE FROM FinancijskoStavke WHERE ID = " + kljuc(stavkaVeljace), true},
         {"February's voucher deleted", "DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(veljaca), true},
         {"a VAT row added to a February item",
-         "INSERT INTO FinancijskoIRA (StavkaID, UkupanIznos) VALUES (" + kljuc(stavkaVeljace) + ", 125)", true},
+         "INSERT INTO FinancijskoIRA (StavkaID, UkupanIznos) VALUES (" + kljuc(stavkaVeljace) + ", 125)",
+         true},
         {"a February VAT row's base",
          "UPDATE FinancijskoURA SET Osnovica25 = 99 WHERE StavkaID = " + kljuc(stavkaVeljace), true},
-        {"a February VAT row deleted", "DELETE FROM FinancijskoURA WHERE StavkaID = " + kljuc(stavkaVeljace), true},
+        {"a February VAT row deleted", "DELETE FROM FinancijskoURA WHERE StavkaID = " + kljuc(stavkaVeljace),
+         true},
         {"a February VAT row numbered in its book",
          "UPDATE FinancijskoURA SET RbrKnjigeURA = 4 WHERE StavkaID = " + kljuc(stavkaVeljace), false},
-        {"February's voucher noted", "UPDATE FinancijskoZaglavlja SET Napomena = 'Provjereno' WHERE ID = " + kljuc(veljaca),
-         false},
+        {"February's voucher noted",
+         "UPDATE FinancijskoZaglavlja SET Napomena = 'Provjereno' WHERE ID = " + kljuc(veljaca), false},
         {"a February item matched to a March one",
-         "SELECT sp_Zatvori_Stavku(" + kljuc(stavkaVeljace) + "::uuid, " + kljuc(stavkaOzujka) + "::uuid, 0, 50)",
+         "SELECT sp_Zatvori_Stavku(" + kljuc(stavkaVeljace) + "::uuid, " + kljuc(stavkaOzujka) +
+             "::uuid, 0, 50)",
          false},
-        {"a March item changed", "UPDATE FinancijskoStavke SET Opis = 'Ispravak' WHERE ID = " + kljuc(stavkaOzujka),
-         false},
+        {"a March item changed",
+         "UPDATE FinancijskoStavke SET Opis = 'Ispravak' WHERE ID = " + kljuc(stavkaOzujka), false},
     };
     for (const auto& c : slucajevi) {
         korisnik().BeginTrans();
@@ -120,7 +130,9 @@ TEST_F(RazdobljeKnjizenja, EveryWriteOfAClosedMonthIsRefusedOverAPlainConnection
         korisnik().RollbackTrans();
         EXPECT_EQ(o, c.odbijeno ? kIzvan : QString()) << c.sto;
     }
-    EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(veljaca)), "2");
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT count(*) FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(veljaca)),
+        "2");
 }
 
 TEST_F(RazdobljeKnjizenja, TheProgramsPostingsDatedInAClosedMonthAreRefused) {
@@ -139,10 +151,13 @@ TEST_F(RazdobljeKnjizenja, TheProgramsPostingsDatedInAClosedMonthAreRefused) {
         {"copy", [&] { naredbe.Kopiraj(ozujak, februar); }},
         {"year-end transfer",
          [&] {
-             ledger::zakljucak::ObaviPrijenos(korisnik(), {s.ro, 2025, februar, pst, true, true, false, {}}, {}, {});
+             ledger::zakljucak::ObaviPrijenos(korisnik(), {s.ro, 2025, februar, pst, true, true, false, {}},
+                                              {}, {});
          }},
         {"closing of class 7",
-         [&] { ledger::zakljucak::ZatvoriKlasu(korisnik(), 7, s.ro, {2026, 1, 1}, {2026, 2, 28}, februar); }},
+         [&] {
+             ledger::zakljucak::ZatvoriKlasu(korisnik(), 7, s.ro, {2026, 1, 1}, {2026, 2, 28}, februar);
+         }},
     };
     const QString prije = skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja");
     for (const auto& p : putevi)
@@ -186,8 +201,8 @@ TEST_F(RazdobljeKnjizenja, TheClosingDialogRefusesAReversedOrMixedPeriodAndADate
         k7.dtpNaDatum->SetDate(c.na);
         dialogs.clear();
         k7.btnPotvrdi->click();
-        EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(c.poruka))) << c.sto << ": "
-                                                                                << dialogs.lastText().toStdString();
+        EXPECT_TRUE(dialogs.lastText().startsWith(QString::fromUtf8(c.poruka)))
+            << c.sto << ": " << dialogs.lastText().toStdString();
     }
     EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja"), prije) << "nothing written";
 }

@@ -1022,35 +1022,40 @@ TEST_F(Zakljucak, JanuaryPaymentsMatchedBeforeTheTransferLeaveTheOpeningAtTheClo
     const QString uplataSijecnja = sijecanj.stavka("1200", Currency(), c("800.00"), kupac, "Uplata");
     const QString isplataSijecnja = sijecanj.stavka("2200", c("400.00"), Currency(), dobavljac, "Isplata");
     sijecanj.stavka("1000", c("400.00"), c("800.00"));
-    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataProsinca, Currency(), c("200.00"));
-    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataSijecnja, Currency(), c("800.00"));
-    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), isplataSijecnja, ulazni, Currency(), c("400.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataProsinca, Currency(),
+                          c("200.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataSijecnja, Currency(),
+                          c("800.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), isplataSijecnja, ulazni, Currency(),
+                          c("400.00"));
     ASSERT_EQ(skalar(korisnik(), "SELECT DugovniOtvoren::text || '/' || (SELECT PotrazniOtvoren FROM "
                                  "FinancijskoStavke WHERE ID = " +
-                                     kljuc(ulazni) + ")::text FROM FinancijskoStavke WHERE ID = " + kljuc(izlazni)),
+                                     kljuc(ulazni) +
+                                     ")::text FROM FinancijskoStavke WHERE ID = " + kljuc(izlazni)),
               "0.0000/0.0000")
         << "both invoices are closed today";
 
-    ledger::zakljucak::ParametriPrijenosa p{ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false,
-                                            false, {}};
+    ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, {}};
     ledger::zakljucak::ObaviPrijenos(korisnik(), p);
     const auto stanje = [&](const QString& uvjet) {
-        return skalar(korisnik(),
-                      "SELECT string_agg(k.Konto || ':' || x.Saldo, ',' ORDER BY k.Konto) FROM (SELECT s.KontoID, "
-                      "sum(s.Dugovni - s.Potrazni) AS Saldo FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
-                      "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
-                          kljuc(ro) + " AND s.PoslovniPartnerID IS NOT NULL AND " + uvjet +
-                          " GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID");
+        return skalar(
+            korisnik(),
+            "SELECT string_agg(k.Konto || ':' || x.Saldo, ',' ORDER BY k.Konto) FROM (SELECT s.KontoID, "
+            "sum(s.Dugovni - s.Potrazni) AS Saldo FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+            "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                kljuc(ro) + " AND s.PoslovniPartnerID IS NOT NULL AND " + uvjet +
+                " GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID");
     };
     EXPECT_EQ(stanje("z.Godina = 2025"), "1200:800.0000,2200:-400.0000") << "the closing balances";
     EXPECT_EQ(stanje("z.DokumentKnjizenjaID = " + kljuc(dokument("Početno stanje"))),
               "1200:800.0000,2200:-400.0000")
         << "the opening";
-    EXPECT_EQ(skalar(korisnik(), "SELECT string_agg(s.Opis || ' ' || s.DugovniOtvoren || '/' || s.PotrazniOtvoren, "
-                                 "',' ORDER BY s.Opis) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
-                                 "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
-                                     kljuc(ro) + " AND z.DokumentKnjizenjaID = " +
-                                     kljuc(dokument("Početno stanje"))),
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT string_agg(s.Opis || ' ' || s.DugovniOtvoren || '/' || s.PotrazniOtvoren, "
+                     "',' ORDER BY s.Opis) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+                     "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.DokumentKnjizenjaID = " + kljuc(dokument("Početno stanje"))),
               "IRA 11/2025 800.0000/0.0000,URA 5/2025 0.0000/400.0000")
         << "each item carried open as it stood on 31 December";
 }
