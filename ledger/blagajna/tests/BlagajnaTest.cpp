@@ -17,6 +17,8 @@
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "shell/CommonRights.h"
+#include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -694,4 +696,51 @@ TEST_F(Blagajna, APostingAcrossNewYearTakesTheNumberOfItsOwnYear) {
               "0");
     EXPECT_EQ(broj(2025, 12, 28, 2026, 1, 3), "2/2026");
     testsupport::postaviRazdobljeKnjizenja(korisnik->conn);
+}
+
+// The posting writes the ledger: a cashier whose rights in the general ledger lack adding is
+// refused by the program's own rights check (over his rows of PravaModuli) and nothing is
+// written; with the right the same run posts.
+TEST_F(Blagajna, APostingWithoutTheLedgersRightToAddIsRefused) {
+    ro = subjekt("Test blagajna prava", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 8, 3), {{usluga0, 1}});
+    shell::TdmMain dm;
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = korisnik->ime;
+    p.Password = "Tajna-85";
+    dm.connMain.Open(p);
+    const auto pravo = [&](bool dodavanje) {
+        ado::TADOConnection& v = testsupport::connOwner();
+        const QString u = QString::number(korisnik->uid);
+        v.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko "
+                  "knjigovodstvo' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko "
+                  "knjigovodstvo')");
+        v.Execute("DELETE FROM PravaModuli WHERE UserID = " + u);
+        v.Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+                  "SELECT " +
+                  u + ", ID, 1, 1, " + (dodavanje ? "1" : "0") +
+                  ", 1, 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'");
+        dm.qUsers.Close();
+        dm.qUsers.Open();
+        ASSERT_TRUE(dm.qUsers.Locate("name", korisnik->ime));
+        dm.qPravaModuli.Close();
+        dm.qPravaModuli.Open();
+    };
+    framework::shellHooks().ProvjeriPravoModula = [](const QString& modul, const QString& p, bool poruka) {
+        return shell::ProvjeriPravoModula(modul, p, poruka);
+    };
+    pravo(false);
+    const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_TRUE(d->zadnjeKnjizenje.ZaglavljeID.isEmpty());
+    const QString vezanih = "SELECT count(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
+                            "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                            lit(ro);
+    EXPECT_EQ(tekst(vezanih), "0");
+    pravo(true);
+    EXPECT_FALSE(
+        proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31))->zadnjeKnjizenje.ZaglavljeID.isEmpty())
+        << seam.lastText().toStdString();
+    EXPECT_EQ(tekst(vezanih), "1");
 }
