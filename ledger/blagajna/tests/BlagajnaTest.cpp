@@ -15,10 +15,9 @@
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "shell/CommonRights.h"
-#include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -705,30 +704,10 @@ TEST_F(Blagajna, APostingWithoutTheLedgersRightToAddIsRefused) {
     ro = subjekt("Test blagajna prava", "Poduzeće");
     auto f = otvoriKnjizenje("Glavna");
     unesi(*f, uplatnica, dan(2026, 8, 3), {{usluga0, 1}});
-    shell::TdmMain dm;
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = korisnik->ime;
-    p.Password = "Tajna-85";
-    dm.connMain.Open(p);
+    ledgertest::PravaModulaKorisnika prava(korisnik->ime, "Tajna-85");
     const auto pravo = [&](bool dodavanje) {
-        ado::TADOConnection& v = testsupport::connOwner();
-        const QString u = QString::number(korisnik->uid);
-        v.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko "
-                  "knjigovodstvo' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko "
-                  "knjigovodstvo')");
-        v.Execute("DELETE FROM PravaModuli WHERE UserID = " + u);
-        v.Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-                  "SELECT " +
-                  u + ", ID, 1, 1, " + (dodavanje ? "1" : "0") +
-                  ", 1, 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'");
-        dm.qUsers.Close();
-        dm.qUsers.Open();
-        ASSERT_TRUE(dm.qUsers.Locate("name", korisnik->ime));
-        dm.qPravaModuli.Close();
-        dm.qPravaModuli.Open();
-    };
-    framework::shellHooks().ProvjeriPravoModula = [](const QString& modul, const QString& p, bool poruka) {
-        return shell::ProvjeriPravoModula(modul, p, poruka);
+        prava.postavi("Financijsko knjigovodstvo", dodavanje ? QStringList{"Pristup", "Pregled", "Dodavanje"}
+                                                             : QStringList{"Pristup", "Pregled"});
     };
     pravo(false);
     const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
