@@ -1703,6 +1703,29 @@ TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
     }
 }
 
+// The storno and copy dialogs take a date of the posting period only: a date after it is refused
+// with the journal's message and nothing is written.
+TEST_F(Knjizenje, AStornoOrACopyDatedOutsideThePostingPeriodIsRefused) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = temeljnicaNajma();
+    const QDate izvan(QDate::currentDate().year() + 1, 1, 15);
+    for (const Qt::Key tipka : {Qt::Key_S, Qt::Key_C}) {
+        form->btnZaglavljaClick();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+        seam.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d);
+            dlg.dtpDatum->SetDate(izvan);
+            dlg.btnPotvrdi->click();
+            EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+            d.reject();
+            return d.result();
+        });
+        key(tipka, Qt::ControlModifier);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja"), 1) << "nothing written";
+        EXPECT_TRUE(oznakaStatusa(t).isEmpty());
+    }
+}
+
 // A copy and a storno of a supplier's invoice of 1.250,00 that 1.000,00 has already paid: their
 // supplier items have no link, so they start entirely open (1.250,00 and -1.250,00), not with
 // the 250,00 left open on the source, which would show the new debt as paid.
