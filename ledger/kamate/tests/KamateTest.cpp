@@ -52,6 +52,21 @@ struct VratiKuke {
     }
 };
 
+// A program user made by KreirajKorisnika, connected, who calculates in 2023 (his interest
+// settings' posting and display periods).
+void korisnikKamata(ado::TADOConnection& korisnik, const QString& ime) {
+    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-85";
+    korisnik.Open(p);
+    const QString uid =
+        korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toString();
+    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+                 "PrikazDoDatuma) VALUES (" +
+                 uid + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+}
+
 // The calculation form opened and "Dodaj" pressed, as the user starts a calculation; false when
 // the form's data did not open.
 bool noviObracun(ledger::kamate::TfrmKamateKnjizenje& f) {
@@ -173,18 +188,8 @@ TEST_F(Kamate, PaymentAfterTheEndDateEarnsNoInterestBeyondIt) {
 
 TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     const QString ime = "kamate_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-85";
     ado::TADOConnection korisnik;
-    korisnik.Open(p);
-    const int uid = korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
-    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-                 "PrikazDoDatuma) VALUES (" +
-                 QString::number(uid) +
-                 ", '2023-01-01', '2023-12-31', '2023-01-01', "
-                 "'2023-12-31')");
+    korisnikKamata(korisnik, ime);
     db().Execute(
         "INSERT INTO Valute (TroslovnaOznaka, Naziv) SELECT 'EUR', 'Euro' WHERE NOT EXISTS (SELECT 1 FROM "
         "Valute WHERE TroslovnaOznaka = 'EUR')");
@@ -471,17 +476,8 @@ TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
 // adding, and a saved one is not printed without viewing.
 TEST_F(Kamate, ACalculationWithoutItsRightsIsNeitherStartedNorPrinted) {
     const QString ime = "kamate_prava_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-85";
     ado::TADOConnection korisnik;
-    korisnik.Open(p);
-    const QString uid =
-        korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toString();
-    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-                 "PrikazDoDatuma) VALUES (" +
-                 uid + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    korisnikKamata(korisnik, ime);
     const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prava kamata d.o.o.')");
     const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik prava d.o.o.')");
     testsupport::postaviNeutralneKuke();
