@@ -16,27 +16,23 @@ DECLARE
 BEGIN
     FOREACH p IN ARRAY ARRAY['Financijsko', 'Neprofitno', 'Obrtnici'] LOOP
         EXECUTE replace($T$
--- The posting period of the session's user in this ledger (no row: no limits).
-CREATE OR REPLACE FUNCTION {P}RazdobljeKnjizenja(OUT OdDatuma date, OUT DoDatuma date)
-LANGUAGE sql STABLE AS $f$
-    SELECT p.KnjizenjeOdDatuma::date, p.KnjizenjeDoDatuma::date
-      FROM {P}Postavke p JOIN sysusers u ON u.uid = p.UserID
-     WHERE u.login = session_user
-     ORDER BY p.ID LIMIT 1
-$f$;
-
--- Whether any of the dates lies outside the posting period (a voucher without a date is judged
--- by the journal, which asks for one).
-CREATE OR REPLACE FUNCTION {P}IzvanRazdoblja(datumi timestamp[]) RETURNS boolean
-LANGUAGE sql STABLE AS $f$
-    SELECT EXISTS (SELECT 1 FROM {P}RazdobljeKnjizenja() r, unnest(datumi) d
-                    WHERE d::date < r.OdDatuma OR d::date > r.DoDatuma)
-$f$;
-
+-- Refuses the dates when any lies outside the posting period of the session's user in this
+-- ledger (no settings row, or a row without ends: no limits; a voucher without a date is judged
+-- by the journal, which asks for one). PL/pgSQL, so that its reads are planned once a session.
 CREATE OR REPLACE FUNCTION {P}ProvjeriRazdoblje(datumi timestamp[]) RETURNS void
 LANGUAGE plpgsql STABLE AS $f$
+DECLARE
+    od date;
+    doDatuma date;
 BEGIN
-    IF {P}IzvanRazdoblja(datumi) THEN
+    SELECT p.KnjizenjeOdDatuma::date, p.KnjizenjeDoDatuma::date INTO od, doDatuma
+      FROM {P}Postavke p JOIN sysusers u ON u.uid = p.UserID
+     WHERE u.login = session_user
+     ORDER BY p.ID LIMIT 1;
+    IF od IS NULL AND doDatuma IS NULL THEN
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM unnest(datumi) d WHERE d::date < od OR d::date > doDatuma) THEN
         RAISE EXCEPTION 'Datum je izvan perioda.' USING ERRCODE = 'P0001';
     END IF;
 END $f$;
