@@ -12,6 +12,7 @@
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
@@ -729,6 +730,12 @@ void TfrmERacuniRegistar::OznaciKnjizenoRucno(const QString& stupac, bool knjize
 }
 
 void TfrmERacuniRegistar::KnjiziUKnjige() {
+    // Posting writes the VAT books of the ledger: its right to add.
+    if (!framework::ProvjeriPravoModula(PrefiksTablice == QLatin1String("Obrtnici")
+                                            ? QStringLiteral("Knjigovodstvo obrtnika")
+                                            : QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true))
+        return;
     const bool ura = opis.primke;
     const QString ro = radnaOrganizacijaPosrednika();
     ado::TADOConnection& c = vezaPosrednika();

@@ -5,6 +5,7 @@
 #include "einvoice/intermediaries/PosrednikTipovi.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
@@ -213,6 +214,11 @@ bool TfrmFinancijskoUvozERacuniKnjizenje::ProvjeriPodatke(QString& odgovor) {
 }
 
 void TfrmFinancijskoUvozERacuniKnjizenje::btnPrikaziClick() {
+    // Posting writes the VAT books of the ledger: its right to add.
+    if (!framework::ProvjeriPravoModula(obrtnici() ? QStringLiteral("Knjigovodstvo obrtnika")
+                                                   : QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Dodavanje"), true))
+        return;
     QString poruke;
     if (ProvjeriPodatke(poruke)) {
         ado::TADOQuery& q = *qPostavkeOpceERacuni;

@@ -12,6 +12,7 @@
 #include "framework/ShellHooks.h"
 #include "funkcije/Numeracija.h"
 #include "platform/ado/TADOQuery.h"
+#include "shell/CommonRights.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,9 +133,16 @@ protected:
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
         framework::shellHooks().connMain = &dm->connMain;
+        // The program's own rights check over the bookkeeper's rows of PravaModuli.
+        framework::shellHooks().ProvjeriPravoModula = [](const QString& modul, const QString& pravo,
+                                                         bool poruka) {
+            return shell::ProvjeriPravoModula(modul, pravo, poruka);
+        };
+        pravoDodavanjaUKnjigama(kKnjigovodja, true);
     }
     void TearDown() override {
         framework::shellHooks().connMain = nullptr;
+        framework::shellHooks().ProvjeriPravoModula = {};
         OkruzenjeERacuna::TearDown();
     }
 
@@ -217,6 +225,22 @@ TEST_F(KnjizenjeERacuna, AnIncomingInvoiceIsPostedWithItsVatAndBalancingLinesOnc
 // again. A quarter of 1000,10 is 250,025; the VAT is an amount to the cent, 250,03, in the book
 // and on both VAT lines, and the book's total is 1000,10 + 250,03 = 1250,13. A credit note takes
 // the same amounts off.
+// Posting writes the ledger's VAT book: a bookkeeper without the ledger's right to add is told
+// so by the program's own check, from the register and from the posting dialog, and nothing is
+// written; with it the invoice is posted.
+TEST_F(KnjizenjeERacuna, PostingAsksForTheLedgersRightToAdd) {
+    racunURegistru(true);
+    dijalozi.allowUnscriptedNotices(true);
+    pravoDodavanjaUKnjigama(kKnjigovodja, false);
+    EXPECT_FALSE(potvrdi({redak}));
+    EXPECT_EQ(dijalozi.lastText(), "Niste ovlašteni.");
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoURA"), "0");
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE Broj = 2"), "0");
+    pravoDodavanjaUKnjigama(kKnjigovodja, true);
+    EXPECT_TRUE(potvrdi({redak})) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoURA"), "1");
+}
+
 TEST_F(KnjizenjeERacuna, AReverseChargePurchaseTakesItsVatToTheCent) {
     const struct {
         const char* korijen;

@@ -108,23 +108,7 @@ protected:
         OkruzenjeERacuna::TearDown();
     }
 
-    // The bookkeeper's rights in the general ledger, with or without adding, as the start-up reads them.
-    void pravoDodavanja(bool da) {
-        const QString uid = u("SELECT uid FROM sysusers WHERE name = '" + kKnjigovodjaF1 + "'");
-        vlasnik().Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', "
-                          "'Financijsko knjigovodstvo' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = "
-                          "'Financijsko knjigovodstvo')");
-        vlasnik().Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
-        vlasnik().Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
-                          "Brisanje) SELECT " +
-                          uid + ", ID, 1, 1, " + (da ? "1" : "0") +
-                          ", 1, 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo'");
-        dm->qUsers.Close();
-        dm->qUsers.Open();
-        ASSERT_TRUE(dm->qUsers.Locate("name", kKnjigovodjaF1));
-        dm->qPravaModuli.Close();
-        dm->qPravaModuli.Open();
-    }
+    void pravoDodavanja(bool da) { pravoDodavanjaUKnjigama(kKnjigovodjaF1, da); }
 
     static void postavke(const QString& k, const QString& kn, const QString& d) {
         auto v = [](const QString& x) { return x.isEmpty() ? QString("NULL") : "'" + x + "'"; };

@@ -67,6 +67,29 @@ protected:
         dm.reset();
     }
 
+    // The login's rights in the general ledger and the craftsmen's books, with or without adding,
+    // as the administrator sets them and the start-up reads them.
+    void pravoDodavanjaUKnjigama(const QString& login, bool da) {
+        ado::TADOConnection& v = testsupport::connOwner();
+        const QString uid =
+            v.ExecuteScalar("SELECT uid FROM sysusers WHERE name = '" + login + "'").toString();
+        v.Execute("DELETE FROM PravaModuli WHERE UserID = " + uid);
+        for (const char* modul : {"Financijsko knjigovodstvo", "Knjigovodstvo obrtnika"}) {
+            const QString m = QString::fromUtf8(modul);
+            v.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT '" + m + "', '" + m +
+                      "' WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = '" + m + "')");
+            v.Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, "
+                      "Brisanje) SELECT " +
+                      uid + ", ID, 1, 1, " + (da ? "1" : "0") + ", 1, 1 FROM Moduli WHERE Naziv = '" + m +
+                      "'");
+        }
+        dm->qUsers.Close();
+        dm->qUsers.Open();
+        ASSERT_TRUE(dm->qUsers.Locate("name", login));
+        dm->qPravaModuli.Close();
+        dm->qPravaModuli.Open();
+    }
+
     // The intermediary layer talks to the fake, whose account "korisnik"/"lozinka" is the
     // entity's.
     void posrednik(testsupport::FakeEInvoiceIntermediary& lazni) {

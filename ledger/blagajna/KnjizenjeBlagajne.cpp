@@ -238,8 +238,9 @@ RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QSt
                 {{QStringLiteral("zag"), zaglavlje}});
             return;
         }
+        // The number of the sequence of the voucher's own year, whichever year the period starts in.
         r.Broj = funkcije::DajSljedeciBrojDokumenta(conn, RadnaOrganizacijaID, pravila.DokumentID, L,
-                                                    QString(), QDateTime(odDatuma, QTime(0, 0)), QString());
+                                                    QString(), QDateTime(naDatum, QTime(0, 0)), QString());
         if (r.Broj <= 0)
             throw std::runtime_error("Broj temeljnice nije moguće odrediti.");
         framework::Izvrsi(conn,

@@ -58,9 +58,9 @@ struct RezultatKnjizenjaBlagajne {
     int Vezanih = 0; // cash vouchers linked to it
 };
 
-// Posts the period into the ledger as one voucher dated naDatum, numbered in the sequence of the
-// period start's year; the links carry the day of the run. Nothing to post (no receipt and no
-// payment) writes nothing and answers an empty voucher. Throws on a database error after
+// Posts the period into the ledger as one voucher dated naDatum, numbered in the sequence of its
+// own year; the links carry the day of the run (deleting the voucher deletes them). Nothing to post (no
+// receipt and no payment) writes nothing and answers an empty voucher. Throws on a database error after
 // rolling everything back.
 RezultatKnjizenjaBlagajne ProknjiziBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                             Knjigovodstvo k, const PravilaKnjizenjaBlagajne& pravila,

@@ -50,6 +50,20 @@ QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlag
     return {};
 }
 
+QString ZabranaIzmjeneBlagajne(ado::TADOConnection& conn, const QString& zaglavljeID, bool brisanje) {
+    if (zaglavljeID.isEmpty())
+        return {};
+    const QString knjiga =
+        framework::Skalar(conn, QStringLiteral("SELECT BlagajnaProknjizenaU(CAST(:id AS uuid))"),
+                          {{QStringLiteral("id"), zaglavljeID}})
+            .toString();
+    if (knjiga.isEmpty())
+        return {};
+    return (brisanje ? QStringLiteral("Dokument se ne može obrisati jer je proknjižen u ")
+                     : QStringLiteral("Dokument se ne može mijenjati jer je proknjižen u ")) +
+           knjiga + QStringLiteral(" knjigovodstvo.");
+}
+
 SumeBlagajne SumeBlagajneUGodini(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                                  const QString& BlagajnaID, int godina) {
     ado::TADOQuery q;

@@ -34,6 +34,10 @@ struct ZaglavljeBlagajne {
 // perioda."), empty when it may be saved. Without a number, a date or a document neither check runs.
 QString ProvjeriZaglavljeBlagajne(ado::TADOConnection& conn, const ZaglavljeBlagajne& z, int godinaKnjizenja);
 
+// The refusal of a change (or, with brisanje, a deletion) of a cash voucher already posted into a
+// ledger, empty when it is not posted: a posted voucher and its lines stay as the ledger took them.
+QString ZabranaIzmjeneBlagajne(ado::TADOConnection& conn, const QString& zaglavljeID, bool brisanje);
+
 struct SumeBlagajne {
     rtl::Currency primici, izdaci;
     rtl::Currency saldo() const { return primici - izdaci; }

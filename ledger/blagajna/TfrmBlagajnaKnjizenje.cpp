@@ -315,6 +315,41 @@ void TfrmBlagajnaKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     zadnjiOpis_.clear();
 }
 
+void TfrmBlagajnaKnjizenje::odbijProknjizenu(bool brisanje) {
+    const QString poruka =
+        ZabranaIzmjeneBlagajne(*framework::shellHooks().connMain,
+                               qZaglavlja->FieldByName(QStringLiteral("ID")).AsString(), brisanje);
+    if (!poruka.isEmpty()) {
+        ShowMessage(poruka);
+        framework::Abort();
+    }
+}
+
+void TfrmBlagajnaKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
+    odbijProknjizenu(false);
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeEdit(d);
+}
+
+void TfrmBlagajnaKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    odbijProknjizenu(true);
+    TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
+}
+
+void TfrmBlagajnaKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
+    odbijProknjizenu(false);
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
+}
+
+void TfrmBlagajnaKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
+    odbijProknjizenu(false);
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
+}
+
+void TfrmBlagajnaKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    odbijProknjizenu(false);
+    TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeDelete(d);
+}
+
 void TfrmBlagajnaKnjizenje::uslugaPromijenjena() {
     const ado::TField& usluga = qStavke->FieldByName(QStringLiteral("UslugaID"));
     if (usluga.IsNull() || !qUsluge->Locate(QStringLiteral("ID"), usluga.AsString()))

@@ -41,10 +41,17 @@ public:
     void qZaglavljaAfterPost(ado::TDataSet& d) override;
     void qZaglavljaAfterDelete(ado::TDataSet& d) override;
     void qZaglavljaAfterScroll(ado::TDataSet& d) override;
+    void qZaglavljaBeforeEdit(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeBeforeInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
+    // Refuses, with its message, the change of the current voucher when it is posted.
+    void odbijProknjizenu(bool brisanje);
     // An amount typed into an item, brought to the cent.
     void PodesiqStavkeIznos(ado::TField& f);
     // The three sums of the panel, read anew.

@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kDuljinaZapisa = 1000;
 
+// The first position of a field of the record list.
+int PoljeMNIzvatkaOd(const char* naziv) {
+    for (const PoljeMNIzvatka& p : recPodaciMNIzvatka())
+        if (qstrcmp(p.naziv, naziv) == 0)
+            return p.od;
+    return 0;
+}
+
 bool samoZnamenke(const QString& t) {
     for (QChar c : t)
         if (!c.isDigit())
@@ -28,14 +36,29 @@ rtl::Currency iznosIzZnamenki(const QString& t) {
     return rtl::Currency::fromRaw(t.toLongLong() * 100);
 }
 
+// The amount of a field after its one-character sign field ("-" negative; "+" or blank
+// positive); a sign or amount of anything else refuses the line.
+rtl::Currency iznosSPredznakom(int linija, const QString& l, const char* predznak, const char* polje,
+                               const QString& opis) {
+    const QString z = l.mid(PoljeMNIzvatkaOd(predznak) - 1, 1);
+    const QString t = PodatakMNIzvadtak(l, QString::fromLatin1(polje));
+    if (z != QLatin1String("-") && z != QLatin1String("+") && z != QLatin1String(" "))
+        throw GreskaMNIzvatka(linija, QStringLiteral("predznak \"%1\" nije ni + ni -.").arg(z));
+    if (t.isEmpty() || !samoZnamenke(t))
+        throw GreskaMNIzvatka(linija, opis.arg(t));
+    const rtl::Currency c = iznosIzZnamenki(t);
+    return z == QLatin1String("-") ? rtl::Currency() - c : c;
+}
+
 } // namespace
 
 const QVector<PoljeMNIzvatka>& recPodaciMNIzvatka() {
     static const QVector<PoljeMNIzvatka> polja{
-        {"IZ903RACUN", 19, 21},  {"IZ903RBIZV", 167, 3},    {"IZ903DATUM", 173, 8},
-        {"IZ905OZTRA", 1, 2},    {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
-        {"IZ905PNBPR", 269, 26}, {"IZ905OPISPL", 299, 140}, {"IZ907UKDUG", 228, 15},
-        {"IZ907UKPOT", 243, 15}, {"IZ907BRSTAVKI", 258, 6},
+        {"IZ903RACUN", 19, 21},       {"IZ903RBIZV", 167, 3},    {"IZ903DATUM", 173, 8},
+        {"IZ905OZTRA", 1, 2},         {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
+        {"IZ905PNBPR", 269, 26},      {"IZ905OPISPL", 299, 140}, {"IZ905PREDZNAK", 227, 1},
+        {"IZ907PREDZNAKDUG", 187, 1}, {"IZ907UKDUG", 188, 15},   {"IZ907PREDZNAKPOT", 203, 1},
+        {"IZ907UKPOT", 204, 15},      {"IZ907BRSTAVKI", 255, 6},
     };
     return polja;
 }
@@ -85,23 +108,30 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
         if (vrsta.isEmpty())
             continue;
         if (vrsta == QStringLiteral("903")) {
-            r.BrojRacuna = PodatakMNIzvadtak(l, QStringLiteral("IZ903RACUN"));
-            r.RbrIzvatka = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));
-            if (!r.RbrIzvatka.isEmpty() && !samoZnamenke(r.RbrIzvatka))
-                throw GreskaMNIzvatka(
-                    n, QStringLiteral("redni broj izvatka \"%1\" nije broj.").arg(r.RbrIzvatka));
-            r.DatumIzvatka = shell::DatumIzYYYYMMDD(PodatakMNIzvadtak(l, QStringLiteral("IZ903DATUM")));
+            // Each account of the statement opens its group; the header shown is the first one's.
+            const QString racun = PodatakMNIzvadtak(l, QStringLiteral("IZ903RACUN"));
+            const QString rbr = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));
+            if (!rbr.isEmpty() && !samoZnamenke(rbr))
+                throw GreskaMNIzvatka(n, QStringLiteral("redni broj izvatka \"%1\" nije broj.").arg(rbr));
+            r.Racuni << racun;
+            if (r.Racuni.size() == 1) {
+                r.BrojRacuna = racun;
+                r.RbrIzvatka = rbr;
+                r.DatumIzvatka = shell::DatumIzYYYYMMDD(PodatakMNIzvadtak(l, QStringLiteral("IZ903DATUM")));
+            }
+            dugovni = rtl::Currency();
+            potrazni = rtl::Currency();
+            brojStavaka = 0;
         } else if (vrsta == QStringLiteral("905")) {
             StavkaMNIzvatka s;
             s.Linija = n;
+            s.Racun = r.Racuni.isEmpty() ? QString() : r.Racuni.last();
             s.OznakaTransakcije = PodatakMNIzvadtak(l, QStringLiteral("IZ905OZTRA"));
             s.RacunPlatitelja = PodatakMNIzvadtak(l, QStringLiteral("IZ905RNPRPL"));
             s.VeznaOznaka = PodatakMNIzvadtak(l, QStringLiteral("IZ905PNBPR"));
             s.Opis = PodatakMNIzvadtak(l, QStringLiteral("IZ905OPISPL"));
-            const QString iznos = PodatakMNIzvadtak(l, QStringLiteral("IZ905IZNOS"));
-            if (iznos.isEmpty() || !samoZnamenke(iznos))
-                throw GreskaMNIzvatka(n, QStringLiteral("iznos \"%1\" nije broj.").arg(iznos));
-            const rtl::Currency c = iznosIzZnamenki(iznos);
+            const rtl::Currency c = iznosSPredznakom(n, l, "IZ905PREDZNAK", "IZ905IZNOS",
+                                                     QStringLiteral("iznos \"%1\" nije broj."));
             if (s.OznakaTransakcije == QStringLiteral("10")) {
                 s.Dugovni = c;
                 dugovni += c;
@@ -112,21 +142,22 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             ++brojStavaka;
             r.Stavke.push_back(s);
         } else if (vrsta == QStringLiteral("907")) {
+            // The account's totals against its own transactions: the debit and credit turnover
+            // and the number of transactions are what the record and the transactions both carry.
             const struct {
-                const char* polje;
+                const char *predznak, *polje;
                 rtl::Currency zbroj;
                 const char* strana;
-            } ukupno[] = {{"IZ907UKDUG", dugovni, "dugovnih"}, {"IZ907UKPOT", potrazni, "potražnih"}};
+            } ukupno[] = {{"IZ907PREDZNAKDUG", "IZ907UKDUG", dugovni, "dugovnih"},
+                          {"IZ907PREDZNAKPOT", "IZ907UKPOT", potrazni, "potražnih"}};
             for (const auto& u : ukupno) {
-                const QString t = PodatakMNIzvadtak(l, QString::fromLatin1(u.polje));
-                if (t.isEmpty() || !samoZnamenke(t))
-                    throw GreskaMNIzvatka(n, QStringLiteral("ukupni iznos \"%1\" nije broj.").arg(t));
-                if (iznosIzZnamenki(t) != u.zbroj)
+                const rtl::Currency iznos = iznosSPredznakom(
+                    n, l, u.predznak, u.polje, QStringLiteral("ukupni iznos \"%1\" nije broj."));
+                if (iznos != u.zbroj)
                     throw GreskaMNIzvatka(
-                        n,
-                        QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
-                            .arg(QString::fromUtf8(u.strana), shell::FormatirajIznos(iznosIzZnamenki(t), 2),
-                                 shell::FormatirajIznos(u.zbroj, 2)));
+                        n, QStringLiteral("ukupni iznos %1 stavaka %2 ne odgovara zbroju stavaka %3.")
+                               .arg(QString::fromUtf8(u.strana), shell::FormatirajIznos(iznos, 2),
+                                    shell::FormatirajIznos(u.zbroj, 2)));
             }
             const QString broj = PodatakMNIzvadtak(l, QStringLiteral("IZ907BRSTAVKI"));
             if (!broj.isEmpty() && (!samoZnamenke(broj) || broj.toInt() != brojStavaka))

@@ -4,15 +4,18 @@
 // record per line, the record type in positions 998 to 1000. The reader takes the fields of
 // the program's record list (recPodaciMNIzvatka) and checks the file as a whole before anything
 // is shown: a line of another length, a record type it does not know, an amount that is not
-// digits, or a closing record ("907") whose totals differ from the sums of its transactions is
-// refused with the number of the line. Blank lines are skipped; the file's own leading and
-// closing records ("900", "909", "999") carry nothing the statement shows.
+// digits, a sign that is neither "+" nor "-", or an account's totals record ("907") whose debit
+// or credit turnover or number of transactions differs from its own transactions is refused
+// with the number of the line. A statement of several accounts (groups of a "903", its "905"s
+// and its "907") is read whole. Blank lines are skipped; the file's own leading and closing
+// records ("900", "909", "999") carry nothing the statement shows.
 
 #include "platform/rtl/Currency.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +42,7 @@ QString DeformatIzvadtkaIznos(const QString& tekst);
 
 struct StavkaMNIzvatka {
     int Linija = 0;
+    QString Racun;             // the statement's account the transaction belongs to
     QString OznakaTransakcije; // "10" debit, "20" credit
     QString RacunPlatitelja;   // the other party's account
     std::optional<rtl::Currency> Dugovni, Potrazni;
@@ -46,9 +50,11 @@ struct StavkaMNIzvatka {
 };
 
 struct MNIzvadak {
+    // The first account's header; Racuni lists every account of the file in order.
     QString BrojRacuna;
     QString RbrIzvatka;
     std::optional<QDate> DatumIzvatka;
+    QStringList Racuni;
     QVector<StavkaMNIzvatka> Stavke;
 };
 

@@ -88,9 +88,11 @@ void kopirajStavke(ado::TADOConnection& conn, const QString& izvor, const QStrin
         t.SetConnection(&conn);
         t.SQL.SetText(
             QStringLiteral("SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
-                           "current_schema() AND table_name = lower(:t) AND data_type = 'numeric'"));
+                           "current_schema() AND table_name = lower(:t) AND data_type = 'numeric' "
+                           "AND column_name <> 'iznostecaja'"));
         t.Parameters.ParamByName("t").SetValue(knjiga);
         t.Open();
+        // The amounts change their sign; the exchange rate they were converted at stays.
         QStringList decimalni;
         for (; !t.Eof(); t.Next())
             decimalni << t.Fields(0).AsString();

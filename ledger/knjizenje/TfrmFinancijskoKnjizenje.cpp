@@ -1698,6 +1698,10 @@ void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
         return;
     TfrmFinancijskoStornirajDokument dlg(this, [this, id](const QDate& datum) {
         QString novi;
+        if (!Postavke.UPeriodu(datum)) {
+            ShowMessage(QStringLiteral("Datum je izvan perioda."));
+            return false;
+        }
         try {
             novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(
                 id, datum);
@@ -1724,6 +1728,10 @@ void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
         return;
     TfrmFinancijskoKopirajDokument dlg(this, [this, id](const QDate& datum) {
         QString novi;
+        if (!Postavke.UPeriodu(datum)) {
+            ShowMessage(QStringLiteral("Datum je izvan perioda."));
+            return false;
+        }
         try {
             novi =
                 NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Kopiraj(id, datum);

@@ -44,6 +44,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         framework::shellHooks().connMain = &korisnik();
         seam.allowUnscriptedNotices(true);
+        testsupport::postaviRazdobljeKnjizenja(korisnik());
     }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
 

@@ -2,13 +2,14 @@
 
 // The bookkeeper of the ledger tests: a program user made by KreirajKorisnika (the rights of
 // the program users' group only), its own connection, and a database filled with the
-// shipped initial data, as on the first login of a new installation. The suite's entity and
-// partner are made by the owner.
+// shipped initial data, as on the first login of a new installation, posting in the years of the
+// tests. The suite's entity and partner are made by the owner.
 
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -44,6 +45,7 @@ inline ado::TADOConnection& korisnik() {
         p.Password = "Knjige-1";
         c = std::make_unique<ado::TADOConnection>();
         c->Open(p);
+        testsupport::postaviRazdobljeKnjizenja(*c);
     }
     return *c;
 }

@@ -278,30 +278,37 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             if (r.Zaglavlje2.isEmpty())
                 r.Zaglavlje2 = noviHeader(conn, p, 2);
             const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2);
-            // The items to carry with the keys of their new items, in the order of the voucher.
+            // The items to carry with the keys of their new items, in the order of the voucher, and
+            // what each had open at the end of the source year: its open amounts now with what the
+            // links to items of later years have closed given back (a January payment matched to a
+            // December invoice leaves the invoice open on 31 December).
             const QString upit =
                 QStringLiteral(
                     "CREATE TEMP TABLE gp_prijenos ON COMMIT DROP AS SELECT gen_random_uuid() AS NoviID, "
-                    "st.ID "
-                    "AS "
-                    "StaraID, :pocetak + row_number() OVER (ORDER BY kp.Konto, pp.Naziv1, st.ID) AS "
-                    "RedniBroj, "
-                    "CASE WHEN st.Dugovni + st.Potrazni <> 0 THEN (st.DugovniOtvoren + st.PotrazniOtvoren) / "
-                    "(st.Dugovni + st.Potrazni) ELSE 1 END AS Omjer "
+                    "x.StaraID, :pocetak + row_number() OVER (ORDER BY x.Konto, x.Naziv1, x.StaraID) AS "
+                    "RedniBroj, x.DugovniOtvoren, x.PotrazniOtvoren, CASE WHEN x.Dugovni + x.Potrazni <> 0 "
+                    "THEN (x.DugovniOtvoren + x.PotrazniOtvoren) / (x.Dugovni + x.Potrazni) ELSE 1 END AS "
+                    "Omjer FROM (SELECT st.ID AS StaraID, kp.Konto, pp.Naziv1, st.Dugovni, st.Potrazni, "
+                    "st.DugovniOtvoren + COALESCE(l.d, 0) AS DugovniOtvoren, st.PotrazniOtvoren + "
+                    "COALESCE(l.p, 0) AS PotrazniOtvoren "
                     "FROM FinancijskoStavke st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID "
                     "JOIN KontniPlan kp ON kp.ID = st.KontoID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
                     "st.PoslovniPartnerID "
+                    "LEFT JOIN LATERAL (SELECT sum(k.d) AS d, sum(k.p) AS p FROM ("
+                    "SELECT COALESCE(v.Iznos1, 0) AS d, COALESCE(v.Iznos2, 0) AS p FROM FinancijskoVeze v "
+                    "JOIN FinancijskoStavke o ON o.ID = v.Stavka1ID JOIN FinancijskoZaglavlja oz ON oz.ID = "
+                    "o.ZaglavljeID WHERE v.Stavka2ID = st.ID AND oz.Godina > :god "
+                    "UNION ALL SELECT (FinancijskoVeza_prve_stavke(st.Dugovni, v.Iznos1, v.Iznos2)).d, "
+                    "(FinancijskoVeza_prve_stavke(st.Dugovni, v.Iznos1, v.Iznos2)).p FROM FinancijskoVeze v "
+                    "JOIN FinancijskoStavke o ON o.ID = v.Stavka2ID JOIN FinancijskoZaglavlja oz ON oz.ID = "
+                    "o.ZaglavljeID WHERE v.Stavka1ID = st.ID AND oz.Godina > :god) k) l ON true "
                     "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
-                    "st.PoslovniPartnerID IS "
-                    "NOT NULL AND (st.DugovniOtvoren <> 0 OR st.PotrazniOtvoren <> 0) AND %1%2 "
+                    "st.PoslovniPartnerID IS NOT NULL AND %1%2 "
                     "AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke n JOIN FinancijskoZaglavlja nz ON nz.ID "
-                    "= "
-                    "n.ZaglavljeID WHERE nz.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-                    "nz.DokumentKnjizenjaID "
-                    "= "
-                    "CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = st.KontoID AND "
-                    "n.PoslovniPartnerID = "
-                    "st.PoslovniPartnerID AND n.Opis IS NOT DISTINCT FROM st.Opis)")
+                    "= n.ZaglavljeID WHERE nz.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+                    "nz.DokumentKnjizenjaID = CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = "
+                    "st.KontoID AND n.PoslovniPartnerID = st.PoslovniPartnerID AND n.Opis IS NOT DISTINCT "
+                    "FROM st.Opis)) x WHERE x.DugovniOtvoren <> 0 OR x.PotrazniOtvoren <> 0")
                     .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
                          p.KontoID.isEmpty() ? QString()
                                              : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)"));
@@ -318,8 +325,8 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                                "st.PoslovniPartnerID, st.MjestoTroskaID, st.Opis, %1, %2, %1, %2 FROM "
                                "gp_prijenos g JOIN FinancijskoStavke st ON st.ID = g.StaraID ORDER BY "
                                "g.RedniBroj")
-                    .arg(pr.izraz(QStringLiteral("st.DugovniOtvoren")),
-                         pr.izraz(QStringLiteral("st.PotrazniOtvoren"))),
+                    .arg(pr.izraz(QStringLiteral("g.DugovniOtvoren")),
+                         pr.izraz(QStringLiteral("g.PotrazniOtvoren"))),
                 {{QStringLiteral("z"), r.Zaglavlje2}});
             // The VAT-book rows: one copy per row, into the carry-forward book of its own book.
             const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(

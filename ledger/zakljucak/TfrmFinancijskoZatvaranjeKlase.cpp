@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
 #include "platform/ado/EDatabaseError.h"
@@ -71,10 +72,24 @@ void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
             framework::ShowMessage(QStringLiteral("Datum nije ispravno upisan."));
             return;
         }
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    const QDate od = dtpOdDatuma->Date().toDate(), do_ = dtpDoDatuma->Date().toDate();
+    if (od > do_) {
+        dtpOdDatuma->setFocus();
+        framework::ShowMessage(QStringLiteral("Period nije ispravno upisan."));
+        return;
+    }
+    // The turnover of one home currency only: the check says which and stops.
+    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
+        return;
+    if (!knjizenje::UcitajPostavke(conn).UPeriodu(dtpNaDatum->Date().toDate())) {
+        dtpNaDatum->setFocus();
+        framework::ShowMessage(QStringLiteral("Datum je izvan perioda."));
+        return;
+    }
     try {
-        ZatvoriKlasu(*framework::shellHooks().connMain, Klasa,
-                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-                     dtpOdDatuma->Date().toDate(), dtpDoDatuma->Date().toDate(), dtpNaDatum->Date().toDate());
+        ZatvoriKlasu(conn, Klasa, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+                     od, do_, dtpNaDatum->Date().toDate());
     } catch (const ado::EDatabaseError&) {
         throw;
     } catch (const std::runtime_error& e) {

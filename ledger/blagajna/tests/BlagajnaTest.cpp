@@ -15,9 +15,11 @@
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -576,4 +579,147 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
               "0");
     db().Execute("UPDATE BlagajnaPostavke SET PravilaKnjizenjaUkupnoDugovna = 1 WHERE UserID = " +
                  QString::number(korisnik->uid));
+}
+
+// A posted cash voucher stays as the ledger took it: the form refuses to change or delete it and
+// its lines, and so does the database over a plain connection. Deleting its ledger voucher (as
+// the journal does) releases it in the same statement: it may be changed again, and the next run
+// posts it anew.
+TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
+    ro = subjekt("Test blagajna proknjižena", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 7, 6), {{usluga0, 1}});
+    const QString z = f->qZaglavlja->FieldByName("ID").AsString();
+    const auto r = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31))->zadnjeKnjizenje;
+    ASSERT_FALSE(r.ZaglavljeID.isEmpty()) << seam.lastText().toStdString();
+    const QString mijenjati = "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.";
+    const QString obrisati = "Dokument se ne može obrisati jer je proknjižen u financijsko knjigovodstvo.";
+
+    // On the form.
+    f->qZaglavlja->Requery();
+    ASSERT_TRUE(f->qZaglavlja->Locate("ID", z, {}));
+    const struct {
+        const char* sto;
+        std::function<void()> radnja;
+        QString poruka;
+    } naFormi[] = {
+        {"header changed", [&] { f->qZaglavlja->Edit(); }, mijenjati},
+        {"header deleted", [&] { f->qZaglavlja->Delete(); }, obrisati},
+        {"line added", [&] { f->qStavke->Append(); }, mijenjati},
+        {"line changed", [&] { f->qStavke->Edit(); }, mijenjati},
+        {"line deleted", [&] { f->qStavke->Delete(); }, mijenjati},
+    };
+    for (const auto& c : naFormi) {
+        seam.clear();
+        try {
+            c.radnja();
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(seam.lastText(), c.poruka) << c.sto;
+        EXPECT_FALSE(ado::InEditModes(f->qZaglavlja->State()) || ado::InEditModes(f->qStavke->State()))
+            << c.sto;
+    }
+    // Over a plain connection.
+    const struct {
+        const char* sto;
+        QString naredba, poruka;
+    } izravno[] = {
+        {"date", "UPDATE BlagajnaZaglavlja SET Datum = '2026-07-07' WHERE ID = " + lit(z), mijenjati},
+        {"line amount", "UPDATE BlagajnaStavke SET Iznos = 1 WHERE ZaglavljeID = " + lit(z), mijenjati},
+        {"new line",
+         "INSERT INTO BlagajnaStavke (ZaglavljeID, RedniBroj, UslugaID, Iznos) VALUES (" + lit(z) + ", 9, " +
+             lit(usluga0) + ", 1)",
+         mijenjati},
+        {"deleted", "DELETE FROM BlagajnaZaglavlja WHERE ID = " + lit(z), obrisati},
+        {"note", "UPDATE BlagajnaZaglavlja SET Napomena = 'Predano' WHERE ID = " + lit(z), QString()},
+    };
+    for (const auto& c : izravno) {
+        QString o;
+        try {
+            korisnik->conn.Execute(c.naredba);
+        } catch (const std::exception& e) {
+            o = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(o, c.poruka) << c.sto;
+    }
+    EXPECT_EQ(tekst("SELECT Iznos FROM BlagajnaStavke WHERE ZaglavljeID = " + lit(z)), "100.0000");
+
+    // The ledger voucher deleted: its links go with it and the voucher is free again.
+    korisnik->conn.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(r.ZaglavljeID));
+    EXPECT_EQ(tekst("SELECT count(*) FROM BlagajnaFinancijsko WHERE BlagajnaZaglavljeID = " + lit(z)), "0");
+    EXPECT_NO_THROW(korisnik->conn.Execute(
+        "UPDATE BlagajnaStavke SET Iznos = 80, Cijena = 80 WHERE ZaglavljeID = " + lit(z)));
+    const auto ponovo = proknjizi(dan(2026, 7, 1), dan(2026, 7, 31), dan(2026, 7, 31))->zadnjeKnjizenje;
+    ASSERT_FALSE(ponovo.ZaglavljeID.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT Dugovni FROM FinancijskoZaglavlja WHERE ID = " + lit(ponovo.ZaglavljeID)),
+              "80.0000");
+}
+
+// A period across New Year is numbered in the sequence of its voucher's own year: with two
+// postings of 2025 and one of 2026 already made, the run over 28.12.2025-3.1.2026 posted on
+// 3.1.2026 is the 2026 voucher number 2 (not the 2025 number 3). A posting date outside the
+// bookkeeper's posting period writes nothing and says so.
+TEST_F(Blagajna, APostingAcrossNewYearTakesTheNumberOfItsOwnYear) {
+    ro = subjekt("Test blagajna nova godina", "Poduzeće");
+    const QString u = QString::number(korisnik->uid);
+    korisnik->conn.Execute("UPDATE BlagajnaPostavke SET Godina = 2025 WHERE UserID = " + u);
+    {
+        auto f = otvoriKnjizenje("Glavna");
+        unesi(*f, uplatnica, dan(2025, 12, 1), {{usluga0, 1}});
+        unesi(*f, uplatnica, dan(2025, 12, 10), {{usluga0, 1}});
+        unesi(*f, uplatnica, dan(2025, 12, 29), {{usluga0, 1}});
+    }
+    korisnik->conn.Execute("UPDATE BlagajnaPostavke SET Godina = 2026 WHERE UserID = " + u);
+    {
+        auto f = otvoriKnjizenje("Glavna");
+        unesi(*f, uplatnica, dan(2026, 1, 1), {{usluga0, 1}});
+        unesi(*f, uplatnica, dan(2026, 1, 2), {{usluga0, 2}});
+    }
+    const auto broj = [&](int g1, int m1, int d1, int g2, int m2, int d2) {
+        const auto r = proknjizi(dan(g1, m1, d1), dan(g2, m2, d2), dan(g2, m2, d2))->zadnjeKnjizenje;
+        EXPECT_FALSE(r.ZaglavljeID.isEmpty()) << seam.lastText().toStdString();
+        return tekst("SELECT Broj || '/' || Godina FROM FinancijskoZaglavlja WHERE ID = " +
+                     lit(r.ZaglavljeID));
+    };
+    EXPECT_EQ(broj(2025, 12, 1, 2025, 12, 1), "1/2025");
+    EXPECT_EQ(broj(2025, 12, 10, 2025, 12, 10), "2/2025");
+    EXPECT_EQ(broj(2026, 1, 1, 2026, 1, 1), "1/2026");
+    // Outside the posting period (the bookkeeper posts from 1.1.2026 on): the database's refusal.
+    testsupport::postaviRazdobljeKnjizenja(korisnik->conn, "2026-01-01", "2026-12-31");
+    const auto d = proknjizi(dan(2025, 12, 28), dan(2026, 1, 3), dan(2025, 12, 31));
+    EXPECT_TRUE(d->zadnjeKnjizenje.ZaglavljeID.isEmpty());
+    EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+    EXPECT_EQ(tekst("SELECT count(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
+                    "v.BlagajnaZaglavljeID WHERE z.Datum = '2025-12-29' AND z.RadnaOrganizacijaID = " +
+                    lit(ro)),
+              "0");
+    EXPECT_EQ(broj(2025, 12, 28, 2026, 1, 3), "2/2026");
+    testsupport::postaviRazdobljeKnjizenja(korisnik->conn);
+}
+
+// The posting writes the ledger: a cashier whose rights in the general ledger lack adding is
+// refused by the program's own rights check (over his rows of PravaModuli) and nothing is
+// written; with the right the same run posts.
+TEST_F(Blagajna, APostingWithoutTheLedgersRightToAddIsRefused) {
+    ro = subjekt("Test blagajna prava", "Poduzeće");
+    auto f = otvoriKnjizenje("Glavna");
+    unesi(*f, uplatnica, dan(2026, 8, 3), {{usluga0, 1}});
+    ledgertest::PravaModulaKorisnika prava(korisnik->ime, "Tajna-85");
+    const auto pravo = [&](bool dodavanje) {
+        prava.postavi("Financijsko knjigovodstvo", dodavanje ? QStringList{"Pristup", "Pregled", "Dodavanje"}
+                                                             : QStringList{"Pristup", "Pregled"});
+    };
+    pravo(false);
+    const auto d = proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31));
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_TRUE(d->zadnjeKnjizenje.ZaglavljeID.isEmpty());
+    const QString vezanih = "SELECT count(*) FROM BlagajnaFinancijsko v JOIN BlagajnaZaglavlja z ON z.ID = "
+                            "v.BlagajnaZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                            lit(ro);
+    EXPECT_EQ(tekst(vezanih), "0");
+    pravo(true);
+    EXPECT_FALSE(
+        proknjizi(dan(2026, 8, 1), dan(2026, 8, 31), dan(2026, 8, 31))->zadnjeKnjizenje.ZaglavljeID.isEmpty())
+        << seam.lastText().toStdString();
+    EXPECT_EQ(tekst(vezanih), "1");
 }

@@ -39,6 +39,7 @@
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -135,6 +136,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &conn;
+        testsupport::postaviRazdobljeKnjizenja(conn);
         ado::TADOConnection& vlasnik = testsupport::connOwner();
         vlasnik.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
         vlasnik.Execute(

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -95,6 +96,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &korisnik();
+        testsupport::postaviRazdobljeKnjizenja(korisnik());
         framework::shellHooks().ProvjeriPravoModula = [this](const QString& m, const QString& p, bool) {
             pitano << m + "/" + p;
             return m == "Financijsko knjigovodstvo";
@@ -153,18 +155,30 @@ protected:
     QStringList pitano;
 };
 
+// An account's totals at their published positions: the debit turnover (sign at 187, amount at
+// 188-202), the credit turnover (203, 204-218) and the number of transactions (255-260).
+Zapis ukupnoRacuna(const QString& dugovni, const QString& potrazni, const QString& broj = {},
+                   const char* predznakDug = "+", const char* predznakPot = "+") {
+    Zapis z("907");
+    z.polje(187, 1, QString::fromLatin1(predznakDug))
+        .polje(188, 15, dugovni, true)
+        .polje(203, 1, QString::fromLatin1(predznakPot))
+        .polje(204, 15, potrazni, true);
+    if (!broj.isEmpty())
+        z.polje(255, 6, broj, true);
+    return z;
+}
+
 // The statement of the test: a header, three transactions (debit, credit, debit) and the totals.
 std::vector<QString> izvadak(const QString& racunPartnera) {
     Zapis z903("903");
     z903.polje(19, 21, "HR1723600001101234565").polje(167, 3, "7", true).polje(173, 8, "20260115");
-    Zapis z907("907");
-    z907.polje(228, 15, "125045", true).polje(243, 15, "5000", true).polje(258, 6, "3", true);
     return {Zapis("900").t,
             z903.t,
             transakcija("10", racunPartnera, "000000000120000", "HR00 7-2026", "Plaćanje računa 7").t,
             transakcija("20", "HR9999999999999999999", "5000", "HR99 1", "Povrat").t,
             transakcija("10", "", "5045", "", "Naknada banke").t,
-            z907.t,
+            ukupnoRacuna("125045", "5000", "3").t,
             QString(),
             Zapis("999").t};
 }
@@ -205,12 +219,18 @@ TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
     nepoznata[2].replace(997, 3, "904");
     slucajevi.push_back({3, nepoznata, "Redak 3: nepoznata vrsta zapisa \"904\"."});
     auto zbroj = dobar;
-    zbroj[5] = Zapis("907").polje(228, 15, "125046", true).polje(243, 15, "5000", true).t;
+    zbroj[5] = ukupnoRacuna("125046", "5000").t;
     slucajevi.push_back(
         {6, zbroj, "Redak 6: ukupni iznos dugovnih stavaka 1.250,46 ne odgovara zbroju stavaka 1.250,45."});
     auto slova = dobar;
     slova[4].replace(227, 15, "00000000000x045");
     slucajevi.push_back({5, slova, "Redak 5: iznos \"00000000000x045\" nije broj."});
+    auto broj = dobar;
+    broj[5] = ukupnoRacuna("125045", "5000", "4").t;
+    slucajevi.push_back({6, broj, "Redak 6: broj stavaka \"000004\" ne odgovara broju transakcija 3."});
+    auto predznak = dobar;
+    predznak[5] = ukupnoRacuna("125045", "5000", "3", "x").t;
+    slucajevi.push_back({6, predznak, "Redak 6: predznak \"x\" nije ni + ni -."});
     for (const Slucaj& s : slucajevi) {
         try {
             ledger::izvodi::ProcitajMNIzvadak(datoteka(s.datoteka));
@@ -226,6 +246,123 @@ TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
     const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(bezVrste));
     EXPECT_EQ(iz.Stavke.size(), 3);
     EXPECT_EQ(iz.DatumIzvatka, QDate(2026, 1, 15));
+}
+
+// A record of the published layout: its fields by their widths in characters, the values of some
+// of them by their ordinal (from 1; the type is the last), numbers right-aligned with zeros.
+QString poSirinama(const std::vector<int>& sirine, const std::map<int, QString>& vrijednosti) {
+    QString t;
+    for (size_t i = 0; i < sirine.size(); ++i) {
+        const auto v = vrijednosti.find(int(i) + 1);
+        QString p = v == vrijednosti.end() ? QString() : v->second;
+        const bool broj = !p.isEmpty() && p.toLongLong() > 0 && p.size() < sirine[i] && p.front().isDigit() &&
+                          p.back().isDigit() && !p.contains(QLatin1Char('-'));
+        p = broj ? p.rightJustified(sirine[i], QLatin1Char('0'))
+                 : p.leftJustified(sirine[i], QLatin1Char(' '));
+        t += p.left(sirine[i]);
+    }
+    return t;
+}
+const std::vector<int> k900{7, 50, 11, 4, 8, 917, 3};
+const std::vector<int> k903{7, 11, 21, 3, 70, 35, 8, 11, 3, 3, 8, 4, 4, 809, 3};
+const std::vector<int> k905{2, 34, 70, 35, 35, 8, 8, 3, 15, 1, 15, 1, 15, 26, 26, 4, 140, 42, 35, 482, 3};
+const std::vector<int> k907{21, 3,  70, 3,  3, 8,  8, 1,  15, 1, 15,  8,   15, 15,
+                            1,  15, 1,  15, 1, 15, 1, 15, 4,  6, 420, 317, 3};
+const std::vector<int> k909{8, 5, 6, 978, 3};
+const std::vector<int> k999{997, 3};
+
+QString racunIzvatka(const char* racun, const char* rbr, const char* datum) {
+    return poSirinama(
+        k903, {{3, racun}, {4, "EUR"}, {5, "Knjigovodstvo d.o.o."}, {9, rbr}, {11, datum}, {15, "903"}});
+}
+QString transakcijaIzvatka(const char* oznaka, const char* platitelj, const char* predznak, const char* iznos,
+                           const char* opis) {
+    return poSirinama(k905, {{1, oznaka},
+                             {2, platitelj},
+                             {3, "Platitelj"},
+                             {12, predznak},
+                             {13, iznos},
+                             {15, "HR00 1"},
+                             {17, opis},
+                             {21, "905"}});
+}
+// The totals of an account: the previous balance, the allowed overdraft and the new balances
+// carry amounts of their own, which are no sums of the transactions.
+QString ukupnoIzvatka(const char* racun, const char* pDug, const char* dug, const char* pPot, const char* pot,
+                      const char* broj) {
+    return poSirinama(k907, {{1, racun},
+                             {2, "EUR"},
+                             {4, "007"},
+                             {6, "20260115"},
+                             {8, "-"},
+                             {9, "777777"},
+                             {10, "+"},
+                             {11, "888888"},
+                             {15, pDug},
+                             {16, dug},
+                             {17, pPot},
+                             {18, pot},
+                             {19, "-"},
+                             {20, "999999"},
+                             {21, "+"},
+                             {22, "111111"},
+                             {24, broj},
+                             {27, "907"}});
+}
+
+// A statement of two accounts written field by field from the published record layouts, with
+// reversed (negative) transactions: each account's totals are read at their own positions and
+// checked against that account's transactions; every transaction of both is read. By hand:
+// account 1 debits 100,00 and -30,00 (70,00), credits 250,50; account 2 debits 5,00, credits
+// -12,34.
+TEST_F(Izvodi, AStatementOfTwoAccountsInThePublishedLayoutIsReadWhole) {
+    const char* r1 = "HR1723600001101234565";
+    const char* r2 = "HR2523400091110000001";
+    std::vector<QString> l{poSirinama(k900, {{1, "0000001"}, {2, "FINA"}, {5, "20260115"}, {7, "900"}}),
+                           racunIzvatka(r1, "7", "20260115"),
+                           transakcijaIzvatka("10", "HR5524020061100000001", "+", "10000", "Račun 1"),
+                           transakcijaIzvatka("20", "HR5524020061100000002", "+", "25050", "Uplata 2"),
+                           transakcijaIzvatka("10", "HR5524020061100000003", "-", "3000", "Povrat 3"),
+                           ukupnoIzvatka(r1, "+", "7000", "+", "25050", "3"),
+                           racunIzvatka(r2, "3", "20260115"),
+                           transakcijaIzvatka("20", "HR5524020061100000004", "-", "1234", "Storno uplate"),
+                           transakcijaIzvatka("10", "", " ", "500", "Naknada"),
+                           ukupnoIzvatka(r2, "+", "500", "-", "1234", "2"),
+                           poSirinama(k909, {{1, "20260115"}, {2, "2"}, {3, "10"}, {5, "909"}}),
+                           poSirinama(k999, {{2, "999"}})};
+    for (const QString& z : l)
+        ASSERT_EQ(z.size(), 1000);
+    const auto iz = ledger::izvodi::ProcitajMNIzvadak(datoteka(l));
+    EXPECT_EQ(iz.Racuni, (QStringList{r1, r2}));
+    EXPECT_EQ(iz.BrojRacuna, r1);
+    EXPECT_EQ(iz.RbrIzvatka, "007");
+    const struct {
+        const char *racun, *opis, *dugovni, *potrazni;
+    } ocekivano[] = {{r1, "Račun 1", "100", nullptr},
+                     {r1, "Uplata 2", nullptr, "250.5"},
+                     {r1, "Povrat 3", "-30", nullptr},
+                     {r2, "Storno uplate", nullptr, "-12.34"},
+                     {r2, "Naknada", "5", nullptr}};
+    ASSERT_EQ(iz.Stavke.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto& s = iz.Stavke[i];
+        const auto& o = ocekivano[i];
+        EXPECT_EQ(s.Racun, o.racun) << i;
+        EXPECT_EQ(s.Opis, QString::fromUtf8(o.opis)) << i;
+        const auto iznos = [](const char* t) { return t ? std::optional<Currency>(c(t)) : std::nullopt; };
+        EXPECT_EQ(s.Dugovni, iznos(o.dugovni)) << i;
+        EXPECT_EQ(s.Potrazni, iznos(o.potrazni)) << i;
+    }
+    // The second account's credit total without its minus no longer matches its transactions.
+    auto bezMinusa = l;
+    bezMinusa[9] = ukupnoIzvatka(r2, "+", "500", "+", "1234", "2");
+    try {
+        ledger::izvodi::ProcitajMNIzvadak(datoteka(bezMinusa));
+        ADD_FAILURE() << "the unsigned total was taken";
+    } catch (const ledger::izvodi::GreskaMNIzvatka& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "Redak 10: ukupni iznos potražnih stavaka 12,34 ne odgovara zbroju stavaka -12,34.");
+    }
 }
 
 TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
@@ -694,9 +831,9 @@ TEST_F(Izvodi, KunaItemsOfACompensationAreNotPostedIntoTheEuroYear) {
                               "'%4', %5, %6) RETURNING '{' || upper(ID::text) || '}'")
                           .arg(kljuc(z), kljuc(konto(brojKonta)), kljuc(kupac), opis, dug, pot));
     };
+    postaviKompenzacije({2022, 1, 1}, {2023, 12, 31});
     const QString ira = stavka("Izlazni računi", "2022-11-02", 1, "1200", "IRA kune", "753.45", "0");
     const QString ura = stavka("Ulazni računi", "2022-11-03", 1, "2200", "URA kune", "0", "753.45");
-    postaviKompenzacije({2022, 1, 1}, {2023, 12, 31});
     ledger::knjizenje::UcitajPostavke(korisnik());
 
     ledger::izvodi::TfrmFinancijskoKompenzacije f(nullptr, "Financijsko knjigovodstvo");

@@ -9,6 +9,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/kamate/ObracunKamata.h"
 #include "ledger/kamate/TfrmKamateKnjizenje.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
@@ -50,6 +51,21 @@ struct VratiKuke {
         framework::shellHooks().connMain = &db();
     }
 };
+
+// A program user made by KreirajKorisnika, connected, who calculates in 2023 (his interest
+// settings' posting and display periods).
+void korisnikKamata(ado::TADOConnection& korisnik, const QString& ime) {
+    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Tajna-85";
+    korisnik.Open(p);
+    const QString uid =
+        korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toString();
+    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
+                 "PrikazDoDatuma) VALUES (" +
+                 uid + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+}
 
 // The calculation form opened and "Dodaj" pressed, as the user starts a calculation; false when
 // the form's data did not open.
@@ -172,18 +188,8 @@ TEST_F(Kamate, PaymentAfterTheEndDateEarnsNoInterestBeyondIt) {
 
 TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     const QString ime = "kamate_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Tajna-85";
     ado::TADOConnection korisnik;
-    korisnik.Open(p);
-    const int uid = korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
-    db().Execute("INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-                 "PrikazDoDatuma) VALUES (" +
-                 QString::number(uid) +
-                 ", '2023-01-01', '2023-12-31', '2023-01-01', "
-                 "'2023-12-31')");
+    korisnikKamata(korisnik, ime);
     db().Execute(
         "INSERT INTO Valute (TroslovnaOznaka, Naziv) SELECT 'EUR', 'Euro' WHERE NOT EXISTS (SELECT 1 FROM "
         "Valute WHERE TroslovnaOznaka = 'EUR')");
@@ -463,4 +469,49 @@ TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(shell::FormatirajIznos(r[0].kamata, 2), QString("19,18"));
     EXPECT_EQ(shell::FormatirajIznos(r[0].otvoreno, 2), QString("600,00"));
+}
+
+// A program user whose rights on the interest lack adding or viewing is refused by the
+// program's own rights check (over his rows of PravaModuli): no calculation is started without
+// adding, and a saved one is not printed without viewing.
+TEST_F(Kamate, ACalculationWithoutItsRightsIsNeitherStartedNorPrinted) {
+    const QString ime = "kamate_prava_" + QString::number(QCoreApplication::applicationPid());
+    ado::TADOConnection korisnik;
+    korisnikKamata(korisnik, ime);
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Prava kamata d.o.o.')");
+    const QString partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik prava d.o.o.')");
+    testsupport::postaviNeutralneKuke();
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    framework::shellHooks().connMain = &korisnik;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    std::vector<std::unique_ptr<QWidget>> prozori;
+    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    const VratiKuke vrati;
+    ledgertest::PravaModulaKorisnika prava(ime, "Tajna-85");
+    const QString obracuna = "SELECT count(*) FROM KamateZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro);
+
+    prava.postavi("Kamate", {"Pristup", "Pregled", "Izmjena"});
+    ledger::kamate::TfrmKamateKnjizenje bez(nullptr, "Kamate");
+    seam.clear();
+    ASSERT_TRUE(noviObracun(bez));
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_NE(bez.qMain->State(), ado::dsInsert);
+
+    prava.postavi("Kamate", {"Pristup", "Dodavanje", "Izmjena"});
+    ledger::kamate::TfrmKamateKnjizenje f(nullptr, "Kamate");
+    ASSERT_TRUE(noviObracun(f)) << seam.lastText().toStdString();
+    ado::TADOQuery& z = *f.qMain;
+    z.FieldByName("Datum").SetAsDateTime(QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
+    z.FieldByName("PoslovniPartnerID").SetAsString(partner);
+    z.FieldByName("StopaID").SetAsString(poduzetnici);
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(z.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst(obracuna), "1");
+    seam.clear();
+    f.btnPregled->click();
+    EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+    EXPECT_TRUE(prozori.empty()) << "nothing printed";
 }

@@ -1578,7 +1578,8 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
     db().Execute(
-        QStringLiteral("UPDATE FinancijskoPostavke SET PrikazDoDatuma = '%1-12-31' WHERE UserID = %2")
+        QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = '%1-12-31', PrikazDoDatuma = "
+                       "'%1-12-31' WHERE UserID = %2")
             .arg(godina + 1)
             .arg(uid));
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
@@ -1660,6 +1661,69 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     QStringList ocekivane{kopija, storno};
     ocekivane.sort();
     EXPECT_EQ(vidljive, ocekivane);
+}
+
+// A storno and a copy of a voucher whose input-VAT row was entered in a foreign currency: 100,00
+// at the rate 7,5345 is 753,45 (by hand). The storno negates the amounts and keeps the rate it
+// was converted at (-100,00 / 7,5345 / -753,45); the copy keeps all three.
+TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = temeljnicaNajma();
+    db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
+                 "IznosUValuti, IznosTecaja, IznosUKunama) VALUES (" +
+                 lit(stavkaID(trosak, t)) + ", " + lit(knjigaURA) +
+                 ", 753.45, 602.76, 150.69, 100, 7.5345, 753.45)");
+    const struct {
+        const char* naredba;
+        Qt::Key tipka;
+        const char* red; // total, base, VAT, amount in the currency, rate, amount in the home currency
+    } slucajevi[] = {
+        {"storno", Qt::Key_S, "-753.45 -602.76 -150.69 -100.00 7.534500 -753.45"},
+        {"copy", Qt::Key_C, "753.45 602.76 150.69 100.00 7.534500 753.45"},
+    };
+    for (const auto& c : slucajevi) {
+        form->btnZaglavljaClick();
+        form->qZaglavlja->Requery();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {})) << c.naredba;
+        seam.onDialog([&](QDialog& d) {
+            dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d).btnPotvrdi->click();
+            return d.result();
+        });
+        key(c.tipka, Qt::ControlModifier);
+        const QString nova = QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces);
+        ASSERT_NE(nova, t) << c.naredba << ": " << seam.lastText().toStdString();
+        EXPECT_EQ(
+            tekst("SELECT r.UkupniIznos::numeric(19, 2)::text || ' ' || r.Osnovica25::numeric(19, 2)::text "
+                  "|| ' ' || r.Pretporez25MSO::numeric(19, 2)::text || ' ' || "
+                  "r.IznosUValuti::numeric(19, 2)::text || ' ' || r.IznosTecaja::text || ' ' || "
+                  "r.IznosUKunama::numeric(19, 2)::text FROM FinancijskoURA r WHERE r.StavkaID = " +
+                  lit(stavkaID(trosak, nova))),
+            c.red)
+            << c.naredba;
+    }
+}
+
+// The storno and copy dialogs take a date of the posting period only: a date after it is refused
+// with the journal's message and nothing is written.
+TEST_F(Knjizenje, AStornoOrACopyDatedOutsideThePostingPeriodIsRefused) {
+    otvori("TEM", "Test temeljnica");
+    const QString t = temeljnicaNajma();
+    const QDate izvan(QDate::currentDate().year() + 1, 1, 15);
+    for (const Qt::Key tipka : {Qt::Key_S, Qt::Key_C}) {
+        form->btnZaglavljaClick();
+        ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
+        seam.onDialog([&](QDialog& d) {
+            auto& dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d);
+            dlg.dtpDatum->SetDate(izvan);
+            dlg.btnPotvrdi->click();
+            EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+            d.reject();
+            return d.result();
+        });
+        key(tipka, Qt::ControlModifier);
+        EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja"), 1) << "nothing written";
+        EXPECT_TRUE(oznakaStatusa(t).isEmpty());
+    }
 }
 
 // A copy and a storno of a supplier's invoice of 1.250,00 that 1.000,00 has already paid: their

@@ -10,6 +10,7 @@
 #include "ledger/nalozi/IspisNaloga.h"
 #include "ledger/nalozi/PravilaNaloga.h"
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
+#include "ledger/tests/PravaModulaKorisnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/DiskDoGranice.h"
@@ -434,4 +435,37 @@ TEST_F(Nalozi, TemplateAndTheRecipientsNewAccount) {
     seam.answer(QMessageBox::No);
     forma->qMain->Cancel();
     db().Execute("DELETE FROM NaloziPredlosci WHERE Naziv = 'Test najam'");
+}
+
+// A user whose rights on the payment orders lack viewing or changing is refused by the program's
+// own rights check (over his rows of PravaModuli) and the orders stay as they were: not printed,
+// not marked paid.
+TEST_F(Nalozi, APrintOrAPaymentMarkWithoutItsRightIsRefused) {
+    ledgertest::PravaModulaKorisnika prava(korisnik->ime, "Tajna-85");
+    prava.postavi("Nalozi za plaćanje", {"Pristup", "Pregled", "Dodavanje", "Izmjena"});
+    unesi({"50", "HR6623400091110651272", "HR00", "", "SUPP", "Račun 9"});
+    ASSERT_EQ(forma->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const struct {
+        const char* sto;
+        QStringList prava;
+        QPushButton* gumb;
+        const char* stupac;
+    } slucajevi[] = {
+        {"print without viewing", {"Pristup", "Izmjena"}, forma->btnPregled, "Ispisano"},
+        {"paid without changing", {"Pristup", "Pregled"}, forma->btnPlaceno, "Placeno"},
+    };
+    for (const auto& c : slucajevi) {
+        prava.postavi("Nalozi za plaćanje", c.prava);
+        forma->grdMain->selectAll();
+        seam.clear();
+        c.gumb->click();
+        EXPECT_EQ(seam.lastText(), "Niste ovlašteni.") << c.sto;
+        EXPECT_EQ(
+            tekst(QString("SELECT COUNT(*) FROM Nalozi WHERE COALESCE(%1, 0) = 1 AND RadnaOrganizacijaID = ")
+                      .arg(c.stupac) +
+                  lit(ro)),
+            "0")
+            << c.sto;
+    }
+    EXPECT_TRUE(prozori.empty()) << "nothing printed";
 }

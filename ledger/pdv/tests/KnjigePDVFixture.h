@@ -14,6 +14,7 @@
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
@@ -152,6 +153,8 @@ protected:
         p.User = imeKnjigovodje();
         p.Password = "Lozinka.1";
         korisnik_.Open(p);
+        for (ado::TADOConnection* c : {&korisnik_, &db()})
+            testsupport::postaviRazdobljeKnjizenja(*c);
         framework::shellHooks().connMain = &korisnik_;
         ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
         ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };

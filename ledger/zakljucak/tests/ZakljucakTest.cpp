@@ -105,6 +105,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &korisnik();
+        testsupport::postaviRazdobljeKnjizenja(korisnik());
         framework::shellHooks().ProvjeriPravoModula = [this](const QString& m, const QString& p, bool) {
             pitano << m + "/" + p;
             return m == "Financijsko knjigovodstvo";
@@ -999,6 +1000,64 @@ TEST_F(Zakljucak, APaymentPostedMeanwhileElsewhereLeavesTheOpeningBalanced) {
                "WHERE z.RadnaOrganizacijaID = " +
                    ro_ + " AND z.Godina = 2026"),
         QString("1:1000:500.0000:0.0000,1:9000:0.0000:800.0000,2:1200:300.0000:0.0000|800.0000:800.0000"));
+}
+
+// Payments of January matched to December's items before the transfer do not lower what the
+// new year opens with: the opening carries each item's open amount of 31 December, so it equals
+// the closing balance of each account. By hand: the customer's invoice of 1.000,00 paid 200,00
+// in December and 800,00 in January opens with 800,00; the supplier's invoice of 400,00 paid in
+// January (the payment matched as the first item of the link) opens with 400,00.
+TEST_F(Zakljucak, JanuaryPaymentsMatchedBeforeTheTransferLeaveTheOpeningAtTheClosingBalance) {
+    const QString ro = novaOrganizacija("Siječanjske uplate d.o.o.");
+    naOrganizaciji(ro, "Siječanjske uplate d.o.o.");
+    const QString kupac = noviPartner("Kupac siječanjski"), dobavljac = noviPartner("Dobavljač siječanjski");
+    Temeljnica racuni(ro, dokument("Temeljnica"), "2025-11-03", 1);
+    const QString izlazni = racuni.stavka("1200", c("1000.00"), Currency(), kupac, "IRA 11/2025");
+    const QString ulazni = racuni.stavka("2200", Currency(), c("400.00"), dobavljac, "URA 5/2025");
+    racuni.stavka("9000", Currency(), c("600.00"));
+    Temeljnica prosinac(ro, dokument("Bankovni izvod"), "2025-12-15", 1);
+    const QString uplataProsinca = prosinac.stavka("1200", Currency(), c("200.00"), kupac, "Uplata");
+    prosinac.stavka("1000", c("200.00"), Currency());
+    Temeljnica sijecanj(ro, dokument("Bankovni izvod"), "2026-01-12", 1);
+    const QString uplataSijecnja = sijecanj.stavka("1200", Currency(), c("800.00"), kupac, "Uplata");
+    const QString isplataSijecnja = sijecanj.stavka("2200", c("400.00"), Currency(), dobavljac, "Isplata");
+    sijecanj.stavka("1000", c("400.00"), c("800.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataProsinca, Currency(),
+                          c("200.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), izlazni, uplataSijecnja, Currency(),
+                          c("800.00"));
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), isplataSijecnja, ulazni, Currency(),
+                          c("400.00"));
+    ASSERT_EQ(skalar(korisnik(), "SELECT DugovniOtvoren::text || '/' || (SELECT PotrazniOtvoren FROM "
+                                 "FinancijskoStavke WHERE ID = " +
+                                     kljuc(ulazni) +
+                                     ")::text FROM FinancijskoStavke WHERE ID = " + kljuc(izlazni)),
+              "0.0000/0.0000")
+        << "both invoices are closed today";
+
+    ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, {}};
+    ledger::zakljucak::ObaviPrijenos(korisnik(), p);
+    const auto stanje = [&](const QString& uvjet) {
+        return skalar(
+            korisnik(),
+            "SELECT string_agg(k.Konto || ':' || x.Saldo, ',' ORDER BY k.Konto) FROM (SELECT s.KontoID, "
+            "sum(s.Dugovni - s.Potrazni) AS Saldo FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+            "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                kljuc(ro) + " AND s.PoslovniPartnerID IS NOT NULL AND " + uvjet +
+                " GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID");
+    };
+    EXPECT_EQ(stanje("z.Godina = 2025"), "1200:800.0000,2200:-400.0000") << "the closing balances";
+    EXPECT_EQ(stanje("z.DokumentKnjizenjaID = " + kljuc(dokument("Početno stanje"))),
+              "1200:800.0000,2200:-400.0000")
+        << "the opening";
+    EXPECT_EQ(skalar(korisnik(),
+                     "SELECT string_agg(s.Opis || ' ' || s.DugovniOtvoren || '/' || s.PotrazniOtvoren, "
+                     "',' ORDER BY s.Opis) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON "
+                     "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                         kljuc(ro) + " AND z.DokumentKnjizenjaID = " + kljuc(dokument("Početno stanje"))),
+              "IRA 11/2025 800.0000/0.0000,URA 5/2025 0.0000/400.0000")
+        << "each item carried open as it stood on 31 December";
 }
 
 // Two workstations start the transfer of the same year at once: the second waits while the
