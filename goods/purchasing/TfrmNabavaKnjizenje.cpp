@@ -463,7 +463,9 @@ void TfrmNabavaKnjizenje::PodesiZakljucavanjeProdajneCijene() {
                       funkcije::DajStanjeZaliha(
                           conn, radnaOrganizacija(), pj, roba,
                           qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) != Currency() &&
-                      PravilaNabavnogDokumenta(conn).TrenutnaCijenaUCjeniku(pj, roba).ima);
+                      PravilaNabavnogDokumenta(conn)
+                          .TrenutnaCijenaUCjeniku(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date())
+                          .ima);
     }
     StatusReadOnly = zakljucano;
     for (const char* f : kProdajnaPolja)
@@ -904,7 +906,8 @@ void TfrmNabavaKnjizenje::PrikaziZadnjuCijenu() {
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     ZadnjaCijena izCjenika;
     try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+        izCjenika =
+            pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
                     QString::fromUtf8(e.what()));
@@ -975,7 +978,8 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
     ZadnjaCijena izCjenika;
     try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+        izCjenika =
+            pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
                     QString::fromUtf8(e.what()));
@@ -1055,6 +1059,12 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     for (const char* f :
          {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
         d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    if (povratDobavljacu()) {
+        // The returned quantity leaves the stock at the item's purchase price.
+        d.FieldByName("IzlaznaKolicina").SetValue(d.FieldByName("UlaznaKolicina").Value());
+        d.FieldByName("IzlaznaNabavnaCijena").SetValue(d.FieldByName("UlaznaNabavnaCijena").Value());
+        d.FieldByName("IzlaznaNabavnaCijenaIznos").SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
+    }
     if (ulazni())
         d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
     Go = staroGo;
@@ -1067,7 +1077,7 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     const Currency novaBez = d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
-    if (klasa() != QLatin1String("Inventura"))
+    if (klasa() != QLatin1String("Inventura") && !povratDobavljacu())
         zapisiCjenik(id, roba, naziv, nova, novaBez);
     zadnjaStavka_ = id;
     PrikaziZadnjuCijenu();
@@ -1108,10 +1118,11 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     auto& conn = *qStavke->Connection();
     const QString ro = radnaOrganizacija();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDateTime().date();
     PravilaNabavnogDokumenta pravila(conn);
     const bool neAzuriraj = qFilter->FieldByName("NeAzurirajCijenuUProdajnomCjeniku").AsInteger() == 1;
     bool pisi = !neAzuriraj;
-    if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba).ima) {
+    if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba, datum).ima) {
         const bool repromaterijal =
             qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
             framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
@@ -1130,7 +1141,7 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     }
     // Newer lists not yet valid, each on its own answer; then the valid list.
     QStringList noviji;
-    for (const auto& c : pravila.NovijiCjenici(pj))
+    for (const auto& c : pravila.NovijiCjenici(pj, datum))
         if (framework::AskedYes(
                 QStringLiteral("Postoji cjenik novijeg datuma (") +
                 c.datum.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -1178,7 +1189,7 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     // The price-change record of the stock the old price applied to, asked before anything is
     // written so that the prices and the record are one transaction.
     std::optional<PravilaNabavnogDokumenta::ZapisnikPromjene> zapisnik;
-    const auto staraUCjeniku = pravila.TrenutnaCijenaUCjeniku(pj, roba);
+    const auto staraUCjeniku = pravila.TrenutnaCijenaUCjeniku(pj, roba, datum);
     if (nova != Currency() && pravila.TrebaZapisnik(ro, klasa(), staraUCjeniku.CijenaSPDV, nova)) {
         TfrmPorukaInputZapisnik dlg(this);
         dlg.lblRoba->setText(QStringLiteral("Za ") + naziv);
@@ -1244,8 +1255,30 @@ void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
                 c->qStavke->Requery();
 }
 
+bool TfrmNabavaKnjizenje::povratDobavljacu() const {
+    return klasa() == QLatin1String("Nabava");
+}
+
 void TfrmNabavaKnjizenje::PrilagodiFormuVrstiDokumenta() {
     TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    if (povratDobavljacu()) {
+        // A return is typed as a receipt is (supplier price, discount, VAT); it leaves the stock on save.
+        dbeKolicina->SetDataField(QStringLiteral("UlaznaKolicina"));
+        pnlUlazniBrojke->setVisible(true);
+        if (qStavke->Active()) {
+            const ado::TFieldLayoutBatch jednom(*qStavke);
+            for (const char* f : {"IzlaznaKolicina", "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos"})
+                qStavke->FieldByName(QLatin1String(f)).SetVisible(false);
+            const std::pair<const char*, const char*> stupci[] = {{"UlaznaKolicina", "Količina"},
+                                                                  {"UlaznaCijena", "Cijena"},
+                                                                  {"UlazniRabatPosto", "Rabat %"},
+                                                                  {"UlaznaNabavnaCijenaIznos", "Iznos"}};
+            for (const auto& [polje, naslov] : stupci) {
+                qStavke->FieldByName(QLatin1String(polje)).SetDisplayLabel(QString::fromUtf8(naslov));
+                qStavke->FieldByName(QLatin1String(polje)).SetVisible(true);
+            }
+        }
+    }
     if (!qZaglavlja->Active())
         return;
     // The purchasing header grid after the stock form's captions for the kind: the status letter,

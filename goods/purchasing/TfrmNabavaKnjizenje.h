@@ -114,6 +114,9 @@ protected:
 
 private:
     UvjetiLanca uvjeti() const;
+    // A return to the supplier (the class "Nabava"): its items go out of stock at their purchase
+    // price and write no selling price.
+    bool povratDobavljacu() const;
     // The last-price panel for the current item's goods: the valid list's current row (with the
     // receipt that wrote it), else, without a purchase price there, the last receipt line.
     void PrikaziZadnjuCijenu();

@@ -9,6 +9,8 @@
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "sales/Modul.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "testsupport/SlikeProzora.h"
 
 #include "framework/DataSetModel.h"
@@ -1500,3 +1502,163 @@ TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRec
 }
 
 } // namespace
+
+namespace {
+
+// The form as the ribbon's "Povratnica dobavljaču" opens it: the kind of that name, no restriction.
+void otvoriPovratnicu(QPointer<goods::TfrmSkladisnoKnjizenje>& forma) {
+    purchasing::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Nabava";
+    args.VrijednostFiltera = QString::fromUtf8("Povratnica dobavljaču");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+}
+
+} // namespace
+
+// A new installation has no price list. A receipt note's selling price makes the unit's valid list
+// in the home currency of the receipt's date, the one sales reads: a sales invoice of the goods then
+// offers that price. By hand: 12,50 less 10 % = 11,25, 30 % margin 3,375, 14,625 net, 18,28125 with
+// 25 % VAT, 18,28 to the cent, so 18,28 / 1,25 = 14,624 net.
+TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("DELETE FROM ValuteTecajevi");
+    QString euro = tekst("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1").toUpper();
+    euro = euro.isEmpty() ? skladisniId(QString::fromUtf8(
+                                "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"))
+                          : "{" + euro + "}";
+    vlasnik.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                    ", '2023-01-01', '2099-12-31')");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + lit(pj));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) || '|' || min(CAST(z.ValutaID AS text)) || '|' || min(s.Cijena) || '|' || "
+                    "min(s.CijenaSPDV) FROM FakturiranjeProdajniCjenikZaglavlja z JOIN "
+                    "FakturiranjeProdajniCjenikStavke s ON s.ZaglavljeID = z.ID WHERE z.Vazeci = 1 AND "
+                    "z.PoslovnaJedinicaID = " +
+                    lit(pj))
+                  .toStdString(),
+              ("1|" + euro.mid(1, 36).toLower() + "|14.624000|18.280000").toStdString());
+    delete forma.data();
+
+    // The sales invoice of the same unit, as the sales clerk enters it.
+    const QString klasa =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
+    skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
+                                  "VALUES ('Računi', 'R', ") +
+                lit(klasa) + ", 1)");
+    const QString kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')");
+    const QString djelatnik = skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
+    const QString nacin =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"));
+    const QString uid = tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
+    vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    vlasnik.Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+                    "SELECT " +
+                    uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Prodaja'");
+    dm->qPravaModuli.Requery();
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+            return pj;
+        return kolona == "ID" ? ro : QString();
+    };
+    sales::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+    QPointer<sales::TfrmFakturiranjeKnjizenje> prodaja = qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmFakturiranjeKnjizenje", nullptr, args));
+    ASSERT_TRUE(prodaja);
+    prodaja->show();
+    QApplication::setActiveWindow(prodaja);
+    prodaja->postaviVrstuDokumenta(QString::fromUtf8("Klasa = 'Računi'"), QString::fromUtf8("Računi"), {});
+    const auto tipkaProdaje = [&](int k) {
+        framework::Guard([&] {
+            int dolje = k;
+            prodaja->FormKeyDown(dolje, Qt::NoModifier);
+            prodaja->FormKeyUp(k, Qt::NoModifier);
+        });
+    };
+    tipkaProdaje(Qt::Key_Plus);
+    ASSERT_EQ(prodaja->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(prodaja->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(prodaja->qZaglavlja->FieldByName("FakturiraID"), djelatnik);
+    postavi(prodaja->qZaglavlja->FieldByName("NacinPlacanjaID"), nacin);
+    tipkaProdaje(Qt::Key_F12);
+    ASSERT_EQ(prodaja->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(prodaja->qStavke->State())) << seam.lastText().toStdString();
+    postavi(prodaja->qStavke->FieldByName("RobaID"), roba[0]);
+    // The sales line takes the list's price without VAT; its list-price column keeps it to the cent.
+    EXPECT_DOUBLE_EQ(prodaja->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 14.624)
+        << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(prodaja->qStavke->FieldByName("IzlaznaCijenaCjenik").AsFloat(), 14.62);
+    framework::Guard([&] { prodaja->qStavke->Cancel(); });
+    delete prodaja.data();
+}
+
+// "Povratnica dobavljaču" (a kind of the class "Nabava", an output document) opens on its kind; its
+// item is typed as a receipt is and takes the goods out of stock at its purchase price, writes no
+// selling price, and is closed, posted as an issue note is and printed. By hand: 10 received, 4
+// returned at 12,50 less 10 % = 11,25, 45,00 in all, 6 left.
+TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasaNabave = skladisniId(
+        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
+    const QString povratnica =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
+                                      "VALUES ('Povratnica dobavljaču', 'PD', ") +
+                    lit(klasaNabave) + ", 1)");
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete forma.data();
+    ASSERT_EQ(stanje(roba[0]), 10);
+    const QString cjenik = tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke");
+
+    otvoriPovratnicu(forma);
+    ASSERT_TRUE(nabava());
+    ASSERT_FALSE(forma->qFilter->IsEmpty());
+    EXPECT_EQ(forma->qFilter->FieldByName("ID").AsString(), povratnica);
+    EXPECT_EQ(forma->dbeKolicina->DataField(), "UlaznaKolicina");
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(z("DokumentFakturiranjaID").AsString(), povratnica);
+    stavka(roba[0], 4, 12.5, 10, 0);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('/', s.IzlaznaKolicina, s.IzlaznaNabavnaCijena, "
+                    "s.IzlaznaNabavnaCijenaIznos) FROM FakturiranjeStavke s WHERE s.ZaglavljeID = " +
+                    lit(z("ID").AsString())),
+              "4.0000/11.2500/45.0000");
+    EXPECT_EQ(stanje(roba[0]), 6);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), cjenik);
+
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    funkcije::ZahtjevKnjizenja zatrazeno;
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        funkcije::kKnjiziIzdatnice, [&](const funkcije::ZahtjevKnjizenja& zk) {
+            zatrazeno = zk;
+            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
+            return 1;
+        });
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Dokument je proknjižen."));
+    EXPECT_EQ(zatrazeno.DokumentID, povratnica);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
+
+    forma->btnPregled->click();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    const QString html = izvjestaj();
+    for (const char* dio : {"Povratnica dobavljaču br. 1", "Dobavljač d.d.", "Vijak M8", "45,00"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+}
