@@ -3,6 +3,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 
 #include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
@@ -14,11 +15,13 @@
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/Djelatnici.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Roba.h"
 #include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "goods/purchasing/DijaloziStavke.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
@@ -336,6 +339,136 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
        [this] { drValProdajnaCijenaBezPDVaExit(); });
     On(drValProdajnaCijenaSPDVom, &QLineEdit::editingFinished, this,
        [this] { drValProdajnaCijenaSPDVomExit(); });
+
+    // The item's exchange-rate dialog, beside the purchase price.
+    btnTecaj = new QPushButton(QStringLiteral("<"), pnlUlazniBrojke);
+    btnTecaj->setObjectName(QStringLiteral("btnTecaj"));
+    btnTecaj->setToolTip(QStringLiteral("Tečaj"));
+    btnTecaj->setAutoDefault(false);
+    brojke->insertRow(1, QString(), btnTecaj);
+    On(btnTecaj, &QPushButton::clicked, this, [this] { btnTecajClick(true); });
+    // A new goods item from the line.
+    btnNovaRoba = new QPushButton(QStringLiteral("+"), pnlStavkeUnos);
+    btnNovaRoba->setObjectName(QStringLiteral("btnNovaRoba"));
+    btnNovaRoba->setToolTip(QStringLiteral("Nova roba/usluga [F4]"));
+    btnNovaRoba->setAutoDefault(false);
+    if (auto* red = leRobaNaziv->parentWidget()->layout())
+        red->addWidget(btnNovaRoba);
+    On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
+    // "Dodatno" of the items: serial numbers, positions and attributes of the saved item.
+    btnStavkeMenuUnosi = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    btnStavkeMenuUnosi->setObjectName(QStringLiteral("btnStavkeMenuUnosi"));
+    btnStavkeMenuUnosi->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnStavkeMenuUnosi);
+    pmStavkeUnosi = new QMenu(this);
+    pmStavkeUnosi->setObjectName(QStringLiteral("pmStavkeUnosi"));
+    const struct {
+        QAction** akcija;
+        const char* naslov;
+        const char* tipke;
+        const char* dijalog;
+    } kDijaloziStavke[] = {
+        {&mnuUnosSerijskihBrojeva, "Unos serijskih brojeva", "Ctrl+S", "UnosSerijskihBrojeva"},
+        {&mnuUnosPozicija, "Unos pozicija", "Ctrl+P", "PozicijeStavke"},
+        {&mnuUnosAtributaRobe, "Unos atributa robe", "Ctrl+A", "AtributiRobeStavke"}};
+    for (const auto& d : kDijaloziStavke) {
+        *d.akcija = pmStavkeUnosi->addAction(QString::fromUtf8(d.naslov));
+        // Shown in the menu; the keys act on the lines page through the form's key handling.
+        (*d.akcija)->setShortcut(QKeySequence(QLatin1String(d.tipke)));
+        (*d.akcija)->setShortcutContext(Qt::WidgetShortcut);
+        const QString dijalog = QLatin1String(d.dijalog);
+        On(*d.akcija, &QAction::triggered, this, [this, dijalog] { OtvoriDijalogStavke(*this, dijalog); });
+    }
+    On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] {
+        pmStavkeUnosi->popup(btnStavkeMenuUnosi->mapToGlobal(btnStavkeMenuUnosi->rect().center()));
+    });
+    btnPregledPozicija = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeUnos));
+    btnPregledPozicija->setObjectName(QStringLiteral("btnPregledPozicija"));
+    btnPregledPozicija->setAutoDefault(false);
+    On(btnPregledPozicija, &QPushButton::clicked, this,
+       [this] { PregledPozicijaStavke(*this, radnaOrganizacija()); });
+    // The facsimile of the printed document.
+    mnuKnjizi->addSeparator();
+    mnuUkljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na dokumentu"));
+    mnuUkljuciFaksimil->setObjectName(QStringLiteral("mnuUkljuciFaksimil"));
+    On(mnuUkljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(true); });
+    mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
+    mnuIskljuciFaksimil->setObjectName(QStringLiteral("mnuIskljuciFaksimil"));
+    On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
+}
+
+void TfrmNabavaKnjizenje::btnTecajClick(bool izGumba) {
+    if (!qStavke->Active() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (!ado::InEditModes(qStavke->State())) {
+        if (qStavke->IsEmpty())
+            return;
+        qStavke->Edit();
+    }
+    if (qStavke->FieldByName("UlaznaCijenaValutaID").IsNull() &&
+        !qZaglavlja->FieldByName("URUkupniIznosValutaID").IsNull()) {
+        // A line without a currency takes the invoice's: from the button with its rate as it is,
+        // from Ctrl+D through the line's currency rule, which fetches the rate.
+        if (izGumba) {
+            const bool staroGo = Go;
+            Go = false;
+            qStavke->FieldByName("UlaznaCijenaValutaID")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
+            qStavke->FieldByName("UlaznaCijenaTecaj").SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
+            Go = staroGo;
+        } else {
+            qStavke->FieldByName("UlaznaCijenaValutaID")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
+        }
+    }
+    TfrmNabavaKnjizenjeURATecaj dlg(this, dsStavke, kTecajStavke);
+    framework::ShowModal(dlg);
+}
+
+void TfrmNabavaKnjizenje::btnNovaRobaClick() {
+    auto& registar = framework::FormRegistry::instance();
+    if (!registar.hasDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"))) {
+        ShowMessage(QStringLiteral("Dijalog \"DodavanjeRobeUsluge\" nije dostupan u programu."));
+        return;
+    }
+    registar.runDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), *this, 0);
+}
+
+void TfrmNabavaKnjizenje::PostaviFaksimil(bool ukljuci) {
+    const QString pravo = framework::dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci"));
+    if (pravo != QLatin1String("True") && pravo != QLatin1String("1")) {
+        ShowMessage(
+            QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
+        return;
+    }
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(conn);
+    if (!djelatnik.isEmpty())
+        funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, qZaglavlja->FieldByName("ID").AsString(), djelatnik);
+}
+
+void TfrmNabavaKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (pcZaglavljaStavke->currentWidget() != tsZaglavlja) {
+        if (mods == Qt::ControlModifier) {
+            for (QAction* a : {mnuUnosSerijskihBrojeva, mnuUnosPozicija, mnuUnosAtributaRobe})
+                if (a->shortcut() == QKeySequence(Qt::ControlModifier | Qt::Key(key))) {
+                    a->trigger();
+                    return;
+                }
+            if (key == Qt::Key_D && !pnlUlazniBrojke->isHidden()) {
+                btnTecajClick(false);
+                return;
+            }
+        }
+        if (mods == Qt::NoModifier && key == Qt::Key_F4) {
+            btnNovaRobaClick();
+            return;
+        }
+    }
+    TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
 }
 
 bool TfrmNabavaKnjizenje::eventFilter(QObject* o, QEvent* e) {

@@ -4,7 +4,10 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
+class QAction;
 class QGroupBox;
+class QMenu;
+class QPushButton;
 class QLineEdit;
 class QToolButton;
 
@@ -43,6 +46,14 @@ public:
     QPushButton* btnZavisniTroskovi;
     QPushButton* btnUnosProdajniRabat;
     QPushButton* btnKaloZita;
+    QPushButton* btnTecaj;    // the item's exchange-rate dialog ("<", Ctrl+D)
+    QPushButton* btnNovaRoba; // a new goods item ("+", F4)
+    // "Dodatno" of the items and its three dialogs (Ctrl+S, Ctrl+P, Ctrl+A on the lines page).
+    QPushButton* btnStavkeMenuUnosi;
+    QMenu* pmStavkeUnosi;
+    QAction *mnuUnosSerijskihBrojeva, *mnuUnosPozicija, *mnuUnosAtributaRobe;
+    QPushButton* btnPregledPozicija;
+    QAction *mnuUkljuciFaksimil, *mnuIskljuciFaksimil;
     QGroupBox* pnlZadnjaCijena;
     QLabel* lblZadnjaCijena;
     // The item's prices in the display currency, and the heading of the new prices in the home one.
@@ -103,6 +114,13 @@ public:
     void btZavisniTroskoviClick(bool zaglavlje);
     void btnUnosProdajniRabatClick();
     void btnKaloZitaClick();
+    // The item's rate dialog; a line without a currency first takes the invoice's (izGumba: with its
+    // rate as it is, else through the line's currency rule).
+    void btnTecajClick(bool izGumba);
+    void btnNovaRobaClick();
+    // The facsimile on the current document switched on or off, under an authorised employee.
+    void PostaviFaksimil(bool ukljuci);
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
 
 protected:
     // The caption of one of the form's dialogs (its purchasing caption as the dialog gives it).

@@ -10,7 +10,9 @@
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "sales/Modul.h"
+#include "sales/cjenik/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "sales/dokumenti/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "testsupport/SlikeProzora.h"
 
 #include "framework/DataSetModel.h"
@@ -1661,4 +1663,80 @@ TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
     const QString html = izvjestaj();
     for (const char* dio : {"Povratnica dobavljaču br. 1", "Dobavljač d.d.", "Vijak M8", "45,00"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+}
+
+// On a plain receipt note the lines page reaches the item dialogs: each command opens its own
+// dialog over the current item; serial numbers typed there are written; an item being edited
+// is asked to be saved first; the facsimile asks for its right.
+TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
+    seam.allowUnscriptedNotices(true);
+    // As the program's composition root registers the document dialogs.
+    sales::registriraj(framework::FormRegistry::instance());
+    sales::cjenik::registriraj(framework::FormRegistry::instance());
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[0], 2, 12.5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString vijak = s("ID").AsString();
+    TfrmNabavaKnjizenje* f = nabava();
+    ASSERT_NE(forma->pcZaglavljaStavke->currentWidget(), forma->tsZaglavlja);
+
+    const struct {
+        const char* naredba;
+        std::function<void()> pokreni;
+        const char* dijalog; // the class shown, or the message given instead
+    } slucajevi[] = {
+        {"Ctrl+P", [&] { tipka(Qt::Key_P, Qt::ControlModifier); }, "purchasing::TfrmNabavaUnosPozicija"},
+        {"Pregled pozicija", [&] { f->btnPregledPozicija->click(); }, "sales::TfrmNabavaPregledPozicija"},
+        {"F4", [&] { tipka(Qt::Key_F4); }, "sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj"},
+        {"+", [&] { f->btnNovaRoba->click(); }, "sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj"},
+        {"Ctrl+D", [&] { tipka(Qt::Key_D, Qt::ControlModifier); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
+        {"<", [&] { f->btnTecaj->click(); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
+        {"Ctrl+A", [&] { tipka(Qt::Key_A, Qt::ControlModifier); }, "Ne možete unositi atribute:"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naredba);
+        QString prikazan;
+        seam.clear();
+        seam.onDialog([&](QDialog& d) {
+            prikazan = QString::fromLatin1(d.metaObject()->className());
+            return framework::mrCancel;
+        });
+        c.pokreni();
+        const QString dijalog = QString::fromUtf8(c.dijalog);
+        if (dijalog.contains("::"))
+            EXPECT_EQ(prikazan, dijalog) << seam.lastText().toStdString();
+        else
+            EXPECT_TRUE(seam.lastText().startsWith(dijalog)) << seam.lastText().toStdString();
+        if (ado::InEditModes(forma->qStavke->State()))
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+    }
+    seam.clear();
+
+    // Ctrl+S: the serial numbers of the two pieces.
+    seam.onShownDialog([&](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        sb.btnDodajClick();
+        sb.grdUnos->item(0, 0)->setText("SN-1");
+        sb.btnDodajClick();
+        sb.grdUnos->item(1, 0)->setText("SN-2");
+        sb.btnZatvoriClick();
+    });
+    tipka(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT string_agg(SerijskiBroj, ',' ORDER BY SerijskiBroj) FROM "
+                    "FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = " +
+                    lit(vijak)),
+              "SN-1,SN-2");
+
+    // An item being edited is saved first.
+    forma->qStavke->Edit();
+    tipka(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prvo spremite izmjene za tekuću stavku."));
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+
+    // Without the right the facsimile is refused.
+    f->mnuUkljuciFaksimil->trigger();
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
 }
