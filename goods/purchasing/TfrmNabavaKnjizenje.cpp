@@ -19,6 +19,7 @@
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Roba.h"
+#include "funkcije/Sastavnice.h"
 #include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/DijaloziStavke.h"
@@ -340,6 +341,22 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     On(drValProdajnaCijenaSPDVom, &QLineEdit::editingFinished, this,
        [this] { drValProdajnaCijenaSPDVomExit(); });
 
+    // The input VAT rate of the supplier's invoice in place of the goods' selling rate, which the
+    // item keeps; and the return fee, typed only in a unit that keeps one.
+    auto* cijene = qobject_cast<QFormLayout*>(pnlCijene->layout());
+    int redPDVa = -1;
+    QFormLayout::ItemRole ulogaPDVa;
+    cijene->getWidgetPosition(dbePDVPosto, &redPDVa, &ulogaPDVa);
+    cijene->setRowVisible(dbePDVPosto, false);
+    edtUlazniPDVPosto = new QLineEdit(pnlCijene);
+    edtUlazniPDVPosto->setObjectName(QStringLiteral("edtUlazniPDVPosto"));
+    edtUlazniPDVPosto->setAlignment(Qt::AlignRight);
+    cijene->insertRow(redPDVa + 1, QStringLiteral("PDV %:"), edtUlazniPDVPosto);
+    On(edtUlazniPDVPosto, &QLineEdit::editingFinished, this,
+       [this] { framework::Guard([this] { edtUlazniPDVPostoExit(); }); });
+    dbePovratnaNaknadaCijena = Edit(pnlCijene, dsStavke, "PovratnaNaknadaCijena", "Povratna naknada:");
+    dbePovratnaNaknadaIznos = Edit(pnlCijene, dsStavke, "PovratnaNaknadaIznos", "Naknada iznos:");
+
     // The item's exchange-rate dialog, beside the purchase price.
     btnTecaj = new QPushButton(QStringLiteral("<"), pnlUlazniBrojke);
     btnTecaj->setObjectName(QStringLiteral("btnTecaj"));
@@ -549,9 +566,80 @@ void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
     drValIzlaz(drValProdajnaCijenaSPDVom, "ProdajnaCijenaSPDVom", 2);
 }
 
+bool TfrmNabavaKnjizenje::povratnaNaknadaJedinice() const {
+    const QString pj =
+        qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
+                                                       : QString();
+    if (pj != jedinicaNaknade_) {
+        jedinicaNaknade_ = pj;
+        povratnaNaknada_ =
+            !pj.isEmpty() &&
+            framework::Skalar(*qZaglavlja->Connection(),
+                              "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
+                              {{"pj", guidNabave(pj)}})
+                    .toInt() == 1;
+    }
+    return povratnaNaknada_;
+}
+
+void TfrmNabavaKnjizenje::prikaziUlazniPDV() {
+    const bool ima = qStavke->Active() && !qStavke->IsEmpty();
+    edtUlazniPDVPosto->setText(ima ? shell::FormatirajIznos(ulazniPDVPosto_, 2) : QString());
+    const bool naknada = povratnaNaknadaJedinice();
+    for (framework::TDBEdit* e : {dbePovratnaNaknadaCijena, dbePovratnaNaknadaIznos})
+        e->setReadOnly(!naknada);
+}
+
+void TfrmNabavaKnjizenje::edtUlazniPDVPostoExit() {
+    if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    bool ok = false;
+    const long double p = QString(edtUlazniPDVPosto->text()).remove('.').replace(',', '.').toDouble(&ok);
+    if (!ok || p == ulazniPDVPosto_) {
+        prikaziUlazniPDV();
+        return;
+    }
+    const QString upozorenje = LanacNabavneCijene::UpozorenjeStopePDVa(p);
+    if (!upozorenje.isEmpty())
+        ShowMessage(upozorenje);
+    uPromjeni_ = true;
+    try {
+        CijeneStavke c = CijeneIzSloga(*qStavke);
+        c.NoviUlazniPDVPosto = ulazniPDVPosto_;
+        LanacNabavneCijene lanac(c, uvjeti());
+        lanac.UpisiPosto(Karika::UlazniPDVPosto, p);
+        ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
+        upisiStavku(c);
+    } catch (...) {
+        uPromjeni_ = false;
+        throw;
+    }
+    uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::obradiCijeneProizvoda(const QString& roba) {
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    if (framework::Skalar(conn,
+                          "SELECT CASE WHEN ISNULL(OsnovnaRoba, 0) = 1 OR ISNULL(Repromaterijal, 0) = 1 THEN 1 "
+                          "ELSE 0 END FROM FakturiranjeRoba WHERE ID = :id",
+                          {{"id", guidNabave(roba)}})
+            .toInt() != 1)
+        return;
+    // The products are made in the kind's raw-material unit, else in the document's unit.
+    QString pj = qFilter->FieldByName("PoslovnaJedinicaRepromaterijalaID").AsString();
+    if (pj.isEmpty())
+        pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    funkcije::ObradiNabavnuCijenuProizvoda(conn, radnaOrganizacija(), roba, pj,
+                                           qZaglavlja->FieldByName("Datum").AsDateTime().date());
+}
+
 void TfrmNabavaKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
     PrikaziCijeneUDrugojValuti();
+    if (!ado::InEditModes(qStavke->State()))
+        ucitajUlazniPDV();
     // The last-price panel (and the old prices of a price-change record) follow the current item;
     // a goods change while editing refills it, and a saved item's own prices refill it once its
     // price-list step is done (the panel keeps the prices from before the change until then).
@@ -615,6 +703,7 @@ UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
     u.partnerIzvanPDVa = ppNijeUSustavuPDVa;
     u.subjektUPDVu = roUSustavuPDV;
     u.decimaleProdajne = 2;
+    u.povratnaNaknada = povratnaNaknadaJedinice();
     return u;
 }
 
@@ -638,6 +727,7 @@ void TfrmNabavaKnjizenje::upisiStavku(const CijeneStavke& c) {
     zakljucaj();
     Go = staroGo;
     PrikaziCijeneUDrugojValuti();
+    prikaziUlazniPDV();
 }
 
 void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
@@ -910,6 +1000,7 @@ void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     CijeneStavke c;
     // No goods yet, no input VAT: the goods' choice gives the rate.
     c.NoviUlazniPDVPosto = ulazniPDVPosto_ = 0;
+    prikaziUlazniPDV();
     // A new item takes the header's cost percentages: the invoice's costs spread by item value.
     for (int i = 0; i < kBrojTroskova; ++i)
         c.troskovi[i].posto =
@@ -1004,12 +1095,19 @@ void TfrmNabavaKnjizenje::meURDatumExit() {
 void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
     PodesiZakljucavanjeProdajneCijene();
-    const QString roba = d.FieldByName("RobaID").AsString();
-    ulazniPDVPosto_ = UlazniPDVPostoStavke(
-        CijeneIzSloga(d), roba.isEmpty()
-                              ? std::nullopt
-                              : PravilaNabavnogDokumenta(*qStavke->Connection())
-                                    .UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
+    ucitajUlazniPDV();
+}
+
+void TfrmNabavaKnjizenje::ucitajUlazniPDV() {
+    if (qStavke->Active() && !qStavke->IsEmpty() && qZaglavlja->Active() && !qZaglavlja->IsEmpty()) {
+        const QString roba = qStavke->FieldByName("RobaID").AsString();
+        ulazniPDVPosto_ = UlazniPDVPostoStavke(
+            CijeneIzSloga(*qStavke),
+            roba.isEmpty() ? std::nullopt
+                           : PravilaNabavnogDokumenta(*qStavke->Connection())
+                                 .UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
+    }
+    prikaziUlazniPDV();
 }
 
 void TfrmNabavaKnjizenje::prikaziZadnju(const QString& naslov, const ZadnjaCijena& z) {
@@ -1093,8 +1191,13 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
                        " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
                        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
                        " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
-                       "LIMIT 1) AS UlazniPorez "
-                       "FROM FakturiranjeRoba r WHERE r.ID = :id"));
+                       "LIMIT 1) AS UlazniPorez, ISNULL(r.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicina, "
+                       "ISNULL(r.VeleprodajnaMarza, 0) AS Marza, CAST(ISNULL(r.AmbalazaIznosPovratneNaknade, 0) "
+                       "+ ISNULL(r.IznosPosebnogPoreza1, 0) + ISNULL(r.IznosPosebnogPoreza2, 0) + "
+                       "ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) AS NaknadaKn, "
+                       "CAST(ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) + ISNULL(r.IznosPosebnogPoreza1, 0) + "
+                       "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
+                       "AS NaknadaEUR FROM FakturiranjeRoba r WHERE r.ID = :id"));
     r.Parameters.ParamByName("datum").SetValue(datum);
     r.Parameters.ParamByName("id").SetValue(guidNabave(roba));
     r.Open();
@@ -1106,8 +1209,25 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     c.PorezNaDodanuVrijednostPosto = r.FieldByName("Porez").AsFloat();
     c.NoviUlazniPDVPosto = r.FieldByName("UlazniPorez").IsNull() ? r.FieldByName("Porez").AsFloat()
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
-    if (c.UlaznaKolicina == Currency())
-        c.UlaznaKolicina = Currency::fromInt(1);
+    // The quantity: a stock-taking count keeps its own; otherwise, unless exactly 1, the goods' planned
+    // order quantity, else 1.
+    if (klasa() == QLatin1String("Inventura")) {
+        if (c.UlaznaKolicina == Currency())
+            c.UlaznaKolicina = Currency::fromInt(1);
+    } else if (c.UlaznaKolicina != Currency::fromInt(1)) {
+        const double planska = r.FieldByName("PlanskaKolicina").AsFloat();
+        c.UlaznaKolicina = planska != 0 ? Currency::fromDouble(planska) : Currency::fromInt(1);
+    }
+    // The goods' margin; a price-list row below brings its own.
+    c.RUCPosto = r.FieldByName("Marza").AsFloat();
+    // The return fee of a unit that keeps one: the packaging fee of the date's home currency and the
+    // three special taxes.
+    if (povratnaNaknadaJedinice())
+        c.PovratnaNaknadaCijena =
+            r.FieldByName(funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK")
+                              ? QStringLiteral("NaknadaKn")
+                              : QStringLiteral("NaknadaEUR"))
+                .AsCurrency();
     // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
     ZadnjaCijena izCjenika;
     try {
@@ -1210,8 +1330,10 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     const Currency novaBez = d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
-    if (klasa() != QLatin1String("Inventura") && !povratDobavljacu())
+    if (klasa() != QLatin1String("Inventura") && !povratDobavljacu()) {
         zapisiCjenik(id, roba, naziv, nova, novaBez);
+        obradiCijeneProizvoda(roba);
+    }
     zadnjaStavka_ = id;
     PrikaziZadnjuCijenu();
     if (qFilter->FieldByName("NabavaNeInicijalizirajDobavljacaURobi").AsInteger() == 1 || roba.isEmpty())

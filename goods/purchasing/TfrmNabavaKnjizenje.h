@@ -46,6 +46,9 @@ public:
     QPushButton* btnZavisniTroskovi;
     QPushButton* btnUnosProdajniRabat;
     QPushButton* btnKaloZita;
+    // The input VAT rate of the supplier's invoice (no column holds it) and the return fee.
+    QLineEdit* edtUlazniPDVPosto;
+    framework::TDBEdit *dbePovratnaNaknadaCijena, *dbePovratnaNaknadaIznos;
     QPushButton* btnTecaj;    // the item's exchange-rate dialog ("<", Ctrl+D)
     QPushButton* btnNovaRoba; // a new goods item ("+", F4)
     // "Dodatno" of the items and its three dialogs (Ctrl+S, Ctrl+P, Ctrl+A on the lines page).
@@ -147,6 +150,17 @@ private:
     void zapisiCjenik(const QString& id, const QString& roba, const QString& naziv, Currency nova,
                       Currency novaBez);
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The unit of the header keeps a return fee (read once per unit).
+    bool povratnaNaknadaJedinice() const;
+    mutable QString jedinicaNaknade_;
+    mutable bool povratnaNaknada_ = false;
+    // The input VAT rate of the current item: told from the stored item, shown, typed (with the
+    // warning for an unusual rate).
+    void ucitajUlazniPDV();
+    void prikaziUlazniPDV();
+    void edtUlazniPDVPostoExit();
+    // After a receipt of a base or raw-material goods item, the cost of the products made of it.
+    void obradiCijeneProizvoda(const QString& roba);
     bool uPromjeni_ = false;
     bool repromaterijal_ = false; // the current item is raw material without a selling price
     // The current item's input VAT rate, which no column holds: the goods' rate from their choice,
