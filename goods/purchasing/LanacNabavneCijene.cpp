@@ -151,11 +151,12 @@ void LanacNabavneCijene::IzracunProdajnihCijena(bool izMarze) {
     }
     const long double pdv = 1 + c_.PorezNaDodanuVrijednostPosto / 100;
     if (!izMarze) {
-        // Without a selling price yet the goods are sold at cost; with one the margin follows it.
-        if (c_.ProdajnaCijenaSPDVom != Currency())
+        // Without a selling price yet (none, or only the return fee) the goods are sold at the item's
+        // margin (the goods' own, 0 at cost); with one the margin follows it.
+        if (c_.ProdajnaCijenaSPDVom != Currency() && c_.ProdajnaCijenaSPDVom != c_.PovratnaNaknadaCijena)
             c_.RUCCijena = c_.ProdajnaCijenaBezPDVa - c_.UlaznaNabavnaCijena;
         else
-            c_.RUCCijena = Currency();
+            c_.RUCCijena = zn4(c_.RUCPosto / 100 * L(c_.UlaznaNabavnaCijena));
     }
     c_.ProdajnaCijenaBezPDVa = c_.UlaznaNabavnaCijena + c_.RUCCijena;
     c_.ProdajnaCijenaSPDVom =

@@ -1285,9 +1285,13 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     Go = staroGo;
     roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
     LanacNabavneCijene lanac(c, uvjeti());
+    const long double marza = c.RUCPosto;
     lanac.Preracunaj();
     if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
+    // Without a cost yet the goods' margin waits for the price: the item is then sold at it.
+    if (c.UlaznaNabavnaCijena == Currency() && !repromaterijal_)
+        c.RUCPosto = marza;
     ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
     upisiStavku(c);
 }

@@ -1740,3 +1740,84 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
 }
+
+// A purchase item takes what its goods carry: the planned order quantity 12, the margin 20 % and,
+// in a unit that keeps a return fee, the fee 0,07 + 0,03 special tax = 0,10 a piece, 1,20 for 12.
+// By hand at 10,00 a piece: cost 10, margin 2, 12,00 net, 12 × 1,25 + 0,10 = 15,10 with VAT.
+// Five pieces: fee 0,50. The supplier's invoice at 12 % input VAT (unusual, so warned about):
+// 1,20 a piece, 11,20 with VAT, 6,00 for the five; the goods' selling rate stays 25 %.
+TEST_F(NabavaKnjizenje, AnItemTakesWhatItsGoodsCarryAndItsOwnInputVatRate) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET PlanskaKolicinaZaNarudzbu = 12, VeleprodajnaMarza = 20, "
+                 "AmbalazaIznosPovratneNaknadeEUR = 0.07, IznosPosebnogPoreza1 = 0.03 WHERE ID = " +
+                 lit(roba[0]));
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PovratnaNaknada = 1 WHERE ID = " + lit(pj));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    TfrmNabavaKnjizenje* f = nabava();
+    EXPECT_FALSE(f->dbePovratnaNaknadaCijena->isReadOnly());
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(s("PovratnaNaknadaCijena").AsFloat(), 0.1);
+    EXPECT_DOUBLE_EQ(s("PovratnaNaknadaIznos").AsFloat(), 1.2);
+    EXPECT_EQ(f->edtUlazniPDVPosto->text(), "25,00");
+    postavi(s("UlaznaCijena"), 10);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 15.1);
+    postavi(s("UlaznaKolicina"), 5);
+    EXPECT_DOUBLE_EQ(s("PovratnaNaknadaIznos").AsFloat(), 0.5);
+
+    f->edtUlazniPDVPosto->setText("12");
+    seam.clear();
+    emit f->edtUlazniPDVPosto->editingFinished();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Provjerite postotak poreza na ulaznom računu!"));
+    EXPECT_DOUBLE_EQ(s("UlaznaPDVCijena").AsFloat(), 1.2);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaSPDVom").AsFloat(), 11.2);
+    EXPECT_DOUBLE_EQ(s("UlazniPDVIznos").AsFloat(), 6);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    // A usual rate is taken without a word.
+    f->edtUlazniPDVPosto->setText("13");
+    seam.clear();
+    emit f->edtUlazniPDVPosto->editingFinished();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(s("UlaznaPDVCijena").AsFloat(), 1.3);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaKolicina, PovratnaNaknadaIznos, UlaznaCijenaSPDVom, "
+                    "PorezNaDodanuVrijednostPosto) FROM FakturiranjeStavke WHERE RobaID = " +
+                    lit(roba[0]))
+                  .toStdString(),
+              "5.0000/0.5000/11.3000/25.0000");
+    EXPECT_EQ(f->edtUlazniPDVPosto->text(), "13,00");
+}
+
+// A receipt of a raw material recomputes the cost of the product made of it in the unit's valid
+// price list: the bill makes 10 loaves of 2 kg of flour, so at 5,00 a kilo a loaf costs
+// 2 × 5 / 10 = 1,00 (it stood at 9,00).
+TEST_F(NabavaKnjizenje, ARawMaterialReceiptRecomputesTheProductsCost) {
+    seam.allowUnscriptedNotices(true);
+    // The receipt notes count as purchases for the bills.
+    db().Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(prijemniListovi));
+    db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[1]));
+    const QString sastavnica = skladisniId(
+        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
+        "OdDatuma, BaznaKolicina) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba[2]) + ", '2020-01-01', 10)");
+    db().Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES (" +
+                 lit(sastavnica) + ", " + lit(roba[1]) + ", 2)");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, "
+        "Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", '2020-01-01', 1)");
+    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+                 "Cijena, CijenaSPDV) VALUES (" +
+                 lit(cjenik) + ", 1, " + lit(roba[2]) + ", 9, 12, 15)");
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[1], 10, 5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT NabavnaCijena FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " + lit(roba[2])),
+              "1.000000");
+}
