@@ -76,9 +76,9 @@ const StupacBroja kBrojevi[] = {
 } // namespace
 
 QStringList KlaseNabavnihDokumenata() {
-    return {QStringLiteral("Prijemni list"), QStringLiteral("Nabava"), QStringLiteral("Inventura"),
-            QStringLiteral("Inventurne izdatnice"), QStringLiteral("Inventurne primke"),
-            QStringLiteral("Prijemni listovi proizvodnje")};
+    return {QStringLiteral("Prijemni list"),     QStringLiteral("Nabava"),
+            QStringLiteral("Inventura"),         QStringLiteral("Inventurne izdatnice"),
+            QStringLiteral("Inventurne primke"), QStringLiteral("Prijemni listovi proizvodnje")};
 }
 
 CijeneStavke CijeneIzSloga(const ado::TDataSet& d) {
@@ -389,10 +389,11 @@ QString PravilaNabavnogDokumenta::ValutaCjenika(const QDate& datum) const {
 }
 
 QString PravilaNabavnogDokumenta::valutaStavke(const QString& stavkaID) const {
-    const QVariant d = framework::Skalar(conn_,
-                                         "SELECT z.Datum FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z "
-                                         "ON z.ID = s.ZaglavljeID WHERE s.ID = :s",
-                                         {{"s", guid(stavkaID)}});
+    const QVariant d =
+        framework::Skalar(conn_,
+                          "SELECT z.Datum FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z "
+                          "ON z.ID = s.ZaglavljeID WHERE s.ID = :s",
+                          {{"s", guid(stavkaID)}});
     return ValutaCjenika(d.toDateTime().date());
 }
 
@@ -465,7 +466,8 @@ PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QStrin
                        "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
                        "WHERE z.PoslovnaJedinicaID = :pj AND z.") +
         QLatin1String(kValutaCjenika) +
-        QStringLiteral(" AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba ORDER BY s.RedniBroj DESC LIMIT 1"));
+        QStringLiteral(
+            " AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba ORDER BY s.RedniBroj DESC LIMIT 1"));
     q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
     q.Parameters.ParamByName("valuta").SetValue(guid(ValutaCjenika(datum)), ado::ftGuid);
     q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
@@ -482,13 +484,14 @@ PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QStrin
 }
 
 QList<PravilaNabavnogDokumenta::Cjenik> PravilaNabavnogDokumenta::NovijiCjenici(const QString& pj,
-                                                                               const QDate& datum) const {
+                                                                                const QDate& datum) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qNovijiCjenici"));
     q.SetConnection(&conn_);
     const QString valuta = QLatin1String(kValutaCjenika);
     q.SQL.SetText(
         QStringLiteral(
-            "SELECT c.ID, c.Datum FROM FakturiranjeProdajniCjenikZaglavlja c WHERE c.PoslovnaJedinicaID = :pj "
+            "SELECT c.ID, c.Datum FROM FakturiranjeProdajniCjenikZaglavlja c WHERE c.PoslovnaJedinicaID = "
+            ":pj "
             "AND c.%1 AND ISNULL(c.Vazeci, 0) = 0 AND (c.Datum >= (SELECT max(v.Datum) FROM "
             "FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj AND v.%1 AND "
             "ISNULL(v.Vazeci, 0) = 1) OR NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikZaglavlja v "
@@ -542,9 +545,8 @@ int PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QStrin
         for (const QString& c : noviji)
             zapisano += ZapisiCijenuUCjenik(c, stavkaID, sPrimkom) ? 1 : 0;
         if (uVazeci)
-            zapisano += ZapisiCijenuUCjenik(vazeciCjenik(ro, pj, valutaStavke(stavkaID)), stavkaID, sPrimkom)
-                            ? 1
-                            : 0;
+            zapisano +=
+                ZapisiCijenuUCjenik(vazeciCjenik(ro, pj, valutaStavke(stavkaID)), stavkaID, sPrimkom) ? 1 : 0;
         if (zapisano > 0 && zapisnik &&
             !funkcije::GenerirajZapisnikOPromjeniCijena(
                 conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
@@ -621,11 +623,10 @@ int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QSt
                                                     const QString& zaglavljeID) const {
     int zapisano = 0;
     framework::UTransakciji(conn_, [&] {
-        const QDate datum =
-            framework::Skalar(conn_, "SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = :z",
-                              {{"z", guid(zaglavljeID)}})
-                .toDateTime()
-                .date();
+        const QDate datum = framework::Skalar(conn_, "SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = :z",
+                                              {{"z", guid(zaglavljeID)}})
+                                .toDateTime()
+                                .date();
         const QString cjenik = vazeciCjenik(ro, pj, ValutaCjenika(datum));
         framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + cjenik);
         framework::Izvrsi(conn_,

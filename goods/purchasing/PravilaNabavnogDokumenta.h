@@ -147,7 +147,8 @@ public:
     // sales and the till read); a list made here carries that currency.
     QString ValutaCjenika(const QDate& datum) const;
     // The current selling price with VAT of a goods item in the valid price list of a unit (0 when none).
-    Currency CijenaIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID, const QDate& datum) const;
+    Currency CijenaIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID,
+                             const QDate& datum) const;
     // Writes a saved item's prices as the goods item's new current row of the unit's valid price
     // list (made, dated today, when the unit has none), replacing the row the item wrote before.
     // False when the item has no selling price.

@@ -399,7 +399,8 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] {
         pmStavkeUnosi->popup(btnStavkeMenuUnosi->mapToGlobal(btnStavkeMenuUnosi->rect().center()));
     });
-    btnPregledPozicija = Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeUnos));
+    btnPregledPozicija =
+        Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeUnos));
     btnPregledPozicija->setObjectName(QStringLiteral("btnPregledPozicija"));
     btnPregledPozicija->setAutoDefault(false);
     On(btnPregledPozicija, &QPushButton::clicked, this,
@@ -431,7 +432,8 @@ void TfrmNabavaKnjizenje::btnTecajClick(bool izGumba) {
             Go = false;
             qStavke->FieldByName("UlaznaCijenaValutaID")
                 .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
-            qStavke->FieldByName("UlaznaCijenaTecaj").SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
+            qStavke->FieldByName("UlaznaCijenaTecaj")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
             Go = staroGo;
         } else {
             qStavke->FieldByName("UlaznaCijenaValutaID")
@@ -463,7 +465,8 @@ void TfrmNabavaKnjizenje::PostaviFaksimil(bool ukljuci) {
     auto& conn = *qZaglavlja->Connection();
     const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(conn);
     if (!djelatnik.isEmpty())
-        funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, qZaglavlja->FieldByName("ID").AsString(), djelatnik);
+        funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, qZaglavlja->FieldByName("ID").AsString(),
+                                             djelatnik);
 }
 
 void TfrmNabavaKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
@@ -567,16 +570,17 @@ void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
 }
 
 bool TfrmNabavaKnjizenje::povratnaNaknadaJedinice() const {
-    const QString pj =
-        qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
-                                                       : QString();
+    const QString pj = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
+                           ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
+                           : QString();
     if (pj != jedinicaNaknade_) {
         jedinicaNaknade_ = pj;
         povratnaNaknada_ =
             !pj.isEmpty() &&
-            framework::Skalar(*qZaglavlja->Connection(),
-                              "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
-                              {{"pj", guidNabave(pj)}})
+            framework::Skalar(
+                *qZaglavlja->Connection(),
+                "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
+                {{"pj", guidNabave(pj)}})
                     .toInt() == 1;
     }
     return povratnaNaknada_;
@@ -621,10 +625,11 @@ void TfrmNabavaKnjizenje::obradiCijeneProizvoda(const QString& roba) {
     if (roba.isEmpty())
         return;
     auto& conn = *qStavke->Connection();
-    if (framework::Skalar(conn,
-                          "SELECT CASE WHEN ISNULL(OsnovnaRoba, 0) = 1 OR ISNULL(Repromaterijal, 0) = 1 THEN 1 "
-                          "ELSE 0 END FROM FakturiranjeRoba WHERE ID = :id",
-                          {{"id", guidNabave(roba)}})
+    if (framework::Skalar(
+            conn,
+            "SELECT CASE WHEN ISNULL(OsnovnaRoba, 0) = 1 OR ISNULL(Repromaterijal, 0) = 1 THEN 1 "
+            "ELSE 0 END FROM FakturiranjeRoba WHERE ID = :id",
+            {{"id", guidNabave(roba)}})
             .toInt() != 1)
         return;
     // The products are made in the kind's raw-material unit, else in the document's unit.
@@ -675,18 +680,19 @@ void TfrmNabavaKnjizenje::PodesiZakljucavanjeProdajneCijene() {
                               {{"id", guidNabave(roba)}})
                     .toInt() == 1;
         const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-        zakljucano = repromaterijal_ ||
-                     (framework::Skalar(conn,
-                                        "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
-                                        "RadneOrganizacije WHERE ID = :ro",
-                                        {{"ro", guidNabave(radnaOrganizacija())}})
-                              .toInt() == 1 &&
-                      funkcije::DajStanjeZaliha(
-                          conn, radnaOrganizacija(), pj, roba,
-                          qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) != Currency() &&
-                      PravilaNabavnogDokumenta(conn)
-                          .TrenutnaCijenaUCjeniku(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date())
-                          .ima);
+        zakljucano =
+            repromaterijal_ ||
+            (framework::Skalar(conn,
+                               "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
+                               "RadneOrganizacije WHERE ID = :ro",
+                               {{"ro", guidNabave(radnaOrganizacija())}})
+                     .toInt() == 1 &&
+             funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba,
+                                       qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) !=
+                 Currency() &&
+             PravilaNabavnogDokumenta(conn)
+                 .TrenutnaCijenaUCjeniku(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date())
+                 .ima);
     }
     StatusReadOnly = zakljucano;
     for (const char* f : kProdajnaPolja)
@@ -1137,8 +1143,8 @@ void TfrmNabavaKnjizenje::PrikaziZadnjuCijenu() {
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     ZadnjaCijena izCjenika;
     try {
-        izCjenika =
-            pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
+            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
                     QString::fromUtf8(e.what()));
@@ -1184,20 +1190,20 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
     ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
     r.SetConnection(&conn);
-    r.SQL.SetText(
-        QStringLiteral("SELECT r.PorezNaDodanuVrijednostID, "
-                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-                       "r.PorezNaDodanuVrijednostID "
-                       " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
-                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-                       " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
-                       "LIMIT 1) AS UlazniPorez, ISNULL(r.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicina, "
-                       "ISNULL(r.VeleprodajnaMarza, 0) AS Marza, CAST(ISNULL(r.AmbalazaIznosPovratneNaknade, 0) "
-                       "+ ISNULL(r.IznosPosebnogPoreza1, 0) + ISNULL(r.IznosPosebnogPoreza2, 0) + "
-                       "ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) AS NaknadaKn, "
-                       "CAST(ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) + ISNULL(r.IznosPosebnogPoreza1, 0) + "
-                       "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
-                       "AS NaknadaEUR FROM FakturiranjeRoba r WHERE r.ID = :id"));
+    r.SQL.SetText(QStringLiteral(
+        "SELECT r.PorezNaDodanuVrijednostID, "
+        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaDodanuVrijednostID "
+        " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
+        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
+        "LIMIT 1) AS UlazniPorez, ISNULL(r.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicina, "
+        "ISNULL(r.VeleprodajnaMarza, 0) AS Marza, CAST(ISNULL(r.AmbalazaIznosPovratneNaknade, 0) "
+        "+ ISNULL(r.IznosPosebnogPoreza1, 0) + ISNULL(r.IznosPosebnogPoreza2, 0) + "
+        "ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) AS NaknadaKn, "
+        "CAST(ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) + ISNULL(r.IznosPosebnogPoreza1, 0) + "
+        "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
+        "AS NaknadaEUR FROM FakturiranjeRoba r WHERE r.ID = :id"));
     r.Parameters.ParamByName("datum").SetValue(datum);
     r.Parameters.ParamByName("id").SetValue(guidNabave(roba));
     r.Open();
@@ -1231,8 +1237,8 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
     ZadnjaCijena izCjenika;
     try {
-        izCjenika =
-            pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
+            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
                     QString::fromUtf8(e.what()));
@@ -1320,7 +1326,8 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         // The returned quantity leaves the stock at the item's purchase price.
         d.FieldByName("IzlaznaKolicina").SetValue(d.FieldByName("UlaznaKolicina").Value());
         d.FieldByName("IzlaznaNabavnaCijena").SetValue(d.FieldByName("UlaznaNabavnaCijena").Value());
-        d.FieldByName("IzlaznaNabavnaCijenaIznos").SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
+        d.FieldByName("IzlaznaNabavnaCijenaIznos")
+            .SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
     }
     if (ulazni())
         d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());

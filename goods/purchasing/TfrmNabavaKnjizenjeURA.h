@@ -71,8 +71,8 @@ struct PoljaTecaja {
     const char* tecaj = "URUkupniIznosTecaj";
     const char* iznos = "URUkupniIznos";
 };
-inline constexpr PoljaTecaja kTecajStavke{"UlaznaCijenaUStranojValuti", "UlaznaCijenaValutaID", "UlaznaCijenaTecaj",
-                                          "UlaznaCijena"};
+inline constexpr PoljaTecaja kTecajStavke{"UlaznaCijenaUStranojValuti", "UlaznaCijenaValutaID",
+                                          "UlaznaCijenaTecaj", "UlaznaCijena"};
 
 // "Tečaj": the invoice total of the header, or an item's purchase price, from an amount in a
 // foreign currency and its rate.

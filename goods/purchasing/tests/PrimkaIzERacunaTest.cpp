@@ -311,8 +311,9 @@ TEST_F(PrimkaIzERacuna, OutsideTheVatSystemEachLineCostsWithItsOwnRate) {
         db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
         const QString xml = ublOdobrenje("2026-12-05", "Željezara d.d.", "VIJAK M8X40", "3850001")
                                 .replace("<cbc:Percent>25", QString("<cbc:Percent>") + c.stopa);
-        db().Execute("UPDATE FinancijskoUlazniERacuni SET KnjizenjePRI = 0, BrojRacuna = 'O-3', eRacunXML = " +
-                     rtl::QuotedStr(xml) + " WHERE ID = " + lit(registar));
+        db().Execute(
+            "UPDATE FinancijskoUlazniERacuni SET KnjizenjePRI = 0, BrojRacuna = 'O-3', eRacunXML = " +
+            rtl::QuotedStr(xml) + " WHERE ID = " + lit(registar));
         const purchasing::ERacunZaPrimku e = purchasing::UcitajERacunZaPrimku(*veza, ro, registar, QString());
         ASSERT_TRUE(e.greska.isEmpty()) << e.greska.toStdString();
         purchasing::PodaciPrimke p{ro, nabava, prijemni, QDate(2026, 12, 5), 0, korisnikSkladista()};

@@ -1531,9 +1531,10 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
     vlasnik.Execute("DELETE FROM ValuteTecajevi");
     QString euro = tekst("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1").toUpper();
-    euro = euro.isEmpty() ? skladisniId(QString::fromUtf8(
-                                "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"))
-                          : "{" + euro + "}";
+    euro = euro.isEmpty()
+               ? skladisniId(QString::fromUtf8(
+                     "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"))
+               : "{" + euro + "}";
     vlasnik.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
                     ", '2023-01-01', '2099-12-31')");
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + lit(pj));
@@ -1542,13 +1543,14 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
     stavka(roba[0], 10, 12.5, 10, 30);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT count(*) || '|' || min(CAST(z.ValutaID AS text)) || '|' || min(s.Cijena) || '|' || "
-                    "min(s.CijenaSPDV) FROM FakturiranjeProdajniCjenikZaglavlja z JOIN "
-                    "FakturiranjeProdajniCjenikStavke s ON s.ZaglavljeID = z.ID WHERE z.Vazeci = 1 AND "
-                    "z.PoslovnaJedinicaID = " +
-                    lit(pj))
-                  .toStdString(),
-              ("1|" + euro.mid(1, 36).toLower() + "|14.624000|18.280000").toStdString());
+    EXPECT_EQ(
+        tekst("SELECT count(*) || '|' || min(CAST(z.ValutaID AS text)) || '|' || min(s.Cijena) || '|' || "
+              "min(s.CijenaSPDV) FROM FakturiranjeProdajniCjenikZaglavlja z JOIN "
+              "FakturiranjeProdajniCjenikStavke s ON s.ZaglavljeID = z.ID WHERE z.Vazeci = 1 AND "
+              "z.PoslovnaJedinicaID = " +
+              lit(pj))
+            .toStdString(),
+        ("1|" + euro.mid(1, 36).toLower() + "|14.624000|18.280000").toStdString());
     delete forma.data();
 
     // The sales invoice of the same unit, as the sales clerk enters it.
@@ -1564,9 +1566,10 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
     const QString uid = tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
     vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
                     "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
-    vlasnik.Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-                    "SELECT " +
-                    uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Prodaja'");
+    vlasnik.Execute(
+        "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+        "SELECT " +
+        uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Prodaja'");
     dm->qPravaModuli.Requery();
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
         if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
@@ -1612,8 +1615,8 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
 // returned at 12,50 less 10 % = 11,25, 45,00 in all, 6 left.
 TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
     seam.allowUnscriptedNotices(true);
-    const QString klasaNabave = skladisniId(
-        "INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
+    const QString klasaNabave =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
     const QString povratnica =
         skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
                                       "VALUES ('Povratnica dobavljaču', 'PD', ") +
@@ -1737,8 +1740,9 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
 
     // Without the right the facsimile is refused.
     f->mnuUkljuciFaksimil->trigger();
-    EXPECT_EQ(seam.lastText(),
-              QString::fromUtf8("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
 }
 
 // A purchase item takes what its goods carry: the planned order quantity 12, the margin 20 % and,
@@ -1811,13 +1815,15 @@ TEST_F(NabavaKnjizenje, ARawMaterialReceiptRecomputesTheProductsCost) {
         "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, "
         "Vazeci) VALUES (" +
         lit(ro) + ", " + lit(pj) + ", '2020-01-01', 1)");
-    db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
-                 "Cijena, CijenaSPDV) VALUES (" +
-                 lit(cjenik) + ", 1, " + lit(roba[2]) + ", 9, 12, 15)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(cjenik) + ", 1, " + lit(roba[2]) + ", 9, 12, 15)");
     otvoriNabavu();
     novoZaglavlje();
     stavka(roba[1], 10, 5, 0, 20);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(tekst("SELECT NabavnaCijena FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " + lit(roba[2])),
-              "1.000000");
+    EXPECT_EQ(
+        tekst("SELECT NabavnaCijena FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " + lit(roba[2])),
+        "1.000000");
 }
