@@ -226,10 +226,9 @@ TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.oznaka);
         const QString status = QString::fromLatin1(s.oznaka);
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
-            (status.isEmpty() ? QStringLiteral("NULL") : "'" + statusi.IDStatusa(status) + "'") +
-            " WHERE ID = '" + racun + "'");
+        testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " +
+                     (status.isEmpty() ? QStringLiteral("NULL") : "'" + statusi.IDStatusa(status) + "'") +
+                     " WHERE ID = '" + racun + "'");
         Guard([&] {
             form->qZaglavlja->Requery();
             form->qZaglavlja->Locate("ID", racun);
