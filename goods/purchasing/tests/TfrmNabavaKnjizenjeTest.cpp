@@ -1639,6 +1639,7 @@ TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
     EXPECT_EQ(z("DokumentFakturiranjaID").AsString(), povratnica);
     stavka(roba[0], 4, 12.5, 10, 0);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    testsupport::SlikaProzora(*forma, "nabava-povratnica-dobavljacu.png", QSize(1280, 800));
     EXPECT_EQ(tekst("SELECT concat_ws('/', s.IzlaznaKolicina, s.IzlaznaNabavnaCijena, "
                     "s.IzlaznaNabavnaCijenaIznos) FROM FakturiranjeStavke s WHERE s.ZaglavljeID = " +
                     lit(z("ID").AsString())),
@@ -1723,8 +1724,10 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
         sb.grdUnos->item(0, 0)->setText("SN-1");
         sb.btnDodajClick();
         sb.grdUnos->item(1, 0)->setText("SN-2");
+        testsupport::SlikaProzora(sb, "nabava-prijemni-list-serijski-brojevi.png", QSize(520, 400));
         sb.btnZatvoriClick();
     });
+    testsupport::SlikaProzora(*forma, "nabava-prijemni-list-dodatno.png", QSize(1280, 800));
     tipka(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(tekst("SELECT string_agg(SerijskiBroj, ',' ORDER BY SerijskiBroj) FROM "
