@@ -37,6 +37,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -255,7 +256,17 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dbeUlaznaCijena->setObjectName(QStringLiteral("dbeUlaznaCijena"));
     dbeUlaznaCijena->SetDataSource(dsStavke);
     dbeUlaznaCijena->SetDataField(QStringLiteral("UlaznaCijena"));
-    brojke->insertRow(0, QStringLiteral("Cijena:"), dbeUlaznaCijena);
+    // The item's exchange-rate dialog, beside the purchase price.
+    auto* redCijene = new QWidget(pnlUlazniBrojke);
+    auto* redCijeneLayout = new QHBoxLayout(redCijene);
+    redCijeneLayout->setContentsMargins(0, 0, 0, 0);
+    redCijeneLayout->addWidget(dbeUlaznaCijena);
+    btnTecaj = new QPushButton(QStringLiteral("<"), redCijene);
+    btnTecaj->setObjectName(QStringLiteral("btnTecaj"));
+    btnTecaj->setToolTip(QStringLiteral("Tečaj"));
+    btnTecaj->setAutoDefault(false);
+    redCijeneLayout->addWidget(btnTecaj);
+    brojke->insertRow(0, QStringLiteral("Cijena:"), redCijene);
     btnZavisniTroskovi =
         Row(pnlUlazniBrojke, new QPushButton(QStringLiteral("Zavisni troškovi: ..."), pnlUlazniBrojke));
     btnZavisniTroskovi->setObjectName(QStringLiteral("btnZavisniTroskovi"));
@@ -357,19 +368,13 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dbePovratnaNaknadaCijena = Edit(pnlCijene, dsStavke, "PovratnaNaknadaCijena", "Povratna naknada:");
     dbePovratnaNaknadaIznos = Edit(pnlCijene, dsStavke, "PovratnaNaknadaIznos", "Naknada iznos:");
 
-    // The item's exchange-rate dialog, beside the purchase price.
-    btnTecaj = new QPushButton(QStringLiteral("<"), pnlUlazniBrojke);
-    btnTecaj->setObjectName(QStringLiteral("btnTecaj"));
-    btnTecaj->setToolTip(QStringLiteral("Tečaj"));
-    btnTecaj->setAutoDefault(false);
-    brojke->insertRow(1, QString(), btnTecaj);
     On(btnTecaj, &QPushButton::clicked, this, [this] { btnTecajClick(true); });
     // A new goods item from the line.
-    btnNovaRoba = new QPushButton(QStringLiteral("+"), pnlStavkeUnos);
+    btnNovaRoba = new QPushButton(QStringLiteral("+"), edtRoba->parentWidget());
     btnNovaRoba->setObjectName(QStringLiteral("btnNovaRoba"));
     btnNovaRoba->setToolTip(QStringLiteral("Nova roba/usluga [F4]"));
     btnNovaRoba->setAutoDefault(false);
-    if (auto* red = leRobaNaziv->parentWidget()->layout())
+    if (auto* red = edtRoba->parentWidget()->layout())
         red->addWidget(btnNovaRoba);
     On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
     // "Dodatno" of the items: serial numbers, positions and attributes of the saved item.
@@ -606,12 +611,18 @@ void TfrmNabavaKnjizenje::edtUlazniPDVPostoExit() {
     const QString upozorenje = LanacNabavneCijene::UpozorenjeStopePDVa(p);
     if (!upozorenje.isEmpty())
         ShowMessage(upozorenje);
+    preracunajStavku([p](LanacNabavneCijene& lanac) { lanac.UpisiPosto(Karika::UlazniPDVPosto, p); });
+}
+
+void TfrmNabavaKnjizenje::preracunajStavku(const std::function<void(LanacNabavneCijene&)>& upis) {
     uPromjeni_ = true;
     try {
+        roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
+                                                    qZaglavlja->FieldByName("Datum").AsDateTime());
         CijeneStavke c = CijeneIzSloga(*qStavke);
         c.NoviUlazniPDVPosto = ulazniPDVPosto_;
         LanacNabavneCijene lanac(c, uvjeti());
-        lanac.UpisiPosto(Karika::UlazniPDVPosto, p);
+        upis(lanac);
         ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
         upisiStavku(c);
     } catch (...) {
@@ -743,33 +754,21 @@ void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
                            k == Karika::ProdajnaCijenaBezPDVa || k == Karika::ProdajniIznosBezPDVa ||
                            k == Karika::ProdajnaCijenaSPDVom || k == Karika::ProdajniIznosSPDVom))
         return;
-    uPromjeni_ = true;
-    try {
-        roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
-                                                    qZaglavlja->FieldByName("Datum").AsDateTime());
-        CijeneStavke c = CijeneIzSloga(*qStavke);
-        c.NoviUlazniPDVPosto = ulazniPDVPosto_;
-        LanacNabavneCijene lanac(c, uvjeti());
-        QString polje;
-        for (const PoljeLanca& p : kPoljaLanca)
-            if (p.karika == k)
-                polje = QLatin1String(p.polje);
-        if (k == Karika::TrosakPosto || k == Karika::TrosakCijena || k == Karika::TrosakIznos)
-            polje = PrefiksTroska(t) + (k == Karika::TrosakPosto    ? QStringLiteral("Posto")
-                                        : k == Karika::TrosakCijena ? QStringLiteral("Cijena")
-                                                                    : QStringLiteral("Iznos"));
-        const ado::TField& f = qStavke->FieldByName(polje);
+    QString polje;
+    for (const PoljeLanca& p : kPoljaLanca)
+        if (p.karika == k)
+            polje = QLatin1String(p.polje);
+    if (k == Karika::TrosakPosto || k == Karika::TrosakCijena || k == Karika::TrosakIznos)
+        polje = PrefiksTroska(t) + (k == Karika::TrosakPosto    ? QStringLiteral("Posto")
+                                    : k == Karika::TrosakCijena ? QStringLiteral("Cijena")
+                                                                : QStringLiteral("Iznos"));
+    const ado::TField& f = qStavke->FieldByName(polje);
+    preracunajStavku([&](LanacNabavneCijene& lanac) {
         if (postotnaKarika(k))
             lanac.UpisiPosto(k, f.AsFloat(), t);
         else
             lanac.Upisi(k, f.AsCurrency(), t);
-        ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
-        upisiStavku(c);
-    } catch (...) {
-        uPromjeni_ = false;
-        throw;
-    }
-    uPromjeni_ = false;
+    });
 }
 
 void TfrmNabavaKnjizenje::vratiHandlereStavki() {

@@ -4,6 +4,8 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
+#include <functional>
+
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -159,6 +161,9 @@ private:
     void ucitajUlazniPDV();
     void prikaziUlazniPDV();
     void edtUlazniPDVPostoExit();
+    // The chain of the current item read, changed by the step given and written back, the
+    // field handlers held off meanwhile.
+    void preracunajStavku(const std::function<void(LanacNabavneCijene&)>& upis);
     // After a receipt of a base or raw-material goods item, the cost of the products made of it.
     void obradiCijeneProizvoda(const QString& roba);
     bool uPromjeni_ = false;

@@ -115,6 +115,21 @@ protected:
         QFile f(framework::reportEnvironment().reportFile(false));
         return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
     }
+    // The sales side a sales document needs: the invoices' kind, a buyer, a clerk, a payment method.
+    struct Prodaja {
+        QString racuni, kupac, djelatnik, nacin;
+    };
+    Prodaja prodaja() {
+        const QString klasa = skladisniId(
+            QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
+        return {skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                              "Izlazni) VALUES ('Računi', 'R', ") +
+                            lit(klasa) + ", 1)"),
+                skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')"),
+                skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')"),
+                skladisniId(
+                    QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"))};
+    }
 };
 
 TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedAndPrinted) {
@@ -206,16 +221,8 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
 // item in the same goods and quantities, numbered 1, 2 in the note's order.
 TEST_F(NabavaKnjizenje, AClosedReceiptNoteBecomesASalesDocumentForABuyer) {
     seam.allowUnscriptedNotices(true);
-    const QString klasaRacuna =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-    const QString racuni =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
-                                      "VALUES ('Računi', 'R', ") +
-                    lit(klasaRacuna) + ", 1)");
-    const QString kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')");
-    const QString djelatnik = skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-    const QString nacin =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"));
+    const Prodaja p = prodaja();
+    const QString racuni = p.racuni, kupac = p.kupac, djelatnik = p.djelatnik, nacin = p.nacin;
     otvoriNabavu();
     novoZaglavlje();
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1554,15 +1561,8 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
     delete forma.data();
 
     // The sales invoice of the same unit, as the sales clerk enters it.
-    const QString klasa =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-    skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
-                                  "VALUES ('Računi', 'R', ") +
-                lit(klasa) + ", 1)");
-    const QString kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')");
-    const QString djelatnik = skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-    const QString nacin =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"));
+    const Prodaja p = prodaja();
+    const QString kupac = p.kupac, djelatnik = p.djelatnik, nacin = p.nacin;
     const QString uid = tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
     vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
                     "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
@@ -1579,34 +1579,34 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
     sales::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Prodaja";
-    QPointer<sales::TfrmFakturiranjeKnjizenje> prodaja = qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+    QPointer<sales::TfrmFakturiranjeKnjizenje> faktura = qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmFakturiranjeKnjizenje", nullptr, args));
-    ASSERT_TRUE(prodaja);
-    prodaja->show();
-    QApplication::setActiveWindow(prodaja);
-    prodaja->postaviVrstuDokumenta(QString::fromUtf8("Klasa = 'Računi'"), QString::fromUtf8("Računi"), {});
+    ASSERT_TRUE(faktura);
+    faktura->show();
+    QApplication::setActiveWindow(faktura);
+    faktura->postaviVrstuDokumenta(QString::fromUtf8("Klasa = 'Računi'"), QString::fromUtf8("Računi"), {});
     const auto tipkaProdaje = [&](int k) {
         framework::Guard([&] {
             int dolje = k;
-            prodaja->FormKeyDown(dolje, Qt::NoModifier);
-            prodaja->FormKeyUp(k, Qt::NoModifier);
+            faktura->FormKeyDown(dolje, Qt::NoModifier);
+            faktura->FormKeyUp(k, Qt::NoModifier);
         });
     };
     tipkaProdaje(Qt::Key_Plus);
-    ASSERT_EQ(prodaja->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
-    postavi(prodaja->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
-    postavi(prodaja->qZaglavlja->FieldByName("FakturiraID"), djelatnik);
-    postavi(prodaja->qZaglavlja->FieldByName("NacinPlacanjaID"), nacin);
+    ASSERT_EQ(faktura->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(faktura->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(faktura->qZaglavlja->FieldByName("FakturiraID"), djelatnik);
+    postavi(faktura->qZaglavlja->FieldByName("NacinPlacanjaID"), nacin);
     tipkaProdaje(Qt::Key_F12);
-    ASSERT_EQ(prodaja->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    ASSERT_TRUE(ado::InEditModes(prodaja->qStavke->State())) << seam.lastText().toStdString();
-    postavi(prodaja->qStavke->FieldByName("RobaID"), roba[0]);
+    ASSERT_EQ(faktura->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(faktura->qStavke->State())) << seam.lastText().toStdString();
+    postavi(faktura->qStavke->FieldByName("RobaID"), roba[0]);
     // The sales line takes the list's price without VAT; its list-price column keeps it to the cent.
-    EXPECT_DOUBLE_EQ(prodaja->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 14.624)
+    EXPECT_DOUBLE_EQ(faktura->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 14.624)
         << seam.lastText().toStdString();
-    EXPECT_DOUBLE_EQ(prodaja->qStavke->FieldByName("IzlaznaCijenaCjenik").AsFloat(), 14.62);
-    framework::Guard([&] { prodaja->qStavke->Cancel(); });
-    delete prodaja.data();
+    EXPECT_DOUBLE_EQ(faktura->qStavke->FieldByName("IzlaznaCijenaCjenik").AsFloat(), 14.62);
+    framework::Guard([&] { faktura->qStavke->Cancel(); });
+    delete faktura.data();
 }
 
 // "Povratnica dobavljaču" (a kind of the class "Nabava", an output document) opens on its kind; its
