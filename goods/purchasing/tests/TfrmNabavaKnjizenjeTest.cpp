@@ -77,17 +77,20 @@ protected:
         SkladisniDokumentFixture::TearDown();
     }
     TfrmNabavaKnjizenje* nabava() { return qobject_cast<TfrmNabavaKnjizenje*>(forma.data()); }
-    void otvoriNabavu() {
+    // The form as the ribbon opens it on a kind: "Prijemni list" kept to the plain receipt notes,
+    // "Povratnica dobavljaču" on the kind of that name without a restriction.
+    void otvoriNabavu(const QString& vrsta = QStringLiteral("Prijemni listovi")) {
         purchasing::registriraj(framework::FormRegistry::instance());
         framework::FormArgs args;
         args.Modul = "Nabava";
-        args.VrijednostFiltera = "Prijemni listovi";
+        args.VrijednostFiltera = vrsta;
         forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
             framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
         ASSERT_TRUE(nabava());
         forma->show();
         QApplication::setActiveWindow(forma);
-        // As the ribbon's "Prijemni list" action keeps the list to the plain receipt notes.
+        if (vrsta != QLatin1String("Prijemni listovi"))
+            return;
         forma->postaviVrstuDokumenta(
             "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
             "Prijemni listovi", {});
@@ -1512,23 +1515,6 @@ TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRec
 
 } // namespace
 
-namespace {
-
-// The form as the ribbon's "Povratnica dobavljaču" opens it: the kind of that name, no restriction.
-void otvoriPovratnicu(QPointer<goods::TfrmSkladisnoKnjizenje>& forma) {
-    purchasing::registriraj(framework::FormRegistry::instance());
-    framework::FormArgs args;
-    args.Modul = "Nabava";
-    args.VrijednostFiltera = QString::fromUtf8("Povratnica dobavljaču");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
-        framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
-    ASSERT_TRUE(forma);
-    forma->show();
-    QApplication::setActiveWindow(forma);
-}
-
-} // namespace
-
 // A new installation has no price list. A receipt note's selling price makes the unit's valid list
 // in the home currency of the receipt's date, the one sales reads: a sales invoice of the goods then
 // offers that price. By hand: 12,50 less 10 % = 11,25, 30 % margin 3,375, 14,625 net, 18,28125 with
@@ -1629,8 +1615,7 @@ TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
     ASSERT_EQ(stanje(roba[0]), 10);
     const QString cjenik = tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke");
 
-    otvoriPovratnicu(forma);
-    ASSERT_TRUE(nabava());
+    otvoriNabavu(QString::fromUtf8("Povratnica dobavljaču"));
     ASSERT_FALSE(forma->qFilter->IsEmpty());
     EXPECT_EQ(forma->qFilter->FieldByName("ID").AsString(), povratnica);
     EXPECT_EQ(forma->dbeKolicina->DataField(), "UlaznaKolicina");
