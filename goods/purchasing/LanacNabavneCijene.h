@@ -80,6 +80,9 @@ struct UvjetiLanca {
     int decimaleProdajne = 2;       // 2 when the unit keeps its selling prices with VAT, else 4
     bool povratnaNaknada = false;   // the unit keeps a return fee: its amount follows the quantity
     bool bezProdajneCijene = false; // raw material on a kind that gives it no selling price
+    // The weight rule (the entity's switch, goods with a mass): the supplier price is per mass unit,
+    // the price without VAT per piece of this mass. 0 without the rule.
+    long double masa = 0;
 };
 
 // The link the user typed.
@@ -137,6 +140,9 @@ public:
 
 private:
     Currency zn4(long double x) const { return ZaokruziNa(4, x); }
+    // A supplier price per mass unit as the price of a piece, and back (as it is without the rule).
+    Currency poKomadu(Currency c) const { return u_.masa != 0 ? zn4(Broj(c) * u_.masa) : c; }
+    Currency poMasi(Currency c) const { return u_.masa != 0 ? zn4(Broj(c) / u_.masa) : c; }
     long double ulazniPDV() const { return u_.partnerIzvanPDVa ? 0 : c_.NoviUlazniPDVPosto; }
     void bezPDVaIzSPDVom();
     void rabatIzCijeneRabata();

@@ -574,6 +574,24 @@ void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
     drValIzlaz(drValProdajnaCijenaSPDVom, "ProdajnaCijenaSPDVom", 2);
 }
 
+long double TfrmNabavaKnjizenje::masaPravila() const {
+    const QString roba =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    if (roba != robaMase_) {
+        robaMase_ = roba;
+        masa_ =
+            roba.isEmpty()
+                ? 0
+                : framework::Skalar(*qStavke->Connection(),
+                                    "SELECT CASE WHEN ISNULL(o.PrimkeInicijalizacijaProdajneCijene, 0) = 1 "
+                                    "THEN ISNULL(r.Masa, 0) ELSE 0 END FROM FakturiranjeRoba r, "
+                                    "RadneOrganizacije o WHERE r.ID = :roba AND o.ID = :ro",
+                                    {{"roba", guidNabave(roba)}, {"ro", guidNabave(radnaOrganizacija())}})
+                      .toDouble();
+    }
+    return masa_;
+}
+
 bool TfrmNabavaKnjizenje::povratnaNaknadaJedinice() const {
     const QString pj = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
                            ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
@@ -721,6 +739,7 @@ UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
     u.subjektUPDVu = roUSustavuPDV;
     u.decimaleProdajne = 2;
     u.povratnaNaknada = povratnaNaknadaJedinice();
+    u.masa = masaPravila();
     return u;
 }
 
@@ -1202,7 +1221,10 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         "ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) AS NaknadaKn, "
         "CAST(ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) + ISNULL(r.IznosPosebnogPoreza1, 0) + "
         "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
-        "AS NaknadaEUR FROM FakturiranjeRoba r WHERE r.ID = :id"));
+        "AS NaknadaEUR, CAST(ISNULL(k.KlasifikatorCijena, 0) AS numeric(19, 4)) AS KlasifikatorCijena, "
+        "CAST(ISNULL(k.KlasifikatorUlaznaCijena, 0) AS numeric(19, 4)) AS KlasifikatorUlaznaCijena "
+        "FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
+        "WHERE r.ID = :id"));
     r.Parameters.ParamByName("datum").SetValue(datum);
     r.Parameters.ParamByName("id").SetValue(guidNabave(roba));
     r.Open();
@@ -1242,7 +1264,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
                     QString::fromUtf8(e.what()));
     }
-    const Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
+    Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
     zadnja_ = {};
     pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
     lblZadnjaCijena->clear();
@@ -1261,6 +1283,14 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         }
         zadnja_ = izCjenika;
         prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+    }
+    // Under the weight rule the classifier's prices: its selling price with VAT for each mass unit,
+    // and, without a price-list row, its supplier price.
+    const long double masa = masaPravila();
+    if (masa != 0) {
+        cjenik = LanacNabavneCijene::ZaokruziNa(2, r.FieldByName("KlasifikatorCijena").AsFloat() * masa);
+        if (!izCjenika.nadjena)
+            c.UlaznaCijena = r.FieldByName("KlasifikatorUlaznaCijena").AsCurrency();
     }
     // Without a purchase price from the list, the last receipt of the goods in this unit and kind.
     if (c.UlaznaCijena == Currency()) {

@@ -156,6 +156,11 @@ private:
     bool povratnaNaknadaJedinice() const;
     mutable QString jedinicaNaknade_;
     mutable bool povratnaNaknada_ = false;
+    // The weight rule of the current item's goods: their mass when the entity prices received goods
+    // by mass (PrimkeInicijalizacijaProdajneCijene), else 0 (read once per goods item).
+    long double masaPravila() const;
+    mutable QString robaMase_;
+    mutable long double masa_ = 0;
     // The input VAT rate of the current item: told from the stored item, shown, typed (with the
     // warning for an unusual rate).
     void ucitajUlazniPDV();

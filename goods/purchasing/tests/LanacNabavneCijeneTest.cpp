@@ -91,6 +91,8 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
     povratna.povratnaNaknada = true;
     UvjetiLanca repromaterijal = uPDVu();
     repromaterijal.bezProdajneCijene = true;
+    UvjetiLanca poMasi = uPDVu();
+    poMasi.masa = 2.5;
 
     const Slucaj slucajevi[] = {
         {"discount 10 % of 100, three pieces: the selling price of the first price stays, the margin follows",
@@ -324,6 +326,31 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
           {"ProdajnaCijenaBezPDVa", 0},
           {"ProdajnaCijenaSPDVom", 0},
           {"ProdajniIznosSPDVom", 0}}},
+        {"the weight rule: 4 a kilo for pieces of 2,5 kg is 10 a piece",
+         poMasi,
+         25,
+         {{Karika::Kolicina, 3}, {Karika::Cijena, 4}},
+         {{"UlaznaCijena", 4},
+          {"UlaznaCijenaBezPDVa", 10},
+          {"UlazniIznosBezPDVa", 30},
+          {"UlaznaPDVCijena", 2.5},
+          {"UlaznaCijenaSPDVom", 12.5},
+          {"UlaznaNabavnaCijena", 10},
+          {"UlaznaNabavnaCijenaIznos", 30}}},
+        {"the weight rule with 10 % off: (4 - 0,40) x 2,5 = 9 a piece, a new quantity keeps the discount",
+         poMasi,
+         25,
+         {{Karika::Kolicina, 1}, {Karika::Cijena, 4}, {Karika::RabatPosto, 10}, {Karika::Kolicina, 4}},
+         {{"UlazniRabatPosto", 10},
+          {"UlazniRabatCijena", 0.4},
+          {"UlaznaCijenaBezPDVa", 9},
+          {"UlazniIznosBezPDVa", 36},
+          {"UlaznaNabavnaCijenaIznos", 36}}},
+        {"the weight rule from a price without VAT: 10 a piece of 2,5 kg is 4 a kilo",
+         poMasi,
+         25,
+         {{Karika::Kolicina, 1}, {Karika::CijenaBezPDVa, 10}},
+         {{"UlaznaCijena", 4}, {"UlaznaCijenaBezPDVa", 10}, {"UlaznaNabavnaCijena", 10}}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);

@@ -1513,8 +1513,6 @@ TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRec
     EXPECT_FALSE(izvjestaj().contains("Nab.cijena"));
 }
 
-} // namespace
-
 // A new installation has no price list. A receipt note's selling price makes the unit's valid list
 // in the home currency of the receipt's date, the one sales reads: a sales invoice of the goods then
 // offers that price. By hand: 12,50 less 10 % = 11,25, 30 % margin 3,375, 14,625 net, 18,28125 with
@@ -1815,3 +1813,32 @@ TEST_F(NabavaKnjizenje, ARawMaterialReceiptRecomputesTheProductsCost) {
         tekst("SELECT NabavnaCijena FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " + lit(roba[2])),
         "1.000000");
 }
+
+// An entity that prices received goods by mass: a piece of 2,5 kg from a classifier whose supplier
+// price is 4,00 a kilo and selling price 5,00 a kilo with VAT comes in at 4 × 2,5 = 10,00 a piece
+// and sells at 5 × 2,5 = 12,50 with VAT (10,00 without, no margin).
+TEST_F(NabavaKnjizenje, UnderTheWeightRuleAnItemIsPricedByItsGoodsMass) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE RadneOrganizacije SET PrimkeInicijalizacijaProdajneCijene = 1 WHERE ID = " +
+                 lit(ro));
+    const QString klasifikator = skladisniId(
+        "INSERT INTO FakturiranjeKlasifikatori (Naziv, Oznaka, KlasifikatorCijena, KlasifikatorUlaznaCijena) "
+        "VALUES ('Brašno', 'BR', 5, 4)");
+    db().Execute("UPDATE FakturiranjeRoba SET Masa = 2.5, KlasifikatorID = " + lit(klasifikator) +
+                 " WHERE ID = " + lit(roba[0]));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 4);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaBezPDVa").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("UlaznaNabavnaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 10);
+    // Another supplier price is a price a kilo too.
+    postavi(s("UlaznaCijena"), 4.4);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaBezPDVa").AsFloat(), 11);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+}
+
+} // namespace
