@@ -151,7 +151,7 @@ void LanacNabavneCijene::IzracunProdajnihCijena(bool izMarze) {
         nulirajProdajne();
         return;
     }
-    const long double pdv = 1 + c_.PorezNaDodanuVrijednostPosto / 100;
+    const long double pdv = prodajniFaktor();
     if (!izMarze) {
         // Without a selling price yet (none, or only the return fee) the goods are sold at the item's
         // margin (the goods' own, 0 at cost); with one the margin follows it.
@@ -301,8 +301,7 @@ void LanacNabavneCijene::Upisi(Karika k, Currency v, Trosak t) {
             s = ZaokruziNa(u_.decimaleProdajne, L(v) / L(c_.UlaznaKolicina));
         }
         s = ZaokruziNa(u_.decimaleProdajne, L(s));
-        const Currency bez =
-            zn4((L(s) - L(c_.PovratnaNaknadaCijena)) / (1 + c_.PorezNaDodanuVrijednostPosto / 100));
+        const Currency bez = zn4((L(s) - L(c_.PovratnaNaknadaCijena)) / prodajniFaktor());
         c_.RUCCijena = bez - c_.UlaznaNabavnaCijena;
         prodajnaIzRUCa();
         return;

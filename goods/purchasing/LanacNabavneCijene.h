@@ -61,6 +61,7 @@ struct CijeneStavke {
     Currency RUCCijena;
     Currency RUCIznos;
     long double PorezNaDodanuVrijednostPosto = 25; // the selling VAT of the goods item
+    long double PorezNaPotrosnjuPosto = 0;         // its consumption tax, in a unit that shows one
     Currency ProdajnaCijenaBezPDVa;
     Currency ProdajniIznosBezPDVa;
     Currency ProdajnaCijenaSPDVom;
@@ -83,6 +84,7 @@ struct UvjetiLanca {
     // The weight rule (the entity's switch, goods with a mass): the supplier price is per mass unit,
     // the price without VAT per piece of this mass. 0 without the rule.
     long double masa = 0;
+    bool porezNaPotrosnju = false; // the unit sells with consumption tax in its selling prices
 };
 
 // The link the user typed.
@@ -142,6 +144,11 @@ private:
     Currency zn4(long double x) const { return ZaokruziNa(4, x); }
     // A supplier price per mass unit as the price of a piece, and back (as it is without the rule).
     Currency poKomadu(Currency c) const { return u_.masa != 0 ? zn4(Broj(c) * u_.masa) : c; }
+    // The selling price with VAT over the price without it: VAT and, in a consumption-tax unit, that tax.
+    long double prodajniFaktor() const {
+        return 1 + c_.PorezNaDodanuVrijednostPosto / 100 +
+               (u_.porezNaPotrosnju ? c_.PorezNaPotrosnjuPosto / 100 : 0);
+    }
     Currency poMasi(Currency c) const { return u_.masa != 0 ? zn4(Broj(c) / u_.masa) : c; }
     long double ulazniPDV() const { return u_.partnerIzvanPDVa ? 0 : c_.NoviUlazniPDVPosto; }
     void bezPDVaIzSPDVom();

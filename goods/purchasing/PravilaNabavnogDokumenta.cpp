@@ -71,6 +71,7 @@ const StupacBroja kBrojevi[] = {
     {"UlazniRabatPosto", &CijeneStavke::UlazniRabatPosto},
     {"RUCPosto", &CijeneStavke::RUCPosto},
     {"PorezNaDodanuVrijednostPosto", &CijeneStavke::PorezNaDodanuVrijednostPosto},
+    {"PorezNaPotrosnjuPosto", &CijeneStavke::PorezNaPotrosnjuPosto},
 };
 
 } // namespace

@@ -85,7 +85,8 @@ const char* const kStupciStavke =
     "s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaValutaID, s.UlaznaCijenaTecaj, s.PovratnaNaknadaCijena, "
     "s.PovratnaNaknadaIznos, s.RUCPosto, s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaBezPDVa, "
     "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlazniKaloPostotak, "
-    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita";
+    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita, s.PorezNaPotrosnjuID, "
+    "s.PorezNaPotrosnjuPosto";
 
 // The item fields the user types, with the link each one is.
 struct PoljeLanca {
@@ -367,6 +368,9 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
        [this] { framework::Guard([this] { edtUlazniPDVPostoExit(); }); });
     dbePovratnaNaknadaCijena = Edit(pnlCijene, dsStavke, "PovratnaNaknadaCijena", "Povratna naknada:");
     dbePovratnaNaknadaIznos = Edit(pnlCijene, dsStavke, "PovratnaNaknadaIznos", "Naknada iznos:");
+    dbePorezNaPotrosnjuPosto = Edit(pnlCijene, dsStavke, "PorezNaPotrosnjuPosto", "Porez na potrošnju:");
+    dbePorezNaPotrosnjuPosto->setReadOnly(true);
+    cijene->setRowVisible(dbePorezNaPotrosnjuPosto, false);
 
     On(btnTecaj, &QPushButton::clicked, this, [this] { btnTecajClick(true); });
     // A new goods item from the line.
@@ -592,29 +596,40 @@ long double TfrmNabavaKnjizenje::masaPravila() const {
     return masa_;
 }
 
-bool TfrmNabavaKnjizenje::povratnaNaknadaJedinice() const {
+TfrmNabavaKnjizenje::SvojstvaJedinice TfrmNabavaKnjizenje::svojstvaJedinice() const {
     const QString pj = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
                            ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
                            : QString();
-    if (pj != jedinicaNaknade_) {
-        jedinicaNaknade_ = pj;
-        povratnaNaknada_ =
-            !pj.isEmpty() &&
-            framework::Skalar(
-                *qZaglavlja->Connection(),
-                "SELECT ISNULL(PovratnaNaknada, 0) FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
-                {{"pj", guidNabave(pj)}})
-                    .toInt() == 1;
+    if (pj != jedinicaSvojstava_) {
+        jedinicaSvojstava_ = pj;
+        svojstva_ = {};
+        if (!pj.isEmpty()) {
+            const QString s =
+                framework::Skalar(
+                    *qZaglavlja->Connection(),
+                    "SELECT ISNULL(PovratnaNaknada, 0) || '/' || ISNULL(PorezNaPotrosnju, 0) FROM "
+                    "FakturiranjePoslovneJedinice WHERE ID = :pj",
+                    {{"pj", guidNabave(pj)}})
+                    .toString();
+            svojstva_.povratnaNaknada = s.section('/', 0, 0) == QLatin1String("1");
+            svojstva_.porezNaPotrosnju = s.section('/', 1, 1) == QLatin1String("1");
+        }
     }
-    return povratnaNaknada_;
+    return svojstva_;
 }
 
 void TfrmNabavaKnjizenje::prikaziUlazniPDV() {
     const bool ima = qStavke->Active() && !qStavke->IsEmpty();
     edtUlazniPDVPosto->setText(ima ? shell::FormatirajIznos(ulazniPDVPosto_, 2) : QString());
-    const bool naknada = povratnaNaknadaJedinice();
-    for (framework::TDBEdit* e : {dbePovratnaNaknadaCijena, dbePovratnaNaknadaIznos})
-        e->setReadOnly(!naknada);
+    // A consumption-tax unit shows the tax in place of the return fee; the fee is typed only in a
+    // unit that keeps one.
+    const SvojstvaJedinice j = svojstvaJedinice();
+    auto* cijene = qobject_cast<QFormLayout*>(pnlCijene->layout());
+    for (framework::TDBEdit* e : {dbePovratnaNaknadaCijena, dbePovratnaNaknadaIznos}) {
+        e->setReadOnly(!j.povratnaNaknada);
+        cijene->setRowVisible(e, !j.porezNaPotrosnju);
+    }
+    cijene->setRowVisible(dbePorezNaPotrosnjuPosto, j.porezNaPotrosnju);
 }
 
 void TfrmNabavaKnjizenje::edtUlazniPDVPostoExit() {
@@ -738,8 +753,9 @@ UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
     u.partnerIzvanPDVa = ppNijeUSustavuPDVa;
     u.subjektUPDVu = roUSustavuPDV;
     u.decimaleProdajne = 2;
-    u.povratnaNaknada = povratnaNaknadaJedinice();
+    u.povratnaNaknada = svojstvaJedinice().povratnaNaknada;
     u.masa = masaPravila();
+    u.porezNaPotrosnju = svojstvaJedinice().porezNaPotrosnju;
     return u;
 }
 
@@ -1223,6 +1239,8 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
         "AS NaknadaEUR, CAST(ISNULL(k.KlasifikatorCijena, 0) AS numeric(19, 4)) AS KlasifikatorCijena, "
         "CAST(ISNULL(k.KlasifikatorUlaznaCijena, 0) AS numeric(19, 4)) AS KlasifikatorUlaznaCijena "
+        ", r.PorezNaPotrosnjuID, (SELECT s.Stopa FROM PoreziNaPotrosnjuStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaPotrosnjuID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS PorezPotrosnja "
         "FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
         "WHERE r.ID = :id"));
     r.Parameters.ParamByName("datum").SetValue(datum);
@@ -1249,7 +1267,7 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     c.RUCPosto = r.FieldByName("Marza").AsFloat();
     // The return fee of a unit that keeps one: the packaging fee of the date's home currency and the
     // three special taxes.
-    if (povratnaNaknadaJedinice())
+    if (svojstvaJedinice().povratnaNaknada)
         c.PovratnaNaknadaCijena =
             r.FieldByName(funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK")
                               ? QStringLiteral("NaknadaKn")
@@ -1317,6 +1335,11 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     Go = false;
     qStavke->FieldByName("PorezNaDodanuVrijednostID")
         .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
+    // A consumption-tax unit takes the goods' consumption tax valid on the date.
+    if (svojstvaJedinice().porezNaPotrosnju) {
+        qStavke->FieldByName("PorezNaPotrosnjuID").SetValue(r.FieldByName("PorezNaPotrosnjuID").Value());
+        c.PorezNaPotrosnjuPosto = r.FieldByName("PorezPotrosnja").AsFloat();
+    }
     Go = staroGo;
     roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
     LanacNabavneCijene lanac(c, uvjeti());

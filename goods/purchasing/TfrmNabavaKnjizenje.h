@@ -50,7 +50,7 @@ public:
     QPushButton* btnKaloZita;
     // The input VAT rate of the supplier's invoice (no column holds it) and the return fee.
     QLineEdit* edtUlazniPDVPosto;
-    framework::TDBEdit *dbePovratnaNaknadaCijena, *dbePovratnaNaknadaIznos;
+    framework::TDBEdit *dbePovratnaNaknadaCijena, *dbePovratnaNaknadaIznos, *dbePorezNaPotrosnjuPosto;
     QPushButton* btnTecaj;    // the item's exchange-rate dialog ("<", Ctrl+D)
     QPushButton* btnNovaRoba; // a new goods item ("+", F4)
     // "Dodatno" of the items and its three dialogs (Ctrl+S, Ctrl+P, Ctrl+A on the lines page).
@@ -152,10 +152,14 @@ private:
     void zapisiCjenik(const QString& id, const QString& roba, const QString& naziv, Currency nova,
                       Currency novaBez);
     bool eventFilter(QObject* o, QEvent* e) override;
-    // The unit of the header keeps a return fee (read once per unit).
-    bool povratnaNaknadaJedinice() const;
-    mutable QString jedinicaNaknade_;
-    mutable bool povratnaNaknada_ = false;
+    // The header's unit keeps a return fee, and sells with consumption tax (read once per unit).
+    struct SvojstvaJedinice {
+        bool povratnaNaknada = false;
+        bool porezNaPotrosnju = false;
+    };
+    SvojstvaJedinice svojstvaJedinice() const;
+    mutable QString jedinicaSvojstava_;
+    mutable SvojstvaJedinice svojstva_;
     // The weight rule of the current item's goods: their mass when the entity prices received goods
     // by mass (PrimkeInicijalizacijaProdajneCijene), else 0 (read once per goods item).
     long double masaPravila() const;

@@ -93,6 +93,8 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
     repromaterijal.bezProdajneCijene = true;
     UvjetiLanca poMasi = uPDVu();
     poMasi.masa = 2.5;
+    UvjetiLanca pnp = uPDVu();
+    pnp.porezNaPotrosnju = true;
 
     const Slucaj slucajevi[] = {
         {"discount 10 % of 100, three pieces: the selling price of the first price stays, the margin follows",
@@ -351,11 +353,26 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
          25,
          {{Karika::Kolicina, 1}, {Karika::CijenaBezPDVa, 10}},
          {{"UlaznaCijena", 4}, {"UlaznaCijenaBezPDVa", 10}, {"UlaznaNabavnaCijena", 10}}},
+        {"a consumption-tax unit: 10 at a margin of 20 % is 12, with 25 % VAT and 3 % tax 12 x 1,28 = 15,36",
+         pnp,
+         25,
+         {{Karika::Kolicina, 2}, {Karika::Cijena, 10}, {Karika::RUCPosto, 20}},
+         {{"RUCCijena", 2},
+          {"ProdajnaCijenaBezPDVa", 12},
+          {"ProdajnaCijenaSPDVom", 15.36},
+          {"ProdajniIznosSPDVom", 30.72},
+          {"ProdajniIznosBezPDVa", 24}}},
+        {"a consumption-tax unit from the price with VAT: 16,00 / 1,28 = 12,50, the margin 2,50",
+         pnp,
+         25,
+         {{Karika::Kolicina, 1}, {Karika::Cijena, 10}, {Karika::ProdajnaCijenaSPDVom, 16}},
+         {{"ProdajnaCijenaBezPDVa", 12.5}, {"RUCCijena", 2.5}, {"RUCPosto", 25}}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         CijeneStavke c;
         c.PorezNaDodanuVrijednostPosto = s.prodajniPDV;
+        c.PorezNaPotrosnjuPosto = 3; // counted only in a consumption-tax unit
         LanacNabavneCijene lanac(c, s.uvjeti);
         for (const Korak& k : s.koraci) {
             if (postotna(k.karika))

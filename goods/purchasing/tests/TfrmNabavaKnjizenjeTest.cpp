@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1839,6 +1840,41 @@ TEST_F(NabavaKnjizenje, UnderTheWeightRuleAnItemIsPricedByItsGoodsMass) {
     postavi(s("UlaznaCijena"), 4.4);
     EXPECT_DOUBLE_EQ(s("UlaznaCijenaBezPDVa").AsFloat(), 11);
     framework::Guard([&] { forma->qStavke->Cancel(); });
+}
+
+// A unit that sells with consumption tax: the item takes the goods' 3 % and shows it in place of
+// the return fee; 10,00 at a margin of 20 % is 12,00 net, 12 × (1 + 0,25 + 0,03) = 15,36 with both
+// taxes.
+TEST_F(NabavaKnjizenje, AConsumptionTaxUnitsItemCarriesTheTaxInItsSellingPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString pnp =
+        skladisniId("INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('3', 'PNP 3%')");
+    db().Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pnp) +
+                 ", '2015-01-01', 3)");
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + lit(pnp) +
+                 " WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + lit(pj));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    TfrmNabavaKnjizenje* f = nabava();
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("PorezNaPotrosnjuPosto").AsFloat(), 3);
+    postavi(s("UlaznaKolicina"), 2);
+    postavi(s("UlaznaCijena"), 10);
+    postavi(s("RUCPosto"), 20);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 15.36);
+    auto* cijene = qobject_cast<QFormLayout*>(f->pnlCijene->layout());
+    EXPECT_TRUE(cijene->isRowVisible(f->dbePorezNaPotrosnjuPosto));
+    EXPECT_FALSE(cijene->isRowVisible(f->dbePovratnaNaknadaCijena));
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('/', PorezNaPotrosnjuPosto, ProdajnaCijenaSPDVom, PorezNaPotrosnjuID = " +
+              lit(pnp) + ") FROM FakturiranjeStavke WHERE RobaID = " + lit(roba[0]))
+            .toStdString(),
+        "3.0000/15.3600/t");
 }
 
 } // namespace
