@@ -1,5 +1,6 @@
 #include "documents/Modul.h"
 
+#include "documents/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
@@ -15,6 +16,13 @@ void registriraj(framework::FormRegistry& registar) {
         if (!f)
             throw std::logic_error("UnosSerijskihBrojeva: the form has no items");
         return sales::OtvoriUnosSerijskihBrojeva(*f);
+    });
+    // "Unos datuma i roka upotrebe" of the current item.
+    registar.registerDocumentDialog(QStringLiteral("UnosDatumaIRokaUpotrebe"), [](QWidget& forma, double) {
+        auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
+        if (!f)
+            throw std::logic_error("UnosDatumaIRokaUpotrebe: the form has no document header and items");
+        return sales::cjenik::UnosDatumaIRokaUpotrebe(&forma, *f->qStavke);
     });
 }
 

@@ -1,11 +1,14 @@
 #include "masterdata/Modul.h"
 
+#include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
 #include "masterdata/PravaKorisnika.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeProdajniCjenik.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "masterdata/TfrmFakturiranjeUgovorniCjenik.h"
 #include "masterdata/TfrmFakturiranjeUgovorniRabati.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -14,6 +17,9 @@
 #include "masterdata/TfrmPoslovneJediniceDodaj.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
+#include "platform/ado/DataSetRegistry.h"
+#include "platform/ado/EAbort.h"
+#include "platform/ado/TADOQuery.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 
@@ -37,6 +43,22 @@ template <class T> void registriraj(framework::FormRegistry& registar, const cha
         f->RunCreate();
         return f;
     });
+}
+
+// The opener's part after a goods item was added: its goods list read again and the new code
+// put into its goods field, which then resolves it.
+void preuzmiNovuRobu(QWidget& forma, const QString& oznaka) {
+    for (ado::TDataSet* ds : ado::registry::dataSetsOf(&forma))
+        if (ds->Name() == QStringLiteral("qRoba") && ds->Active())
+            if (auto* q = dynamic_cast<ado::TADOQuery*>(ds))
+                q->Requery();
+    for (const char* ime : {"leRobaOznaka", "edtRoba"})
+        if (auto* e = forma.findChild<QLineEdit*>(QString::fromLatin1(ime))) {
+            e->setText(oznaka);
+            e->setFocus();
+            framework::PosaljiTipku(Qt::Key_Tab);
+            return;
+        }
 }
 
 } // namespace
@@ -92,6 +114,26 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs& args) {
                               return framework::CreateForm<TfrmFakturiranjeUgovorniRabati>(owner, args.Modul);
                           });
+    // The "+" beside a document's goods field.
+    registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
+        QString oznaka;
+        try {
+            sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj d(&forma);
+            d.RunCreate();
+            if (framework::ShowModal(d) != QDialog::Accepted || d.robaID.isEmpty())
+                return false;
+            oznaka = d.robaOznaka;
+        } catch (const ado::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            framework::ShowMessage(
+                QStringLiteral("Greška pri otvaranju forme za unos nove robe/usluge!\r\n\r\n") +
+                QString::fromUtf8(e.what()));
+            throw ado::EAbort();
+        }
+        preuzmiNovuRobu(forma, oznaka);
+        return true;
+    });
 }
 
 } // namespace masterdata

@@ -90,15 +90,17 @@ void LanacNabavneCijene::IzracunUlaznihCijena() {
         c_.PovratnaNaknadaIznos = c_.UlaznaKolicina * c_.PovratnaNaknadaCijena;
     if (c_.UlazniRabatPosto != 0) {
         // The price without VAT is the anchor: a new supplier price moves the discount.
-        c_.UlazniRabatPosto =
-            c_.UlaznaCijena != Currency() ? (1 - L(c_.UlaznaCijenaBezPDVa) / L(c_.UlaznaCijena)) * 100 : 0;
+        // Under the weight rule the piece's price is compared with the supplier price of a piece.
+        c_.UlazniRabatPosto = c_.UlaznaCijena != Currency()
+                                  ? (1 - L(c_.UlaznaCijenaBezPDVa) / L(poKomadu(c_.UlaznaCijena))) * 100
+                                  : 0;
         c_.UlazniRabatCijena = zn4(L(c_.UlaznaCijena) * c_.UlazniRabatPosto / 100);
         c_.UlazniRabatIznos = c_.UlazniRabatCijena * c_.UlaznaKolicina;
-        c_.UlaznaCijenaBezPDVa = c_.UlaznaCijena - c_.UlazniRabatCijena;
+        c_.UlaznaCijenaBezPDVa = poKomadu(c_.UlaznaCijena - c_.UlazniRabatCijena);
     } else {
         c_.UlazniRabatCijena = Currency();
         c_.UlazniRabatIznos = Currency();
-        c_.UlaznaCijenaBezPDVa = c_.UlaznaCijena;
+        c_.UlaznaCijenaBezPDVa = poKomadu(c_.UlaznaCijena);
     }
     c_.UlazniIznosBezPDVa = c_.UlaznaCijenaBezPDVa * c_.UlaznaKolicina;
     if (u_.partnerIzvanPDVa)
@@ -149,13 +151,14 @@ void LanacNabavneCijene::IzracunProdajnihCijena(bool izMarze) {
         nulirajProdajne();
         return;
     }
-    const long double pdv = 1 + c_.PorezNaDodanuVrijednostPosto / 100;
+    const long double pdv = prodajniFaktor();
     if (!izMarze) {
-        // Without a selling price yet the goods are sold at cost; with one the margin follows it.
-        if (c_.ProdajnaCijenaSPDVom != Currency())
+        // Without a selling price yet (none, or only the return fee) the goods are sold at the item's
+        // margin (the goods' own, 0 at cost); with one the margin follows it.
+        if (c_.ProdajnaCijenaSPDVom != Currency() && c_.ProdajnaCijenaSPDVom != c_.PovratnaNaknadaCijena)
             c_.RUCCijena = c_.ProdajnaCijenaBezPDVa - c_.UlaznaNabavnaCijena;
         else
-            c_.RUCCijena = Currency();
+            c_.RUCCijena = zn4(c_.RUCPosto / 100 * L(c_.UlaznaNabavnaCijena));
     }
     c_.ProdajnaCijenaBezPDVa = c_.UlaznaNabavnaCijena + c_.RUCCijena;
     c_.ProdajnaCijenaSPDVom =
@@ -182,14 +185,14 @@ void LanacNabavneCijene::Preracunaj() {
 
 void LanacNabavneCijene::bezPDVaIzSPDVom() {
     c_.UlaznaCijenaBezPDVa = zn4(L(c_.UlaznaCijenaSPDVom) / (ulazniPDV() / 100 + 1));
-    c_.UlaznaCijena = c_.UlaznaCijenaBezPDVa;
+    c_.UlaznaCijena = poMasi(c_.UlaznaCijenaBezPDVa);
     c_.UlazniRabatPosto = 0;
 }
 
 void LanacNabavneCijene::rabatIzCijeneRabata() {
     if (c_.UlaznaCijena != Currency())
         c_.UlazniRabatPosto = L(c_.UlazniRabatCijena) / L(c_.UlaznaCijena) * 100;
-    c_.UlaznaCijenaBezPDVa = c_.UlaznaCijena - c_.UlazniRabatCijena;
+    c_.UlaznaCijenaBezPDVa = poKomadu(c_.UlaznaCijena - c_.UlazniRabatCijena);
 }
 
 void LanacNabavneCijene::prodajnaIzRUCa() {
@@ -222,14 +225,14 @@ void LanacNabavneCijene::Upisi(Karika k, Currency v, Trosak t) {
     case Karika::CijenaBezPDVa:
         c_.UlaznaCijenaBezPDVa = v;
         if (c_.UlazniRabatPosto == 0)
-            c_.UlaznaCijena = v;
+            c_.UlaznaCijena = poMasi(v);
         break;
     case Karika::IznosBezPDVa:
         c_.UlazniIznosBezPDVa = v;
         if (c_.UlaznaKolicina != Currency())
             c_.UlaznaCijenaBezPDVa = zn4(L(v) / L(c_.UlaznaKolicina));
         if (c_.UlazniRabatPosto == 0)
-            c_.UlaznaCijena = c_.UlaznaCijenaBezPDVa;
+            c_.UlaznaCijena = poMasi(c_.UlaznaCijenaBezPDVa);
         break;
     case Karika::CijenaSPDVom:
         c_.UlaznaCijenaSPDVom = v;
@@ -298,8 +301,7 @@ void LanacNabavneCijene::Upisi(Karika k, Currency v, Trosak t) {
             s = ZaokruziNa(u_.decimaleProdajne, L(v) / L(c_.UlaznaKolicina));
         }
         s = ZaokruziNa(u_.decimaleProdajne, L(s));
-        const Currency bez =
-            zn4((L(s) - L(c_.PovratnaNaknadaCijena)) / (1 + c_.PorezNaDodanuVrijednostPosto / 100));
+        const Currency bez = zn4((L(s) - L(c_.PovratnaNaknadaCijena)) / prodajniFaktor());
         c_.RUCCijena = bez - c_.UlaznaNabavnaCijena;
         prodajnaIzRUCa();
         return;
@@ -320,7 +322,7 @@ void LanacNabavneCijene::UpisiPosto(Karika k, long double p, Trosak t) {
     case Karika::RabatPosto:
         c_.UlazniRabatPosto = p;
         c_.UlazniRabatCijena = zn4(L(c_.UlaznaCijena) * p / 100);
-        c_.UlaznaCijenaBezPDVa = c_.UlaznaCijena - c_.UlazniRabatCijena;
+        c_.UlaznaCijenaBezPDVa = poKomadu(c_.UlaznaCijena - c_.UlazniRabatCijena);
         break;
     case Karika::UlazniPDVPosto:
         c_.NoviUlazniPDVPosto = u_.partnerIzvanPDVa ? 0 : p;

@@ -61,6 +61,7 @@ struct CijeneStavke {
     Currency RUCCijena;
     Currency RUCIznos;
     long double PorezNaDodanuVrijednostPosto = 25; // the selling VAT of the goods item
+    long double PorezNaPotrosnjuPosto = 0;         // its consumption tax, in a unit that shows one
     Currency ProdajnaCijenaBezPDVa;
     Currency ProdajniIznosBezPDVa;
     Currency ProdajnaCijenaSPDVom;
@@ -80,6 +81,10 @@ struct UvjetiLanca {
     int decimaleProdajne = 2;       // 2 when the unit keeps its selling prices with VAT, else 4
     bool povratnaNaknada = false;   // the unit keeps a return fee: its amount follows the quantity
     bool bezProdajneCijene = false; // raw material on a kind that gives it no selling price
+    // The weight rule (the entity's switch, goods with a mass): the supplier price is per mass unit,
+    // the price without VAT per piece of this mass. 0 without the rule.
+    long double masa = 0;
+    bool porezNaPotrosnju = false; // the unit sells with consumption tax in its selling prices
 };
 
 // The link the user typed.
@@ -137,6 +142,14 @@ public:
 
 private:
     Currency zn4(long double x) const { return ZaokruziNa(4, x); }
+    // A supplier price per mass unit as the price of a piece, and back (as it is without the rule).
+    Currency poKomadu(Currency c) const { return u_.masa != 0 ? zn4(Broj(c) * u_.masa) : c; }
+    // The selling price with VAT over the price without it: VAT and, in a consumption-tax unit, that tax.
+    long double prodajniFaktor() const {
+        return 1 + c_.PorezNaDodanuVrijednostPosto / 100 +
+               (u_.porezNaPotrosnju ? c_.PorezNaPotrosnjuPosto / 100 : 0);
+    }
+    Currency poMasi(Currency c) const { return u_.masa != 0 ? zn4(Broj(c) / u_.masa) : c; }
     long double ulazniPDV() const { return u_.partnerIzvanPDVa ? 0 : c_.NoviUlazniPDVPosto; }
     void bezPDVaIzSPDVom();
     void rabatIzCijeneRabata();

@@ -30,6 +30,10 @@ long double N(Currency c) {
     return LanacNabavneCijene::Broj(c);
 }
 
+// A sales price list is read and written in the home currency of the document's date: sales and the
+// till read only that list.
+const char* const kValutaCjenika = "ValutaID IS NOT DISTINCT FROM CAST(:valuta AS uuid)";
+
 // The money columns of the chain and the members that hold them.
 struct StupacNovca {
     const char* stupac;
@@ -67,14 +71,15 @@ const StupacBroja kBrojevi[] = {
     {"UlazniRabatPosto", &CijeneStavke::UlazniRabatPosto},
     {"RUCPosto", &CijeneStavke::RUCPosto},
     {"PorezNaDodanuVrijednostPosto", &CijeneStavke::PorezNaDodanuVrijednostPosto},
+    {"PorezNaPotrosnjuPosto", &CijeneStavke::PorezNaPotrosnjuPosto},
 };
 
 } // namespace
 
 QStringList KlaseNabavnihDokumenata() {
-    return {QStringLiteral("Prijemni list"), QStringLiteral("Inventura"),
-            QStringLiteral("Inventurne izdatnice"), QStringLiteral("Inventurne primke"),
-            QStringLiteral("Prijemni listovi proizvodnje")};
+    return {QStringLiteral("Prijemni list"),     QStringLiteral("Nabava"),
+            QStringLiteral("Inventura"),         QStringLiteral("Inventurne izdatnice"),
+            QStringLiteral("Inventurne primke"), QStringLiteral("Prijemni listovi proizvodnje")};
 }
 
 CijeneStavke CijeneIzSloga(const ado::TDataSet& d) {
@@ -375,23 +380,40 @@ std::optional<long double> PravilaNabavnogDokumenta::UlaznaStopaRobe(const QStri
     return static_cast<long double>(v.toDouble());
 }
 
-Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QString& roba) const {
-    return TrenutnaCijenaUCjeniku(pj, roba).CijenaSPDV;
+Currency PravilaNabavnogDokumenta::CijenaIzCjenika(const QString& pj, const QString& roba,
+                                                   const QDate& datum) const {
+    return TrenutnaCijenaUCjeniku(pj, roba, datum).CijenaSPDV;
 }
 
-QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString& pj) const {
+QString PravilaNabavnogDokumenta::ValutaCjenika(const QDate& datum) const {
+    return funkcije::IDDomaceValute(conn_, QDateTime(datum, QTime(0, 0)));
+}
+
+QString PravilaNabavnogDokumenta::valutaStavke(const QString& stavkaID) const {
+    const QVariant d =
+        framework::Skalar(conn_,
+                          "SELECT z.Datum FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z "
+                          "ON z.ID = s.ZaglavljeID WHERE s.ID = :s",
+                          {{"s", guid(stavkaID)}});
+    return ValutaCjenika(d.toDateTime().date());
+}
+
+QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString& pj,
+                                               const QString& valuta) const {
     QString cjenik =
         framework::Skalar(conn_,
-                          "SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja WHERE PoslovnaJedinicaID = :pj "
-                          "AND ISNULL(Vazeci, 0) = 1 ORDER BY Datum DESC LIMIT 1",
-                          {{"pj", guid(pj)}})
+                          QStringLiteral("SELECT ID FROM FakturiranjeProdajniCjenikZaglavlja WHERE "
+                                         "PoslovnaJedinicaID = :pj AND %1 AND ISNULL(Vazeci, 0) = 1 "
+                                         "ORDER BY Datum DESC LIMIT 1")
+                              .arg(QLatin1String(kValutaCjenika)),
+                          {{"pj", guid(pj)}, {"valuta", guid(valuta)}})
             .toString();
     if (cjenik.isEmpty())
         cjenik = framework::Skalar(conn_,
                                    "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                   "PoslovnaJedinicaID, Datum, Vazeci) VALUES (:ro, :pj, current_date, 1) "
-                                   "RETURNING ID",
-                                   {{"ro", guid(ro)}, {"pj", guid(pj)}})
+                                   "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (:ro, :pj, "
+                                   "CAST(:valuta AS uuid), current_date, 1) RETURNING ID",
+                                   {{"ro", guid(ro)}, {"pj", guid(pj)}, {"valuta", guid(valuta)}})
                      .toString();
     return cjenik;
 }
@@ -399,8 +421,9 @@ QString PravilaNabavnogDokumenta::vazeciCjenik(const QString& ro, const QString&
 bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& ro, const QString& pj,
                                                    const QString& stavkaID) const {
     bool zapisano = false;
-    framework::UTransakciji(conn_,
-                            [&] { zapisano = ZapisiCijenuUCjenik(vazeciCjenik(ro, pj), stavkaID, true); });
+    framework::UTransakciji(conn_, [&] {
+        zapisano = ZapisiCijenuUCjenik(vazeciCjenik(ro, pj, valutaStavke(stavkaID)), stavkaID, true);
+    });
     return zapisano;
 }
 
@@ -431,7 +454,8 @@ bool PravilaNabavnogDokumenta::ZapisiCijenuUCjenik(const QString& cjenik, const 
 }
 
 PravilaNabavnogDokumenta::TrenutnaCijena
-PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QString& roba) const {
+PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QString& roba,
+                                                 const QDate& datum) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qVazeciCjenik"));
     q.SetConnection(&conn_);
     q.SQL.SetText(
@@ -441,9 +465,12 @@ PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QStrin
                        "CAST(ISNULL(s.CijenaSPDV, 0) AS numeric(19, 4)) AS CijenaSPDV FROM "
                        "FakturiranjeProdajniCjenikStavke s "
                        "JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = s.ZaglavljeID "
-                       "WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba "
-                       "ORDER BY s.RedniBroj DESC LIMIT 1"));
+                       "WHERE z.PoslovnaJedinicaID = :pj AND z.") +
+        QLatin1String(kValutaCjenika) +
+        QStringLiteral(
+            " AND ISNULL(z.Vazeci, 0) = 1 AND s.RobaID = :roba ORDER BY s.RedniBroj DESC LIMIT 1"));
     q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("valuta").SetValue(guid(ValutaCjenika(datum)), ado::ftGuid);
     q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
     q.Open();
     TrenutnaCijena t;
@@ -457,16 +484,22 @@ PravilaNabavnogDokumenta::TrenutnaCijenaUCjeniku(const QString& pj, const QStrin
     return t;
 }
 
-QList<PravilaNabavnogDokumenta::Cjenik> PravilaNabavnogDokumenta::NovijiCjenici(const QString& pj) const {
+QList<PravilaNabavnogDokumenta::Cjenik> PravilaNabavnogDokumenta::NovijiCjenici(const QString& pj,
+                                                                                const QDate& datum) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qNovijiCjenici"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT c.ID, c.Datum FROM FakturiranjeProdajniCjenikZaglavlja c WHERE c.PoslovnaJedinicaID = :pj "
-        "AND ISNULL(c.Vazeci, 0) = 0 AND (c.Datum >= (SELECT max(v.Datum) FROM "
-        "FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj AND ISNULL(v.Vazeci, 0) = 1) "
-        "OR NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj "
-        "AND ISNULL(v.Vazeci, 0) = 1)) ORDER BY c.Datum, c.ID"));
+    const QString valuta = QLatin1String(kValutaCjenika);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT c.ID, c.Datum FROM FakturiranjeProdajniCjenikZaglavlja c WHERE c.PoslovnaJedinicaID = "
+            ":pj "
+            "AND c.%1 AND ISNULL(c.Vazeci, 0) = 0 AND (c.Datum >= (SELECT max(v.Datum) FROM "
+            "FakturiranjeProdajniCjenikZaglavlja v WHERE v.PoslovnaJedinicaID = :pj AND v.%1 AND "
+            "ISNULL(v.Vazeci, 0) = 1) OR NOT EXISTS (SELECT 1 FROM FakturiranjeProdajniCjenikZaglavlja v "
+            "WHERE v.PoslovnaJedinicaID = :pj AND v.%1 AND ISNULL(v.Vazeci, 0) = 1)) ORDER BY c.Datum, c.ID")
+            .arg(valuta));
     q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
+    q.Parameters.ParamByName("valuta").SetValue(guid(ValutaCjenika(datum)), ado::ftGuid);
     q.Open();
     QList<Cjenik> r;
     for (q.First(); !q.Eof(); q.Next())
@@ -513,7 +546,8 @@ int PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QStrin
         for (const QString& c : noviji)
             zapisano += ZapisiCijenuUCjenik(c, stavkaID, sPrimkom) ? 1 : 0;
         if (uVazeci)
-            zapisano += ZapisiCijenuUCjenik(vazeciCjenik(ro, pj), stavkaID, sPrimkom) ? 1 : 0;
+            zapisano +=
+                ZapisiCijenuUCjenik(vazeciCjenik(ro, pj, valutaStavke(stavkaID)), stavkaID, sPrimkom) ? 1 : 0;
         if (zapisano > 0 && zapisnik &&
             !funkcije::GenerirajZapisnikOPromjeniCijena(
                 conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
@@ -533,9 +567,10 @@ bool PravilaNabavnogDokumenta::AzurirajNabavnuCijenuUCjeniku(const QString& pj,
                "UPDATE FakturiranjeProdajniCjenikStavke c SET NabavnaCijena = s.UlaznaNabavnaCijena, RUC = "
                "s.RUCCijena FROM FakturiranjeStavke s WHERE s.ID = :s AND c.ID = (SELECT t.ID FROM "
                "FakturiranjeProdajniCjenikStavke t JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
-               "t.ZaglavljeID WHERE z.PoslovnaJedinicaID = :pj AND ISNULL(z.Vazeci, 0) = 1 AND t.RobaID = "
-               "s.RobaID ORDER BY t.RedniBroj DESC LIMIT 1)",
-               {{"s", guid(stavkaID)}, {"pj", guid(pj)}}) > 0;
+               "t.ZaglavljeID WHERE z.PoslovnaJedinicaID = :pj AND z.ValutaID IS NOT DISTINCT FROM "
+               "CAST(:valuta AS uuid) AND ISNULL(z.Vazeci, 0) = 1 AND t.RobaID = s.RobaID ORDER BY "
+               "t.RedniBroj DESC LIMIT 1)",
+               {{"s", guid(stavkaID)}, {"pj", guid(pj)}, {"valuta", guid(valutaStavke(stavkaID))}}) > 0;
 }
 
 bool PravilaNabavnogDokumenta::StavkaDrziVazecuCijenu(const QString& stavkaID) const {
@@ -560,7 +595,7 @@ PravilaNabavnogDokumenta::ProvjeriCijenuUCjeniku(const QString& pj, const QStrin
         "pz.Datum AS DatumPrimke, z.Datum AS Datum, s.ProdajnaCijenaBezPDVa "
         "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
         "JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.PoslovnaJedinicaID = :pj AND ISNULL(cz.Vazeci, 0) "
-        "= 1 "
+        "= 1 AND cz.ValutaID IS NOT DISTINCT FROM CAST(:valuta AS uuid) "
         "JOIN FakturiranjeProdajniCjenikStavke c ON c.ZaglavljeID = cz.ID AND c.RobaID = s.RobaID "
         "AND (c.PrimkaID IS NULL OR c.PrimkaID <> s.ID) "
         "JOIN FakturiranjeStavke ps ON ps.ID = c.PrimkaID JOIN FakturiranjeZaglavlja pz ON pz.ID = "
@@ -568,6 +603,7 @@ PravilaNabavnogDokumenta::ProvjeriCijenuUCjeniku(const QString& pj, const QStrin
         "WHERE s.ID = :s ORDER BY c.RedniBroj DESC LIMIT 1"));
     q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
     q.Parameters.ParamByName("s").SetValue(guid(stavkaID), ado::ftGuid);
+    q.Parameters.ParamByName("valuta").SetValue(guid(valutaStavke(stavkaID)), ado::ftGuid);
     q.Open();
     SukobCijene r;
     if (q.IsEmpty())
@@ -588,7 +624,11 @@ int PravilaNabavnogDokumenta::ZapisiCijeneDokumenta(const QString& ro, const QSt
                                                     const QString& zaglavljeID) const {
     int zapisano = 0;
     framework::UTransakciji(conn_, [&] {
-        const QString cjenik = vazeciCjenik(ro, pj);
+        const QDate datum = framework::Skalar(conn_, "SELECT Datum FROM FakturiranjeZaglavlja WHERE ID = :z",
+                                              {{"z", guid(zaglavljeID)}})
+                                .toDateTime()
+                                .date();
+        const QString cjenik = vazeciCjenik(ro, pj, ValutaCjenika(datum));
         framework::Zakljucaj(conn_, QStringLiteral("FakturiranjeProdajniCjenikStavke:") + cjenik);
         framework::Izvrsi(conn_,
                           "DELETE FROM FakturiranjeProdajniCjenikStavke c USING FakturiranjeStavke s "
@@ -626,8 +666,8 @@ void ProcitajLanacCijene(ado::TADOQuery& q, ZadnjaCijena& z) {
 
 } // namespace
 
-ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QString& pj,
-                                                                      const QString& roba) const {
+ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QString& pj, const QString& roba,
+                                                                      const QDate& datum) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qZadnjeCijeneIzCjenika"));
     q.SetConnection(&conn_);
     q.SQL.SetText(QStringLiteral(
@@ -642,12 +682,13 @@ ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QStr
         "ProdajnaCijenaBezPDVa, ISNULL(s.ProdajnaCijenaSPDVom, 0) AS ProdajnaCijenaSPDVom "
         "FROM (SELECT t.* FROM FakturiranjeProdajniCjenikStavke t JOIN FakturiranjeProdajniCjenikZaglavlja h "
         "ON "
-        "h.ID = t.ZaglavljeID WHERE h.PoslovnaJedinicaID = :pj AND ISNULL(h.Vazeci, 0) = 1 AND t.RobaID = "
-        ":roba "
+        "h.ID = t.ZaglavljeID WHERE h.PoslovnaJedinicaID = :pj AND h.ValutaID IS NOT DISTINCT FROM "
+        "CAST(:valuta AS uuid) AND ISNULL(h.Vazeci, 0) = 1 AND t.RobaID = :roba "
         "ORDER BY t.RedniBroj DESC LIMIT 1) c LEFT JOIN FakturiranjeStavke s ON s.ID = c.PrimkaID "
         "LEFT JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE ISNULL(c.CijenaSPDV, 0) <> 0"));
     q.Parameters.ParamByName("pj").SetValue(guid(pj), ado::ftGuid);
     q.Parameters.ParamByName("roba").SetValue(guid(roba), ado::ftGuid);
+    q.Parameters.ParamByName("valuta").SetValue(guid(ValutaCjenika(datum)), ado::ftGuid);
     q.Open();
     ZadnjaCijena z;
     if (q.IsEmpty())

@@ -143,8 +143,12 @@ public:
     // when neither has a rate on that date.
     std::optional<long double> UlaznaStopaRobe(const QString& robaID, const QDate& datum) const;
 
+    // Every price list below is the unit's list in the home currency of the document's date (the one
+    // sales and the till read); a list made here carries that currency.
+    QString ValutaCjenika(const QDate& datum) const;
     // The current selling price with VAT of a goods item in the valid price list of a unit (0 when none).
-    Currency CijenaIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID) const;
+    Currency CijenaIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID,
+                             const QDate& datum) const;
     // Writes a saved item's prices as the goods item's new current row of the unit's valid price
     // list (made, dated today, when the unit has none), replacing the row the item wrote before.
     // False when the item has no selling price.
@@ -158,14 +162,15 @@ public:
         bool ima = false;
         Currency NabavnaCijena, RUC, Cijena, CijenaSPDV;
     };
-    TrenutnaCijena TrenutnaCijenaUCjeniku(const QString& poslovnaJedinicaID, const QString& robaID) const;
+    TrenutnaCijena TrenutnaCijenaUCjeniku(const QString& poslovnaJedinicaID, const QString& robaID,
+                                          const QDate& datum) const;
     // The unit's price lists that are not valid and are dated on or after the valid one (every
     // one of them when the unit has no valid list), oldest first.
     struct Cjenik {
         QString id;
         QDate datum;
     };
-    QList<Cjenik> NovijiCjenici(const QString& poslovnaJedinicaID) const;
+    QList<Cjenik> NovijiCjenici(const QString& poslovnaJedinicaID, const QDate& datum) const;
 
     // The price-change record of an item that changed the selling price: the quantity the old price
     // applied to and the old prices.
@@ -212,8 +217,8 @@ public:
 
     // The goods' current row of the unit's valid list with a price with VAT, with the receipt line
     // that wrote it (empty purchase values for a row entered by hand); not found without such a row.
-    ZadnjaCijena Dohvati_qZadnjeCijeneIzCjenika(const QString& poslovnaJedinicaID,
-                                                const QString& robaID) const;
+    ZadnjaCijena Dohvati_qZadnjeCijeneIzCjenika(const QString& poslovnaJedinicaID, const QString& robaID,
+                                                const QDate& datum) const;
     ZadnjaCijena Dohvati_qZadnjeCijeneIzStavki(const QString& poslovnaJedinicaID, const QString& dokumentID,
                                                const QString& robaID, const QDate& datum,
                                                const QString& bezStavke = {}) const;
@@ -226,8 +231,11 @@ public:
                       QString* email = nullptr) const;
 
 private:
-    // The unit's valid price list, made (dated today) when there is none.
-    QString vazeciCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
+    // The unit's valid price list of the currency, made (dated today) when there is none.
+    QString vazeciCjenik(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                         const QString& valutaID) const;
+    // The home currency of the date of the item's document.
+    QString valutaStavke(const QString& stavkaID) const;
     ado::TADOConnection& conn_;
 };
 

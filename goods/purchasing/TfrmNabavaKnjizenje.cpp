@@ -3,6 +3,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 
 #include "framework/FormHelpers.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
@@ -14,11 +15,14 @@
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/Djelatnici.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/Roba.h"
+#include "funkcije/Sastavnice.h"
 #include "funkcije/StanjeZaliha.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "goods/purchasing/DijaloziStavke.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
@@ -33,6 +37,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,7 +85,8 @@ const char* const kStupciStavke =
     "s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaValutaID, s.UlaznaCijenaTecaj, s.PovratnaNaknadaCijena, "
     "s.PovratnaNaknadaIznos, s.RUCPosto, s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaBezPDVa, "
     "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlazniKaloPostotak, "
-    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita";
+    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita, s.PorezNaPotrosnjuID, "
+    "s.PorezNaPotrosnjuPosto";
 
 // The item fields the user types, with the link each one is.
 struct PoljeLanca {
@@ -250,7 +256,17 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dbeUlaznaCijena->setObjectName(QStringLiteral("dbeUlaznaCijena"));
     dbeUlaznaCijena->SetDataSource(dsStavke);
     dbeUlaznaCijena->SetDataField(QStringLiteral("UlaznaCijena"));
-    brojke->insertRow(0, QStringLiteral("Cijena:"), dbeUlaznaCijena);
+    // The item's exchange-rate dialog, beside the purchase price.
+    auto* redCijene = new QWidget(pnlUlazniBrojke);
+    auto* redCijeneLayout = new QHBoxLayout(redCijene);
+    redCijeneLayout->setContentsMargins(0, 0, 0, 0);
+    redCijeneLayout->addWidget(dbeUlaznaCijena);
+    btnTecaj = new QPushButton(QStringLiteral("<"), redCijene);
+    btnTecaj->setObjectName(QStringLiteral("btnTecaj"));
+    btnTecaj->setToolTip(QStringLiteral("Tečaj"));
+    btnTecaj->setAutoDefault(false);
+    redCijeneLayout->addWidget(btnTecaj);
+    brojke->insertRow(0, QStringLiteral("Cijena:"), redCijene);
     btnZavisniTroskovi =
         Row(pnlUlazniBrojke, new QPushButton(QStringLiteral("Zavisni troškovi: ..."), pnlUlazniBrojke));
     btnZavisniTroskovi->setObjectName(QStringLiteral("btnZavisniTroskovi"));
@@ -335,6 +351,152 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
        [this] { drValProdajnaCijenaBezPDVaExit(); });
     On(drValProdajnaCijenaSPDVom, &QLineEdit::editingFinished, this,
        [this] { drValProdajnaCijenaSPDVomExit(); });
+
+    // The input VAT rate of the supplier's invoice in place of the goods' selling rate, which the
+    // item keeps; and the return fee, typed only in a unit that keeps one.
+    auto* cijene = qobject_cast<QFormLayout*>(pnlCijene->layout());
+    int redPDVa = -1;
+    QFormLayout::ItemRole ulogaPDVa;
+    cijene->getWidgetPosition(dbePDVPosto, &redPDVa, &ulogaPDVa);
+    cijene->setRowVisible(dbePDVPosto, false);
+    edtUlazniPDVPosto = new QLineEdit(pnlCijene);
+    edtUlazniPDVPosto->setObjectName(QStringLiteral("edtUlazniPDVPosto"));
+    edtUlazniPDVPosto->setAlignment(Qt::AlignRight);
+    cijene->insertRow(redPDVa + 1, QStringLiteral("PDV %:"), edtUlazniPDVPosto);
+    On(edtUlazniPDVPosto, &QLineEdit::editingFinished, this,
+       [this] { framework::Guard([this] { edtUlazniPDVPostoExit(); }); });
+    dbePovratnaNaknadaCijena = Edit(pnlCijene, dsStavke, "PovratnaNaknadaCijena", "Povratna naknada:");
+    dbePovratnaNaknadaIznos = Edit(pnlCijene, dsStavke, "PovratnaNaknadaIznos", "Naknada iznos:");
+    dbePorezNaPotrosnjuPosto = Edit(pnlCijene, dsStavke, "PorezNaPotrosnjuPosto", "Porez na potrošnju:");
+    dbePorezNaPotrosnjuPosto->setReadOnly(true);
+    cijene->setRowVisible(dbePorezNaPotrosnjuPosto, false);
+
+    On(btnTecaj, &QPushButton::clicked, this, [this] { btnTecajClick(true); });
+    // A new goods item from the line.
+    btnNovaRoba = new QPushButton(QStringLiteral("+"), edtRoba->parentWidget());
+    btnNovaRoba->setObjectName(QStringLiteral("btnNovaRoba"));
+    btnNovaRoba->setToolTip(QStringLiteral("Nova roba/usluga [F4]"));
+    btnNovaRoba->setAutoDefault(false);
+    if (auto* red = edtRoba->parentWidget()->layout())
+        red->addWidget(btnNovaRoba);
+    On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
+    // "Dodatno" of the items: serial numbers, positions and attributes of the saved item.
+    btnStavkeMenuUnosi = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
+    btnStavkeMenuUnosi->setObjectName(QStringLiteral("btnStavkeMenuUnosi"));
+    btnStavkeMenuUnosi->setAutoDefault(false);
+    pnlStavkeCommand->layout()->addWidget(btnStavkeMenuUnosi);
+    pmStavkeUnosi = new QMenu(this);
+    pmStavkeUnosi->setObjectName(QStringLiteral("pmStavkeUnosi"));
+    const struct {
+        QAction** akcija;
+        const char* naslov;
+        const char* tipke;
+        const char* dijalog;
+    } kDijaloziStavke[] = {
+        {&mnuUnosSerijskihBrojeva, "Unos serijskih brojeva", "Ctrl+S", "UnosSerijskihBrojeva"},
+        {&mnuUnosPozicija, "Unos pozicija", "Ctrl+P", "PozicijeStavke"},
+        {&mnuUnosAtributaRobe, "Unos atributa robe", "Ctrl+A", "AtributiRobeStavke"}};
+    for (const auto& d : kDijaloziStavke) {
+        *d.akcija = pmStavkeUnosi->addAction(QString::fromUtf8(d.naslov));
+        // Shown in the menu; the keys act on the lines page through the form's key handling.
+        (*d.akcija)->setShortcut(QKeySequence(QLatin1String(d.tipke)));
+        (*d.akcija)->setShortcutContext(Qt::WidgetShortcut);
+        const QString dijalog = QLatin1String(d.dijalog);
+        On(*d.akcija, &QAction::triggered, this, [this, dijalog] { ::purchasing::OtvoriDijalogStavke(*this, dijalog); });
+    }
+    On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] {
+        pmStavkeUnosi->popup(btnStavkeMenuUnosi->mapToGlobal(btnStavkeMenuUnosi->rect().center()));
+    });
+    btnPregledPozicija =
+        Row(pnlStavkeUnos, new QPushButton(QStringLiteral("Pregled pozicija"), pnlStavkeUnos));
+    btnPregledPozicija->setObjectName(QStringLiteral("btnPregledPozicija"));
+    btnPregledPozicija->setAutoDefault(false);
+    On(btnPregledPozicija, &QPushButton::clicked, this,
+       [this] { ::purchasing::PregledPozicijaStavke(*this, radnaOrganizacija()); });
+    // The facsimile of the printed document.
+    mnuKnjizi->addSeparator();
+    mnuUkljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na dokumentu"));
+    mnuUkljuciFaksimil->setObjectName(QStringLiteral("mnuUkljuciFaksimil"));
+    On(mnuUkljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(true); });
+    mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
+    mnuIskljuciFaksimil->setObjectName(QStringLiteral("mnuIskljuciFaksimil"));
+    On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
+}
+
+void TfrmNabavaKnjizenje::btnTecajClick(bool izGumba) {
+    if (!qStavke->Active() || !qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (!ado::InEditModes(qStavke->State())) {
+        if (qStavke->IsEmpty())
+            return;
+        qStavke->Edit();
+    }
+    if (qStavke->FieldByName("UlaznaCijenaValutaID").IsNull() &&
+        !qZaglavlja->FieldByName("URUkupniIznosValutaID").IsNull()) {
+        // A line without a currency takes the invoice's: from the button with its rate as it is,
+        // from Ctrl+D through the line's currency rule, which fetches the rate.
+        if (izGumba) {
+            const bool staroGo = Go;
+            Go = false;
+            qStavke->FieldByName("UlaznaCijenaValutaID")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
+            qStavke->FieldByName("UlaznaCijenaTecaj")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
+            Go = staroGo;
+        } else {
+            qStavke->FieldByName("UlaznaCijenaValutaID")
+                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
+        }
+    }
+    TfrmNabavaKnjizenjeURATecaj dlg(this, dsStavke, kTecajStavke);
+    framework::ShowModal(dlg);
+}
+
+void TfrmNabavaKnjizenje::btnNovaRobaClick() {
+    auto& registar = framework::FormRegistry::instance();
+    if (!registar.hasDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"))) {
+        ShowMessage(QStringLiteral("Dijalog \"DodavanjeRobeUsluge\" nije dostupan u programu."));
+        return;
+    }
+    registar.runDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), *this, 0);
+}
+
+void TfrmNabavaKnjizenje::PostaviFaksimil(bool ukljuci) {
+    const QString pravo = framework::dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci"));
+    if (pravo != QLatin1String("True") && pravo != QLatin1String("1")) {
+        ShowMessage(
+            QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
+        return;
+    }
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    auto& conn = *qZaglavlja->Connection();
+    const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(conn);
+    if (!djelatnik.isEmpty())
+        funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, qZaglavlja->FieldByName("ID").AsString(),
+                                             djelatnik);
+}
+
+void TfrmNabavaKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (pcZaglavljaStavke->currentWidget() != tsZaglavlja) {
+        if (mods == Qt::ControlModifier) {
+            for (QAction* a : {mnuUnosSerijskihBrojeva, mnuUnosPozicija, mnuUnosAtributaRobe})
+                if (a->shortcut() == QKeySequence(Qt::ControlModifier | Qt::Key(key))) {
+                    a->trigger();
+                    return;
+                }
+            if (key == Qt::Key_D && !pnlUlazniBrojke->isHidden()) {
+                btnTecajClick(false);
+                return;
+            }
+        }
+        if (mods == Qt::NoModifier && key == Qt::Key_F4) {
+            btnNovaRobaClick();
+            return;
+        }
+    }
+    TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
 }
 
 bool TfrmNabavaKnjizenje::eventFilter(QObject* o, QEvent* e) {
@@ -415,9 +577,117 @@ void TfrmNabavaKnjizenje::drValProdajnaCijenaSPDVomExit() {
     drValIzlaz(drValProdajnaCijenaSPDVom, "ProdajnaCijenaSPDVom", 2);
 }
 
+long double TfrmNabavaKnjizenje::masaPravila() const {
+    const QString roba =
+        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
+    if (roba != robaMase_) {
+        robaMase_ = roba;
+        masa_ =
+            roba.isEmpty()
+                ? 0
+                : framework::Skalar(*qStavke->Connection(),
+                                    "SELECT CASE WHEN ISNULL(o.PrimkeInicijalizacijaProdajneCijene, 0) = 1 "
+                                    "THEN ISNULL(r.Masa, 0) ELSE 0 END FROM FakturiranjeRoba r, "
+                                    "RadneOrganizacije o WHERE r.ID = :roba AND o.ID = :ro",
+                                    {{"roba", guidNabave(roba)}, {"ro", guidNabave(radnaOrganizacija())}})
+                      .toDouble();
+    }
+    return masa_;
+}
+
+TfrmNabavaKnjizenje::SvojstvaJedinice TfrmNabavaKnjizenje::svojstvaJedinice() const {
+    const QString pj = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
+                           ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
+                           : QString();
+    if (pj != jedinicaSvojstava_) {
+        jedinicaSvojstava_ = pj;
+        svojstva_ = {};
+        if (!pj.isEmpty()) {
+            const QString s =
+                framework::Skalar(
+                    *qZaglavlja->Connection(),
+                    "SELECT ISNULL(PovratnaNaknada, 0) || '/' || ISNULL(PorezNaPotrosnju, 0) FROM "
+                    "FakturiranjePoslovneJedinice WHERE ID = :pj",
+                    {{"pj", guidNabave(pj)}})
+                    .toString();
+            svojstva_.povratnaNaknada = s.section('/', 0, 0) == QLatin1String("1");
+            svojstva_.porezNaPotrosnju = s.section('/', 1, 1) == QLatin1String("1");
+        }
+    }
+    return svojstva_;
+}
+
+void TfrmNabavaKnjizenje::prikaziUlazniPDV() {
+    const bool ima = qStavke->Active() && !qStavke->IsEmpty();
+    edtUlazniPDVPosto->setText(ima ? shell::FormatirajIznos(ulazniPDVPosto_, 2) : QString());
+    // A consumption-tax unit shows the tax in place of the return fee; the fee is typed only in a
+    // unit that keeps one.
+    const SvojstvaJedinice j = svojstvaJedinice();
+    auto* cijene = qobject_cast<QFormLayout*>(pnlCijene->layout());
+    for (framework::TDBEdit* e : {dbePovratnaNaknadaCijena, dbePovratnaNaknadaIznos}) {
+        e->setReadOnly(!j.povratnaNaknada);
+        cijene->setRowVisible(e, !j.porezNaPotrosnju);
+    }
+    cijene->setRowVisible(dbePorezNaPotrosnjuPosto, j.porezNaPotrosnju);
+}
+
+void TfrmNabavaKnjizenje::edtUlazniPDVPostoExit() {
+    if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    bool ok = false;
+    const long double p = QString(edtUlazniPDVPosto->text()).remove('.').replace(',', '.').toDouble(&ok);
+    if (!ok || p == ulazniPDVPosto_) {
+        prikaziUlazniPDV();
+        return;
+    }
+    const QString upozorenje = LanacNabavneCijene::UpozorenjeStopePDVa(p);
+    if (!upozorenje.isEmpty())
+        ShowMessage(upozorenje);
+    preracunajStavku([p](LanacNabavneCijene& lanac) { lanac.UpisiPosto(Karika::UlazniPDVPosto, p); });
+}
+
+void TfrmNabavaKnjizenje::preracunajStavku(const std::function<void(LanacNabavneCijene&)>& upis) {
+    uPromjeni_ = true;
+    try {
+        roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
+                                                    qZaglavlja->FieldByName("Datum").AsDateTime());
+        CijeneStavke c = CijeneIzSloga(*qStavke);
+        c.NoviUlazniPDVPosto = ulazniPDVPosto_;
+        LanacNabavneCijene lanac(c, uvjeti());
+        upis(lanac);
+        ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
+        upisiStavku(c);
+    } catch (...) {
+        uPromjeni_ = false;
+        throw;
+    }
+    uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::obradiCijeneProizvoda(const QString& roba) {
+    if (roba.isEmpty())
+        return;
+    auto& conn = *qStavke->Connection();
+    if (framework::Skalar(
+            conn,
+            "SELECT CASE WHEN ISNULL(OsnovnaRoba, 0) = 1 OR ISNULL(Repromaterijal, 0) = 1 THEN 1 "
+            "ELSE 0 END FROM FakturiranjeRoba WHERE ID = :id",
+            {{"id", guidNabave(roba)}})
+            .toInt() != 1)
+        return;
+    // The products are made in the kind's raw-material unit, else in the document's unit.
+    QString pj = qFilter->FieldByName("PoslovnaJedinicaRepromaterijalaID").AsString();
+    if (pj.isEmpty())
+        pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    funkcije::ObradiNabavnuCijenuProizvoda(conn, radnaOrganizacija(), roba, pj,
+                                           qZaglavlja->FieldByName("Datum").AsDateTime().date());
+}
+
 void TfrmNabavaKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
     PrikaziCijeneUDrugojValuti();
+    if (!ado::InEditModes(qStavke->State()))
+        ucitajUlazniPDV();
     // The last-price panel (and the old prices of a price-change record) follow the current item;
     // a goods change while editing refills it, and a saved item's own prices refill it once its
     // price-list step is done (the panel keeps the prices from before the change until then).
@@ -453,16 +723,19 @@ void TfrmNabavaKnjizenje::PodesiZakljucavanjeProdajneCijene() {
                               {{"id", guidNabave(roba)}})
                     .toInt() == 1;
         const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-        zakljucano = repromaterijal_ ||
-                     (framework::Skalar(conn,
-                                        "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
-                                        "RadneOrganizacije WHERE ID = :ro",
-                                        {{"ro", guidNabave(radnaOrganizacija())}})
-                              .toInt() == 1 &&
-                      funkcije::DajStanjeZaliha(
-                          conn, radnaOrganizacija(), pj, roba,
-                          qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) != Currency() &&
-                      PravilaNabavnogDokumenta(conn).TrenutnaCijenaUCjeniku(pj, roba).ima);
+        zakljucano =
+            repromaterijal_ ||
+            (framework::Skalar(conn,
+                               "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
+                               "RadneOrganizacije WHERE ID = :ro",
+                               {{"ro", guidNabave(radnaOrganizacija())}})
+                     .toInt() == 1 &&
+             funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba,
+                                       qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) !=
+                 Currency() &&
+             PravilaNabavnogDokumenta(conn)
+                 .TrenutnaCijenaUCjeniku(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date())
+                 .ima);
     }
     StatusReadOnly = zakljucano;
     for (const char* f : kProdajnaPolja)
@@ -479,6 +752,9 @@ UvjetiLanca TfrmNabavaKnjizenje::uvjeti() const {
     u.partnerIzvanPDVa = ppNijeUSustavuPDVa;
     u.subjektUPDVu = roUSustavuPDV;
     u.decimaleProdajne = 2;
+    u.povratnaNaknada = svojstvaJedinice().povratnaNaknada;
+    u.masa = masaPravila();
+    u.porezNaPotrosnju = svojstvaJedinice().porezNaPotrosnju;
     return u;
 }
 
@@ -502,6 +778,7 @@ void TfrmNabavaKnjizenje::upisiStavku(const CijeneStavke& c) {
     zakljucaj();
     Go = staroGo;
     PrikaziCijeneUDrugojValuti();
+    prikaziUlazniPDV();
 }
 
 void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
@@ -511,33 +788,21 @@ void TfrmNabavaKnjizenje::PromjenaStavke(Karika k, Trosak t) {
                            k == Karika::ProdajnaCijenaBezPDVa || k == Karika::ProdajniIznosBezPDVa ||
                            k == Karika::ProdajnaCijenaSPDVom || k == Karika::ProdajniIznosSPDVom))
         return;
-    uPromjeni_ = true;
-    try {
-        roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(),
-                                                    qZaglavlja->FieldByName("Datum").AsDateTime());
-        CijeneStavke c = CijeneIzSloga(*qStavke);
-        c.NoviUlazniPDVPosto = ulazniPDVPosto_;
-        LanacNabavneCijene lanac(c, uvjeti());
-        QString polje;
-        for (const PoljeLanca& p : kPoljaLanca)
-            if (p.karika == k)
-                polje = QLatin1String(p.polje);
-        if (k == Karika::TrosakPosto || k == Karika::TrosakCijena || k == Karika::TrosakIznos)
-            polje = PrefiksTroska(t) + (k == Karika::TrosakPosto    ? QStringLiteral("Posto")
-                                        : k == Karika::TrosakCijena ? QStringLiteral("Cijena")
-                                                                    : QStringLiteral("Iznos"));
-        const ado::TField& f = qStavke->FieldByName(polje);
+    QString polje;
+    for (const PoljeLanca& p : kPoljaLanca)
+        if (p.karika == k)
+            polje = QLatin1String(p.polje);
+    if (k == Karika::TrosakPosto || k == Karika::TrosakCijena || k == Karika::TrosakIznos)
+        polje = PrefiksTroska(t) + (k == Karika::TrosakPosto    ? QStringLiteral("Posto")
+                                    : k == Karika::TrosakCijena ? QStringLiteral("Cijena")
+                                                                : QStringLiteral("Iznos"));
+    const ado::TField& f = qStavke->FieldByName(polje);
+    preracunajStavku([&](LanacNabavneCijene& lanac) {
         if (postotnaKarika(k))
             lanac.UpisiPosto(k, f.AsFloat(), t);
         else
             lanac.Upisi(k, f.AsCurrency(), t);
-        ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
-        upisiStavku(c);
-    } catch (...) {
-        uPromjeni_ = false;
-        throw;
-    }
-    uPromjeni_ = false;
+    });
 }
 
 void TfrmNabavaKnjizenje::vratiHandlereStavki() {
@@ -774,6 +1039,7 @@ void TfrmNabavaKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     CijeneStavke c;
     // No goods yet, no input VAT: the goods' choice gives the rate.
     c.NoviUlazniPDVPosto = ulazniPDVPosto_ = 0;
+    prikaziUlazniPDV();
     // A new item takes the header's cost percentages: the invoice's costs spread by item value.
     for (int i = 0; i < kBrojTroskova; ++i)
         c.troskovi[i].posto =
@@ -868,12 +1134,19 @@ void TfrmNabavaKnjizenje::meURDatumExit() {
 void TfrmNabavaKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
     PodesiZakljucavanjeProdajneCijene();
-    const QString roba = d.FieldByName("RobaID").AsString();
-    ulazniPDVPosto_ = UlazniPDVPostoStavke(
-        CijeneIzSloga(d), roba.isEmpty()
-                              ? std::nullopt
-                              : PravilaNabavnogDokumenta(*qStavke->Connection())
-                                    .UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
+    ucitajUlazniPDV();
+}
+
+void TfrmNabavaKnjizenje::ucitajUlazniPDV() {
+    if (qStavke->Active() && !qStavke->IsEmpty() && qZaglavlja->Active() && !qZaglavlja->IsEmpty()) {
+        const QString roba = qStavke->FieldByName("RobaID").AsString();
+        ulazniPDVPosto_ = UlazniPDVPostoStavke(
+            CijeneIzSloga(*qStavke),
+            roba.isEmpty() ? std::nullopt
+                           : PravilaNabavnogDokumenta(*qStavke->Connection())
+                                 .UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
+    }
+    prikaziUlazniPDV();
 }
 
 void TfrmNabavaKnjizenje::prikaziZadnju(const QString& naslov, const ZadnjaCijena& z) {
@@ -903,7 +1176,8 @@ void TfrmNabavaKnjizenje::PrikaziZadnjuCijenu() {
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     ZadnjaCijena izCjenika;
     try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
+            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
                     QString::fromUtf8(e.what()));
@@ -949,15 +1223,25 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
     ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
     r.SetConnection(&conn);
-    r.SQL.SetText(
-        QStringLiteral("SELECT r.PorezNaDodanuVrijednostID, "
-                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-                       "r.PorezNaDodanuVrijednostID "
-                       " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
-                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-                       " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
-                       "LIMIT 1) AS UlazniPorez "
-                       "FROM FakturiranjeRoba r WHERE r.ID = :id"));
+    r.SQL.SetText(QStringLiteral(
+        "SELECT r.PorezNaDodanuVrijednostID, "
+        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaDodanuVrijednostID "
+        " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
+        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
+        " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
+        "LIMIT 1) AS UlazniPorez, ISNULL(r.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicina, "
+        "ISNULL(r.VeleprodajnaMarza, 0) AS Marza, CAST(ISNULL(r.AmbalazaIznosPovratneNaknade, 0) "
+        "+ ISNULL(r.IznosPosebnogPoreza1, 0) + ISNULL(r.IznosPosebnogPoreza2, 0) + "
+        "ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) AS NaknadaKn, "
+        "CAST(ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) + ISNULL(r.IznosPosebnogPoreza1, 0) + "
+        "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
+        "AS NaknadaEUR, CAST(ISNULL(k.KlasifikatorCijena, 0) AS numeric(19, 4)) AS KlasifikatorCijena, "
+        "CAST(ISNULL(k.KlasifikatorUlaznaCijena, 0) AS numeric(19, 4)) AS KlasifikatorUlaznaCijena "
+        ", r.PorezNaPotrosnjuID, (SELECT s.Stopa FROM PoreziNaPotrosnjuStavke s WHERE s.ZaglavljeID = "
+        "r.PorezNaPotrosnjuID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS PorezPotrosnja "
+        "FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
+        "WHERE r.ID = :id"));
     r.Parameters.ParamByName("datum").SetValue(datum);
     r.Parameters.ParamByName("id").SetValue(guidNabave(roba));
     r.Open();
@@ -969,17 +1253,35 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     c.PorezNaDodanuVrijednostPosto = r.FieldByName("Porez").AsFloat();
     c.NoviUlazniPDVPosto = r.FieldByName("UlazniPorez").IsNull() ? r.FieldByName("Porez").AsFloat()
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
-    if (c.UlaznaKolicina == Currency())
-        c.UlaznaKolicina = Currency::fromInt(1);
+    // The quantity: a stock-taking count keeps its own; otherwise, unless exactly 1, the goods' planned
+    // order quantity, else 1.
+    if (klasa() == QLatin1String("Inventura")) {
+        if (c.UlaznaKolicina == Currency())
+            c.UlaznaKolicina = Currency::fromInt(1);
+    } else if (c.UlaznaKolicina != Currency::fromInt(1)) {
+        const double planska = r.FieldByName("PlanskaKolicina").AsFloat();
+        c.UlaznaKolicina = planska != 0 ? Currency::fromDouble(planska) : Currency::fromInt(1);
+    }
+    // The goods' margin; a price-list row below brings its own.
+    c.RUCPosto = r.FieldByName("Marza").AsFloat();
+    // The return fee of a unit that keeps one: the packaging fee of the date's home currency and the
+    // three special taxes.
+    if (svojstvaJedinice().povratnaNaknada)
+        c.PovratnaNaknadaCijena =
+            r.FieldByName(funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK")
+                              ? QStringLiteral("NaknadaKn")
+                              : QStringLiteral("NaknadaEUR"))
+                .AsCurrency();
     // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
     ZadnjaCijena izCjenika;
     try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(pj, roba);
+        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
+            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
                     QString::fromUtf8(e.what()));
     }
-    const Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
+    Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
     zadnja_ = {};
     pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
     lblZadnjaCijena->clear();
@@ -998,6 +1300,14 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         }
         zadnja_ = izCjenika;
         prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+    }
+    // Under the weight rule the classifier's prices: its selling price with VAT for each mass unit,
+    // and, without a price-list row, its supplier price.
+    const long double masa = masaPravila();
+    if (masa != 0) {
+        cjenik = LanacNabavneCijene::ZaokruziNa(2, r.FieldByName("KlasifikatorCijena").AsFloat() * masa);
+        if (!izCjenika.nadjena)
+            c.UlaznaCijena = r.FieldByName("KlasifikatorUlaznaCijena").AsCurrency();
     }
     // Without a purchase price from the list, the last receipt of the goods in this unit and kind.
     if (c.UlaznaCijena == Currency()) {
@@ -1024,12 +1334,21 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     Go = false;
     qStavke->FieldByName("PorezNaDodanuVrijednostID")
         .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
+    // A consumption-tax unit takes the goods' consumption tax valid on the date.
+    if (svojstvaJedinice().porezNaPotrosnju) {
+        qStavke->FieldByName("PorezNaPotrosnjuID").SetValue(r.FieldByName("PorezNaPotrosnjuID").Value());
+        c.PorezNaPotrosnjuPosto = r.FieldByName("PorezPotrosnja").AsFloat();
+    }
     Go = staroGo;
     roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
     LanacNabavneCijene lanac(c, uvjeti());
+    const long double marza = c.RUCPosto;
     lanac.Preracunaj();
     if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
+    // Without a cost yet the goods' margin waits for the price: the item is then sold at it.
+    if (c.UlaznaNabavnaCijena == Currency() && !repromaterijal_)
+        c.RUCPosto = marza;
     ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
     upisiStavku(c);
 }
@@ -1054,6 +1373,13 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     for (const char* f :
          {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
         d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    if (povratDobavljacu()) {
+        // The returned quantity leaves the stock at the item's purchase price.
+        d.FieldByName("IzlaznaKolicina").SetValue(d.FieldByName("UlaznaKolicina").Value());
+        d.FieldByName("IzlaznaNabavnaCijena").SetValue(d.FieldByName("UlaznaNabavnaCijena").Value());
+        d.FieldByName("IzlaznaNabavnaCijenaIznos")
+            .SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
+    }
     if (ulazni())
         d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
     Go = staroGo;
@@ -1066,8 +1392,10 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     const Currency nova = d.FieldByName("ProdajnaCijenaSPDVom").AsCurrency();
     const Currency novaBez = d.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency();
     TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
-    if (klasa() != QLatin1String("Inventura"))
+    if (klasa() != QLatin1String("Inventura") && !povratDobavljacu()) {
         zapisiCjenik(id, roba, naziv, nova, novaBez);
+        obradiCijeneProizvoda(roba);
+    }
     zadnjaStavka_ = id;
     PrikaziZadnjuCijenu();
     if (qFilter->FieldByName("NabavaNeInicijalizirajDobavljacaURobi").AsInteger() == 1 || roba.isEmpty())
@@ -1107,10 +1435,11 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     auto& conn = *qStavke->Connection();
     const QString ro = radnaOrganizacija();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDateTime().date();
     PravilaNabavnogDokumenta pravila(conn);
     const bool neAzuriraj = qFilter->FieldByName("NeAzurirajCijenuUProdajnomCjeniku").AsInteger() == 1;
     bool pisi = !neAzuriraj;
-    if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba).ima) {
+    if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba, datum).ima) {
         const bool repromaterijal =
             qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
             framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
@@ -1129,7 +1458,7 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     }
     // Newer lists not yet valid, each on its own answer; then the valid list.
     QStringList noviji;
-    for (const auto& c : pravila.NovijiCjenici(pj))
+    for (const auto& c : pravila.NovijiCjenici(pj, datum))
         if (framework::AskedYes(
                 QStringLiteral("Postoji cjenik novijeg datuma (") +
                 c.datum.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -1177,7 +1506,7 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     // The price-change record of the stock the old price applied to, asked before anything is
     // written so that the prices and the record are one transaction.
     std::optional<PravilaNabavnogDokumenta::ZapisnikPromjene> zapisnik;
-    const auto staraUCjeniku = pravila.TrenutnaCijenaUCjeniku(pj, roba);
+    const auto staraUCjeniku = pravila.TrenutnaCijenaUCjeniku(pj, roba, datum);
     if (nova != Currency() && pravila.TrebaZapisnik(ro, klasa(), staraUCjeniku.CijenaSPDV, nova)) {
         TfrmPorukaInputZapisnik dlg(this);
         dlg.lblRoba->setText(QStringLiteral("Za ") + naziv);
@@ -1243,8 +1572,30 @@ void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
                 c->qStavke->Requery();
 }
 
+bool TfrmNabavaKnjizenje::povratDobavljacu() const {
+    return klasa() == QLatin1String("Nabava");
+}
+
 void TfrmNabavaKnjizenje::PrilagodiFormuVrstiDokumenta() {
     TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    if (povratDobavljacu()) {
+        // A return is typed as a receipt is (supplier price, discount, VAT); it leaves the stock on save.
+        dbeKolicina->SetDataField(QStringLiteral("UlaznaKolicina"));
+        pnlUlazniBrojke->setVisible(true);
+        if (qStavke->Active()) {
+            const ado::TFieldLayoutBatch jednom(*qStavke);
+            for (const char* f : {"IzlaznaKolicina", "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos"})
+                qStavke->FieldByName(QLatin1String(f)).SetVisible(false);
+            const std::pair<const char*, const char*> stupci[] = {{"UlaznaKolicina", "Količina"},
+                                                                  {"UlaznaCijena", "Cijena"},
+                                                                  {"UlazniRabatPosto", "Rabat %"},
+                                                                  {"UlaznaNabavnaCijenaIznos", "Iznos"}};
+            for (const auto& [polje, naslov] : stupci) {
+                qStavke->FieldByName(QLatin1String(polje)).SetDisplayLabel(QString::fromUtf8(naslov));
+                qStavke->FieldByName(QLatin1String(polje)).SetVisible(true);
+            }
+        }
+    }
     if (!qZaglavlja->Active())
         return;
     // The purchasing header grid after the stock form's captions for the kind: the status letter,

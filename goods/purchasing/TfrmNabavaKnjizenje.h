@@ -4,7 +4,12 @@
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 
+#include <functional>
+
+class QAction;
 class QGroupBox;
+class QMenu;
+class QPushButton;
 class QLineEdit;
 class QToolButton;
 
@@ -43,6 +48,17 @@ public:
     QPushButton* btnZavisniTroskovi;
     QPushButton* btnUnosProdajniRabat;
     QPushButton* btnKaloZita;
+    // The input VAT rate of the supplier's invoice (no column holds it) and the return fee.
+    QLineEdit* edtUlazniPDVPosto;
+    framework::TDBEdit *dbePovratnaNaknadaCijena, *dbePovratnaNaknadaIznos, *dbePorezNaPotrosnjuPosto;
+    QPushButton* btnTecaj;    // the item's exchange-rate dialog ("<", Ctrl+D)
+    QPushButton* btnNovaRoba; // a new goods item ("+", F4)
+    // "Dodatno" of the items and its three dialogs (Ctrl+S, Ctrl+P, Ctrl+A on the lines page).
+    QPushButton* btnStavkeMenuUnosi;
+    QMenu* pmStavkeUnosi;
+    QAction *mnuUnosSerijskihBrojeva, *mnuUnosPozicija, *mnuUnosAtributaRobe;
+    QPushButton* btnPregledPozicija;
+    QAction *mnuUkljuciFaksimil, *mnuIskljuciFaksimil;
     QGroupBox* pnlZadnjaCijena;
     QLabel* lblZadnjaCijena;
     // The item's prices in the display currency, and the heading of the new prices in the home one.
@@ -107,6 +123,13 @@ public:
     void btZavisniTroskoviClick(bool zaglavlje);
     void btnUnosProdajniRabatClick();
     void btnKaloZitaClick();
+    // The item's rate dialog; a line without a currency first takes the invoice's (izGumba: with its
+    // rate as it is, else through the line's currency rule).
+    void btnTecajClick(bool izGumba);
+    void btnNovaRobaClick();
+    // The facsimile on the current document switched on or off, under an authorised employee.
+    void PostaviFaksimil(bool ukljuci);
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
 
 protected:
     // The caption of one of the form's dialogs (its purchasing caption as the dialog gives it).
@@ -118,6 +141,9 @@ protected:
 
 private:
     UvjetiLanca uvjeti() const;
+    // A return to the supplier (the class "Nabava"): its items go out of stock at their purchase
+    // price and write no selling price.
+    bool povratDobavljacu() const;
     // The last-price panel for the current item's goods: the valid list's current row (with the
     // receipt that wrote it), else, without a purchase price there, the last receipt line.
     void PrikaziZadnjuCijenu();
@@ -130,6 +156,29 @@ private:
     void zapisiCjenik(const QString& id, const QString& roba, const QString& naziv, Currency nova,
                       Currency novaBez);
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The header's unit keeps a return fee, and sells with consumption tax (read once per unit).
+    struct SvojstvaJedinice {
+        bool povratnaNaknada = false;
+        bool porezNaPotrosnju = false;
+    };
+    SvojstvaJedinice svojstvaJedinice() const;
+    mutable QString jedinicaSvojstava_;
+    mutable SvojstvaJedinice svojstva_;
+    // The weight rule of the current item's goods: their mass when the entity prices received goods
+    // by mass (PrimkeInicijalizacijaProdajneCijene), else 0 (read once per goods item).
+    long double masaPravila() const;
+    mutable QString robaMase_;
+    mutable long double masa_ = 0;
+    // The input VAT rate of the current item: told from the stored item, shown, typed (with the
+    // warning for an unusual rate).
+    void ucitajUlazniPDV();
+    void prikaziUlazniPDV();
+    void edtUlazniPDVPostoExit();
+    // The chain of the current item read, changed by the step given and written back, the
+    // field handlers held off meanwhile.
+    void preracunajStavku(const std::function<void(LanacNabavneCijene&)>& upis);
+    // After a receipt of a base or raw-material goods item, the cost of the products made of it.
+    void obradiCijeneProizvoda(const QString& roba);
     bool uPromjeni_ = false;
     bool repromaterijal_ = false; // the current item is raw material without a selling price
     // The current item's input VAT rate, which no column holds: the goods' rate from their choice,

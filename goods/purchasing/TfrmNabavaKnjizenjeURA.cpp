@@ -293,7 +293,8 @@ void TfrmNabavaKnjizenjeURA::keyPressEvent(QKeyEvent* e) {
     framework::TModalDialog::keyPressEvent(e);
 }
 
-TfrmNabavaKnjizenjeURATecaj::TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TDataSource* ds)
+TfrmNabavaKnjizenjeURATecaj::TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TDataSource* ds,
+                                                         const PoljaTecaja& polja)
     : framework::TModalDialog(owner), ds_(ds) {
     setObjectName(QStringLiteral("frmNabavaKnjizenjeURATecaj"));
     setWindowTitle(QStringLiteral("Tečaj"));
@@ -304,7 +305,7 @@ TfrmNabavaKnjizenjeURATecaj::TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TD
     qValute_->Open();
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Iznos:"), this), 0, 0);
-    dbeIznosUStranojValuti = polje(this, ds, QStringLiteral("URUkupniIznosUStranojValuti"));
+    dbeIznosUStranojValuti = polje(this, ds, QLatin1String(polja.iznosUStranojValuti));
     g->addWidget(dbeIznosUStranojValuti, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Valuta:"), this), 1, 0);
     cmbValuta = new QComboBox(this);
@@ -315,23 +316,24 @@ TfrmNabavaKnjizenjeURATecaj::TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TD
                                QStringLiteral(" - ") +
                                qValute_->FieldByName(QStringLiteral("Naziv")).AsString(),
                            qValute_->FieldByName(QStringLiteral("ID")).AsString());
-    const int i = cmbValuta->findData(z.FieldByName(QStringLiteral("URUkupniIznosValutaID")).AsString());
+    const QString valuta = QLatin1String(polja.valutaID);
+    const int i = cmbValuta->findData(z.FieldByName(valuta).AsString());
     cmbValuta->setCurrentIndex(i < 0 ? 0 : i);
     g->addWidget(cmbValuta, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Tečaj:"), this), 2, 0);
-    dbeTecaj = polje(this, ds, QStringLiteral("URUkupniIznosTecaj"));
+    dbeTecaj = polje(this, ds, QLatin1String(polja.tecaj));
     g->addWidget(dbeTecaj, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Iznos:"), this), 3, 0);
-    dbeIznos = polje(this, ds, QStringLiteral("URUkupniIznos"));
+    dbeIznos = polje(this, ds, QLatin1String(polja.iznos));
     g->addWidget(dbeIznos, 3, 1);
     btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), this);
     btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
     g->addWidget(btnPotvrdi, 4, 1);
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { done(framework::mrOk); });
-    framework::On(cmbValuta, &QComboBox::activated, this, [this] {
+    framework::On(cmbValuta, &QComboBox::activated, this, [this, valuta] {
         ado::TDataSet& d = *ds_->DataSet();
         if (ado::InEditModes(d.State()))
-            d.FieldByName(QStringLiteral("URUkupniIznosValutaID")).SetValue(cmbValuta->currentData());
+            d.FieldByName(valuta).SetValue(cmbValuta->currentData());
     });
 }
 

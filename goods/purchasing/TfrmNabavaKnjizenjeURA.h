@@ -63,11 +63,23 @@ private:
     bool punjenje_ = false;
 };
 
-// "Tečaj": the invoice total of the header from an amount in a foreign currency and its rate.
+// The four fields the rate dialog edits: the foreign amount, its currency, the rate and the
+// home-currency amount (the header's invoice total by default, an item's purchase price).
+struct PoljaTecaja {
+    const char* iznosUStranojValuti = "URUkupniIznosUStranojValuti";
+    const char* valutaID = "URUkupniIznosValutaID";
+    const char* tecaj = "URUkupniIznosTecaj";
+    const char* iznos = "URUkupniIznos";
+};
+inline constexpr PoljaTecaja kTecajStavke{"UlaznaCijenaUStranojValuti", "UlaznaCijenaValutaID",
+                                          "UlaznaCijenaTecaj", "UlaznaCijena"};
+
+// "Tečaj": the invoice total of the header, or an item's purchase price, from an amount in a
+// foreign currency and its rate.
 class TfrmNabavaKnjizenjeURATecaj : public framework::TModalDialog {
     Q_OBJECT
 public:
-    TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TDataSource* ds);
+    TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TDataSource* ds, const PoljaTecaja& polja = {});
     framework::TDBEdit* dbeIznosUStranojValuti;
     QComboBox* cmbValuta;
     framework::TDBEdit* dbeTecaj;

@@ -31,6 +31,8 @@ goods::ProfilKnjizenja profilNarudzbenica() {
     p.postavke = QStringLiteral("NabavaPostavke");
     p.zadanaJedinica = QStringLiteral("NabavaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Nabava");
+    // Orders stay open across periods: the list is not kept to the purchasing period.
+    p.sviDatumi = true;
     return p;
 }
 

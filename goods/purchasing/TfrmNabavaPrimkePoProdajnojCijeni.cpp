@@ -18,6 +18,7 @@
 #include "funkcije/Sastavnice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/CjenikIzPrimkePoProdajnojCijeni.h"
+#include "goods/purchasing/DijaloziStavke.h"
 #include "goods/purchasing/IspisPrimkePoProdajnojCijeni.h"
 #include "goods/purchasing/NapredakNabave.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
@@ -236,10 +237,10 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
     On(mnuUnosAtributaRobe, &QAction::triggered, this, [this] { mnuUnosAtributaRobeClick(); });
     mnuUnosSerijskihBrojeva = pmStavkeUnosi->addAction(QStringLiteral("Unos serijskih brojeva"));
     On(mnuUnosSerijskihBrojeva, &QAction::triggered, this,
-       [this] { otvoriDijalogStavke(QStringLiteral("UnosSerijskihBrojeva")); });
+       [this] { ::purchasing::OtvoriDijalogStavke(*this, QStringLiteral("UnosSerijskihBrojeva")); });
     mnuUnosPozicija = pmStavkeUnosi->addAction(QStringLiteral("Unos pozicija"));
     On(mnuUnosPozicija, &QAction::triggered, this,
-       [this] { otvoriDijalogStavke(QStringLiteral("PozicijeStavke")); });
+       [this] { ::purchasing::OtvoriDijalogStavke(*this, QStringLiteral("PozicijeStavke")); });
     On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] {
         pmStavkeUnosi->popup(btnStavkeMenuUnosi->mapToGlobal(QPoint(0, -pmStavkeUnosi->sizeHint().height())));
     });
@@ -247,8 +248,8 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
     pnlStavkeCommand->layout()->addWidget(btnPregledPozicija);
     btnPregledPozicija->setObjectName(QStringLiteral("btnPregledPozicija"));
     btnPregledPozicija->setAutoDefault(false);
-    On(btnPregledPozicija, &QPushButton::clicked, this, [this] { btnPregledPozicijaClick(); });
-    qPregledPozicija = Query(QStringLiteral("qPregledPozicija"), sales::SqlPregledaPozicija());
+    On(btnPregledPozicija, &QPushButton::clicked, this,
+       [this] { ::purchasing::PregledPozicijaStavke(*this, radnaOrganizacija()); });
 }
 
 void TfrmNabavaPrimkePoProdajnojCijeni::FormShow() {
@@ -683,21 +684,6 @@ void TfrmNabavaPrimkePoProdajnojCijeni::otvoriDijalogStavke(const QString& dijal
         return;
     }
     registar.runDocumentDialog(dijalog, *this, 0);
-}
-
-void TfrmNabavaPrimkePoProdajnojCijeni::btnPregledPozicijaClick() {
-    const QString roba =
-        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
-    qPregledPozicija->Close();
-    qPregledPozicija->Parameters.ParamByName("roba").SetValue(guidPrimke(roba), ado::ftGuid);
-    qPregledPozicija->Parameters.ParamByName("ro").SetValue(guidPrimke(radnaOrganizacija()), ado::ftGuid);
-    qPregledPozicija->Open();
-    sales::TfrmNabavaPregledPozicija d(*qPregledPozicija, this);
-    d.PostaviStavku(
-        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaNaziv").AsString() : QString(),
-        qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("UlaznaKolicina").AsString()
-                                                 : QString());
-    framework::ShowModal(d);
 }
 
 void TfrmNabavaPrimkePoProdajnojCijeni::mnuGenerirajIzdatniceTemeljemSastavnicaClick() {

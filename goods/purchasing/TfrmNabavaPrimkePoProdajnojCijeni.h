@@ -38,10 +38,8 @@ public:
     QAction* mnuUnosSerijskihBrojeva;
     QAction* mnuUnosPozicija;
     QAction* mnuGenerirajIzdatniceTemeljemSastavnica;
-    QPushButton* btnPregledPozicija;
-    ado::TADOQuery* qPregledPozicija;
     // "Pregled pozicija": where the item's goods was put on the entity's input documents.
-    void btnPregledPozicijaClick();
+    QPushButton* btnPregledPozicija;
 
     // The three item flags: the item just saved was new, got another goods item, another quantity.
     bool qStavkeLastStateInsert = false;

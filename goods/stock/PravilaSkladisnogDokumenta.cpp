@@ -32,7 +32,8 @@ bool InventurnaKlasa(const QString& klasa) {
 QString RutinaKnjizenjaKlase(const QString& klasa) {
     if (klasa == QLatin1String("Primke"))
         return QString::fromLatin1(funkcije::kKnjiziPrimkeUFinancijsko);
-    if (klasa == QLatin1String("Izdatnice"))
+    // A return to the supplier (the purchasing class "Nabava") takes goods out as an issue note does.
+    if (klasa == QLatin1String("Izdatnice") || klasa == QLatin1String("Nabava"))
         return QString::fromLatin1(funkcije::kKnjiziIzdatnice);
     return {};
 }

@@ -47,8 +47,9 @@ struct StavkaSkladisna {
     QString cijenaTekst;
 };
 
-// The posting run of a stock class for one closed document ("Primke" the receipts' run, the
-// rest the issue notes' older run); empty for the classes that are not posted.
+// The posting run of a stock class for one closed document ("Primke" the receipts' run,
+// "Izdatnice" and the return to a supplier the issue notes' older run); empty for the classes that
+// are not posted.
 QString RutinaKnjizenjaKlase(const QString& klasa);
 
 class PravilaSkladisnogDokumenta {

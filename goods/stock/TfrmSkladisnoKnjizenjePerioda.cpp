@@ -138,6 +138,11 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
     }
     const QDate od = meOdDatuma->Date().toDate();
     const QDate doD = meDoDatuma->Date().toDate();
+    if (od > doD) {
+        framework::ShowMessage(QStringLiteral("\"Od datuma\" ne može biti veći od \"Do datuma\"."));
+        meOdDatuma->setFocus();
+        return;
+    }
     if (!UJednojValuti(od, doD)) {
         framework::ShowMessage(
             QStringLiteral("Period mora biti unutar jedne domaće valute (kuna do 31.12.2022., "

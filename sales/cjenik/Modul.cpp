@@ -1,12 +1,10 @@
 #include "sales/cjenik/Modul.h"
 
-#include "documents/TfrmFakturiranjeKnjizenjeDodatnoStavke.h"
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
-#include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/TfrmFakturiranjeFiltriraj.h"
@@ -29,22 +27,6 @@ framework::TfrmInheritZaglavljaStavkeOsnova& dokument(QWidget& forma, const char
     if (!f)
         throw std::logic_error(std::string(dijalog) + ": the form has no document header and items");
     return *f;
-}
-
-// The opener's part after a goods item was added: its goods list read again and the new code
-// put into its goods field, which then resolves it.
-void preuzmiNovuRobu(QWidget& forma, const QString& oznaka) {
-    for (ado::TDataSet* ds : ado::registry::dataSetsOf(&forma))
-        if (ds->Name() == QStringLiteral("qRoba") && ds->Active())
-            if (auto* q = dynamic_cast<ado::TADOQuery*>(ds))
-                q->Requery();
-    for (const char* ime : {"leRobaOznaka", "edtRoba"})
-        if (auto* e = forma.findChild<QLineEdit*>(QString::fromLatin1(ime))) {
-            e->setText(oznaka);
-            e->setFocus();
-            framework::PosaljiTipku(Qt::Key_Tab);
-            return;
-        }
 }
 
 } // namespace
@@ -81,26 +63,6 @@ void registriraj(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs&) {
             return framework::CreateForm<TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju>(owner);
         });
-    // The "+" beside a document's goods field.
-    registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
-        QString oznaka;
-        try {
-            TfrmFakturiranjeRobaUslugeDodaj d(&forma);
-            d.RunCreate();
-            if (framework::ShowModal(d) != QDialog::Accepted || d.robaID.isEmpty())
-                return false;
-            oznaka = d.robaOznaka;
-        } catch (const ado::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            framework::ShowMessage(
-                QStringLiteral("Greška pri otvaranju forme za unos nove robe/usluge!\r\n\r\n") +
-                QString::fromUtf8(e.what()));
-            throw ado::EAbort();
-        }
-        preuzmiNovuRobu(forma, oznaka);
-        return true;
-    });
     // The type-of-work lines of the current header. The form's property "vrstaPosla" is the kind
     // the header had when its editing began: a header whose kind changed since is asked whether
     // its lines are replaced; without it the existing lines stay.
@@ -134,11 +96,6 @@ void registriraj(framework::FormRegistry& registar) {
                 forma.setProperty(ime,
                                   edit->DateValid() ? QVariant(edit->Date().toDate()) : QVariant(QDate()));
         return ok;
-    });
-    // "Unos datuma i roka upotrebe" of the current item.
-    registar.registerDocumentDialog(QStringLiteral("UnosDatumaIRokaUpotrebe"), [](QWidget& forma, double) {
-        auto& f = dokument(forma, "UnosDatumaIRokaUpotrebe");
-        return UnosDatumaIRokaUpotrebe(&forma, *f.qStavke);
     });
 }
 

@@ -1863,6 +1863,8 @@ TEST_F(SalesDocumentForm, ItemEntryFocusFollowsTheUsersSetting) {
 // document takes it (the partner into the header, the goods into the item with its price).
 TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::cjenik::registriraj(registar);
     open();
     key(Qt::Key_Plus);
@@ -2035,6 +2037,8 @@ TEST_F(SalesDocumentForm, UnfiscalizedF2EInvoicesAreListed) {
 // saves the item first (a failed save keeps the page) and reads the headers again after changes.
 TEST_F(SalesDocumentForm, PeriodFilterAndLeavingTheItemsPage) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::cjenik::registriraj(registar);
     dokumentServisi().OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke& f, const QString& d,
                                          double i) {
@@ -2256,6 +2260,8 @@ TEST(DeliveryPeriod, TimeOfDayWithinTheControlTimes) {
 // kind opens nothing.
 TEST_F(SalesDocumentForm, SavedHeaderGoesOnToTheLinesOfItsKindOfWork) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
     sales::cjenik::registriraj(registar);
     dokumentServisi().OtvoriDijalog = [](framework::TfrmInheritZaglavljaStavke& f, const QString& d,
                                          double i) {

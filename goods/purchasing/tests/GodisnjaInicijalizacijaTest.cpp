@@ -10,6 +10,7 @@
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/TfrmNabavaGodisnjaInicijalizacija.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "shell/ConstantValues.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -329,6 +330,35 @@ TEST_F(GodisnjaInicijalizacija, AKunaYearWhoseRateHasNoOperatorIsOpenedAtZero) {
     EXPECT_EQ(seam.lastText().toStdString(),
               "Godišnja inicijalizacija je završena.\nBroj stavki bez cijene je 1.");
     EXPECT_EQ(stavke().toStdString(), "1:Vijak M8:8.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00/0.00");
+}
+
+// The initial data ship the opening kind "Temeljnica početnog stanja" in the class "Prijemni list",
+// written as the installation writes it; the dialog proposes it.
+TEST_F(GodisnjaInicijalizacija, TheShippedOpeningKindIsProposed) {
+    db().Execute("DELETE FROM FakturiranjeDokumenti WHERE ID = " + lit(temeljnica));
+    ASSERT_TRUE(shell::UcitajDatotekuKonstanti(qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                               "/shell/constantvalues.ini"));
+    const auto red = [](const QString& tekst, const QString& pocetak) {
+        const qsizetype od = tekst.indexOf(pocetak);
+        const qsizetype kraj = tekst.indexOf("\";", od);
+        return od < 0 ? QString() : tekst.mid(od, kraj < 0 ? -1 : kraj + 1 - od);
+    };
+    const QString umetni = red(shell::ProcitajTekstIzIni("FakturiranjeDokumenti", 0, false),
+                               QString::fromUtf8("Naziv:\"Temeljnica početnog stanja\""));
+    const QString azuriraj =
+        red(shell::ProcitajTekstIzIni("FakturiranjeDokumenti", 1, false),
+            QString::fromUtf8("Naziv:FakturiranjeDokumenti.Naziv:\"Temeljnica početnog stanja\""));
+    ASSERT_FALSE(umetni.isEmpty());
+    ASSERT_FALSE(azuriraj.isEmpty());
+    auto& vlasnik = testsupport::vlasnikVeze(db());
+    ASSERT_TRUE(shell::UveziTablicuIzIni(vlasnik, "FakturiranjeDokumenti", umetni, true));
+    shell::UveziAzuriranjaIzIni(vlasnik, "FakturiranjeDokumenti", azuriraj);
+    EXPECT_EQ(tekst(QString::fromUtf8("SELECT k.Naziv || '|' || d.Ulazni FROM FakturiranjeDokumenti d JOIN "
+                                      "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Naziv = "
+                                      "'Temeljnica početnog stanja'")),
+              "Prijemni list|1");
+    auto d = otvori();
+    EXPECT_EQ(d->leDokument->text(), QString::fromUtf8("Temeljnica početnog stanja"));
 }
 
 } // namespace

@@ -737,6 +737,12 @@ TEST_F(KnjizenjePrijemnihListova, ThePeriodDialogPostsTheNotesOfEveryKindAndRepo
         EXPECT_EQ(d->meDoDatuma->Date().toDate(), g.doD) << g.slovo;
     }
     const int godina = QDate::currentDate().year();
+    // A from-date after the to-date is refused before anything is posted.
+    d->meOdDatuma->setText(QString("31.12.%1").arg(godina));
+    d->meDoDatuma->setText(QString("01.01.%1").arg(godina));
+    d->btnPotvrdi->click();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("\"Od datuma\" ne može biti veći od \"Do datuma\"."));
+    EXPECT_NE(status(a), "K");
     d->meOdDatuma->setText(QString("01.01.%1").arg(godina));
     d->meDoDatuma->setText(QString("31.12.%1").arg(godina));
     QStringList aktivnosti;

@@ -91,6 +91,10 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
     povratna.povratnaNaknada = true;
     UvjetiLanca repromaterijal = uPDVu();
     repromaterijal.bezProdajneCijene = true;
+    UvjetiLanca poMasi = uPDVu();
+    poMasi.masa = 2.5;
+    UvjetiLanca pnp = uPDVu();
+    pnp.porezNaPotrosnju = true;
 
     const Slucaj slucajevi[] = {
         {"discount 10 % of 100, three pieces: the selling price of the first price stays, the margin follows",
@@ -324,11 +328,51 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
           {"ProdajnaCijenaBezPDVa", 0},
           {"ProdajnaCijenaSPDVom", 0},
           {"ProdajniIznosSPDVom", 0}}},
+        {"the weight rule: 4 a kilo for pieces of 2,5 kg is 10 a piece",
+         poMasi,
+         25,
+         {{Karika::Kolicina, 3}, {Karika::Cijena, 4}},
+         {{"UlaznaCijena", 4},
+          {"UlaznaCijenaBezPDVa", 10},
+          {"UlazniIznosBezPDVa", 30},
+          {"UlaznaPDVCijena", 2.5},
+          {"UlaznaCijenaSPDVom", 12.5},
+          {"UlaznaNabavnaCijena", 10},
+          {"UlaznaNabavnaCijenaIznos", 30}}},
+        {"the weight rule with 10 % off: (4 - 0,40) x 2,5 = 9 a piece, a new quantity keeps the discount",
+         poMasi,
+         25,
+         {{Karika::Kolicina, 1}, {Karika::Cijena, 4}, {Karika::RabatPosto, 10}, {Karika::Kolicina, 4}},
+         {{"UlazniRabatPosto", 10},
+          {"UlazniRabatCijena", 0.4},
+          {"UlaznaCijenaBezPDVa", 9},
+          {"UlazniIznosBezPDVa", 36},
+          {"UlaznaNabavnaCijenaIznos", 36}}},
+        {"the weight rule from a price without VAT: 10 a piece of 2,5 kg is 4 a kilo",
+         poMasi,
+         25,
+         {{Karika::Kolicina, 1}, {Karika::CijenaBezPDVa, 10}},
+         {{"UlaznaCijena", 4}, {"UlaznaCijenaBezPDVa", 10}, {"UlaznaNabavnaCijena", 10}}},
+        {"a consumption-tax unit: 10 at a margin of 20 % is 12, with 25 % VAT and 3 % tax 12 x 1,28 = 15,36",
+         pnp,
+         25,
+         {{Karika::Kolicina, 2}, {Karika::Cijena, 10}, {Karika::RUCPosto, 20}},
+         {{"RUCCijena", 2},
+          {"ProdajnaCijenaBezPDVa", 12},
+          {"ProdajnaCijenaSPDVom", 15.36},
+          {"ProdajniIznosSPDVom", 30.72},
+          {"ProdajniIznosBezPDVa", 24}}},
+        {"a consumption-tax unit from the price with VAT: 16,00 / 1,28 = 12,50, the margin 2,50",
+         pnp,
+         25,
+         {{Karika::Kolicina, 1}, {Karika::Cijena, 10}, {Karika::ProdajnaCijenaSPDVom, 16}},
+         {{"ProdajnaCijenaBezPDVa", 12.5}, {"RUCCijena", 2.5}, {"RUCPosto", 25}}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         CijeneStavke c;
         c.PorezNaDodanuVrijednostPosto = s.prodajniPDV;
+        c.PorezNaPotrosnjuPosto = 3; // counted only in a consumption-tax unit
         LanacNabavneCijene lanac(c, s.uvjeti);
         for (const Korak& k : s.koraci) {
             if (postotna(k.karika))

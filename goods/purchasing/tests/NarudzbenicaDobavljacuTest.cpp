@@ -232,6 +232,22 @@ TEST_F(NarudzbenicaDobavljacu, WithoutAPurchasingPeriodTheWindowOpensAndRefusesT
     }
 }
 
+// Orders stay open across periods: an order of this year is listed while the user's purchasing
+// period is last year's.
+TEST_F(NarudzbenicaDobavljacu, TheOrderListIsNotKeptToThePurchasingPeriod) {
+    seam.allowUnscriptedNotices(true);
+    narudzbaDvijuRoba();
+    const QString id = z("ID").AsString();
+    delete forma.data();
+    db().Execute(QString("UPDATE NabavaPostavke SET KnjizenjeOdDatuma = '%1-01-01', KnjizenjeDoDatuma = "
+                         "'%1-12-31'")
+                     .arg(QDate::currentDate().year() - 1));
+    otvoriNarudzbenicu();
+    ASSERT_TRUE(forma->qZaglavlja->Active());
+    EXPECT_EQ(forma->qZaglavlja->RecordCount(), 1);
+    EXPECT_TRUE(forma->qZaglavlja->Locate("ID", id));
+}
+
 // Without a kind of the class the window says so and closes.
 TEST_F(NarudzbenicaDobavljacu, WithoutAKindOfTheClassTheWindowClosesWithItsMessage) {
     seam.allowUnscriptedNotices(true);

@@ -297,6 +297,34 @@ TEST_F(PrimkaIzERacuna, ACreditNoteIsWrittenWithItsAmountsNegative) {
         "-10.0000/-12.0000/-12.0000");
 }
 
+// An entity outside the VAT system cannot deduct the input tax: each line costs its net price plus
+// its own rate's tax. The credit note's ten screws at 1,20: at 13 % 1,356 a piece, -13,56 in all; at
+// 25 % 1,50 and -15,00; at 0 % the net 1,20 and -12,00.
+TEST_F(PrimkaIzERacuna, OutsideTheVatSystemEachLineCostsWithItsOwnRate) {
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 0 WHERE ID = " + lit(ro));
+    const struct {
+        const char* stopa;
+        const char* nabavna;
+    } slucajevi[] = {{"13", "1.3560/-13.5600"}, {"25", "1.5000/-15.0000"}, {"0", "1.2000/-12.0000"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.stopa);
+        db().Execute("DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja");
+        const QString xml = ublOdobrenje("2026-12-05", "Željezara d.d.", "VIJAK M8X40", "3850001")
+                                .replace("<cbc:Percent>25", QString("<cbc:Percent>") + c.stopa);
+        db().Execute(
+            "UPDATE FinancijskoUlazniERacuni SET KnjizenjePRI = 0, BrojRacuna = 'O-3', eRacunXML = " +
+            rtl::QuotedStr(xml) + " WHERE ID = " + lit(registar));
+        const purchasing::ERacunZaPrimku e = purchasing::UcitajERacunZaPrimku(*veza, ro, registar, QString());
+        ASSERT_TRUE(e.greska.isEmpty()) << e.greska.toStdString();
+        purchasing::PodaciPrimke p{ro, nabava, prijemni, QDate(2026, 12, 5), 0, korisnikSkladista()};
+        const purchasing::RezultatPrimke r = purchasing::KnjiziPrimkuIzERacuna(*veza, e, p);
+        EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos) FROM "
+                        "FakturiranjeStavke WHERE ZaglavljeID = " +
+                        lit(r.id)),
+                  c.nabavna);
+    }
+}
+
 // A code that is our barcode wins over the link codes of the name; a name alone finds the link.
 TEST_F(PrimkaIzERacuna, TheBarcodeWinsOverTheLinkByName) {
     db().Execute(

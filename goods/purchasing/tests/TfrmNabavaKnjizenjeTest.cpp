@@ -3,12 +3,17 @@
 // margin, closed, posted through the ledger's run and printed, the price list following; the
 // header and items it refuses with nothing written. Figures are worked by hand.
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "documents/Modul.h"
+#include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "goods/purchasing/Modul.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "masterdata/Modul.h"
+#include "sales/Modul.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "testsupport/SlikeProzora.h"
 
 #include "framework/DataSetModel.h"
@@ -22,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,17 +79,20 @@ protected:
         SkladisniDokumentFixture::TearDown();
     }
     TfrmNabavaKnjizenje* nabava() { return qobject_cast<TfrmNabavaKnjizenje*>(forma.data()); }
-    void otvoriNabavu() {
+    // The form as the ribbon opens it on a kind: "Prijemni list" kept to the plain receipt notes,
+    // "Povratnica dobavljaču" on the kind of that name without a restriction.
+    void otvoriNabavu(const QString& vrsta = QStringLiteral("Prijemni listovi")) {
         purchasing::registriraj(framework::FormRegistry::instance());
         framework::FormArgs args;
         args.Modul = "Nabava";
-        args.VrijednostFiltera = "Prijemni listovi";
+        args.VrijednostFiltera = vrsta;
         forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
             framework::FormRegistry::instance().create("TfrmNabavaKnjizenje", nullptr, args));
         ASSERT_TRUE(nabava());
         forma->show();
         QApplication::setActiveWindow(forma);
-        // As the ribbon's "Prijemni list" action keeps the list to the plain receipt notes.
+        if (vrsta != QLatin1String("Prijemni listovi"))
+            return;
         forma->postaviVrstuDokumenta(
             "Klasa = 'Prijemni list' AND InterniPrijemniList = 0 AND KomisioniPrijemniList = 0",
             "Prijemni listovi", {});
@@ -110,6 +119,21 @@ protected:
     QString izvjestaj() {
         QFile f(framework::reportEnvironment().reportFile(false));
         return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+    }
+    // The sales side a sales document needs: the invoices' kind, a buyer, a clerk, a payment method.
+    struct Prodaja {
+        QString racuni, kupac, djelatnik, nacin;
+    };
+    Prodaja prodaja() {
+        const QString klasa = skladisniId(
+            QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
+        return {skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, "
+                                              "Izlazni) VALUES ('Računi', 'R', ") +
+                            lit(klasa) + ", 1)"),
+                skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')"),
+                skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')"),
+                skladisniId(
+                    QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"))};
     }
 };
 
@@ -202,16 +226,8 @@ TEST_F(NabavaKnjizenje, AReceiptNoteWithItsInvoiceCostsAndMarginsIsClosedPostedA
 // item in the same goods and quantities, numbered 1, 2 in the note's order.
 TEST_F(NabavaKnjizenje, AClosedReceiptNoteBecomesASalesDocumentForABuyer) {
     seam.allowUnscriptedNotices(true);
-    const QString klasaRacuna =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')"));
-    const QString racuni =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
-                                      "VALUES ('Računi', 'R', ") +
-                    lit(klasaRacuna) + ", 1)");
-    const QString kupac = skladisniId("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac j.d.o.o.')");
-    const QString djelatnik = skladisniId("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Ana')");
-    const QString nacin =
-        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Virman')"));
+    const Prodaja p = prodaja();
+    const QString racuni = p.racuni, kupac = p.kupac, djelatnik = p.djelatnik, nacin = p.nacin;
     otvoriNabavu();
     novoZaglavlje();
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1497,6 +1513,369 @@ TEST_F(NabavaKnjizenje, ThePrintVariantsShowTheirColumnGroupsAndTheFullOneTheRec
     forma->btnPregledClick();
     ASSERT_EQ(prozori.size(), 1u);
     EXPECT_FALSE(izvjestaj().contains("Nab.cijena"));
+}
+
+// A new installation has no price list. A receipt note's selling price makes the unit's valid list
+// in the home currency of the receipt's date, the one sales reads: a sales invoice of the goods then
+// offers that price. By hand: 12,50 less 10 % = 11,25, 30 % margin 3,375, 14,625 net, 18,28125 with
+// 25 % VAT, 18,28 to the cent, so 18,28 / 1,25 = 14,624 net.
+TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
+    seam.allowUnscriptedNotices(true);
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(db());
+    vlasnik.Execute("DELETE FROM ValuteTecajevi");
+    QString euro = tekst("SELECT ID FROM Valute WHERE TroslovnaOznaka = 'EUR' LIMIT 1").toUpper();
+    euro = euro.isEmpty()
+               ? skladisniId(QString::fromUtf8(
+                     "INSERT INTO Valute (Naziv, Oznaka, TroslovnaOznaka) VALUES ('Euro', '€', 'EUR')"))
+               : "{" + euro + "}";
+    vlasnik.Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + lit(euro) +
+                    ", '2023-01-01', '2099-12-31')");
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 1 WHERE ID = " + lit(pj));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT count(*) || '|' || min(CAST(z.ValutaID AS text)) || '|' || min(s.Cijena) || '|' || "
+              "min(s.CijenaSPDV) FROM FakturiranjeProdajniCjenikZaglavlja z JOIN "
+              "FakturiranjeProdajniCjenikStavke s ON s.ZaglavljeID = z.ID WHERE z.Vazeci = 1 AND "
+              "z.PoslovnaJedinicaID = " +
+              lit(pj))
+            .toStdString(),
+        ("1|" + euro.mid(1, 36).toLower() + "|14.624000|18.280000").toStdString());
+    delete forma.data();
+
+    // The sales invoice of the same unit, as the sales clerk enters it.
+    const Prodaja p = prodaja();
+    const QString kupac = p.kupac, djelatnik = p.djelatnik, nacin = p.nacin;
+    const QString uid = tekst("SELECT uid FROM sysusers WHERE name = " + rtl::QuotedStr(korisnikSkladista()));
+    vlasnik.Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Prodaja', 'Prodaja' WHERE NOT EXISTS "
+                    "(SELECT 1 FROM Moduli WHERE Naziv = 'Prodaja')");
+    vlasnik.Execute(
+        "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+        "SELECT " +
+        uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Prodaja'");
+    dm->qPravaModuli.Requery();
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& kolona) -> QString {
+        if (kolona == "ProdajaDefaultPoslovnaJedinicaID")
+            return pj;
+        return kolona == "ID" ? ro : QString();
+    };
+    sales::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+    QPointer<sales::TfrmFakturiranjeKnjizenje> faktura = qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmFakturiranjeKnjizenje", nullptr, args));
+    ASSERT_TRUE(faktura);
+    faktura->show();
+    QApplication::setActiveWindow(faktura);
+    faktura->postaviVrstuDokumenta(QString::fromUtf8("Klasa = 'Računi'"), QString::fromUtf8("Računi"), {});
+    const auto tipkaProdaje = [&](int k) {
+        framework::Guard([&] {
+            int dolje = k;
+            faktura->FormKeyDown(dolje, Qt::NoModifier);
+            faktura->FormKeyUp(k, Qt::NoModifier);
+        });
+    };
+    tipkaProdaje(Qt::Key_Plus);
+    ASSERT_EQ(faktura->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(faktura->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(faktura->qZaglavlja->FieldByName("FakturiraID"), djelatnik);
+    postavi(faktura->qZaglavlja->FieldByName("NacinPlacanjaID"), nacin);
+    tipkaProdaje(Qt::Key_F12);
+    ASSERT_EQ(faktura->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(faktura->qStavke->State())) << seam.lastText().toStdString();
+    postavi(faktura->qStavke->FieldByName("RobaID"), roba[0]);
+    // The sales line takes the list's price without VAT; its list-price column keeps it to the cent.
+    EXPECT_DOUBLE_EQ(faktura->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 14.624)
+        << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(faktura->qStavke->FieldByName("IzlaznaCijenaCjenik").AsFloat(), 14.62);
+    framework::Guard([&] { faktura->qStavke->Cancel(); });
+    delete faktura.data();
+}
+
+// "Povratnica dobavljaču" (a kind of the class "Nabava", an output document) opens on its kind; its
+// item is typed as a receipt is and takes the goods out of stock at its purchase price, writes no
+// selling price, and is closed, posted as an issue note is and printed. By hand: 10 received, 4
+// returned at 12,50 less 10 % = 11,25, 45,00 in all, 6 left.
+TEST_F(NabavaKnjizenje, AReturnToTheSupplierIsEnteredPostedAndPrinted) {
+    seam.allowUnscriptedNotices(true);
+    const QString klasaNabave =
+        skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava) VALUES ('Nabava', 1)");
+    const QString povratnica =
+        skladisniId(QString::fromUtf8("INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Izlazni) "
+                                      "VALUES ('Povratnica dobavljaču', 'PD', ") +
+                    lit(klasaNabave) + ", 1)");
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[0], 10, 12.5, 10, 30);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete forma.data();
+    ASSERT_EQ(stanje(roba[0]), 10);
+    const QString cjenik = tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke");
+
+    otvoriNabavu(QString::fromUtf8("Povratnica dobavljaču"));
+    ASSERT_FALSE(forma->qFilter->IsEmpty());
+    EXPECT_EQ(forma->qFilter->FieldByName("ID").AsString(), povratnica);
+    EXPECT_EQ(forma->dbeKolicina->DataField(), "UlaznaKolicina");
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(z("DokumentFakturiranjaID").AsString(), povratnica);
+    stavka(roba[0], 4, 12.5, 10, 0);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    testsupport::SlikaProzora(*forma, "nabava-povratnica-dobavljacu.png", QSize(1280, 800));
+    EXPECT_EQ(tekst("SELECT concat_ws('/', s.IzlaznaKolicina, s.IzlaznaNabavnaCijena, "
+                    "s.IzlaznaNabavnaCijenaIznos) FROM FakturiranjeStavke s WHERE s.ZaglavljeID = " +
+                    lit(z("ID").AsString())),
+              "4.0000/11.2500/45.0000");
+    EXPECT_EQ(stanje(roba[0]), 6);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeProdajniCjenikStavke"), cjenik);
+
+    forma->btnZaglavljaClick();
+    tipka(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z");
+    funkcije::ZahtjevKnjizenja zatrazeno;
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        funkcije::kKnjiziIzdatnice, [&](const funkcije::ZahtjevKnjizenja& zk) {
+            zatrazeno = zk;
+            framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", zk.ZaglavljeID, "K");
+            return 1;
+        });
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Dokument je proknjižen."));
+    EXPECT_EQ(zatrazeno.DokumentID, povratnica);
+    EXPECT_EQ(z("StatusKnjizenja").AsString(), "K");
+
+    forma->btnPregled->click();
+    ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
+    const QString html = izvjestaj();
+    for (const char* dio : {"Povratnica dobavljaču br. 1", "Dobavljač d.d.", "Vijak M8", "45,00"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dio))) << dio;
+}
+
+// On a plain receipt note the lines page reaches the item dialogs: each command opens its own
+// dialog over the current item; serial numbers typed there are written; an item being edited
+// is asked to be saved first; the facsimile asks for its right.
+TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
+    seam.allowUnscriptedNotices(true);
+    // As the program's composition root registers the document dialogs.
+    masterdata::registriraj(framework::FormRegistry::instance());
+    documents::registriraj(framework::FormRegistry::instance());
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[0], 2, 12.5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString vijak = s("ID").AsString();
+    TfrmNabavaKnjizenje* f = nabava();
+    ASSERT_NE(forma->pcZaglavljaStavke->currentWidget(), forma->tsZaglavlja);
+
+    const struct {
+        const char* naredba;
+        std::function<void()> pokreni;
+        const char* dijalog; // the class shown, or the message given instead
+    } slucajevi[] = {
+        {"Ctrl+P", [&] { tipka(Qt::Key_P, Qt::ControlModifier); }, "purchasing::TfrmNabavaUnosPozicija"},
+        {"Pregled pozicija", [&] { f->btnPregledPozicija->click(); }, "sales::TfrmNabavaPregledPozicija"},
+        {"F4", [&] { tipka(Qt::Key_F4); }, "sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj"},
+        {"+", [&] { f->btnNovaRoba->click(); }, "sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj"},
+        {"Ctrl+D", [&] { tipka(Qt::Key_D, Qt::ControlModifier); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
+        {"<", [&] { f->btnTecaj->click(); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
+        {"Ctrl+A", [&] { tipka(Qt::Key_A, Qt::ControlModifier); }, "Ne možete unositi atribute:"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naredba);
+        QString prikazan;
+        seam.clear();
+        seam.onDialog([&](QDialog& d) {
+            prikazan = QString::fromLatin1(d.metaObject()->className());
+            return framework::mrCancel;
+        });
+        c.pokreni();
+        const QString dijalog = QString::fromUtf8(c.dijalog);
+        if (dijalog.contains("::"))
+            EXPECT_EQ(prikazan, dijalog) << seam.lastText().toStdString();
+        else
+            EXPECT_TRUE(seam.lastText().startsWith(dijalog)) << seam.lastText().toStdString();
+        if (ado::InEditModes(forma->qStavke->State()))
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+    }
+    seam.clear();
+
+    // Ctrl+S: the serial numbers of the two pieces.
+    seam.onShownDialog([&](QDialog& d) {
+        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        sb.btnDodajClick();
+        sb.grdUnos->item(0, 0)->setText("SN-1");
+        sb.btnDodajClick();
+        sb.grdUnos->item(1, 0)->setText("SN-2");
+        testsupport::SlikaProzora(sb, "nabava-prijemni-list-serijski-brojevi.png", QSize(520, 400));
+        sb.btnZatvoriClick();
+    });
+    testsupport::SlikaProzora(*forma, "nabava-prijemni-list-dodatno.png", QSize(1280, 800));
+    tipka(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(tekst("SELECT string_agg(SerijskiBroj, ',' ORDER BY SerijskiBroj) FROM "
+                    "FakturiranjeStavkeSerijskiBrojevi WHERE StavkaID = " +
+                    lit(vijak)),
+              "SN-1,SN-2");
+
+    // An item being edited is saved first.
+    forma->qStavke->Edit();
+    tipka(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Prvo spremite izmjene za tekuću stavku."));
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+
+    // Without the right the facsimile is refused.
+    f->mnuUkljuciFaksimil->trigger();
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
+}
+
+// A purchase item takes what its goods carry: the planned order quantity 12, the margin 20 % and,
+// in a unit that keeps a return fee, the fee 0,07 + 0,03 special tax = 0,10 a piece, 1,20 for 12.
+// By hand at 10,00 a piece: cost 10, margin 2, 12,00 net, 12 × 1,25 + 0,10 = 15,10 with VAT.
+// Five pieces: fee 0,50. The supplier's invoice at 12 % input VAT (unusual, so warned about):
+// 1,20 a piece, 11,20 with VAT, 6,00 for the five; the goods' selling rate stays 25 %.
+TEST_F(NabavaKnjizenje, AnItemTakesWhatItsGoodsCarryAndItsOwnInputVatRate) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET PlanskaKolicinaZaNarudzbu = 12, VeleprodajnaMarza = 20, "
+                 "AmbalazaIznosPovratneNaknadeEUR = 0.07, IznosPosebnogPoreza1 = 0.03 WHERE ID = " +
+                 lit(roba[0]));
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PovratnaNaknada = 1 WHERE ID = " + lit(pj));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    TfrmNabavaKnjizenje* f = nabava();
+    EXPECT_FALSE(f->dbePovratnaNaknadaCijena->isReadOnly());
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(s("PovratnaNaknadaCijena").AsFloat(), 0.1);
+    EXPECT_DOUBLE_EQ(s("PovratnaNaknadaIznos").AsFloat(), 1.2);
+    EXPECT_EQ(f->edtUlazniPDVPosto->text(), "25,00");
+    postavi(s("UlaznaCijena"), 10);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 15.1);
+    postavi(s("UlaznaKolicina"), 5);
+    EXPECT_DOUBLE_EQ(s("PovratnaNaknadaIznos").AsFloat(), 0.5);
+
+    f->edtUlazniPDVPosto->setText("12");
+    seam.clear();
+    emit f->edtUlazniPDVPosto->editingFinished();
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Provjerite postotak poreza na ulaznom računu!"));
+    EXPECT_DOUBLE_EQ(s("UlaznaPDVCijena").AsFloat(), 1.2);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaSPDVom").AsFloat(), 11.2);
+    EXPECT_DOUBLE_EQ(s("UlazniPDVIznos").AsFloat(), 6);
+    EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+    // A usual rate is taken without a word.
+    f->edtUlazniPDVPosto->setText("13");
+    seam.clear();
+    emit f->edtUlazniPDVPosto->editingFinished();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(s("UlaznaPDVCijena").AsFloat(), 1.3);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT concat_ws('/', UlaznaKolicina, PovratnaNaknadaIznos, UlaznaCijenaSPDVom, "
+                    "PorezNaDodanuVrijednostPosto) FROM FakturiranjeStavke WHERE RobaID = " +
+                    lit(roba[0]))
+                  .toStdString(),
+              "5.0000/0.5000/11.3000/25.0000");
+    EXPECT_EQ(f->edtUlazniPDVPosto->text(), "13,00");
+}
+
+// A receipt of a raw material recomputes the cost of the product made of it in the unit's valid
+// price list: the bill makes 10 loaves of 2 kg of flour, so at 5,00 a kilo a loaf costs
+// 2 × 5 / 10 = 1,00 (it stood at 9,00).
+TEST_F(NabavaKnjizenje, ARawMaterialReceiptRecomputesTheProductsCost) {
+    seam.allowUnscriptedNotices(true);
+    // The receipt notes count as purchases for the bills.
+    db().Execute("UPDATE FakturiranjeDokumenti SET Dugovni = 1 WHERE ID = " + lit(prijemniListovi));
+    db().Execute("UPDATE FakturiranjeRoba SET Repromaterijal = 1 WHERE ID = " + lit(roba[1]));
+    const QString sastavnica = skladisniId(
+        "INSERT INTO ProizvodnjaSastavniceZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, ProizvodID, "
+        "OdDatuma, BaznaKolicina) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", " + lit(roba[2]) + ", '2020-01-01', 10)");
+    db().Execute("INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RobaID, Kolicina) VALUES (" +
+                 lit(sastavnica) + ", " + lit(roba[1]) + ", 2)");
+    const QString cjenik = skladisniId(
+        "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, "
+        "Vazeci) VALUES (" +
+        lit(ro) + ", " + lit(pj) + ", '2020-01-01', 1)");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
+        "Cijena, CijenaSPDV) VALUES (" +
+        lit(cjenik) + ", 1, " + lit(roba[2]) + ", 9, 12, 15)");
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[1], 10, 5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT NabavnaCijena FROM FakturiranjeProdajniCjenikStavke WHERE RobaID = " + lit(roba[2])),
+        "1.000000");
+}
+
+// An entity that prices received goods by mass: a piece of 2,5 kg from a classifier whose supplier
+// price is 4,00 a kilo and selling price 5,00 a kilo with VAT comes in at 4 × 2,5 = 10,00 a piece
+// and sells at 5 × 2,5 = 12,50 with VAT (10,00 without, no margin).
+TEST_F(NabavaKnjizenje, UnderTheWeightRuleAnItemIsPricedByItsGoodsMass) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE RadneOrganizacije SET PrimkeInicijalizacijaProdajneCijene = 1 WHERE ID = " +
+                 lit(ro));
+    const QString klasifikator = skladisniId(
+        "INSERT INTO FakturiranjeKlasifikatori (Naziv, Oznaka, KlasifikatorCijena, KlasifikatorUlaznaCijena) "
+        "VALUES ('Brašno', 'BR', 5, 4)");
+    db().Execute("UPDATE FakturiranjeRoba SET Masa = 2.5, KlasifikatorID = " + lit(klasifikator) +
+                 " WHERE ID = " + lit(roba[0]));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 4);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaBezPDVa").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("UlaznaNabavnaCijena").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 10);
+    // Another supplier price is a price a kilo too.
+    postavi(s("UlaznaCijena"), 4.4);
+    EXPECT_DOUBLE_EQ(s("UlaznaCijenaBezPDVa").AsFloat(), 11);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+}
+
+// A unit that sells with consumption tax: the item takes the goods' 3 % and shows it in place of
+// the return fee; 10,00 at a margin of 20 % is 12,00 net, 12 × (1 + 0,25 + 0,03) = 15,36 with both
+// taxes.
+TEST_F(NabavaKnjizenje, AConsumptionTaxUnitsItemCarriesTheTaxInItsSellingPrice) {
+    seam.allowUnscriptedNotices(true);
+    const QString pnp =
+        skladisniId("INSERT INTO PoreziNaPotrosnjuZaglavlja (Oznaka, Naziv) VALUES ('3', 'PNP 3%')");
+    db().Execute("INSERT INTO PoreziNaPotrosnjuStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" + lit(pnp) +
+                 ", '2015-01-01', 3)");
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaPotrosnjuID = " + lit(pnp) +
+                 " WHERE ID = " + lit(roba[0]));
+    db().Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = " + lit(pj));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    TfrmNabavaKnjizenje* f = nabava();
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("PorezNaPotrosnjuPosto").AsFloat(), 3);
+    postavi(s("UlaznaKolicina"), 2);
+    postavi(s("UlaznaCijena"), 10);
+    postavi(s("RUCPosto"), 20);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaBezPDVa").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(s("ProdajnaCijenaSPDVom").AsFloat(), 15.36);
+    auto* cijene = qobject_cast<QFormLayout*>(f->pnlCijene->layout());
+    EXPECT_TRUE(cijene->isRowVisible(f->dbePorezNaPotrosnjuPosto));
+    EXPECT_FALSE(cijene->isRowVisible(f->dbePovratnaNaknadaCijena));
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst("SELECT concat_ws('/', PorezNaPotrosnjuPosto, ProdajnaCijenaSPDVom, PorezNaPotrosnjuID = " +
+              lit(pnp) + ") FROM FakturiranjeStavke WHERE RobaID = " + lit(roba[0]))
+            .toStdString(),
+        "3.0000/15.3600/t");
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // would, its item prices recalculated and carried into the valid price list.
 #include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniCijena.h"
 
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/Modul.h"
 #include "testsupport/NeutralneKuke.h"
@@ -123,6 +125,8 @@ protected:
     }
     void open(const QString& vrsta) {
         framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::cjenik::registriraj(registar);
         framework::FormArgs args;
         args.Modul = "Prodaja";

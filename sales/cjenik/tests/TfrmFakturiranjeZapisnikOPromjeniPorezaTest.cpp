@@ -3,10 +3,12 @@
 // old rate recalculating their sides, and the saved price carried into the valid price list.
 #include "sales/cjenik/TfrmFakturiranjeZapisnikOPromjeniPoreza.h"
 
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/cjenik/Modul.h"
 #include "testsupport/NeutralneKuke.h"
@@ -120,6 +122,8 @@ protected:
     }
     void open() {
         framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        documents::registriraj(registar);
         sales::cjenik::registriraj(registar);
         framework::FormArgs args;
         args.Modul = "Prodaja";
