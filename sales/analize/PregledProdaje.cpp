@@ -11,6 +11,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
 
@@ -190,11 +191,15 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
     q.SetConnection(&conn);
     q.CommandTimeout = 600;
     q.SQL.SetText(UpitPregledaProdaje(p));
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Pregled prodaje"), QStringLiteral("Dohvat podataka..."));
+        try {
+            q.Open();
+        } catch (const ado::EDatabaseError& e) {
+            prozor.Zatvori();
+            framework::ShowMessage(e.message());
+            framework::Abort();
+        }
     }
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     framework::RepBegin(q.RecordCount(), false);
@@ -345,11 +350,15 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
     q.SetConnection(&conn);
     q.CommandTimeout = 600;
     q.SQL.SetText(UpitPregledaProdaje(p));
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Pregled prodaje"), QStringLiteral("Dohvat podataka..."));
+        try {
+            q.Open();
+        } catch (const ado::EDatabaseError& e) {
+            prozor.Zatvori();
+            framework::ShowMessage(e.message());
+            framework::Abort();
+        }
     }
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     const auto conv = [&](const QString& t) {

@@ -1753,7 +1753,8 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisReadsUnderItsWindowAndSaysWhenTheReadF
         seam.clear();
         f->btnPrikazi->click();
     }
-    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nQuery timeout expired");
+    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nVrijeme izvršavanja upita je isteklo, "
+                               "poslužitelj baze podataka nije stigao odgovoriti.");
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }

@@ -702,7 +702,8 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisReadsUnderItsWindowAndSaysWhenTheRe
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.kod("IznosPovratneNaknade"), naslov);
     }
-    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nQuery timeout expired");
+    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nVrijeme izvršavanja upita je isteklo, "
+                               "poslužitelj baze podataka nije stigao odgovoriti.");
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
@@ -766,7 +767,8 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePri
         seam.clear();
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.kod("AS Knjiga"), "Knjiga popisa: Dohvat podataka...");
-        EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio.\r\n\r\nQuery timeout expired");
+        EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio.\r\n\r\nVrijeme izvršavanja upita je isteklo, "
+                                   "poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
 
@@ -774,7 +776,8 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePri
         seam.clear();
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.promjene.last(), "Knjiga popisa: Dohvat donosa...");
-        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+        EXPECT_EQ(seam.lastText(),
+                  "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
         EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
