@@ -341,6 +341,16 @@ bool OsnovaNabavneCijene::ukljucena() const {
     return cbIspisNabavneCijene->isChecked();
 }
 
+void OsnovaNabavneCijene::Zabrani() {
+    zabranjena = true;
+    cbIspisNabavneCijene->setChecked(false);
+    gbNabavnaCijena->setEnabled(false);
+}
+
+bool OsnovaNabavneCijene::odbijena() const {
+    return zabranjena && cbIspisNabavneCijene->isChecked();
+}
+
 OsnovaNabavneCijene::Osnova OsnovaNabavneCijene::osnova() const {
     if (rbCijenaNabavna->isChecked())
         return Nabavna;

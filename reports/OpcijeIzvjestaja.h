@@ -71,6 +71,8 @@ struct IzborDokumenata {
 
 // The purchase-price basis on "Dodatno": whether purchase columns are printed, the basis, and
 // with the planned basis the price list.
+inline constexpr const char* kNisteOvlasteniZaNabavne = "Niste ovlašteni za uvid u nabavne cijene.";
+
 struct OsnovaNabavneCijene {
     enum Osnova { Nabavna, NabavnaDoDatuma, ZadnjaUlazna, Planska };
     QGroupBox* gbNabavnaCijena = nullptr;
@@ -80,7 +82,15 @@ struct OsnovaNabavneCijene {
     QLabel* labPlanskiCjenik = nullptr;
     QComboBox* lePlanskiCjenik = nullptr;
 
+    // A user barred from purchase prices: the group is off and cannot be turned on.
+    bool zabranjena = false;
+
     bool ukljucena() const;
+    // Bars the purchase prices for the window's user: the check box off, the group disabled.
+    void Zabrani();
+    // The check box turned on behind the controls' back for a barred user: the run is refused
+    // with kNisteOvlasteniZaNabavne.
+    bool odbijena() const;
     Osnova osnova() const;
     QString planskiCjenikID() const;
     QString planskiCjenikNaziv() const;

@@ -860,7 +860,7 @@ bool TfrmNaljepniceIspis::DohvatiPodatke() {
         } catch (const ado::EDatabaseError& e) {
             framework::NormalCursor();
             // A time-out may be tried again with five minutes more, as often as the user asks.
-            if (e.message().contains(QLatin1String("Query timeout expired"))) {
+            if (e.category() == ado::ErrorCategory::Timeout) {
                 if (framework::AskYesNo(QStringLiteral("Zadano vrijeme dohvata podataka je isteklo.\r\n\r\n"
                                                        "Želite pokušati ponovni dohvat podataka?")) !=
                     QMessageBox::Yes)

@@ -154,7 +154,9 @@ EDatabaseError rowNotFoundError() {
 }
 
 EDatabaseError timeoutError() {
-    return EDatabaseError("Query timeout expired", "57014", ErrorCategory::Timeout);
+    return EDatabaseError(
+        "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.", "57014",
+        ErrorCategory::Timeout);
 }
 
 const char* const kVezaPrekinutaPonovljeno = "Veza s poslužiteljem baze podataka bila je prekinuta. Program "

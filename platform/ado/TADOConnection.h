@@ -64,7 +64,7 @@ public:
 
     // Seconds to wait for the server when connecting (0: no limit).
     int ConnectionTimeout = 15;
-    // Seconds a statement may run before it is cancelled with "Query timeout expired"
+    // Seconds a statement may run before it is cancelled with the time-out error
     // (0: no limit). Data sets have their own CommandTimeout; this one serves Execute.
     int CommandTimeout = 30;
     // Statements run after connecting, e.g. "SET search_path ..." (session settings).

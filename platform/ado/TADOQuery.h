@@ -53,7 +53,7 @@ public:
     // The master: parameters take the master's fields of the same name.
     TDataSource* DataSource() const { return master_; }
     void SetDataSource(TDataSource* master);
-    // Seconds before a statement is cancelled with "Query timeout expired".
+    // Seconds before a statement is cancelled with the time-out error.
     int CommandTimeout = 30;
     // A column (uuid or integer) that tells the rows of the query apart: when set, Open
     // reads only this column of every row and each row whole when it is first touched (a

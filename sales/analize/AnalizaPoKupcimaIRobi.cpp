@@ -109,10 +109,12 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
                (poDatumu(p) ? QStringLiteral(", ") + tablica + QStringLiteral(".Datum") : QString());
     };
     // First the lines alone, of the headers and kinds chosen, are summed by item, customer, purpose,
-    // rate and line discounts: few rows, grouped in memory, with no name joined yet. Then the sums
+    // rate and the header's discounts: few rows, grouped in memory, with no name joined yet. Then the sums
     // by rate and purpose are taken over those rows, where the goods, the purposes, the customers
     // and the classifiers are joined and their filters apply.
-    const QString popusti = pos ? QString() : QStringLiteral(", %1.Popust1, %1.Popust2, %1.Provizija").arg(s);
+    // A document's discounts and commission are kept on its header (the save writes them there,
+    // none on its lines): every line of the document takes the header's factor.
+    const QString popusti = pos ? QString() : QStringLiteral(", %1.Popust1, %1.Popust2, %1.Provizija").arg(z);
     const QString kljuceviLinija = QStringLiteral("%1.RobaID, %2.PoslovniPartnerID").arg(s, z) + dodatni(z) +
                                    QStringLiteral(", %1.NamjenaID, %1.PorezNaDodanuVrijednostPosto").arg(s) +
                                    popusti;
@@ -252,13 +254,17 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
         // Quantity, Iznos, Popust, purchase, margin, Osnovica, PDV, Ukupno.
         using Zbroj = std::array<Currency, 8>;
         Zbroj klas{}, kupac{}, sve{};
-        const auto zbroj = [](const QString& oznaka, const Zbroj& z, bool razmak) {
+        // A user barred from purchase prices gets neither the purchase amounts nor the margins.
+        const auto stupac = [&p](int i) { return !p.bezNabavnih || (i != 3 && i != 4); };
+        const int stupaca = p.bezNabavnih ? 8 : 10;
+        const auto zbroj = [&stupac](const QString& oznaka, const Zbroj& z, bool razmak) {
             QString r =
                 QStringLiteral("  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\"><b>") +
                 HtmlTekst(oznaka) + QStringLiteral("</b></td>");
             for (int i = 0; i < 8; ++i)
-                r += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") +
-                     Iznos(z[i], i == 0 ? 3 : 2) + QStringLiteral("</td>");
+                if (stupac(i))
+                    r += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") +
+                         Iznos(z[i], i == 0 ? 3 : 2) + QStringLiteral("</td>");
             RepWrite(r + QStringLiteral("</tr>"));
             if (razmak)
                 RepWrite(QStringLiteral("  <tr><td>&nbsp;</td></tr>"));
@@ -277,10 +283,11 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                                "Ukupno"};
             QString r = QStringLiteral("  <tr>");
             for (int i = 0; i < 10; ++i)
-                r += QStringLiteral("<th class=\"cell\" style=\"text-align: %1; %2%3\">")
-                         .arg(i < 2 ? QStringLiteral("left") : QStringLiteral("right"), sivo,
-                              i < 9 ? QStringLiteral("; border-right: 1px solid gray") : QString()) +
-                     QString::fromUtf8(n[i]) + QStringLiteral("</th>");
+                if (i < 2 || stupac(i - 2))
+                    r += QStringLiteral("<th class=\"cell\" style=\"text-align: %1; %2%3\">")
+                             .arg(i < 2 ? QStringLiteral("left") : QStringLiteral("right"), sivo,
+                                  i < 9 ? QStringLiteral("; border-right: 1px solid gray") : QString()) +
+                         QString::fromUtf8(n[i]) + QStringLiteral("</th>");
             RepWrite(r + QStringLiteral("</tr>"));
         };
         NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
@@ -329,14 +336,16 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                     return;
                 }
                 RepWrite(
-                    QStringLiteral("  <tr><th class=\"cell\" colspan=\"10\" style=\"text-align: left; %1\">")
+                    QStringLiteral("  <tr><th class=\"cell\" colspan=\"%1\" style=\"text-align: left; %2\">")
+                        .arg(stupaca)
                         .arg(sivo) +
                     HtmlTekst(k) + QStringLiteral("</th></tr>"));
                 naslovi();
             }
             if (p.grupirajPoKlasifikatoru && (noviKupac || ko != klasOznaka))
                 RepWrite(
-                    QStringLiteral("  <tr><td class=\"sum\" colspan=\"10\" style=\"text-align: left; %1\">")
+                    QStringLiteral("  <tr><td class=\"sum\" colspan=\"%1\" style=\"text-align: left; %2\">")
+                        .arg(stupaca)
                         .arg(sivo) +
                     HtmlTekst(ko + QStringLiteral(" - ") + klasifikatorNaziv->AsString()) +
                     QStringLiteral("</td></tr>"));
@@ -373,9 +382,11 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
             r += QLatin1String("</td>");
             for (int i = 0; i < 8; ++i) {
                 const Currency x = shell::ZaokruziNa(i == 0 ? 3 : 2, red[i]);
-                r += QLatin1String("<td class=\"cell\" style=\"text-align: right\">");
-                r += Iznos(x, i == 0 ? 3 : 2);
-                r += QLatin1String("</td>");
+                if (stupac(i)) {
+                    r += QLatin1String("<td class=\"cell\" style=\"text-align: right\">");
+                    r += Iznos(x, i == 0 ? 3 : 2);
+                    r += QLatin1String("</td>");
+                }
                 klas[i] += x;
                 kupac[i] += x;
                 sve[i] += x;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What every customer bought: per customer and goods item (grouped by classifier when asked) the
-// quantity, the net amount before and after the line discounts, the purchase amount at the chosen
+// quantity, the net amount before and after the document discounts, the purchase amount at the chosen
 // basis and the margin, the VAT and the total, summed in the database over sales documents or,
 // in the till module, over till receipts (whose lines are stored after discounts).
 
@@ -35,6 +35,8 @@ struct ParametriKupacRoba {
     QString odKlasifikatora, doKlasifikatora, odNazivaKlasifikatora, doNazivaKlasifikatora;
     bool grupirajPoKlasifikatoru = true;
     bool nabavnaCijena = true;
+    // The user is barred from purchase prices: no purchase amounts or margins are printed.
+    bool bezNabavnih = false;
     OsnovaNabavneCijene::Osnova osnova = OsnovaNabavneCijene::NabavnaDoDatuma;
     QString PlanskiCjenikID, PlanskiCjenik;
 };

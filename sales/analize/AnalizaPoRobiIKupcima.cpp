@@ -28,7 +28,8 @@ bool jedinicaURedu(const ParametriKupacRoba& p) {
 QString UpitAnalizePoRobiIKupcima(const ParametriKupacRoba& p) {
     const QString z = QStringLiteral("FakturiranjeZaglavlja");
     const QString s = QStringLiteral("FakturiranjeStavke");
-    const VrijednostiStavaka v(s, FaktorPopustaSql(s));
+    // The discounts and commission are the header's: every line of a document takes its factor.
+    const VrijednostiStavaka v(s, FaktorPopustaSql(z));
     const QString kljucevi =
         QStringLiteral("FakturiranjeStavke.RobaID, FakturiranjeZaglavlja.PoslovniPartnerID") +
         (jedinicaURedu(p) ? QStringLiteral(", FakturiranjeZaglavlja.PoslovnaJedinicaID") : QString());

@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 
 #include <QDateTime>
 
@@ -50,11 +51,10 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(UpitKnjigePoKarticama(p));
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(QStringLiteral("Greška u dohvatu podataka.\r\n\r\n") + e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Knjiga prometa po karticama"),
+                             QStringLiteral("Dohvat podataka..."));
+        prozor.Otvori(q, QStringLiteral("Greška u dohvatu podataka."));
     }
     framework::RepBegin(q.RecordCount(), false);
     try {

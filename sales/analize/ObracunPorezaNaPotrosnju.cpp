@@ -5,6 +5,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "shell/CommonText.h"
 
 namespace sales::analize {
@@ -176,8 +177,14 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
     q.SetConnection(&conn);
     q.CommandTimeout = 120;
     q.SQL.SetText(UpitPorezaNaPotrosnju(p));
-    q.Open();
     const QString obrazac = QStringLiteral("Obrazac PP-MI-PO");
+    {
+        ProzorDohvata prozor(forma,
+                             p.noviObrazac ? QStringLiteral("Obračun poreza na potrošnju (") + obrazac + ')'
+                                           : QStringLiteral("Obračun poreza na potrošnju"),
+                             QStringLiteral("Dohvat podataka..."));
+        prozor.Otvori(q);
+    }
     framework::RepBegin(q.RecordCount(), false);
     try {
         GlavaStranice(p.noviObrazac

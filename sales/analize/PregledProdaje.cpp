@@ -11,6 +11,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
 
@@ -185,17 +186,29 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     return s.tekst();
 }
 
-void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p) {
-    ado::TADOQuery q;
+namespace {
+
+// The overview's statement read under its window; a failed read is told with the server's text.
+void otvoriPregled(ado::TADOConnection& conn, QWidget* forma, ado::TADOQuery& q,
+                   const ParametriPregledaProdaje& p) {
     q.SetConnection(&conn);
     q.CommandTimeout = 600;
     q.SQL.SetText(UpitPregledaProdaje(p));
+    ProzorDohvata prozor(forma, QStringLiteral("Pregled prodaje"), QStringLiteral("Dohvat podataka..."));
     try {
         q.Open();
     } catch (const ado::EDatabaseError& e) {
+        prozor.Zatvori();
         framework::ShowMessage(e.message());
         framework::Abort();
     }
+}
+
+} // namespace
+
+void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p) {
+    ado::TADOQuery q;
+    otvoriPregled(conn, forma, q, p);
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     framework::RepBegin(q.RecordCount(), false);
     try {
@@ -342,15 +355,7 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
 
 void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p) {
     ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.CommandTimeout = 600;
-    q.SQL.SetText(UpitPregledaProdaje(p));
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(e.message());
-        framework::Abort();
-    }
+    otvoriPregled(conn, forma, q, p);
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     const auto conv = [&](const QString& t) {
         return shell::PretvoriZaPOSPrinter(conn, t, env.oznakaPosPrintera);

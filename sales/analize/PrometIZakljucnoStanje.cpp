@@ -11,6 +11,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
 
@@ -134,11 +135,15 @@ QString UpitPrometaIZakljucnogStanja(const ParametriPrometaIZakljucnogStanja& p)
 
 namespace {
 
-void otvoriPromet(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriPrometaIZakljucnogStanja& p) {
+void otvoriPromet(ado::TADOConnection& conn, QWidget* forma, ado::TADOQuery& q,
+                  const ParametriPrometaIZakljucnogStanja& p) {
     q.SetConnection(&conn);
     q.CommandTimeout = 300;
     q.SQL.SetText(UpitPrometaIZakljucnogStanja(p));
-    q.Open();
+    {
+        ProzorDohvata prozor(forma, {}, QStringLiteral("Dohvat podataka u tijeku..."));
+        prozor.Otvori(q);
+    }
     if (q.IsEmpty()) {
         framework::ShowMessage(QStringLiteral("Ne postoji promet za tražene uvjete."));
         framework::Abort();
@@ -150,7 +155,7 @@ void otvoriPromet(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriP
 void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma,
                                        const ParametriPrometaIZakljucnogStanja& p) {
     ado::TADOQuery q;
-    otvoriPromet(conn, q, p);
+    otvoriPromet(conn, forma, q, p);
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     const auto conv = [&](const QString& t) {
         return shell::PretvoriZaPOSPrinter(conn, t, env.oznakaPosPrintera);
@@ -220,7 +225,7 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
 void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
                                   const ParametriPrometaIZakljucnogStanja& p) {
     ado::TADOQuery q;
-    otvoriPromet(conn, q, p);
+    otvoriPromet(conn, forma, q, p);
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     const auto kol = [&](const char* f) { return Iznos(polje(f).AsCurrency(), 3); };
     const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency(), 2); };

@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 
 #include <QDateTime>
 
@@ -182,11 +183,10 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
     q.SetConnection(&conn);
     q.CommandTimeout = 600;
     q.SQL.SetText(UpitRekapitulacijeFakturiranja(p));
-    try {
-        q.Open();
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Rekapitulacija fakturiranja"),
+                             QStringLiteral("Dohvat podataka..."));
+        prozor.Otvori(q, QStringLiteral("Dohvat podataka nije uspio!"));
     }
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     // The rates of the period: the rows of the first document.

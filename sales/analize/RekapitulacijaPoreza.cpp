@@ -8,6 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 #include "shell/CommonText.h"
 
 #include <QDateTime>
@@ -212,11 +213,16 @@ std::unique_ptr<ado::TADOQuery> otvori(ado::TADOConnection& conn, const QString&
 void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
                                 const ParametriRekapitulacijePoreza& p) {
     std::unique_ptr<ado::TADOQuery> q, q2, q3;
-    try {
-        q = otvori(conn, UpitRekapitulacijePoreza(p));
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
-        framework::Abort();
+    {
+        ProzorDohvata prozor(forma, QStringLiteral("Rekapitulacija poreza"),
+                             QStringLiteral("Dohvat podataka..."));
+        try {
+            q = otvori(conn, UpitRekapitulacijePoreza(p));
+        } catch (const ado::EDatabaseError& e) {
+            prozor.Zatvori();
+            framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
+            framework::Abort();
+        }
     }
     framework::RepBegin(q->RecordCount(), false);
     try {

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
 #include "funkcije/SqlPomocne.h"
+#include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reports/UpitIzvjestaja.h"
@@ -156,6 +157,8 @@ void TfrmFakturiranjeIspisAnalizaPoKupcima::NakonGumbaDatuma() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::PostaviZadano() {
+    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+        nabavna->Zabrani();
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
     PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
     edtOdBroja->clear();
@@ -215,6 +218,8 @@ void TfrmFakturiranjeIspisAnalizaPoKupcima::PodesiMaxBroj() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::Izvrsi() {
+    if (nabavna->odbijena())
+        Odbij(QString::fromUtf8(kNisteOvlasteniZaNabavne));
     ProvjeriDatume(QStringLiteral("Neispravan datum."));
     ProvjeriValutuRazdoblja();
     ProvjeriGrupu(*grpPoslovniPartner);

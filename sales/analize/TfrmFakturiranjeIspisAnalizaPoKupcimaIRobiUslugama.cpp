@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
 #include "funkcije/SqlPomocne.h"
+#include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "reports/UpitIzvjestaja.h"
 #include "sales/analize/BrojeviDokumenata.h"
@@ -77,6 +78,8 @@ QString TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::ZadanaPoslovnaJedini
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::PostaviZadano() {
+    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+        nabavna->Zabrani();
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
     PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
     edtOdBroja->clear();
@@ -91,6 +94,8 @@ void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::PostaviZadano() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::Izvrsi() {
+    if (nabavna->odbijena())
+        Odbij(QString::fromUtf8(kNisteOvlasteniZaNabavne));
     ParametriKupacRoba p;
     QString poruka;
     QWidget* fokus = nullptr;
@@ -152,6 +157,7 @@ void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::Izvrsi() {
     }
     p.grupirajPoKlasifikatoru = klasifikatori->cbGrupirajPoKlasifikatoru->isChecked();
     p.nabavnaCijena = nabavna->ukljucena();
+    p.bezNabavnih = nabavna->zabranjena;
     p.osnova = nabavna->osnova();
     p.PlanskiCjenikID = nabavna->planskiCjenikID();
     p.PlanskiCjenik = nabavna->planskiCjenikNaziv();

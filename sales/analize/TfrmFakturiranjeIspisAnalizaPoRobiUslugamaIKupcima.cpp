@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/TKWDateEdit.h"
+#include "masterdata/PravaKorisnika.h"
 #include "sales/analize/BrojeviDokumenata.h"
 
 #include <QComboBox>
@@ -46,6 +47,8 @@ void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::NakonGumbaDatuma() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::PostaviZadano() {
+    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+        nabavna->Zabrani();
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
     PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
     edtOdBroja->clear();
@@ -53,6 +56,8 @@ void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::PostaviZadano() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::Izvrsi() {
+    if (nabavna->odbijena())
+        Odbij(QString::fromUtf8(kNisteOvlasteniZaNabavne));
     ParametriKupacRoba p;
     QString poruka;
     QWidget* fokus = nullptr;

@@ -1,9 +1,11 @@
 #include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 
+#include "framework/Cursor.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "masterdata/PravaKorisnika.h"
 #include "reports/UpitIzvjestaja.h"
+#include "sales/analize/NapredakIzvjestaja.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,6 +70,22 @@ private:
     std::function<void()> f_;
 };
 
+// What the window reads as it opens, under the reading window and the hourglass.
+class CitanjePriOtvaranju {
+public:
+    explicit CitanjePriOtvaranju(QWidget* vlasnik)
+        : prozor_(vlasnik, QStringLiteral("Pregled stanja zaliha"),
+                  QStringLiteral("Dohvat podataka u tijeku...")) {
+        framework::HourglassCursor();
+    }
+    ~CitanjePriOtvaranju() { framework::NormalCursor(); }
+    CitanjePriOtvaranju(const CitanjePriOtvaranju&) = delete;
+    CitanjePriOtvaranju& operator=(const CitanjePriOtvaranju&) = delete;
+
+private:
+    ProzorDohvata prozor_;
+};
+
 } // namespace
 
 TfrmFakturiranjePregledStanjaZaliha::TfrmFakturiranjePregledStanjaZaliha(QWidget* owner,
@@ -77,6 +95,8 @@ TfrmFakturiranjePregledStanjaZaliha::TfrmFakturiranjePregledStanjaZaliha(QWidget
                          PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjePregledStanjaZaliha"));
     PageControl1->setTabText(0, QStringLiteral("Osnovno"));
+    // The lists of units, classifiers, suppliers and goods are read under the window.
+    CitanjePriOtvaranju citanje(owner);
     // One unit always: there is no choice of all units.
     DodajPoslovnuJedinicu(tsOsnovno);
     grpPoslovnaJedinica->rbSve->hide();
@@ -158,7 +178,11 @@ void TfrmFakturiranjePregledStanjaZaliha::PostaviZadano() {
     for (int i = kPrviNabavni; i < kPrviNabavni + 3; ++i)
         grdStavke->setColumnHidden(i, bezNabavnih_);
     Skip = false;
-    PostaviFiltere();
+    {
+        // The first filling of the grid reads the price list's rows and the stock.
+        CitanjePriOtvaranju citanje(this);
+        PostaviFiltere();
+    }
     edtRobaNaziv->setFocus();
 }
 

@@ -304,7 +304,8 @@ TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
         const EDatabaseError e = errorOf([&] { q->Open(); });
         EXPECT_LT(t.elapsed(), 4000);
         EXPECT_EQ(e.category(), ErrorCategory::Timeout);
-        EXPECT_EQ(e.message(), "Query timeout expired");
+        EXPECT_EQ(e.message(),
+                  "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_FALSE(q->Active());
         EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT 41 + 1").toInt(), 42);
         if (inTransaction) {
@@ -322,7 +323,8 @@ TEST_F(Connection, TimeoutCancelsTheStatementAndKeepsTheConnection) {
     EXPECT_EQ(errorOf([&] { exec->ExecSQL(); }).category(), ErrorCategory::Timeout);
     auto c = testsupport::newConnection();
     c->CommandTimeout = 1;
-    EXPECT_EQ(errorOf([&] { c->Execute("SELECT pg_sleep(5)"); }).message(), "Query timeout expired");
+    EXPECT_EQ(errorOf([&] { c->Execute("SELECT pg_sleep(5)"); }).message(),
+              "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
     c->CommandTimeout = 0;
     EXPECT_NO_THROW(c->Execute("SELECT pg_sleep(1.2)")) << "0 is no limit";
 }

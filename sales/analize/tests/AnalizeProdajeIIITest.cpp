@@ -1753,7 +1753,115 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisReadsUnderItsWindowAndSaysWhenTheReadF
         seam.clear();
         f->btnPrikazi->click();
     }
-    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nQuery timeout expired");
+    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nVrijeme izvršavanja upita je isteklo, "
+                               "poslužitelj baze podataka nije stigao odgovoriti.");
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// Each report reads its data under its own window "Dohvat podataka..." (no bar, animation or
+// cancel), closed before its page is written; a read that times out while the owner holds the
+// table it reads closes the window, tells the report's message with the time-out in Croatian and
+// leaves "&Prikaži" usable.
+TEST_F(AnalizeProdajeIII, EachReportReadsUnderItsWindowAndSaysWhenTheReadTimesOut) {
+    std::vector<std::unique_ptr<QWidget>> preglednici;
+    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    const auto staro = otvaranje;
+    const auto vrati = qScopeGuard([&] { otvaranje = staro; });
+    otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };
+    const QString isteklo = QString::fromUtf8(
+        "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
+    const auto razdoblje = [](TfrmDijalogAnalize& f, QDate od, QDate do_) {
+        f.dtpOdDatuma->SetDate(od);
+        f.dtpDoDatuma->SetDate(do_);
+    };
+    const struct {
+        const char* prozor;  // caption and text of the reading window
+        const char* tablica; // the table the report's statement reads
+        const char* greska;  // the report's message before the time-out ("": the time-out alone)
+        std::function<std::unique_ptr<TfrmDijalogAnalize>()> otvoriIzvjestaj;
+    } slucajevi[] = {
+        {"Pregled prodaje: Dohvat podataka...", "FakturiranjeZaglavlja", "",
+         [&] {
+             auto f = otvori<TfrmFakturiranjeIspisPregledProdaje>("TfrmFakturiranjeIspisPregledProdaje",
+                                                                  "Prodaja");
+             f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+             razdoblje(*f, QDate(2026, 3, 12), QDate(2026, 3, 13));
+             return std::unique_ptr<TfrmDijalogAnalize>(std::move(f));
+         }},
+        {"Rekapitulacija fakturiranja: Dohvat podataka...", "FakturiranjeZaglavlja",
+         "Dohvat podataka nije uspio!",
+         [&] {
+             auto f = otvori<TfrmFakturiranjeIspisRekapitulacijaFakturiranja>(
+                 "TfrmFakturiranjeIspisRekapitulacijaFakturiranja", "Prodaja");
+             f->Izaberi(*f->grpPoslovnaJedinica, sjever);
+             razdoblje(*f, QDate(2026, 3, 12), QDate(2026, 3, 13));
+             return std::unique_ptr<TfrmDijalogAnalize>(std::move(f));
+         }},
+        {"Knjiga prometa po karticama: Dohvat podataka...", "FakturiranjeZaglavlja",
+         "Greška u dohvatu podataka.",
+         [&] {
+             auto f = otvori<TfrmFakturiranjeIspisKnjigaPrometaPoKarticama>(
+                 "TfrmFakturiranjeIspisKnjigaPrometaPoKarticama", "Prodaja");
+             f->grpPoslovnaJedinica->rbSve->click();
+             razdoblje(*f, QDate(2026, 3, 10), QDate(2026, 3, 13));
+             return std::unique_ptr<TfrmDijalogAnalize>(std::move(f));
+         }},
+        {"Rekapitulacija poreza: Dohvat podataka...", "FakturiranjeZaglavlja", "Dohvat podataka nije uspio!",
+         [&] { return std::unique_ptr<TfrmDijalogAnalize>(rekapitulacija()); }},
+        {"Obračun poreza na potrošnju (Obrazac PP-MI-PO): Dohvat podataka...", "FakturiranjeRoba", "",
+         [&] {
+             auto f = otvori<TfrmFakturiranjeIspisObracunPorezaNaPotrosnju>(
+                 "TfrmFakturiranjeIspisObracunPorezaNaPotrosnju", "POS blagajna");
+             razdoblje(*f, QDate(2026, 3, 1), QDate(2026, 3, 31));
+             f->dtpDatumSastavljanja->SetDate(QDate(2026, 4, 5));
+             return std::unique_ptr<TfrmDijalogAnalize>(std::move(f));
+         }},
+        {"Generiranje izvještaja: Dohvat podataka u tijeku...", "FakturiranjeRoba", "",
+         [&] {
+             auto f = otvori<TfrmFakturiranjeIspisPrometIZakljucnoStanje>(
+                 "TfrmFakturiranjeIspisPrometIZakljucnoStanje", "POS blagajna");
+             f->cbSamoRobaSPrometom->setChecked(true);
+             razdoblje(*f, QDate(2026, 3, 12), QDate(2026, 3, 13));
+             return std::unique_ptr<TfrmDijalogAnalize>(std::move(f));
+         }},
+    };
+    seam.allowUnscriptedNotices(true);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prozor);
+        auto f = c.otvoriIzvjestaj();
+        ASSERT_TRUE(f);
+        {
+            ProzoriTijekomUpita prozori(conn);
+            f->btnPrikazi->click();
+            ASSERT_FALSE(prozori.promjene.isEmpty());
+            EXPECT_EQ(prozori.promjene.first().toStdString(), QString::fromUtf8(c.prozor).toStdString());
+        }
+        EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+        {
+            ZakljucanaZaglavlja zakljucana(conn, vlasnik(), QString::fromLatin1(c.tablica));
+            seam.clear();
+            f->btnPrikazi->click();
+        }
+        EXPECT_EQ(seam.lastText().toStdString(),
+                  (*c.greska ? QString::fromUtf8(c.greska) + "\r\n\r\n" + isteklo : isteklo).toStdString());
+        EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+        EXPECT_TRUE(f->btnPrikazi->isEnabled());
+    }
+}
+
+// The stock overview reads its lists and its first grid under its window "Dohvat podataka u
+// tijeku..." with the hourglass, both gone once it is open.
+TEST_F(AnalizeProdajeIII, TheStockOverviewOpensUnderItsReadingWindow) {
+    std::unique_ptr<TfrmFakturiranjePregledStanjaZaliha> f;
+    {
+        ProzoriTijekomUpita prozori(conn);
+        prozori.prati("FROM FakturiranjeRoba");
+        f = otvori<TfrmFakturiranjePregledStanjaZaliha>("TfrmFakturiranjePregledStanjaZaliha", "Prodaja");
+        EXPECT_EQ(prozori.kod("FROM FakturiranjeRoba"), "Pregled stanja zaliha: Dohvat podataka u tijeku...");
+        EXPECT_EQ(prozori.promjene.join("\n"), "Pregled stanja zaliha: Dohvat podataka u tijeku...");
+    }
+    ASSERT_TRUE(f);
+    EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -50,7 +50,7 @@ const QDate kOd(2026, 4, 1), kDo(2026, 4, 30);
 
 } // namespace
 
-TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithTheLineDiscounts) {
+TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithItsDocumentsDiscounts) {
     auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
     EXPECT_EQ(f->windowTitle(), "Prodaja - Prodaja - Analiza po kupcima i robi/uslugama");
     EXPECT_EQ(f->prefiksTablice, "Fakturiranje");
@@ -70,25 +70,25 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsSumsEachItemWithTheLineDiscounts) {
         (QString::fromUtf8("Alfa d.o.o.\n") + naslovi +
          QString::fromUtf8(
              "K1 - Pića\n"
-             "Sok | S1 3850001 | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n"
-             "Ukupno za klasifikator: | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n\n"
+             "Sok | S1 3850001 | 2,000 | 40,00 | -4,00 | 10,00 | 26,00 | 36,00 | 9,00 | 45,00\n"
+             "Ukupno za klasifikator: | 2,000 | 40,00 | -4,00 | 10,00 | 26,00 | 36,00 | 9,00 | 45,00\n\n"
              "K2 - Hrana\n"
-             "Kruh | K2 | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n"
-             "Ukupno za klasifikator: | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n\n"
-             "Ukupno za poslovnog partnera: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | "
-             "46,00\n\n"
+             "Kruh | K2 | 5,000 | 10,00 | -1,00 | 4,00 | 5,00 | 9,00 | 0,00 | 9,00\n"
+             "Ukupno za klasifikator: | 5,000 | 10,00 | -1,00 | 4,00 | 5,00 | 9,00 | 0,00 | 9,00\n\n"
+             "Ukupno za poslovnog partnera: | 7,000 | 50,00 | -5,00 | 14,00 | 31,00 | 45,00 | 9,00 | "
+             "54,00\n\n"
              "Kupac d.o.o.\n") +
          naslovi +
          QString::fromUtf8(
              "K1 - Pića\n"
-             "Sok | S1 3850001 | 3,000 | 60,00 | -6,00 | 15,00 | 39,00 | 54,00 | 13,50 | 67,50\n"
-             "Ukupno za klasifikator: | 3,000 | 60,00 | -6,00 | 15,00 | 39,00 | 54,00 | 13,50 | 67,50\n\n"
+             "Sok | S1 3850001 | 3,000 | 60,00 | 0,00 | 15,00 | 45,00 | 60,00 | 15,00 | 75,00\n"
+             "Ukupno za klasifikator: | 3,000 | 60,00 | 0,00 | 15,00 | 45,00 | 60,00 | 15,00 | 75,00\n\n"
              "K2 - Hrana\n"
              "Kruh | K2 | 10,000 | 20,00 | 0,00 | 8,00 | 12,00 | 20,00 | 1,00 | 21,00\n"
              "Ukupno za klasifikator: | 10,000 | 20,00 | 0,00 | 8,00 | 12,00 | 20,00 | 1,00 | 21,00\n\n"
-             "Ukupno za poslovnog partnera: | 13,000 | 80,00 | -6,00 | 23,00 | 51,00 | 74,00 | 14,50 | "
-             "88,50\n\n"
-             "Ukupno za sve: | 20,000 | 130,00 | -17,20 | 37,00 | 75,80 | 112,80 | 21,70 | 134,50"))
+             "Ukupno za poslovnog partnera: | 13,000 | 80,00 | 0,00 | 23,00 | 57,00 | 80,00 | 16,00 | "
+             "96,00\n\n"
+             "Ukupno za sve: | 20,000 | 130,00 | -5,00 | 37,00 | 88,00 | 125,00 | 25,00 | 150,00"))
             .toStdString());
 }
 
@@ -102,7 +102,7 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsLeavesTheSessionsPlannerSettingsAsTh
     EXPECT_TRUE(
         glavnaTablica(izvjestaj())
             .endsWith(QString::fromUtf8(
-                "Ukupno za sve: | 20,000 | 130,00 | -17,20 | 37,00 | 75,80 | 112,80 | 21,70 | 134,50")));
+                "Ukupno za sve: | 20,000 | 130,00 | -5,00 | 37,00 | 88,00 | 125,00 | 25,00 | 150,00")));
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('work_mem')").toString(), "3MB");
     EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('enable_nestloop')").toString(), "on");
@@ -116,15 +116,15 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKi
         const char* ukupno; // the last row
     } slucajevi[] = {
         {"external customers only", [](auto& f) { f.rbPoslovniPartnerVanjski->click(); },
-         "Ukupno za sve: | 13,000 | 80,00 | -6,00 | 23,00 | 51,00 | 74,00 | 14,50 | 88,50"},
+         "Ukupno za sve: | 13,000 | 80,00 | 0,00 | 23,00 | 57,00 | 80,00 | 16,00 | 96,00"},
         {"internal customers only", [](auto& f) { f.rbPoslovniPartnerInterni->click(); },
-         "Ukupno za sve: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | 46,00"},
+         "Ukupno za sve: | 7,000 | 50,00 | -5,00 | 14,00 | 31,00 | 45,00 | 9,00 | 54,00"},
         {"the classifier K2 alone",
          [](auto& f) {
              f.klasifikatori->leOdKlasifikatora->setCurrentIndex(
                  nadji(f.klasifikatori->leOdKlasifikatora, "K2"));
          },
-         "Ukupno za sve: | 15,000 | 30,00 | 0,00 | 12,00 | 18,00 | 30,00 | 1,00 | 31,00"},
+         "Ukupno za sve: | 15,000 | 30,00 | -1,00 | 12,00 | 17,00 | 29,00 | 1,00 | 30,00"},
         {"the invoice kind with numbers 3 to 3 (the storno)",
          [](auto& f) {
              f.dokumenti->leFakturiranjeDokumentiRacuni->setCurrentIndex(
@@ -132,7 +132,7 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFiltersByCustomerKindClassifierAndKi
              f.edtOdBroja->setText("3");
              f.edtDoBroja->setText("3");
          },
-         "Ukupno za sve: | -1,000 | -20,00 | 2,00 | -5,00 | -13,00 | -18,00 | -4,50 | -22,50"},
+         "Ukupno za sve: | -1,000 | -20,00 | 0,00 | -5,00 | -15,00 | -20,00 | -5,00 | -25,00"},
     };
     for (const Slucaj& c : slucajevi) {
         auto f =
@@ -185,7 +185,7 @@ TEST_F(AnalizeProdajeII, ALineOfANonTaxablePurposeCarriesNoVatWhateverRateItHold
 
 // A taxable line whose price is net of VAT (a wholesale purpose): its net before discounts is its
 // price times its quantity, its base, VAT and total come from its stored amount. Veletrgovina d.o.o.
-// buys 4 Sok at the net price 10.00 (40.00), stored amount 52.00 at 25 %, line discount 10 % (D 0.90),
+// buys 4 Sok at the net price 10.00 (40.00), stored amount 52.00 at 25 %, document discount 10 % (0.90),
 // purchase 5.00 each: base 52.00 * 0.90 / 1.25 = 37.44, discount 37.44 - 40.00 = -2.56, purchase
 // 20.00, difference 17.44, VAT 52.00 * 0.90 * 0.20 = 9.36, total 46.80.
 TEST_F(AnalizeProdajeII, ByCustomersAndGoodsPricesALineNetOfVatAtItsPriceTimesItsQuantity) {
@@ -193,12 +193,12 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsPricesALineNetOfVatAtItsPriceTimesIt
         id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Veleprodaja', 1, 0)");
     const QString veletrgovina = id("INSERT INTO PoslovniPartneri (Naziv1, Mjesto, Adresa) VALUES "
                                     "('Veletrgovina d.o.o.', 'Osijek', 'Trg 4')");
-    const QString z =
-        zaglavlje("FakturiranjeZaglavlja", racuni, 41, "2026-04-12", "PoslovniPartnerID", q(veletrgovina));
+    const QString z = zaglavlje("FakturiranjeZaglavlja", racuni, 41, "2026-04-12",
+                                "PoslovniPartnerID, Popust1", q(veletrgovina) + ", 10");
     vlasnik().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, "
                       "IzlazniIznos, IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlaznaNabavnaCijena, "
-                      "IzlaznaNabavnaCijenaIznos, Popust1) VALUES (" +
-                      q(z) + ", " + q(sok) + ", " + q(vp) + ", 4, 52, 10, 25, 5, 20, 10)");
+                      "IzlaznaNabavnaCijenaIznos) VALUES (" +
+                      q(z) + ", " + q(sok) + ", " + q(vp) + ", 4, 52, 10, 25, 5, 20)");
     auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
     ASSERT_TRUE(f->Izaberi(*f->grpPoslovniPartner, veletrgovina));
@@ -291,10 +291,10 @@ TEST_F(AnalizeProdajeII, TheUnitsPlannedListChoosesThePlannedPriceWithItsFallbac
     // Sok at the list's last row, 4.00 less 10 % = 3.60; Kruh is not in the list: its last entry
     // price of the receipt classes in the unit, 0.80.
     const QString t = glavnaTablica(html);
-    EXPECT_TRUE(t.contains("Sok | S1 3850001 | 2,000 | 40,00 | -11,20 | 7,20 | 21,60 | 28,80 | 7,20 | 36,00"))
+    EXPECT_TRUE(t.contains("Sok | S1 3850001 | 2,000 | 40,00 | -4,00 | 7,20 | 28,80 | 36,00 | 9,00 | 45,00"))
         << t.toStdString();
     EXPECT_TRUE(
-        t.endsWith("Ukupno za sve: | 20,000 | 130,00 | -17,20 | 30,00 | 82,80 | 112,80 | 21,70 | 134,50"))
+        t.endsWith("Ukupno za sve: | 20,000 | 130,00 | -5,00 | 30,00 | 95,00 | 125,00 | 25,00 | 150,00"))
         << t.toStdString();
     // A period button reloads the lists offered and empties the one chosen.
     f->gumbiDatuma.value('P')->click();
@@ -340,20 +340,20 @@ TEST_F(AnalizeProdajeII, ByGoodsAndCustomersPricesAtTheLastEntryUpToTheToDate) {
         glavnaTablica(html).toStdString(),
         (QString::fromUtf8("Sok (S1 ) 3850001\n") + naslovi +
          QString::fromUtf8(
-             "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 11,20 | 12,00 | 16,80 | 28,80 | 7,20 | 36,00\n"
-             "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 6,00 | 18,00 | 36,00 | 54,00 | 13,50 | "
-             "67,50\n"
+             "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 4,00 | 12,00 | 24,00 | 36,00 | 9,00 | 45,00\n"
+             "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 0,00 | 18,00 | 42,00 | 60,00 | 15,00 | "
+             "75,00\n"
              " |  |  | 1,0000 | 25,00 | 0,00 | 6,00 | 14,00 | 20,00 | 5,00 | 25,00\n"
-             " |  |  | 6,0000 | 150,00 | 17,20 | 36,00 | 66,80 | 102,80 | 25,70 | 128,50\n\n"
+             " |  |  | 6,0000 | 150,00 | 4,00 | 36,00 | 80,00 | 116,00 | 29,00 | 145,00\n\n"
              "Kruh (K2 )\n") +
          naslovi +
          QString::fromUtf8(
-             "Alfa d.o.o. | Split | Riva 2 | 5,0000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n"
+             "Alfa d.o.o. | Split | Riva 2 | 5,0000 | 10,00 | 1,00 | 4,00 | 5,00 | 9,00 | 0,00 | 9,00\n"
              "Kupac d.o.o. | Zagreb | Ilica 1 | 10,0000 | 21,00 | 0,00 | 8,00 | 12,00 | 20,00 | 1,00 | "
              "21,00\n"
              " |  |  | 1,0000 | 2,10 | 0,00 | 0,80 | 1,20 | 2,00 | 0,10 | 2,10\n"
-             " |  |  | 16,0000 | 33,10 | 0,00 | 12,80 | 19,20 | 32,00 | 1,10 | 33,10\n\n"
-             "Ukupno za sve: | 22,0000 | 183,10 | 17,20 | 48,80 | 86,00 | 134,80 | 26,80 | 161,60"))
+             " |  |  | 16,0000 | 33,10 | 1,00 | 12,80 | 18,20 | 31,00 | 1,10 | 32,10\n\n"
+             "Ukupno za sve: | 22,0000 | 183,10 | 5,00 | 48,80 | 98,20 | 147,00 | 30,10 | 177,10"))
             .toStdString());
 }
 
@@ -702,7 +702,8 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisReadsUnderItsWindowAndSaysWhenTheRe
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.kod("IznosPovratneNaknade"), naslov);
     }
-    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nQuery timeout expired");
+    EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio!\r\n\r\nVrijeme izvršavanja upita je isteklo, "
+                               "poslužitelj baze podataka nije stigao odgovoriti.");
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
     EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
@@ -766,7 +767,8 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePri
         seam.clear();
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.kod("AS Knjiga"), "Knjiga popisa: Dohvat podataka...");
-        EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio.\r\n\r\nQuery timeout expired");
+        EXPECT_EQ(seam.lastText(), "Dohvat podataka nije uspio.\r\n\r\nVrijeme izvršavanja upita je isteklo, "
+                                   "poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
 
@@ -774,7 +776,8 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePri
         seam.clear();
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.promjene.last(), "Knjiga popisa: Dohvat donosa...");
-        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+        EXPECT_EQ(seam.lastText(),
+                  "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
         EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
@@ -795,21 +798,20 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsCancelledShowsThePageAsFarAsWritten)
         f->btnPrikazi->click();
     }
     const QString html = izvjestaj();
-    EXPECT_EQ(
-        glavnaTablica(html).toStdString(),
-        QString::fromUtf8(
-            "Alfa d.o.o.\n"
-            "Naziv | Oznaka Bar code | Izlazna količina | Iznos | Popust | Nabavni iznos | Razlika u "
-            "cijeni | Osnovica | PDV | Ukupno\n"
-            "K1 - Pića\n"
-            "Sok | S1 3850001 | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n"
-            "Ukupno za klasifikator: | 2,000 | 40,00 | -11,20 | 10,00 | 18,80 | 28,80 | 7,20 | 36,00\n\n"
-            "K2 - Hrana\n"
-            "Kruh | K2 | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n"
-            "Ukupno za klasifikator: | 5,000 | 10,00 | 0,00 | 4,00 | 6,00 | 10,00 | 0,00 | 10,00\n\n"
-            "Ukupno za poslovnog partnera: | 7,000 | 50,00 | -11,20 | 14,00 | 24,80 | 38,80 | 7,20 | "
-            "46,00\n")
-            .toStdString());
+    EXPECT_EQ(glavnaTablica(html).toStdString(),
+              QString::fromUtf8(
+                  "Alfa d.o.o.\n"
+                  "Naziv | Oznaka Bar code | Izlazna količina | Iznos | Popust | Nabavni iznos | Razlika u "
+                  "cijeni | Osnovica | PDV | Ukupno\n"
+                  "K1 - Pića\n"
+                  "Sok | S1 3850001 | 2,000 | 40,00 | -4,00 | 10,00 | 26,00 | 36,00 | 9,00 | 45,00\n"
+                  "Ukupno za klasifikator: | 2,000 | 40,00 | -4,00 | 10,00 | 26,00 | 36,00 | 9,00 | 45,00\n\n"
+                  "K2 - Hrana\n"
+                  "Kruh | K2 | 5,000 | 10,00 | -1,00 | 4,00 | 5,00 | 9,00 | 0,00 | 9,00\n"
+                  "Ukupno za klasifikator: | 5,000 | 10,00 | -1,00 | 4,00 | 5,00 | 9,00 | 0,00 | 9,00\n\n"
+                  "Ukupno za poslovnog partnera: | 7,000 | 50,00 | -5,00 | 14,00 | 31,00 | 45,00 | 9,00 | "
+                  "54,00\n")
+                  .toStdString());
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
@@ -829,9 +831,9 @@ TEST_F(AnalizeProdajeII, ByGoodsAndCustomersCancelledShowsThePageAsFarAsWritten)
             "Sok (S1 ) 3850001\n"
             "Poslovni partner | Mjesto | Adresa | Količina | Iznos | Popust | Nabavni iznos | Razlika u "
             "cijeni | Osnovica | PDV | Ukupno\n"
-            "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 11,20 | 12,00 | 16,80 | 28,80 | 7,20 | 36,00\n"
-            "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 6,00 | 18,00 | 36,00 | 54,00 | 13,50 | "
-            "67,50")
+            "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 4,00 | 12,00 | 24,00 | 36,00 | 9,00 | 45,00\n"
+            "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 0,00 | 18,00 | 42,00 | 60,00 | 15,00 | "
+            "75,00")
             .toStdString());
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
@@ -868,9 +870,9 @@ TEST_F(AnalizeProdajeII, WhileThePageIsWrittenOnlyItsProgressWindowTakesClicks) 
             "Sok (S1 ) 3850001\n"
             "Poslovni partner | Mjesto | Adresa | Količina | Iznos | Popust | Nabavni iznos | Razlika u "
             "cijeni | Osnovica | PDV | Ukupno\n"
-            "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 11,20 | 12,00 | 16,80 | 28,80 | 7,20 | 36,00\n"
-            "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 6,00 | 18,00 | 36,00 | 54,00 | 13,50 | "
-            "67,50")
+            "Alfa d.o.o. | Split | Riva 2 | 2,0000 | 50,00 | 4,00 | 12,00 | 24,00 | 36,00 | 9,00 | 45,00\n"
+            "Kupac d.o.o. | Zagreb | Ilica 1 | 3,0000 | 75,00 | 0,00 | 18,00 | 42,00 | 60,00 | 15,00 | "
+            "75,00")
             .toStdString());
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }

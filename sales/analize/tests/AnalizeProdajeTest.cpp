@@ -304,7 +304,8 @@ TEST_F(AnalizeProdaje, TheTurnoverBooksFailedReadClosesItsWindowAndLeavesPrikazi
         seam.clear();
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.kod("SumaStornoKartice"), "Knjiga prometa: Inicijalizacija podataka...");
-        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+        EXPECT_EQ(seam.lastText(),
+                  "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
         EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));

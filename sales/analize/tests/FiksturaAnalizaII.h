@@ -3,17 +3,18 @@
 // The April 2026 fixture of the analyses by customers and goods, by goods and customers and of
 // card sales, laid over the March fixture of FiksturaAnaliza (whose documents lie outside April),
 // worked by hand. Purposes: "Maloprodaja" (taxable, VAT in the price), "Neoporezivo" (not
-// taxable). Lines carry their own discounts (Popust1, Popust2) as the line factor D.
+// taxable). A document's discounts are its header's (as the save keeps them): every line of a
+// document takes the header's factor D.
 //
 //  Računi #1  5.4. Kupac d.o.o., card Amex 50.00 (an invoice, so no card sale)
-//     L1 Sok   4 pcs  100.00  25 %  Maloprodaja  line discount 10 %       D 0.90   purchase 5.00
+//     L1 Sok   4 pcs  100.00  25 %  Maloprodaja                           D 1      purchase 5.00
 //     L2 Kruh 10 pcs   21.00   5 %  Maloprodaja                           D 1      purchase 0.80
 //  Računi #2  6.4. Alfa d.o.o. (an internal unit), header discount 10 % (the header factor 0.90)
-//     L3 Sok   2 pcs   50.00  25 %  Maloprodaja  line discounts 20 %, 10 % D 0.72  purchase 5.00
-//     L4 Dostava 1     30.00   0 %  Neoporezivo  (no classifier)
-//     L5 Kruh  5 pcs   10.00   0 %  Neoporezivo                           D 1      purchase 0.80
+//     L3 Sok   2 pcs   50.00  25 %  Maloprodaja                           D 0.90   purchase 5.00
+//     L4 Dostava 1     30.00   0 %  Neoporezivo  (no classifier)          D 0.90
+//     L5 Kruh  5 pcs   10.00   0 %  Neoporezivo                           D 0.90   purchase 0.80
 //  Računi #3  7.4. Kupac d.o.o., the storno of one Sok of #1
-//     L6 Sok  -1 pc   -25.00  25 %  Maloprodaja  line discount 10 %       D 0.90   purchase 5.00
+//     L6 Sok  -1 pc   -25.00  25 %  Maloprodaja                           D 1      purchase 5.00
 //  Računi krajnja potrošnja (cash invoices):
 //   #11 8.4. no customer, card Amex 40.00, due 20.4.   L7 Sok 1 pc 25.00 25 %  purchase 5.00
 //   #12 9.4. no customer, card Amex 33.33, due 9.5.    L8 Kruh 1 pc 2.10 5 %   purchase 0.80
@@ -42,17 +43,16 @@ protected:
                   (vrijednosti.isEmpty() ? QString() : ", " + vrijednosti) + ")");
     }
     void linija(const QString& tablica, const QString& z, const QString& roba, const QString& namjena,
-                double kolicina, double iznos, double stopa, double nabavna, double popust1 = 0,
-                double popust2 = 0) {
+                double kolicina, double iznos, double stopa, double nabavna) {
         const bool pos = tablica.startsWith("POS");
         vlasnik().Execute(
             "INSERT INTO " + tablica + " (ZaglavljeID, RobaID, NamjenaID, IzlaznaKolicina, IzlazniIznos, " +
             "IzlaznaCijena, PorezNaDodanuVrijednostPosto, IzlaznaNabavnaCijena, IzlaznaNabavnaCijenaIznos" +
-            (pos ? QString(", RedniBroj") : QString(", Popust1, Popust2")) + ") VALUES (" + q(z) + ", " +
-            q(roba) + ", " + q(namjena) + ", " + QString::number(kolicina) + ", " + QString::number(iznos) +
-            ", " + QString::number(iznos / kolicina) + ", " + QString::number(stopa) + ", " +
-            QString::number(pos ? 0 : nabavna) + ", " + QString::number(pos ? 0 : nabavna * kolicina) + ", " +
-            (pos ? QString("1") : QString::number(popust1) + ", " + QString::number(popust2)) + ")");
+            (pos ? QString(", RedniBroj") : QString()) + ") VALUES (" + q(z) + ", " + q(roba) + ", " +
+            q(namjena) + ", " + QString::number(kolicina) + ", " + QString::number(iznos) + ", " +
+            QString::number(iznos / kolicina) + ", " + QString::number(stopa) + ", " +
+            QString::number(pos ? 0 : nabavna) + ", " + QString::number(pos ? 0 : nabavna * kolicina) +
+            (pos ? QString(", 1") : QString()) + ")");
     }
 
     // The main table of the report page (the one at full width), a row a line, cells joined by
@@ -119,14 +119,14 @@ protected:
         const QString z = "FakturiranjeZaglavlja", s = "FakturiranjeStavke";
         a1 = zaglavlje(z, racuni, 1, "2026-04-05", "PoslovniPartnerID, KarticaID, Kartice",
                        q(kupac) + ", " + q(amex) + ", 50");
-        linija(s, a1, sok, mp, 4, 100, 25, 5, 10);
+        linija(s, a1, sok, mp, 4, 100, 25, 5);
         linija(s, a1, kruh, mp, 10, 21, 5, 0.8);
         a2 = zaglavlje(z, racuni, 2, "2026-04-06", "PoslovniPartnerID, Popust1", q(alfa) + ", 10");
-        linija(s, a2, sok, mp, 2, 50, 25, 5, 20, 10);
+        linija(s, a2, sok, mp, 2, 50, 25, 5);
         linija(s, a2, dostava, neop, 1, 30, 0, 0);
         linija(s, a2, kruh, neop, 5, 10, 0, 0.8);
         a3 = zaglavlje(z, racuni, 3, "2026-04-07", "PoslovniPartnerID", q(kupac));
-        linija(s, a3, sok, mp, -1, -25, 25, 5, 10);
+        linija(s, a3, sok, mp, -1, -25, 25, 5);
         g11 =
             zaglavlje(z, rkp, 11, "2026-04-08", "KarticaID, Kartice, Valuta", q(amex) + ", 40, '2026-04-20'");
         linija(s, g11, sok, mp, 1, 25, 25, 5);

@@ -613,7 +613,8 @@ TEST_F(StanjeZaliha, TheStatementRunsUnderItsReadingWindowWhichClosesAlsoWhenItF
         f->btnPrikazi->click();
         EXPECT_EQ(prozori.kod(" AS STANJE"),
                   QString::fromUtf8("Generiranje izvještaja: Dohvat podataka u tijeku..."));
-        EXPECT_EQ(seam.lastText(), "Query timeout expired");
+        EXPECT_EQ(seam.lastText(),
+                  "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
     }
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
