@@ -276,6 +276,7 @@ public:
     void rbNamjenaPorezJeUCijeniClick();
 
     void mnuKnjiziUFinancijskoClick() override;
+    void mnuZakljuciDokumentClick() override;
     virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
     virtual void mnuOsvjeziZaglavljeDokumentaClick();
     virtual void btnPregledClick();

@@ -460,9 +460,14 @@ TEST_F(Knjizenje, IncompleteRulesPostNothing) {
         const char* poruka;
     } slucajevi[] = {
         {"UPDATE FakturiranjeDokumenti SET KnjizenjeKnjigaIRAID = NULL",
-         "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti"},
+         "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> "
+         "Dokumenti prodaje -> Pravila knjiženja"},
         {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto = '2404'",
          "Za sva konta nisu definirane vrste konta."},
+        // A slot without an account is a missing rule: every account it names has its kind.
+        {"UPDATE FakturiranjeDokumenti SET KnjizenjeOstaloPorezNaPotrosnjuKontoID = NULL",
+         "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> "
+         "Dokumenti prodaje -> Pravila knjiženja"},
     };
     for (const auto& s : slucajevi) {
         db().BeginTrans();

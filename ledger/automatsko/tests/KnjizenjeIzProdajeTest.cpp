@@ -321,7 +321,7 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) 
     db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " +
                  lit(gotovinski));
     const QString poruka =
-        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     for (const bool prikazi : {false, true}) {
         SCOPED_TRACE(prikazi);
         const int prije = seam.shown().size();
@@ -561,7 +561,7 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportsCheckBoxesDecideThePostingsMessages) {
     db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
                  lit(st) + ", '3-PJ1-1', current_date)");
     const QString pravila =
-        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     const QString uvezen = "Račun 3-PJ1-1 je već uvezen u knjigu IRA.";
     const struct {
         bool poruke, akoUvezen;
