@@ -625,14 +625,16 @@ TEST_F(KnjizenjePeriodaIzProdaje, AKindWithoutRulesIsSkippedSilentlyAmongAllAndN
     izaberi(f, "Računi bez pravila");
     const int prije2 = seam.shown().size();
     f->btnPotvrdi->click();
-    // Neither the kind's rules nor the user's general ones: both say so, nothing is posted.
+    // Neither the kind's rules nor the user's general ones: both say so, each naming the place
+    // of its rules (not the accounts' kinds, which are all there), and nothing is posted.
     QStringList poruke;
     for (int i = prije2; i < seam.shown().size(); ++i)
         poruke << seam.shown()[i].text;
-    EXPECT_EQ(poruke,
-              (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Matični "
-                           "podaci -> Knjiženje izlaznih računa]",
-                           "Za sva konta nisu definirane vrste konta.", "Ukupno proknjiženih računa: 0."}));
+    EXPECT_EQ(poruke, (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Prodaja "
+                                   "-> Postavke -> Financijsko - knjiženje IRA]",
+                                   "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                                   "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja",
+                                   "Ukupno proknjiženih računa: 0."}));
     EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 0.");
     EXPECT_EQ(temeljnica(b), "");
 }
