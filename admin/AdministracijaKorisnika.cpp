@@ -38,7 +38,8 @@ void PostaviPocetniPeriod(ado::TADOConnection& conn, const QString& tablica, con
                                rtl::QuotedStr(tablica.toLower()) + " AND column_name = " +
                                rtl::QuotedStr(QString::fromLatin1(p.stupac).toLower()))
                 .toInt() == 1)
-            postavi << QStringLiteral("%1 = coalesce(%1, %2)").arg(QLatin1String(p.stupac), QLatin1String(p.vrijednost));
+            postavi << QStringLiteral("%1 = coalesce(%1, %2)")
+                           .arg(QLatin1String(p.stupac), QLatin1String(p.vrijednost));
     if (!postavi.isEmpty())
         conn.Execute("UPDATE " + tablica + " SET " + postavi.join(", ") + " WHERE UserID = " + uid);
 }

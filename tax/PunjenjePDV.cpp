@@ -222,21 +222,23 @@ QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiks,
         prefiks == QLatin1String("Obrtnici")
             ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga OPK WHERE OPK.ID = "
                              "PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA')")
-            : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1DokumentiKnjizenja DK JOIN OpisiDokumenataKnjizenja "
-                             "ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID WHERE DK.ID = Z.DokumentKnjizenjaID AND "
-                             "ODK.Naziv = 'BLA')")
+            : QStringLiteral(
+                  " AND NOT EXISTS (SELECT 1 FROM %1DokumentiKnjizenja DK JOIN OpisiDokumenataKnjizenja "
+                  "ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID WHERE DK.ID = Z.DokumentKnjizenjaID AND "
+                  "ODK.Naziv = 'BLA')")
                   .arg(prefiks);
     QStringList dijelovi;
     for (const auto& [knjiga, broj] : {std::pair{"IRA", "BrojIzlaznogRacuna"}, {"URA", "BrojUlaznogRacuna"}})
-        dijelovi << QStringLiteral("SELECT '%2' AS Knjiga, B.%3::text AS Racun, K.Konto::text AS Konto, Z.Broj, "
-                                   "S.RedniBroj FROM %1%2 B JOIN %1Stavke S ON S.ID = B.StavkaID"
-                                   " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
-                                   " JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
-                                   " AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
-                                   " JOIN %4 K ON K.ID = S.KontoID"
-                                   " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
-                                   " AND trim(coalesce(K.PDVPozicija_v201401, '')) = ''%5")
-                         .arg(prefiks, QLatin1String(knjiga), QLatin1String(broj), kontniPlan, dnevniPromet);
+        dijelovi << QStringLiteral(
+                        "SELECT '%2' AS Knjiga, B.%3::text AS Racun, K.Konto::text AS Konto, Z.Broj, "
+                        "S.RedniBroj FROM %1%2 B JOIN %1Stavke S ON S.ID = B.StavkaID"
+                        " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                        " JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
+                        " AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
+                        " JOIN %4 K ON K.ID = S.KontoID"
+                        " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
+                        " AND trim(coalesce(K.PDVPozicija_v201401, '')) = ''%5")
+                        .arg(prefiks, QLatin1String(knjiga), QLatin1String(broj), kontniPlan, dnevniPromet);
     ado::TADOQuery q(nullptr, "qRedoviBezPozicije");
     q.SetConnection(&conn);
     q.SQL.SetText(dijelovi.join(" UNION ALL ") + " ORDER BY 1, 4, 5");

@@ -57,7 +57,8 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
 // return, outside the daily turnover) whose item's account has no VAT-return position: a
 // position-keyed fill leaves them out of every field. One line per row ("IRA 1-PJ1-1, konto
 // 1200, temeljnica 3"), by book, voucher and row; empty when every row has its position.
-QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiksTablice, const RazdobljePDV& r);
+QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiksTablice,
+                              const RazdobljePDV& r);
 // The message that names such rows (empty for none): the return is not filled from them and
 // its file is not written.
 QString PorukaRedovaBezPozicije(const QStringList& redovi);

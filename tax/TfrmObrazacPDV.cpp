@@ -588,8 +588,9 @@ void TfrmObrazacPDV::btnPrikaziClick() {
     if (!ProvjeriUneseneIznose())
         framework::Abort();
     // No file of a return that leaves booked rows out.
-    if (const QString prefiks = prefiksTablice(); !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid() &&
-                                                   !(prefiks == QLatin1String("Obrtnici") && cb660->isChecked())) {
+    if (const QString prefiks = prefiksTablice();
+        !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid() &&
+        !(prefiks == QLatin1String("Obrtnici") && cb660->isChecked())) {
         const QString bezPozicije = PorukaRedovaBezPozicije(
             RedoviBezPozicije(Veza(), prefiks, {radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate()}));
         if (!bezPozicije.isEmpty()) {

@@ -110,23 +110,27 @@ TEST_F(Korisnici, NewUsersPeriodInEveryModuleIsTheCurrentYear) {
     ASSERT_GT(uid, 1);
     const int godina = QDate::currentDate().year();
     const QString cijelaGodina = QStringLiteral("%1 %1-01-01 %1-12-31 %1-01-01 %1-12-31").arg(godina);
-    for (const char* t : {"NabavaPostavke", "SkladisnoPostavke", "FakturiranjePostavke", "ProizvodnjaPostavke",
-                          "FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"}) {
+    for (const char* t :
+         {"NabavaPostavke", "SkladisnoPostavke", "FakturiranjePostavke", "ProizvodnjaPostavke",
+          "FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"}) {
         SCOPED_TRACE(t);
-        EXPECT_EQ(korisnik()
-                      .ExecuteScalar(QStringLiteral("SELECT concat_ws(' ', p.KnjizenjeGodina, p.KnjizenjeOdDatuma::date, "
-                                                    "p.KnjizenjeDoDatuma::date, p.PrikazOdDatuma::date, "
-                                                    "p.PrikazDoDatuma::date) FROM %1 p JOIN sysusers u ON u.uid = "
-                                                    "p.UserID WHERE u.name = current_user")
-                                         .arg(QLatin1String(t)))
-                      .toString(),
-                  cijelaGodina);
+        EXPECT_EQ(
+            korisnik()
+                .ExecuteScalar(
+                    QStringLiteral("SELECT concat_ws(' ', p.KnjizenjeGodina, p.KnjizenjeOdDatuma::date, "
+                                   "p.KnjizenjeDoDatuma::date, p.PrikazOdDatuma::date, "
+                                   "p.PrikazDoDatuma::date) FROM %1 p JOIN sysusers u ON u.uid = "
+                                   "p.UserID WHERE u.name = current_user")
+                        .arg(QLatin1String(t)))
+                .toString(),
+            cijelaGodina);
     }
-    EXPECT_EQ(korisnik()
-                  .ExecuteScalar("SELECT b.Godina FROM BlagajnaPostavke b JOIN sysusers u ON u.uid = b.UserID "
-                                 "WHERE u.name = current_user")
-                  .toInt(),
-              godina);
+    EXPECT_EQ(
+        korisnik()
+            .ExecuteScalar("SELECT b.Godina FROM BlagajnaPostavke b JOIN sysusers u ON u.uid = b.UserID "
+                           "WHERE u.name = current_user")
+            .toInt(),
+        godina);
 }
 
 TEST_F(Korisnici, UserSeesTheRightsGivenAndNoWithheldSecret) {

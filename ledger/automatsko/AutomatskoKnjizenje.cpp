@@ -611,10 +611,11 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
             opcenito = true;
         } else {
             const bool vk = p.Procitano() && p.BezVrsteKonta();
-            Javi(Poruke, naslov + "\r\nNisu definirana pravila knjiženja\r\n  [" + kOpcaPravilaProdaje + "]" +
-                             (vk ? QStringLiteral("\r\nili nisu definirane vrste konta za ta pravila.\r\n  "
-                                                  "[Financijsko knjigovodstvo -> Matični podaci -> Kontni plan]")
-                                 : QString()));
+            Javi(Poruke,
+                 naslov + "\r\nNisu definirana pravila knjiženja\r\n  [" + kOpcaPravilaProdaje + "]" +
+                     (vk ? QStringLiteral("\r\nili nisu definirane vrste konta za ta pravila.\r\n  "
+                                          "[Financijsko knjigovodstvo -> Matični podaci -> Kontni plan]")
+                         : QString()));
         }
     }
     static const QStringList kSlotovi9 = {"Prihod0",  "Prihod10",        "Prihod22",

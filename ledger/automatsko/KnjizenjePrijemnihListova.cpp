@@ -19,7 +19,8 @@ namespace {
 
 const QString kPrefiks = QStringLiteral("KnjizenjePrijemniListovi");
 // Where the user sets the rules a message says are missing.
-const QString kMjestoPravila = QStringLiteral("Nabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja");
+const QString kMjestoPravila =
+    QStringLiteral("Nabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja");
 
 QString KljucPrijemnog(const QString& id) {
     const QString l = funkcije::KljucLiteral(id);

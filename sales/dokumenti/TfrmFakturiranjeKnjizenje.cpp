@@ -2421,7 +2421,8 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
 // written with the closed flag (the provisional number of its saves gives way), then its status.
 void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {
     const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
-    if (id.isEmpty() || !framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()))
+    if (id.isEmpty() ||
+        !framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()))
         return;
     const ado::TField* zakljucen = qZaglavlja->FindField(QStringLiteral("Zakljucen"));
     if (klasa() == kKlasaRacunaForme && !(zakljucen && zakljucen->AsBoolean())) {

@@ -364,12 +364,13 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         // customer 1200 debit 37,50, goods revenue 7600 credit 30,00, VAT 25 % 2400 credit 7,50.
         ASSERT_EQ(f->btnKnjizi->text(), "Knjiži");
         f->btnKnjizi->click();
-        EXPECT_EQ(jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
-                        "s.Potrazni::numeric(19, 2), ', ' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko v "
-                        "JOIN FinancijskoStavke s ON s.ZaglavljeID = v.FinancijskoZaglavljeID JOIN KontniPlan k "
-                        "ON k.ID = s.KontoID WHERE v.FakturiranjeZaglavljeID = '" +
-                        racun + "'"),
-                  "1200 37.50 0.00, 7600 0.00 30.00, 2400 0.00 7.50")
+        EXPECT_EQ(
+            jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                  "s.Potrazni::numeric(19, 2), ', ' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko v "
+                  "JOIN FinancijskoStavke s ON s.ZaglavljeID = v.FinancijskoZaglavljeID JOIN KontniPlan k "
+                  "ON k.ID = s.KontoID WHERE v.FakturiranjeZaglavljeID = '" +
+                  racun + "'"),
+            "1200 37.50 0.00, 7600 0.00 30.00, 2400 0.00 7.50")
             << poruke();
         EXPECT_EQ(dialogs.lastText(), "Račun je proknjižen.");
 
@@ -382,7 +383,8 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         tax::DohvatiIznoseZa(*framework::shellHooks().connMain, "Financijsko", mjesec, iznosi);
         EXPECT_EQ(iznosi.II(3).osn.toSqlString(), "30.0000");
         EXPECT_EQ(iznosi.II(3).pdv.toSqlString(), "7.5000");
-        EXPECT_TRUE(tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec).isEmpty());
+        EXPECT_TRUE(
+            tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec).isEmpty());
         // An account without its position is named, row by row.
         db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '1200'");
         EXPECT_EQ(tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec),

@@ -535,13 +535,16 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
         const char* poruka; // empty: the run posts
     } slucajevi[] = {
         {"neither part", "KnjizenjePrijemniListoviUlazniRacun = 0, KnjizenjePrijemniListoviPrijemniList", "0",
-         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja"},
+         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!\r\nNabava -> Matični podaci -> "
+         "Dokumenti nabave -> Pravila knjiženja"},
         {"packaging account", "KnjizenjePrijemniListoviURAAmbalazaKontoID", "NULL",
          "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: "
-         "KnjizenjePrijemniListoviURAAmbalazaKontoID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja"},
+         "KnjizenjePrijemniListoviURAAmbalazaKontoID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> "
+         "Pravila knjiženja"},
         {"customs side", "KnjizenjePrijemniListoviCarinaStranaID", "NULL",
          "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
-         "KnjizenjePrijemniListoviCarinaStranaID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja"},
+         "KnjizenjePrijemniListoviCarinaStranaID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila "
+         "knjiženja"},
         {"input VAT account without kind", "KnjizenjePrijemniListoviURAPretporez10KontoID",
          "(SELECT ID FROM KontniPlan WHERE VrstaKontaID IS NULL LIMIT 1)",
          "Za sva konta nisu definirane vrste konta."},
@@ -637,7 +640,8 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
              pravilo("KnjizenjePrijemniListoviDokumentID", "NULL");
          },
          "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
-         "KnjizenjePrijemniListoviDokumentID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja",
+         "KnjizenjePrijemniListoviDokumentID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila "
+         "knjiženja",
          "Z"},
     };
     for (const auto& c : slucajevi) {

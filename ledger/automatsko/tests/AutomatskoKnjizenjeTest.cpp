@@ -1086,7 +1086,8 @@ TEST_F(Knjizenje, ASlotWithoutAnAccountNamesThePlaceOfTheRules) {
     EXPECT_EQ(k.KnjiziGotovinskeRacune(g, gotovinski1, true, {}, {}), 0);
     const QString mjesto = "\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> Dokumenti "
                            "prodaje -> Pravila knjiženja";
-    EXPECT_EQ(poruke, QStringList({"Obrada izlaznih računa." + mjesto, "Obrada gotovinskih računa." + mjesto}));
+    EXPECT_EQ(poruke,
+              QStringList({"Obrada izlaznih računa." + mjesto, "Obrada gotovinskih računa." + mjesto}));
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
 }
 

@@ -320,8 +320,8 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) 
     dokument(gotovinski, 11, "62.50", "62.50");
     db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " +
                  lit(gotovinski));
-    const QString poruka =
-        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
+    const QString poruka = "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                           "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     for (const bool prikazi : {false, true}) {
         SCOPED_TRACE(prikazi);
         const int prije = seam.shown().size();
@@ -560,8 +560,8 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportsCheckBoxesDecideThePostingsMessages) {
              ", ID, " + lit(partner) + " FROM KontniPlan WHERE Konto LIKE '1200-%' LIMIT 1");
     db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
                  lit(st) + ", '3-PJ1-1', current_date)");
-    const QString pravila =
-        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
+    const QString pravila = "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                            "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     const QString uvezen = "Račun 3-PJ1-1 je već uvezen u knjigu IRA.";
     const struct {
         bool poruke, akoUvezen;
@@ -630,11 +630,12 @@ TEST_F(KnjizenjePeriodaIzProdaje, AKindWithoutRulesIsSkippedSilentlyAmongAllAndN
     QStringList poruke;
     for (int i = prije2; i < seam.shown().size(); ++i)
         poruke << seam.shown()[i].text;
-    EXPECT_EQ(poruke, (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Prodaja "
-                                   "-> Postavke -> Financijsko - knjiženje IRA]",
-                                   "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
-                                   "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja",
-                                   "Ukupno proknjiženih računa: 0."}));
+    EXPECT_EQ(poruke,
+              (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Prodaja "
+                           "-> Postavke -> Financijsko - knjiženje IRA]",
+                           "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                           "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja",
+                           "Ukupno proknjiženih računa: 0."}));
     EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 0.");
     EXPECT_EQ(temeljnica(b), "");
 }
