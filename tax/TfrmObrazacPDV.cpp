@@ -427,7 +427,7 @@ void TfrmObrazacPDV::DohvatiMaticnePodatke() {
     edtKontakt_Email->setText(p.kontaktEmail);
     edtKontakt_Telefon->setText(NormalizirajTelefon(p.kontaktTelefon));
     edtDatotekaNaziv->setText("Obrazac" + FObrazac + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().programFolder);
+    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
     datotekaXml_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     PodesiZaObracunPremaNaplacenimNaknadama();
 }

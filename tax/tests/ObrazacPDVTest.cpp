@@ -267,6 +267,20 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
     EXPECT_TRUE(b.contains("    <Povrat>0.00</Povrat>"));
 }
 
+// The program's folder is no place for the user's files: with the data folder's XML folder set
+// (as the running program sets it) the file goes there, the folder made when missing.
+TEST_F(ObrazacPDV, TheFileIsWrittenIntoTheDataFoldersXmlFolder) {
+    QTemporaryDir podaci;
+    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(f->DatotekaXml(), podaci.path() + "/XML/ObrazacPDV.xml");
+    EXPECT_TRUE(QFile::exists(podaci.path() + "/XML/ObrazacPDV.xml")) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(program.filePath("izvjestaji/ObrazacPDV.xml")));
+    framework::reportEnvironment().filingFolder.clear();
+}
+
 TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     // The e-filing file's place leads to a device that is always full: opening and writing

@@ -373,6 +373,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
             "1200 37.50 0.00, 7600 0.00 30.00, 2400 0.00 7.50")
             << poruke();
         EXPECT_EQ(dialogs.lastText(), "Račun je proknjižen.");
+        testsupport::SlikaProzora(*f, "nova-instalacija-racun-proknjizen.png");
 
         // The month's VAT return takes the posted invoice by the shipped accounts' positions:
         // II.3 (25 %) base 30,00 and VAT 7,50, and no book row is left without a position.
