@@ -752,11 +752,8 @@ void TfrmInheritZaglavljaStavke::PostaviStatusKnjizenja(const QString& Oznaka) {
 }
 
 void TfrmInheritZaglavljaStavke::btnKnjiziClick() {
-    // The button does what its caption says: a closed document is posted as the menu posts it.
     if (btnKnjizi->text() == QStringLiteral("Zaključi"))
         mnuZakljuciDokumentClick();
-    else if (btnKnjizi->text() == QStringLiteral("Knjiži"))
-        mnuKnjiziUFinancijskoClick();
 }
 
 void TfrmInheritZaglavljaStavke::btnKnjiziMenuClick() {

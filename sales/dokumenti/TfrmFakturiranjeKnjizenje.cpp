@@ -2417,6 +2417,14 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     qZaglavlja->RefreshRecord();
 }
 
+// The button does what its caption says: a closed document is posted as the menu posts it.
+void TfrmFakturiranjeKnjizenje::btnKnjiziClick() {
+    if (btnKnjizi->text() == QStringLiteral("Knjiži"))
+        mnuKnjiziUFinancijskoClick();
+    else
+        TfrmInheritZaglavljaStavke::btnKnjiziClick();
+}
+
 // An invoice is issued when it is closed: from 2026 its final fiscal number and issue time are
 // written with the closed flag (the provisional number of its saves gives way), then its status.
 void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {

@@ -277,6 +277,7 @@ public:
 
     void mnuKnjiziUFinancijskoClick() override;
     void mnuZakljuciDokumentClick() override;
+    void btnKnjiziClick() override;
     virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
     virtual void mnuOsvjeziZaglavljeDokumentaClick();
     virtual void btnPregledClick();

@@ -352,13 +352,13 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
                   .toString(),
               "Vijak");
 
-    // Closing gives status Z; the final fiscal number closes the invoice under the 2026 rules.
+    // Closing gives status Z and, under the 2026 rules, the final fiscal number with the closed
+    // flag: the invoice is issued (its print no longer says "U PRIPREMI").
     form->btnZaglavljaClick();
     form->mnuZakljuciDokumentClick();
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
-    form->mnuGenerirajFisBrojDatumIzdavanjaClick();
-    EXPECT_EQ(seam.lastText().toStdString(), "Generiran je fiskalni broj 1");
     EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
+    EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
     key(Qt::Key_F5);
     slikaKnjizenje(*form, "prodaja-racun-zaglavlja.png");
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
