@@ -521,7 +521,10 @@ TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) 
     set(z("Broj"), 2);
     set(z("FakturiraID"), QVariant());
     key(Qt::Key_F12);
-    EXPECT_EQ(seam.lastText().toStdString(), "Niste izabrali djelatnika.");
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Niste izabrali djelatnika.\r\nDjelatnike koji izdaju račune upisuje "
+                                   "administrator"))
+        << seam.lastText().toStdString();
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
 }
 
