@@ -426,7 +426,9 @@ TEST_F(SalesDocumentForm, AClosedInvoiceIsReopenedOnlyByTheStatusControl) {
     };
     kontrolaStatusa(false);
     form->mnuPonistiStatusDokumentaClick();
-    EXPECT_EQ(seam.lastText(), "Nemate potrebna prava.");
+    EXPECT_EQ(seam.lastText(),
+              "Nemate potrebna prava: nedostaje \"Ažuriranje postavki\" i \"Kontrola statusa "
+              "dokumenata\" (Program -> Korisnici, dodjeljuje administrator).");
     EXPECT_EQ(oznaka(), "Z");
     key(Qt::Key_X, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(seam.lastText().contains("Dokument se ne može mijenjati jer je zaključen."))
