@@ -59,6 +59,32 @@ const QRegularExpression& oblikSifre() {
     return r;
 }
 
+// The file's rows (JSON objects of "oznaka" and the lower-case names of `stupci`) into a table
+// keyed by Oznaka: a code there takes the file's columns, a new one is added with `zastavica` 0.
+void UpisiPoOznaci(ado::TADOConnection& conn, const QString& tablica, const QStringList& stupci,
+                   const QString& zastavica, const QString& json) {
+    QStringList tipovi{QStringLiteral("oznaka text")}, postavi, iz{QStringLiteral("r.oznaka")};
+    for (const QString& s : stupci) {
+        tipovi << s.toLower() + QStringLiteral(" text");
+        postavi << QStringLiteral("%1 = r.%2").arg(s, s.toLower());
+        iz << QStringLiteral("r.") + s.toLower();
+    }
+    const QString izvor =
+        QStringLiteral("SELECT DISTINCT ON (r.oznaka) %1 FROM jsonb_to_recordset(CAST(:Redovi "
+                       "AS jsonb)) AS r(%2) ORDER BY r.oznaka")
+            .arg(iz.join(QStringLiteral(", ")), tipovi.join(QStringLiteral(", ")));
+    framework::Izvrsi(conn,
+                      QStringLiteral("UPDATE %1 k SET %2 FROM (%3) r WHERE k.Oznaka = r.oznaka")
+                          .arg(tablica, postavi.join(QStringLiteral(", ")), izvor),
+                      {{"Redovi", json}});
+    framework::Izvrsi(
+        conn,
+        QStringLiteral("INSERT INTO %1 (Oznaka, %2, %3) SELECT %4, 0 FROM (%5) r WHERE NOT EXISTS "
+                       "(SELECT 1 FROM %1 k WHERE k.Oznaka = r.oznaka)")
+            .arg(tablica, stupci.join(QStringLiteral(", ")), zastavica, iz.join(QStringLiteral(", ")), izvor),
+        {{"Redovi", json}});
+}
+
 [[noreturn]] void odbij(const QString& razlog) {
     throw std::runtime_error(razlog.toStdString());
 }
@@ -122,38 +148,10 @@ UvezeniKPD UveziKPD(ado::TADOConnection& conn, const QByteArray& sadrzaj) {
     const QString jsonSifre = QString::fromUtf8(QJsonDocument(sifre).toJson(QJsonDocument::Compact));
     const QString jsonSektori = QString::fromUtf8(QJsonDocument(sektori).toJson(QJsonDocument::Compact));
     framework::UTransakciji(conn, [&] {
-        const char* sektoriIzDatoteke = "SELECT DISTINCT ON (r.oznaka) r.oznaka, r.naziv FROM "
-                                        "jsonb_to_recordset(CAST(:Redovi AS jsonb)) AS "
-                                        "r(oznaka text, naziv text) ORDER BY r.oznaka";
-        framework::Izvrsi(
-            conn,
-            QStringLiteral("UPDATE KPDSektori k SET Naziv = r.naziv FROM (%1) r WHERE k.Oznaka = "
-                           "r.oznaka")
-                .arg(QLatin1String(sektoriIzDatoteke)),
-            {{"Redovi", jsonSektori}});
-        framework::Izvrsi(
-            conn,
-            QStringLiteral("INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) SELECT r.oznaka, "
-                           "r.naziv, 0 FROM (%1) r WHERE NOT EXISTS (SELECT 1 FROM KPDSektori k "
-                           "WHERE k.Oznaka = r.oznaka)")
-                .arg(QLatin1String(sektoriIzDatoteke)),
-            {{"Redovi", jsonSektori}});
-        const char* sifreIzDatoteke = "SELECT DISTINCT ON (r.oznaka) r.sektor, r.oznaka, r.naziv FROM "
-                                      "jsonb_to_recordset(CAST(:Redovi AS "
-                                      "jsonb)) AS r(sektor text, oznaka text, naziv text) ORDER BY r.oznaka";
-        framework::Izvrsi(
-            conn,
-            QStringLiteral("UPDATE KPD k SET Sektor = r.sektor, Naziv = r.naziv FROM (%1) r WHERE "
-                           "k.Oznaka = r.oznaka")
-                .arg(QLatin1String(sifreIzDatoteke)),
-            {{"Redovi", jsonSifre}});
-        framework::Izvrsi(
-            conn,
-            QStringLiteral("INSERT INTO KPD (Sektor, Oznaka, Naziv, NeKoristiSe) SELECT r.sektor, "
-                           "r.oznaka, r.naziv, 0 FROM (%1) r WHERE NOT EXISTS (SELECT 1 FROM KPD k "
-                           "WHERE k.Oznaka = r.oznaka)")
-                .arg(QLatin1String(sifreIzDatoteke)),
-            {{"Redovi", jsonSifre}});
+        UpisiPoOznaci(conn, QStringLiteral("KPDSektori"), {QStringLiteral("Naziv")},
+                      QStringLiteral("KoristiSe"), jsonSektori);
+        UpisiPoOznaci(conn, QStringLiteral("KPD"), {QStringLiteral("Sektor"), QStringLiteral("Naziv")},
+                      QStringLiteral("NeKoristiSe"), jsonSifre);
     });
     return u;
 }

@@ -16,13 +16,8 @@ TEST(CertifikatBezTajne, AClerkWithoutTheSecretsIsToldAndGetsNoCertificate) {
         GTEST_SKIP() << "no test cluster";
     // The clerk as the administrator makes him in "Korisnici".
     const QString ime = "prodavac_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::kreirajKorisnikaPrograma(ime, "Prodaja-7");
-    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Prodaja-7";
-    ado::TADOConnection blagajnik;
-    blagajnik.Open(p);
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Prodaja-7");
+    ado::TADOConnection& blagajnik = *veza;
     ASSERT_FALSE(blagajnik
                      .ExecuteScalar("SELECT has_column_privilege('fakturiranjeposlovnejedinice', "
                                     "'fiscertifikatpass', 'SELECT')::int")

@@ -26,12 +26,8 @@ TEST(PocetnaPravilaKnjizenja, ThePeriodRunsOfANewInstallationFindTheirRules) {
                                                                 "/shell/constantvalues.ini"));
     }
     const QString ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
-    testsupport::kreirajKorisnikaPrograma(ime, "Knjige-3");
-    ado::ConnectionParams p = testsupport::suiteParams();
-    p.User = ime;
-    p.Password = "Knjige-3";
-    ado::TADOConnection knjigovoda;
-    knjigovoda.Open(p);
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(ime, "Knjige-3");
+    ado::TADOConnection& knjigovoda = *veza;
     const QString ro =
         vlasnik
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Dućan d.o.o.', 1) "
