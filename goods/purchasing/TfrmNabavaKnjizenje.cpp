@@ -812,6 +812,18 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     uPromjeni_ = prije;
 }
 
+// The incoming invoice's own date, which its posting needs, is the invoice date typed on the
+// header ("Datum računa:") until the book dialog gives another; its due date follows it.
+void TfrmNabavaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(d);
+    if (d.FieldByName("URDatumDokumenta").IsNull() && !d.FieldByName("URDatum").IsNull()) {
+        PostaviBezHandlera(QStringLiteral("URDatumDokumenta"), d.FieldByName("URDatum").Value());
+        if (d.FieldByName("URValuta").IsNull())
+            PostaviBezHandlera(QStringLiteral("URValuta"),
+                               QDateTime(d.FieldByName("URDatum").AsDate().addDays(15), QTime(0, 0)));
+    }
+}
+
 void TfrmNabavaKnjizenje::meDatumExit() {
     if (!qZaglavlja->Active() || !ado::InEditModes(qZaglavlja->State()) || !pnlZaglavljaUnos->isVisible())
         return;

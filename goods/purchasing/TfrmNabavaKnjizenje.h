@@ -79,6 +79,7 @@ public:
     void btKnjigaURAClick();
 
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
     // Leaving the document date: this year's date is also the invoice's and the delivery's; another
     // year's is warned about, as the invoice date then stays as it was.
     void meDatumExit();

@@ -291,6 +291,33 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     EXPECT_EQ(pozvano, 0);
 }
 
+// The invoice date typed on the header ("Datum računa:") is the invoice's own date the posting
+// needs, with its due date 15 days on: the posting no longer refuses a date the dialog seemed to
+// show.
+TEST_F(NabavaKnjizenje, TheInvoiceDateTypedOnTheHeaderIsTheDateThePostingNeeds) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListoviUlazniRacun = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    funkcije::RutineKnjizenja::instance().Registriraj("KnjiziPrijemneListove",
+                                                      [&](const funkcije::ZahtjevKnjizenja&) { return 0; });
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URUkupniIznos"), 125);
+    const QDate racun = z("Datum").AsDate().addDays(-3);
+    postavi(z("URDatum"), QDateTime(racun, QTime(0, 0)));
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(z("URDatumDokumenta").AsDate(), racun) << seam.lastText().toStdString();
+    EXPECT_EQ(z("URValuta").AsDate(), racun.addDays(15));
+    const int prije = seam.shown().size();
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    for (int i = prije; i < seam.shown().size(); ++i)
+        EXPECT_FALSE(seam.shown()[i].text.contains(QString::fromUtf8("datum dokumenta")))
+            << seam.shown()[i].text.toStdString();
+}
+
 // The header grid of the purchasing form as the user sees it, once a note is saved and again after
 // the kind is chosen anew: the status letter, date, number, supplier, the incoming invoice with its
 // total to four decimals, the accompanying document; the audit columns are not shown.
