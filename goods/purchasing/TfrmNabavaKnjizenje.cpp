@@ -207,6 +207,9 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     On(meURDatum, &framework::TKWDateEdit::exited, this, [this] { meURDatumExit(); });
     dbeUROsnovica22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica22", "Osnovica 25%:");
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
+    // An invoice of goods at 13 % beside those at 25 % is entered on the header too.
+    dbeUROsnovica10 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica10", "Osnovica 13%:");
+    dbeURPretporez10 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez10MSO", "Pretporez 13%:");
     dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
     dbeNabavniIznos->setReadOnly(true);
     // The print variants beside the plain "Pregled".

@@ -30,6 +30,9 @@ public:
     framework::TKWDateEdit* meURDatum;
     framework::TDBEdit* dbeUROsnovica22;
     framework::TDBEdit* dbeURPretporez22;
+    // The 13 % pair (older column names: 10 stands for 13 %).
+    framework::TDBEdit* dbeUROsnovica10;
+    framework::TDBEdit* dbeURPretporez10;
     framework::TDBEdit* dbeNabavniIznos;
     QPushButton* btZavisniTroskovi;
     QPushButton* btKnjigaURA;
