@@ -18,6 +18,32 @@ bool tablicaPostoji(ado::TADOConnection& conn, const QString& tablica) {
     return !conn.ExecuteScalar("SELECT to_regclass(" + rtl::QuotedStr(tablica.toLower()) + ")").isNull();
 }
 
+// A new user's posting and display period in a module's settings: the current year, as the
+// initial data give the first administrator's, so that his first document of today is in it.
+// Only the period columns the table has are set, and only where they are empty.
+void PostaviPocetniPeriod(ado::TADOConnection& conn, const QString& tablica, const QString& uid) {
+    static const struct {
+        const char* stupac;
+        const char* vrijednost;
+    } kPeriod[] = {{"KnjizenjeGodina", "year(current_date)"},
+                   {"KnjizenjeOdDatuma", "date_trunc('year', current_date)"},
+                   {"KnjizenjeDoDatuma", "date_trunc('year', current_date) + interval '1 year - 1 day'"},
+                   {"PrikazOdDatuma", "date_trunc('year', current_date)"},
+                   {"PrikazDoDatuma", "date_trunc('year', current_date) + interval '1 year - 1 day'"},
+                   {"Godina", "year(current_date)"}};
+    QStringList postavi;
+    for (const auto& p : kPeriod)
+        if (conn.ExecuteScalar("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                               "current_schema() AND table_name = " +
+                               rtl::QuotedStr(tablica.toLower()) + " AND column_name = " +
+                               rtl::QuotedStr(QString::fromLatin1(p.stupac).toLower()))
+                .toInt() == 1)
+            postavi << QStringLiteral("%1 = coalesce(%1, %2)")
+                           .arg(QLatin1String(p.stupac), QLatin1String(p.vrijednost));
+    if (!postavi.isEmpty())
+        conn.Execute("UPDATE " + tablica + " SET " + postavi.join(", ") + " WHERE UserID = " + uid);
+}
+
 } // namespace
 
 const QList<OpcePravo>& OpcaPrava() {
@@ -127,6 +153,7 @@ int AdministracijaKorisnika::DodajKorisnika(const QString& ime, const QString& l
                 continue;
             conn_.Execute("INSERT INTO " + t + " (ID, UserID) SELECT gen_random_uuid(), " + u +
                           " WHERE NOT EXISTS (SELECT 1 FROM " + t + " WHERE UserID = " + u + ")");
+            PostaviPocetniPeriod(conn_, t, u);
         }
         conn_.CommitTrans();
     } catch (...) {

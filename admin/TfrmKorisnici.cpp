@@ -287,6 +287,8 @@ void TfrmKorisnici::btnNoviClick() {
     novi_ = true;
     edtIme->setEnabled(true);
     edtIme->clear();
+    // A new user has no ID until he is saved: the previous user's stays no longer.
+    lblUserID->clear();
     edtLozinka->clear();
     for (QCheckBox* cb : cbPrava)
         cb->setChecked(false);

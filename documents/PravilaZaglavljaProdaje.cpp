@@ -135,7 +135,11 @@ Odbijanje PravilaZaglavljaProdaje::ProvjeriSpremanje(const ZaglavljeZaProvjeru& 
     if (z.poslovniPartnerID.isEmpty() && z.nazivDokumenta != QStringLiteral("Računi krajnja potrošnja"))
         return {QStringLiteral("Niste izabrali poslovnog partnera."), QStringLiteral("PoslovniPartnerID")};
     if (racun && z.fakturiraID.isEmpty())
-        return {QStringLiteral("Niste izabrali djelatnika."), QStringLiteral("FakturiraID")};
+        return {QStringLiteral(
+                    "Niste izabrali djelatnika.\r\nDjelatnike koji izdaju račune upisuje administrator "
+                    "(Prodaja -> Matični podaci -> Djelatnici / Operateri); pretpostavljenog djelatnika "
+                    "korisnik bira u Prodaja -> Postavke -> Pretpostavljeno -> Fakturira."),
+                QStringLiteral("FakturiraID")};
     if (racun && z.nacinPlacanjaID.isEmpty())
         return {QStringLiteral("Niste izabrali način plaćanja."), QStringLiteral("NacinPlacanjaID")};
     if (z.partnerBezProdajeNaDokument && z.izlazni)

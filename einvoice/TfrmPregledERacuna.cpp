@@ -6,6 +6,7 @@
 #include "framework/DialogSeam.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+#include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QFile>
@@ -53,9 +54,11 @@ bool TfrmPregledERacuna::Spremi(const QString& put) const {
 void TfrmPregledERacuna::btnSpremiClick() {
     QString naziv = broj_;
     naziv.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-    const QString put = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Spremanje eRačuna"), QStringLiteral("eRacun_") + naziv + QStringLiteral(".xml"),
-        QStringLiteral("XML (*.xml)"));
+    const QString put =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje eRačuna"),
+                                     framework::reportEnvironment().xmlFolder() + QStringLiteral("eRacun_") +
+                                         naziv + QStringLiteral(".xml"),
+                                     QStringLiteral("XML (*.xml)"));
     if (put.isEmpty())
         return;
     if (!Spremi(put))

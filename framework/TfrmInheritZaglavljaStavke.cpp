@@ -893,8 +893,16 @@ void TfrmInheritZaglavljaStavke::mnuKonacniRacunKodStornoPredujmaClick() {
 }
 
 void TfrmInheritZaglavljaStavke::mnuPonistiStatusDokumentaClick() {
-    if (!pravo(QStringLiteral("Postavke")) || !pravo(QStringLiteral("KontrolaStatusaDokumenata"))) {
-        ShowMessage(QStringLiteral("Nemate potrebna prava."));
+    // The message names the general rights that are missing, as the users' register calls them.
+    QStringList nedostaju;
+    if (!pravo(QStringLiteral("Postavke")))
+        nedostaju << QStringLiteral("\"Ažuriranje postavki\"");
+    if (!pravo(QStringLiteral("KontrolaStatusaDokumenata")))
+        nedostaju << QStringLiteral("\"Kontrola statusa dokumenata\"");
+    if (!nedostaju.isEmpty()) {
+        ShowMessage(QStringLiteral("Nemate potrebna prava: nedostaje ") +
+                    nedostaju.join(QStringLiteral(" i ")) +
+                    QStringLiteral(" (Program -> Korisnici, dodjeljuje administrator)."));
         return;
     }
     if (idOf(qZaglavlja).isEmpty())

@@ -162,6 +162,18 @@ bool UcitajFiskalniCertifikatPJ(ado::TADOConnection& conn, const QString& Poslov
     if (pj.isEmpty())
         return false;
     try {
+        // The certificate's password is a stored secret: a user whose work is not fiscalizing
+        // (no member of welmo_tajne) is told so in words instead of the database's refusal, and
+        // his receipts stay for the subsequent fiscalization of a user who holds it.
+        if (conn.ExecuteScalar("SELECT has_column_privilege('fakturiranjeposlovnejedinice', "
+                               "'fiscertifikatpass', 'SELECT')::int")
+                .toInt() != 1) {
+            PorukaGreske(QStringLiteral(
+                "Nemate pravo na podatke certifikata za fiskalizaciju poslovne jedinice (dodjeljuje ga "
+                "administrator).\r\nRačuni se ne fiskaliziraju s ovog korisnika: fiskalizira ih naknadno "
+                "korisnik s tim pravom (Fiskaliziraj račune)."));
+            return false;
+        }
         ado::TADOQuery q(nullptr, "qCertifikat");
         q.SetConnection(&conn);
         q.SQL.SetText("SELECT pj.FisPutanjaZahtjevXML, pj.FisPutanjaOdgovorXML, pj.FisPutanjaCertifikat, "

@@ -21,6 +21,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "masterdata/UvozKPD.h"
 #include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 
@@ -453,6 +454,7 @@ std::vector<Sifarnik> napravi() {
                    {"Općenito", "NeKoristiSe", "Ne koristi se:", Z}},
          .pravo = "VazniMaticniIFiskalniPodaci",
          .porukaPrava = "Nemate potrebna prava za pregled fiskalnih podataka.",
+         .dodaci = KPDDodaci,
          .modulPristupa = "Prodaja"},
         // The link codes of supplier items (purchasing): a supplier's item as incoming
         // e-invoices name it, tied to an own goods item and its quantity factor.

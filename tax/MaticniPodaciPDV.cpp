@@ -65,8 +65,8 @@ MaticniPodaciPDV DohvatiMaticnePodatkePDV(ado::TADOConnection& conn, const QStri
     return p;
 }
 
-QString MapaEPorezne(const MaticniPodaciPDV& p, const QString& mapaPrograma) {
-    const QString izvjestaji = mapaPrograma + QStringLiteral("izvjestaji/");
+QString MapaEPorezne(const MaticniPodaciPDV& p, const QString& zadanaMapa) {
+    const QString& izvjestaji = zadanaMapa;
     if (!p.imaPutanju || p.putanjaObrazaca.trimmed().size() < 3)
         return izvjestaji;
     QString mapa = p.putanjaObrazaca;

@@ -27,8 +27,8 @@ struct MaticniPodaciPDV {
 MaticniPodaciPDV DohvatiMaticnePodatkePDV(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
 
 // The folder of the e-filing files: the entity's folder with its trailing separator when the
-// setting has at least three characters and the folder exists, else the program's report
-// folder ("izvjestaji/").
-QString MapaEPorezne(const MaticniPodaciPDV& p, const QString& mapaPrograma);
+// setting has at least three characters and the folder exists, else the default folder given
+// (the data folder's XML folder, framework::ReportEnvironment::xmlFolder).
+QString MapaEPorezne(const MaticniPodaciPDV& p, const QString& zadanaMapa);
 
 } // namespace tax

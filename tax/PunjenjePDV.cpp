@@ -8,6 +8,9 @@
 #include "shell/CommonSql.h"
 #include "tax/SumeKnjigaPDV.h"
 
+#include <QDateTime>
+#include <utility>
+
 namespace tax {
 
 namespace {
@@ -205,6 +208,66 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
                                                                 const NapredakPunjenja& n) {
     poNaplacenimNaknadama(conn, QStringLiteral("Financijsko"), NacinObracuna::NaplacenoFinancijsko,
                           OdabirRedova::DnevniPrometDokumenti, izgled, r, iz, n);
+}
+
+QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiks, const RazdobljePDV& r) {
+    if (prefiks != QLatin1String("Financijsko") && prefiks != QLatin1String("Neprofitno") &&
+        prefiks != QLatin1String("Obrtnici"))
+        return {};
+    const QString kontniPlan =
+        prefiks == QLatin1String("Financijsko") ? QStringLiteral("KontniPlan") : prefiks + "KontniPlan";
+    // The daily turnover counts by its vouchers (general ledger) or its books (craftsmen), not by
+    // positions: its rows need none.
+    const QString dnevniPromet =
+        prefiks == QLatin1String("Obrtnici")
+            ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OpisiPoreznihKnjiga OPK WHERE OPK.ID = "
+                             "PK.OpisPorezneKnjigeID AND OPK.Naziv = 'BLA')")
+            : QStringLiteral(
+                  " AND NOT EXISTS (SELECT 1 FROM %1DokumentiKnjizenja DK JOIN OpisiDokumenataKnjizenja "
+                  "ODK ON ODK.ID = DK.OpisDokumentaKnjizenjaID WHERE DK.ID = Z.DokumentKnjizenjaID AND "
+                  "ODK.Naziv = 'BLA')")
+                  .arg(prefiks);
+    QStringList dijelovi;
+    for (const auto& [knjiga, broj] : {std::pair{"IRA", "BrojIzlaznogRacuna"}, {"URA", "BrojUlaznogRacuna"}})
+        dijelovi << QStringLiteral(
+                        "SELECT '%2' AS Knjiga, B.%3::text AS Racun, K.Konto::text AS Konto, Z.Broj, "
+                        "S.RedniBroj FROM %1%2 B JOIN %1Stavke S ON S.ID = B.StavkaID"
+                        " JOIN %1Zaglavlja Z ON Z.ID = S.ZaglavljeID"
+                        " JOIN PorezneKnjige PK ON PK.ID = B.KnjigaID"
+                        " AND coalesce(PK.NeUlaziUPDVObrazac, 0) = 0"
+                        " JOIN %4 K ON K.ID = S.KontoID"
+                        " WHERE Z.RadnaOrganizacijaID = :RO AND Z.Datum >= :Od AND Z.Datum < :DoIskljucivo"
+                        " AND trim(coalesce(K.PDVPozicija_v201401, '')) = ''%5")
+                        .arg(prefiks, QLatin1String(knjiga), QLatin1String(broj), kontniPlan, dnevniPromet);
+    ado::TADOQuery q(nullptr, "qRedoviBezPozicije");
+    q.SetConnection(&conn);
+    q.SQL.SetText(dijelovi.join(" UNION ALL ") + " ORDER BY 1, 4, 5");
+    q.Parameters.ParamByName("RO").SetValue(r.radnaOrganizacijaID);
+    q.Parameters.ParamByName("Od").SetValue(QDateTime(r.od, QTime(0, 0)));
+    q.Parameters.ParamByName("DoIskljucivo").SetValue(QDateTime(r.do_.addDays(1), QTime(0, 0)));
+    q.Open();
+    QStringList redovi;
+    for (q.First(); !q.Eof(); q.Next())
+        redovi << QStringLiteral("%1 %2, konto %3, temeljnica %4")
+                      .arg(q.FieldByName("Knjiga").AsString(), q.FieldByName("Racun").AsString().trimmed(),
+                           q.FieldByName("Konto").AsString(), q.FieldByName("Broj").AsString());
+    return redovi;
+}
+
+QString PorukaRedovaBezPozicije(const QStringList& redovi) {
+    if (redovi.isEmpty())
+        return {};
+    // A long list is cut: the first rows name the accounts to mend.
+    constexpr int kNajvise = 20;
+    QStringList prikaz = redovi.mid(0, kNajvise);
+    if (redovi.size() > kNajvise)
+        prikaz << QStringLiteral("... i još %1").arg(redovi.size() - kNajvise);
+    return QStringLiteral("Konta ovih redova knjiga PDV-a razdoblja nemaju PDV poziciju, pa se redovi ne "
+                          "zbrajaju ni u jedno polje obrasca:\r\n\r\n") +
+           prikaz.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nUpišite PDV poziciju (v.2014.01) kontima u kontnom planu "
+                          "(Matični podaci -> Kontni plan). "
+                          "Dok je nemaju, XML datoteka obrasca se ne formira.");
 }
 
 QString ProvjeriBankovneIzvode(ado::TADOConnection& conn, const QString& prefiks, const QString& ro,

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -51,6 +52,16 @@ void DohvatiIznoseZaFinancijsko_ObracunPremaNaplacenimNaknadama(ado::TADOConnect
                                                                 const RazdobljePDV& r,
                                                                 IznosiObrascaPDV& iznosi,
                                                                 const NapredakPunjenja& napredak = {});
+
+// The book rows of the period (issued and received invoices of the books that enter the
+// return, outside the daily turnover) whose item's account has no VAT-return position: a
+// position-keyed fill leaves them out of every field. One line per row ("IRA 1-PJ1-1, konto
+// 1200, temeljnica 3"), by book, voucher and row; empty when every row has its position.
+QStringList RedoviBezPozicije(ado::TADOConnection& conn, const QString& prefiksTablice,
+                              const RazdobljePDV& r);
+// The message that names such rows (empty for none): the return is not filled from them and
+// its file is not written.
+QString PorukaRedovaBezPozicije(const QStringList& redovi);
 
 // The warning text of the bank-statement check: statements of the period's year dated before
 // the statement numbered one lower in their series; empty when none is.

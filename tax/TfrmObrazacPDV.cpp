@@ -431,7 +431,7 @@ void TfrmObrazacPDV::DohvatiMaticnePodatke() {
     edtKontakt_Email->setText(p.kontaktEmail);
     edtKontakt_Telefon->setText(NormalizirajTelefon(p.kontaktTelefon));
     edtDatotekaNaziv->setText("Obrazac" + FObrazac + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().programFolder);
+    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
     datotekaXml_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     PodesiZaObracunPremaNaplacenimNaknadama();
 }
@@ -521,6 +521,12 @@ void TfrmObrazacPDV::DohvatiIznoseIzBaze() {
     }
     UpisiIznoseUPolja();
     rucnoMijenjano = false;
+    // Rows the position-keyed fill could not place: the return would be short by them.
+    if (!(prefiks == QLatin1String("Obrtnici") && poNaplati)) {
+        const QString bezPozicije = PorukaRedovaBezPozicije(RedoviBezPozicije(Veza(), prefiks, r));
+        if (!bezPozicije.isEmpty())
+            framework::WarningBox(bezPozicije);
+    }
 }
 
 void TfrmObrazacPDV::UpisiIznoseUPolja() {
@@ -607,6 +613,17 @@ void TfrmObrazacPDV::btnPrikaziClick() {
     }
     if (!ProvjeriUneseneIznose())
         framework::Abort();
+    // No file of a return that leaves booked rows out.
+    if (const QString prefiks = prefiksTablice();
+        !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid() &&
+        !(prefiks == QLatin1String("Obrtnici") && cb660->isChecked())) {
+        const QString bezPozicije = PorukaRedovaBezPozicije(
+            RedoviBezPozicije(Veza(), prefiks, {radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate()}));
+        if (!bezPozicije.isEmpty()) {
+            framework::ErrorBox(bezPozicije);
+            framework::Abort();
+        }
+    }
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     DajZbrojeve();

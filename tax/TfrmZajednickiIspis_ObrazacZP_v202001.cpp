@@ -95,7 +95,7 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::FormShow() {
     ado::TADOConnection& conn = *framework::reportConnection();
     const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(conn, framework::reportEntityId());
     edtDatotekaNaziv->setText(QStringLiteral("ObrazacZP") + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().programFolder);
+    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
     datotekaXml_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     ado::TADOQuery q(nullptr, "qKnjigeIRA");
     q.SetConnection(&conn);

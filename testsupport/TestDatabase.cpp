@@ -176,6 +176,16 @@ void kreirajKorisnikaPrograma(const QString& name, const QString& password) {
     connOwner().Execute(QString("SELECT KreirajKorisnika(%1, %2)").arg(sqlText(name), sqlText(password)));
 }
 
+std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password) {
+    kreirajKorisnikaPrograma(name, password);
+    ado::ConnectionParams p = suiteParams();
+    p.User = name;
+    p.Password = password;
+    auto c = std::make_unique<ado::TADOConnection>();
+    c->Open(p);
+    return c;
+}
+
 namespace {
 
 QString uidKorisnikaTestova() {

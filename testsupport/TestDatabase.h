@@ -71,6 +71,8 @@ void createLoginRole(const QString& name, const QString& password);
 // (a login of the program users' group); a role of that name left by an earlier run goes first,
 // and the role is dropped with the suite's database.
 void kreirajKorisnikaPrograma(const QString& name, const QString& password);
+// Such a program user made and logged in: his own connection to the suite's database.
+std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password);
 
 // The rights of the job a test plays, given to the tests' program user (the user of
 // suiteParams()) as the administrator gives them: a module's operation ("Pristup", "Dodavanje",

@@ -543,6 +543,10 @@ TEST(AdministracijaForme, UsersScreenShowsTheUidAndRefusesDoubledModuleRights) {
                             .toString();
     ASSERT_FALSE(uid.isEmpty());
     EXPECT_EQ(k.lblUserID->text(), uid);
+    // "Novi" again: the saved user's ID is not shown beside the new one's empty name.
+    k.btnNoviClick();
+    EXPECT_EQ(k.lblUserID->text(), "");
+    k.UcitajKorisnika();
     k.findChild<QPushButton*>("btnPomocLogPolja")->click();
     EXPECT_TRUE(dijalozi.lastText().startsWith("Pravo za aktiviranje prikaza LOG polja u gridovima."));
 

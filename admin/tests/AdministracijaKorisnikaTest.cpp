@@ -6,6 +6,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,37 @@ TEST_F(Korisnici, NewUserIsAPlainLoginWithAllRowsAndNoRights) {
                   "Korisnik '" + ime + "' već postoji u bazi i ima login na serveru!");
     }
     EXPECT_EQ(broj(conn(), "SELECT count(*) FROM Prava WHERE UserID = " + u), 1);
+}
+
+// A new user enters documents of today at once: each module's settings row he reads with his
+// own login holds the current year as its posting and display period (the cash desk its year).
+TEST_F(Korisnici, NewUsersPeriodInEveryModuleIsTheCurrentYear) {
+    AdministracijaKorisnika a(conn());
+    const int uid = a.DodajKorisnika(ime, "Lozinka.1");
+    ASSERT_GT(uid, 1);
+    const int godina = QDate::currentDate().year();
+    const QString cijelaGodina = QStringLiteral("%1 %1-01-01 %1-12-31 %1-01-01 %1-12-31").arg(godina);
+    for (const char* t :
+         {"NabavaPostavke", "SkladisnoPostavke", "FakturiranjePostavke", "ProizvodnjaPostavke",
+          "FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(
+            korisnik()
+                .ExecuteScalar(
+                    QStringLiteral("SELECT concat_ws(' ', p.KnjizenjeGodina, p.KnjizenjeOdDatuma::date, "
+                                   "p.KnjizenjeDoDatuma::date, p.PrikazOdDatuma::date, "
+                                   "p.PrikazDoDatuma::date) FROM %1 p JOIN sysusers u ON u.uid = "
+                                   "p.UserID WHERE u.name = current_user")
+                        .arg(QLatin1String(t)))
+                .toString(),
+            cijelaGodina);
+    }
+    EXPECT_EQ(
+        korisnik()
+            .ExecuteScalar("SELECT b.Godina FROM BlagajnaPostavke b JOIN sysusers u ON u.uid = b.UserID "
+                           "WHERE u.name = current_user")
+            .toInt(),
+        godina);
 }
 
 TEST_F(Korisnici, UserSeesTheRightsGivenAndNoWithheldSecret) {

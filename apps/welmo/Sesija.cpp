@@ -631,6 +631,10 @@ void Sesija::postaviIzvjestaje() {
     };
     env.documentFolder =
         QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("PDF")) + '/';
+    // Files the user hands on (the e-filing XML, saved e-invoices) go to the data folder, not
+    // beside the program.
+    env.filingFolder =
+        QDir(shell::MapaPodataka(shell::putanjaPostavki())).filePath(QStringLiteral("XML")) + '/';
     // The margins (kept in millimetres, handed to the viewer in inches) and the footer of the
     // configured receipt printer ("POS": POSPrinteri) or A4 printer ("A4": POSPrinteriA4).
     env.marginaPrintera = [](const QString& vrsta, const QString& margina, int oznaka) {

@@ -3,6 +3,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportText.h"
 
+#include <QDir>
+
 namespace framework {
 
 ReportEnvironment& reportEnvironment() {
@@ -13,6 +15,13 @@ ReportEnvironment& reportEnvironment() {
 QString ReportEnvironment::reportFile(bool txt) const {
     return reportFolder() + UkloniZnakoveNazivaDatoteke(userName) +
            (txt ? QStringLiteral(".txt") : QStringLiteral(".html"));
+}
+
+QString ReportEnvironment::xmlFolder() const {
+    if (filingFolder.isEmpty())
+        return reportFolder();
+    QDir().mkpath(filingFolder);
+    return filingFolder;
 }
 
 ado::TADOConnection* reportConnection() {

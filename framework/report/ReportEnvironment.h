@@ -38,6 +38,10 @@ struct ReportEnvironment {
     // where documents exported to PDF are written (the data folder's PDF folder, with its
     // trailing separator); empty: the report folder
     QString documentFolder;
+    // where statutory XML files (VAT return, EC sales list, received-invoice book) and saved
+    // e-invoices go by default (the data folder's XML folder, with its trailing separator);
+    // empty: the report folder
+    QString filingFolder;
     // The workstation's printers as the main window keeps them: the index of a printer in
     // the printer list (negative: none configured) and its number in the printer settings.
     bool ispisNaPosKaoHTML = false; // one-shot: the next viewer takes the receipt printer's margins
@@ -64,6 +68,8 @@ struct ReportEnvironment {
     rtl::Hook<void(const QString&)> debugLog{"ReportEnvironment::debugLog"};
 
     QString reportFolder() const { return programFolder + QStringLiteral("izvjestaji/"); }
+    // The folder of statutory XML files, made when missing.
+    QString xmlFolder() const;
     // The user's report file; characters that file names forbid (path separators among
     // them) are left out of the user name, so the file stays in the report folder.
     QString reportFile(bool txt) const;

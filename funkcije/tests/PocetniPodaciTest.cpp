@@ -42,4 +42,13 @@ TEST(PocetniPodaci, PostingStatusesAndVatRatesOfTheShippedFile) {
                 .toString();
         EXPECT_EQ(DajStopuPDVa(conn, id, false, QDateTime(s.datum, QTime(12, 0))), s.stopa) << s.oznaka;
     }
+
+    // A receipt note takes goods in on the debit side: the stock card by purchase price values
+    // the lines of input documents on the debit side only, and a note on the credit side would
+    // show its quantities at 0,00.
+    EXPECT_EQ(conn.ExecuteScalar("SELECT concat_ws(' ', coalesce(Ulazni, 0), coalesce(Izlazni, 0), "
+                                 "coalesce(Dugovni, 0), coalesce(Potrazni, 0)) FROM FakturiranjeDokumenti "
+                                 "WHERE Naziv = 'Prijemni listovi'")
+                  .toString(),
+              "1 0 1 0");
 }

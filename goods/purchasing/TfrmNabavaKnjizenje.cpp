@@ -212,6 +212,9 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     On(meURDatum, &framework::TKWDateEdit::exited, this, [this] { meURDatumExit(); });
     dbeUROsnovica22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica22", "Osnovica 25%:");
     dbeURPretporez22 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez22MSO", "Pretporez 25%:");
+    // An invoice of goods at 13 % beside those at 25 % is entered on the header too.
+    dbeUROsnovica10 = Edit(pnlZaglavljaUnos, dsZaglavlja, "UROsnovica10", "Osnovica 13%:");
+    dbeURPretporez10 = Edit(pnlZaglavljaUnos, dsZaglavlja, "URPretporez10MSO", "Pretporez 13%:");
     dbeNabavniIznos = Edit(pnlZaglavljaUnos, dsZaglavlja, "NabavniIznos", "Nabavni iznos:");
     dbeNabavniIznos->setReadOnly(true);
     // The print variants beside the plain "Pregled".
@@ -1075,6 +1078,18 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
         throw;
     }
     uPromjeni_ = prije;
+}
+
+// The incoming invoice's own date, which its posting needs, is the invoice date typed on the
+// header ("Datum računa:") until the book dialog gives another; its due date follows it.
+void TfrmNabavaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(d);
+    if (d.FieldByName("URDatumDokumenta").IsNull() && !d.FieldByName("URDatum").IsNull()) {
+        PostaviBezHandlera(QStringLiteral("URDatumDokumenta"), d.FieldByName("URDatum").Value());
+        if (d.FieldByName("URValuta").IsNull())
+            PostaviBezHandlera(QStringLiteral("URValuta"),
+                               QDateTime(d.FieldByName("URDatum").AsDate().addDays(15), QTime(0, 0)));
+    }
 }
 
 void TfrmNabavaKnjizenje::meDatumExit() {

@@ -35,6 +35,9 @@ public:
     framework::TKWDateEdit* meURDatum;
     framework::TDBEdit* dbeUROsnovica22;
     framework::TDBEdit* dbeURPretporez22;
+    // The 13 % pair (older column names: 10 stands for 13 %).
+    framework::TDBEdit* dbeUROsnovica10;
+    framework::TDBEdit* dbeURPretporez10;
     framework::TDBEdit* dbeNabavniIznos;
     QPushButton* btZavisniTroskovi;
     QPushButton* btKnjigaURA;
@@ -95,6 +98,7 @@ public:
     void btKnjigaURAClick();
 
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
     // Leaving the document date: this year's date is also the invoice's and the delivery's; another
     // year's is warned about, as the invoice date then stays as it was.
     void meDatumExit() override;

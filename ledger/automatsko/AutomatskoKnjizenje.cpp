@@ -17,6 +17,10 @@ namespace {
 
 const QString kAnaliticki = QStringLiteral("('Analitički', 'Analitički s mjestom troška')");
 const QString kSMjestom = QStringLiteral("('Mjesto troška', 'Analitički s mjestom troška')");
+// Where the user sets the rules a message says are missing.
+const QString kOpcaPravilaProdaje = QStringLiteral("Prodaja -> Postavke -> Financijsko - knjiženje IRA");
+const QString kPravilaDokumenataProdaje =
+    QStringLiteral("Prodaja -> Matični podaci -> Dokumenti prodaje -> Pravila knjiženja");
 
 QString L(const QString& id) {
     const QString l = funkcije::KljucLiteral(id);
@@ -608,11 +612,9 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
         } else {
             const bool vk = p.Procitano() && p.BezVrsteKonta();
             Javi(Poruke,
-                 naslov +
-                     "\r\nNisu definirana pravila knjiženja\r\n  [Matični podaci -> Knjiženje izlaznih "
-                     "računa]" +
+                 naslov + "\r\nNisu definirana pravila knjiženja\r\n  [" + kOpcaPravilaProdaje + "]" +
                      (vk ? QStringLiteral("\r\nili nisu definirane vrste konta za ta pravila.\r\n  "
-                                          "[Matični podaci -> Kontni plan]")
+                                          "[Financijsko knjigovodstvo -> Matični podaci -> Kontni plan]")
                          : QString()));
         }
     }
@@ -631,7 +633,7 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
             Javi(Poruke,
                  p.Procitano() && p.BezVrsteKonta()
                      ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                     : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+                     : naslov + "\r\nNisu definirana pravila knjiženja.\r\n" + kPravilaDokumenataProdaje);
             return 0;
         }
     }
@@ -813,7 +815,7 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
     if (!procitano || !p.PrviPrazni().isEmpty()) {
         Javi(Poruke, p.Procitano() && p.BezVrsteKonta()
                          ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-                         : naslov + "\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti");
+                         : naslov + "\r\nNisu definirana pravila knjiženja.\r\n" + kPravilaDokumenataProdaje);
         return 0;
     }
     if (!PostaviStatuse(naslov, Poruke))

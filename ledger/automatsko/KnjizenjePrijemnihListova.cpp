@@ -18,6 +18,9 @@ namespace ledger::automatsko {
 namespace {
 
 const QString kPrefiks = QStringLiteral("KnjizenjePrijemniListovi");
+// Where the user sets the rules a message says are missing.
+const QString kMjestoPravila =
+    QStringLiteral("Nabava -> Matični podaci -> Dokumenti nabave -> Pravila knjiženja");
 
 QString KljucPrijemnog(const QString& id) {
     const QString l = funkcije::KljucLiteral(id);
@@ -187,7 +190,8 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     const bool zalihe = zastavica("PrijemniList");
     const bool racun = zastavica("UlazniRacun");
     if (!zalihe && !racun) {
-        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!"));
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!\r\n") +
+                         kMjestoPravila);
         return 0;
     }
     // The columns in the order of the rules record; the first one a switched-on part needs and
@@ -218,16 +222,16 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
              r.vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
              : dioRacuna
                  ? QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: ") +
-                       r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti")
+                       r.naziv + ".\r\n" + kMjestoPravila
                  : QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
-                       r.naziv + QStringLiteral(".\r\nMatični podaci -> Dokumenti"));
+                       r.naziv + ".\r\n" + kMjestoPravila);
         return 0;
     }
     // Without a voucher kind no voucher number is drawn: every note is left alone, and the user
     // is told which rule is missing (the column check above asks for it only with the stock part).
     if (funkcije::KljucLiteral(p.Stupac(kPrefiks + "DokumentID")).isEmpty()) {
         Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
-                         kPrefiks + QStringLiteral("DokumentID.\r\nMatični podaci -> Dokumenti"));
+                         kPrefiks + "DokumentID.\r\n" + kMjestoPravila);
         return 0;
     }
     if (!PostaviStatuse(naslov, Poruke))

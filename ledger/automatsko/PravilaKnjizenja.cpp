@@ -144,7 +144,8 @@ QString PravilaKnjizenja::PrviPrazniOd(const QStringList& nazivi, bool* vrstaKon
 
 bool PravilaKnjizenja::BezVrsteKonta(const QStringList& nazivi) const {
     for (const auto& [slot, naziv] : redoslijed_)
-        if (slot && (nazivi.isEmpty() || nazivi.contains(naziv)) && slotovi_.value(naziv).VK.isEmpty())
+        if (slot && (nazivi.isEmpty() || nazivi.contains(naziv)) && !slotovi_.value(naziv).Konto.isEmpty() &&
+            slotovi_.value(naziv).VK.isEmpty())
             return true;
     return false;
 }

@@ -41,8 +41,8 @@ public:
     QString PrviPrazni(bool* vrstaKonta = nullptr) const;
     // The same, only over the slots and columns named (a rule set with parts).
     QString PrviPrazniOd(const QStringList& nazivi, bool* vrstaKonta = nullptr) const;
-    // Whether any slot (of those named, or of all) lacks its account kind: the account has no
-    // kind in the chart of accounts, or the slot has no account.
+    // Whether any slot (of those named, or of all) has an account without its kind in the chart
+    // of accounts (a slot without an account is a missing rule, not a missing kind).
     bool BezVrsteKonta(const QStringList& nazivi = {}) const;
     bool Procitano() const { return procitano_; }
     // The database's error text when the row could not be read (empty when it does not exist).

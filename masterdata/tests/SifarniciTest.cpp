@@ -13,6 +13,8 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "sales/Modul.h"
+#include "masterdata/UvozKPD.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -362,6 +365,80 @@ TEST_F(SifarniciForme, KpdRegisterNeedsBothRights) {
     args.Modul = "Nabava";
     EXPECT_EQ(registry.create("TfrmMaticniKPD2025", nullptr, args), nullptr);
     EXPECT_EQ(pitano, QStringList{"Prodaja/Pristup"});
+}
+
+// The KPD register of a new installation, empty: "Dodaj" writes a code, and the import of the
+// statistics office's published classification (codes on six levels under their section
+// letters) fills the codes and their sectors, the code added by hand keeping its key; a file
+// that is not of that layout is refused whole.
+TEST_F(SifarniciForme, TheKpdRegisterAddsACodeAndImportsThePublishedClassification) {
+    auto& db = testsupport::connMain();
+    testsupport::vlasnikVeze(db).Execute("UPDATE FakturiranjeRoba SET KpdID = NULL; UPDATE "
+                                         "FakturiranjeKlasifikatori SET DefKpdID = NULL; DELETE FROM KPD; "
+                                         "DELETE FROM KPDSektori");
+    seam.allowUnscriptedNotices(true);
+    TfrmSifarnik f(nullptr, QString(), *NadjiSifarnik("TfrmMaticniKPD2025"));
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+    f.qMain->FieldByName("Sektor").SetAsString("A");
+    f.qMain->FieldByName("Oznaka").SetAsString("01.11.11");
+    f.qMain->FieldByName("Naziv").SetAsString("Pšenica");
+    f.dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString rucno = db.ExecuteScalar("SELECT ID::text FROM KPD WHERE Oznaka = '01.11.11'").toString();
+    ASSERT_FALSE(rucno.isEmpty());
+    ASSERT_TRUE(f.findChild<QPushButton*>("btnUvozKPD"));
+
+    const QByteArray datoteka =
+        QString::fromUtf8("\xEF\xBB\xBF\"Šifra\";\"Naziv\"\r\n"
+                          "\"A\";\"PROIZVODI POLJOPRIVREDE, ŠUMARSTVA I RIBARSTVA\"\r\n"
+                          "\"01\";\"Proizvodi poljoprivrede i lova te usluge povezane s njima\"\r\n"
+                          "\"01.1\";\"Jednogodišnji usjevi\"\r\n"
+                          "\"01.11\";\"Žitarice (osim riže), mahunarke i sjemenje uljarica\"\r\n"
+                          "\"01.11.1\";\"Pšenica\"\r\n"
+                          "\"01.11.11\";\"Tvrda pšenica\"\r\n"
+                          "\"C\";\"PROIZVODI PRERAĐIVAČKE INDUSTRIJE\"\r\n"
+                          "\"10\";\"Prehrambeni proizvodi\"\r\n")
+            .toUtf8();
+    const UvezeniKPD u = UveziKPD(db, datoteka);
+    EXPECT_EQ(u.sifre, 8);
+    EXPECT_EQ(u.sektori, 2);
+    EXPECT_EQ(db.ExecuteScalar("SELECT string_agg(Oznaka || ':' || Sektor, ' ' ORDER BY Oznaka) FROM KPD")
+                  .toString(),
+              "01:A 01.1:A 01.11:A 01.11.1:A 01.11.11:A 10:C A:A C:C");
+    EXPECT_EQ(
+        db.ExecuteScalar("SELECT ID::text || ' ' || Naziv FROM KPD WHERE Oznaka = '01.11.11'").toString(),
+        rucno + " Tvrda pšenica");
+    EXPECT_EQ(
+        db.ExecuteScalar("SELECT string_agg(Oznaka || ':' || Naziv, ' | ' ORDER BY Oznaka) FROM KPDSektori")
+            .toString(),
+        "A:PROIZVODI POLJOPRIVREDE, ŠUMARSTVA I RIBARSTVA | C:PROIZVODI PRERAĐIVAČKE INDUSTRIJE");
+    // Imported again: nothing doubled.
+    UveziKPD(db, datoteka);
+    EXPECT_EQ(
+        db.ExecuteScalar("SELECT count(*) || '/' || (SELECT count(*) FROM KPDSektori) FROM KPD").toString(),
+        "8/2");
+
+    const struct {
+        const char* sadrzaj;
+        const char* razlog;
+    } lose[] = {
+        {"Oznaka;Opis\nA;Područje\n", "Datoteka nema stupce \"Šifra\" i \"Naziv\"."},
+        {"Šifra;Naziv\nB;Rudarstvo\n1.1;Krivo\n", "Redak 3: neispravna šifra \"1.1\"."},
+        {"Šifra;Naziv\n05;Ugljen\n", "Redak 2: šifra 05 je prije prvog područja (slova)."},
+    };
+    for (const auto& l : lose) {
+        SCOPED_TRACE(l.razlog);
+        try {
+            UveziKPD(db, QByteArray(l.sadrzaj));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(l.razlog));
+        }
+    }
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM KPD").toInt(), 8);
 }
 
 // A conversion rate is refused with every reason at once, each year reason at most once.

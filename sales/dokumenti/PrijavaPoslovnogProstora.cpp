@@ -53,13 +53,15 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
             // Processed as an empty answer; the check ends and the error goes on to the caller.
             r.greska += QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
                                        "podatke sa servisa.");
+            r.nedostupan = true;
             zavrsi();
             throw;
         }
-        if (odgovor.trimmed().isEmpty())
+        if (odgovor.trimmed().isEmpty()) {
             r.greska += QStringLiteral("\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti "
                                        "podatke sa servisa.");
-        else {
+            r.nedostupan = true;
+        } else {
             rv::ProcitajOdgovorRadnogVremena(odgovor.toUtf8(), r.odgovor);
             if (r.odgovor.Greske.empty()) {
                 const rv::TRadnoVrijeme& v = r.odgovor.PoslovniProstorRadnoVrijeme.RadnoVrijeme;

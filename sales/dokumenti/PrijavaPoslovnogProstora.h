@@ -17,8 +17,12 @@ namespace sales {
 // What the check of a business unit's premises registration found.
 struct ProvjeraPrijaveProstora {
     bool prijavljen = false; // no error and the working hours were found registered once
-    QString greska;          // lines of "\r\n" + text
-    QString potvrda;         // the hours were found but not confirmed yet: the text asking for it
+    // The service gave no answer (unreachable, or it raised): the registration is unknown, and
+    // receipts are issued and fiscalized later as the law asks; an answer "not registered" is no
+    // such case.
+    bool nedostupan = false;
+    QString greska;  // lines of "\r\n" + text
+    QString potvrda; // the hours were found but not confirmed yet: the text asking for it
     // The service's error texts as one line (every "\r\n" removed) for the maker's web API notice
     // ("welmoobavjesti", parameter "Obavjest"); empty when the answer carried no error text.
     QString obavijest;

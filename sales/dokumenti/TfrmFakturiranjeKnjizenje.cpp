@@ -9,6 +9,7 @@
 #include "framework/Poruke.h"
 #include "framework/RibbonHost.h"
 #include "framework/ShellHooks.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
@@ -2414,6 +2415,29 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), true, datum, datum, true);
     ShowMessage(n < 1 ? QStringLiteral("Račun nije proknjižen.") : QStringLiteral("Račun je proknjižen."));
     qZaglavlja->RefreshRecord();
+}
+
+// The button does what its caption says: a closed document is posted as the menu posts it.
+void TfrmFakturiranjeKnjizenje::btnKnjiziClick() {
+    if (btnKnjizi->text() == QStringLiteral("Knjiži"))
+        mnuKnjiziUFinancijskoClick();
+    else
+        TfrmInheritZaglavljaStavke::btnKnjiziClick();
+}
+
+// An invoice is issued when it is closed: from 2026 its final fiscal number and issue time are
+// written with the closed flag (the provisional number of its saves gives way), then its status.
+void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {
+    const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
+    if (id.isEmpty() ||
+        !framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()))
+        return;
+    const ado::TField* zakljucen = qZaglavlja->FindField(QStringLiteral("Zakljucen"));
+    if (klasa() == kKlasaRacunaForme && !(zakljucen && zakljucen->AsBoolean())) {
+        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).GenerirajFiskalniBroj(id);
+        qZaglavlja->RefreshRecord();
+    }
+    TfrmInheritZaglavljaStavke::mnuZakljuciDokumentClick();
 }
 
 void TfrmFakturiranjeKnjizenje::Prenumeriraj() {

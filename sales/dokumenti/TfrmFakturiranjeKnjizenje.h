@@ -276,6 +276,8 @@ public:
     void rbNamjenaPorezJeUCijeniClick();
 
     void mnuKnjiziUFinancijskoClick() override;
+    void mnuZakljuciDokumentClick() override;
+    void btnKnjiziClick() override;
     virtual void mnuGenerirajFisBrojDatumIzdavanjaClick();
     virtual void mnuOsvjeziZaglavljeDokumentaClick();
     virtual void btnPregledClick();

@@ -75,8 +75,10 @@ void TfrmIzborPOSDjelatnika::FormShow() {
     const int broj =
         framework::Skalar(conn_, QStringLiteral("SELECT COUNT(*)") + kDjelatniciBlagajne).toInt();
     if (broj == 0) {
-        framework::ShowMessage(
-            QStringLiteral("Nisu definirani djelatnici za fakturiranje u matičnim podacima."));
+        framework::ShowMessage(QStringLiteral(
+            "Nisu definirani djelatnici za fakturiranje u matičnim podacima.\r\nDjelatnik blagajne "
+            "mora imati oznaku, OIB i identifikator za prijavu (Prodaja -> Matični podaci -> "
+            "Djelatnici / Operateri, stranica Fiskalizacija); upisuje ih administrator."));
         QTimer::singleShot(0, this, [this] { done(framework::mrCancel); });
         return;
     }

@@ -150,6 +150,22 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
     EXPECT_EQ(d.result(), mrNone);
 }
 
+// No clerk the till can sign in (one needs a mark, an OIB and an identifier): the message says
+// what the clerk's row needs, where, and who enters it.
+TEST_F(CashInvoiceOpening, WithoutAClerkOfTheTillTheDialogSaysWhatTheClerkNeeds) {
+    db().BeginTrans();
+    db().Execute("UPDATE FakturiranjeDjelatnici SET Identifikator = NULL");
+    seam.allowUnscriptedNotices(true);
+    TfrmIzborPOSDjelatnika d(db());
+    Guard([&] { d.FormShow(); });
+    db().RollbackTrans();
+    EXPECT_EQ(seam.lastText(),
+              "Nisu definirani djelatnici za fakturiranje u matičnim podacima.\r\nDjelatnik "
+              "blagajne mora imati oznaku, OIB i identifikator za prijavu (Prodaja -> Matični "
+              "podaci -> Djelatnici / Operateri, stranica Fiskalizacija); upisuje ih "
+              "administrator.");
+}
+
 TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
     FormRegistry registar;
     masterdata::registriraj(registar);

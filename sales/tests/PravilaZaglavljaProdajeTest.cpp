@@ -237,7 +237,13 @@ TEST_F(ZaglavljaProdaje, SaveChecksInTheirOrder) {
          "Datum je izvan perioda.", "Datum"},
         {"no partner", [](auto& z) { z.poslovniPartnerID.clear(); }, "Niste izabrali poslovnog partnera.",
          "PoslovniPartnerID"},
-        {"no clerk on an invoice", [](auto& z) { z.fakturiraID.clear(); }, "Niste izabrali djelatnika.",
+        // The clerk cannot add himself: the message says who does and where his default is chosen.
+        {"no clerk on an invoice", [](auto& z) { z.fakturiraID.clear(); },
+         "Niste izabrali djelatnika.\r\nDjelatnike koji izdaju račune upisuje administrator (Prodaja -> "
+         "Matični "
+         "podaci -> Djelatnici / Operateri); pretpostavljenog djelatnika korisnik bira u Prodaja -> Postavke "
+         "-> "
+         "Pretpostavljeno -> Fakturira.",
          "FakturiraID"},
         {"no payment method on an invoice", [](auto& z) { z.nacinPlacanjaID.clear(); },
          "Niste izabrali način plaćanja.", "NacinPlacanjaID"},

@@ -78,11 +78,14 @@ TEST_F(PrijavaProstora, NoHoursEmptyAnswersErrorsAndAFailingService) {
     EXPECT_EQ(r.greska,
               "\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti podatke sa servisa.");
     EXPECT_TRUE(r.obavijest.isEmpty());
+    // No answer: the service is out of reach, not the premises unregistered.
+    EXPECT_TRUE(r.nedostupan);
     // Errors with texts are collected; blank texts leave "not found".
     r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
                                          servis(odgovor({}, {"Prostor nije prijavljen.", "Neispravan OIB."})),
                                          sada);
     EXPECT_EQ(r.greska, "\r\nProstor nije prijavljen.\r\nNeispravan OIB.");
+    EXPECT_FALSE(r.nedostupan);
     // The notice for the web API: the same texts on one line.
     EXPECT_EQ(r.obavijest, "Prostor nije prijavljen.Neispravan OIB.");
     r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",

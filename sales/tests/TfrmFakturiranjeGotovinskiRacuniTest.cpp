@@ -51,7 +51,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace framework;
 using sales::TfrmFakturiranjeGotovinskiRacuni;
@@ -972,6 +974,41 @@ TEST_F(CashInvoiceForm, PremisesErrorsGoToTheWebApiAsANotice) {
     EXPECT_TRUE(
         seam.lastText().contains("Poslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne."))
         << seam.lastText().toStdString();
+}
+
+// The tax administration's service out of reach (no answer, or the request raises): the clerk is
+// warned and issues the receipt, to be fiscalized later; only an answer "not registered" refuses.
+TEST_F(CashInvoiceForm, AnUnreachableServiceWarnsAndTheReceiptIsIssued) {
+    const struct {
+        const char* slucaj;
+        std::function<QString()> servis;
+    } slucajevi[] = {
+        {"no answer", [] { return QString(); }},
+        {"the request raises", []() -> QString { throw std::runtime_error("Connection refused"); }}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
+                     "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = '" +
+                     pj + "'");
+        sales::gotovinskiServisi().DohvatiRadnoVrijeme = [&c](const auto&) { return c.servis(); };
+        const int prije = seam.shown().size();
+        open();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->isVisible()) << seam.lastText().toStdString();
+        QStringList poruke;
+        for (int i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        EXPECT_TRUE(poruke.contains("Servis Porezne uprave nije dostupan pa prijava poslovnog prostora i "
+                                    "radnog vremena nije provjerena.\r\nRačuni se izdaju, a fiskaliziraju se "
+                                    "naknadno (Fiskaliziraj račune)."))
+            << poruke.join(" | ").toStdString();
+        EXPECT_FALSE(poruke.join(" ").contains("nisu prijavljeni")) << poruke.join(" | ").toStdString();
+        // A new receipt can be started.
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        Guard([&] { form->qZaglavlja->Cancel(); });
+        delete form.data();
+    }
 }
 
 TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {

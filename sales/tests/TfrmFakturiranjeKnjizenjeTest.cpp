@@ -356,13 +356,13 @@ TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
                   .toString(),
               "Vijak");
 
-    // Closing gives status Z; the final fiscal number closes the invoice under the 2026 rules.
+    // Closing gives status Z and, under the 2026 rules, the final fiscal number with the closed
+    // flag: the invoice is issued (its print no longer says "U PRIPREMI").
     form->btnZaglavljaClick();
     form->mnuZakljuciDokumentClick();
     EXPECT_EQ(z("StatusKnjizenja").AsString(), "Z");
-    form->mnuGenerirajFisBrojDatumIzdavanjaClick();
-    EXPECT_EQ(seam.lastText().toStdString(), "Generiran je fiskalni broj 1");
     EXPECT_EQ(stored("Zakljucen", zaglavlje).toInt(), 1);
+    EXPECT_EQ(stored("FiskalniBroj", zaglavlje).toInt(), 1);
     key(Qt::Key_F5);
     slikaKnjizenje(*form, "prodaja-racun-zaglavlja.png");
     form->mnuGenerirajFisBrojDatumIzdavanjaClick();
@@ -430,7 +430,9 @@ TEST_F(SalesDocumentForm, AClosedInvoiceIsReopenedOnlyByTheStatusControl) {
     };
     kontrolaStatusa(false);
     form->mnuPonistiStatusDokumentaClick();
-    EXPECT_EQ(seam.lastText(), "Nemate potrebna prava.");
+    EXPECT_EQ(seam.lastText(),
+              "Nemate potrebna prava: nedostaje \"Ažuriranje postavki\" i \"Kontrola statusa "
+              "dokumenata\" (Program -> Korisnici, dodjeljuje administrator).");
     EXPECT_EQ(oznaka(), "Z");
     key(Qt::Key_X, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(seam.lastText().contains("Dokument se ne može mijenjati jer je zaključen."))
@@ -525,7 +527,10 @@ TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) 
     set(z("Broj"), 2);
     set(z("FakturiraID"), QVariant());
     key(Qt::Key_F12);
-    EXPECT_EQ(seam.lastText().toStdString(), "Niste izabrali djelatnika.");
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Niste izabrali djelatnika.\r\nDjelatnike koji izdaju račune upisuje "
+                                   "administrator"))
+        << seam.lastText().toStdString();
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
 }
 

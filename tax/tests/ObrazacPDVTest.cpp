@@ -318,6 +318,41 @@ TEST_F(ObrazacPDV, TheFootersAmountsAreCheckedAsTheTypedAmountsAre) {
     EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
 }
 
+// A book row of the period on an account without a VAT-return position is left out of every
+// field: the fill names it, and the file of a return short by it is not written.
+TEST_F(ObrazacPDV, ARowOnAnAccountWithoutAPositionIsNamedAndNoFileIsWritten) {
+    ira(QDate(2026, 1, 20), "",
+        {{"BrojIzlaznogRacuna", "'7-P1-1'"}, {"Osnovica25", "400"}, {"Porez25", "100"}});
+    dialogs.clear();
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    const QString poruka = dialogs.lastText();
+    EXPECT_TRUE(poruka.startsWith("Konta ovih redova knjiga PDV-a razdoblja nemaju PDV poziciju"))
+        << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("\r\n\r\nIRA 7-P1-1, konto " + ro.mid(1, 6) + ", temeljnica "))
+        << poruka.toStdString();
+    // The rows that have their positions still fill the form as before.
+    for (const auto& [kontrola, iznos] : kOcekivano)
+        EXPECT_EQ(tekstPolja(f, kontrola), iznos) << kontrola;
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.lastText(), poruka);
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+}
+
+// The program's folder is no place for the user's files: with the data folder's XML folder set
+// (as the running program sets it) the file goes there, the folder made when missing.
+TEST_F(ObrazacPDV, TheFileIsWrittenIntoTheDataFoldersXmlFolder) {
+    QTemporaryDir podaci;
+    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(f->DatotekaXml(), podaci.path() + "/XML/ObrazacPDV.xml");
+    EXPECT_TRUE(QFile::exists(podaci.path() + "/XML/ObrazacPDV.xml")) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFile::exists(program.filePath("izvjestaji/ObrazacPDV.xml")));
+    framework::reportEnvironment().filingFolder.clear();
+}
+
 TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     // The e-filing file's place leads to a device that is always full: opening and writing

@@ -656,7 +656,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     MaticniPodaciPDV mapa;
     mapa.imaPutanju = subjekt_.imaPutanju;
     mapa.putanjaObrazaca = subjekt_.putanja;
-    XmlPutanja = MapaEPorezne(mapa, framework::reportEnvironment().programFolder);
+    XmlPutanja = MapaEPorezne(mapa, framework::reportEnvironment().xmlFolder());
     const bool obrt = subjekt_.Obrt();
     gbFizickaOsoba->setVisible(obrt);
     edtFizickaOsobaIme->setText(obrt ? subjekt_.fizickaOsobaIme : QString());

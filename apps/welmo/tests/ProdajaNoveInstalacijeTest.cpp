@@ -28,6 +28,7 @@
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -155,6 +156,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
             postavi(registar.qMain->FieldByName("OblikRadneOrganizacijeID"),
                     idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
             postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
+            postavi(registar.qMain->FieldByName("PravnaOsoba"), 1);
             postavi(registar.qMain->FieldByName("DatumPrimjeneFiskalizacije"),
                     QDate(QDate::currentDate().year(), 1, 1));
             registar.dbnPC->Button(framework::nbPost)->click();
@@ -349,6 +351,46 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
                         racun + "'"),
                   "1/37.5000");
         testsupport::SlikaProzora(*f, "nova-instalacija-racun.png");
+
+        // Closed, the invoice is issued: its final fiscal number and the closed flag.
+        f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+        Guard([&] { f->mnuZakljuciDokumentClick(); });
+        EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "
+                        "Zakljucen || '/' || FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = '" +
+                        racun + "'"),
+                  "Z/1/1")
+            << poruke();
+        // The button now reads "Knjiži" and posts it by the rules the initial data ship: the
+        // customer 1200 debit 37,50, goods revenue 7600 credit 30,00, VAT 25 % 2400 credit 7,50.
+        ASSERT_EQ(f->btnKnjizi->text(), "Knjiži");
+        f->btnKnjizi->click();
+        EXPECT_EQ(
+            jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                  "s.Potrazni::numeric(19, 2), ', ' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko v "
+                  "JOIN FinancijskoStavke s ON s.ZaglavljeID = v.FinancijskoZaglavljeID JOIN KontniPlan k "
+                  "ON k.ID = s.KontoID WHERE v.FakturiranjeZaglavljeID = '" +
+                  racun + "'"),
+            "1200 37.50 0.00, 7600 0.00 30.00, 2400 0.00 7.50")
+            << poruke();
+        EXPECT_EQ(dialogs.lastText(), "Račun je proknjižen.");
+        testsupport::SlikaProzora(*f, "nova-instalacija-racun-proknjizen.png");
+
+        // The month's VAT return takes the posted invoice by the shipped accounts' positions:
+        // II.3 (25 %) base 30,00 and VAT 7,50, and no book row is left without a position.
+        const QDate danas = QDate::currentDate();
+        const tax::RazdobljePDV mjesec{ro, QDate(danas.year(), danas.month(), 1),
+                                       QDate(danas.year(), danas.month(), danas.daysInMonth())};
+        tax::IznosiObrascaPDV iznosi;
+        tax::DohvatiIznoseZa(*framework::shellHooks().connMain, "Financijsko", mjesec, iznosi);
+        EXPECT_EQ(iznosi.II(3).osn.toSqlString(), "30.0000");
+        EXPECT_EQ(iznosi.II(3).pdv.toSqlString(), "7.5000");
+        EXPECT_TRUE(
+            tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec).isEmpty());
+        // An account without its position is named, row by row.
+        db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '1200'");
+        EXPECT_EQ(tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec),
+                  QStringList{"IRA 1-PP1-2, konto 1200, temeljnica 1"});
+        db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '1200'");
         f->close();
     }
 

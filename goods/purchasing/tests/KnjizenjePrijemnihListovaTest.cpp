@@ -535,13 +535,16 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
         const char* poruka; // empty: the run posts
     } slucajevi[] = {
         {"neither part", "KnjizenjePrijemniListoviUlazniRacun = 0, KnjizenjePrijemniListoviPrijemniList", "0",
-         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!"},
+         "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!\r\nNabava -> Matični podaci -> "
+         "Dokumenti nabave -> Pravila knjiženja"},
         {"packaging account", "KnjizenjePrijemniListoviURAAmbalazaKontoID", "NULL",
          "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: "
-         "KnjizenjePrijemniListoviURAAmbalazaKontoID.\r\nMatični podaci -> Dokumenti"},
+         "KnjizenjePrijemniListoviURAAmbalazaKontoID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> "
+         "Pravila knjiženja"},
         {"customs side", "KnjizenjePrijemniListoviCarinaStranaID", "NULL",
          "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
-         "KnjizenjePrijemniListoviCarinaStranaID.\r\nMatični podaci -> Dokumenti"},
+         "KnjizenjePrijemniListoviCarinaStranaID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila "
+         "knjiženja"},
         {"input VAT account without kind", "KnjizenjePrijemniListoviURAPretporez10KontoID",
          "(SELECT ID FROM KontniPlan WHERE VrstaKontaID IS NULL LIMIT 1)",
          "Za sva konta nisu definirane vrste konta."},
@@ -578,8 +581,8 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
     ASSERT_EQ(seam.shown().size(), prije + 1);
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
-                                "KnjizenjePrijemniListoviDokumentID.\r\nMatični podaci -> "
-                                "Dokumenti"));
+                                "KnjizenjePrijemniListoviDokumentID.\r\nNabava -> Matični podaci -> "
+                                "Dokumenti nabave -> Pravila knjiženja"));
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoStavke"), "0");
     // The stock transit side pointing nowhere is no fault of the rules: the invoice part posts.
     pravilo("KnjizenjePrijemniListoviDokumentID", lit(temeljnice));
@@ -637,7 +640,8 @@ TEST_F(KnjizenjePrijemnihListova, TheFormsPostingNamesWhyANoteIsNotPosted) {
              pravilo("KnjizenjePrijemniListoviDokumentID", "NULL");
          },
          "Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za "
-         "KnjizenjePrijemniListoviDokumentID.\r\nMatični podaci -> Dokumenti",
+         "KnjizenjePrijemniListoviDokumentID.\r\nNabava -> Matični podaci -> Dokumenti nabave -> Pravila "
+         "knjiženja",
          "Z"},
     };
     for (const auto& c : slucajevi) {

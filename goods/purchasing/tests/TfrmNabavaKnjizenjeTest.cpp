@@ -307,6 +307,58 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     EXPECT_EQ(pozvano, 0);
 }
 
+// The invoice date typed on the header ("Datum računa:") is the invoice's own date the posting
+// needs, with its due date 15 days on: the posting no longer refuses a date the dialog seemed to
+// show.
+TEST_F(NabavaKnjizenje, TheInvoiceDateTypedOnTheHeaderIsTheDateThePostingNeeds) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjePrijemniListoviUlazniRacun = 1 WHERE ID = " +
+                 lit(prijemniListovi));
+    funkcije::RutineKnjizenja::instance().Registriraj("KnjiziPrijemneListove",
+                                                      [&](const funkcije::ZahtjevKnjizenja&) { return 0; });
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    postavi(z("URUkupniIznos"), 125);
+    const QDate racun = z("Datum").AsDate().addDays(-3);
+    postavi(z("URDatum"), QDateTime(racun, QTime(0, 0)));
+    tipka(Qt::Key_F12);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+    forma->btnZaglavljaClick();
+    EXPECT_EQ(z("URDatumDokumenta").AsDate(), racun) << seam.lastText().toStdString();
+    EXPECT_EQ(z("URValuta").AsDate(), racun.addDays(15));
+    const int prije = seam.shown().size();
+    tipka(Qt::Key_K, Qt::ControlModifier);
+    for (int i = prije; i < seam.shown().size(); ++i)
+        EXPECT_FALSE(seam.shown()[i].text.contains(QString::fromUtf8("datum dokumenta")))
+            << seam.shown()[i].text.toStdString();
+}
+
+// An invoice of goods at 25 % and at 13 % entered on the header, as typed: 570,00 at 25 % takes
+// 142,50 of input VAT and 240,00 at 13 % takes 31,20 (hand-worked), and the invoice's split meets
+// its total 983,70.
+TEST_F(NabavaKnjizenje, TheHeaderTakesTheInvoicesThirteenPerCentBaseBesideItsTwentyFive) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + lit(ro));
+    otvoriNabavu();
+    tipka(Qt::Key_Plus);
+    postavi(z("PoslovniPartnerID"), partner);
+    ASSERT_TRUE(nabava()->dbeUROsnovica10);
+    for (auto [e, polje, tekst] : {std::tuple{nabava()->dbeUROsnovica22, "UROsnovica22", "570,00"},
+                                   std::tuple{nabava()->dbeUROsnovica10, "UROsnovica10", "240,00"}}) {
+        SCOPED_TRACE(polje);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, tekst);
+        e->UpdateRecord();
+        emit e->editingFinished();
+    }
+    EXPECT_EQ(z("URPretporez22MSO").AsCurrency().toSqlString(), "142.5000");
+    EXPECT_EQ(z("URPretporez10MSO").AsCurrency().toSqlString(), "31.2000");
+    EXPECT_EQ(nabava()->dbeURPretporez10->text(), "31,20");
+    EXPECT_EQ(nabava()->UkupnoURA().toSqlString(), "983.7000");
+}
+
 // The header grid of the purchasing form as the user sees it, once a note is saved and again after
 // the kind is chosen anew: the status letter, date, number, supplier, the incoming invoice with its
 // total to four decimals, the accompanying document; the audit columns are not shown.

@@ -460,7 +460,8 @@ TEST_F(Knjizenje, IncompleteRulesPostNothing) {
         const char* poruka;
     } slucajevi[] = {
         {"UPDATE FakturiranjeDokumenti SET KnjizenjeKnjigaIRAID = NULL",
-         "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti"},
+         "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> "
+         "Dokumenti prodaje -> Pravila knjiženja"},
         {"UPDATE KontniPlan SET VrstaKontaID = NULL WHERE Konto = '2404'",
          "Za sva konta nisu definirane vrste konta."},
     };
@@ -593,8 +594,8 @@ TEST_F(Knjizenje, GeneralRulesPostEveryRateOnOneRevenueAccount) {
                   "Osnovica23, Porez23, Osnovica25, Porez25) FROM FinancijskoIRA"),
               "100.0000 10.0000 100.0000 13.0000 0.0000 0.0000 100.0000 23.0000 100.0000 25.0000");
 
-    // General rules whose revenue account has no kind: both messages, the second naming the chart
-    // of accounts, and nothing posted.
+    // General rules without a revenue account: both messages, each naming the place of its rules
+    // (the accounts the rules name all have their kinds), and nothing posted.
     const QString z2 = dokument(racun, pj, 31, QDate(2026, 2, 11), {{ostalo, 125.00, 25}});
     testsupport::connOwner().Execute(
         "UPDATE FakturiranjePostavke SET PravilaKnjizenjaKontoPrihodID = NULL WHERE UserID = (SELECT uid "
@@ -604,11 +605,10 @@ TEST_F(Knjizenje, GeneralRulesPostEveryRateOnOneRevenueAccount) {
     AutomatskoKnjizenje bez(okruzenje(*conn));
     EXPECT_EQ(bez.KnjiziIzlazneRacune(z2, racun, true, {}, {}, true), 0);
     EXPECT_EQ(poruke,
-              QStringList({"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Matični "
-                           "podaci -> Knjiženje izlaznih računa]\r\nili nisu definirane vrste konta za "
-                           "ta pravila.\r\n  [Matični podaci -> Kontni plan]",
-                           "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični "
-                           "podaci -> Dokumenti"}));
+              QStringList({"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Prodaja -> "
+                           "Postavke -> Financijsko - knjiženje IRA]",
+                           "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                           "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja"}));
     EXPECT_EQ(stanje(z2), "Z/-");
 }
 
@@ -1073,9 +1073,9 @@ TEST_F(Knjizenje, ACashSaleDeliveredInAnotherYearIsNumberedInItsVouchersYear) {
     EXPECT_EQ(red(upit + lit(sijecanj)), "2026-12-31 6 GR 1/2027");
 }
 
-// A rule slot without an account is a slot without account kind: the chart of accounts is named,
-// for issued invoices and for cash sales.
-TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {
+// A rule slot without an account is a missing rule, not an account without its kind: the place
+// of the rules is named, for issued invoices and for cash sales.
+TEST_F(Knjizenje, ASlotWithoutAnAccountNamesThePlaceOfTheRules) {
     const QString z = dokument(racun, pj, 60, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
     const QString g = dokument(gotovinski1, pj, 61, QDate(2026, 2, 1), {{ostalo, 125.00, 25}});
     db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeOstaloPDV22KontoID = NULL, "
@@ -1084,8 +1084,10 @@ TEST_F(Knjizenje, ASlotWithoutAnAccountGivesTheKindsMessage) {
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune(z, racun, true, {}, {}, true), 0);
     EXPECT_EQ(k.KnjiziGotovinskeRacune(g, gotovinski1, true, {}, {}), 0);
-    EXPECT_EQ(poruke, QStringList({"Za sva konta nisu definirane vrste konta.",
-                                   "Za sva konta nisu definirane vrste konta."}));
+    const QString mjesto = "\r\nNisu definirana pravila knjiženja.\r\nProdaja -> Matični podaci -> Dokumenti "
+                           "prodaje -> Pravila knjiženja";
+    EXPECT_EQ(poruke,
+              QStringList({"Obrada izlaznih računa." + mjesto, "Obrada gotovinskih računa." + mjesto}));
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja"), "0");
 }
 

@@ -324,8 +324,8 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) 
     dokument(gotovinski, 11, "62.50", "62.50");
     db().Execute("UPDATE FakturiranjeDokumenti SET KnjizenjeGRDokumentID = NULL WHERE ID = " +
                  lit(gotovinski));
-    const QString poruka =
-        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+    const QString poruka = "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                           "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     for (const bool prikazi : {false, true}) {
         SCOPED_TRACE(prikazi);
         const int prije = seam.shown().size();
@@ -564,8 +564,8 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportsCheckBoxesDecideThePostingsMessages) {
              ", ID, " + lit(partner) + " FROM KontniPlan WHERE Konto LIKE '1200-%' LIMIT 1");
     db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
                  lit(st) + ", '3-PJ1-1', current_date)");
-    const QString pravila =
-        "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nMatični podaci -> Dokumenti";
+    const QString pravila = "Obrada gotovinskih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                            "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja";
     const QString uvezen = "Račun 3-PJ1-1 je već uvezen u knjigu IRA.";
     const struct {
         bool poruke, akoUvezen;
@@ -629,14 +629,17 @@ TEST_F(KnjizenjePeriodaIzProdaje, AKindWithoutRulesIsSkippedSilentlyAmongAllAndN
     izaberi(f, "Računi bez pravila");
     const int prije2 = seam.shown().size();
     f->btnPotvrdi->click();
-    // Neither the kind's rules nor the user's general ones: both say so, nothing is posted.
+    // Neither the kind's rules nor the user's general ones: both say so, each naming the place
+    // of its rules (not the accounts' kinds, which are all there), and nothing is posted.
     QStringList poruke;
     for (int i = prije2; i < seam.shown().size(); ++i)
         poruke << seam.shown()[i].text;
     EXPECT_EQ(poruke,
-              (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Matični "
-                           "podaci -> Knjiženje izlaznih računa]",
-                           "Za sva konta nisu definirane vrste konta.", "Ukupno proknjiženih računa: 0."}));
+              (QStringList{"Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja\r\n  [Prodaja "
+                           "-> Postavke -> Financijsko - knjiženje IRA]",
+                           "Obrada izlaznih računa.\r\nNisu definirana pravila knjiženja.\r\nProdaja -> "
+                           "Matični podaci -> Dokumenti prodaje -> Pravila knjiženja",
+                           "Ukupno proknjiženih računa: 0."}));
     EXPECT_EQ(seam.lastText(), "Ukupno proknjiženih računa: 0.");
     EXPECT_EQ(temeljnica(b), "");
 }
