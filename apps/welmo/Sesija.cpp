@@ -107,6 +107,7 @@
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/RibbonRutine.h"
+#include "payroll/Modul.h"
 #include "tax/Modul.h"
 #include "tax/popartneru/Modul.h"
 #include "tax/ura/Modul.h"
@@ -165,6 +166,7 @@ const framework::Modul kModuli[] = {
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
+    {"payroll", &payroll::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
