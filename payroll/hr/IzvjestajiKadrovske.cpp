@@ -253,7 +253,7 @@ void PisiMaticnuKnjigu(ado::TDataSet& q, const ParametriIzvjestaja& p) {
         W("<tr" + r14 + ">" + td(H(q, "OznakaRadnika"), " rowspan=\"2\"") + td(H(q, "Spol")) +
           td(H(q, "OpcinaRodenja"), " colspan=\"3\"") + td(H(q, "PrebivalisteOpcina")) + td(H(q, "OpcinaRada")) +
           td(H(q, "RKRegistarskiBroj"), " colspan=\"3\"") + td(H(q, "Status")) + "</tr>");
-        const QString sati = QLocale().toString(q.FieldByName("BrojRadnihSati").AsVariant().toDouble(), 'f', 2);
+        const QString sati = QLocale().toString(q.FieldByName("BrojRadnihSati").AsFloat(), 'f', 2);
         W("<tr" + r14 + ">" + td(H(q, "OIB")) + td(H(q, "DrzavaRodenja"), " colspan=\"3\"") +
           td(H(q, "PrebivalisteDrzava")) + td(H(q, "DrzavaRada")) + td(H(q, "RKMjestoIzdavanja"), " colspan=\"3\"") +
           td(sati + kNbsp + "sati") + "</tr>");
@@ -447,8 +447,8 @@ void PisiEvidencijuORadnicima(ado::TDataSet& q, const ParametriIzvjestaja& p) {
           "right\"><b>EVIDENCIJA O DJELATNIKU</b><br>" + TekstVrste(p) + "</td></tr>");
         const QString rodjenje = Spoji({DatumPolja(q, "DatumRodenja"), Vrijednost(q, "MjestoRodenja"), Vrijednost(q, "OpcinaRodenja"),
                                         Vrijednost(q, "DrzavaRodenja")});
-        const QString invalid = q.FieldByName("Invalid").AsVariant().toDouble() > 0
-                                    ? "Invalid, " + QLocale().toString(q.FieldByName("Invalid").AsVariant().toDouble()) + " %"
+        const QString invalid = q.FieldByName("Invalid").AsFloat() > 0
+                                    ? "Invalid, " + QLocale().toString(q.FieldByName("Invalid").AsFloat()) + " %"
                                     : QStringLiteral("Nema invalidnosti");
         const QList<std::pair<QString, QString>> redovi = {
             {"Ime i prezime:", "<b>" + HtmlTekst((Vrijednost(q, "Ime") + " " + Vrijednost(q, "Prezime")).toUpper()) + "</b>"},
@@ -540,7 +540,7 @@ void PisiOpcePodatke(ado::TADOConnection& conn, ado::TDataSet& q, const Parametr
         const bool kasnije = kraj.isValid() && p.danZakljucenja.isValid() && kraj > p.danZakljucenja;
         const QString sati = Vrijednost(q, "BrojRadnihSati").isEmpty()
                                  ? QString()
-                                 : QLocale().toString(q.FieldByName("BrojRadnihSati").AsVariant().toDouble()) + " sati";
+                                 : QLocale().toString(q.FieldByName("BrojRadnihSati").AsFloat()) + " sati";
         auto crtica = [](const QString& v) { return v.trimmed().isEmpty() ? QStringLiteral("-") : SaRedovima(v); };
         const QList<std::pair<QString, QString>> redovi = {
             {"Ime i prezime radnika", "<b>" + HtmlTekst((Vrijednost(q, "Ime") + " " + Vrijednost(q, "Prezime")).toUpper()) + "</b>"},

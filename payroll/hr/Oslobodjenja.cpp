@@ -25,7 +25,7 @@ Koeficijenti KoeficijentiNaDan(ado::TADOConnection& conn, const QDate& datum) {
     q.Open();
     if (q.Eof())
         return k;
-    auto broj = [&q](const QString& polje) { return q.FieldByName(polje).AsVariant().toDouble(); };
+    auto broj = [&q](const QString& polje) { return q.FieldByName(polje).AsFloat(); };
     k.uzdrzavaniClan = broj("KoefUzdrzavaniClan");
     for (size_t n = 0; n < 9; ++n)
         k.dijete[n] = broj(QStringLiteral("Koef%1Dijete").arg(QLatin1String(RedniBrojeviDjece()[n])));

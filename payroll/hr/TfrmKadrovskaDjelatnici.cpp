@@ -346,10 +346,10 @@ bool Zastavica(ado::TDataSet& d, const QString& polje) {
 }
 
 std::optional<double> Broj(ado::TDataSet& d, const char* polje) {
-    const QVariant v = d.FieldByName(QString::fromLatin1(polje)).AsVariant();
-    if (v.isNull())
+    ado::TField& f = d.FieldByName(QString::fromLatin1(polje));
+    if (f.IsNull())
         return std::nullopt;
-    return v.toDouble();
+    return f.AsFloat();
 }
 
 bool Novi(ado::TDataSet& d) {
@@ -437,7 +437,7 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         QWidget* s = stranice_.Grupa(QString::fromUtf8(mjesto));
         Grid(s, izvor(q), QString::fromLatin1(grid));
         stranice_.Vezi(izvor(q), polja);
-        Navigator(s, izvor(q), gumbi);
+        navigatori_.emplace_back(q, Navigator(s, izvor(q), gumbi));
     };
     stranica(qPrebivalista, "Prebivališta", "grdPrebivalista", kPoljaPrebivalista);
     stranica(qClanoviObitelji, "Obitelj", "grdClanoviObitelji", kPoljaObitelji);
@@ -585,7 +585,7 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
             d.FieldByName("PotvrdaPodatakaDjelatniciOslobodjenja").SetAsVariant(1);
         const QString p =
             ProvjeriOslobodjenje(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"), DanPolja(d, "OdDatuma"),
-                                 DanPolja(d, "DoDatuma"), d.FieldByName("FaktorOsobni").AsVariant().toDouble());
+                                 DanPolja(d, "DoDatuma"), d.FieldByName("FaktorOsobni").AsFloat());
         if (!p.isEmpty()) {
             framework::WarningBox(p);
             throw ado::EAbort();
@@ -644,6 +644,13 @@ ado::TDataSource* TfrmKadrovskaDjelatnici::izvor(ado::TADOQuery* q) const {
     for (const auto& [d, ds] : djeca_)
         if (d == q)
             return ds;
+    return nullptr;
+}
+
+framework::TDBNavigator* TfrmKadrovskaDjelatnici::NavigatorDjeteta(ado::TADOQuery* q) const {
+    for (const auto& [d, n] : navigatori_)
+        if (d == q)
+            return n;
     return nullptr;
 }
 
@@ -743,6 +750,9 @@ void TfrmKadrovskaDjelatnici::qMainAfterInsert(ado::TDataSet& d) {
 
 void TfrmKadrovskaDjelatnici::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
+    // The row saved before a child row is added is checked when the user saves it.
+    if (PreskociAfterPost)
+        return;
     TekuceRadnoMjesto rm;
     if (qRadnaMjesta->Active() && !qRadnaMjesta->IsEmpty()) {
         rm.postoji = true;
@@ -768,6 +778,9 @@ void TfrmKadrovskaDjelatnici::qMainBeforePost(ado::TDataSet& d) {
 
 void TfrmKadrovskaDjelatnici::qMainAfterScroll(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterScroll(d);
+    // The base hands the children's scrolls here too; only a move of the list moves them.
+    if (&d != qMain)
+        return;
     for (auto& [q, ds] : djeca_)
         if (q->Active())
             ZadnjiRed(*q);
@@ -819,7 +832,7 @@ void TfrmKadrovskaDjelatnici::IzracunajFaktorDjece() {
     for (size_t n = 0; n < 9; ++n) {
         const QString d = QString::fromLatin1(RedniBrojeviDjece()[n]) + QStringLiteral("Dijete");
         djeca[n] = Zastavica(*qOslobodjenja, d);
-        postotci[n] = qOslobodjenja->FieldByName(d + QStringLiteral("Postotak")).AsVariant().toDouble();
+        postotci[n] = qOslobodjenja->FieldByName(d + QStringLiteral("Postotak")).AsFloat();
     }
     qOslobodjenja->FieldByName("FaktorDjeca").SetAsVariant(FaktorDjece(djeca, postotci, k));
 }
@@ -830,7 +843,7 @@ void TfrmKadrovskaDjelatnici::IzracunajFaktorObitelj() {
         return;
     qOslobodjenja->FieldByName("FaktorObitelj")
         .SetAsVariant(FaktorObitelj(qOslobodjenja->FieldByName("UzdrzavaniClanoviBroj").AsVariant().toInt(),
-                                    qOslobodjenja->FieldByName("UzdrzavaniClanoviPostotak").AsVariant().toDouble(), k));
+                                    qOslobodjenja->FieldByName("UzdrzavaniClanoviPostotak").AsFloat(), k));
 }
 
 void TfrmKadrovskaDjelatnici::IzracunajFaktorInvalidnosti() {
@@ -860,7 +873,7 @@ void TfrmKadrovskaDjelatnici::BrojClanovaExit(const QString& broj, const QString
 void TfrmKadrovskaDjelatnici::OslobodjenjeOdDatumaExit() {
     if (!uOslobodjenju())
         return;
-    auto f = [this](const char* p) { return qOslobodjenja->FieldByName(QString::fromLatin1(p)).AsVariant().toDouble(); };
+    auto f = [this](const char* p) { return qOslobodjenja->FieldByName(QString::fromLatin1(p)).AsFloat(); };
     if (f("FaktorDjeca") == 0 && f("FaktorObitelj") == 0 && f("FaktorInvalidnost") == 0)
         return;
     IzracunajFaktorObitelj();

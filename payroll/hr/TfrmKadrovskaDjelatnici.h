@@ -38,6 +38,8 @@ public:
 
     // The child queries, in the order of their pages.
     std::vector<ado::TADOQuery*> Djeca() const;
+    // The navigator of a child query's page.
+    framework::TDBNavigator* NavigatorDjeteta(ado::TADOQuery* q) const;
     // Shows the page with that caption.
     void PrikaziStranicu(const QString& naziv);
 
@@ -74,6 +76,7 @@ private:
     ado::TADOConnection& veza() const;
     sales::Stranice stranice_;
     std::vector<std::pair<ado::TADOQuery*, ado::TDataSource*>> djeca_;
+    std::vector<std::pair<ado::TADOQuery*, framework::TDBNavigator*>> navigatori_;
     bool uOslobodjenju() const;
 };
 

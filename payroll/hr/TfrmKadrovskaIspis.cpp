@@ -280,7 +280,7 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
     p.radnaOrganizacijaID = RadnaOrganizacijaID;
     ado::TADOQuery ro;
     ro.SetConnection(framework::shellHooks().connMain);
-    ro.SQL.SetText("SELECT Naziv, Adresa, Mjesto, OIB, ZiroRacun, Telefon, KontaktOsobaZaPlace FROM RadneOrganizacije "
+    ro.SQL.SetText("SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, ZiroRacun, Telefon, KontaktOsobaZaPlace FROM RadneOrganizacije "
                    "WHERE ID = CAST(NULLIF(" +
                    rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) + ", '') AS uuid)");
     ro.Open();
