@@ -17,10 +17,6 @@ using namespace hrtest;
 
 namespace {
 
-QDateTime d(int g, int m, int dan) {
-    return QDateTime(QDate(g, m, dan), QTime());
-}
-
 class Djelatnici : public KadrovskaTest {};
 
 } // namespace

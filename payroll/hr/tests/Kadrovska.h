@@ -48,6 +48,11 @@ inline ado::TADOConnection& referent() {
     return testsupport::connMain();
 }
 
+// A date as the date edits write it.
+inline QDateTime d(int g, int m, int dan) {
+    return QDateTime(QDate(g, m, dan), QTime());
+}
+
 inline QString skalar(ado::TADOConnection& c, const QString& sql) {
     return c.ExecuteScalar(sql).toString();
 }
