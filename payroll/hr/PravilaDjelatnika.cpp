@@ -130,7 +130,7 @@ QString UpozorenjeOIB(ado::TADOConnection& conn, const QString& oib, const QStri
     if (funkcije::PostojiDjelatnikSOIB(conn, ro, oib, djelatnikID)) {
         if (!poruka.isEmpty())
             poruka += kRed;
-        poruka += "POZOR!" + kRed + kRed + "Već postoji djelatnik s tim OIB-om:" + kRed +
+        poruka += QStringLiteral("POZOR!\r\n\r\nVeć postoji djelatnik s tim OIB-om:\r\n") +
                   funkcije::DohvatiDjelatnikeZaOIB(conn, oib, djelatnikID);
     }
     return poruka;
@@ -154,7 +154,7 @@ QString ProvjeriPrebivaliste(ado::TADOConnection& conn, bool novi, const QString
 QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, const QDate& od, const QDate& do_,
                               const QDate& danas) {
     if (!oib.isEmpty() && !IspravanOIBZapis(oib))
-        return "Neispravno upisan OIB člana obitelji." + kRed + "Predviđeno je 11 znamenki.";
+        return QStringLiteral("Neispravno upisan OIB člana obitelji.\r\nPredviđeno je 11 znamenki.");
     if (datumRodjenja.isValid() && datumRodjenja > danas)
         return QStringLiteral("Datum rođenja člana obitelji ne može biti nakon današnjeg dana.");
     if (od.isValid() && do_.isValid() && do_ < od)

@@ -437,13 +437,16 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         QWidget* s = stranice_.Grupa(QString::fromUtf8(mjesto));
         Grid(s, izvor(q), QString::fromLatin1(grid));
         stranice_.Vezi(izvor(q), polja);
+        // The entry panel the base puts the focus in when a row is added.
+        if (QWidget* unos = stranice_.Grupa(QString::fromUtf8(polja[0].stranica)); unos->objectName().isEmpty())
+            unos->setObjectName("pnl" + q->Name().mid(1) + "Unos");
         navigatori_.emplace_back(q, Navigator(s, izvor(q), gumbi));
     };
     stranica(qPrebivalista, "Prebivališta", "grdPrebivalista", kPoljaPrebivalista);
     stranica(qClanoviObitelji, "Obitelj", "grdClanoviObitelji", kPoljaObitelji);
     stranica(qGodisnjiOdmor, "Godišnji", "grdGodisnjiOdmor", kPoljaGodisnjih);
     stranica(qOslobodjenja, "Osobni odbitak", "grdOslobodjenja", kPoljaOslobodjenja);
-    stranica(qRadnaMjesta, "Radna mjesta", "grdRadnaMjesta", kPoljaRadnihMjesta);
+    stranica(qRadnaMjesta, "Radna mjesta|Radna mjesta unutar radne organizacije:", "grdRadnaMjesta", kPoljaRadnihMjesta);
     stranica(qZaposlenja, "Zaposlenja|Zaposlenja izvan radne organizacije:", "grdZaposlenja", kPoljaZaposlenja);
     stranica(qDoprinosiZaPlace, "Doprinosi|Doprinosi za plaće:", "grdDoprinosiZaPlace", kPoljaDoprinosaPlace);
     stranica(qDoprinosiZaDrugeDohotke, "Doprinosi|Doprinosi za druge dohotke:", "grdDoprinosiZaDrugeDohotke",
@@ -496,6 +499,25 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
          "BPU-RACUN\r\nBPU - broj područnog ureda HZZO (3 znamenke)\r\nRACUN - broj računa HZZO (8 znamenki)\r\n- "
          "između ova dva podatka stavite crticu\r\n\r\nIspravni primjeri:\r\n123-12345678\r\n004-00123456\r\n\r\n"
          "Koristi se u izvještajima:\r\n- Plaće: Potvrda o plaći"},
+        {"edtPostotakUmanjenjaDoprinosaNaPlacu",
+         "Postotak umanjenog doprinosa na plaću \r\n-------------------------------------------\r\nUpisati koliki će se "
+         "postotak doprinosa izračunavati.\r\nNpr. ako je priznata olakšica 25%, za postotak umanjenog doprinosa "
+         "trebate upisati 75%."},
+        {"edtPostotakPromjeneOsnoviceDoprinosaZaPlacu",
+         "Postotak promjene osnovice doprinosa na plaću \r\n-------------------------------------------\r\nInicijalna "
+         "vrijednost je 100% kod uobičajenog obračuna plaće.\r\nUpisati koliko je povećanje ili smanjenje osnovice "
+         "doprinosa.\r\nNpr. za izaslane radnike treba upisati 120%."},
+        {"edtPostotakPrimjeneOsnoviceMIO1",
+         "Postotak primjene osnovice MIO1 doprinosa na plaću \r\n-------------------------------------------\r\n"
+         "Inicijalna vrijednost je 100% kod uobičajenog obračuna plaće.\r\nUpisati koliko je smanjenje osnovice MIO1 "
+         "doprinosa\r\nako radite na više radnih mjesta."},
+        {"edtIznosBrutoPlaceSvihPoslodavaca",
+         "Ukupna bruto plaća - više isplata ili kod više poslodavaca\r\n"
+         "----------------------------------------------------------\r\nOznaka načina umanjenja osnovice MIO1 doprinosa "
+         "na plaću  \r\n----------------------------------------------------------\r\n2 - koriste se podaci Porezne "
+         "uprave\r\n\r\n3 - radi kod više poslodavaca i dostavlja Izjave svima\r\n"
+         "----------------------------------------------------------\r\n0 - nema prava na umanjenje \r\n1 - radi kod "
+         "jednog poslodavca\r\nOznake 0, 1 - program popunjava automatski temeljem iznosa"},
     };
     for (const auto& [kontrola, tekst] : pomoc)
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(kontrola)))
@@ -679,6 +701,16 @@ void TfrmKadrovskaDjelatnici::FormShow() {
                                           Broj(*qRadnaMjesta, "UgovoreniBrojRadnihSati")))
                 qRadnaMjesta->FieldByName("BrojBodova").SetAsVariant(*b);
         };
+    // The grid titles the lists give these columns.
+    const std::pair<ado::TADOQuery*, std::pair<const char*, const char*>> naslovi[] = {
+        {qClanoviObitelji, {"FaktorOsobnogOdbitka", "Faktor o. o."}},
+        {qOslobodjenja, {"PostoUmanjenjaPorezaZaHRVI", "% umanj. poreza HRVI"}},
+        {qOslobodjenja, {"PostoUmanjenjaPorezaZaPPDS", "% umanj. poreza PPDS"}},
+        {qDoprinosiZaPlace, {"PostotakUmanjenjaDoprinosaNaPlacu", "Umanj. dopr. na plaću %"}},
+        {qKrediti, {"DonosSaldaKredita", "Otplaćeno kredita"}}};
+    for (const auto& [q, n] : naslovi)
+        if (ado::TField* f = q->FindField(QString::fromLatin1(n.first)))
+            f->SetDisplayLabel(QString::fromUtf8(n.second));
     if (ado::TField* f = qRadnaMjesta->FindField(QStringLiteral("DoDatuma")))
         f->OnChange = [this](ado::TField&) { OsvjeziGumbKopije(); };
     for (size_t n = 0; n < 9; ++n) {
@@ -687,7 +719,7 @@ void TfrmKadrovskaDjelatnici::FormShow() {
             if (auto* box = qobject_cast<QCheckBox*>(c))
                 framework::On(box, &QCheckBox::clicked, this, [this, n] { DijeteKliknuto(static_cast<int>(n)); });
         if (auto* e = findChild<framework::TDBEdit*>("edt" + dijete + "Postotak"))
-            framework::On(e, &framework::TDBEdit::editingFinished, this, [this] { IzracunajFaktorDjece(); });
+            framework::On(e, &framework::TDBEdit::editingFinished, this, [this] { IzracunajFaktorDjeceOnExit(); });
     }
     const std::pair<const char*, const char*> brojevi[] = {{"UzdrzavaniClanoviBroj", "UzdrzavaniClanoviPostotak"},
                                                            {"InvalidnostBroj", "InvalidnostBrojPostotak"},
@@ -835,6 +867,10 @@ void TfrmKadrovskaDjelatnici::IzracunajFaktorDjece() {
         postotci[n] = qOslobodjenja->FieldByName(d + QStringLiteral("Postotak")).AsFloat();
     }
     qOslobodjenja->FieldByName("FaktorDjeca").SetAsVariant(FaktorDjece(djeca, postotci, k));
+}
+
+void TfrmKadrovskaDjelatnici::IzracunajFaktorDjeceOnExit() {
+    IzracunajFaktorDjece();
 }
 
 void TfrmKadrovskaDjelatnici::IzracunajFaktorObitelj() {

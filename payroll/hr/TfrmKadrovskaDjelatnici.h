@@ -54,6 +54,7 @@ public:
     // The child boxes, counts and from-date of the tax-relief page.
     void DijeteKliknuto(int n);
     void IzracunajFaktorDjece();
+    void IzracunajFaktorDjeceOnExit();
     void IzracunajFaktorObitelj();
     void IzracunajFaktorInvalidnosti();
     void BrojClanovaExit(const QString& broj, const QString& postotak);

@@ -5,6 +5,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -93,12 +94,22 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         static_cast<QFormLayout*>(g->layout())->addRow(r);
         return r;
     };
+    // A group of radios, the first selected.
+    auto radija = [&](const QString& naslov, const QList<std::pair<const char*, const char*>>& stavke) {
+        QWidget* g = grupa(naslov);
+        QList<QRadioButton*> r;
+        for (const auto& [ime, natpis] : stavke)
+            r << radio(g, QString::fromLatin1(ime), QString::fromUtf8(natpis));
+        r.first()->setChecked(true);
+        return r;
+    };
 
     switch (izvjestaj) {
     case Izvjestaj::MaticnaKnjiga: {
-        cbPoredak = izbor(grupa(QStringLiteral("Poredak:")), QStringLiteral("cbPoredak"),
-                          {"po datumu zaposlenja", "po matičnom broju radnika", "po nazivu radnika", "po org. jedinicama"},
-                          {});
+        rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortDatum", "po datumu zaposlenja"},
+                                                        {"rbSortMaticni", "po matičnom broju radnika"},
+                                                        {"rbSortNaziv", "po nazivu radnika"},
+                                                        {"rbSortJedinice", "po org. jedinicama"}});
         QWidget* m = grupa(QStringLiteral("Mogućnosti:"));
         cbIspis = new QCheckBox(QStringLiteral("Ograniči ispis na 3 stavke po stranici"), m);
         cbIspis->setObjectName(QStringLiteral("cbIspis"));
@@ -122,20 +133,22 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         edtStarostDo->setObjectName(QStringLiteral("edtStarostDo"));
         static_cast<QFormLayout*>(s->layout())->addRow(QStringLiteral("Od ... godina"), edtStarostOd);
         static_cast<QFormLayout*>(s->layout())->addRow(QStringLiteral("Do ... godina"), edtStarostDo);
-        cbPoredak = izbor(grupa(QStringLiteral("Poredak:")), QStringLiteral("cbPoredak"),
-                          {"po starosti djeteta", "po imenu djeteta", "po srodstvu", "po org. jedinicama"}, {});
+        rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortStarost", "po starosti djeteta"},
+                                                        {"rbSortIme", "po imenu djeteta"},
+                                                        {"rbSortSrodstvo", "po srodstvu"},
+                                                        {"rbSortJedinice", "po org. jedinicama"}});
         break;
     }
     case Izvjestaj::JubilarneNagrade: {
         QWidget* g = grupa(QStringLiteral("Period za pregled:"));
         dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
         dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
-        QStringList godine{QStringLiteral("Za sve godine")};
-        for (int n = 5; n <= 50; n += 5)
-            godine << QStringLiteral("%1 godina").arg(n);
-        cbJubilej = izbor(grupa(QStringLiteral("Za godine rada:")), QStringLiteral("cbJubilej"), godine, {});
-        cbPoredak = izbor(grupa(QStringLiteral("Poredak:")), QStringLiteral("cbPoredak"),
-                          {"po godinama rada", "po organizacijskim jedinicama"}, {});
+        rbJubilej = radija(QStringLiteral("Za godine rada:"),
+                           {{"rbSvi", "Za sve godine"}, {"rb5", "5 godina"}, {"rb10", "10 godina"}, {"rb15", "15 godina"},
+                            {"rb20", "20 godina"}, {"rb25", "25 godina"}, {"rb30", "30 godina"}, {"rb35", "35 godina"},
+                            {"rb40", "40 godina"}, {"rb45", "45 godina"}, {"rb50", "50 godina"}});
+        rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortGodine", "po godinama rada"},
+                                                        {"rbSortJedinice", "po organizacijskim jedinicama"}});
         break;
     }
     default:
@@ -204,10 +217,12 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         cbDopunskiPodaciNaNovojStranici->setObjectName(QStringLiteral("cbDopunskiPodaciNaNovojStranici"));
         cbDopunskiPodaciNaNovojStranici->setChecked(true);
         static_cast<QFormLayout*>(m->layout())->addRow(cbDopunskiPodaciNaNovojStranici);
-        cbDanPrijave = izbor(m, QStringLiteral("cbDanPrijave"),
-                             {"Isti kao dan izdavanja ugovora o radu", "Prazno, bez podatka", "Datum:"},
-                             QStringLiteral("Datum podnošenja prijave:"));
-        dtpDanPotvrdeUgovoraDatum = datum(m, QStringLiteral("dtpDanPotvrdeUgovoraDatum"), QString());
+        rbDanPrijave = radija(QStringLiteral("Datum podnošenja prijave:"),
+                              {{"rbDanPotvrdeUgovoraIstiKaoDanUgovora", "Isti kao dan izdavanja ugovora o radu"},
+                               {"rbDanPotvrdeUgovoraPrazan", "Prazno, bez podatka"},
+                               {"rbDanPotvrdeUgovoraDatum", "Datum:"}});
+        dtpDanPotvrdeUgovoraDatum =
+            datum(static_cast<QWidget*>(rbDanPrijave.last()->parent()), QStringLiteral("dtpDanPotvrdeUgovoraDatum"), QString());
     }
     if (izvjestaj == Izvjestaj::RadnoVrijeme) {
         dtpDoDatuma = datum(grupa(QStringLiteral("Ostalo:")), QStringLiteral("dtpDoDatumaZaposlenja"),
@@ -307,8 +322,13 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
         }
     p.odDatuma = Dan(dtpOdDatuma);
     p.doDatuma = Dan(dtpDoDatuma);
-    if (cbPoredak)
-        p.poredak = cbPoredak->currentIndex();
+    auto oznaceni = [](const QList<QRadioButton*>& r) {
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i]->isChecked())
+                return i;
+        return 0;
+    };
+    p.poredak = oznaceni(rbPoredak);
     p.triPoStranici = cbIspis && cbIspis->isChecked();
     if (rbDjelatniciZaposleni && rbDjelatniciZaposleni->isChecked())
         p.zaposleni = QStringLiteral("Z");
@@ -324,8 +344,7 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
         edtStarostOd->setText(QString::number(p.starostOd));
         edtStarostDo->setText(QString::number(p.starostDo));
     }
-    if (cbJubilej)
-        p.jubilej = cbJubilej->currentIndex() * 5;
+    p.jubilej = oznaceni(rbJubilej) * 5;
     if (rbDjelatniciJedan && rbDjelatniciJedan->isChecked()) {
         if (leDjelatnik->currentIndex() < 0)
             return false;
@@ -339,7 +358,7 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
     }
     if (cbDopunskiPodaciNaNovojStranici) {
         p.dopunskiNaNovojStranici = cbDopunskiPodaciNaNovojStranici->isChecked();
-        p.danPrijave = cbDanPrijave->currentIndex();
+        p.danPrijave = oznaceni(rbDanPrijave);
         p.datumPrijave = dtpDanPotvrdeUgovoraDatum->text();
     }
     if (edtMjesec) {
@@ -385,7 +404,14 @@ void TfrmKadrovskaIspis::btnPrikaziClick() {
         framework::NormalCursor();
         throw;
     }
-    framework::RepEnd(this, false);
+    // The records print without the viewer's page header and footer, the time sheet on 5 mm
+    // margins.
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false); v && Zapis(Vrsta)) {
+        v->FHeader.clear();
+        v->FFooter = QStringLiteral(" ");
+        if (Vrsta == Izvjestaj::RadnoVrijeme)
+            v->FMarginTop = v->FMarginBottom = QStringLiteral("0.19685");
+    }
 }
 
 void RegistrirajIzvjestaje(framework::FormRegistry& registar, QString (*ro)()) {

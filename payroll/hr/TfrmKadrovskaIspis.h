@@ -39,9 +39,11 @@ public:
     QLineEdit* dtpDanPotvrdeUgovoraDatum = nullptr;
     QCheckBox* cbIspis = nullptr;
     QCheckBox* cbDopunskiPodaciNaNovojStranici = nullptr;
-    QComboBox* cbPoredak = nullptr;
-    QComboBox* cbJubilej = nullptr;
-    QComboBox* cbDanPrijave = nullptr;
+    // The radios of the report's order, of the jubilee years (rbSvi first) and of the
+    // registration date, in their order.
+    QList<QRadioButton*> rbPoredak;
+    QList<QRadioButton*> rbJubilej;
+    QList<QRadioButton*> rbDanPrijave;
     QRadioButton* rbPlaca = nullptr;
     QRadioButton* rbDrugiDohodak = nullptr;
     QRadioButton* rbDjelatniciSvi = nullptr;

@@ -68,7 +68,7 @@ public:
 TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
     int n = 0;
     const QString s = ispisi(Izvjestaj::MaticnaKnjiga, "TfrmKadrovskaIspisMaticnaKnjigaRadnika",
-                             [](auto& dlg) { dlg.cbPoredak->setCurrentIndex(2); }, &n);
+                             [](auto& dlg) { dlg.rbPoredak[2]->setChecked(true); }, &n);
     EXPECT_EQ(n, 4);
     EXPECT_TRUE(s.contains("KADROVSKA EVIDENCIJA - MATIČNA KNJIGA RADNIKA"));
     // By name: Istek, Jubilarić, Roditelj, Volonterka.
