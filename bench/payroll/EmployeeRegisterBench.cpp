@@ -43,13 +43,14 @@ void prepare() {
 }
 
 void BM_EmployeeRegisterOpen(benchmark::State& state) {
-    std::vector<double> ms;
+    std::vector<double> ms, stvaranje;
     int redova = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         payroll::hr::TfrmKadrovskaDjelatnici f(nullptr, QStringLiteral("Kadrovska evidencija"), ro);
         f.RunCreate();
+        stvaranje.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         f.show();
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         redova = f.qMain->RecordCount();
@@ -61,6 +62,8 @@ void BM_EmployeeRegisterOpen(benchmark::State& state) {
         state.SkipWithError("the list does not hold every employee");
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    std::sort(stvaranje.begin(), stvaranje.end());
+    state.counters["create_median_ms"] = stvaranje[stvaranje.size() / 2];
     state.counters["employees"] = redova;
 }
 BENCHMARK(BM_EmployeeRegisterOpen)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -48,21 +48,19 @@ QString VrstaDohotkaModula(const QString& modul) {
 }
 
 QString SqlListeDjelatnika(const QString& stupci, const QString& ro, const QString& vrsta) {
-    QString uvjet;
+    // One pass over the entity's work places: a person is listed when one of them has the
+    // income kind, and active when one is open or ended at most 30 days ago.
+    QString clan;
     if (vrsta == QStringLiteral("Plaća"))
-        uvjet = QStringLiteral(" AND RM.PrimaPlacu = 1");
+        clan = QStringLiteral(" HAVING max(CASE WHEN PrimaPlacu = 1 THEN 1 ELSE 0 END) = 1");
     else if (vrsta == QStringLiteral("Drugi dohodak"))
-        uvjet = QStringLiteral(" AND RM.PrimaDrugiDohodak = 1");
-    const QString r = rtl::QuotedStr(ro);
+        clan = QStringLiteral(" HAVING max(CASE WHEN PrimaDrugiDohodak = 1 THEN 1 ELSE 0 END) = 1");
     return "SELECT " + stupci +
-           ", CASE WHEN EXISTS (SELECT 1 FROM KadrovskaDjelatniciRadnaMjesta A WHERE A.DjelatnikID = "
-           "KadrovskaDjelatnici.ID AND A.RadnaOrganizacijaID = CAST(" +
-           r +
-           " AS uuid) AND (A.DoDatuma IS NULL OR A.DoDatuma + interval '30 days' >= localtimestamp)) THEN 1 "
-           "ELSE 0 END AS Aktivan FROM KadrovskaDjelatnici WHERE EXISTS (SELECT 1 FROM "
-           "KadrovskaDjelatniciRadnaMjesta RM WHERE RM.DjelatnikID = KadrovskaDjelatnici.ID AND "
-           "RM.RadnaOrganizacijaID = CAST(" +
-           r + " AS uuid)" + uvjet + ") ORDER BY KadrovskaDjelatnici.Prezime, KadrovskaDjelatnici.Ime";
+           ", A.Aktivan FROM KadrovskaDjelatnici JOIN (SELECT DjelatnikID, max(CASE WHEN DoDatuma IS NULL OR "
+           "DoDatuma + interval '30 days' >= localtimestamp THEN 1 ELSE 0 END) AS Aktivan FROM "
+           "KadrovskaDjelatniciRadnaMjesta WHERE RadnaOrganizacijaID = CAST(" +
+           rtl::QuotedStr(ro) + " AS uuid) GROUP BY DjelatnikID" + clan +
+           ") A ON A.DjelatnikID = KadrovskaDjelatnici.ID ORDER BY KadrovskaDjelatnici.Prezime, KadrovskaDjelatnici.Ime";
 }
 
 QString ProvjeriImeIPrezime(const QString& ime, const QString& prezime) {
