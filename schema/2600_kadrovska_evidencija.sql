@@ -80,7 +80,7 @@ SELECT kadrovska_dodaj_reviziju(t, false)
                     'PlacaIdentifikatoriObrazacId', 'PlacaNaciniIsplate', 'PlacaPodnositeljiInvaliditet',
                     'PlacaKreditori']) t;
 
-ALTER TABLE RadneOrganizacije ADD COLUMN IF NOT EXISTS InitBrojRadnihSatiUTjednu double precision,
+ALTER TABLE RadneOrganizacije ADD COLUMN IF NOT EXISTS InitBrojRadnihSatiUTjednu numeric(19, 6),
     ADD COLUMN IF NOT EXISTS OpcinaID uuid,
     ADD COLUMN IF NOT EXISTS KontaktOsobaZaPlace citext;
 
@@ -103,11 +103,11 @@ ALTER TABLE Odjeli ADD COLUMN IF NOT EXISTS Naziv citext,
     ADD COLUMN IF NOT EXISTS UredskoOznaka citext;
 CREATE TABLE IF NOT EXISTS KadrovskaStrucneSpreme (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 ALTER TABLE KadrovskaStrucneSpreme ADD COLUMN IF NOT EXISTS Naziv citext, ADD COLUMN IF NOT EXISTS Oznaka citext,
-    ADD COLUMN IF NOT EXISTS KoeficijentStrucneSpreme double precision,
-    ADD COLUMN IF NOT EXISTS OsnovicaStrucneSpreme double precision;
+    ADD COLUMN IF NOT EXISTS KoeficijentStrucneSpreme numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS OsnovicaStrucneSpreme numeric(19, 6);
 CREATE TABLE IF NOT EXISTS KadrovskaRadnaMjesta (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 ALTER TABLE KadrovskaRadnaMjesta ADD COLUMN IF NOT EXISTS Naziv citext,
-    ADD COLUMN IF NOT EXISTS BrojBodova double precision,
+    ADD COLUMN IF NOT EXISTS BrojBodova numeric(19, 6),
     ADD COLUMN IF NOT EXISTS StrucnaSpremaID uuid REFERENCES KadrovskaStrucneSpreme (ID),
     ADD COLUMN IF NOT EXISTS UredskoOznaka citext;
 CREATE TABLE IF NOT EXISTS KadrovskaOznakeRadnihVremena (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
@@ -168,7 +168,7 @@ ALTER TABLE KadrovskaDjelatnici
     ADD COLUMN IF NOT EXISTS DrugiDohociPozivNaBroj citext,
     ADD COLUMN IF NOT EXISTS PlaceNacinIsplateID uuid REFERENCES PlacaNaciniIsplate (ID),
     ADD COLUMN IF NOT EXISTS PlaceBrojZasticenogRacuna citext,
-    ADD COLUMN IF NOT EXISTS PlacePostotakNetoZaIsplatuNaZasticeniRacun double precision,
+    ADD COLUMN IF NOT EXISTS PlacePostotakNetoZaIsplatuNaZasticeniRacun numeric(19, 6),
     ADD COLUMN IF NOT EXISTS PlaceZasticeniRacunJeAktivan kwbit,
     ADD COLUMN IF NOT EXISTS PlaceModelZaZasticeniRacun citext,
     ADD COLUMN IF NOT EXISTS PlacePozivNaBrojZaZasticeniRacun citext,
@@ -213,7 +213,7 @@ ALTER TABLE KadrovskaDjelatniciClanoviObitelji
     ADD COLUMN IF NOT EXISTS DatumRodjenja timestamp,
     ADD COLUMN IF NOT EXISTS SrodstvoID uuid REFERENCES KadrovskaSrodstva (ID),
     ADD COLUMN IF NOT EXISTS Dijete kwbit, ADD COLUMN IF NOT EXISTS InvalidniClan kwbit,
-    ADD COLUMN IF NOT EXISTS FaktorOsobnogOdbitka double precision,
+    ADD COLUMN IF NOT EXISTS FaktorOsobnogOdbitka numeric(19, 6),
     ADD COLUMN IF NOT EXISTS NosiocZdravstvenogOsiguranja citext;
 
 -- Annual leave.
@@ -229,23 +229,23 @@ CREATE TABLE IF NOT EXISTS KadrovskaDjelatniciOslobodjenja (ID uuid PRIMARY KEY 
 ALTER TABLE KadrovskaDjelatniciOslobodjenja
     ADD COLUMN IF NOT EXISTS DjelatnikID uuid REFERENCES KadrovskaDjelatnici (ID) ON DELETE CASCADE,
     ADD COLUMN IF NOT EXISTS OdDatuma timestamp, ADD COLUMN IF NOT EXISTS DoDatuma timestamp,
-    ADD COLUMN IF NOT EXISTS FaktorOsobni double precision, ADD COLUMN IF NOT EXISTS FaktorObitelj double precision,
-    ADD COLUMN IF NOT EXISTS FaktorDjeca double precision, ADD COLUMN IF NOT EXISTS FaktorInvalidnost double precision,
-    ADD COLUMN IF NOT EXISTS PostoUmanjenjaPorezaZaHRVI double precision,
-    ADD COLUMN IF NOT EXISTS PostoUmanjenjaPorezaZaPPDS double precision,
-    ADD COLUMN IF NOT EXISTS UzdrzavaniClanoviBroj integer, ADD COLUMN IF NOT EXISTS UzdrzavaniClanoviPostotak double precision,
-    ADD COLUMN IF NOT EXISTS PrvoDijete kwbit, ADD COLUMN IF NOT EXISTS PrvoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS DrugoDijete kwbit, ADD COLUMN IF NOT EXISTS DrugoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS TreceDijete kwbit, ADD COLUMN IF NOT EXISTS TreceDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS CetvrtoDijete kwbit, ADD COLUMN IF NOT EXISTS CetvrtoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS PetoDijete kwbit, ADD COLUMN IF NOT EXISTS PetoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS SestoDijete kwbit, ADD COLUMN IF NOT EXISTS SestoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS SedmoDijete kwbit, ADD COLUMN IF NOT EXISTS SedmoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS OsmoDijete kwbit, ADD COLUMN IF NOT EXISTS OsmoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS DevetoDijete kwbit, ADD COLUMN IF NOT EXISTS DevetoDijetePostotak double precision,
-    ADD COLUMN IF NOT EXISTS InvalidnostBroj integer, ADD COLUMN IF NOT EXISTS InvalidnostBrojPostotak double precision,
+    ADD COLUMN IF NOT EXISTS FaktorOsobni numeric(19, 6), ADD COLUMN IF NOT EXISTS FaktorObitelj numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS FaktorDjeca numeric(19, 6), ADD COLUMN IF NOT EXISTS FaktorInvalidnost numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PostoUmanjenjaPorezaZaHRVI numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PostoUmanjenjaPorezaZaPPDS numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS UzdrzavaniClanoviBroj integer, ADD COLUMN IF NOT EXISTS UzdrzavaniClanoviPostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PrvoDijete kwbit, ADD COLUMN IF NOT EXISTS PrvoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS DrugoDijete kwbit, ADD COLUMN IF NOT EXISTS DrugoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS TreceDijete kwbit, ADD COLUMN IF NOT EXISTS TreceDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS CetvrtoDijete kwbit, ADD COLUMN IF NOT EXISTS CetvrtoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PetoDijete kwbit, ADD COLUMN IF NOT EXISTS PetoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS SestoDijete kwbit, ADD COLUMN IF NOT EXISTS SestoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS SedmoDijete kwbit, ADD COLUMN IF NOT EXISTS SedmoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS OsmoDijete kwbit, ADD COLUMN IF NOT EXISTS OsmoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS DevetoDijete kwbit, ADD COLUMN IF NOT EXISTS DevetoDijetePostotak numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS InvalidnostBroj integer, ADD COLUMN IF NOT EXISTS InvalidnostBrojPostotak numeric(19, 6),
     ADD COLUMN IF NOT EXISTS Invalidnost100PostoBroj integer,
-    ADD COLUMN IF NOT EXISTS Invalidnost100PostoPostotak double precision,
+    ADD COLUMN IF NOT EXISTS Invalidnost100PostoPostotak numeric(19, 6),
     ADD COLUMN IF NOT EXISTS PotvrdaPodatakaDjelatniciOslobodjenja kwbit;
 
 -- Work places: the rows that tie a person to a business entity.
@@ -259,13 +259,13 @@ ALTER TABLE KadrovskaDjelatniciRadnaMjesta
     ADD COLUMN IF NOT EXISTS OpisRadnogMjesta citext,
     ADD COLUMN IF NOT EXISTS OrganizacijskaJedinicaID uuid REFERENCES OrganizacijskeJedinice (ID),
     ADD COLUMN IF NOT EXISTS OdjelID uuid REFERENCES Odjeli (ID),
-    ADD COLUMN IF NOT EXISTS KoeficijentRada numeric(19, 4), ADD COLUMN IF NOT EXISTS UgovoreniBrojBodova double precision,
-    ADD COLUMN IF NOT EXISTS BrojBodova double precision,
+    ADD COLUMN IF NOT EXISTS KoeficijentRada numeric(19, 4), ADD COLUMN IF NOT EXISTS UgovoreniBrojBodova numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS BrojBodova numeric(19, 6),
     ADD COLUMN IF NOT EXISTS BenificiraniStazID uuid REFERENCES KadrovskaBenificiraniStaz (ID),
     ADD COLUMN IF NOT EXISTS Invalid numeric(19, 4),
     ADD COLUMN IF NOT EXISTS PodnositeljInvaliditetID uuid REFERENCES PlacaPodnositeljiInvaliditet (ID),
     ADD COLUMN IF NOT EXISTS RadnoVrijemeID uuid REFERENCES KadrovskaRadnaVremena (ID),
-    ADD COLUMN IF NOT EXISTS UgovoreniBrojRadnihSati double precision, ADD COLUMN IF NOT EXISTS BrojRadnihSati numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS UgovoreniBrojRadnihSati numeric(19, 6), ADD COLUMN IF NOT EXISTS BrojRadnihSati numeric(19, 4),
     ADD COLUMN IF NOT EXISTS MjestoRada citext, ADD COLUMN IF NOT EXISTS OpcinaRadaID uuid REFERENCES Opcine (ID),
     ADD COLUMN IF NOT EXISTS DrzavaRadaID uuid REFERENCES Drzave (ID), ADD COLUMN IF NOT EXISTS RazlogPrestanka citext,
     ADD COLUMN IF NOT EXISTS SamostalniPoduzetnik kwbit, ADD COLUMN IF NOT EXISTS PrimaPlacu kwbit,
@@ -303,10 +303,10 @@ ALTER TABLE PlacaDjelatnikDoprinos
     ADD COLUMN IF NOT EXISTS VaziOdDatuma timestamp,
     ADD COLUMN IF NOT EXISTS GrupaDoprinosaID uuid REFERENCES PlacaGrupaDoprinosa (ID),
     ADD COLUMN IF NOT EXISTS VrstaDohotkaID uuid REFERENCES PlacaVrsteDohotka (ID),
-    ADD COLUMN IF NOT EXISTS PostotakUmanjenjaDoprinosaNaPlacu double precision,
-    ADD COLUMN IF NOT EXISTS PostotakPromjeneOsnoviceDoprinosaZaPlacu double precision,
-    ADD COLUMN IF NOT EXISTS PostotakPrimjeneOsnoviceMIO1 double precision,
-    ADD COLUMN IF NOT EXISTS IznosBrutoPlaceSvihPoslodavaca double precision,
+    ADD COLUMN IF NOT EXISTS PostotakUmanjenjaDoprinosaNaPlacu numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PostotakPromjeneOsnoviceDoprinosaZaPlacu numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS PostotakPrimjeneOsnoviceMIO1 numeric(19, 6),
+    ADD COLUMN IF NOT EXISTS IznosBrutoPlaceSvihPoslodavaca numeric(19, 6),
     ADD COLUMN IF NOT EXISTS OznakaNacinaUmanjenjaOsnoviceMIO1 varchar(10);
 CREATE TABLE IF NOT EXISTS PlacaDjelatnikPorez (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 ALTER TABLE PlacaDjelatnikPorez

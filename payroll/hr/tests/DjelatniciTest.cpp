@@ -66,6 +66,10 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
                                             {"RadnaOrganizacija", "Stara firma d.o.o."},
                                             {"ObavljaoPoslove", "knjigovođa"}}));
     ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    slika("Osnovno", "kadrovska-1-djelatnik-osnovno.png");
+    slika("Prebivališta", "kadrovska-2-prebivalista.png");
+    slika("Osobni odbitak", "kadrovska-3-osobni-odbitak.png");
+    slika("Radna mjesta", "kadrovska-4-radna-mjesta.png");
 
     ado::TADOConnection& c = referent();
     const QString dj = kljuc(forma->qMain->FieldByName("ID").AsString());
@@ -76,9 +80,9 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
               "Ilica 5@01.01.2020;Vukovarska 10@01.01.2023");
     EXPECT_EQ(skalar(c, "SELECT Ime || ' ' || Dijete FROM KadrovskaDjelatniciClanoviObitelji WHERE DjelatnikID = " + dj),
               "Luka 1");
-    EXPECT_EQ(skalar(c, "SELECT FaktorOsobni || '/' || FaktorDjeca || '/' || PotvrdaPodatakaDjelatniciOslobodjenja "
+    EXPECT_EQ(skalar(c, "SELECT FaktorOsobni::numeric(5,2) || '/' || FaktorDjeca::numeric(5,2) || '/' || PotvrdaPodatakaDjelatniciOslobodjenja "
                         "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " + dj),
-              "1/0.5/1");
+              "1.00/0.50/1");
     EXPECT_EQ(skalar(c, "SELECT RadnaOrganizacijaID::text FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " + dj),
               QString(ro).remove('{').remove('}').toLower());
     EXPECT_EQ(skalar(c, "SELECT RadnaOrganizacija FROM KadrovskaDjelatniciZaposlenja WHERE DjelatnikID = " + dj),
@@ -273,7 +277,7 @@ TEST_F(Djelatnici, TheWorkPlaceIsCopiedIntoANewPeriod) {
     EXPECT_TRUE(vece);
     EXPECT_TRUE(manje);
     EXPECT_EQ(skalar(referent(), "SELECT string_agg(to_char(OdDatuma, 'DD.MM.YYYY') || '-' || coalesce(to_char(DoDatuma, "
-                                 "'DD.MM.YYYY'), '') || ' ' || KoeficijentRada::numeric(5,2) || ' ' || BrojBodova, ';' ORDER "
+                                 "'DD.MM.YYYY'), '') || ' ' || KoeficijentRada::numeric(5,2) || ' ' || BrojBodova::numeric(6,0), ';' ORDER "
                                  "BY OdDatuma) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " + kljuc(id)),
               "01.04.2019-31.12.2025 1.50 100;01.01.2026- 1.50 100");
     EXPECT_EQ(forma->qRadnaMjesta->FieldByName("OdDatuma").AsDateTime().date(), QDate(2026, 1, 1));

@@ -7,6 +7,9 @@
 #include "payroll/hr/TfrmKadrovskaIspis.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -71,6 +74,18 @@ TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
                              [](auto& dlg) { dlg.rbPoredak[2]->setChecked(true); }, &n);
     EXPECT_EQ(n, 4);
     EXPECT_TRUE(s.contains("KADROVSKA EVIDENCIJA - MATIČNA KNJIGA RADNIKA"));
+    // With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QTextDocument doc;
+        doc.setHtml(s);
+        doc.setTextWidth(1400);
+        QImage slika(1400, static_cast<int>(std::min(doc.size().height(), 900.0)), QImage::Format_RGB32);
+        slika.fill(Qt::white);
+        QPainter p(&slika);
+        doc.drawContents(&p);
+        p.end();
+        slika.save(dir + "/kadrovska-5-maticna-knjiga.png");
+    }
     // By name: Istek, Jubilarić, Roditelj, Volonterka.
     const int b = s.indexOf("ISTEK, BORIS"), a = s.indexOf("JUBILARIĆ, ANA"), c = s.indexOf("RODITELJ, ĆIRIL"),
               dd = s.indexOf("VOLONTERKA, DORA");

@@ -168,6 +168,16 @@ public:
         EXPECT_TRUE(spremi()) << seam.lastText().toStdString();
         return forma->qMain->FieldByName("ID").AsString();
     }
+    // With WELMO_SCREENSHOT_DIR set, a picture of the form's page for docs/.
+    void slika(const QString& stranica, const QString& ime) {
+        const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+        if (dir.isEmpty() || !forma)
+            return;
+        forma->PrikaziStranicu(stranica);
+        forma->resize(1280, 860);
+        QApplication::processEvents();
+        forma->grab().save(dir + "/" + ime);
+    }
     QString izvjestaj() {
         framework::RepClose();
         QFile f(framework::reportEnvironment().reportFile(false));
