@@ -44,8 +44,8 @@ const char* const kBanke = "SELECT ID, Naziv FROM Banke ORDER BY Naziv";
 const char* const kPoste = "SELECT ID, Broj, Naziv FROM Poste ORDER BY Naziv";
 
 const Polje kPoljaDjelatnika[] = {
-    {"Osnovno", "Ime", "Ime:"},
     {"Osnovno", "Prezime", "Prezime:"},
+    {"Osnovno", "Ime", "Ime:"},
     {"Osnovno", "OznakaRadnika", "Oznaka radnika:"},
     {"Osnovno", "OIB", "OIB:"},
     {"Osnovno", "JMBG", "JMBG:"},
@@ -689,6 +689,13 @@ void TfrmKadrovskaDjelatnici::PrikaziStranicu(const QString& naziv) {
 
 void TfrmKadrovskaDjelatnici::FormShow() {
     TfrmInheritAzuriranje::FormShow();
+    // The list shows the surname and the first name; the search box finds by the surname.
+    {
+        const ado::TFieldLayoutBatch jednom(*qMain);
+        for (const auto& f : qMain->FieldList())
+            if (f->FieldName() != QLatin1String("Prezime") && f->FieldName() != QLatin1String("Ime"))
+                f->SetVisible(false);
+    }
     for (auto& [q, ds] : djeca_)
         if (!q->Active())
             q->Open();
