@@ -24,21 +24,29 @@ void prepare() {
         testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
     ado::TADOConnection& c = testsupport::connMain();
     c.CommandTimeout = 1800;
-    ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench HR d.o.o.') RETURNING ID").toString();
+    ro = c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Bench HR d.o.o.') RETURNING ID")
+             .toString();
     const QString r = "'" + QString(ro).remove('{').remove('}') + "'::uuid";
     c.Execute(QString("INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB) SELECT 'Ime' || i, 'Prezime' || "
                       "lpad(i::text, 5, '0'), lpad(i::text, 11, '0') FROM generate_series(1, %1) i")
                   .arg(kDjelatnika));
-    c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, DoDatuma, "
-              "PrimaPlacu) SELECT ID, " + r + ", DATE '2015-01-01', DATE '2019-12-31', 1 FROM KadrovskaDjelatnici "
-              "UNION ALL SELECT ID, " + r + ", DATE '2020-01-01', NULL, 1 FROM KadrovskaDjelatnici");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, DoDatuma, Adresa) SELECT ID, "
-              "DATE '2010-01-01', DATE '2019-12-31', 'Ulica 1' FROM KadrovskaDjelatnici UNION ALL SELECT ID, DATE "
-              "'2020-01-01', NULL, 'Ulica 2' FROM KadrovskaDjelatnici");
-    c.Execute("INSERT INTO KadrovskaDjelatniciClanoviObitelji (DjelatnikID, Ime, Prezime, Dijete) SELECT ID, 'Dijete', "
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, DoDatuma, "
+        "PrimaPlacu) SELECT ID, " +
+        r +
+        ", DATE '2015-01-01', DATE '2019-12-31', 1 FROM KadrovskaDjelatnici "
+        "UNION ALL SELECT ID, " +
+        r + ", DATE '2020-01-01', NULL, 1 FROM KadrovskaDjelatnici");
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, DoDatuma, Adresa) SELECT ID, "
+        "DATE '2010-01-01', DATE '2019-12-31', 'Ulica 1' FROM KadrovskaDjelatnici UNION ALL SELECT ID, DATE "
+        "'2020-01-01', NULL, 'Ulica 2' FROM KadrovskaDjelatnici");
+    c.Execute("INSERT INTO KadrovskaDjelatniciClanoviObitelji (DjelatnikID, Ime, Prezime, Dijete) SELECT ID, "
+              "'Dijete', "
               "Prezime, 1 FROM KadrovskaDjelatnici");
-    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) SELECT ID, DATE "
-              "'2024-01-01', 1 FROM KadrovskaDjelatnici");
+    c.Execute(
+        "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) SELECT ID, DATE "
+        "'2024-01-01', 1 FROM KadrovskaDjelatnici");
     c.Execute("ANALYZE");
 }
 

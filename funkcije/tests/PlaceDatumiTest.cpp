@@ -182,7 +182,8 @@ TEST_F(PlaceDatumi, YearsOfService) {
 TEST_F(PlaceDatumi, PeriodRowsAreCheckedInOrder) {
     const QString dj = id("INSERT INTO KadrovskaDjelatnici (StazGodina) VALUES (0) RETURNING ID");
     auto period = [&](const QString& od, const QString& doD) {
-        return id("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, OdDatuma, DoDatuma, PrimaPlacu) VALUES (" +
+        return id("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, OdDatuma, DoDatuma, PrimaPlacu) "
+                  "VALUES (" +
                   g(dj) + ", '" + od + "', " + (doD.isEmpty() ? QString("NULL") : "'" + doD + "'") +
                   ", 1) RETURNING ID");
     };

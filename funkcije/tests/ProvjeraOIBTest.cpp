@@ -82,9 +82,9 @@ protected:
         ivo = conn.ExecuteScalar("INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB)"
                                  " VALUES ('Ivo', 'Kovač', '69435151530') RETURNING ID")
                   .toString();
-        conn.Execute(
-            "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, PrimaPlacu) VALUES ('" + ivo +
-            "', '" + ro2 + "', 1)");
+        conn.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, "
+                     "PrimaPlacu) VALUES ('" +
+                     ivo + "', '" + ro2 + "', 1)");
         partner = conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj)"
                                      " VALUES ('Gama', 'Osijek', '00000000001') RETURNING ID")
                       .toString();

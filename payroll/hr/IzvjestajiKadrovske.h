@@ -19,19 +19,19 @@ struct ParametriIzvjestaja {
     QString radnaOrganizacijaID, nazivRO, adresaRO, mjestoRO, oibRO, ziroRacunRO, telefonRO, kontaktOsobaRO;
     QString jedinicaID, nazivJedinice; // one unit; empty: all
     QDate odDatuma, doDatuma;
-    int poredak = 0;              // the report's order option, from 0
-    bool triPoStranici = false;   // register book: page breaks after every third worker
-    QString zaposleni;            // "" all, "Z" only employed, "N" only not employed
+    int poredak = 0;            // the report's order option, from 0
+    bool triPoStranici = false; // register book: page breaks after every third worker
+    QString zaposleni;          // "" all, "Z" only employed, "N" only not employed
     QString vrstaDohotka = QStringLiteral("Plaća");
     int starostOd = 0, starostDo = 18;
-    int jubilej = 0;              // one jubilee year, 0 all ten
-    QString djelatnikID;          // one employee; empty: all
-    QString datumZakljucenja;     // closing date as typed (printed)
-    QDate danZakljucenja;         // closing date as a date (the rows valid on it)
+    int jubilej = 0;          // one jubilee year, 0 all ten
+    QString djelatnikID;      // one employee; empty: all
+    QString datumZakljucenja; // closing date as typed (printed)
+    QDate danZakljucenja;     // closing date as a date (the rows valid on it)
     bool dopunskiNaNovojStranici = true;
-    int danPrijave = 0;           // 0 as the contract, 1 empty, 2 the typed date
+    int danPrijave = 0; // 0 as the contract, 1 empty, 2 the typed date
     QString datumPrijave;
-    QString mjesec, godina;       // working-time sheet heading
+    QString mjesec, godina; // working-time sheet heading
 };
 
 enum class Izvjestaj {

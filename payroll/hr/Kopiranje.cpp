@@ -12,7 +12,7 @@ namespace payroll::hr {
 
 namespace {
 
-const QStringList kRevizija = {"id",         "inserttime", "insertuser",  "updatetime",
+const QStringList kRevizija = {"id",         "inserttime",   "insertuser",  "updatetime",
                                "updateuser", "insertserver", "updateserver"};
 
 QStringList StupciTablice(ado::TADOConnection& conn, const QString& tablica) {
@@ -53,24 +53,29 @@ QStringList KopirajRedove(ado::TADOConnection& conn, const QString& tablica, con
 }
 
 const QStringList& TabliceKopijeDjelatnika() {
-    static const QStringList t = {"KadrovskaDjelatniciPrebivalista",    "KadrovskaDjelatniciRadnaMjesta",
-                                  "KadrovskaDjelatniciGodisnjiOdmori",  "KadrovskaDjelatniciClanoviObitelji",
-                                  "KadrovskaDjelatniciOslobodjenja",    "KadrovskaDjelatniciZaposlenja",
-                                  "PlacaDjelatnikPorez",                "PlacaDjelatnikDoprinos"};
+    static const QStringList t = {"KadrovskaDjelatniciPrebivalista",
+                                  "KadrovskaDjelatniciRadnaMjesta",
+                                  "KadrovskaDjelatniciGodisnjiOdmori",
+                                  "KadrovskaDjelatniciClanoviObitelji",
+                                  "KadrovskaDjelatniciOslobodjenja",
+                                  "KadrovskaDjelatniciZaposlenja",
+                                  "PlacaDjelatnikPorez",
+                                  "PlacaDjelatnikDoprinos"};
     return t;
 }
 
 QString KopirajDjelatnika(ado::TADOConnection& conn, const QString& djelatnikID, const QString& ro) {
     conn.BeginTrans();
     try {
-        const QString novi = KopirajRedove(conn, QStringLiteral("KadrovskaDjelatnici"), QStringLiteral("ID"),
-                                           djelatnikID, {})
-                                 .value(0);
+        const QString novi =
+            KopirajRedove(conn, QStringLiteral("KadrovskaDjelatnici"), QStringLiteral("ID"), djelatnikID, {})
+                .value(0);
         if (novi.isEmpty())
             throw std::runtime_error("Djelatnik za replikaciju ne postoji.");
-        const QHash<QString, QString> zamjene{{QStringLiteral("djelatnikid"), KljucSql(novi)},
-                                              {QStringLiteral("radnaorganizacijaid"), KljucSql(ro)},
-                                              {QStringLiteral("organizacijskajedinicaid"), QStringLiteral("NULL")}};
+        const QHash<QString, QString> zamjene{
+            {QStringLiteral("djelatnikid"), KljucSql(novi)},
+            {QStringLiteral("radnaorganizacijaid"), KljucSql(ro)},
+            {QStringLiteral("organizacijskajedinicaid"), QStringLiteral("NULL")}};
         for (const QString& t : TabliceKopijeDjelatnika())
             KopirajRedove(conn, t, QStringLiteral("DjelatnikID"), djelatnikID, zamjene);
         conn.CommitTrans();
@@ -82,17 +87,20 @@ QString KopirajDjelatnika(ado::TADOConnection& conn, const QString& djelatnikID,
 }
 
 QString SqlDjelatnikaOstalihOrganizacija(const QString& ro) {
-    return "SELECT DISTINCT D.ID, R.Naziv AS RadnaOrganizacija, D.Prezime, D.Ime, D.OIB FROM KadrovskaDjelatnici D "
+    return "SELECT DISTINCT D.ID, R.Naziv AS RadnaOrganizacija, D.Prezime, D.Ime, D.OIB FROM "
+           "KadrovskaDjelatnici D "
            "JOIN KadrovskaDjelatniciRadnaMjesta M ON M.DjelatnikID = D.ID JOIN RadneOrganizacije R ON R.ID = "
            "M.RadnaOrganizacijaID WHERE M.RadnaOrganizacijaID <> " +
            KljucSql(ro) +
-           " AND D.OIB NOT IN (SELECT T.OIB FROM KadrovskaDjelatnici T JOIN KadrovskaDjelatniciRadnaMjesta TM ON "
+           " AND D.OIB NOT IN (SELECT T.OIB FROM KadrovskaDjelatnici T JOIN KadrovskaDjelatniciRadnaMjesta "
+           "TM ON "
            "TM.DjelatnikID = T.ID WHERE TM.RadnaOrganizacijaID = " +
            KljucSql(ro) + ") ORDER BY RadnaOrganizacija, D.Prezime, D.Ime, D.OIB";
 }
 
 QString SqlDjelatnikaOrganizacije(const QString& ro) {
-    return "SELECT DISTINCT R.Naziv AS RadnaOrganizacija, D.Prezime, D.Ime, D.OIB FROM KadrovskaDjelatnici D JOIN "
+    return "SELECT DISTINCT R.Naziv AS RadnaOrganizacija, D.Prezime, D.Ime, D.OIB FROM KadrovskaDjelatnici D "
+           "JOIN "
            "KadrovskaDjelatniciRadnaMjesta M ON M.DjelatnikID = D.ID JOIN RadneOrganizacije R ON R.ID = "
            "M.RadnaOrganizacijaID WHERE M.RadnaOrganizacijaID = " +
            KljucSql(ro) + " ORDER BY RadnaOrganizacija, D.Prezime, D.Ime, D.OIB";

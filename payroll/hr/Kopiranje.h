@@ -27,7 +27,8 @@ const QStringList& TabliceKopijeDjelatnika();
 // of TabliceKopijeDjelatnika, with the work places (and every row that names an entity) in the
 // entity and no organisational unit; loans and notices stay behind. One transaction. Answers
 // the new employee's key.
-QString KopirajDjelatnika(ado::TADOConnection& conn, const QString& djelatnikID, const QString& radnaOrganizacijaID);
+QString KopirajDjelatnika(ado::TADOConnection& conn, const QString& djelatnikID,
+                          const QString& radnaOrganizacijaID);
 
 // The two lists of the copy window: employees of other entities whose OIB no employee of the
 // entity has, and the employees of the entity.

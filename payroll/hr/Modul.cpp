@@ -20,15 +20,17 @@ QString TrenutnaRadnaOrganizacija() {
 }
 
 void registriraj(framework::FormRegistry& registar) {
-    registar.registerForm("TfrmKadrovskaDjelatnici", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmKadrovskaDjelatnici(owner, a.Modul, TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmKadrovskaReplikacija", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        return new TfrmKadrovskaReplikacija(owner, a.Modul, TrenutnaRadnaOrganizacija(),
-                                            framework::shellHooks().NazivRadneOrganizacije());
-    });
+    registar.registerForm(
+        "TfrmKadrovskaDjelatnici", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            auto* f = new TfrmKadrovskaDjelatnici(owner, a.Modul, TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmKadrovskaReplikacija", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return new TfrmKadrovskaReplikacija(owner, a.Modul, TrenutnaRadnaOrganizacija(),
+                                                framework::shellHooks().NazivRadneOrganizacije());
+        });
     RegistrirajRegistre(registar, &TrenutnaRadnaOrganizacija);
     RegistrirajIzvjestaje(registar, &TrenutnaRadnaOrganizacija);
 }

@@ -9,8 +9,8 @@
 namespace payroll::hr {
 
 const std::array<const char*, 9>& RedniBrojeviDjece() {
-    static const std::array<const char*, 9> r = {"Prvo", "Drugo", "Trece", "Cetvrto", "Peto",
-                                                 "Sesto", "Sedmo", "Osmo", "Deveto"};
+    static const std::array<const char*, 9> r = {"Prvo",  "Drugo", "Trece", "Cetvrto", "Peto",
+                                                 "Sesto", "Sedmo", "Osmo",  "Deveto"};
     return r;
 }
 
@@ -21,7 +21,8 @@ Koeficijenti KoeficijentiNaDan(ado::TADOConnection& conn, const QDate& datum) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT * FROM KadrovskaOsobniOdbitak WHERE KadrovskaOsobniOdbitak.OdDatuma <= " +
-                  rtl::QuotedStr(datum.toString(Qt::ISODate)) + "::timestamp ORDER BY OdDatuma DESC, DoDatuma DESC LIMIT 1");
+                  rtl::QuotedStr(datum.toString(Qt::ISODate)) +
+                  "::timestamp ORDER BY OdDatuma DESC, DoDatuma DESC LIMIT 1");
     q.Open();
     if (q.Eof())
         return k;
@@ -34,7 +35,8 @@ Koeficijenti KoeficijentiNaDan(ado::TADOConnection& conn, const QDate& datum) {
     return k;
 }
 
-double FaktorDjece(const std::array<bool, 9>& djeca, const std::array<double, 9>& postotci, const Koeficijenti& k) {
+double FaktorDjece(const std::array<bool, 9>& djeca, const std::array<double, 9>& postotci,
+                   const Koeficijenti& k) {
     double f = 0;
     for (size_t n = 0; n < 9; ++n)
         if (djeca[n])
@@ -54,11 +56,13 @@ bool BrojClanovaVrijedi(int broj) {
     return broj >= 1;
 }
 
-QString ProvjeriOslobodjenje(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                             const QDate& od, const QDate& do_, double faktorOsobni) {
-    QString s = funkcije::ProvjeriPeriodeDatuma(conn, novi ? QStringLiteral("insert") : QStringLiteral("edit"),
-                                                QStringLiteral("KadrovskaDjelatniciOslobodjenja"), id, djelatnikID,
-                                                QStringLiteral("DjelatnikID"), od, do_);
+QString ProvjeriOslobodjenje(ado::TADOConnection& conn, bool novi, const QString& id,
+                             const QString& djelatnikID, const QDate& od, const QDate& do_,
+                             double faktorOsobni) {
+    QString s =
+        funkcije::ProvjeriPeriodeDatuma(conn, novi ? QStringLiteral("insert") : QStringLiteral("edit"),
+                                        QStringLiteral("KadrovskaDjelatniciOslobodjenja"), id, djelatnikID,
+                                        QStringLiteral("DjelatnikID"), od, do_);
     if (od.isValid() && od >= QDate(2017, 1, 1) && od <= QDate(2023, 12, 31) && faktorOsobni != 1.0)
         s += QStringLiteral("\r\n- Od 1.1.2017. Faktor osobni mora biti 1.");
     return s.isEmpty() ? s : "Ne možete nastaviti iz ovih razloga:\r\n" + s;

@@ -29,7 +29,8 @@ Koeficijenti KoeficijentiNaDan(ado::TADOConnection& conn, const QDate& datum);
 const std::array<const char*, 9>& RedniBrojeviDjece();
 
 // Sum over the ticked boxes of (share / 100) x that position's child coefficient.
-double FaktorDjece(const std::array<bool, 9>& djeca, const std::array<double, 9>& postotci, const Koeficijenti& k);
+double FaktorDjece(const std::array<bool, 9>& djeca, const std::array<double, 9>& postotci,
+                   const Koeficijenti& k);
 // Count x (share / 100) x the dependant's coefficient.
 double FaktorObitelj(int broj, double postotak, const Koeficijenti& k);
 double FaktorInvalidnosti(int broj, double postotak, int broj100, double postotak100, const Koeficijenti& k);
@@ -39,7 +40,8 @@ bool BrojClanovaVrijedi(int broj);
 
 // The message that refuses the save of a period (empty when it may be saved): the period check
 // and the rule that the own factor is 1 for periods starting in 2017 to 2023.
-QString ProvjeriOslobodjenje(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                             const QDate& od, const QDate& do_, double faktorOsobni);
+QString ProvjeriOslobodjenje(ado::TADOConnection& conn, bool novi, const QString& id,
+                             const QString& djelatnikID, const QDate& od, const QDate& do_,
+                             double faktorOsobni);
 
 } // namespace payroll::hr

@@ -60,7 +60,8 @@ QString SqlListeDjelatnika(const QString& stupci, const QString& ro, const QStri
            "DoDatuma + interval '30 days' >= localtimestamp THEN 1 ELSE 0 END) AS Aktivan FROM "
            "KadrovskaDjelatniciRadnaMjesta WHERE RadnaOrganizacijaID = CAST(" +
            rtl::QuotedStr(ro) + " AS uuid) GROUP BY DjelatnikID" + clan +
-           ") A ON A.DjelatnikID = KadrovskaDjelatnici.ID ORDER BY KadrovskaDjelatnici.Prezime, KadrovskaDjelatnici.Ime";
+           ") A ON A.DjelatnikID = KadrovskaDjelatnici.ID ORDER BY KadrovskaDjelatnici.Prezime, "
+           "KadrovskaDjelatnici.Ime";
 }
 
 QString ProvjeriImeIPrezime(const QString& ime, const QString& prezime) {
@@ -93,10 +94,11 @@ QString ProvjeriDjelatnika(ado::TADOConnection& conn, PodaciDjelatnika& d, const
     if (d.oib.size() == 11 && rm.postoji) {
         const QVariant drugi = conn.ExecuteScalar(
             "SELECT count(*) FILTER (WHERE D.ID::text <> lower(" + rtl::QuotedStr(GoliKljuc(d.id)) +
-            ")) FROM (SELECT DISTINCT K.ID FROM KadrovskaDjelatnici K JOIN KadrovskaDjelatniciRadnaMjesta R ON "
+            ")) FROM (SELECT DISTINCT K.ID FROM KadrovskaDjelatnici K JOIN KadrovskaDjelatniciRadnaMjesta R "
+            "ON "
             "R.DjelatnikID = K.ID WHERE K.OIB = " +
-            rtl::QuotedStr(d.oib) + " AND R.RadnaOrganizacijaID = CAST(" + rtl::QuotedStr(rm.radnaOrganizacijaID) +
-            " AS uuid)) D");
+            rtl::QuotedStr(d.oib) + " AND R.RadnaOrganizacijaID = CAST(" +
+            rtl::QuotedStr(rm.radnaOrganizacijaID) + " AS uuid)) D");
         if (drugi.toInt() > 0)
             s += "- Već postoji djelatnik s OIB-om " + d.oib + kRed;
     }
@@ -134,9 +136,9 @@ QString UpozorenjeOIB(ado::TADOConnection& conn, const QString& oib, const QStri
     return poruka;
 }
 
-QString ProvjeriPrebivaliste(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                             QString& adresa, QString& mjesto, const QString& postaID, const QDate& od,
-                             const QDate& do_) {
+QString ProvjeriPrebivaliste(ado::TADOConnection& conn, bool novi, const QString& id,
+                             const QString& djelatnikID, QString& adresa, QString& mjesto,
+                             const QString& postaID, const QDate& od, const QDate& do_) {
     adresa = adresa.trimmed();
     mjesto = mjesto.trimmed();
     QString s;
@@ -144,13 +146,14 @@ QString ProvjeriPrebivaliste(ado::TADOConnection& conn, bool novi, const QString
         s += "- Upišite adresu prebivališta." + kRed;
     if (postaID.isEmpty())
         s += "- Izaberite poštu prebivališta." + kRed;
-    s += funkcije::ProvjeriPeriodeDatuma(conn, ModPerioda(novi), QStringLiteral("KadrovskaDjelatniciPrebivalista"),
-                                         id, djelatnikID, QStringLiteral("DjelatnikID"), od, do_);
+    s += funkcije::ProvjeriPeriodeDatuma(conn, ModPerioda(novi),
+                                         QStringLiteral("KadrovskaDjelatniciPrebivalista"), id, djelatnikID,
+                                         QStringLiteral("DjelatnikID"), od, do_);
     return s.isEmpty() ? s : "Ne možete spremiti podatke iz ovih razloga:." + kRed + kRed + s;
 }
 
-QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, const QDate& od, const QDate& do_,
-                              const QDate& danas) {
+QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, const QDate& od,
+                              const QDate& do_, const QDate& danas) {
     if (!oib.isEmpty() && !IspravanOIBZapis(oib))
         return QStringLiteral("Neispravno upisan OIB člana obitelji.\r\nPredviđeno je 11 znamenki.");
     if (datumRodjenja.isValid() && datumRodjenja > danas)
@@ -160,23 +163,25 @@ QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, co
     return {};
 }
 
-QString ProvjeriZaposlenje(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                           const QDate& od, const QDate& do_) {
-    const QString s =
-        funkcije::ProvjeriPeriodeDatuma(conn, ModPerioda(novi), QStringLiteral("KadrovskaDjelatniciZaposlenja"), id,
-                                        djelatnikID, QStringLiteral("DjelatnikID"), od, do_);
+QString ProvjeriZaposlenje(ado::TADOConnection& conn, bool novi, const QString& id,
+                           const QString& djelatnikID, const QDate& od, const QDate& do_) {
+    const QString s = funkcije::ProvjeriPeriodeDatuma(conn, ModPerioda(novi),
+                                                      QStringLiteral("KadrovskaDjelatniciZaposlenja"), id,
+                                                      djelatnikID, QStringLiteral("DjelatnikID"), od, do_);
     return s.isEmpty() ? s : "Neispravno upisan datum:" + kRed + kRed + s;
 }
 
 QString VrstaDohotkaID(ado::TADOConnection& conn, const QString& naziv) {
-    return conn.ExecuteScalar("SELECT ID FROM PlacaVrsteDohotka WHERE Naziv = " + rtl::QuotedStr(naziv) +
-                              " ORDER BY ID LIMIT 1")
+    return conn
+        .ExecuteScalar("SELECT ID FROM PlacaVrsteDohotka WHERE Naziv = " + rtl::QuotedStr(naziv) +
+                       " ORDER BY ID LIMIT 1")
         .toString();
 }
 
 QString IdentifikatorObrascaID(ado::TADOConnection& conn, const QString& identifikator) {
-    return conn.ExecuteScalar("SELECT ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = " +
-                              rtl::QuotedStr(identifikator) + " ORDER BY ID LIMIT 1")
+    return conn
+        .ExecuteScalar("SELECT ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = " +
+                       rtl::QuotedStr(identifikator) + " ORDER BY ID LIMIT 1")
         .toString();
 }
 

@@ -53,15 +53,15 @@ QString UpozorenjeOIB(ado::TADOConnection& conn, const QString& oib, const QStri
                       const QString& radnaOrganizacijaID, const QString& djelatnikID);
 
 // Residence before save: the lines of the address, post office and period checks.
-QString ProvjeriPrebivaliste(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                             QString& adresa, QString& mjesto, const QString& postaID, const QDate& od,
-                             const QDate& do_);
+QString ProvjeriPrebivaliste(ado::TADOConnection& conn, bool novi, const QString& id,
+                             const QString& djelatnikID, QString& adresa, QString& mjesto,
+                             const QString& postaID, const QDate& od, const QDate& do_);
 // A family member before save: the message that refuses it, empty when it may be saved.
-QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, const QDate& od, const QDate& do_,
-                              const QDate& danas);
+QString ProvjeriClanaObitelji(const QString& oib, const QDate& datumRodjenja, const QDate& od,
+                              const QDate& do_, const QDate& danas);
 // An outside employment before save: the message that refuses it, empty when it may be saved.
-QString ProvjeriZaposlenje(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                           const QDate& od, const QDate& do_);
+QString ProvjeriZaposlenje(ado::TADOConnection& conn, bool novi, const QString& id,
+                           const QString& djelatnikID, const QDate& od, const QDate& do_);
 
 // The key of a row of PlacaVrsteDohotka or PlacaIdentifikatoriObrazacId by its name or code.
 QString VrstaDohotkaID(ado::TADOConnection& conn, const QString& naziv);

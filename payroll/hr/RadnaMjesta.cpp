@@ -14,14 +14,16 @@ std::optional<double> BrojBodova(std::optional<double> bodovi, std::optional<dou
     return *bodovi * (*sati / *ugovoreniSati);
 }
 
-QString ProvjeriRadnoMjesto(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                            const QDate& od, const QDate& do_, const PrimanjaRadnogMjesta& p) {
+QString ProvjeriRadnoMjesto(ado::TADOConnection& conn, bool novi, const QString& id,
+                            const QString& djelatnikID, const QDate& od, const QDate& do_,
+                            const PrimanjaRadnogMjesta& p) {
     if (p.nemaPrimanja && (p.primaPlacu || p.primaDrugiDohodak))
         return QStringLiteral(
             "Ako ste označili Nema primanja ne možete označiti i Prima plaću ili Prima drugi dohodak.");
-    const QString s = funkcije::ProvjeriPeriodeDatuma(conn, novi ? QStringLiteral("insert") : QStringLiteral("edit"),
-                                                      QStringLiteral("KadrovskaDjelatniciRadnaMjesta"), id,
-                                                      djelatnikID, QStringLiteral("DjelatnikID"), od, do_);
+    const QString s =
+        funkcije::ProvjeriPeriodeDatuma(conn, novi ? QStringLiteral("insert") : QStringLiteral("edit"),
+                                        QStringLiteral("KadrovskaDjelatniciRadnaMjesta"), id, djelatnikID,
+                                        QStringLiteral("DjelatnikID"), od, do_);
     return s.isEmpty() ? s : "Neispravno upisan datum:\r\n\r\n" + s;
 }
 
@@ -59,7 +61,8 @@ QString ProvjeriDatumeKopije(const QDate& zakljucenje, const QDate& noviOd, cons
 QString KopirajRadnoMjesto(ado::TADOConnection& conn, const QString& radnoMjestoID, const QDate& noviOd) {
     QHash<QString, QString> zamjene{{QStringLiteral("dodatuma"), QStringLiteral("NULL")}};
     if (noviOd.isValid())
-        zamjene.insert(QStringLiteral("oddatuma"), rtl::QuotedStr(noviOd.toString(Qt::ISODate)) + "::timestamp");
+        zamjene.insert(QStringLiteral("oddatuma"),
+                       rtl::QuotedStr(noviOd.toString(Qt::ISODate)) + "::timestamp");
     return KopirajRedove(conn, QStringLiteral("KadrovskaDjelatniciRadnaMjesta"), QStringLiteral("ID"),
                          radnoMjestoID, zamjene)
         .value(0);

@@ -26,8 +26,9 @@ struct PrimanjaRadnogMjesta {
 
 // The message that refuses the save (empty when it may be saved): "Nema primanja" with another
 // kind, then the period check over all the employee's work places.
-QString ProvjeriRadnoMjesto(ado::TADOConnection& conn, bool novi, const QString& id, const QString& djelatnikID,
-                            const QDate& od, const QDate& do_, const PrimanjaRadnogMjesta& p);
+QString ProvjeriRadnoMjesto(ado::TADOConnection& conn, bool novi, const QString& id,
+                            const QString& djelatnikID, const QDate& od, const QDate& do_,
+                            const PrimanjaRadnogMjesta& p);
 // The database refused a work place without any income kind.
 bool OdbijenoBezPrimanja(const QString& tekstGreske);
 QString PorukaBezPrimanja();

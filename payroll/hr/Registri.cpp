@@ -50,8 +50,8 @@ const std::vector<sales::Sifarnik>& RegistriKadrovske() {
                    {"Općenito", "Mobitel", "Mobitel:", TekstR},
                    {"Općenito", "KontaktOsoba", "Osoba za kontakt:", TekstR},
                    {"Općenito", "Adresa", "Ulica i broj:", TekstR},
-                   {"Općenito", "PostaID", "Pošta:", PopisR, "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj", "Broj",
-                    "Naziv"},
+                   {"Općenito", "PostaID", "Pošta:", PopisR,
+                    "SELECT ID, Broj, Naziv FROM Poste ORDER BY Broj", "Broj", "Naziv"},
                    {"Općenito", "Mjesto", "Mjesto:", TekstR}},
          .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmKadrovskaOdjeli",
@@ -81,7 +81,8 @@ const std::vector<sales::Sifarnik>& RegistriKadrovske() {
                    {"Općenito", "SkracenoRadnoVrijeme", "Skraćeno radno vrijeme:", KvacicaR},
                    {"Općenito|Oznaka radnog vremena za JOPPD obrazac: ", "OznakaRadnogVremenaID",
                     "Oznaka radnog vremana:", PopisR,
-                    "SELECT ID, Oznaka, Opis FROM KadrovskaOznakeRadnihVremena ORDER BY Oznaka", "Oznaka", "Opis"}},
+                    "SELECT ID, Oznaka, Opis FROM KadrovskaOznakeRadnihVremena ORDER BY Oznaka", "Oznaka",
+                    "Opis"}},
          .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmKadrovskaStrucneSpreme",
          .naslov = "Stručne spreme",
@@ -124,8 +125,8 @@ TfrmKadrovskaOrganizacijskeJedinice::TfrmKadrovskaOrganizacijskeJedinice(QWidget
                                                                          const QString& ro)
     : TfrmSifarnik(owner, modul, OpisRegistra("TfrmKadrovskaOrganizacijskeJedinice")), ro_(ro) {
     qMain->SQL.SetText("SELECT " + Stupci(Opis, QString()) +
-                       ", RadnaOrganizacijaID FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " + KljucSql(ro_) +
-                       " ORDER BY Naziv");
+                       ", RadnaOrganizacijaID FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
+                       KljucSql(ro_) + " ORDER BY Naziv");
 }
 
 void TfrmKadrovskaOrganizacijskeJedinice::qMainAfterInsert(ado::TDataSet& d) {
@@ -135,14 +136,15 @@ void TfrmKadrovskaOrganizacijskeJedinice::qMainAfterInsert(ado::TDataSet& d) {
 
 TfrmKadrovskaOdjeli::TfrmKadrovskaOdjeli(QWidget* owner, const QString& modul, const QString& ro)
     : TfrmSifarnik(owner, modul, OpisRegistra("TfrmKadrovskaOdjeli")) {
-    qMain->SQL.SetText("SELECT " + Stupci(Opis, "Odjeli.") +
-                       " FROM Odjeli JOIN OrganizacijskeJedinice J ON J.ID = Odjeli.OrganizacijskaJedinicaID WHERE "
-                       "J.RadnaOrganizacijaID = " +
-                       KljucSql(ro) + " ORDER BY Odjeli.Naziv");
+    qMain->SQL.SetText(
+        "SELECT " + Stupci(Opis, "Odjeli.") +
+        " FROM Odjeli JOIN OrganizacijskeJedinice J ON J.ID = Odjeli.OrganizacijskaJedinicaID WHERE "
+        "J.RadnaOrganizacijaID = " +
+        KljucSql(ro) + " ORDER BY Odjeli.Naziv");
     if (auto* j = findChild<framework::TKWLookupEdit*>(QStringLiteral("edtOrganizacijskaJedinicaID")))
         if (auto* q = dynamic_cast<ado::TADOQuery*>(j->LookupDataSet))
-            q->SQL.SetText("SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " + KljucSql(ro) +
-                           " ORDER BY Naziv");
+            q->SQL.SetText("SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
+                           KljucSql(ro) + " ORDER BY Naziv");
 }
 
 namespace {
@@ -169,9 +171,10 @@ void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
                 return Naslovljena(new TfrmKadrovskaOdjeli(owner, a.Modul, ro()), a.Modul);
             });
         else
-            registar.registerForm(s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
-            });
+            registar.registerForm(
+                s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                    return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
+                });
     }
 }
 

@@ -19,7 +19,8 @@ const std::vector<sales::Sifarnik>& RegistriKadrovske();
 class TfrmKadrovskaOrganizacijskeJedinice : public sales::TfrmSifarnik {
     Q_OBJECT
 public:
-    TfrmKadrovskaOrganizacijskeJedinice(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmKadrovskaOrganizacijskeJedinice(QWidget* owner, const QString& modul,
+                                        const QString& radnaOrganizacijaID);
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
 
 private:

@@ -9,8 +9,8 @@
 #include "payroll/hr/Oslobodjenja.h"
 #include "payroll/hr/PravilaDjelatnika.h"
 #include "payroll/hr/RadnaMjesta.h"
-#include "payroll/hr/TfrmPorukaInputOdDoDatum.h"
 #include "payroll/hr/SqlKadrovske.h"
+#include "payroll/hr/TfrmPorukaInputOdDoDatum.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -100,8 +100,8 @@ const Polje kPoljaDjelatnika[] = {
     {"Dodatno|Isplata plaće:", "DrugiDohociIdentifikatorObrazacIpID", "Ident. za druge doh. za IP:", PopisD,
      "SELECT ID, Sifra, Naziv FROM PlacaIdentifikatorObrazacIp ORDER BY Sifra", "Sifra", "Naziv"},
     {"Dodatno|Isplata plaće:", "PlacaIdentifikatorObrazacIdID", "Ident. za plaće za ID:", PopisD,
-     "SELECT ID, Identifikator, Naziv FROM PlacaIdentifikatoriObrazacId ORDER BY Identifikator", "Identifikator",
-     "Naziv"},
+     "SELECT ID, Identifikator, Naziv FROM PlacaIdentifikatoriObrazacId ORDER BY Identifikator",
+     "Identifikator", "Naziv"},
     {"Banke/računi|Plaće:", "PlaceBankaID", "Banka:", PopisD, kBanke},
     {"Banke/računi|Plaće:", "PlaceBrojTekucegRacuna", "Broj računa:"},
     {"Banke/računi|Plaće:", "PlaceModel", "Model i poz. na br.:"},
@@ -141,7 +141,8 @@ const Polje kPoljaDjelatnika[] = {
     {"Razno 1", "OpisInvalidnosti", "Opis invalidnosti:"},
     {"Razno 1", "DrugiPoslodavciZaNepunoRadnoVrijeme", "Drugi poslodavci za nepuno radno vrijeme:"},
     {"Razno 2", "UgovorSDrugimPoslodavcemDo8SatiTjedno", "Ugovor s drugim poslodavcem do 8 sati tjedno:"},
-    {"Razno 2", "TrajanjePrivremenogUstupanjaRadnika", "Trajanje privremenog ustupanja radnika u povezano društvo:"},
+    {"Razno 2", "TrajanjePrivremenogUstupanjaRadnika",
+     "Trajanje privremenog ustupanja radnika u povezano društvo:"},
     {"Razno 2", "DrzavaRadaUstupljenogRadnika", "Država poslovnog nastana povezanog društva:"},
     {"Razno 2", "StatusSamohranogRoditelja", "Status samohranog roditelja:"},
     {"Razno 2", "SmanjenjeRadneSposobnostiUzPreostaluSposobnost",
@@ -230,7 +231,8 @@ const Polje kPoljaRadnihMjesta[] = {
     {"Radna mjesta", "DoDatuma", "", DatumD},
     {"Radna mjesta", "StatusDjelatnikaID", "Status:", PopisD,
      "SELECT ID, Naziv FROM KadrovskaStatusiDjelatnika ORDER BY Naziv"},
-    {"Radna mjesta", "RadnoMjestoID", "Radno mjesto:", PopisD, "SELECT ID, Naziv FROM KadrovskaRadnaMjesta ORDER BY Naziv"},
+    {"Radna mjesta", "RadnoMjestoID", "Radno mjesto:", PopisD,
+     "SELECT ID, Naziv FROM KadrovskaRadnaMjesta ORDER BY Naziv"},
     {"Radna mjesta", "OpisRadnogMjesta", "Opis radnog mjesta:"},
     {"Radna mjesta", "OrganizacijskaJedinicaID", "Org. jedinica:", PopisD,
      "SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
@@ -245,7 +247,8 @@ const Polje kPoljaRadnihMjesta[] = {
     {"Radna mjesta", "Invalid", "Postotak invalidnosti:"},
     {"Radna mjesta", "PodnositeljInvaliditetID", "Ozn.invaliditeta JOPPD:", PopisD,
      "SELECT ID, Oznaka, Opis FROM PlacaPodnositeljiInvaliditet ORDER BY Oznaka", "Oznaka", "Opis"},
-    {"Radna mjesta", "RadnoVrijemeID", "Radno vrijeme:", PopisD, "SELECT ID, Naziv FROM KadrovskaRadnaVremena ORDER BY Naziv"},
+    {"Radna mjesta", "RadnoVrijemeID", "Radno vrijeme:", PopisD,
+     "SELECT ID, Naziv FROM KadrovskaRadnaVremena ORDER BY Naziv"},
     {"Radna mjesta", "UgovoreniBrojRadnihSati", "Ugovorni br.radnih sati:"},
     {"Radna mjesta", "BrojRadnihSati", "TJEDNI broj radnih sati:"},
     {"Radna mjesta", "MjestoRada", "Mjesto rada:"},
@@ -271,9 +274,9 @@ const Polje kPoljaZaposlenja[] = {
     {"Zaposlenja|Zaposlenja izvan radne organizacije:", "RazlogPrestanka", "Razlog prestanka:"},
 };
 
-const char* const kGrupeDoprinosa =
-    "SELECT G.ID, G.Naziv FROM PlacaGrupaDoprinosa G JOIN PlacaVrsteDohotka V ON V.ID = G.VrstaDohotkaID WHERE "
-    "V.Naziv = '%1' ORDER BY G.Naziv";
+const char* const kGrupeDoprinosa = "SELECT G.ID, G.Naziv FROM PlacaGrupaDoprinosa G JOIN PlacaVrsteDohotka "
+                                    "V ON V.ID = G.VrstaDohotkaID WHERE "
+                                    "V.Naziv = '%1' ORDER BY G.Naziv";
 const char* const kGrupePoreza =
     "SELECT G.ID, G.Naziv FROM PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V ON V.ID = G.VrstaDohotkaID WHERE "
     "V.Naziv = '%1' ORDER BY G.Naziv";
@@ -281,16 +284,20 @@ const char* const kGrupePoreza =
 const Polje kPoljaDoprinosaPlace[] = {
     {"Doprinosi|Doprinosi za plaće:", "VaziOdDatuma", "Od datuma:", DatumD},
     {"Doprinosi|Doprinosi za plaće:", "GrupaDoprinosaID", "Grupa doprinosa:", PopisD, "PLACE_DOPRINOSI"},
-    {"Doprinosi|Doprinosi za plaće:", "PostotakUmanjenjaDoprinosaNaPlacu", "Postotak umanjenog doprinosa na plaću: "},
+    {"Doprinosi|Doprinosi za plaće:", "PostotakUmanjenjaDoprinosaNaPlacu",
+     "Postotak umanjenog doprinosa na plaću: "},
     {"Doprinosi|Doprinosi za plaće:", "PostotakPromjeneOsnoviceDoprinosaZaPlacu",
      "Postotak promjene osnovice doprinosa za plaću: "},
-    {"Doprinosi|Doprinosi za plaće:", "PostotakPrimjeneOsnoviceMIO1", "Postotak primjene osnovice MIO1 za plaću: "},
-    {"Doprinosi|Doprinosi za plaće:", "IznosBrutoPlaceSvihPoslodavaca", "Bruto plaća i oznaka  umanjenja MIO1 osn.:"},
+    {"Doprinosi|Doprinosi za plaće:", "PostotakPrimjeneOsnoviceMIO1",
+     "Postotak primjene osnovice MIO1 za plaću: "},
+    {"Doprinosi|Doprinosi za plaće:", "IznosBrutoPlaceSvihPoslodavaca",
+     "Bruto plaća i oznaka  umanjenja MIO1 osn.:"},
     {"Doprinosi|Doprinosi za plaće:", "OznakaNacinaUmanjenjaOsnoviceMIO1", ""},
 };
 const Polje kPoljaDoprinosaDrugih[] = {
     {"Doprinosi|Doprinosi za druge dohotke:", "VaziOdDatuma", "Od datuma:", DatumD},
-    {"Doprinosi|Doprinosi za druge dohotke:", "GrupaDoprinosaID", "Grupa doprinosa:", PopisD, "DRUGI_DOPRINOSI"},
+    {"Doprinosi|Doprinosi za druge dohotke:", "GrupaDoprinosaID", "Grupa doprinosa:", PopisD,
+     "DRUGI_DOPRINOSI"},
 };
 const Polje kPoljaPorezaPlace[] = {
     {"Porezi|Porezi za plaće:", "VaziOdDatuma", "Od datuma:", DatumD},
@@ -370,11 +377,13 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     SetCaption(modul.isEmpty() ? QStringLiteral("Djelatnici") : modul + QStringLiteral(" - Djelatnici"));
     const QString roLiteral = KljucSql(ro);
     stranice_.Zamjene.insert(QStringLiteral(":RO"), roLiteral);
-    stranice_.Zamjene.insert(QStringLiteral("PLACE_DOPRINOSI"), QString::fromLatin1(kGrupeDoprinosa).arg("Plaća"));
+    stranice_.Zamjene.insert(QStringLiteral("PLACE_DOPRINOSI"),
+                             QString::fromLatin1(kGrupeDoprinosa).arg("Plaća"));
     stranice_.Zamjene.insert(QStringLiteral("DRUGI_DOPRINOSI"),
                              QString::fromLatin1(kGrupeDoprinosa).arg("Drugi dohodak"));
     stranice_.Zamjene.insert(QStringLiteral("PLACE_POREZI"), QString::fromLatin1(kGrupePoreza).arg("Plaća"));
-    stranice_.Zamjene.insert(QStringLiteral("DRUGI_POREZI"), QString::fromLatin1(kGrupePoreza).arg("Drugi dohodak"));
+    stranice_.Zamjene.insert(QStringLiteral("DRUGI_POREZI"),
+                             QString::fromLatin1(kGrupePoreza).arg("Drugi dohodak"));
 
     qMain->SQL.SetText(SqlListeDjelatnika(sales::Stupci(kPoljaDjelatnika), ro, VrstaDohotka));
 
@@ -383,62 +392,71 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         djeca_.emplace_back(q, AddDataSource(q));
         return q;
     };
-    qPrebivalista = dijete("qPrebivalista", "SELECT " + StupciDjeteta(kPoljaPrebivalista) +
-                                                " FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = :ID "
-                                                "ORDER BY OdDatuma");
-    qClanoviObitelji = dijete("qClanoviObitelji", "SELECT " + StupciDjeteta(kPoljaObitelji) +
-                                                      " FROM KadrovskaDjelatniciClanoviObitelji WHERE DjelatnikID = "
-                                                      ":ID ORDER BY Prezime, Ime");
-    qGodisnjiOdmor = dijete("qGodisnjiOdmor", "SELECT " + StupciDjeteta(kPoljaGodisnjih) +
-                                                  " FROM KadrovskaDjelatniciGodisnjiOdmori WHERE DjelatnikID = :ID "
-                                                  "ORDER BY Godina");
-    qOslobodjenja = dijete("qOslobodjenja", "SELECT " + StupciDjeteta(kPoljaOslobodjenja) +
-                                                " FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = :ID "
-                                                "ORDER BY OdDatuma");
-    qRadnaMjesta = dijete("qRadnaMjesta", "SELECT " + StupciDjeteta(kPoljaRadnihMjesta) +
-                                              ", RadnaOrganizacijaID FROM KadrovskaDjelatniciRadnaMjesta WHERE "
-                                              "DjelatnikID = :ID ORDER BY OdDatuma");
-    qZaposlenja = dijete("qZaposlenja", "SELECT " + StupciDjeteta(kPoljaZaposlenja) +
-                                            " FROM KadrovskaDjelatniciZaposlenja WHERE DjelatnikID = :ID ORDER BY "
-                                            "OdDatuma");
+    qPrebivalista =
+        dijete("qPrebivalista", "SELECT " + StupciDjeteta(kPoljaPrebivalista) +
+                                    " FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = :ID "
+                                    "ORDER BY OdDatuma");
+    qClanoviObitelji =
+        dijete("qClanoviObitelji", "SELECT " + StupciDjeteta(kPoljaObitelji) +
+                                       " FROM KadrovskaDjelatniciClanoviObitelji WHERE DjelatnikID = "
+                                       ":ID ORDER BY Prezime, Ime");
+    qGodisnjiOdmor =
+        dijete("qGodisnjiOdmor", "SELECT " + StupciDjeteta(kPoljaGodisnjih) +
+                                     " FROM KadrovskaDjelatniciGodisnjiOdmori WHERE DjelatnikID = :ID "
+                                     "ORDER BY Godina");
+    qOslobodjenja =
+        dijete("qOslobodjenja", "SELECT " + StupciDjeteta(kPoljaOslobodjenja) +
+                                    " FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = :ID "
+                                    "ORDER BY OdDatuma");
+    qRadnaMjesta =
+        dijete("qRadnaMjesta", "SELECT " + StupciDjeteta(kPoljaRadnihMjesta) +
+                                   ", RadnaOrganizacijaID FROM KadrovskaDjelatniciRadnaMjesta WHERE "
+                                   "DjelatnikID = :ID ORDER BY OdDatuma");
+    qZaposlenja =
+        dijete("qZaposlenja", "SELECT " + StupciDjeteta(kPoljaZaposlenja) +
+                                  " FROM KadrovskaDjelatniciZaposlenja WHERE DjelatnikID = :ID ORDER BY "
+                                  "OdDatuma");
     auto poVrsti = [](const QString& tablica, const QString& stupci, const char* vrsta) {
         return "SELECT " + stupci + ", VrstaDohotkaID FROM " + tablica +
-               " WHERE DjelatnikID = :ID AND VrstaDohotkaID IN (SELECT ID FROM PlacaVrsteDohotka WHERE Naziv = '" +
+               " WHERE DjelatnikID = :ID AND VrstaDohotkaID IN (SELECT ID FROM PlacaVrsteDohotka WHERE Naziv "
+               "= '" +
                QString::fromUtf8(vrsta) + "') ORDER BY VaziOdDatuma";
     };
-    qDoprinosiZaPlace = dijete("qDoprinosiZaPlace", poVrsti("PlacaDjelatnikDoprinos",
-                                                            StupciDjeteta(kPoljaDoprinosaPlace), "Plaća"));
+    qDoprinosiZaPlace = dijete(
+        "qDoprinosiZaPlace", poVrsti("PlacaDjelatnikDoprinos", StupciDjeteta(kPoljaDoprinosaPlace), "Plaća"));
     qDoprinosiZaDrugeDohotke =
         dijete("qDoprinosiZaDrugeDohotke",
                poVrsti("PlacaDjelatnikDoprinos", StupciDjeteta(kPoljaDoprinosaDrugih), "Drugi dohodak"));
     qPoreziZaPlace =
         dijete("qPoreziZaPlace", poVrsti("PlacaDjelatnikPorez", StupciDjeteta(kPoljaPorezaPlace), "Plaća"));
-    qPoreziZaDrugeDohotke = dijete("qPoreziZaDrugeDohotke", poVrsti("PlacaDjelatnikPorez",
-                                                                    StupciDjeteta(kPoljaPorezaDrugih), "Drugi dohodak"));
-    qKrediti = dijete("qKrediti", "SELECT " + StupciDjeteta(kPoljaKredita) +
-                                      ", RadnaOrganizacijaID, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
-                                      "PlacaKrediti WHERE DjelatnikID = :ID ORDER BY Datum");
-    qKadrovskaDjelatniciObavijesti =
-        dijete("qKadrovskaDjelatniciObavijesti", "SELECT " + StupciDjeteta(kPoljaObavijesti) +
-                                                     " FROM KadrovskaDjelatniciObavijesti WHERE DjelatnikID = :ID "
-                                                     "ORDER BY OdDatuma DESC, DoDatuma DESC");
+    qPoreziZaDrugeDohotke =
+        dijete("qPoreziZaDrugeDohotke",
+               poVrsti("PlacaDjelatnikPorez", StupciDjeteta(kPoljaPorezaDrugih), "Drugi dohodak"));
+    qKrediti =
+        dijete("qKrediti", "SELECT " + StupciDjeteta(kPoljaKredita) +
+                               ", RadnaOrganizacijaID, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
+                               "PlacaKrediti WHERE DjelatnikID = :ID ORDER BY Datum");
+    qKadrovskaDjelatniciObavijesti = dijete("qKadrovskaDjelatniciObavijesti",
+                                            "SELECT " + StupciDjeteta(kPoljaObavijesti) +
+                                                " FROM KadrovskaDjelatniciObavijesti WHERE DjelatnikID = :ID "
+                                                "ORDER BY OdDatuma DESC, DoDatuma DESC");
 
     stranice_.Dodaj(QStringLiteral("Osnovno"), tsOpcenito);
-    for (const char* s : {"Dodatno", "Banke/računi", "Prebivališta", "Obitelj", "Godišnji", "Osobni odbitak",
-                          "Radna mjesta", "Zaposlenja", "Doprinosi", "Porezi", "Krediti", "Obavijesti", "Razno 1",
-                          "Razno 2"})
+    for (const char* s :
+         {"Dodatno", "Banke/računi", "Prebivališta", "Obitelj", "Godišnji", "Osobni odbitak", "Radna mjesta",
+          "Zaposlenja", "Doprinosi", "Porezi", "Krediti", "Obavijesti", "Razno 1", "Razno 2"})
         stranice_.Stranica(QString::fromUtf8(s));
     stranice_.Vezi(dsMain, kPoljaDjelatnika);
 
-    const std::initializer_list<framework::TNavigateBtn> gumbi = {framework::nbInsert, framework::nbDelete,
-                                                                 framework::nbEdit, framework::nbPost,
-                                                                 framework::nbCancel};
+    const std::initializer_list<framework::TNavigateBtn> gumbi = {
+        framework::nbInsert, framework::nbDelete, framework::nbEdit, framework::nbPost, framework::nbCancel};
     auto stranica = [&](ado::TADOQuery* q, const char* mjesto, const char* grid, const auto& polja) {
         QWidget* s = stranice_.Grupa(QString::fromUtf8(mjesto));
         Grid(s, izvor(q), QString::fromLatin1(grid));
         stranice_.Vezi(izvor(q), polja);
         // The entry panel the base puts the focus in when a row is added.
-        if (QWidget* unos = stranice_.Grupa(QString::fromUtf8(polja[0].stranica)); unos->objectName().isEmpty())
+        if (QWidget* unos = stranice_.Grupa(QString::fromUtf8(polja[0].stranica));
+            unos->objectName().isEmpty())
             unos->setObjectName("pnl" + q->Name().mid(1) + "Unos");
         navigatori_.emplace_back(q, Navigator(s, izvor(q), gumbi));
     };
@@ -446,8 +464,10 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     stranica(qClanoviObitelji, "Obitelj", "grdClanoviObitelji", kPoljaObitelji);
     stranica(qGodisnjiOdmor, "Godišnji", "grdGodisnjiOdmor", kPoljaGodisnjih);
     stranica(qOslobodjenja, "Osobni odbitak", "grdOslobodjenja", kPoljaOslobodjenja);
-    stranica(qRadnaMjesta, "Radna mjesta|Radna mjesta unutar radne organizacije:", "grdRadnaMjesta", kPoljaRadnihMjesta);
-    stranica(qZaposlenja, "Zaposlenja|Zaposlenja izvan radne organizacije:", "grdZaposlenja", kPoljaZaposlenja);
+    stranica(qRadnaMjesta, "Radna mjesta|Radna mjesta unutar radne organizacije:", "grdRadnaMjesta",
+             kPoljaRadnihMjesta);
+    stranica(qZaposlenja, "Zaposlenja|Zaposlenja izvan radne organizacije:", "grdZaposlenja",
+             kPoljaZaposlenja);
     stranica(qDoprinosiZaPlace, "Doprinosi|Doprinosi za plaće:", "grdDoprinosiZaPlace", kPoljaDoprinosaPlace);
     stranica(qDoprinosiZaDrugeDohotke, "Doprinosi|Doprinosi za druge dohotke:", "grdDoprinosiZaDrugeDohotke",
              kPoljaDoprinosaDrugih);
@@ -455,15 +475,18 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     stranica(qPoreziZaDrugeDohotke, "Porezi|Porezi za druge dohotke:", "grdPoreziZaDrugeDohotke",
              kPoljaPorezaDrugih);
     stranica(qKrediti, "Krediti", "grdKrediti", kPoljaKredita);
-    stranica(qKadrovskaDjelatniciObavijesti, "Obavijesti", "grdKadrovskaDjelatniciObavijesti", kPoljaObavijesti);
+    stranica(qKadrovskaDjelatniciObavijesti, "Obavijesti", "grdKadrovskaDjelatniciObavijesti",
+             kPoljaObavijesti);
 
     // The list filter, the loans filter, the photo and the work-place copy.
     cbPrikazAktivnih = Row(pnlTrazi, new QCheckBox(QStringLiteral("Prikaz aktivnih djelatnika")));
     cbPrikazAktivnih->setObjectName(QStringLiteral("cbPrikazAktivnih"));
-    cbPrikazAktivnih->setToolTip(QStringLiteral("Prikazuje djelatnike kojima je podatak do datuma u radnim mjestima "
-                                                "prazan ili je do datuma + 30 dana veće od današnjeg datuma"));
+    cbPrikazAktivnih->setToolTip(
+        QStringLiteral("Prikazuje djelatnike kojima je podatak do datuma u radnim mjestima "
+                       "prazan ili je do datuma + 30 dana veće od današnjeg datuma"));
     framework::On(cbPrikazAktivnih, &QCheckBox::clicked, this, [this] { cbPrikazAktivnihClick(); });
-    cbSamoAktivni = Row(stranice_.Stranica(QStringLiteral("Krediti")), new QCheckBox(QStringLiteral("Samo aktivni")));
+    cbSamoAktivni =
+        Row(stranice_.Stranica(QStringLiteral("Krediti")), new QCheckBox(QStringLiteral("Samo aktivni")));
     cbSamoAktivni->setObjectName(QStringLiteral("cbSamoAktivni"));
     cbSamoAktivni->setChecked(true);
     framework::On(cbSamoAktivni, &QCheckBox::clicked, this, [this] {
@@ -482,10 +505,12 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         b->setEnabled(false);
     framework::On(btnOdaberiSliku, &QPushButton::clicked, this, [this] { btnOdaberiSlikuClick(); });
     framework::On(btnUkloniSliku, &QPushButton::clicked, this, [this] { btnUkloniSlikuClick(); });
-    btnKopirajRadnaMjesta = Row(stranice_.Stranica(QStringLiteral("Radna mjesta")), new QPushButton(QStringLiteral("+")));
+    btnKopirajRadnaMjesta =
+        Row(stranice_.Stranica(QStringLiteral("Radna mjesta")), new QPushButton(QStringLiteral("+")));
     btnKopirajRadnaMjesta->setObjectName(QStringLiteral("btnKopirajRadnaMjesta"));
     btnKopirajRadnaMjesta->setToolTip(QStringLiteral("Inicijaliziraj nova radna mjesta temeljem postojećeg"));
-    framework::On(btnKopirajRadnaMjesta, &QPushButton::clicked, this, [this] { btnKopirajRadnaMjestaClick(); });
+    framework::On(btnKopirajRadnaMjesta, &QPushButton::clicked, this,
+                  [this] { btnKopirajRadnaMjestaClick(); });
     if (auto* oib = findChild<framework::TDBEdit*>(QStringLiteral("edtOIB")))
         framework::On(oib, &framework::TDBEdit::editingFinished, this, [this] { edtOIBExit(); });
 
@@ -495,28 +520,39 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
          "Identifikator za plaće na obrascu ID\r\n----------------------------------------------------\r\nZa "
          "obrtnike i samostalne poduzetnike\r\nizaberite identifikator s oznakom \"3\"."},
         {"edtBrojRacunaHZZO",
-         "Broj računa HZZO:\r\n---------------------------------------------------------\r\nFormat za upis je: "
-         "BPU-RACUN\r\nBPU - broj područnog ureda HZZO (3 znamenke)\r\nRACUN - broj računa HZZO (8 znamenki)\r\n- "
-         "između ova dva podatka stavite crticu\r\n\r\nIspravni primjeri:\r\n123-12345678\r\n004-00123456\r\n\r\n"
+         "Broj računa HZZO:\r\n---------------------------------------------------------\r\nFormat za upis "
+         "je: "
+         "BPU-RACUN\r\nBPU - broj područnog ureda HZZO (3 znamenke)\r\nRACUN - broj računa HZZO (8 "
+         "znamenki)\r\n- "
+         "između ova dva podatka stavite crticu\r\n\r\nIspravni "
+         "primjeri:\r\n123-12345678\r\n004-00123456\r\n\r\n"
          "Koristi se u izvještajima:\r\n- Plaće: Potvrda o plaći"},
         {"edtPostotakUmanjenjaDoprinosaNaPlacu",
-         "Postotak umanjenog doprinosa na plaću \r\n-------------------------------------------\r\nUpisati koliki će se "
-         "postotak doprinosa izračunavati.\r\nNpr. ako je priznata olakšica 25%, za postotak umanjenog doprinosa "
+         "Postotak umanjenog doprinosa na plaću \r\n-------------------------------------------\r\nUpisati "
+         "koliki će se "
+         "postotak doprinosa izračunavati.\r\nNpr. ako je priznata olakšica 25%, za postotak umanjenog "
+         "doprinosa "
          "trebate upisati 75%."},
         {"edtPostotakPromjeneOsnoviceDoprinosaZaPlacu",
-         "Postotak promjene osnovice doprinosa na plaću \r\n-------------------------------------------\r\nInicijalna "
-         "vrijednost je 100% kod uobičajenog obračuna plaće.\r\nUpisati koliko je povećanje ili smanjenje osnovice "
+         "Postotak promjene osnovice doprinosa na plaću "
+         "\r\n-------------------------------------------\r\nInicijalna "
+         "vrijednost je 100% kod uobičajenog obračuna plaće.\r\nUpisati koliko je povećanje ili smanjenje "
+         "osnovice "
          "doprinosa.\r\nNpr. za izaslane radnike treba upisati 120%."},
-        {"edtPostotakPrimjeneOsnoviceMIO1",
-         "Postotak primjene osnovice MIO1 doprinosa na plaću \r\n-------------------------------------------\r\n"
-         "Inicijalna vrijednost je 100% kod uobičajenog obračuna plaće.\r\nUpisati koliko je smanjenje osnovice MIO1 "
-         "doprinosa\r\nako radite na više radnih mjesta."},
+        {"edtPostotakPrimjeneOsnoviceMIO1", "Postotak primjene osnovice MIO1 doprinosa na plaću "
+                                            "\r\n-------------------------------------------\r\n"
+                                            "Inicijalna vrijednost je 100% kod uobičajenog obračuna "
+                                            "plaće.\r\nUpisati koliko je smanjenje osnovice MIO1 "
+                                            "doprinosa\r\nako radite na više radnih mjesta."},
         {"edtIznosBrutoPlaceSvihPoslodavaca",
          "Ukupna bruto plaća - više isplata ili kod više poslodavaca\r\n"
-         "----------------------------------------------------------\r\nOznaka načina umanjenja osnovice MIO1 doprinosa "
-         "na plaću  \r\n----------------------------------------------------------\r\n2 - koriste se podaci Porezne "
+         "----------------------------------------------------------\r\nOznaka načina umanjenja osnovice "
+         "MIO1 doprinosa "
+         "na plaću  \r\n----------------------------------------------------------\r\n2 - koriste se podaci "
+         "Porezne "
          "uprave\r\n\r\n3 - radi kod više poslodavaca i dostavlja Izjave svima\r\n"
-         "----------------------------------------------------------\r\n0 - nema prava na umanjenje \r\n1 - radi kod "
+         "----------------------------------------------------------\r\n0 - nema prava na umanjenje \r\n1 - "
+         "radi kod "
          "jednog poslodavca\r\nOznake 0, 1 - program popunjava automatski temeljem iznosa"},
     };
     for (const auto& [kontrola, tekst] : pomoc)
@@ -533,8 +569,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     }
     qPrebivalista->BeforePost = [this](ado::TDataSet& d) {
         QString adresa = TekstPolja(d, "Adresa"), mjesto = TekstPolja(d, "Mjesto");
-        const QString p = ProvjeriPrebivaliste(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"), adresa,
-                                               mjesto, TekstPolja(d, "PostaID"), DanPolja(d, "OdDatuma"), DanPolja(d, "DoDatuma"));
+        const QString p = ProvjeriPrebivaliste(
+            veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"), adresa, mjesto,
+            TekstPolja(d, "PostaID"), DanPolja(d, "OdDatuma"), DanPolja(d, "DoDatuma"));
         if (!p.isEmpty())
             Odbij(p);
         d.FieldByName("Adresa").SetAsString(adresa);
@@ -542,14 +579,16 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     };
     qPrebivalista->AfterPost = [this](ado::TDataSet&) { PonovoZadnji(qPrebivalista); };
     qClanoviObitelji->BeforePost = [](ado::TDataSet& d) {
-        const QString p = ProvjeriClanaObitelji(TekstPolja(d, "OIB"), DanPolja(d, "DatumRodjenja"), DanPolja(d, "OdDatuma"),
-                                                DanPolja(d, "DoDatuma"), QDate::currentDate());
+        const QString p =
+            ProvjeriClanaObitelji(TekstPolja(d, "OIB"), DanPolja(d, "DatumRodjenja"), DanPolja(d, "OdDatuma"),
+                                  DanPolja(d, "DoDatuma"), QDate::currentDate());
         if (!p.isEmpty())
             Odbij(p);
     };
     qZaposlenja->BeforePost = [this](ado::TDataSet& d) {
-        const QString p = ProvjeriZaposlenje(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"),
-                                             DanPolja(d, "OdDatuma"), DanPolja(d, "DoDatuma"));
+        const QString p =
+            ProvjeriZaposlenje(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"),
+                               DanPolja(d, "OdDatuma"), DanPolja(d, "DoDatuma"));
         if (!p.isEmpty())
             Odbij(p);
     };
@@ -581,7 +620,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
             if (d.FieldByName("GrupaPorezaID").IsNull())
                 Odbij(QStringLiteral("Niste upisali grupu poreza."));
         };
-    qKrediti->AfterInsert = [this](ado::TDataSet& d) { d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID); };
+    qKrediti->AfterInsert = [this](ado::TDataSet& d) {
+        d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
+    };
     qKrediti->AfterOpen = [this](ado::TDataSet& d) {
         qKrediti->SetFilter(QStringLiteral("KreditAktivan = 1"));
         qKrediti->SetFiltered(true);
@@ -605,9 +646,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     qOslobodjenja->BeforePost = [this](ado::TDataSet& d) {
         if (d.FieldByName("PotvrdaPodatakaDjelatniciOslobodjenja").IsNull())
             d.FieldByName("PotvrdaPodatakaDjelatniciOslobodjenja").SetAsVariant(1);
-        const QString p =
-            ProvjeriOslobodjenje(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"), DanPolja(d, "OdDatuma"),
-                                 DanPolja(d, "DoDatuma"), d.FieldByName("FaktorOsobni").AsFloat());
+        const QString p = ProvjeriOslobodjenje(
+            veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"), DanPolja(d, "OdDatuma"),
+            DanPolja(d, "DoDatuma"), d.FieldByName("FaktorOsobni").AsFloat());
         if (!p.isEmpty()) {
             framework::WarningBox(p);
             throw ado::EAbort();
@@ -630,15 +671,18 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         ro.Open();
         if (!ro.Eof()) {
             d.FieldByName("OpcinaRadaID").SetAsVariant(ro.FieldByName("OpcinaID").AsVariant());
-            d.FieldByName("BrojRadnihSati").SetAsVariant(ro.FieldByName("InitBrojRadnihSatiUTjednu").AsVariant());
-            d.FieldByName("UgovoreniBrojRadnihSati").SetAsVariant(ro.FieldByName("InitBrojRadnihSatiUTjednu").AsVariant());
+            d.FieldByName("BrojRadnihSati")
+                .SetAsVariant(ro.FieldByName("InitBrojRadnihSatiUTjednu").AsVariant());
+            d.FieldByName("UgovoreniBrojRadnihSati")
+                .SetAsVariant(ro.FieldByName("InitBrojRadnihSatiUTjednu").AsVariant());
         }
     };
     qRadnaMjesta->BeforePost = [this](ado::TDataSet& d) {
         const PrimanjaRadnogMjesta p{Zastavica(d, "PrimaPlacu"), Zastavica(d, "PrimaDrugiDohodak"),
                                      Zastavica(d, "NemaPrimanja")};
-        const QString poruka = ProvjeriRadnoMjesto(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"),
-                                                   DanPolja(d, "OdDatuma"), DanPolja(d, "DoDatuma"), p);
+        const QString poruka =
+            ProvjeriRadnoMjesto(veza(), Novi(d), TekstPolja(d, "ID"), TekstPolja(d, "DjelatnikID"),
+                                DanPolja(d, "OdDatuma"), DanPolja(d, "DoDatuma"), p);
         if (!poruka.isEmpty())
             Odbij(poruka);
     };
@@ -649,8 +693,8 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         }
     };
     qRadnaMjesta->AfterPost = [this](ado::TDataSet& d) {
-        const QString id = IdentifikatorObrascaID(
-            veza(), OznakaIdentifikatora(Zastavica(d, "SamostalniPoduzetnik")));
+        const QString id =
+            IdentifikatorObrascaID(veza(), OznakaIdentifikatora(Zastavica(d, "SamostalniPoduzetnik")));
         if (!id.isEmpty() && ado::InEditModes(qMain->State()))
             qMain->FieldByName("PlacaIdentifikatorObrazacIdID").SetAsString(id);
         PonovoZadnji(qRadnaMjesta);
@@ -704,7 +748,8 @@ void TfrmKadrovskaDjelatnici::FormShow() {
         f->OnChange = [this](ado::TField&) {
             if (!ado::InEditModes(qRadnaMjesta->State()))
                 return;
-            if (const auto b = BrojBodova(Broj(*qRadnaMjesta, "UgovoreniBrojBodova"), Broj(*qRadnaMjesta, "BrojRadnihSati"),
+            if (const auto b = BrojBodova(Broj(*qRadnaMjesta, "UgovoreniBrojBodova"),
+                                          Broj(*qRadnaMjesta, "BrojRadnihSati"),
                                           Broj(*qRadnaMjesta, "UgovoreniBrojRadnihSati")))
                 qRadnaMjesta->FieldByName("BrojBodova").SetAsVariant(*b);
         };
@@ -724,23 +769,31 @@ void TfrmKadrovskaDjelatnici::FormShow() {
         const QString dijete = QString::fromLatin1(RedniBrojeviDjece()[n]) + QStringLiteral("Dijete");
         if (auto* c = findChild<QWidget*>("chk" + dijete))
             if (auto* box = qobject_cast<QCheckBox*>(c))
-                framework::On(box, &QCheckBox::clicked, this, [this, n] { DijeteKliknuto(static_cast<int>(n)); });
+                framework::On(box, &QCheckBox::clicked, this,
+                              [this, n] { DijeteKliknuto(static_cast<int>(n)); });
         if (auto* e = findChild<framework::TDBEdit*>("edt" + dijete + "Postotak"))
-            framework::On(e, &framework::TDBEdit::editingFinished, this, [this] { IzracunajFaktorDjeceOnExit(); });
+            framework::On(e, &framework::TDBEdit::editingFinished, this,
+                          [this] { IzracunajFaktorDjeceOnExit(); });
     }
-    const std::pair<const char*, const char*> brojevi[] = {{"UzdrzavaniClanoviBroj", "UzdrzavaniClanoviPostotak"},
-                                                           {"InvalidnostBroj", "InvalidnostBrojPostotak"},
-                                                           {"Invalidnost100PostoBroj", "Invalidnost100PostoPostotak"}};
+    const std::pair<const char*, const char*> brojevi[] = {
+        {"UzdrzavaniClanoviBroj", "UzdrzavaniClanoviPostotak"},
+        {"InvalidnostBroj", "InvalidnostBrojPostotak"},
+        {"Invalidnost100PostoBroj", "Invalidnost100PostoPostotak"}};
     for (const auto& [broj, postotak] : brojevi) {
         if (auto* e = findChild<framework::TDBEdit*>("edt" + QString::fromLatin1(broj)))
             framework::On(e, &framework::TDBEdit::editingFinished, this,
-                          [this, b = QString::fromLatin1(broj), p = QString::fromLatin1(postotak)] { BrojClanovaExit(b, p); });
+                          [this, b = QString::fromLatin1(broj), p = QString::fromLatin1(postotak)] {
+                              BrojClanovaExit(b, p);
+                          });
         if (auto* e = findChild<framework::TDBEdit*>("edt" + QString::fromLatin1(postotak)))
-            framework::On(e, &framework::TDBEdit::editingFinished, this, [this, b = QString::fromLatin1(broj)] {
-                b == QStringLiteral("UzdrzavaniClanoviBroj") ? IzracunajFaktorObitelj() : IzracunajFaktorInvalidnosti();
-            });
+            framework::On(e, &framework::TDBEdit::editingFinished, this,
+                          [this, b = QString::fromLatin1(broj)] {
+                              b == QStringLiteral("UzdrzavaniClanoviBroj") ? IzracunajFaktorObitelj()
+                                                                           : IzracunajFaktorInvalidnosti();
+                          });
     }
-    for (auto* e : stranice_.Stranica(QStringLiteral("Osobni odbitak"))->findChildren<framework::TKWDateEdit*>())
+    for (auto* e :
+         stranice_.Stranica(QStringLiteral("Osobni odbitak"))->findChildren<framework::TKWDateEdit*>())
         if (e->objectName() == QStringLiteral("edtOdDatuma"))
             framework::On(e, &framework::TKWDateEdit::exited, this, [this] { OslobodjenjeOdDatumaExit(); });
 }
@@ -803,8 +856,13 @@ void TfrmKadrovskaDjelatnici::qMainBeforePost(ado::TDataSet& d) {
         rm.koeficijentRada = TekstPolja(*qRadnaMjesta, "KoeficijentRada");
         rm.brojBodova = TekstPolja(*qRadnaMjesta, "BrojBodova");
     }
-    PodaciDjelatnika p{TekstPolja(d, "ID"), Novi(d), TekstPolja(d, "Ime"), TekstPolja(d, "Prezime"), TekstPolja(d, "OIB"),
-                       TekstPolja(d, "PlaceBrojTekucegRacuna"), TekstPolja(d, "DrugiDohociBrojTekucegRacuna"),
+    PodaciDjelatnika p{TekstPolja(d, "ID"),
+                       Novi(d),
+                       TekstPolja(d, "Ime"),
+                       TekstPolja(d, "Prezime"),
+                       TekstPolja(d, "OIB"),
+                       TekstPolja(d, "PlaceBrojTekucegRacuna"),
+                       TekstPolja(d, "DrugiDohociBrojTekucegRacuna"),
                        TekstPolja(d, "PlaceBrojZasticenogRacuna")};
     const QString razlozi = ProvjeriDjelatnika(veza(), p, rm);
     d.FieldByName("Ime").SetAsString(p.ime);
@@ -854,7 +912,8 @@ bool TfrmKadrovskaDjelatnici::uOslobodjenju() const {
 void TfrmKadrovskaDjelatnici::DijeteKliknuto(int n) {
     if (!uOslobodjenju())
         return;
-    const QString dijete = QString::fromLatin1(RedniBrojeviDjece()[static_cast<size_t>(n)]) + QStringLiteral("Dijete");
+    const QString dijete =
+        QString::fromLatin1(RedniBrojeviDjece()[static_cast<size_t>(n)]) + QStringLiteral("Dijete");
     ado::TField& f = qOslobodjenja->FieldByName(dijete);
     const bool ukljuceno = !f.IsNull() && f.AsInteger() == 1;
     f.SetAsVariant(ukljuceno ? 1 : 0);
@@ -895,9 +954,9 @@ void TfrmKadrovskaDjelatnici::IzracunajFaktorInvalidnosti() {
         return;
     auto v = [this](const char* p) { return qOslobodjenja->FieldByName(QString::fromLatin1(p)).AsVariant(); };
     qOslobodjenja->FieldByName("FaktorInvalidnost")
-        .SetAsVariant(FaktorInvalidnosti(v("InvalidnostBroj").toInt(), v("InvalidnostBrojPostotak").toDouble(),
-                                         v("Invalidnost100PostoBroj").toInt(),
-                                         v("Invalidnost100PostoPostotak").toDouble(), k));
+        .SetAsVariant(FaktorInvalidnosti(
+            v("InvalidnostBroj").toInt(), v("InvalidnostBrojPostotak").toDouble(),
+            v("Invalidnost100PostoBroj").toInt(), v("Invalidnost100PostoPostotak").toDouble(), k));
 }
 
 void TfrmKadrovskaDjelatnici::BrojClanovaExit(const QString& broj, const QString& postotak) {
@@ -910,7 +969,8 @@ void TfrmKadrovskaDjelatnici::BrojClanovaExit(const QString& broj, const QString
     } else {
         qOslobodjenja->FieldByName(postotak).SetAsVariant(100);
     }
-    broj == QStringLiteral("UzdrzavaniClanoviBroj") ? IzracunajFaktorObitelj() : IzracunajFaktorInvalidnosti();
+    broj == QStringLiteral("UzdrzavaniClanoviBroj") ? IzracunajFaktorObitelj()
+                                                    : IzracunajFaktorInvalidnosti();
 }
 
 void TfrmKadrovskaDjelatnici::OslobodjenjeOdDatumaExit() {
@@ -922,7 +982,8 @@ void TfrmKadrovskaDjelatnici::OslobodjenjeOdDatumaExit() {
     IzracunajFaktorObitelj();
     IzracunajFaktorInvalidnosti();
     IzracunajFaktorDjece();
-    framework::ShowMessage(QStringLiteral("Molimo vas da prekontrolirate faktore obitelji, djece i invalidnosti"));
+    framework::ShowMessage(
+        QStringLiteral("Molimo vas da prekontrolirate faktore obitelji, djece i invalidnosti"));
 }
 
 void TfrmKadrovskaDjelatnici::OsvjeziGumbKopije() {
@@ -952,7 +1013,8 @@ void TfrmKadrovskaDjelatnici::btnKopirajRadnaMjestaClick() {
     } catch (const ado::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Nije uspjelo otvaranje forme za datume: ") + QString::fromUtf8(e.what()));
+        framework::ErrorBox(QStringLiteral("Nije uspjelo otvaranje forme za datume: ") +
+                            QString::fromUtf8(e.what()));
     }
 }
 

@@ -26,7 +26,8 @@ public:
     QString RadnaOrganizacijaID;
     QString VrstaDohotka; // "Plaća", "Drugi dohodak" or "Svi"
 
-    ado::TADOQuery *qPrebivalista, *qClanoviObitelji, *qGodisnjiOdmor, *qOslobodjenja, *qRadnaMjesta, *qZaposlenja;
+    ado::TADOQuery *qPrebivalista, *qClanoviObitelji, *qGodisnjiOdmor, *qOslobodjenja, *qRadnaMjesta,
+        *qZaposlenja;
     ado::TADOQuery *qDoprinosiZaPlace, *qDoprinosiZaDrugeDohotke, *qPoreziZaPlace, *qPoreziZaDrugeDohotke;
     ado::TADOQuery *qKrediti, *qKadrovskaDjelatniciObavijesti;
     QCheckBox* cbPrikazAktivnih;

@@ -1,7 +1,7 @@
 #include "payroll/hr/TfrmKadrovskaIspis.h"
 
-#include "framework/FormRegistry.h"
 #include "framework/Cursor.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
@@ -32,22 +32,25 @@ struct OpisDijaloga {
 };
 
 const OpisDijaloga kDijalozi[] = {
-    {"TfrmKadrovskaIspisMaticnaKnjigaRadnika", "Kadrovska - Matična knjiga radnika", Izvjestaj::MaticnaKnjiga},
+    {"TfrmKadrovskaIspisMaticnaKnjigaRadnika", "Kadrovska - Matična knjiga radnika",
+     Izvjestaj::MaticnaKnjiga},
     {"TfrmKadrovskaIspisIstekUgovoraORadu", "Kadrovska - Istek ugovora o radu", Izvjestaj::IstekUgovora},
     {"TfrmKadrovskaIspisZaposlenja", "Kadrovska - Podaci o zaposlenjima", Izvjestaj::Zaposlenja},
     {"TfrmKadrovskaIspisDjece", "Kadrovska - Popis djece", Izvjestaj::PopisDjece},
     {"TfrmKadrovskaIspisJubilarne", "Kadrovska - Jubilarne nagrade", Izvjestaj::JubilarneNagrade},
-    {"TfrmKadrovskaIspisEvidencijaORadnicima", "Kadrovska - Evidencija o radnicima", Izvjestaj::EvidencijaORadnicima},
+    {"TfrmKadrovskaIspisEvidencijaORadnicima", "Kadrovska - Evidencija o radnicima",
+     Izvjestaj::EvidencijaORadnicima},
     {"TfrmKadrovskaIspisEvidencijaPodatakaORadnicimaOpciPodaci",
      "Kadrovska - Evidencija podataka o radnicima (opći podaci)", Izvjestaj::EvidencijaOpciPodaci},
-    {"TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", "Kadrovska - Evidencija podataka o ostalim osobama",
-     Izvjestaj::OstaleOsobe},
-    {"TfrmKadrovskaIspisEvidencijaORadnomVremenu", "Kadrovska - Evidencija o radnom vremenu", Izvjestaj::RadnoVrijeme},
+    {"TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama",
+     "Kadrovska - Evidencija podataka o ostalim osobama", Izvjestaj::OstaleOsobe},
+    {"TfrmKadrovskaIspisEvidencijaORadnomVremenu", "Kadrovska - Evidencija o radnom vremenu",
+     Izvjestaj::RadnoVrijeme},
 };
 
 bool Zapis(Izvjestaj i) {
-    return i == Izvjestaj::EvidencijaORadnicima || i == Izvjestaj::EvidencijaOpciPodaci || i == Izvjestaj::OstaleOsobe ||
-           i == Izvjestaj::RadnoVrijeme;
+    return i == Izvjestaj::EvidencijaORadnicima || i == Izvjestaj::EvidencijaOpciPodaci ||
+           i == Izvjestaj::OstaleOsobe || i == Izvjestaj::RadnoVrijeme;
 }
 
 QDate Dan(const QLineEdit* e) {
@@ -68,7 +71,8 @@ QLineEdit* TfrmKadrovskaIspis::datum(QWidget* grupa, const QString& ime, const Q
     return e;
 }
 
-TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, const QString& klasa, const QString& ro)
+TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, const QString& klasa,
+                                       const QString& ro)
     : TfrmInheritForm(owner), Vrsta(izvjestaj), RadnaOrganizacijaID(ro) {
     setObjectName(klasa.mid(1));
     for (const OpisDijaloga& o : kDijalozi)
@@ -118,14 +122,16 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     }
     case Izvjestaj::IstekUgovora:
     case Izvjestaj::Zaposlenja: {
-        QWidget* g = grupa(izvjestaj == Izvjestaj::IstekUgovora ? QStringLiteral("Period u kojem istječe ugovor o radu:")
-                                                                : QStringLiteral("Period zasnivanja radnog odnosa:"));
+        QWidget* g = grupa(izvjestaj == Izvjestaj::IstekUgovora
+                               ? QStringLiteral("Period u kojem istječe ugovor o radu:")
+                               : QStringLiteral("Period zasnivanja radnog odnosa:"));
         dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
         dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
         break;
     }
     case Izvjestaj::PopisDjece: {
-        dtpDoDatuma = datum(grupa(QStringLiteral("Datum:")), QStringLiteral("dtpDoDatuma"), QStringLiteral("Na datum:"));
+        dtpDoDatuma = datum(grupa(QStringLiteral("Datum:")), QStringLiteral("dtpDoDatuma"),
+                            QStringLiteral("Na datum:"));
         QWidget* s = grupa(QStringLiteral("Za starost:"));
         edtStarostOd = new QLineEdit(QStringLiteral("0"), s);
         edtStarostOd->setObjectName(QStringLiteral("edtStarostOd"));
@@ -143,10 +149,17 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         QWidget* g = grupa(QStringLiteral("Period za pregled:"));
         dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
         dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
-        rbJubilej = radija(QStringLiteral("Za godine rada:"),
-                           {{"rbSvi", "Za sve godine"}, {"rb5", "5 godina"}, {"rb10", "10 godina"}, {"rb15", "15 godina"},
-                            {"rb20", "20 godina"}, {"rb25", "25 godina"}, {"rb30", "30 godina"}, {"rb35", "35 godina"},
-                            {"rb40", "40 godina"}, {"rb45", "45 godina"}, {"rb50", "50 godina"}});
+        rbJubilej = radija(QStringLiteral("Za godine rada:"), {{"rbSvi", "Za sve godine"},
+                                                               {"rb5", "5 godina"},
+                                                               {"rb10", "10 godina"},
+                                                               {"rb15", "15 godina"},
+                                                               {"rb20", "20 godina"},
+                                                               {"rb25", "25 godina"},
+                                                               {"rb30", "30 godina"},
+                                                               {"rb35", "35 godina"},
+                                                               {"rb40", "40 godina"},
+                                                               {"rb45", "45 godina"},
+                                                               {"rb50", "50 godina"}});
         rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortGodine", "po godinama rada"},
                                                         {"rbSortJedinice", "po organizacijskim jedinicama"}});
         break;
@@ -156,7 +169,8 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     }
     // The unit choice of every dialog.
     QWidget* j = grupa(QStringLiteral("Organizacijska jedinica:"));
-    rbOrganizacijskeJediniceSve = radio(j, QStringLiteral("rbOrganizacijskeJediniceSve"), QStringLiteral("Sve"));
+    rbOrganizacijskeJediniceSve =
+        radio(j, QStringLiteral("rbOrganizacijskeJediniceSve"), QStringLiteral("Sve"));
     rbOrganizacijskeJediniceSve->setChecked(true);
     rbOrganizacijskeJediniceJedna = radio(j, QStringLiteral("rbOrganizacijskeJediniceJedna"), QString());
     leOrganizacijskaJedinica = izbor(j, QStringLiteral("leOrganizacijskaJedinica"), {}, {});
@@ -177,10 +191,12 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
         if (Zapis(izvjestaj)) {
             rbDjelatniciJedan = radio(d, QStringLiteral("rbDjelatniciJedan"), QString());
             leDjelatnik = izbor(d, QStringLiteral("leDjelatnik"), {}, {});
-            framework::On(leDjelatnik, &QComboBox::activated, this, [this] { rbDjelatniciJedan->setChecked(true); });
+            framework::On(leDjelatnik, &QComboBox::activated, this,
+                          [this] { rbDjelatniciJedan->setChecked(true); });
         }
         if (izvjestaj != Izvjestaj::RadnoVrijeme) {
-            rbDjelatniciZaposleni = radio(d, QStringLiteral("rbDjelatniciZaposleni"), QStringLiteral("Samo zaposleni"));
+            rbDjelatniciZaposleni =
+                radio(d, QStringLiteral("rbDjelatniciZaposleni"), QStringLiteral("Samo zaposleni"));
             rbDjelatniciNezaposleni =
                 radio(d, QStringLiteral("rbDjelatniciNezaposleni"), QStringLiteral("Samo nezaposleni"));
             for (QRadioButton* r : {rbDjelatniciSvi, rbDjelatniciZaposleni, rbDjelatniciNezaposleni})
@@ -213,16 +229,18 @@ TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, cons
     }
     if (izvjestaj == Izvjestaj::EvidencijaOpciPodaci) {
         QWidget* m = grupa(QStringLiteral("Mogućnosti izvješća:"));
-        cbDopunskiPodaciNaNovojStranici = new QCheckBox(QStringLiteral("Dopunski podaci na novoj stranici:"), m);
+        cbDopunskiPodaciNaNovojStranici =
+            new QCheckBox(QStringLiteral("Dopunski podaci na novoj stranici:"), m);
         cbDopunskiPodaciNaNovojStranici->setObjectName(QStringLiteral("cbDopunskiPodaciNaNovojStranici"));
         cbDopunskiPodaciNaNovojStranici->setChecked(true);
         static_cast<QFormLayout*>(m->layout())->addRow(cbDopunskiPodaciNaNovojStranici);
-        rbDanPrijave = radija(QStringLiteral("Datum podnošenja prijave:"),
-                              {{"rbDanPotvrdeUgovoraIstiKaoDanUgovora", "Isti kao dan izdavanja ugovora o radu"},
-                               {"rbDanPotvrdeUgovoraPrazan", "Prazno, bez podatka"},
-                               {"rbDanPotvrdeUgovoraDatum", "Datum:"}});
-        dtpDanPotvrdeUgovoraDatum =
-            datum(static_cast<QWidget*>(rbDanPrijave.last()->parent()), QStringLiteral("dtpDanPotvrdeUgovoraDatum"), QString());
+        rbDanPrijave =
+            radija(QStringLiteral("Datum podnošenja prijave:"),
+                   {{"rbDanPotvrdeUgovoraIstiKaoDanUgovora", "Isti kao dan izdavanja ugovora o radu"},
+                    {"rbDanPotvrdeUgovoraPrazan", "Prazno, bez podatka"},
+                    {"rbDanPotvrdeUgovoraDatum", "Datum:"}});
+        dtpDanPotvrdeUgovoraDatum = datum(static_cast<QWidget*>(rbDanPrijave.last()->parent()),
+                                          QStringLiteral("dtpDanPotvrdeUgovoraDatum"), QString());
     }
     if (izvjestaj == Izvjestaj::RadnoVrijeme) {
         dtpDoDatuma = datum(grupa(QStringLiteral("Ostalo:")), QStringLiteral("dtpDoDatumaZaposlenja"),
@@ -281,7 +299,8 @@ void TfrmKadrovskaIspis::FormShow() {
     ado::TADOQuery j;
     j.SetConnection(framework::shellHooks().connMain);
     j.SQL.SetText("SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
-                  rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) + ", '') AS uuid) ORDER BY Naziv");
+                  rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) +
+                  ", '') AS uuid) ORDER BY Naziv");
     j.Open();
     leOrganizacijskaJedinica->clear();
     for (; !j.Eof(); j.Next())
@@ -295,7 +314,8 @@ bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
     p.radnaOrganizacijaID = RadnaOrganizacijaID;
     ado::TADOQuery ro;
     ro.SetConnection(framework::shellHooks().connMain);
-    ro.SQL.SetText("SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, ZiroRacun, Telefon, KontaktOsobaZaPlace FROM RadneOrganizacije "
+    ro.SQL.SetText("SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, ZiroRacun, Telefon, "
+                   "KontaktOsobaZaPlace FROM RadneOrganizacije "
                    "WHERE ID = CAST(NULLIF(" +
                    rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) + ", '') AS uuid)");
     ro.Open();
@@ -380,7 +400,7 @@ void TfrmKadrovskaIspis::UcitajDjelatnike() {
     if (rbDjelatniciNezaposleni && rbDjelatniciNezaposleni->isChecked())
         p.zaposleni = QStringLiteral("N");
     p.vrstaDohotka = rbDrugiDohodak && rbDrugiDohodak->isChecked() ? QStringLiteral("Drugi dohodak")
-                                                                  : QStringLiteral("Plaća");
+                                                                   : QStringLiteral("Plaća");
     p.doDatuma = Dan(dtpDoDatuma).isValid() ? Dan(dtpDoDatuma) : QDate::currentDate();
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);

@@ -21,7 +21,8 @@ namespace payroll::hr {
 class TfrmKadrovskaIspis : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, const QString& klasa, const QString& radnaOrganizacijaID);
+    TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, const QString& klasa,
+                       const QString& radnaOrganizacijaID);
 
     Izvjestaj Vrsta;
     QString RadnaOrganizacijaID;

@@ -89,7 +89,8 @@ void TfrmKadrovskaReplikacija::btnReplicirajClick() {
     try {
         for (int r : redovi) {
             qOstali->SetRecNo(r + 1);
-            KopirajDjelatnika(*qOstali->Connection(), qOstali->FieldByName("ID").AsString(), RadnaOrganizacijaID);
+            KopirajDjelatnika(*qOstali->Connection(), qOstali->FieldByName("ID").AsString(),
+                              RadnaOrganizacijaID);
         }
     } catch (...) {
         framework::NormalCursor();

@@ -23,7 +23,8 @@ class Djelatnici : public KadrovskaTest {};
 
 TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack) {
     testsupport::connOwner().Execute(
-        "DELETE FROM KadrovskaOsobniOdbitak; INSERT INTO KadrovskaOsobniOdbitak (OdDatuma, KoefUzdrzavaniClan, "
+        "DELETE FROM KadrovskaOsobniOdbitak; INSERT INTO KadrovskaOsobniOdbitak (OdDatuma, "
+        "KoefUzdrzavaniClan, "
         "KoefPrvoDijete, KoefDrugoDijete, KoefTreceDijete, KoefInvalidnost, KoefInvalidnost100Posto) VALUES "
         "('2024-01-01', 0.5, 0.5, 0.7, 1.0, 0.3, 1.0)");
     EXPECT_DOUBLE_EQ(payroll::hr::KoeficijentiNaDan(referent(), QDate(2024, 3, 1)).dijete[0], 0.5);
@@ -38,8 +39,9 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
                                               {"Mjesto", "Zagreb"},
                                               {"PostaID", posta}}))
         << seam.lastText().toStdString();
-    ASSERT_TRUE(dijete(forma->qPrebivalista,
-                       {{"OdDatuma", d(2023, 1, 1)}, {"Adresa", "Vukovarska 10"}, {"Mjesto", "Zagreb"}, {"PostaID", posta}}))
+    ASSERT_TRUE(dijete(
+        forma->qPrebivalista,
+        {{"OdDatuma", d(2023, 1, 1)}, {"Adresa", "Vukovarska 10"}, {"Mjesto", "Zagreb"}, {"PostaID", posta}}))
         << seam.lastText().toStdString();
     ASSERT_TRUE(dijete(forma->qClanoviObitelji, {{"Ime", "Luka"},
                                                  {"Prezime", "Horvat"},
@@ -73,29 +75,46 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
 
     ado::TADOConnection& c = referent();
     const QString dj = kljuc(forma->qMain->FieldByName("ID").AsString());
-    EXPECT_EQ(skalar(c, "SELECT Ime || '|' || Prezime || '|' || OIB FROM KadrovskaDjelatnici WHERE ID = " + dj),
-              "Marko|Horvat|23456789013");
-    EXPECT_EQ(skalar(c, "SELECT string_agg(Adresa || '@' || to_char(OdDatuma, 'DD.MM.YYYY'), ';' ORDER BY OdDatuma) "
-                        "FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = " + dj),
-              "Ilica 5@01.01.2020;Vukovarska 10@01.01.2023");
-    EXPECT_EQ(skalar(c, "SELECT Ime || ' ' || Dijete FROM KadrovskaDjelatniciClanoviObitelji WHERE DjelatnikID = " + dj),
-              "Luka 1");
-    EXPECT_EQ(skalar(c, "SELECT FaktorOsobni::numeric(5,2) || '/' || FaktorDjeca::numeric(5,2) || '/' || PotvrdaPodatakaDjelatniciOslobodjenja "
-                        "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " + dj),
+    EXPECT_EQ(
+        skalar(c, "SELECT Ime || '|' || Prezime || '|' || OIB FROM KadrovskaDjelatnici WHERE ID = " + dj),
+        "Marko|Horvat|23456789013");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(Adresa || '@' || to_char(OdDatuma, 'DD.MM.YYYY'), ';' ORDER BY OdDatuma) "
+               "FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = " +
+                   dj),
+        "Ilica 5@01.01.2020;Vukovarska 10@01.01.2023");
+    EXPECT_EQ(
+        skalar(c, "SELECT Ime || ' ' || Dijete FROM KadrovskaDjelatniciClanoviObitelji WHERE DjelatnikID = " +
+                      dj),
+        "Luka 1");
+    EXPECT_EQ(skalar(c, "SELECT FaktorOsobni::numeric(5,2) || '/' || FaktorDjeca::numeric(5,2) || '/' || "
+                        "PotvrdaPodatakaDjelatniciOslobodjenja "
+                        "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " +
+                            dj),
               "1.00/0.50/1");
-    EXPECT_EQ(skalar(c, "SELECT RadnaOrganizacijaID::text FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " + dj),
-              QString(ro).remove('{').remove('}').toLower());
-    EXPECT_EQ(skalar(c, "SELECT RadnaOrganizacija FROM KadrovskaDjelatniciZaposlenja WHERE DjelatnikID = " + dj),
-              "Stara firma d.o.o.");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT RadnaOrganizacijaID::text FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " +
+                   dj),
+        QString(ro).remove('{').remove('}').toLower());
+    EXPECT_EQ(
+        skalar(c, "SELECT RadnaOrganizacija FROM KadrovskaDjelatniciZaposlenja WHERE DjelatnikID = " + dj),
+        "Stara firma d.o.o.");
     // A saved work place without self-employment gives the form-ID identifier "1".
-    EXPECT_EQ(skalar(c, "SELECT I.Identifikator FROM KadrovskaDjelatnici D JOIN PlacaIdentifikatoriObrazacId I ON I.ID "
-                        "= D.PlacaIdentifikatorObrazacIdID WHERE D.ID = " + dj),
-              "1");
+    EXPECT_EQ(
+        skalar(
+            c,
+            "SELECT I.Identifikator FROM KadrovskaDjelatnici D JOIN PlacaIdentifikatoriObrazacId I ON I.ID "
+            "= D.PlacaIdentifikatorObrazacIdID WHERE D.ID = " +
+                dj),
+        "1");
     // The form opened anew lists him and stands on the last row of each child page.
     otvori();
-    ASSERT_TRUE(forma->qMain->Locate("ID", forma->qMain->FieldByName("ID").AsString().isEmpty()
-                                               ? QVariant()
-                                               : QVariant(skalar(c, "SELECT ID FROM KadrovskaDjelatnici WHERE ID = " + dj))));
+    ASSERT_TRUE(forma->qMain->Locate(
+        "ID", forma->qMain->FieldByName("ID").AsString().isEmpty()
+                  ? QVariant()
+                  : QVariant(skalar(c, "SELECT ID FROM KadrovskaDjelatnici WHERE ID = " + dj))));
     EXPECT_EQ(forma->qPrebivalista->FieldByName("Adresa").AsString(), "Vukovarska 10");
 }
 
@@ -114,14 +133,16 @@ TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
              t.forma->qMain->FieldByName("OIB").SetAsString("2345678901");
              return t.spremi();
          },
-         "Neispravno upisan OIB. Predviđeno je 11 znamenki.", "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901'"},
+         "Neispravno upisan OIB. Predviđeno je 11 znamenki.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901'"},
         {"OIB with a letter",
          [](Djelatnici& t) {
              t.forma->qMain->Edit();
              t.forma->qMain->FieldByName("OIB").SetAsString("2345678901A");
              return t.spremi();
          },
-         "Neispravno upisan OIB. Predviđeno je 11 znamenki.", "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901A'"},
+         "Neispravno upisan OIB. Predviđeno je 11 znamenki.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901A'"},
         {"IBAN with a bad check",
          [](Djelatnici& t) {
              t.forma->qMain->Edit();
@@ -138,7 +159,8 @@ TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
                                                       {"Adresa", "Ilica 7"},
                                                       {"PostaID", sifra("Poste", "10000", "Broj")}});
          },
-         "\"Od datuma\" ne može biti veći od \"Do datuma\"", "SELECT count(*) FROM KadrovskaDjelatniciPrebivalista WHERE Adresa = 'Ilica 7'"},
+         "\"Od datuma\" ne može biti veći od \"Do datuma\"",
+         "SELECT count(*) FROM KadrovskaDjelatniciPrebivalista WHERE Adresa = 'Ilica 7'"},
         {"work place ending before it starts",
          [](Djelatnici& t) {
              t.forma->qMain->Edit();
@@ -151,19 +173,22 @@ TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
         {"child born after today",
          [](Djelatnici& t) {
              t.forma->qMain->Edit();
-             return t.dijete(t.forma->qClanoviObitelji, {{"Ime", "Nerođeni"},
-                                                         {"Prezime", "Kovač"},
-                                                         {"DatumRodjenja", QDateTime(QDate::currentDate().addDays(1), QTime())},
-                                                         {"Dijete", 1}});
+             return t.dijete(t.forma->qClanoviObitelji,
+                             {{"Ime", "Nerođeni"},
+                              {"Prezime", "Kovač"},
+                              {"DatumRodjenja", QDateTime(QDate::currentDate().addDays(1), QTime())},
+                              {"Dijete", 1}});
          },
          "Datum rođenja člana obitelji ne može biti nakon današnjeg dana.",
          "SELECT count(*) FROM KadrovskaDjelatniciClanoviObitelji WHERE Ime = 'Nerođeni'"},
         {"family member's OIB of twelve digits",
          [](Djelatnici& t) {
              t.forma->qMain->Edit();
-             return t.dijete(t.forma->qClanoviObitelji, {{"Ime", "Dvanaest"}, {"Prezime", "Kovač"}, {"OIB", "234567890130"}});
+             return t.dijete(t.forma->qClanoviObitelji,
+                             {{"Ime", "Dvanaest"}, {"Prezime", "Kovač"}, {"OIB", "234567890130"}});
          },
-         "Neispravno upisan OIB člana obitelji.", "SELECT count(*) FROM KadrovskaDjelatniciClanoviObitelji WHERE Ime = 'Dvanaest'"},
+         "Neispravno upisan OIB člana obitelji.",
+         "SELECT count(*) FROM KadrovskaDjelatniciClanoviObitelji WHERE Ime = 'Dvanaest'"},
     };
     djelatnik("Iva", "Kovač", "45678901239", QDate(2022, 1, 1));
     for (const Slucaj& s : slucajevi) {
@@ -185,15 +210,17 @@ TEST_F(Djelatnici, TheSaveListsWhatTheWorkPlaceLacks) {
     otvori();
     noviDjelatnik("Bez", "Radnogmjesta");
     EXPECT_FALSE(spremi());
-    EXPECT_TRUE(seam.lastText().contains("- Niste upisali radno mjesto djelatnika.")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("- Niste upisali radno mjesto djelatnika."))
+        << seam.lastText().toStdString();
     ASSERT_TRUE(dijete(forma->qRadnaMjesta, {{"OdDatuma", d(2024, 1, 1)}, {"PrimaPlacu", 1}}))
         << seam.lastText().toStdString();
     forma->qMain->Edit();
     forma->qMain->FieldByName("Ime").SetAsString("Bez");
     EXPECT_FALSE(spremi());
     const QString t = seam.lastText();
-    for (const char* red : {"- Radno mjesto na kartici radna mjesta.", "- Radno vrijeme na kartici radna mjesta.",
-                            "- Koeficijent rada na kartici radna mjesta.", "- Broj bodova na kartici radna mjesta."})
+    for (const char* red :
+         {"- Radno mjesto na kartici radna mjesta.", "- Radno vrijeme na kartici radna mjesta.",
+          "- Koeficijent rada na kartici radna mjesta.", "- Broj bodova na kartici radna mjesta."})
         EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red;
     EXPECT_FALSE(t.contains("Niste upisali radno mjesto djelatnika."));
 }
@@ -205,7 +232,8 @@ TEST_F(Djelatnici, AnOibTakenInTheEntityIsRefusedButNotOneOfAnotherEntity) {
     noviDjelatnik("Drugi", "Isti", "56789012343");
     ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2020, 1, 1))));
     EXPECT_FALSE(spremi());
-    EXPECT_TRUE(seam.lastText().contains("- Već postoji djelatnik s OIB-om 56789012343")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("- Već postoji djelatnik s OIB-om 56789012343"))
+        << seam.lastText().toStdString();
     odustani();
     otvori("Kadrovska evidencija", ro2);
     noviDjelatnik("Treći", "Isti", "56789012343");
@@ -245,7 +273,8 @@ TEST_F(Djelatnici, AWorkPlaceNeedsExactlyOneWayOfIncome) {
     auto nijedno = radnoMjesto(QDate(2024, 1, 1));
     nijedno.removeIf([](const auto& p) { return p.first == "PrimaPlacu"; });
     EXPECT_FALSE(dijete(forma->qRadnaMjesta, nijedno));
-    EXPECT_TRUE(seam.lastText().contains("Morate označiti Prima plaću, Prima drugi dohodak ili Nema primanja."))
+    EXPECT_TRUE(
+        seam.lastText().contains("Morate označiti Prima plaću, Prima drugi dohodak ili Nema primanja."))
         << seam.lastText().toStdString();
     forma->qRadnaMjesta->Cancel();
 }
@@ -276,9 +305,12 @@ TEST_F(Djelatnici, TheWorkPlaceIsCopiedIntoANewPeriod) {
     }
     EXPECT_TRUE(vece);
     EXPECT_TRUE(manje);
-    EXPECT_EQ(skalar(referent(), "SELECT string_agg(to_char(OdDatuma, 'DD.MM.YYYY') || '-' || coalesce(to_char(DoDatuma, "
-                                 "'DD.MM.YYYY'), '') || ' ' || KoeficijentRada::numeric(5,2) || ' ' || BrojBodova::numeric(6,0), ';' ORDER "
-                                 "BY OdDatuma) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " + kljuc(id)),
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT string_agg(to_char(OdDatuma, 'DD.MM.YYYY') || '-' || coalesce(to_char(DoDatuma, "
+                     "'DD.MM.YYYY'), '') || ' ' || KoeficijentRada::numeric(5,2) || ' ' || "
+                     "BrojBodova::numeric(6,0), ';' ORDER "
+                     "BY OdDatuma) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " +
+                         kljuc(id)),
               "01.04.2019-31.12.2025 1.50 100;01.01.2026- 1.50 100");
     EXPECT_EQ(forma->qRadnaMjesta->FieldByName("OdDatuma").AsDateTime().date(), QDate(2026, 1, 1));
 }
@@ -293,7 +325,8 @@ TEST(RadnaMjestaPravila, PointsAndTheProposedDatesOfTheCopy) {
     EXPECT_EQ(p->second, QDate(2026, 1, 1));
     EXPECT_TRUE(payroll::hr::PredlozeniDatumiKopije(QDate(2026, 3, 1)).has_value());
     EXPECT_FALSE(payroll::hr::PredlozeniDatumiKopije(QDate(2026, 3, 2)).has_value());
-    EXPECT_TRUE(payroll::hr::ProvjeriDatumeKopije(QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2020, 1, 1)).isEmpty());
+    EXPECT_TRUE(
+        payroll::hr::ProvjeriDatumeKopije(QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2020, 1, 1)).isEmpty());
 }
 
 // The factors of a tax-relief period from the Part's hand-worked cases.
@@ -308,8 +341,8 @@ TEST(OslobodjenjaPravila, FactorsFromTheCoefficientsOfTheDay) {
         std::array<double, 9> postotci;
         double ocekivano;
     };
-    for (const Slucaj& s : {Slucaj{{true, true}, {100, 50}, 1.7}, Slucaj{{false, false, true}, {0, 0, 100}, 1.9},
-                            Slucaj{{}, {}, 0.0}})
+    for (const Slucaj& s : {Slucaj{{true, true}, {100, 50}, 1.7},
+                            Slucaj{{false, false, true}, {0, 0, 100}, 1.9}, Slucaj{{}, {}, 0.0}})
         EXPECT_NEAR(payroll::hr::FaktorDjece(s.djeca, s.postotci, k), s.ocekivano, 1e-12);
     EXPECT_NEAR(payroll::hr::FaktorObitelj(2, 50, k), 0.5, 1e-12);
     EXPECT_NEAR(payroll::hr::FaktorInvalidnosti(1, 100, 1, 50, k), 1.15, 1e-12);
@@ -347,12 +380,14 @@ TEST_F(Djelatnici, AUserWithoutTheRightsReadsAndWritesNoPersonalData) {
     p.Password = "Bez-Prava-1";
     ado::TADOConnection drugi;
     drugi.Open(p);
-    for (const char* t : {"KadrovskaDjelatnici", "KadrovskaDjelatniciPrebivalista", "KadrovskaDjelatniciClanoviObitelji",
-                          "KadrovskaDjelatniciRadnaMjesta", "KadrovskaDjelatniciOslobodjenja", "PlacaKrediti"})
+    for (const char* t :
+         {"KadrovskaDjelatnici", "KadrovskaDjelatniciPrebivalista", "KadrovskaDjelatniciClanoviObitelji",
+          "KadrovskaDjelatniciRadnaMjesta", "KadrovskaDjelatniciOslobodjenja", "PlacaKrediti"})
         EXPECT_EQ(skalar(drugi, QString("SELECT count(*) FROM ") + t), "0") << t;
     EXPECT_THROW(drugi.Execute("INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Uljez', 'Uljezić')"),
                  ado::EDatabaseError);
-    EXPECT_EQ(skalar(drugi, "UPDATE KadrovskaDjelatnici SET Ime = 'X' WHERE Prezime = 'Podatak' RETURNING 1"), "");
+    EXPECT_EQ(skalar(drugi, "UPDATE KadrovskaDjelatnici SET Ime = 'X' WHERE Prezime = 'Podatak' RETURNING 1"),
+              "");
     EXPECT_EQ(skalar(referent(), "SELECT Ime FROM KadrovskaDjelatnici WHERE Prezime = 'Podatak'"), "Tajni");
     framework::shellHooks().connMain = &drugi;
     payroll::hr::TfrmKadrovskaDjelatnici f(nullptr, "Kadrovska evidencija", ro);

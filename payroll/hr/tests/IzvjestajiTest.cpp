@@ -8,10 +8,10 @@
 
 #include <QComboBox>
 #include <QImage>
-#include <QPainter>
-#include <QTextDocument>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QTextDocument>
 
 using namespace hrtest;
 using payroll::hr::Izvjestaj;
@@ -33,7 +33,8 @@ public:
         noviDjelatnik("Boris", "Istek", "34567890125");
         auto b = radnoMjesto(QDate(2020, 1, 1), QDate(2025, 6, 30));
         b.removeIf([](const auto& p) { return p.first == "StatusDjelatnikaID"; });
-        b.append(std::pair<QString, QVariant>{"StatusDjelatnikaID", sifra("KadrovskaStatusiDjelatnika", "Određeno vrijeme")});
+        b.append(std::pair<QString, QVariant>{"StatusDjelatnikaID",
+                                              sifra("KadrovskaStatusiDjelatnika", "Određeno vrijeme")});
         b.append(std::pair<QString, QVariant>{"RazlogPrestanka", "Istek ugovora"});
         ASSERT_TRUE(dijete(forma->qRadnaMjesta, b)) << seam.lastText().toStdString();
         ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
@@ -41,18 +42,26 @@ public:
         noviDjelatnik("Ćiril", "Roditelj", "45678901239");
         ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2021, 5, 1))));
         const QString sin = sifra("KadrovskaSrodstva", "Sin"), kci = sifra("KadrovskaSrodstva", "Kći");
-        ASSERT_TRUE(dijete(forma->qClanoviObitelji,
-                           {{"Ime", "Mirko"}, {"Prezime", "Roditelj"}, {"DatumRodjenja", d(2015, 5, 10)}, {"SrodstvoID", sin}, {"Dijete", 1}}));
-        ASSERT_TRUE(dijete(forma->qClanoviObitelji,
-                           {{"Ime", "Vesna"}, {"Prezime", "Roditelj"}, {"DatumRodjenja", d(2000, 2, 1)}, {"SrodstvoID", kci}, {"Dijete", 1}}));
+        ASSERT_TRUE(dijete(forma->qClanoviObitelji, {{"Ime", "Mirko"},
+                                                     {"Prezime", "Roditelj"},
+                                                     {"DatumRodjenja", d(2015, 5, 10)},
+                                                     {"SrodstvoID", sin},
+                                                     {"Dijete", 1}}));
+        ASSERT_TRUE(dijete(forma->qClanoviObitelji, {{"Ime", "Vesna"},
+                                                     {"Prezime", "Roditelj"},
+                                                     {"DatumRodjenja", d(2000, 2, 1)},
+                                                     {"SrodstvoID", kci},
+                                                     {"Dijete", 1}}));
         ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
         otvori();
         noviDjelatnik("Dora", "Volonterka", "56789012343");
-        ASSERT_TRUE(dijete(forma->qRadnaMjesta, {{"OdDatuma", d(2024, 1, 1)}, {"NemaPrimanja", 1}, {"MjestoRada", "Zagreb"}}));
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta,
+                           {{"OdDatuma", d(2024, 1, 1)}, {"NemaPrimanja", 1}, {"MjestoRada", "Zagreb"}}));
         ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
     }
     // The dialog of the report shown, its fields set, the report written: answers the page.
-    QString ispisi(Izvjestaj i, const char* klasa, const std::function<void(payroll::hr::TfrmKadrovskaIspis&)>& postavi,
+    QString ispisi(Izvjestaj i, const char* klasa,
+                   const std::function<void(payroll::hr::TfrmKadrovskaIspis&)>& postavi,
                    int* redova = nullptr) {
         payroll::hr::TfrmKadrovskaIspis dlg(nullptr, i, QString::fromLatin1(klasa), ro);
         dlg.show();
@@ -70,8 +79,9 @@ public:
 
 TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
     int n = 0;
-    const QString s = ispisi(Izvjestaj::MaticnaKnjiga, "TfrmKadrovskaIspisMaticnaKnjigaRadnika",
-                             [](auto& dlg) { dlg.rbPoredak[2]->setChecked(true); }, &n);
+    const QString s = ispisi(
+        Izvjestaj::MaticnaKnjiga, "TfrmKadrovskaIspisMaticnaKnjigaRadnika",
+        [](auto& dlg) { dlg.rbPoredak[2]->setChecked(true); }, &n);
     EXPECT_EQ(n, 4);
     EXPECT_TRUE(s.contains("KADROVSKA EVIDENCIJA - MATIČNA KNJIGA RADNIKA"));
     // With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
@@ -87,8 +97,8 @@ TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
         slika.save(dir + "/kadrovska-5-maticna-knjiga.png");
     }
     // By name: Istek, Jubilarić, Roditelj, Volonterka.
-    const int b = s.indexOf("ISTEK, BORIS"), a = s.indexOf("JUBILARIĆ, ANA"), c = s.indexOf("RODITELJ, ĆIRIL"),
-              dd = s.indexOf("VOLONTERKA, DORA");
+    const int b = s.indexOf("ISTEK, BORIS"), a = s.indexOf("JUBILARIĆ, ANA"),
+              c = s.indexOf("RODITELJ, ĆIRIL"), dd = s.indexOf("VOLONTERKA, DORA");
     EXPECT_TRUE(b > 0 && b < a && a < c && c < dd) << b << " " << a << " " << c << " " << dd;
     EXPECT_TRUE(s.contains("Određeno vrijeme"));
     EXPECT_TRUE(s.contains("Istek ugovora"));
@@ -97,22 +107,31 @@ TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
 
 TEST_F(Izvjestaji, ExpiringContractsEmploymentsAndChildren) {
     int n = 0;
-    QString s = ispisi(Izvjestaj::IstekUgovora, "TfrmKadrovskaIspisIstekUgovoraORadu", [](auto& dlg) {
-        dlg.dtpOdDatuma->setText("01.01.2025");
-        dlg.dtpDoDatuma->setText("31.12.2025");
-    }, &n);
+    QString s = ispisi(
+        Izvjestaj::IstekUgovora, "TfrmKadrovskaIspisIstekUgovoraORadu",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.01.2025");
+            dlg.dtpDoDatuma->setText("31.12.2025");
+        },
+        &n);
     EXPECT_EQ(n, 1);
-    EXPECT_TRUE(s.contains("<td>30.06.2025</td><td>Boris</td><td>Istek</td><td>34567890125</td>")) << s.toStdString();
+    EXPECT_TRUE(s.contains("<td>30.06.2025</td><td>Boris</td><td>Istek</td><td>34567890125</td>"))
+        << s.toStdString();
 
-    s = ispisi(Izvjestaj::Zaposlenja, "TfrmKadrovskaIspisZaposlenja", [](auto& dlg) {
-        dlg.dtpOdDatuma->setText("01.01.2019");
-        dlg.dtpDoDatuma->setText("31.12.2025");
-    }, &n);
+    s = ispisi(
+        Izvjestaj::Zaposlenja, "TfrmKadrovskaIspisZaposlenja",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.01.2019");
+            dlg.dtpDoDatuma->setText("31.12.2025");
+        },
+        &n);
     EXPECT_EQ(n, 2); // Boris and Ćiril; Ana started earlier, Dora receives no pay
     EXPECT_LT(s.indexOf("Istek"), s.indexOf("Roditelj"));
     EXPECT_FALSE(s.contains("Volonterka"));
 
-    s = ispisi(Izvjestaj::PopisDjece, "TfrmKadrovskaIspisDjece", [](auto& dlg) { dlg.dtpDoDatuma->setText("31.12.2025"); }, &n);
+    s = ispisi(
+        Izvjestaj::PopisDjece, "TfrmKadrovskaIspisDjece",
+        [](auto& dlg) { dlg.dtpDoDatuma->setText("31.12.2025"); }, &n);
     EXPECT_EQ(n, 1); // the daughter of 25 is past 18
     EXPECT_TRUE(s.contains("<b>RODITELJ, MIRKO</b>"));
     EXPECT_TRUE(s.contains("10.05.2015"));
@@ -121,60 +140,75 @@ TEST_F(Izvjestaji, ExpiringContractsEmploymentsAndChildren) {
 
 TEST_F(Izvjestaji, TheJubileeFallsOnTheAnniversaryWithinThePeriod) {
     int n = 0;
-    QString s = ispisi(Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne", [](auto& dlg) {
-        dlg.dtpOdDatuma->setText("15.03.2026");
-        dlg.dtpDoDatuma->setText("15.03.2026");
-    }, &n);
+    QString s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("15.03.2026");
+            dlg.dtpDoDatuma->setText("15.03.2026");
+        },
+        &n);
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(s.contains("<b>JUBILARIĆ, ANA</b>"));
     EXPECT_TRUE(s.contains("text-align: center\">10</td>"));
     // The summary counts one award of ten years and none of the others.
     EXPECT_TRUE(s.contains("Ukupno nagrada:"));
-    EXPECT_TRUE(s.contains("text-align: center\">0</td><td style=\"border-right: 1px solid gray; text-align: center\">1</td>"))
+    EXPECT_TRUE(s.contains(
+        "text-align: center\">0</td><td style=\"border-right: 1px solid gray; text-align: center\">1</td>"))
         << s.toStdString();
-    s = ispisi(Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne", [](auto& dlg) {
-        dlg.dtpOdDatuma->setText("16.03.2026");
-        dlg.dtpDoDatuma->setText("31.12.2026");
-    }, &n);
+    s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("16.03.2026");
+            dlg.dtpDoDatuma->setText("31.12.2026");
+        },
+        &n);
     // Ana's day is past; Ćiril, employed on 1.5.2021, completes five years on 1.5.2026.
     EXPECT_EQ(n, 1);
     EXPECT_FALSE(s.contains("JUBILARIĆ"));
     EXPECT_TRUE(s.contains("<b>RODITELJ, ĆIRIL</b>"));
     EXPECT_TRUE(s.contains("text-align: center\">5</td>"));
-    s = ispisi(Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne", [](auto& dlg) {
-        dlg.dtpOdDatuma->setText("01.07.2025");
-        dlg.dtpDoDatuma->setText("30.06.2026");
-    }, &n);
+    s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.07.2025");
+            dlg.dtpDoDatuma->setText("30.06.2026");
+        },
+        &n);
     EXPECT_EQ(n, 0); // a period across New Year matches no start
 }
 
 TEST_F(Izvjestaji, TheRecordsOfWorkersOtherPersonsAndWorkingTime) {
     int n = 0;
-    QString s = ispisi(Izvjestaj::EvidencijaORadnicima, "TfrmKadrovskaIspisEvidencijaORadnicima", [](auto&) {}, &n);
+    QString s = ispisi(
+        Izvjestaj::EvidencijaORadnicima, "TfrmKadrovskaIspisEvidencijaORadnicima", [](auto&) {}, &n);
     EXPECT_EQ(n, 3); // Dora receives no pay
     EXPECT_TRUE(s.contains("EVIDENCIJA O DJELATNIKU"));
     EXPECT_TRUE(s.contains("<b>ANA JUBILARIĆ</b>"));
     EXPECT_TRUE(s.contains("Nema invalidnosti"));
     EXPECT_TRUE(s.contains("30.06.2025 Istek ugovora"));
 
-    s = ispisi(Izvjestaj::EvidencijaOpciPodaci, "TfrmKadrovskaIspisEvidencijaPodatakaORadnicimaOpciPodaci", [](auto& dlg) {
-        dlg.dtpDatumZakljucenjaEvidencije->setText("31.12.2025");
-    }, &n);
+    s = ispisi(
+        Izvjestaj::EvidencijaOpciPodaci, "TfrmKadrovskaIspisEvidencijaPodatakaORadnicimaOpciPodaci",
+        [](auto& dlg) { dlg.dtpDatumZakljucenjaEvidencije->setText("31.12.2025"); }, &n);
     EXPECT_EQ(n, 3);
     EXPECT_TRUE(s.contains("Stranica 2/2"));
     EXPECT_TRUE(s.contains("Dan prestanka radnog odnosa</td><td class=\"okvirRB\">30.06.2025"));
     EXPECT_TRUE(s.contains("Datum zaključenja evidencije: 31.12.2025"));
     EXPECT_TRUE(s.contains("Voditelj evidencije: Ana Kadrović"));
 
-    s = ispisi(Izvjestaj::OstaleOsobe, "TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", [](auto&) {}, &n);
+    s = ispisi(
+        Izvjestaj::OstaleOsobe, "TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", [](auto&) {}, &n);
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(s.contains("<b>DORA VOLONTERKA</b>"));
 
-    s = ispisi(Izvjestaj::RadnoVrijeme, "TfrmKadrovskaIspisEvidencijaORadnomVremenu", [](auto& dlg) {
-        dlg.dtpDoDatuma->setText("31.12.2025");
-        dlg.edtMjesec->clear();
-        dlg.edtGodina->setText("2025");
-    }, &n);
+    s = ispisi(
+        Izvjestaj::RadnoVrijeme, "TfrmKadrovskaIspisEvidencijaORadnomVremenu",
+        [](auto& dlg) {
+            dlg.dtpDoDatuma->setText("31.12.2025");
+            dlg.edtMjesec->clear();
+            dlg.edtGodina->setText("2025");
+        },
+        &n);
     EXPECT_EQ(n, 2); // Ana and Ćiril; Boris left on 30.6.2025
     EXPECT_TRUE(s.contains("EVIDENCIJA PODATAKA O RADNOM VREMENU ZA 2025. "));
     EXPECT_EQ(s.count("23. Isključenost s rada"), 2);

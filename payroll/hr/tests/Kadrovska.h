@@ -20,11 +20,11 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPointer>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,13 +67,15 @@ inline QString radnaOrganizacija(const QString& naziv) {
     const QString id = skalar(v, "SELECT ID FROM RadneOrganizacije WHERE Naziv = '" + naziv + "'");
     if (!id.isEmpty())
         return id;
-    return skalar(v, "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, KontaktOsobaZaPlace, "
-                     "InitBrojRadnihSatiUTjednu) VALUES ('" +
-                         naziv + "', 'Ilica 1', 'Zagreb', '12345678903', 'Ana Kadrović', 40) RETURNING ID");
+    return skalar(v,
+                  "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, KontaktOsobaZaPlace, "
+                  "InitBrojRadnihSatiUTjednu) VALUES ('" +
+                      naziv + "', 'Ilica 1', 'Zagreb', '12345678903', 'Ana Kadrović', 40) RETURNING ID");
 }
 
 inline QString sifra(const QString& tablica, const QString& naziv, const QString& stupac = "Naziv") {
-    return skalar(referent(), "SELECT ID FROM " + tablica + " WHERE " + stupac + " = '" + naziv + "' LIMIT 1");
+    return skalar(referent(),
+                  "SELECT ID FROM " + tablica + " WHERE " + stupac + " = '" + naziv + "' LIMIT 1");
 }
 
 class KadrovskaTest : public ::testing::Test {
@@ -108,7 +110,8 @@ public:
         }
     }
 
-    payroll::hr::TfrmKadrovskaDjelatnici* otvori(const QString& modul = "Kadrovska evidencija", const QString& r = {}) {
+    payroll::hr::TfrmKadrovskaDjelatnici* otvori(const QString& modul = "Kadrovska evidencija",
+                                                 const QString& r = {}) {
         if (forma) {
             odustani();
             delete forma;
@@ -155,9 +158,10 @@ public:
     }
     QString radnoMjestoID() {
         const QString id = sifra("KadrovskaRadnaMjesta", "Računovođa");
-        return id.isEmpty() ? skalar(referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv, BrojBodova) VALUES "
-                                                 "('Računovođa', 100) RETURNING ID")
-                            : id;
+        return id.isEmpty()
+                   ? skalar(referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv, BrojBodova) VALUES "
+                                        "('Računovođa', 100) RETURNING ID")
+                   : id;
     }
     // An employee with one work place entered through the form; answers his key.
     QString djelatnik(const QString& ime, const QString& prezime, const QString& oib, const QDate& od,
