@@ -732,14 +732,15 @@ void TfrmKadrovskaDjelatnici::PrikaziStranicu(const QString& naziv) {
 }
 
 void TfrmKadrovskaDjelatnici::FormShow() {
-    TfrmInheritAzuriranje::FormShow();
-    // The list shows the surname and the first name; the search box finds by the surname.
-    {
+    // The list shows the surname and the first name; the search box finds by the surname. The
+    // other columns are hidden before the base sizes the grid's columns.
+    if (qMain->Active()) {
         const ado::TFieldLayoutBatch jednom(*qMain);
         for (const auto& f : qMain->FieldList())
             if (f->FieldName() != QLatin1String("Prezime") && f->FieldName() != QLatin1String("Ime"))
                 f->SetVisible(false);
     }
+    TfrmInheritAzuriranje::FormShow();
     for (auto& [q, ds] : djeca_)
         if (!q->Active())
             q->Open();
