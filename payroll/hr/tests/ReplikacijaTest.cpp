@@ -61,11 +61,11 @@ TEST_F(Replikacija, ACopyIntoTheEntityKeepsEveryChildRowUnderNewKeys) {
     payroll::hr::TfrmKadrovskaReplikacija r(nullptr, "Kadrovska evidencija", ro, "Test HR d.o.o.");
     r.RunCreate();
     r.show();
-    QStringList ponuđeni;
+    QStringList ponudjeni;
     for (r.qOstali->First(); !r.qOstali->Eof(); r.qOstali->Next())
-        ponuđeni << r.qOstali->FieldByName("Prezime").AsString();
-    EXPECT_TRUE(ponuđeni.contains("Selić"));
-    EXPECT_FALSE(ponuđeni.contains("OIB"));
+        ponudjeni << r.qOstali->FieldByName("Prezime").AsString();
+    EXPECT_TRUE(ponudjeni.contains("Selić"));
+    EXPECT_FALSE(ponudjeni.contains("OIB"));
     int red = -1;
     for (int i = 0; r.qOstali->Locate("Prezime", "Selić") && i == 0; ++i)
         red = r.qOstali->RecNo() - 1;
