@@ -5,7 +5,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/Sifarnici.h"
+#include "masterdata/Sifarnici.h"
 
 #include <QFile>
 #include <QFileDialog>

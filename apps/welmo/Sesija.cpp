@@ -61,6 +61,7 @@
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
+#include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/Modul.h"
@@ -169,6 +170,7 @@ const framework::Modul kModuli[] = {
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
+    {"payroll", &payroll::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

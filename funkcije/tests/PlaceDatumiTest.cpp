@@ -19,6 +19,12 @@ protected:
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
 
+    // The employees' records are a payroll clerk's to read and write.
+    void SetUp() override {
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(o));
+    }
+
     QString id(const QString& sql) { return "{" + conn.ExecuteScalar(sql).toString().toUpper() + "}"; }
     static QString g(const QString& id) { return "'" + id.mid(1, 36) + "'"; }
 };
@@ -153,21 +159,21 @@ TEST_F(PlaceDatumi, YearsOfService) {
 
     const QString d = djelatnik(2, 6, 0);
     conn.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, OdDatuma, DoDatuma, "
-                 "NeUlaziURadniStaz) VALUES"
+                 "NeUlaziURadniStaz, PrimaPlacu) VALUES"
                  " (" +
                  g(d) +
-                 ", '2015-01-01', '2020-06-30', 0)," // 5 y 5 m 29 d
+                 ", '2015-01-01', '2020-06-30', 0, 1)," // 5 y 5 m 29 d
                  " (" +
                  g(d) +
-                 ", '2020-07-01', '2021-01-01', 1)," // not counted
+                 ", '2020-07-01', '2021-01-01', 1, 1)," // not counted
                  " (" +
                  g(d) +
-                 ", '2021-01-15', NULL, NULL)," // to the date: 4 y 5 m 15 d
+                 ", '2021-01-15', NULL, NULL, 1)," // to the date: 4 y 5 m 15 d
                  " (" +
                  g(d) +
-                 ", '2025-05-01', '2025-12-31', 0)," // ends after the date
+                 ", '2025-05-01', '2025-12-31', 0, 1)," // ends after the date
                  " (" +
-                 g(d) + ", '2019-01-01', '2018-01-01', 0)"); // ends before it starts
+                 g(d) + ", '2019-01-01', '2018-01-01', 0, 1)"); // ends before it starts
     // 2 y 6 m + 5 y 5 m 29 d + 4 y 5 m 15 d = 11 y 16 m 44 d -> 11 y 17 m 14 d -> 12 y 5 m 14 d
     EXPECT_EQ(IzracunajGodineRadnogStaza(conn, d, dan), 12);
     EXPECT_EQ(IzracunajGodineRadnogStaza(conn, d, QDate(2021, 1, 14)), 7); // 2 y 6 m + 5 y 5 m 29 d
@@ -176,9 +182,10 @@ TEST_F(PlaceDatumi, YearsOfService) {
 TEST_F(PlaceDatumi, PeriodRowsAreCheckedInOrder) {
     const QString dj = id("INSERT INTO KadrovskaDjelatnici (StazGodina) VALUES (0) RETURNING ID");
     auto period = [&](const QString& od, const QString& doD) {
-        return id("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, OdDatuma, DoDatuma) VALUES (" +
+        return id("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, OdDatuma, DoDatuma, PrimaPlacu) "
+                  "VALUES (" +
                   g(dj) + ", '" + od + "', " + (doD.isEmpty() ? QString("NULL") : "'" + doD + "'") +
-                  ") RETURNING ID");
+                  ", 1) RETURNING ID");
     };
     auto provjeri = [&](const QString& mod, const QString& id, const QDate& od, const QDate& doD) {
         return ProvjeriPeriodeDatuma(conn, mod, "KadrovskaDjelatniciRadnaMjesta", id, dj.mid(1, 36).toLower(),

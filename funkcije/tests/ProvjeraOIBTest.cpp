@@ -65,6 +65,9 @@ protected:
     QString braced(const QString& id) { return '{' + id.toUpper() + '}'; }
 
     void SetUp() override {
+        // The employees' records are a payroll clerk's to read and write.
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(o));
         conn.Execute("DELETE FROM KadrovskaDjelatniciRadnaMjesta; DELETE FROM KadrovskaDjelatnici;"
                      " DELETE FROM PoslovniPartneri; DELETE FROM RadneOrganizacije");
         ro1 = conn.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Naziv1, Naziv2, PorezniBroj)"
@@ -79,9 +82,9 @@ protected:
         ivo = conn.ExecuteScalar("INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB)"
                                  " VALUES ('Ivo', 'Kovač', '69435151530') RETURNING ID")
                   .toString();
-        conn.Execute(
-            "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID) VALUES ('" + ivo +
-            "', '" + ro2 + "')");
+        conn.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, "
+                     "PrimaPlacu) VALUES ('" +
+                     ivo + "', '" + ro2 + "', 1)");
         partner = conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj)"
                                      " VALUES ('Gama', 'Osijek', '00000000001') RETURNING ID")
                       .toString();

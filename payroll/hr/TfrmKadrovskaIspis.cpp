@@ -1,0 +1,444 @@
+#include "payroll/hr/TfrmKadrovskaIspis.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace payroll::hr {
+
+namespace {
+
+struct OpisDijaloga {
+    const char* klasa;
+    const char* naslov;
+    Izvjestaj izvjestaj;
+};
+
+const OpisDijaloga kDijalozi[] = {
+    {"TfrmKadrovskaIspisMaticnaKnjigaRadnika", "Kadrovska - Matična knjiga radnika",
+     Izvjestaj::MaticnaKnjiga},
+    {"TfrmKadrovskaIspisIstekUgovoraORadu", "Kadrovska - Istek ugovora o radu", Izvjestaj::IstekUgovora},
+    {"TfrmKadrovskaIspisZaposlenja", "Kadrovska - Podaci o zaposlenjima", Izvjestaj::Zaposlenja},
+    {"TfrmKadrovskaIspisDjece", "Kadrovska - Popis djece", Izvjestaj::PopisDjece},
+    {"TfrmKadrovskaIspisJubilarne", "Kadrovska - Jubilarne nagrade", Izvjestaj::JubilarneNagrade},
+    {"TfrmKadrovskaIspisEvidencijaORadnicima", "Kadrovska - Evidencija o radnicima",
+     Izvjestaj::EvidencijaORadnicima},
+    {"TfrmKadrovskaIspisEvidencijaPodatakaORadnicimaOpciPodaci",
+     "Kadrovska - Evidencija podataka o radnicima (opći podaci)", Izvjestaj::EvidencijaOpciPodaci},
+    {"TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama",
+     "Kadrovska - Evidencija podataka o ostalim osobama", Izvjestaj::OstaleOsobe},
+    {"TfrmKadrovskaIspisEvidencijaORadnomVremenu", "Kadrovska - Evidencija o radnom vremenu",
+     Izvjestaj::RadnoVrijeme},
+};
+
+bool Zapis(Izvjestaj i) {
+    return i == Izvjestaj::EvidencijaORadnicima || i == Izvjestaj::EvidencijaOpciPodaci ||
+           i == Izvjestaj::OstaleOsobe || i == Izvjestaj::RadnoVrijeme;
+}
+
+QDate Dan(const QLineEdit* e) {
+    return e ? QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy")) : QDate();
+}
+
+QString TekstDatuma(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+QLineEdit* TfrmKadrovskaIspis::datum(QWidget* grupa, const QString& ime, const QString& natpis) {
+    auto* e = new QLineEdit(grupa);
+    e->setObjectName(ime);
+    e->setPlaceholderText(QStringLiteral("dd.mm.gggg"));
+    static_cast<QFormLayout*>(grupa->layout())->addRow(natpis, e);
+    return e;
+}
+
+TfrmKadrovskaIspis::TfrmKadrovskaIspis(QWidget* owner, Izvjestaj izvjestaj, const QString& klasa,
+                                       const QString& ro)
+    : TfrmInheritForm(owner), Vrsta(izvjestaj), RadnaOrganizacijaID(ro) {
+    setObjectName(klasa.mid(1));
+    for (const OpisDijaloga& o : kDijalozi)
+        if (o.izvjestaj == izvjestaj)
+            SetCaption(QString::fromUtf8(o.naslov));
+    auto* glavni = new QVBoxLayout(this);
+    auto grupa = [&](const QString& naslov) {
+        auto* g = new QGroupBox(naslov, this);
+        g->setLayout(new QFormLayout);
+        glavni->addWidget(g);
+        return g;
+    };
+    auto izbor = [&](QWidget* g, const QString& ime, const QStringList& stavke, const QString& natpis) {
+        auto* c = new QComboBox(g);
+        c->setObjectName(ime);
+        c->addItems(stavke);
+        static_cast<QFormLayout*>(g->layout())->addRow(natpis, c);
+        return c;
+    };
+    auto radio = [&](QWidget* g, const QString& ime, const QString& natpis) {
+        auto* r = new QRadioButton(natpis, g);
+        r->setObjectName(ime);
+        static_cast<QFormLayout*>(g->layout())->addRow(r);
+        return r;
+    };
+    // A group of radios, the first selected.
+    auto radija = [&](const QString& naslov, const QList<std::pair<const char*, const char*>>& stavke) {
+        QWidget* g = grupa(naslov);
+        QList<QRadioButton*> r;
+        for (const auto& [ime, natpis] : stavke)
+            r << radio(g, QString::fromLatin1(ime), QString::fromUtf8(natpis));
+        r.first()->setChecked(true);
+        return r;
+    };
+
+    switch (izvjestaj) {
+    case Izvjestaj::MaticnaKnjiga: {
+        rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortDatum", "po datumu zaposlenja"},
+                                                        {"rbSortMaticni", "po matičnom broju radnika"},
+                                                        {"rbSortNaziv", "po nazivu radnika"},
+                                                        {"rbSortJedinice", "po org. jedinicama"}});
+        QWidget* m = grupa(QStringLiteral("Mogućnosti:"));
+        cbIspis = new QCheckBox(QStringLiteral("Ograniči ispis na 3 stavke po stranici"), m);
+        cbIspis->setObjectName(QStringLiteral("cbIspis"));
+        static_cast<QFormLayout*>(m->layout())->addRow(cbIspis);
+        break;
+    }
+    case Izvjestaj::IstekUgovora:
+    case Izvjestaj::Zaposlenja: {
+        QWidget* g = grupa(izvjestaj == Izvjestaj::IstekUgovora
+                               ? QStringLiteral("Period u kojem istječe ugovor o radu:")
+                               : QStringLiteral("Period zasnivanja radnog odnosa:"));
+        dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+        dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+        break;
+    }
+    case Izvjestaj::PopisDjece: {
+        dtpDoDatuma = datum(grupa(QStringLiteral("Datum:")), QStringLiteral("dtpDoDatuma"),
+                            QStringLiteral("Na datum:"));
+        QWidget* s = grupa(QStringLiteral("Za starost:"));
+        edtStarostOd = new QLineEdit(QStringLiteral("0"), s);
+        edtStarostOd->setObjectName(QStringLiteral("edtStarostOd"));
+        edtStarostDo = new QLineEdit(QStringLiteral("18"), s);
+        edtStarostDo->setObjectName(QStringLiteral("edtStarostDo"));
+        static_cast<QFormLayout*>(s->layout())->addRow(QStringLiteral("Od ... godina"), edtStarostOd);
+        static_cast<QFormLayout*>(s->layout())->addRow(QStringLiteral("Do ... godina"), edtStarostDo);
+        rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortStarost", "po starosti djeteta"},
+                                                        {"rbSortIme", "po imenu djeteta"},
+                                                        {"rbSortSrodstvo", "po srodstvu"},
+                                                        {"rbSortJedinice", "po org. jedinicama"}});
+        break;
+    }
+    case Izvjestaj::JubilarneNagrade: {
+        QWidget* g = grupa(QStringLiteral("Period za pregled:"));
+        dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
+        dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
+        rbJubilej = radija(QStringLiteral("Za godine rada:"), {{"rbSvi", "Za sve godine"},
+                                                               {"rb5", "5 godina"},
+                                                               {"rb10", "10 godina"},
+                                                               {"rb15", "15 godina"},
+                                                               {"rb20", "20 godina"},
+                                                               {"rb25", "25 godina"},
+                                                               {"rb30", "30 godina"},
+                                                               {"rb35", "35 godina"},
+                                                               {"rb40", "40 godina"},
+                                                               {"rb45", "45 godina"},
+                                                               {"rb50", "50 godina"}});
+        rbPoredak = radija(QStringLiteral("Poredak:"), {{"rbSortGodine", "po godinama rada"},
+                                                        {"rbSortJedinice", "po organizacijskim jedinicama"}});
+        break;
+    }
+    default:
+        break;
+    }
+    // The unit choice of every dialog.
+    QWidget* j = grupa(QStringLiteral("Organizacijska jedinica:"));
+    rbOrganizacijskeJediniceSve =
+        radio(j, QStringLiteral("rbOrganizacijskeJediniceSve"), QStringLiteral("Sve"));
+    rbOrganizacijskeJediniceSve->setChecked(true);
+    rbOrganizacijskeJediniceJedna = radio(j, QStringLiteral("rbOrganizacijskeJediniceJedna"), QString());
+    leOrganizacijskaJedinica = izbor(j, QStringLiteral("leOrganizacijskaJedinica"), {}, {});
+    framework::On(leOrganizacijskaJedinica, &QComboBox::activated, this, [this] {
+        rbOrganizacijskeJediniceJedna->setChecked(true);
+        if (leDjelatnik)
+            UcitajDjelatnike();
+    });
+    framework::On(rbOrganizacijskeJediniceSve, &QRadioButton::clicked, this, [this] {
+        leOrganizacijskaJedinica->setCurrentIndex(-1);
+        if (leDjelatnik)
+            UcitajDjelatnike();
+    });
+    if (izvjestaj == Izvjestaj::Zaposlenja || Zapis(izvjestaj)) {
+        QWidget* d = grupa(QStringLiteral("Djelatnik:"));
+        rbDjelatniciSvi = radio(d, QStringLiteral("rbDjelatniciSvi"), QStringLiteral("Svi"));
+        rbDjelatniciSvi->setChecked(true);
+        if (Zapis(izvjestaj)) {
+            rbDjelatniciJedan = radio(d, QStringLiteral("rbDjelatniciJedan"), QString());
+            leDjelatnik = izbor(d, QStringLiteral("leDjelatnik"), {}, {});
+            framework::On(leDjelatnik, &QComboBox::activated, this,
+                          [this] { rbDjelatniciJedan->setChecked(true); });
+        }
+        if (izvjestaj != Izvjestaj::RadnoVrijeme) {
+            rbDjelatniciZaposleni =
+                radio(d, QStringLiteral("rbDjelatniciZaposleni"), QStringLiteral("Samo zaposleni"));
+            rbDjelatniciNezaposleni =
+                radio(d, QStringLiteral("rbDjelatniciNezaposleni"), QStringLiteral("Samo nezaposleni"));
+            for (QRadioButton* r : {rbDjelatniciSvi, rbDjelatniciZaposleni, rbDjelatniciNezaposleni})
+                framework::On(r, &QRadioButton::clicked, this, [this] {
+                    if (leDjelatnik)
+                        UcitajDjelatnike();
+                });
+        }
+    }
+    if (izvjestaj == Izvjestaj::Zaposlenja || izvjestaj == Izvjestaj::EvidencijaORadnicima ||
+        izvjestaj == Izvjestaj::EvidencijaOpciPodaci) {
+        QWidget* v = grupa(QStringLiteral("Vrsta dohotka:"));
+        rbPlaca = radio(v, QStringLiteral("rbPlaca"), QStringLiteral("Plaća"));
+        rbPlaca->setChecked(true);
+        rbDrugiDohodak = radio(v, QStringLiteral("rbDrugiDohodak"), QStringLiteral("Drugi dohodak"));
+        for (QRadioButton* r : {rbPlaca, rbDrugiDohodak})
+            framework::On(r, &QRadioButton::clicked, this, [this] {
+                if (!leDjelatnik)
+                    return;
+                rbDjelatniciSvi->setChecked(true);
+                leOrganizacijskaJedinica->setCurrentIndex(-1);
+                rbOrganizacijskeJediniceSve->setChecked(true);
+                UcitajDjelatnike();
+            });
+    }
+    if (izvjestaj == Izvjestaj::EvidencijaOpciPodaci || izvjestaj == Izvjestaj::OstaleOsobe) {
+        QWidget* o = grupa(QStringLiteral("Ostalo:"));
+        dtpDatumZakljucenjaEvidencije = datum(o, QStringLiteral("dtpDatumZakljucenjaEvidencije"),
+                                              QStringLiteral("Datum zaključenja evidencije:"));
+    }
+    if (izvjestaj == Izvjestaj::EvidencijaOpciPodaci) {
+        QWidget* m = grupa(QStringLiteral("Mogućnosti izvješća:"));
+        cbDopunskiPodaciNaNovojStranici =
+            new QCheckBox(QStringLiteral("Dopunski podaci na novoj stranici:"), m);
+        cbDopunskiPodaciNaNovojStranici->setObjectName(QStringLiteral("cbDopunskiPodaciNaNovojStranici"));
+        cbDopunskiPodaciNaNovojStranici->setChecked(true);
+        static_cast<QFormLayout*>(m->layout())->addRow(cbDopunskiPodaciNaNovojStranici);
+        rbDanPrijave =
+            radija(QStringLiteral("Datum podnošenja prijave:"),
+                   {{"rbDanPotvrdeUgovoraIstiKaoDanUgovora", "Isti kao dan izdavanja ugovora o radu"},
+                    {"rbDanPotvrdeUgovoraPrazan", "Prazno, bez podatka"},
+                    {"rbDanPotvrdeUgovoraDatum", "Datum:"}});
+        dtpDanPotvrdeUgovoraDatum = datum(static_cast<QWidget*>(rbDanPrijave.last()->parent()),
+                                          QStringLiteral("dtpDanPotvrdeUgovoraDatum"), QString());
+    }
+    if (izvjestaj == Izvjestaj::RadnoVrijeme) {
+        dtpDoDatuma = datum(grupa(QStringLiteral("Ostalo:")), QStringLiteral("dtpDoDatumaZaposlenja"),
+                            QStringLiteral("Do datuma zaposlenja:"));
+        framework::On(dtpDoDatuma, &QLineEdit::editingFinished, this, [this] { UcitajDjelatnike(); });
+        QWidget* m = grupa(QStringLiteral("Mogućnosti ispisa:"));
+        edtMjesec = new QLineEdit(m);
+        edtMjesec->setObjectName(QStringLiteral("edtMjesec"));
+        edtGodina = new QLineEdit(m);
+        edtGodina->setObjectName(QStringLiteral("edtGodina"));
+        static_cast<QFormLayout*>(m->layout())->addRow(QStringLiteral("Mjesec evidencije:"), edtMjesec);
+        static_cast<QFormLayout*>(m->layout())->addRow(QStringLiteral("Godina evidencije:"), edtGodina);
+    }
+    auto* gumbi = new QHBoxLayout;
+    auto* btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
+    btnPrikazi->setDefault(true);
+    auto* btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    btnZatvori->setObjectName(QStringLiteral("btnZatvori"));
+    gumbi->addStretch();
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    glavni->addLayout(gumbi);
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TfrmKadrovskaIspis::FormShow() {
+    TfrmInheritForm::FormShow();
+    const QDate danas = QDate::currentDate();
+    switch (Vrsta) {
+    case Izvjestaj::IstekUgovora:
+    case Izvjestaj::Zaposlenja:
+        dtpOdDatuma->setText(TekstDatuma(QDate(danas.year(), 1, 1)));
+        dtpDoDatuma->setText(TekstDatuma(danas));
+        break;
+    case Izvjestaj::JubilarneNagrade:
+        dtpOdDatuma->setText(TekstDatuma(QDate(danas.year(), 1, 1)));
+        dtpDoDatuma->setText(TekstDatuma(QDate(danas.year(), 12, 31)));
+        break;
+    case Izvjestaj::PopisDjece:
+    case Izvjestaj::RadnoVrijeme:
+        dtpDoDatuma->setText(TekstDatuma(danas));
+        break;
+    default:
+        break;
+    }
+    if (dtpDatumZakljucenjaEvidencije)
+        dtpDatumZakljucenjaEvidencije->setText(TekstDatuma(danas));
+    if (dtpDanPotvrdeUgovoraDatum)
+        dtpDanPotvrdeUgovoraDatum->setText(TekstDatuma(danas));
+    if (edtMjesec) {
+        edtMjesec->setText(QString::number(danas.month()));
+        edtGodina->setText(QString::number(danas.year()));
+    }
+    ado::TADOQuery j;
+    j.SetConnection(framework::shellHooks().connMain);
+    j.SQL.SetText("SELECT ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
+                  rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) +
+                  ", '') AS uuid) ORDER BY Naziv");
+    j.Open();
+    leOrganizacijskaJedinica->clear();
+    for (; !j.Eof(); j.Next())
+        leOrganizacijskaJedinica->addItem(j.FieldByName("Naziv").AsString(), j.FieldByName("ID").AsString());
+    leOrganizacijskaJedinica->setCurrentIndex(-1);
+    if (leDjelatnik)
+        UcitajDjelatnike();
+}
+
+bool TfrmKadrovskaIspis::Parametri(ParametriIzvjestaja& p) const {
+    p.radnaOrganizacijaID = RadnaOrganizacijaID;
+    ado::TADOQuery ro;
+    ro.SetConnection(framework::shellHooks().connMain);
+    ro.SQL.SetText("SELECT Naziv, Adresa, Mjesto, PorezniBroj AS OIB, ZiroRacun, Telefon, "
+                   "KontaktOsobaZaPlace FROM RadneOrganizacije "
+                   "WHERE ID = CAST(NULLIF(" +
+                   rtl::QuotedStr(QString(RadnaOrganizacijaID).remove('{').remove('}')) + ", '') AS uuid)");
+    ro.Open();
+    if (!ro.Eof()) {
+        p.nazivRO = ro.FieldByName("Naziv").AsString();
+        p.adresaRO = ro.FieldByName("Adresa").AsString();
+        p.mjestoRO = ro.FieldByName("Mjesto").AsString();
+        p.oibRO = ro.FieldByName("OIB").AsString();
+        p.ziroRacunRO = ro.FieldByName("ZiroRacun").AsString();
+        p.telefonRO = ro.FieldByName("Telefon").AsString();
+        p.kontaktOsobaRO = ro.FieldByName("KontaktOsobaZaPlace").AsString();
+    }
+    if (rbOrganizacijskeJediniceJedna->isChecked()) {
+        if (leOrganizacijskaJedinica->currentIndex() < 0)
+            return false;
+        p.jedinicaID = leOrganizacijskaJedinica->currentData().toString();
+        p.nazivJedinice = leOrganizacijskaJedinica->currentText();
+    }
+    // Empty or unreadable dates end the click: the report has no period without them.
+    for (QLineEdit* e : {dtpOdDatuma, dtpDoDatuma})
+        if (e && !Dan(e).isValid()) {
+            e->setFocus();
+            return false;
+        }
+    p.odDatuma = Dan(dtpOdDatuma);
+    p.doDatuma = Dan(dtpDoDatuma);
+    auto oznaceni = [](const QList<QRadioButton*>& r) {
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i]->isChecked())
+                return i;
+        return 0;
+    };
+    p.poredak = oznaceni(rbPoredak);
+    p.triPoStranici = cbIspis && cbIspis->isChecked();
+    if (rbDjelatniciZaposleni && rbDjelatniciZaposleni->isChecked())
+        p.zaposleni = QStringLiteral("Z");
+    if (rbDjelatniciNezaposleni && rbDjelatniciNezaposleni->isChecked())
+        p.zaposleni = QStringLiteral("N");
+    if (rbDrugiDohodak && rbDrugiDohodak->isChecked())
+        p.vrstaDohotka = QStringLiteral("Drugi dohodak");
+    else if (!rbPlaca)
+        p.vrstaDohotka.clear();
+    if (edtStarostOd) {
+        p.starostOd = edtStarostOd->text().trimmed().toInt();
+        p.starostDo = edtStarostDo->text().trimmed().toInt();
+        edtStarostOd->setText(QString::number(p.starostOd));
+        edtStarostDo->setText(QString::number(p.starostDo));
+    }
+    p.jubilej = oznaceni(rbJubilej) * 5;
+    if (rbDjelatniciJedan && rbDjelatniciJedan->isChecked()) {
+        if (leDjelatnik->currentIndex() < 0)
+            return false;
+        p.djelatnikID = leDjelatnik->currentData().toString();
+    }
+    if (dtpDatumZakljucenjaEvidencije) {
+        p.datumZakljucenja = dtpDatumZakljucenjaEvidencije->text();
+        p.danZakljucenja = Dan(dtpDatumZakljucenjaEvidencije);
+        if (Vrsta == Izvjestaj::EvidencijaOpciPodaci && !p.danZakljucenja.isValid())
+            return false;
+    }
+    if (cbDopunskiPodaciNaNovojStranici) {
+        p.dopunskiNaNovojStranici = cbDopunskiPodaciNaNovojStranici->isChecked();
+        p.danPrijave = oznaceni(rbDanPrijave);
+        p.datumPrijave = dtpDanPotvrdeUgovoraDatum->text();
+    }
+    if (edtMjesec) {
+        p.mjesec = edtMjesec->text().trimmed();
+        p.godina = edtGodina->text().trimmed();
+    }
+    return true;
+}
+
+void TfrmKadrovskaIspis::UcitajDjelatnike() {
+    if (!leDjelatnik)
+        return;
+    ParametriIzvjestaja p;
+    p.radnaOrganizacijaID = RadnaOrganizacijaID;
+    if (rbOrganizacijskeJediniceJedna->isChecked() && leOrganizacijskaJedinica->currentIndex() >= 0)
+        p.jedinicaID = leOrganizacijskaJedinica->currentData().toString();
+    if (rbDjelatniciZaposleni && rbDjelatniciZaposleni->isChecked())
+        p.zaposleni = QStringLiteral("Z");
+    if (rbDjelatniciNezaposleni && rbDjelatniciNezaposleni->isChecked())
+        p.zaposleni = QStringLiteral("N");
+    p.vrstaDohotka = rbDrugiDohodak && rbDrugiDohodak->isChecked() ? QStringLiteral("Drugi dohodak")
+                                                                   : QStringLiteral("Plaća");
+    p.doDatuma = Dan(dtpDoDatuma).isValid() ? Dan(dtpDoDatuma) : QDate::currentDate();
+    ado::TADOQuery q;
+    q.SetConnection(framework::shellHooks().connMain);
+    q.SQL.SetText(SqlDjelatnikaDijaloga(Vrsta, p));
+    q.Open();
+    leDjelatnik->clear();
+    for (; !q.Eof(); q.Next())
+        leDjelatnik->addItem(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
+                             q.FieldByName("ID").AsString());
+    leDjelatnik->setCurrentIndex(-1);
+}
+
+void TfrmKadrovskaIspis::btnPrikaziClick() {
+    ParametriIzvjestaja p;
+    if (!Parametri(p))
+        return;
+    framework::HourglassCursor();
+    try {
+        NapisiIzvjestaj(*framework::shellHooks().connMain, Vrsta, p);
+    } catch (...) {
+        framework::NormalCursor();
+        throw;
+    }
+    // The records print without the viewer's page header and footer, the time sheet on 5 mm
+    // margins.
+    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false); v && Zapis(Vrsta)) {
+        v->FHeader.clear();
+        v->FFooter = QStringLiteral(" ");
+        if (Vrsta == Izvjestaj::RadnoVrijeme)
+            v->FMarginTop = v->FMarginBottom = QStringLiteral("0.19685");
+    }
+}
+
+void RegistrirajIzvjestaje(framework::FormRegistry& registar, QString (*ro)()) {
+    for (const OpisDijaloga& o : kDijalozi)
+        registar.registerForm(o.klasa, [o, ro](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmKadrovskaIspis(owner, o.izvjestaj, QString::fromLatin1(o.klasa), ro());
+        });
+}
+
+} // namespace payroll::hr

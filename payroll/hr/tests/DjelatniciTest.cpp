@@ -1,0 +1,400 @@
+// The employee record as the HR clerk keeps it through the form: a person with his residences,
+// a child, a tax-relief period, a work place and an earlier employment entered and read back;
+// bad input refused with its message and nothing of it saved; the employee list of each
+// module; and the personal data closed to a program user without the HR or payroll rights,
+// through the program and over a plain connection.
+#include "Kadrovska.h"
+
+#include "payroll/hr/Oslobodjenja.h"
+#include "payroll/hr/RadnaMjesta.h"
+#include "payroll/hr/TfrmPorukaInputOdDoDatum.h"
+#include "platform/ado/EDatabaseError.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace hrtest;
+
+namespace {
+
+class Djelatnici : public KadrovskaTest {};
+
+} // namespace
+
+TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack) {
+    testsupport::connOwner().Execute(
+        "DELETE FROM KadrovskaOsobniOdbitak; INSERT INTO KadrovskaOsobniOdbitak (OdDatuma, "
+        "KoefUzdrzavaniClan, "
+        "KoefPrvoDijete, KoefDrugoDijete, KoefTreceDijete, KoefInvalidnost, KoefInvalidnost100Posto) VALUES "
+        "('2024-01-01', 0.5, 0.5, 0.7, 1.0, 0.3, 1.0)");
+    EXPECT_DOUBLE_EQ(payroll::hr::KoeficijentiNaDan(referent(), QDate(2024, 3, 1)).dijete[0], 0.5);
+    EXPECT_DOUBLE_EQ(payroll::hr::KoeficijentiNaDan(referent(), QDate(2023, 12, 31)).dijete[0], 0.0);
+    otvori();
+    noviDjelatnik("  Marko ", " Horvat  ", "23456789013");
+    const QString posta = sifra("Poste", "10000", "Broj");
+    ASSERT_FALSE(posta.isEmpty());
+    ASSERT_TRUE(dijete(forma->qPrebivalista, {{"OdDatuma", d(2020, 1, 1)},
+                                              {"DoDatuma", d(2022, 12, 31)},
+                                              {"Adresa", " Ilica 5 "},
+                                              {"Mjesto", "Zagreb"},
+                                              {"PostaID", posta}}))
+        << seam.lastText().toStdString();
+    ASSERT_TRUE(dijete(
+        forma->qPrebivalista,
+        {{"OdDatuma", d(2023, 1, 1)}, {"Adresa", "Vukovarska 10"}, {"Mjesto", "Zagreb"}, {"PostaID", posta}}))
+        << seam.lastText().toStdString();
+    ASSERT_TRUE(dijete(forma->qClanoviObitelji, {{"Ime", "Luka"},
+                                                 {"Prezime", "Horvat"},
+                                                 {"OIB", "34567890125"},
+                                                 {"DatumRodjenja", d(2015, 5, 10)},
+                                                 {"SrodstvoID", sifra("KadrovskaSrodstva", "Sin")},
+                                                 {"Dijete", 1}}));
+    // One child counted whole on the coefficient 0.5 of 2024: the child factor 0.5.
+    klik(forma->NavigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
+    ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert);
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorOsobni").AsFloat(), 1.0);
+    forma->qOslobodjenja->FieldByName("OdDatuma").SetAsVariant(d(2024, 1, 1));
+    forma->qOslobodjenja->FieldByName("PrvoDijete").SetAsVariant(0);
+    forma->DijeteKliknuto(0);
+    forma->qOslobodjenja->FieldByName("PrvoDijete").SetAsVariant(1);
+    forma->DijeteKliknuto(0);
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("PrvoDijetePostotak").AsFloat(), 100.0);
+    EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
+    klik(forma->NavigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+    ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2021, 3, 1)))) << seam.lastText().toStdString();
+    ASSERT_TRUE(dijete(forma->qZaposlenja, {{"OdDatuma", d(2015, 1, 1)},
+                                            {"DoDatuma", d(2021, 2, 28)},
+                                            {"RadnaOrganizacija", "Stara firma d.o.o."},
+                                            {"ObavljaoPoslove", "knjigovođa"}}));
+    ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    slika("Osnovno", "kadrovska-1-djelatnik-osnovno.png");
+    slika("Prebivališta", "kadrovska-2-prebivalista.png");
+    slika("Osobni odbitak", "kadrovska-3-osobni-odbitak.png");
+    slika("Radna mjesta", "kadrovska-4-radna-mjesta.png");
+
+    ado::TADOConnection& c = referent();
+    const QString dj = kljuc(forma->qMain->FieldByName("ID").AsString());
+    EXPECT_EQ(
+        skalar(c, "SELECT Ime || '|' || Prezime || '|' || OIB FROM KadrovskaDjelatnici WHERE ID = " + dj),
+        "Marko|Horvat|23456789013");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(Adresa || '@' || to_char(OdDatuma, 'DD.MM.YYYY'), ';' ORDER BY OdDatuma) "
+               "FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = " +
+                   dj),
+        "Ilica 5@01.01.2020;Vukovarska 10@01.01.2023");
+    EXPECT_EQ(
+        skalar(c, "SELECT Ime || ' ' || Dijete FROM KadrovskaDjelatniciClanoviObitelji WHERE DjelatnikID = " +
+                      dj),
+        "Luka 1");
+    EXPECT_EQ(skalar(c, "SELECT FaktorOsobni::numeric(5,2) || '/' || FaktorDjeca::numeric(5,2) || '/' || "
+                        "PotvrdaPodatakaDjelatniciOslobodjenja "
+                        "FROM KadrovskaDjelatniciOslobodjenja WHERE DjelatnikID = " +
+                            dj),
+              "1.00/0.50/1");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT RadnaOrganizacijaID::text FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " +
+                   dj),
+        QString(ro).remove('{').remove('}').toLower());
+    EXPECT_EQ(
+        skalar(c, "SELECT RadnaOrganizacija FROM KadrovskaDjelatniciZaposlenja WHERE DjelatnikID = " + dj),
+        "Stara firma d.o.o.");
+    // A saved work place without self-employment gives the form-ID identifier "1".
+    EXPECT_EQ(
+        skalar(
+            c,
+            "SELECT I.Identifikator FROM KadrovskaDjelatnici D JOIN PlacaIdentifikatoriObrazacId I ON I.ID "
+            "= D.PlacaIdentifikatorObrazacIdID WHERE D.ID = " +
+                dj),
+        "1");
+    // The form opened anew lists him and stands on the last row of each child page.
+    otvori();
+    ASSERT_TRUE(forma->qMain->Locate(
+        "ID", forma->qMain->FieldByName("ID").AsString().isEmpty()
+                  ? QVariant()
+                  : QVariant(skalar(c, "SELECT ID FROM KadrovskaDjelatnici WHERE ID = " + dj))));
+    EXPECT_EQ(forma->qPrebivalista->FieldByName("Adresa").AsString(), "Vukovarska 10");
+}
+
+// Each bad value is refused with its message, and the value is not written.
+TEST_F(Djelatnici, BadInputIsRefusedWithItsMessageAndNothingOfItIsSaved) {
+    struct Slucaj {
+        const char* naziv;
+        std::function<bool(Djelatnici&)> unos; // true when the form accepted the row
+        const char* poruka;
+        const char* provjera; // SQL that counts what must not be there
+    };
+    const QList<Slucaj> slucajevi = {
+        {"OIB of ten digits",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             t.forma->qMain->FieldByName("OIB").SetAsString("2345678901");
+             return t.spremi();
+         },
+         "Neispravno upisan OIB. Predviđeno je 11 znamenki.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901'"},
+        {"OIB with a letter",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             t.forma->qMain->FieldByName("OIB").SetAsString("2345678901A");
+             return t.spremi();
+         },
+         "Neispravno upisan OIB. Predviđeno je 11 znamenki.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE OIB = '2345678901A'"},
+        {"IBAN with a bad check",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             t.forma->qMain->FieldByName("PlaceBrojTekucegRacuna").SetAsString("HR1210010051863000161");
+             return t.spremi();
+         },
+         "Neispravan IBAN računa za isplatu plaće.",
+         "SELECT count(*) FROM KadrovskaDjelatnici WHERE PlaceBrojTekucegRacuna = 'HR1210010051863000161'"},
+        {"residence ending before it starts",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             return t.dijete(t.forma->qPrebivalista, {{"OdDatuma", d(2024, 6, 1)},
+                                                      {"DoDatuma", d(2024, 1, 1)},
+                                                      {"Adresa", "Ilica 7"},
+                                                      {"PostaID", sifra("Poste", "10000", "Broj")}});
+         },
+         "\"Od datuma\" ne može biti veći od \"Do datuma\"",
+         "SELECT count(*) FROM KadrovskaDjelatniciPrebivalista WHERE Adresa = 'Ilica 7'"},
+        {"work place ending before it starts",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             auto polja = t.radnoMjesto(QDate(2025, 6, 1), QDate(2025, 1, 1));
+             polja.append(std::pair<QString, QVariant>{"MjestoRada", "Pogrešno"});
+             return t.dijete(t.forma->qRadnaMjesta, polja);
+         },
+         "\"Od datuma\" ne može biti veći od \"Do datuma\"",
+         "SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta WHERE MjestoRada = 'Pogrešno'"},
+        {"child born after today",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             return t.dijete(t.forma->qClanoviObitelji,
+                             {{"Ime", "Nerođeni"},
+                              {"Prezime", "Kovač"},
+                              {"DatumRodjenja", QDateTime(QDate::currentDate().addDays(1), QTime())},
+                              {"Dijete", 1}});
+         },
+         "Datum rođenja člana obitelji ne može biti nakon današnjeg dana.",
+         "SELECT count(*) FROM KadrovskaDjelatniciClanoviObitelji WHERE Ime = 'Nerođeni'"},
+        {"family member's OIB of twelve digits",
+         [](Djelatnici& t) {
+             t.forma->qMain->Edit();
+             return t.dijete(t.forma->qClanoviObitelji,
+                             {{"Ime", "Dvanaest"}, {"Prezime", "Kovač"}, {"OIB", "234567890130"}});
+         },
+         "Neispravno upisan OIB člana obitelji.",
+         "SELECT count(*) FROM KadrovskaDjelatniciClanoviObitelji WHERE Ime = 'Dvanaest'"},
+    };
+    djelatnik("Iva", "Kovač", "45678901239", QDate(2022, 1, 1));
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        seam.clear();
+        EXPECT_FALSE(s.unos(*this));
+        bool prikazana = false;
+        for (const auto& p : seam.shown())
+            prikazana = prikazana || p.text.contains(QString::fromUtf8(s.poruka));
+        EXPECT_TRUE(prikazana) << seam.lastText().toStdString();
+        odustani();
+        EXPECT_EQ(skalar(referent(), QString::fromUtf8(s.provjera)), "0");
+    }
+}
+
+// The save of an employee lists every missing value of the work place that receives pay, and
+// the missing work place of one who has none.
+TEST_F(Djelatnici, TheSaveListsWhatTheWorkPlaceLacks) {
+    otvori();
+    noviDjelatnik("Bez", "Radnogmjesta");
+    EXPECT_FALSE(spremi());
+    EXPECT_TRUE(seam.lastText().contains("- Niste upisali radno mjesto djelatnika."))
+        << seam.lastText().toStdString();
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, {{"OdDatuma", d(2024, 1, 1)}, {"PrimaPlacu", 1}}))
+        << seam.lastText().toStdString();
+    forma->qMain->Edit();
+    forma->qMain->FieldByName("Ime").SetAsString("Bez");
+    EXPECT_FALSE(spremi());
+    const QString t = seam.lastText();
+    for (const char* red :
+         {"- Radno mjesto na kartici radna mjesta.", "- Radno vrijeme na kartici radna mjesta.",
+          "- Koeficijent rada na kartici radna mjesta.", "- Broj bodova na kartici radna mjesta."})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red;
+    EXPECT_FALSE(t.contains("Niste upisali radno mjesto djelatnika."));
+}
+
+// Two employees of one entity may not share an OIB; the same OIB in another entity is allowed.
+TEST_F(Djelatnici, AnOibTakenInTheEntityIsRefusedButNotOneOfAnotherEntity) {
+    djelatnik("Prvi", "Isti", "56789012343", QDate(2020, 1, 1));
+    otvori();
+    noviDjelatnik("Drugi", "Isti", "56789012343");
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2020, 1, 1))));
+    EXPECT_FALSE(spremi());
+    EXPECT_TRUE(seam.lastText().contains("- Već postoji djelatnik s OIB-om 56789012343"))
+        << seam.lastText().toStdString();
+    odustani();
+    otvori("Kadrovska evidencija", ro2);
+    noviDjelatnik("Treći", "Isti", "56789012343");
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2020, 1, 1))));
+    EXPECT_TRUE(spremi()) << seam.lastText().toStdString();
+}
+
+// The module decides the income kind of the list: pay, other income, or any work place.
+TEST_F(Djelatnici, EachModuleListsTheEmployeesOfItsIncomeKind) {
+    otvori();
+    noviDjelatnik("Honorarac", "Samodrugi");
+    auto polja = radnoMjesto(QDate(2023, 1, 1));
+    polja.removeIf([](const auto& p) { return p.first == "PrimaPlacu"; });
+    polja.append(std::pair<QString, QVariant>{"PrimaDrugiDohodak", 1});
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, polja)) << seam.lastText().toStdString();
+    ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    auto ima = [this](const QString& modul) {
+        otvori(modul);
+        return forma->qMain->Locate("Prezime", "Samodrugi");
+    };
+    EXPECT_FALSE(ima("Plaće"));
+    EXPECT_TRUE(ima("Drugi dohoci"));
+    EXPECT_TRUE(ima("Kadrovska evidencija"));
+}
+
+// A work place needs one income kind: "Nema primanja" beside pay is refused by the form, none
+// at all by the database, each with its message.
+TEST_F(Djelatnici, AWorkPlaceNeedsExactlyOneWayOfIncome) {
+    otvori();
+    noviDjelatnik("Bez", "Primanja");
+    auto oba = radnoMjesto(QDate(2024, 1, 1));
+    oba.append(std::pair<QString, QVariant>{"NemaPrimanja", 1});
+    EXPECT_FALSE(dijete(forma->qRadnaMjesta, oba));
+    EXPECT_TRUE(seam.lastText().contains("Ako ste označili Nema primanja ne možete označiti i Prima plaću"));
+    forma->qRadnaMjesta->Cancel();
+    forma->qMain->Edit();
+    auto nijedno = radnoMjesto(QDate(2024, 1, 1));
+    nijedno.removeIf([](const auto& p) { return p.first == "PrimaPlacu"; });
+    EXPECT_FALSE(dijete(forma->qRadnaMjesta, nijedno));
+    EXPECT_TRUE(
+        seam.lastText().contains("Morate označiti Prima plaću, Prima drugi dohodak ili Nema primanja."))
+        << seam.lastText().toStdString();
+    forma->qRadnaMjesta->Cancel();
+}
+
+// "+" closes the open work place on the closing date and starts its copy on the new date,
+// every other value the same; the dialog keeps wrong dates back.
+TEST_F(Djelatnici, TheWorkPlaceIsCopiedIntoANewPeriod) {
+    const QString id = djelatnik("Ana", "Kopić", "67890123455", QDate(2019, 4, 1));
+    forma->qMain->Edit();
+    seam.onDialog([](QDialog& dlg) {
+        auto& u = static_cast<payroll::hr::TfrmPorukaInputOdDoDatum&>(dlg);
+        u.edtDoDatuma->setText("05.01.2026");
+        u.edtOdDatuma->setText("01.01.2026");
+        u.btnPrihvatiClick();
+        EXPECT_EQ(u.result(), 0);
+        u.edtDoDatuma->setText("31.03.2019");
+        u.btnPrihvatiClick();
+        EXPECT_EQ(u.result(), 0);
+        u.edtDoDatuma->setText("31.12.2025");
+        u.btnPrihvatiClick();
+        return u.result();
+    });
+    forma->btnKopirajRadnaMjestaClick();
+    bool vece = false, manje = false;
+    for (const auto& p : seam.shown()) {
+        vece = vece || p.text == "Datum zaključenja ne može biti veći od novog datuma.";
+        manje = manje || p.text == "Datum zaključenja ne može biti manji od prijašnjeg početnog datuma.";
+    }
+    EXPECT_TRUE(vece);
+    EXPECT_TRUE(manje);
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT string_agg(to_char(OdDatuma, 'DD.MM.YYYY') || '-' || coalesce(to_char(DoDatuma, "
+                     "'DD.MM.YYYY'), '') || ' ' || KoeficijentRada::numeric(5,2) || ' ' || "
+                     "BrojBodova::numeric(6,0), ';' ORDER "
+                     "BY OdDatuma) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " +
+                         kljuc(id)),
+              "01.04.2019-31.12.2025 1.50 100;01.01.2026- 1.50 100");
+    EXPECT_EQ(forma->qRadnaMjesta->FieldByName("OdDatuma").AsDateTime().date(), QDate(2026, 1, 1));
+}
+
+// The rules of the copy and of the points, worked by hand.
+TEST(RadnaMjestaPravila, PointsAndTheProposedDatesOfTheCopy) {
+    EXPECT_DOUBLE_EQ(*payroll::hr::BrojBodova(100, 20, 40), 50.0);
+    EXPECT_FALSE(payroll::hr::BrojBodova(100, 20, 0).has_value());
+    const auto p = payroll::hr::PredlozeniDatumiKopije(QDate(2026, 2, 15));
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->first, QDate(2025, 12, 31));
+    EXPECT_EQ(p->second, QDate(2026, 1, 1));
+    EXPECT_TRUE(payroll::hr::PredlozeniDatumiKopije(QDate(2026, 3, 1)).has_value());
+    EXPECT_FALSE(payroll::hr::PredlozeniDatumiKopije(QDate(2026, 3, 2)).has_value());
+    EXPECT_TRUE(
+        payroll::hr::ProvjeriDatumeKopije(QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2020, 1, 1)).isEmpty());
+}
+
+// The factors of a tax-relief period from the Part's hand-worked cases.
+TEST(OslobodjenjaPravila, FactorsFromTheCoefficientsOfTheDay) {
+    payroll::hr::Koeficijenti k;
+    k.dijete = {1.0, 1.4, 1.9, 2.5, 3.2, 4.0, 5.0, 6.0, 7.0};
+    k.uzdrzavaniClan = 0.5;
+    k.invalidnost = 0.4;
+    k.invalidnost100 = 1.5;
+    struct Slucaj {
+        std::array<bool, 9> djeca;
+        std::array<double, 9> postotci;
+        double ocekivano;
+    };
+    for (const Slucaj& s : {Slucaj{{true, true}, {100, 50}, 1.7},
+                            Slucaj{{false, false, true}, {0, 0, 100}, 1.9}, Slucaj{{}, {}, 0.0}})
+        EXPECT_NEAR(payroll::hr::FaktorDjece(s.djeca, s.postotci, k), s.ocekivano, 1e-12);
+    EXPECT_NEAR(payroll::hr::FaktorObitelj(2, 50, k), 0.5, 1e-12);
+    EXPECT_NEAR(payroll::hr::FaktorInvalidnosti(1, 100, 1, 50, k), 1.15, 1e-12);
+    EXPECT_FALSE(payroll::hr::BrojClanovaVrijedi(0));
+    EXPECT_TRUE(payroll::hr::BrojClanovaVrijedi(1));
+}
+
+// An own factor other than 1 is refused for periods starting in 2017 to 2023 only.
+TEST_F(Djelatnici, TheOwnFactorIsOneForPeriodsFrom2017To2023) {
+    const QString id = djelatnik("Faktor", "Osobni", {}, QDate(2010, 1, 1));
+    struct Slucaj {
+        QDate od;
+        bool prima;
+    };
+    for (const Slucaj& s : {Slucaj{QDate(2020, 1, 1), false}, Slucaj{QDate(2016, 12, 31), true},
+                            Slucaj{QDate(2024, 1, 1), true}}) {
+        SCOPED_TRACE(s.od.toString(Qt::ISODate).toStdString());
+        const QString p = payroll::hr::ProvjeriOslobodjenje(referent(), true, {}, id, s.od, {}, 0.8);
+        EXPECT_EQ(p.isEmpty(), s.prima) << p.toStdString();
+        if (!s.prima)
+            EXPECT_TRUE(p.contains("- Od 1.1.2017. Faktor osobni mora biti 1."));
+    }
+}
+
+// Personal data are closed to a program user without the HR or payroll rights: over psql he
+// sees no row and writes none, and the form lists nobody.
+TEST_F(Djelatnici, AUserWithoutTheRightsReadsAndWritesNoPersonalData) {
+    djelatnik("Tajni", "Podatak", "11111111119", QDate(2021, 1, 1));
+    ASSERT_GT(skalar(referent(), "SELECT count(*) FROM KadrovskaDjelatnici").toInt(), 0);
+    const QString ime = "bez_kadrovske_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(ime, "Bez-Prava-1");
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = "Bez-Prava-1";
+    ado::TADOConnection drugi;
+    drugi.Open(p);
+    for (const char* t :
+         {"KadrovskaDjelatnici", "KadrovskaDjelatniciPrebivalista", "KadrovskaDjelatniciClanoviObitelji",
+          "KadrovskaDjelatniciRadnaMjesta", "KadrovskaDjelatniciOslobodjenja", "PlacaKrediti"})
+        EXPECT_EQ(skalar(drugi, QString("SELECT count(*) FROM ") + t), "0") << t;
+    EXPECT_THROW(drugi.Execute("INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Uljez', 'Uljezić')"),
+                 ado::EDatabaseError);
+    EXPECT_EQ(skalar(drugi, "UPDATE KadrovskaDjelatnici SET Ime = 'X' WHERE Prezime = 'Podatak' RETURNING 1"),
+              "");
+    EXPECT_EQ(skalar(referent(), "SELECT Ime FROM KadrovskaDjelatnici WHERE Prezime = 'Podatak'"), "Tajni");
+    framework::shellHooks().connMain = &drugi;
+    payroll::hr::TfrmKadrovskaDjelatnici f(nullptr, "Kadrovska evidencija", ro);
+    f.qMain->SetConnection(&drugi);
+    f.RunCreate();
+    f.show();
+    EXPECT_TRUE(f.qMain->IsEmpty());
+    f.close();
+    framework::shellHooks().connMain = &referent();
+}

@@ -1,0 +1,216 @@
+// The HR reports over a hand-made register of four people of one entity, each report's
+// parameters set in its dialog as the clerk sets them: who is listed, and the values the page
+// prints for them.
+#include "Kadrovska.h"
+
+#include "payroll/hr/IzvjestajiKadrovske.h"
+#include "payroll/hr/TfrmKadrovskaIspis.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextDocument>
+
+using namespace hrtest;
+using payroll::hr::Izvjestaj;
+
+namespace {
+
+class Izvjestaji : public KadrovskaTest {
+public:
+    void SetUp() override {
+        KadrovskaTest::SetUp();
+        if (!skalar(referent(), "SELECT count(*) FROM KadrovskaDjelatnici").toInt())
+            upisi();
+    }
+    // Ana since 15.3.2016, Boris 1.1.2020 to 30.6.2025 on a fixed term, Ćiril since 1.5.2021
+    // with a son born 10.5.2015 and a daughter born 2000, Dora since 1.1.2024 without income.
+    void upisi() {
+        djelatnik("Ana", "Jubilarić", "23456789013", QDate(2016, 3, 15));
+        otvori();
+        noviDjelatnik("Boris", "Istek", "34567890125");
+        auto b = radnoMjesto(QDate(2020, 1, 1), QDate(2025, 6, 30));
+        b.removeIf([](const auto& p) { return p.first == "StatusDjelatnikaID"; });
+        b.append(std::pair<QString, QVariant>{"StatusDjelatnikaID",
+                                              sifra("KadrovskaStatusiDjelatnika", "Određeno vrijeme")});
+        b.append(std::pair<QString, QVariant>{"RazlogPrestanka", "Istek ugovora"});
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta, b)) << seam.lastText().toStdString();
+        ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+        otvori();
+        noviDjelatnik("Ćiril", "Roditelj", "45678901239");
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2021, 5, 1))));
+        const QString sin = sifra("KadrovskaSrodstva", "Sin"), kci = sifra("KadrovskaSrodstva", "Kći");
+        ASSERT_TRUE(dijete(forma->qClanoviObitelji, {{"Ime", "Mirko"},
+                                                     {"Prezime", "Roditelj"},
+                                                     {"DatumRodjenja", d(2015, 5, 10)},
+                                                     {"SrodstvoID", sin},
+                                                     {"Dijete", 1}}));
+        ASSERT_TRUE(dijete(forma->qClanoviObitelji, {{"Ime", "Vesna"},
+                                                     {"Prezime", "Roditelj"},
+                                                     {"DatumRodjenja", d(2000, 2, 1)},
+                                                     {"SrodstvoID", kci},
+                                                     {"Dijete", 1}}));
+        ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+        otvori();
+        noviDjelatnik("Dora", "Volonterka", "56789012343");
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta,
+                           {{"OdDatuma", d(2024, 1, 1)}, {"NemaPrimanja", 1}, {"MjestoRada", "Zagreb"}}));
+        ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    }
+    // The dialog of the report shown, its fields set, the report written: answers the page.
+    QString ispisi(Izvjestaj i, const char* klasa,
+                   const std::function<void(payroll::hr::TfrmKadrovskaIspis&)>& postavi,
+                   int* redova = nullptr) {
+        payroll::hr::TfrmKadrovskaIspis dlg(nullptr, i, QString::fromLatin1(klasa), ro);
+        dlg.show();
+        postavi(dlg);
+        payroll::hr::ParametriIzvjestaja p;
+        EXPECT_TRUE(dlg.Parametri(p));
+        const int n = payroll::hr::NapisiIzvjestaj(referent(), i, p);
+        if (redova)
+            *redova = n;
+        return izvjestaj();
+    }
+};
+
+} // namespace
+
+TEST_F(Izvjestaji, TheRegisterBookListsEveryWorkerOfTheEntity) {
+    int n = 0;
+    const QString s = ispisi(
+        Izvjestaj::MaticnaKnjiga, "TfrmKadrovskaIspisMaticnaKnjigaRadnika",
+        [](auto& dlg) { dlg.rbPoredak[2]->setChecked(true); }, &n);
+    EXPECT_EQ(n, 4);
+    EXPECT_TRUE(s.contains("KADROVSKA EVIDENCIJA - MATIČNA KNJIGA RADNIKA"));
+    // With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QTextDocument doc;
+        doc.setHtml(s);
+        doc.setTextWidth(1400);
+        QImage slika(1400, static_cast<int>(std::min(doc.size().height(), 900.0)), QImage::Format_RGB32);
+        slika.fill(Qt::white);
+        QPainter p(&slika);
+        doc.drawContents(&p);
+        p.end();
+        slika.save(dir + "/kadrovska-5-maticna-knjiga.png");
+    }
+    // By name: Istek, Jubilarić, Roditelj, Volonterka.
+    const int b = s.indexOf("ISTEK, BORIS"), a = s.indexOf("JUBILARIĆ, ANA"),
+              c = s.indexOf("RODITELJ, ĆIRIL"), dd = s.indexOf("VOLONTERKA, DORA");
+    EXPECT_TRUE(b > 0 && b < a && a < c && c < dd) << b << " " << a << " " << c << " " << dd;
+    EXPECT_TRUE(s.contains("Određeno vrijeme"));
+    EXPECT_TRUE(s.contains("Istek ugovora"));
+    EXPECT_TRUE(s.contains("15.03.2016"));
+}
+
+TEST_F(Izvjestaji, ExpiringContractsEmploymentsAndChildren) {
+    int n = 0;
+    QString s = ispisi(
+        Izvjestaj::IstekUgovora, "TfrmKadrovskaIspisIstekUgovoraORadu",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.01.2025");
+            dlg.dtpDoDatuma->setText("31.12.2025");
+        },
+        &n);
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(s.contains("<td>30.06.2025</td><td>Boris</td><td>Istek</td><td>34567890125</td>"))
+        << s.toStdString();
+
+    s = ispisi(
+        Izvjestaj::Zaposlenja, "TfrmKadrovskaIspisZaposlenja",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.01.2019");
+            dlg.dtpDoDatuma->setText("31.12.2025");
+        },
+        &n);
+    EXPECT_EQ(n, 2); // Boris and Ćiril; Ana started earlier, Dora receives no pay
+    EXPECT_LT(s.indexOf("Istek"), s.indexOf("Roditelj"));
+    EXPECT_FALSE(s.contains("Volonterka"));
+
+    s = ispisi(
+        Izvjestaj::PopisDjece, "TfrmKadrovskaIspisDjece",
+        [](auto& dlg) { dlg.dtpDoDatuma->setText("31.12.2025"); }, &n);
+    EXPECT_EQ(n, 1); // the daughter of 25 is past 18
+    EXPECT_TRUE(s.contains("<b>RODITELJ, MIRKO</b>"));
+    EXPECT_TRUE(s.contains("10.05.2015"));
+    EXPECT_TRUE(s.contains("text-align: right\">10</td>"));
+}
+
+TEST_F(Izvjestaji, TheJubileeFallsOnTheAnniversaryWithinThePeriod) {
+    int n = 0;
+    QString s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("15.03.2026");
+            dlg.dtpDoDatuma->setText("15.03.2026");
+        },
+        &n);
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(s.contains("<b>JUBILARIĆ, ANA</b>"));
+    EXPECT_TRUE(s.contains("text-align: center\">10</td>"));
+    // The summary counts one award of ten years and none of the others.
+    EXPECT_TRUE(s.contains("Ukupno nagrada:"));
+    EXPECT_TRUE(s.contains(
+        "text-align: center\">0</td><td style=\"border-right: 1px solid gray; text-align: center\">1</td>"))
+        << s.toStdString();
+    s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("16.03.2026");
+            dlg.dtpDoDatuma->setText("31.12.2026");
+        },
+        &n);
+    // Ana's day is past; Ćiril, employed on 1.5.2021, completes five years on 1.5.2026.
+    EXPECT_EQ(n, 1);
+    EXPECT_FALSE(s.contains("JUBILARIĆ"));
+    EXPECT_TRUE(s.contains("<b>RODITELJ, ĆIRIL</b>"));
+    EXPECT_TRUE(s.contains("text-align: center\">5</td>"));
+    s = ispisi(
+        Izvjestaj::JubilarneNagrade, "TfrmKadrovskaIspisJubilarne",
+        [](auto& dlg) {
+            dlg.dtpOdDatuma->setText("01.07.2025");
+            dlg.dtpDoDatuma->setText("30.06.2026");
+        },
+        &n);
+    EXPECT_EQ(n, 0); // a period across New Year matches no start
+}
+
+TEST_F(Izvjestaji, TheRecordsOfWorkersOtherPersonsAndWorkingTime) {
+    int n = 0;
+    QString s = ispisi(
+        Izvjestaj::EvidencijaORadnicima, "TfrmKadrovskaIspisEvidencijaORadnicima", [](auto&) {}, &n);
+    EXPECT_EQ(n, 3); // Dora receives no pay
+    EXPECT_TRUE(s.contains("EVIDENCIJA O DJELATNIKU"));
+    EXPECT_TRUE(s.contains("<b>ANA JUBILARIĆ</b>"));
+    EXPECT_TRUE(s.contains("Nema invalidnosti"));
+    EXPECT_TRUE(s.contains("30.06.2025 Istek ugovora"));
+
+    s = ispisi(
+        Izvjestaj::EvidencijaOpciPodaci, "TfrmKadrovskaIspisEvidencijaPodatakaORadnicimaOpciPodaci",
+        [](auto& dlg) { dlg.dtpDatumZakljucenjaEvidencije->setText("31.12.2025"); }, &n);
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(s.contains("Stranica 2/2"));
+    EXPECT_TRUE(s.contains("Dan prestanka radnog odnosa</td><td class=\"okvirRB\">30.06.2025"));
+    EXPECT_TRUE(s.contains("Datum zaključenja evidencije: 31.12.2025"));
+    EXPECT_TRUE(s.contains("Voditelj evidencije: Ana Kadrović"));
+
+    s = ispisi(
+        Izvjestaj::OstaleOsobe, "TfrmKadrovskaIspisEvidencijaPodatakaOOstalimOsobama", [](auto&) {}, &n);
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(s.contains("<b>DORA VOLONTERKA</b>"));
+
+    s = ispisi(
+        Izvjestaj::RadnoVrijeme, "TfrmKadrovskaIspisEvidencijaORadnomVremenu",
+        [](auto& dlg) {
+            dlg.dtpDoDatuma->setText("31.12.2025");
+            dlg.edtMjesec->clear();
+            dlg.edtGodina->setText("2025");
+        },
+        &n);
+    EXPECT_EQ(n, 2); // Ana and Ćiril; Boris left on 30.6.2025
+    EXPECT_TRUE(s.contains("EVIDENCIJA PODATAKA O RADNOM VREMENU ZA 2025. "));
+    EXPECT_EQ(s.count("23. Isključenost s rada"), 2);
+    EXPECT_EQ(s.count("page-break-after"), 1);
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+// The fixture of the HR tests: the initial data loaded once, the tests' program user with the
+// rights of human resources (a clerk of the HR office), two business entities of the suite,
+// and the employee form driven as the clerk drives it: rows added and saved through its
+// navigators, fields filled as its edits write them.
+
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "payroll/hr/TfrmKadrovskaDjelatnici.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/ConstantValues.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace hrtest {
+
+inline ado::TADOConnection& referent() {
+    static bool pripremljen = false;
+    if (!pripremljen) {
+        pripremljen = true;
+        ado::TADOConnection& vlasnik = testsupport::connOwner();
+        if (vlasnik.ExecuteScalar("SELECT count(*) FROM PlacaVrsteDohotka").toInt() == 0) {
+            testsupport::ScriptedDialogs tiho;
+            tiho.allowUnscriptedNotices(true);
+            shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                        "/shell/constantvalues.ini");
+        }
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+            testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+    }
+    return testsupport::connMain();
+}
+
+// A date as the date edits write it.
+inline QDateTime d(int g, int m, int dan) {
+    return QDateTime(QDate(g, m, dan), QTime());
+}
+
+inline QString skalar(ado::TADOConnection& c, const QString& sql) {
+    return c.ExecuteScalar(sql).toString();
+}
+
+inline QString kljuc(const QString& id) {
+    return "'" + QString(id).remove('{').remove('}') + "'::uuid";
+}
+
+// A business entity of the suite (the register of entities is the owner's).
+inline QString radnaOrganizacija(const QString& naziv) {
+    ado::TADOConnection& v = testsupport::connOwner();
+    const QString id = skalar(v, "SELECT ID FROM RadneOrganizacije WHERE Naziv = '" + naziv + "'");
+    if (!id.isEmpty())
+        return id;
+    return skalar(v,
+                  "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, KontaktOsobaZaPlace, "
+                  "InitBrojRadnihSatiUTjednu) VALUES ('" +
+                      naziv + "', 'Ilica 1', 'Zagreb', '12345678903', 'Ana Kadrović', 40) RETURNING ID");
+}
+
+inline QString sifra(const QString& tablica, const QString& naziv, const QString& stupac = "Naziv") {
+    return skalar(referent(),
+                  "SELECT ID FROM " + tablica + " WHERE " + stupac + " = '" + naziv + "' LIMIT 1");
+}
+
+class KadrovskaTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &referent();
+        seam.allowUnscriptedNotices(true);
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = "kadrovska";
+        env.connection = &referent();
+        ro = radnaOrganizacija("Test HR d.o.o.");
+        ro2 = radnaOrganizacija("Test HR druga d.o.o.");
+    }
+    void TearDown() override {
+        if (forma) {
+            odustani();
+            delete forma;
+        }
+        testsupport::postaviNeutralneKuke();
+    }
+    // Drops whatever is being edited, answering No to the question whether to save it.
+    void odustani() {
+        for (ado::TADOQuery* q : forma->Djeca())
+            if (ado::InEditModes(q->State()))
+                q->Cancel();
+        if (ado::InEditModes(forma->qMain->State())) {
+            seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+            forma->qMain->Cancel();
+        }
+    }
+
+    payroll::hr::TfrmKadrovskaDjelatnici* otvori(const QString& modul = "Kadrovska evidencija",
+                                                 const QString& r = {}) {
+        if (forma) {
+            odustani();
+            delete forma;
+        }
+        forma = new payroll::hr::TfrmKadrovskaDjelatnici(nullptr, modul, r.isEmpty() ? ro : r);
+        forma->RunCreate();
+        forma->show();
+        QApplication::setActiveWindow(forma);
+        return forma;
+    }
+    void klik(framework::TDBNavigator* n, framework::TNavigateBtn b) { n->Button(b)->click(); }
+    void noviDjelatnik(const QString& ime, const QString& prezime, const QString& oib = {}) {
+        klik(forma->dbnCommand, framework::nbInsert);
+        forma->qMain->FieldByName("Ime").SetAsString(ime);
+        forma->qMain->FieldByName("Prezime").SetAsString(prezime);
+        if (!oib.isEmpty())
+            forma->qMain->FieldByName("OIB").SetAsString(oib);
+    }
+    // A child row: added through its navigator, filled, saved through it. False when refused.
+    bool dijete(ado::TADOQuery* q, const QList<std::pair<QString, QVariant>>& polja) {
+        klik(forma->NavigatorDjeteta(q), framework::nbInsert);
+        if (q->State() != ado::dsInsert)
+            return false;
+        for (const auto& [p, v] : polja)
+            q->FieldByName(p).SetAsVariant(v);
+        klik(forma->NavigatorDjeteta(q), framework::nbPost);
+        return !ado::InEditModes(q->State());
+    }
+    bool spremi() {
+        klik(forma->dbnPC, framework::nbPost);
+        return !ado::InEditModes(forma->qMain->State());
+    }
+    // A work place receiving pay with everything the save asks for.
+    QList<std::pair<QString, QVariant>> radnoMjesto(const QDate& od, const QVariant& do_ = {}) {
+        return {{"OdDatuma", QDateTime(od, QTime())},
+                {"DoDatuma", do_.isNull() ? QVariant() : QVariant(QDateTime(do_.toDate(), QTime()))},
+                {"PrimaPlacu", 1},
+                {"RadnoMjestoID", radnoMjestoID()},
+                {"RadnoVrijemeID", sifra("KadrovskaRadnaVremena", "Puno radno vrijeme")},
+                {"OpcinaRadaID", sifra("Opcine", "Zagreb")},
+                {"KoeficijentRada", 1.5},
+                {"BrojBodova", 100},
+                {"StatusDjelatnikaID", sifra("KadrovskaStatusiDjelatnika", "Neodređeno vrijeme")}};
+    }
+    QString radnoMjestoID() {
+        const QString id = sifra("KadrovskaRadnaMjesta", "Računovođa");
+        return id.isEmpty()
+                   ? skalar(referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv, BrojBodova) VALUES "
+                                        "('Računovođa', 100) RETURNING ID")
+                   : id;
+    }
+    // An employee with one work place entered through the form; answers his key.
+    QString djelatnik(const QString& ime, const QString& prezime, const QString& oib, const QDate& od,
+                      const QVariant& do_ = {}) {
+        otvori();
+        noviDjelatnik(ime, prezime, oib);
+        EXPECT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(od, do_)));
+        EXPECT_TRUE(spremi()) << seam.lastText().toStdString();
+        return forma->qMain->FieldByName("ID").AsString();
+    }
+    // With WELMO_SCREENSHOT_DIR set, a picture of the form's page for docs/.
+    void slika(const QString& stranica, const QString& ime) {
+        const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+        if (dir.isEmpty() || !forma)
+            return;
+        forma->PrikaziStranicu(stranica);
+        forma->resize(1280, 860);
+        QApplication::processEvents();
+        forma->grab().save(dir + "/" + ime);
+    }
+    QString izvjestaj() {
+        framework::RepClose();
+        QFile f(framework::reportEnvironment().reportFile(false));
+        if (!f.open(QIODevice::ReadOnly))
+            return "(nema izvještaja)";
+        return framework::fromCp1250(f.readAll());
+    }
+
+    testsupport::ScriptedDialogs seam;
+    QTemporaryDir program;
+    QString ro, ro2;
+    QPointer<payroll::hr::TfrmKadrovskaDjelatnici> forma;
+};
+
+} // namespace hrtest
