@@ -1074,8 +1074,13 @@ void TfrmSkladisnoKnjizenje::meUDDatumExit() {
             "godine sa datumom iz prošle godine nije korektno!"));
 }
 
+bool TfrmSkladisnoKnjizenje::ImaPrateciDokument() const {
+    return true;
+}
+
 bool TfrmSkladisnoKnjizenje::zaglavljeSeUnosi() const {
-    return qZaglavlja->Active() && ado::InEditModes(qZaglavlja->State()) && pnlZaglavljaUnos->isVisible();
+    return ImaPrateciDokument() && qZaglavlja->Active() && ado::InEditModes(qZaglavlja->State()) &&
+           pnlZaglavljaUnos->isVisible();
 }
 
 void TfrmSkladisnoKnjizenje::dopremaIliUpozorenje(ado::TField& datum, int godina, const QString& upozorenje) {
@@ -1195,7 +1200,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 void TfrmSkladisnoKnjizenje::ObavijestiRazliciteGodine(ado::TDataSet& d) {
     const QDate datum = d.FieldByName("Datum").AsDate();
     const QDate dokument = d.FieldByName("UlazniDokumentDatum").AsDate();
-    if (!datum.isValid() || !dokument.isValid() || datum.year() == dokument.year())
+    if (!ImaPrateciDokument() || !datum.isValid() || !dokument.isValid() || datum.year() == dokument.year())
         return;
     const QString opis = (datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("-") +
                           d.FieldByName("PoslovniPartner").AsString() + QStringLiteral("-") +
