@@ -39,6 +39,10 @@ public:
     QLabel* lblPoslovnaJedinica;
 
     void PrilagodiFormuVrstiDokumenta() override;
+    // A count has no incoming document: its date is the count's, whatever year it is entered in.
+    bool ImaPrateciDokument() const override { return false; }
+    // Nor serial numbers or storage positions: the stock form's "Dodatno" is not added.
+    bool ImaVlastiteDijalogeStavki() const override { return true; }
     // The user's setting names one of the seven goods fields, the quantity or (empty) the quick
     // search; any other value leaves the focus where it is (nullptr).
     QWidget* FokusirajKontroluStavke(const QString& akcija) override;

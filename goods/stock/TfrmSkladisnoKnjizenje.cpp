@@ -1074,8 +1074,13 @@ void TfrmSkladisnoKnjizenje::meUDDatumExit() {
             "godine sa datumom iz prošle godine nije korektno!"));
 }
 
+bool TfrmSkladisnoKnjizenje::ImaPrateciDokument() const {
+    return true;
+}
+
 bool TfrmSkladisnoKnjizenje::zaglavljeSeUnosi() const {
-    return qZaglavlja->Active() && ado::InEditModes(qZaglavlja->State()) && pnlZaglavljaUnos->isVisible();
+    return ImaPrateciDokument() && qZaglavlja->Active() && ado::InEditModes(qZaglavlja->State()) &&
+           pnlZaglavljaUnos->isVisible();
 }
 
 void TfrmSkladisnoKnjizenje::dopremaIliUpozorenje(ado::TField& datum, int godina, const QString& upozorenje) {
@@ -1195,7 +1200,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 void TfrmSkladisnoKnjizenje::ObavijestiRazliciteGodine(ado::TDataSet& d) {
     const QDate datum = d.FieldByName("Datum").AsDate();
     const QDate dokument = d.FieldByName("UlazniDokumentDatum").AsDate();
-    if (!datum.isValid() || !dokument.isValid() || datum.year() == dokument.year())
+    if (!ImaPrateciDokument() || !datum.isValid() || !dokument.isValid() || datum.year() == dokument.year())
         return;
     const QString opis = (datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("-") +
                           d.FieldByName("PoslovniPartner").AsString() + QStringLiteral("-") +
@@ -1325,6 +1330,18 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
                                                  qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
                                                  kolicina);
     }
+    if (ulazni())
+        // A receipt line saved again was set open in full before the save: what the issue lines
+        // still standing took of it stays taken, so that a later issue, or the give-back of a
+        // deleted one, finds only what the receipt has left (never more than its quantity).
+        framework::Izvrsi(
+            conn,
+            "UPDATE FakturiranjeStavke s SET StanjeNabavno = CASE WHEN sign(s.UlaznaKolicina - v.Kolicina) = "
+            "sign(s.UlaznaKolicina) THEN s.UlaznaKolicina - v.Kolicina ELSE 0 END FROM (SELECT "
+            "n.FakturiranjeUlazID AS ID, n.RobaID, sum(n.Kolicina) AS Kolicina FROM "
+            "FakturiranjeNabavnaCijena n WHERE n.FakturiranjeUlazID = :id GROUP BY n.FakturiranjeUlazID, "
+            "n.RobaID) v WHERE s.ID = v.ID AND s.RobaID = v.RobaID AND v.Kolicina <> 0",
+            {{"id", guidKnjizenja(id)}});
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
     edtRoba->clear();
     ObradiProizvodeSastavnica(roba);

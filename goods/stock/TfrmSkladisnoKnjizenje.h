@@ -179,6 +179,9 @@ public:
     void Prenumeriraj();
     void PostaviBrojDokumenta();
     void LocirajPoslovnogPartnera();
+    // The header carries an accompanying document (number, date, delivery). A descendant without
+    // one answers false: its dates then neither follow nor warn, and its number is checked by nobody.
+    virtual bool ImaPrateciDokument() const;
     // Leaving the posting date: this year's date is also the delivery's; another year's is warned
     // about. A descendant with dates of its own follows its own rule.
     virtual void meDatumExit();

@@ -96,4 +96,34 @@ TEST_F(StavkeIzdatnice, ADeletedIssueLineGivesItsQuantityBackToTheReceipts) {
     EXPECT_EQ(otvoreno(), "0.0000;4.0000");
 }
 
+TEST_F(StavkeIzdatnice, AReceiptLineSavedAgainKeepsWhatTheIssuesTookOfIt) {
+    primkaPaIzdatnica();
+    EXPECT_EQ(izdaj(1), "100.0000/100.0000");
+    const QString izdano = s("ID").AsString();
+    EXPECT_EQ(otvoreno(), "1.5000;5.0000");
+    // The clerk opens the receipt again and saves its first line once more.
+    delete forma.data();
+    otvori("Primke", "Primke");
+    tipka(Qt::Key_F9);
+    ASSERT_TRUE(forma->qStavke->Locate("RedniBroj", 1));
+    tipka(Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsEdit) << seam.lastText().toStdString();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    // 2,5 received, 1 issued: 1,5 stay open, as before.
+    EXPECT_EQ(otvoreno(), "1.5000;5.0000");
+    // The issue deleted gives its 1 back: the receipt is open in full, not above it.
+    delete forma.data();
+    otvori("Izdatnice", "Izdatnice");
+    tipka(Qt::Key_F9);
+    ASSERT_TRUE(forma->qStavke->Locate("ID", izdano));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite obrisati zapis?"));
+    tipka(Qt::Key_Minus);
+    EXPECT_EQ(otvoreno(), "2.5000;5.0000");
+    // The next issue of 3: 2,5 at 100,00 and 0,5 at 40,00 = 270,00, 90,00 a piece.
+    EXPECT_EQ(izdaj(3), "90.0000/270.0000");
+    EXPECT_EQ(otvoreno(), "0.0000;4.5000");
+    EXPECT_DOUBLE_EQ(stanje(roba[2]), 4.5);
+}
+
 } // namespace

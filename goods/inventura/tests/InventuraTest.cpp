@@ -22,6 +22,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
+#include "shell/UslugeMreze.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -616,6 +618,45 @@ TEST_F(Inventura, AStockTakingEnteredByHandNeedsNoPartner) {
                     " AND PoslovniPartnerID IS NULL")
                   .toInt(),
               1);
+}
+
+// A year-end count is entered in the new year: the form has no incoming document, so leaving the
+// count's date warns about no invoice's date, the saved count tells the maker's service of no two
+// years, and the lines page offers neither serial numbers nor positions.
+TEST_F(Inventura, AYearEndCountEnteredInTheNewYearIsNoInvoiceOfAnotherYear) {
+    db().Execute(QString("UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '%1-01-01' WHERE UserID = "
+                         "(SELECT uid FROM sysusers WHERE login = %2)")
+                     .arg(godina - 1)
+                     .arg(rtl::QuotedStr(korisnikSkladista())));
+    QStringList obavijesti;
+    const auto staro = shell::uslugeMreze().PozoviWebApi;
+    const auto vrati = qScopeGuard([&] { shell::uslugeMreze().PozoviWebApi = staro; });
+    shell::uslugeMreze().PozoviWebApi = [&](const QString& operacija, const QString&,
+                                            const QMap<QString, QString>& p) -> std::optional<QJsonObject> {
+        obavijesti << operacija + " " + p.value("Obavjest");
+        return QJsonObject();
+    };
+    framework::FormArgs a;
+    a.Modul = QString::fromUtf8("Skladišno poslovanje");
+    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
+    ASSERT_TRUE(forma);
+    forma->show();
+    QApplication::setActiveWindow(forma);
+    EXPECT_EQ(forma->findChild<QPushButton*>("btnStavkeDodatno"), nullptr);
+    EXPECT_EQ(forma->findChild<QPushButton*>("btnStavkePregledPozicija"), nullptr);
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    postavi(z("Datum"), QDateTime(QDate(godina - 1, 12, 31), QTime(0, 0)));
+    seam.clear();
+    emit forma->meDatum->exited();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
+                    lit(kindInventura) + " AND Datum = '" + QString::number(godina - 1) + "-12-31'"),
+              "1");
+    EXPECT_TRUE(obavijesti.isEmpty()) << obavijesti.join('\n').toStdString();
 }
 
 // The entry form keeps to what a count needs: unit, date and number in the header; the goods by
