@@ -305,10 +305,14 @@ bool IspisiKnjiguURANeprofitno(const PodaciURA& d, const IzgledURA& i, IzlazKnji
                      QStringLiteral("&nbsp;</td>") + s.Celije(a, desnoNowrap) + QStringLiteral("</tr>");
                 o.Pisi(t);
             }
-            kumulativ += a;
-            partner += a;
-            if (!i.naplacene && ImaIznoseZaXml(a))
-                xml.Dodaj(RacunIzIznosa(r.isporucitelj, a));
+            // On cash-basis VAT with "Plaćeni" the rows also hold earlier invoices paid in the period:
+            // such an invoice is shown for its payment lines, its own amounts are in the carry-forward.
+            if (r.datumKnjizenja >= i.od && r.datumKnjizenja <= i.do_) {
+                kumulativ += a;
+                partner += a;
+                if (!i.naplacene && ImaIznoseZaXml(a))
+                    xml.Dodaj(RacunIzIznosa(r.isporucitelj, a));
+            }
             redak(Poslije::Racun, k + 1 < d.redovi.size());
         }
         if (ubrojen && placeni) {

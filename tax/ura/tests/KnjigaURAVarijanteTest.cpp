@@ -370,6 +370,15 @@ TEST_F(KnjigaURAVarijante, NeprofitnoPremaNaplacenimNaknadamaPlacaRanijiRacun) {
     // 25 % deductible and not): 32,00 of base, 40,00, VAT 8,00.
     EXPECT_EQ(jedan(stranica(), ">Plaćeno u periodu:</td>").join(" ").toStdString(),
               "0,00 32,00 40,00 8,00 8,00 0,00");
+    // January's two invoices are carried forward (120,00 of base, 150,00, VAT 30,00); March itself
+    // posted only T-1, so the period holds 8,00, 10,00 and 2,00 and the year 128,00, 160,00 and 32,00:
+    // the earlier invoice paid in March is not counted again.
+    EXPECT_EQ(jedan(stranica(), ">DONOS</td>").join(" ").toStdString(),
+              "0,00 120,00 150,00 30,00 30,00 0,00");
+    EXPECT_EQ(jedan(stranica(), ">U periodu:</td>").join(" ").toStdString(),
+              "0,00 8,00 10,00 2,00 2,00 0,00");
+    EXPECT_EQ(jedan(stranica(), ">Ukupno:</td>").join(" ").toStdString(),
+              "0,00 128,00 160,00 32,00 32,00 0,00");
 }
 
 TEST_F(KnjigaURAVarijante, NeprofitnoJednoPlacanjeZaDvaRacuna) {
