@@ -582,7 +582,8 @@ TEST_F(Blagajna, PostingIsRefusedForACraftsmanAndWithoutRules) {
 }
 
 // A posted cash voucher stays as the ledger took it: the form refuses to change or delete it and
-// its lines, and so does the database over a plain connection. Deleting its ledger voucher (as
+// its lines, and so does the database over a plain connection, which also keeps its link to the
+// ledger voucher from being deleted or moved on its own. Deleting its ledger voucher (as
 // the journal does) releases it in the same statement: it may be changed again, and the next run
 // posts it anew.
 TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
@@ -631,6 +632,12 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
              lit(usluga0) + ", 1)",
          mijenjati},
         {"deleted", "DELETE FROM BlagajnaZaglavlja WHERE ID = " + lit(z), obrisati},
+        // Its link to the ledger voucher goes only with that voucher, so it cannot be freed so.
+        {"link deleted", "DELETE FROM BlagajnaFinancijsko WHERE BlagajnaZaglavljeID = " + lit(z), mijenjati},
+        {"link moved",
+         "UPDATE BlagajnaFinancijsko SET BlagajnaZaglavljeID = gen_random_uuid() WHERE BlagajnaZaglavljeID = " +
+             lit(z),
+         mijenjati},
         {"note", "UPDATE BlagajnaZaglavlja SET Napomena = 'Predano' WHERE ID = " + lit(z), QString()},
     };
     for (const auto& c : izravno) {
@@ -643,6 +650,9 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
         EXPECT_EQ(o, c.poruka) << c.sto;
     }
     EXPECT_EQ(tekst("SELECT Iznos FROM BlagajnaStavke WHERE ZaglavljeID = " + lit(z)), "100.0000");
+    EXPECT_EQ(tekst("SELECT count(*) FROM BlagajnaFinancijsko WHERE BlagajnaZaglavljeID = " + lit(z) +
+                    " AND FinancijskoZaglavljeID = " + lit(r.ZaglavljeID)),
+              "1");
 
     // The ledger voucher deleted: its links go with it and the voucher is free again.
     korisnik->conn.Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + lit(r.ZaglavljeID));

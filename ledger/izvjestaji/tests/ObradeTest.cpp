@@ -136,6 +136,44 @@ TEST_F(Obrade, RefreshLeavesHeldItemsAsPostedAndRefreshesTheRest) {
     EXPECT_EQ(polje("FinancijskoStavke", "DugovniOtvoren", zakljucenaStavka), "0.0000");
 }
 
+// The bookkeeper's posting period is March 2026 and February is closed: the refresh still runs
+// through. February's header gets its first item's partner, cost centre and description (its
+// summary, which books nothing); February's item of four decimals stays as it was booked, since
+// the database keeps a closed month's amounts; March's item gets its two decimals. Any other
+// change of February's header is still refused.
+TEST_F(Obrade, RefreshRunsThroughAClosedMonthAndKeepsItsBookedAmounts) {
+    const QString veljaca = temeljnica(tem, 90, "2026-02-10");
+    const QString stavkaVeljace = stavka(veljaca, 1, k91200, beta, uprava, "Veljača", "4.005", "0");
+    conn.Execute("UPDATE FinancijskoZaglavlja SET PoslovniPartnerID = " + sql(alfa) +
+                 ", MjestoTroskaID = NULL, Opis = 'staro' WHERE ID = " + sql(veljaca));
+    const QString ozujak = temeljnica(tem, 91, "2026-03-10");
+    const QString stavkaOzujka = stavka(ozujak, 1, k91200, gama, {}, "Ožujak", "2.345", "0");
+    testsupport::postaviRazdobljeKnjizenja(conn, "2026-03-01", "2026-03-31");
+
+    dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
+    ASSERT_NO_THROW(ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn));
+    EXPECT_EQ(dialogs.lastText(), "Zaglavlja i stavke temeljnice su osvježeni!");
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", veljaca), "Veljača");
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "PoslovniPartnerID", veljaca),
+              QString(beta).remove('{').remove('}').toLower());
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "MjestoTroskaID", veljaca),
+              QString(uprava).remove('{').remove('}').toLower());
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", stavkaVeljace), "4.0050");
+    EXPECT_EQ(polje("FinancijskoStavke", "Dugovni", stavkaOzujka), "2.3500");
+    // What February books is still held: its date cannot move into March, nor its header take a
+    // description that is not its first item's.
+    for (const QString& izmjena : {QString("Datum = '2026-03-02'"), QString("Opis = 'drugo'")}) {
+        QString odgovor;
+        try {
+            conn.Execute("UPDATE FinancijskoZaglavlja SET " + izmjena + " WHERE ID = " + sql(veljaca));
+        } catch (const std::exception& e) {
+            odgovor = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(odgovor.contains("Datum je izvan perioda.")) << izmjena.toStdString();
+    }
+    EXPECT_EQ(polje("FinancijskoZaglavlja", "Opis", veljaca), "Veljača");
+}
+
 // Storno amounts (negative) go to two decimals half away from zero like positive ones, and the
 // header takes the sums of the rounded items; a voucher of another entity and year is refreshed
 // too. Worked by hand:
