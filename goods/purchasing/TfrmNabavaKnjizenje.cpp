@@ -830,6 +830,20 @@ void TfrmNabavaKnjizenje::vratiHandlereStavki() {
     // The typed input VAT rate: a rate that is none of the Croatian ones is questioned, not refused.
     qStavke->FieldByName("PorezNaDodanuVrijednostPosto").OnChange = nullptr;
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
+    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) { promjenaValuteStavke(); };
+}
+
+void TfrmNabavaKnjizenje::promjenaValuteStavke() {
+    if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    // Only the rate changes: the supplier price follows at the next change of the chain.
+    const QVariant tecaj =
+        TecajValuteNaDan(*qStavke->Connection(), qStavke->FieldByName("UlaznaCijenaValutaID").AsString(),
+                         qZaglavlja->FieldByName("Datum").AsDate());
+    const bool staroGo = Go;
+    Go = false;
+    qStavke->FieldByName("UlaznaCijenaTecaj").SetValue(tecaj);
+    Go = staroGo;
 }
 
 void TfrmNabavaKnjizenje::vratiHandlereZaglavlja() {
