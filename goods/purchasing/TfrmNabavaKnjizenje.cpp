@@ -1267,11 +1267,11 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     c.PorezNaDodanuVrijednostPosto = r.FieldByName("Porez").AsFloat();
     c.NoviUlazniPDVPosto = r.FieldByName("UlazniPorez").IsNull() ? r.FieldByName("Porez").AsFloat()
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
-    // The quantity: a stock-taking count keeps its own; otherwise, unless exactly 1, the goods' planned
-    // order quantity, else 1.
+    // The quantity: a stock-taking count starts from the unit's stock of the date's year, else 1;
+    // otherwise, unless exactly 1, the goods' planned order quantity, else 1.
     if (klasa() == QLatin1String("Inventura")) {
-        if (c.UlaznaKolicina == Currency())
-            c.UlaznaKolicina = Currency::fromInt(1);
+        const Currency zaliha = funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba, datum.date().year());
+        c.UlaznaKolicina = zaliha != Currency() ? zaliha : Currency::fromInt(1);
     } else if (c.UlaznaKolicina != Currency::fromInt(1)) {
         const double planska = r.FieldByName("PlanskaKolicina").AsFloat();
         c.UlaznaKolicina = planska != 0 ? Currency::fromDouble(planska) : Currency::fromInt(1);

@@ -1780,6 +1780,33 @@ TEST_F(NabavaKnjizenje, ACurrencyChosenForAnItemsPriceBringsItsRateOfTheDocument
               "0.9000/true");
 }
 
+// A stock-taking count starts each goods item at the unit's stock: 10 received of the first goods,
+// none of the second, which then starts at 1; a count typed before the goods changed gives way.
+TEST_F(NabavaKnjizenje, AStockTakingCountStartsAtTheUnitsStock) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[0], 10, 12.5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete forma.data();
+    ASSERT_EQ(stanje(roba[0]), 10);
+    ASSERT_EQ(stanje(roba[1]), 0);
+    const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+    skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Inventura', 'INV', " +
+        lit(klasa) + ", 1)");
+    otvoriNabavu(QStringLiteral("Inventura"));
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    postavi(s("UlaznaKolicina"), 3);
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 10);
+    postavi(s("RobaID"), roba[1]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+}
+
 // A purchase item takes what its goods carry: the planned order quantity 12, the margin 20 % and,
 // in a unit that keeps a return fee, the fee 0,07 + 0,03 special tax = 0,10 a piece, 1,20 for 12.
 // By hand at 10,00 a piece: cost 10, margin 2, 12,00 net, 12 × 1,25 + 0,10 = 15,10 with VAT.
