@@ -833,6 +833,20 @@ void TfrmNabavaKnjizenje::vratiHandlereStavki() {
     // The typed input VAT rate: a rate that is none of the Croatian ones is questioned, not refused.
     qStavke->FieldByName("PorezNaDodanuVrijednostPosto").OnChange = nullptr;
     qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { promjenaRobe(); };
+    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) { promjenaValuteStavke(); };
+}
+
+void TfrmNabavaKnjizenje::promjenaValuteStavke() {
+    if (!Go || uPromjeni_ || !ado::InEditModes(qStavke->State()))
+        return;
+    // Only the rate changes: the supplier price follows at the next change of the chain.
+    const QVariant tecaj =
+        TecajValuteNaDan(*qStavke->Connection(), qStavke->FieldByName("UlaznaCijenaValutaID").AsString(),
+                         qZaglavlja->FieldByName("Datum").AsDate());
+    const bool staroGo = Go;
+    Go = false;
+    qStavke->FieldByName("UlaznaCijenaTecaj").SetValue(tecaj);
+    Go = staroGo;
 }
 
 void TfrmNabavaKnjizenje::vratiHandlereZaglavlja() {
@@ -1268,11 +1282,11 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     c.PorezNaDodanuVrijednostPosto = r.FieldByName("Porez").AsFloat();
     c.NoviUlazniPDVPosto = r.FieldByName("UlazniPorez").IsNull() ? r.FieldByName("Porez").AsFloat()
                                                                  : r.FieldByName("UlazniPorez").AsFloat();
-    // The quantity: a stock-taking count keeps its own; otherwise, unless exactly 1, the goods' planned
-    // order quantity, else 1.
+    // The quantity: a stock-taking count starts from the unit's stock of the date's year, else 1;
+    // otherwise, unless exactly 1, the goods' planned order quantity, else 1.
     if (klasa() == QLatin1String("Inventura")) {
-        if (c.UlaznaKolicina == Currency())
-            c.UlaznaKolicina = Currency::fromInt(1);
+        const Currency zaliha = funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba, datum.date().year());
+        c.UlaznaKolicina = zaliha != Currency() ? zaliha : Currency::fromInt(1);
     } else if (c.UlaznaKolicina != Currency::fromInt(1)) {
         const double planska = r.FieldByName("PlanskaKolicina").AsFloat();
         c.UlaznaKolicina = planska != 0 ? Currency::fromDouble(planska) : Currency::fromInt(1);

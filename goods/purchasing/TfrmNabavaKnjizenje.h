@@ -130,6 +130,8 @@ public:
     // The item's rate dialog; a line without a currency first takes the invoice's (izGumba: with its
     // rate as it is, else through the line's currency rule).
     void btnTecajClick(bool izGumba);
+    // A currency chosen for the item's supplier price takes that currency's rate of the document date.
+    void promjenaValuteStavke();
     void btnNovaRobaClick();
     // The facsimile on the current document switched on or off, under an authorised employee.
     void PostaviFaksimil(bool ukljuci);

@@ -1785,6 +1785,80 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
         QString::fromUtf8("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
 }
 
+// The item's rate dialog: a currency chosen for the supplier price brings its rate of the document
+// date (0,90 of yesterday, not 0,80 of 2023 nor 1,10 of a later day) and leaves the price as it was;
+// a currency without a rate leaves the rate empty. Saved, the item keeps the currency and 0,90.
+TEST_F(NabavaKnjizenje, ACurrencyChosenForAnItemsPriceBringsItsRateOfTheDocumentDate) {
+    seam.allowUnscriptedNotices(true);
+    const QString sufiks = QUuid::createUuid().toString().mid(1, 6);
+    const QString usd = skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " + sufiks +
+                                    "', 'Američki dolar')");
+    skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('CHF " + sufiks + "', 'Švicarski franak')");
+    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" + lit(usd) +
+                 ", '2023-01-01', 0.8), (" + lit(usd) + ", CURRENT_DATE - 1, 0.9), (" + lit(usd) +
+                 ", CURRENT_DATE + 5, 1.1)");
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_EQ(z("Datum").AsDate(), QDate::currentDate());
+    stavka(roba[0], 2, 12.5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    bool prikazan = false;
+    seam.onShownDialog([&](QDialog& d) {
+        prikazan = true;
+        auto* valuta = d.findChild<QComboBox*>("cmbValuta");
+        ASSERT_TRUE(valuta);
+        const auto izaberi = [&](const QString& oznaka) {
+            const int i = valuta->findText(oznaka + " " + sufiks, Qt::MatchStartsWith);
+            ASSERT_GE(i, 0) << oznaka.toStdString();
+            valuta->setCurrentIndex(i);
+            emit valuta->activated(i);
+        };
+        izaberi("CHF");
+        EXPECT_TRUE(s("UlaznaCijenaTecaj").IsNull() || s("UlaznaCijenaTecaj").AsFloat() == 0);
+        izaberi("USD");
+        EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
+        EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 12.5);
+        d.findChild<QPushButton*>("btnPotvrdi")->click();
+    });
+    nabava()->btnTecaj->click();
+    ASSERT_TRUE(prikazan);
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT CAST(UlaznaCijenaTecaj AS numeric(10, 4)) || '/' || (UlaznaCijenaValutaID = " +
+                    lit(usd) +
+                    ")::text FROM FakturiranjeStavke WHERE ID = " + lit(s("ID").AsString())),
+              "0.9000/true");
+}
+
+// A stock-taking count starts each goods item at the unit's stock: 10 received of the first goods,
+// none of the second, which then starts at 1; a count typed before the goods changed gives way.
+TEST_F(NabavaKnjizenje, AStockTakingCountStartsAtTheUnitsStock) {
+    seam.allowUnscriptedNotices(true);
+    otvoriNabavu();
+    novoZaglavlje();
+    stavka(roba[0], 10, 12.5, 0, 20);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    delete forma.data();
+    ASSERT_EQ(stanje(roba[0]), 10);
+    ASSERT_EQ(stanje(roba[1]), 0);
+    const QString klasa = skladisniId("INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Inventura')");
+    skladisniId(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, KlasaID, Ulazni) VALUES ('Inventura', 'INV', " +
+        lit(klasa) + ", 1)");
+    otvoriNabavu(QStringLiteral("Inventura"));
+    novoZaglavlje();
+    ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    postavi(s("UlaznaKolicina"), 3);
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 10);
+    postavi(s("RobaID"), roba[1]);
+    EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+    framework::Guard([&] { forma->qStavke->Cancel(); });
+}
+
 // A purchase item takes what its goods carry: the planned order quantity 12, the margin 20 % and,
 // in a unit that keeps a return fee, the fee 0,07 + 0,03 special tax = 0,10 a piece, 1,20 for 12.
 // By hand at 10,00 a piece: cost 10, margin 2, 12,00 net, 12 × 1,25 + 0,10 = 15,10 with VAT.
