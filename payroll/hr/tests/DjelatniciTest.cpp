@@ -398,3 +398,50 @@ TEST_F(Djelatnici, AUserWithoutTheRightsReadsAndWritesNoPersonalData) {
     f.close();
     framework::shellHooks().connMain = &referent();
 }
+
+// A sales clerk holds the rights of his own module only; over a plain connection he can neither
+// give himself the HR rights nor rename his module into one of the HR modules (the rights are
+// found by the module's name), and so reads no employee even inside a transaction he undoes.
+TEST_F(Djelatnici, AClerkOfAnotherModuleCannotTakeTheHrRightsOverAPlainConnection) {
+    djelatnik("Skriveni", "Zaposlenik", "77777777778", QDate(2021, 1, 1));
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    for (const char* m : {"Prodaja", "Plaće"})
+        vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT '%1', '%1' WHERE NOT EXISTS "
+                                "(SELECT 1 FROM Moduli WHERE Naziv = '%1')")
+                            .arg(QString::fromUtf8(m)));
+    const QString ime = "prodavac_" + QString::number(QCoreApplication::applicationPid());
+    auto prodavac = testsupport::vezaNovogKorisnika(ime, "Samo-Prodaja-1");
+    vlasnik.Execute("SELECT UrediPravaKorisnika()");
+    const QString uid = skalar(vlasnik, "SELECT uid FROM sysusers WHERE login = '" + ime + "'");
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika(%1, 'Prodaja', '%2', true)").arg(uid, o));
+    ASSERT_EQ(skalar(*prodavac, "SELECT count(*) FROM KadrovskaDjelatnici"), "0");
+
+    EXPECT_THROW(prodavac->Execute("UPDATE PravaModuli SET Pristup = 1 WHERE UserID = " + uid),
+                 ado::EDatabaseError);
+    EXPECT_THROW(prodavac->Execute("SELECT PostaviPravoModulaKorisnika(" + uid +
+                                   ", 'Kadrovska evidencija', 'Pristup', true)"),
+                 ado::EDatabaseError);
+
+    prodavac->BeginTrans();
+    bool preimenovano = true;
+    try {
+        prodavac->Execute("UPDATE Moduli SET Naziv = Naziv || ' (staro)' WHERE Naziv = 'Plaće'");
+        prodavac->Execute("UPDATE Moduli SET Naziv = 'Plaće' WHERE Naziv = 'Prodaja'");
+    } catch (const ado::EDatabaseError&) {
+        preimenovano = false;
+    }
+    const QString vidi = preimenovano ? skalar(*prodavac, "SELECT count(*) FROM KadrovskaDjelatnici") : "0";
+    const QString mijenja =
+        preimenovano ? skalar(*prodavac, "UPDATE KadrovskaDjelatnici SET Ime = 'X' RETURNING 1") : "";
+    prodavac->RollbackTrans();
+    EXPECT_FALSE(preimenovano);
+    EXPECT_EQ(vidi, "0");
+    EXPECT_EQ(mijenja, "");
+    EXPECT_EQ(skalar(*prodavac, "SELECT count(*) FROM KadrovskaDjelatnici"), "0");
+    EXPECT_EQ(skalar(vlasnik, "SELECT count(*) FROM Moduli WHERE Naziv IN ('Prodaja', 'Plaće')"), "2");
+    // A new module is still his to add; it brings him no right.
+    prodavac->Execute("INSERT INTO Moduli (Naziv) VALUES ('Zz modul " + ime + "')");
+    EXPECT_EQ(skalar(*prodavac, "SELECT count(*) FROM KadrovskaDjelatnici"), "0");
+    vlasnik.Execute("DELETE FROM Moduli WHERE Naziv = 'Zz modul " + ime + "'");
+}
