@@ -320,3 +320,79 @@ TEST_F(AnalizeSpremljenihDokumenata, APeriodAcrossTheEuroChangeoverIsRefusedBefo
         EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     }
 }
+
+// All three document discounts of a header and a line priced net of VAT, as the save writes them:
+// the three analyses agree with the document's total.
+// Računi #5 5.6.2026, Kupac d.o.o., discounts 10 % and 5 %, commission 2 %: the factor
+// 0.90 * 0.95 * 0.98 = 0.8379.
+//   Sok  4 pcs at the net price 20.00, 25 %, Veleprodaja (VAT not in the price): 100.00 with VAT;
+//        after the discounts 83.79 = 67.032 + 16.758 VAT
+//   Kruh 10 pcs at 2.10, 5 %, Maloprodaja: 21.00; after the discounts 17.5959 = 16.758 + 0.8379 VAT
+//   gross 121.00, discount net of VAT 80.00 * 0.1621 + 20.00 * 0.1621 = 16.21, base 83.79,
+//   VAT 17.60, total 101.39.
+// By customers and goods the Sok's net before the discounts is its price times its quantity, 80.00.
+TEST_F(AnalizeSpremljenihDokumenata, EveryHeaderDiscountCountsAlikeInTheThreeAnalyses) {
+    const QString vp =
+        id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Veleprodaja', 1, 0)");
+    sales::NoviDokumentProdaje d;
+    d.kljuc = {racuni, ro, centar, QDate(2026, 6, 5)};
+    d.poslovniPartnerID = kupac;
+    d.popust1 = 10;
+    d.popust2 = 5;
+    d.provizija = 2;
+    d.korisnik = "ana";
+    sales::NovaStavkaProdaje veleprodaja;
+    veleprodaja.robaID = sok;
+    veleprodaja.robaNaziv = "Sok";
+    veleprodaja.namjenaID = vp;
+    veleprodaja.vrijednosti.Q = 4;
+    veleprodaja.vrijednosti.C = 20;
+    veleprodaja.vrijednosti.V = 25;
+    sales::NovaStavkaProdaje maloprodaja;
+    maloprodaja.robaID = kruh;
+    maloprodaja.robaNaziv = "Kruh";
+    maloprodaja.namjenaID = mp;
+    maloprodaja.nacin.porezUCijeni = true;
+    maloprodaja.vrijednosti.Q = 10;
+    maloprodaja.vrijednosti.C = 2.1L;
+    maloprodaja.vrijednosti.V = 5;
+    EXPECT_NEAR(static_cast<double>(sales::SpremiDokumentProdaje(conn, d, {veleprodaja, maloprodaja}).iznos),
+                101.39, 1e-9);
+    const QDate od(2026, 6, 1), do_(2026, 6, 30);
+    {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(od, do_);
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(t.contains("5 | 05.06.2026 |  |  | 121,00 | 16,21 | 83,79 | 17,60 | 101,39\n"))
+            << t.toStdString();
+    }
+    {
+        auto f =
+            otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(od, do_, QStringLiteral("Prodaja"));
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(
+            t.contains("Sok | S1 3850001 | 4,000 | 80,00 | -12,97 | 0,00 | 67,03 | 67,03 | 16,76 | 83,79\n"))
+            << t.toStdString();
+        EXPECT_TRUE(t.contains("Kruh | K2 | 10,000 | 20,00 | -3,24 | 0,00 | 16,76 | 16,76 | 0,84 | 17,60\n"))
+            << t.toStdString();
+        EXPECT_TRUE(
+            t.endsWith("Ukupno za sve: | 14,000 | 100,00 | -16,21 | 0,00 | 83,79 | 83,79 | 17,60 | 101,39"))
+            << t.toStdString();
+    }
+    {
+        auto f = otvori<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(od, do_);
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        f->btnPrikazi->click();
+        const QString t = glavnaTablica(izvjestaj());
+        EXPECT_TRUE(
+            t.contains("Kupac d.o.o. | Zagreb | Ilica 1 | 4,0000 | 100,00 | 12,97 | 67,03 | 16,76 | 83,79\n"))
+            << t.toStdString();
+        EXPECT_TRUE(
+            t.contains("Kupac d.o.o. | Zagreb | Ilica 1 | 10,0000 | 21,00 | 3,24 | 16,76 | 0,84 | 17,60\n"))
+            << t.toStdString();
+        EXPECT_TRUE(t.endsWith("Ukupno za sve: | 14,0000 | 121,00 | 16,21 | 83,79 | 17,60 | 101,39"))
+            << t.toStdString();
+    }
+}
