@@ -163,6 +163,28 @@ Currency PretporezOsnovice(Currency osnovica, const QString& stupac) {
     return LanacNabavneCijene::ZaokruziNa(4, N(osnovica) * stopa);
 }
 
+QList<long double> RazdijeliPoStavkama(UlazniRacun& r, const QList<OsnovicaStope>& stavke) {
+    QList<long double> bezStupca;
+    r.UROsnovica0 = r.UROsnovica22 = r.UROsnovica10 = r.UROsnovica23 = Currency();
+    for (const OsnovicaStope& s : stavke) {
+        if (s.stopa == 0)
+            r.UROsnovica0 += s.osnovica;
+        else if (s.stopa == 25)
+            r.UROsnovica22 += s.osnovica;
+        else if (s.stopa == 13)
+            r.UROsnovica10 += s.osnovica;
+        else if (s.stopa == 5)
+            r.UROsnovica23 += s.osnovica;
+        else
+            bezStupca << s.stopa;
+    }
+    r.URPretporez22MSO = PretporezOsnovice(r.UROsnovica22, QStringLiteral("22"));
+    r.URPretporez10MSO = PretporezOsnovice(r.UROsnovica10, QStringLiteral("10"));
+    r.URPretporez23MSO = PretporezOsnovice(r.UROsnovica23, QStringLiteral("23"));
+    r.URPretporez22NMSO = r.URPretporez10NMSO = r.URPretporez23NMSO = Currency();
+    return bezStupca;
+}
+
 QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& datum) {
     if (valutaID.isEmpty() || !datum.isValid())
         return {};
@@ -665,6 +687,59 @@ void ProcitajLanacCijene(ado::TADOQuery& q, ZadnjaCijena& z) {
 }
 
 } // namespace
+
+QList<OsnovicaStope> PravilaNabavnogDokumenta::OsnoviceStavaka(const QString& zaglavljeID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qOsnoviceStavaka"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT round(ISNULL(s.UlazniPDVIznos, 0) / s.UlazniIznosBezPDVa * 100) AS Stopa, "
+        "CAST(sum(s.UlazniIznosBezPDVa) AS numeric(19, 4)) AS Osnovica FROM FakturiranjeStavke s "
+        "WHERE s.ZaglavljeID = :z AND ISNULL(s.UlazniIznosBezPDVa, 0) <> 0 GROUP BY 1 ORDER BY 1"));
+    q.Parameters.ParamByName("z").SetValue(guid(zaglavljeID), ado::ftGuid);
+    q.Open();
+    QList<OsnovicaStope> o;
+    for (q.First(); !q.Eof(); q.Next())
+        o.append({static_cast<long double>(q.FieldByName("Stopa").AsFloat()),
+                  q.FieldByName("Osnovica").AsCurrency()});
+    return o;
+}
+
+QList<long double> PravilaNabavnogDokumenta::UpisiUlazniRacunIzStavaka(const QString& zaglavljeID) const {
+    const QList<OsnovicaStope> osnovice = OsnoviceStavaka(zaglavljeID);
+    if (osnovice.isEmpty())
+        return {};
+    ado::TADOQuery z(nullptr, QStringLiteral("qUlazniRacun"));
+    z.SetConnection(&conn_);
+    z.SQL.SetText(QStringLiteral("SELECT CAST(ISNULL(URUkupniIznos, 0) AS numeric(19, 4)) AS Ukupno, "
+                                 "CAST(ISNULL(URNeoporezivo, 0) AS numeric(19, 4)) AS Neoporezivo FROM "
+                                 "FakturiranjeZaglavlja WHERE ID = :z"));
+    z.Parameters.ParamByName("z").SetValue(guid(zaglavljeID), ado::ftGuid);
+    z.Open();
+    UlazniRacun r;
+    r.URUkupniIznos = z.FieldByName("Ukupno").AsCurrency();
+    r.URNeoporezivo = z.FieldByName("Neoporezivo").AsCurrency();
+    const QList<long double> bezStupca = RazdijeliPoStavkama(r, osnovice);
+    if (r.URUkupniIznos == Currency())
+        r.URUkupniIznos = r.URUkupno();
+    const auto v = [](Currency c) { return QVariant::fromValue(c); };
+    framework::Izvrsi(
+        conn_,
+        "UPDATE FakturiranjeZaglavlja SET URUkupniIznos = :uk, UROsnovica0 = :o0, "
+        "UROsnovica22 = :o22, UROsnovica10 = :o10, UROsnovica23 = :o23, URPretporez22MSO = :p22, "
+        "URPretporez10MSO = :p10, URPretporez23MSO = :p23, URPretporez22NMSO = 0, "
+        "URPretporez10NMSO = 0, URPretporez23NMSO = 0, NabavniIznos = :ni WHERE ID = :z",
+        {{"uk", v(r.URUkupniIznos)},
+         {"o0", v(r.UROsnovica0)},
+         {"o22", v(r.UROsnovica22)},
+         {"o10", v(r.UROsnovica10)},
+         {"o23", v(r.UROsnovica23)},
+         {"p22", v(r.URPretporez22MSO)},
+         {"p10", v(r.URPretporez10MSO)},
+         {"p23", v(r.URPretporez23MSO)},
+         {"ni", v(r.NabavniIznos())},
+         {"z", guid(zaglavljeID)}});
+    return bezStupca;
+}
 
 ZadnjaCijena PravilaNabavnogDokumenta::Dohvati_qZadnjeCijeneIzCjenika(const QString& pj, const QString& roba,
                                                                       const QDate& datum) const {

@@ -61,6 +61,17 @@ void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu);
 
 // The deductible input tax of a base at the rate its column holds ("22" 25 %, "10" 13 %, "23" 5 %).
 Currency PretporezOsnovice(Currency osnovica, const QString& stupac);
+
+// The input base of a document's lines at one input VAT rate.
+struct OsnovicaStope {
+    long double stopa = 0;
+    Currency osnovica;
+};
+// The invoice's bases and deductible input tax from its lines' bases by rate: 0 % fills the 0 %
+// base, 5 %, 13 % and 25 % their columns with the tax of each at its rate (as a base typed on the
+// header takes it), the non-deductible taxes 0. The non-taxable amount and the total stay as typed.
+// Lines at a rate no column holds are left out; their rates are returned.
+QList<long double> RazdijeliPoStavkama(UlazniRacun& r, const QList<OsnovicaStope>& stavke);
 // The rate of the currency on the day (its latest rate not after it); null when there is none.
 QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& datum);
 // A foreign amount at a rate, to four decimals.
@@ -138,6 +149,15 @@ public:
     // header with its invoice data and costs, the items with the header's cost percentages and
     // their chains, and each item's selling price into the valid price list. All or nothing.
     SpremljeniNabavniDokument Spremi(const NoviNabavniDokument& d, const QList<NovaStavkaNabave>& stavke);
+
+    // The lines' input bases (without VAT) of a header by their input rate, lowest rate first. The
+    // rate is not stored: it is the one the line's stored input tax gives over its base, to a whole
+    // percent (the rates in use are whole). Lines without a base are left out.
+    QList<OsnovicaStope> OsnoviceStavaka(const QString& zaglavljeID) const;
+    // Writes the header's incoming-invoice split from its lines (RazdijeliPoStavkama), the total,
+    // when none was typed, as the split gives it, and the purchase value the total less the input
+    // tax. Nothing is written when no line has a base. The rates no column holds are returned.
+    QList<long double> UpisiUlazniRacunIzStavaka(const QString& zaglavljeID) const;
 
     // The input VAT rate of a goods item on a date: its own input tax's rate, else its VAT's; none
     // when neither has a rate on that date.

@@ -8,6 +8,7 @@
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/StatusKnjizenja.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
@@ -405,7 +406,8 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
         (*d.akcija)->setShortcut(QKeySequence(QLatin1String(d.tipke)));
         (*d.akcija)->setShortcutContext(Qt::WidgetShortcut);
         const QString dijalog = QLatin1String(d.dijalog);
-        On(*d.akcija, &QAction::triggered, this, [this, dijalog] { ::purchasing::OtvoriDijalogStavke(*this, dijalog); });
+        On(*d.akcija, &QAction::triggered, this,
+           [this, dijalog] { ::purchasing::OtvoriDijalogStavke(*this, dijalog); });
     }
     On(btnStavkeMenuUnosi, &QPushButton::clicked, this, [this] {
         pmStavkeUnosi->popup(btnStavkeMenuUnosi->mapToGlobal(btnStavkeMenuUnosi->rect().center()));
@@ -923,7 +925,11 @@ void TfrmNabavaKnjizenje::PromjenaUlaznogRacuna(const QString& polje) {
     uPromjeni_ = true;
     try {
         if (polje == QLatin1String("URNeoporezivo") || polje == QLatin1String("UROsnovica0")) {
-            if (UvjetPDVa()) {
+            // A note with lines keeps the bases its lines give.
+            if (UvjetPDVa() &&
+                (qZaglavlja->State() == ado::dsInsert || PravilaNabavnogDokumenta(*qZaglavlja->Connection())
+                                                             .OsnoviceStavaka(f("ID").AsString())
+                                                             .isEmpty())) {
                 UlazniRacun r;
                 r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
                 r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
@@ -963,6 +969,17 @@ void TfrmNabavaKnjizenje::PromjenaUlaznogRacuna(const QString& polje) {
         throw;
     }
     uPromjeni_ = false;
+}
+
+void TfrmNabavaKnjizenje::mnuZakljuciDokumentClick() {
+    const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
+    if (!id.isEmpty() && qZaglavlja->State() == ado::dsBrowse && klasa() == QLatin1String("Prijemni list") &&
+        framework::StatusiKnjizenja::MozeZakljuciti(qZaglavlja->FieldByName("StatusKnjizenja").AsString()) &&
+        UvjetPDVa()) {
+        PravilaNabavnogDokumenta(*qZaglavlja->Connection()).UpisiUlazniRacunIzStavaka(id);
+        qZaglavlja->RefreshRecord();
+    }
+    TfrmSkladisnoKnjizenje::mnuZakljuciDokumentClick();
 }
 
 void TfrmNabavaKnjizenje::btKnjigaURAClick() {
@@ -1017,9 +1034,29 @@ void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
         r.URPretporez23MSO = f("URPretporez23MSO").AsCurrency();
         r.URPretporez23NMSO = f("URPretporez23NMSO").AsCurrency();
         // Outside the VAT system, or on a book whose tax is not deductible, the bases and taxes are
-        // the user's own and the total is not split. Otherwise it fills the standard rate of the
-        // date only; the other rates keep what was typed.
-        if (UvjetPDVa()) {
+        // the user's own and the total is not split. Otherwise a note with lines takes the bases by
+        // the lines' rates; one without fills the standard rate of the date only, the other rates
+        // keeping what was typed.
+        const QList<OsnovicaStope> osnovice =
+            UvjetPDVa() && qZaglavlja->State() != ado::dsInsert
+                ? PravilaNabavnogDokumenta(*qZaglavlja->Connection()).OsnoviceStavaka(f("ID").AsString())
+                : QList<OsnovicaStope>();
+        if (!osnovice.isEmpty()) {
+            RazdijeliPoStavkama(r, osnovice);
+            const std::pair<const char*, Currency UlazniRacun::*> stupci[] = {
+                {"UROsnovica0", &UlazniRacun::UROsnovica0},
+                {"UROsnovica22", &UlazniRacun::UROsnovica22},
+                {"UROsnovica10", &UlazniRacun::UROsnovica10},
+                {"UROsnovica23", &UlazniRacun::UROsnovica23},
+                {"URPretporez22MSO", &UlazniRacun::URPretporez22MSO},
+                {"URPretporez10MSO", &UlazniRacun::URPretporez10MSO},
+                {"URPretporez23MSO", &UlazniRacun::URPretporez23MSO},
+                {"URPretporez22NMSO", &UlazniRacun::URPretporez22NMSO},
+                {"URPretporez10NMSO", &UlazniRacun::URPretporez10NMSO},
+                {"URPretporez23NMSO", &UlazniRacun::URPretporez23NMSO}};
+            for (const auto& [stupac, clan] : stupci)
+                f(stupac).SetAsCurrency(r.*clan);
+        } else if (UvjetPDVa()) {
             RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
             const bool stopa25 = f("Datum").AsDate() >= QDate(2012, 3, 1);
             const char* const osnovica = stopa25 ? "UROsnovica22" : "UROsnovica23";
@@ -1268,7 +1305,9 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         "AS NaknadaEUR, CAST(ISNULL(k.KlasifikatorCijena, 0) AS numeric(19, 4)) AS KlasifikatorCijena, "
         "CAST(ISNULL(k.KlasifikatorUlaznaCijena, 0) AS numeric(19, 4)) AS KlasifikatorUlaznaCijena "
         ", r.PorezNaPotrosnjuID, (SELECT s.Stopa FROM PoreziNaPotrosnjuStavke s WHERE s.ZaglavljeID = "
-        "r.PorezNaPotrosnjuID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS PorezPotrosnja "
+        "r.PorezNaPotrosnjuID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS PorezPotrosnja, "
+        "CAST(ISNULL(r.Cijena, 0) AS numeric(19, 4)) AS CijenaKn, "
+        "CAST(ISNULL(r.CijenaEuro, 0) AS numeric(19, 4)) AS CijenaEUR "
         "FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
         "WHERE r.ID = :id"));
     r.Parameters.ParamByName("datum").SetValue(datum);
@@ -1311,6 +1350,14 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
                     QString::fromUtf8(e.what()));
     }
     Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
+    // Without a row in the list the goods are sold at their own price (without VAT, in the date's home
+    // currency), as sales offers them; only goods without one are sold at their margin.
+    const Currency cijenaRobe =
+        izCjenika.nadjena ? Currency()
+                          : r.FieldByName(funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK")
+                                              ? QStringLiteral("CijenaKn")
+                                              : QStringLiteral("CijenaEUR"))
+                                .AsCurrency();
     zadnja_ = {};
     pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
     lblZadnjaCijena->clear();
@@ -1375,6 +1422,8 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
     lanac.Preracunaj();
     if (cjenik != Currency() && !repromaterijal_)
         lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
+    else if (cijenaRobe != Currency() && !repromaterijal_)
+        lanac.Upisi(Karika::ProdajnaCijenaBezPDVa, cijenaRobe);
     // Without a cost yet the goods' margin waits for the price: the item is then sold at it.
     if (c.UlaznaNabavnaCijena == Currency() && !repromaterijal_)
         c.RUCPosto = marza;

@@ -120,6 +120,8 @@ public:
     // The item lists of the open sales price-list windows read again.
     void OsvjeziOtvoreneCjenike();
     void mnuKnjiziUFinancijskoClick() override;
+    // A receipt note's incoming-invoice split is taken anew from its lines before it is closed.
+    void mnuZakljuciDokumentClick() override;
     void PrilagodiFormuVrstiDokumenta() override;
     void btnPregledClick() override;
     // The print of the current document with the column groups of the variant.

@@ -279,7 +279,9 @@ protected:
 //   stock:   purchase value 407,255 -> 407,26; transport 19,39; VAT 627,675 / 5 = 125,535 -> 125,54;
 //            total charge 627,675 -> 627,68; margin 627,68 - 407,26 - 125,54 - 19,39 = 75,49
 //            (credit 407,26 + 19,39 + 75,49 + 125,54 = 627,68).
-// The book row carries the invoice under today's 25 % columns. A second posting posts nothing.
+// The book row carries the invoice under today's 25 % columns, its base taken at closing from the
+// lines: 112,50 + 30,362 + 245,00 = 387,862 (its tax 96,9655), not the total's 387,864; the voucher's
+// rows, to the cent, are the same. A second posting posts nothing.
 TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoiceAndStockInOneVoucher) {
     seam.allowUnscriptedNotices(true);
     purchasing::registriraj(framework::FormRegistry::instance());
@@ -347,7 +349,7 @@ TEST_F(KnjizenjePrijemnihListova, ANoteOfThePurchasingFormIsPostedWithItsInvoice
                     ")::text || '/' || k.Naziv FROM FinancijskoURA u JOIN FinancijskoStavke s ON "
                     "s.ID = u.StavkaID JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                     lit(t)),
-              "R-77/1/484.830/387.864/96.966/0.000/true/URADobavljac");
+              "R-77/1/484.830/387.862/96.966/0.000/true/URADobavljac");
 
     // With WELMO_SCREENSHOT_DIR set: the posted note and its voucher in the journal, for docs/.
     if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty()) {

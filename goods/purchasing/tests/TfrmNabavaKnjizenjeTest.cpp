@@ -359,6 +359,95 @@ TEST_F(NabavaKnjizenje, TheHeaderTakesTheInvoicesThirteenPerCentBaseBesideItsTwe
     EXPECT_EQ(nabava()->UkupnoURA().toSqlString(), "983.7000");
 }
 
+// The incoming-invoice fields follow the note's lines by their rates. 57 pieces at 10,00 of goods at
+// 25 % and 24 at 10,00 of goods at 13 %: 570,00 at 25 % takes 142,50 of input VAT, 240,00 at 13 %
+// takes 31,20 (hand-worked), 983,70 in all, the purchase value 983,70 - 173,70 = 810,00. A total of
+// 983,70 typed on the new header first splits as if all were 25 % (786,96 / 196,74: the lines are not
+// there yet); closing the note takes the split from its lines, and a note whose total was not typed
+// gets it from them too. Once the lines are there, a total typed splits by them.
+TEST_F(NabavaKnjizenje, TheInvoiceSplitFollowsTheLinesRatesAndIsTakenAnewAtClosing) {
+    seam.allowUnscriptedNotices(true);
+    const QString pdv13 =
+        skladisniId("INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('13', 'PDV 13%')");
+    db().Execute("INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES (" +
+                 lit(pdv13) + ", '2013-01-01', 13)");
+    db().Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + lit(pdv13) +
+                 " WHERE ID = " + lit(roba[1]));
+    const auto iznos = [this](const char* polje) {
+        return z(polje).AsCurrency().toSqlString().toStdString();
+    };
+    otvoriNabavu();
+    for (const bool ukupnoUpisano : {true, false}) {
+        SCOPED_TRACE(ukupnoUpisano ? "the total typed" : "no total typed");
+        if (forma->qStavke->State() != ado::dsBrowse)
+            framework::Guard([&] { forma->qStavke->Cancel(); });
+        forma->btnZaglavljaClick();
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(z("PoslovniPartnerID"), partner);
+        if (ukupnoUpisano) {
+            postavi(z("URUkupniIznos"), 983.70);
+            EXPECT_EQ(iznos("UROsnovica22"), "786.9600");
+            EXPECT_EQ(iznos("URPretporez22MSO"), "196.7400");
+        }
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        stavka(roba[0], 57, 10, 0, 0);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        tipka(Qt::Key_Plus);
+        stavka(roba[1], 24, 10, 0, 0);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(tekst("SELECT sum(UlazniPDVIznos) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                        lit(z("ID").AsString())),
+                  "173.7000");
+        forma->btnZaglavljaClick();
+        if (!ukupnoUpisano) {
+            // The total typed now, in the URA dialog of the saved header, splits by the lines.
+            framework::Guard([&] { forma->qZaglavlja->Edit(); });
+            seam.onShownDialog([&](QDialog& d) {
+                auto* e = d.findChild<framework::TDBEdit*>("dbeURUkupniIznos");
+                ASSERT_TRUE(e);
+                e->selectAll();
+                QTest::keyClicks(e, "983,70");
+                e->UpdateRecord();
+                emit e->editingFinished();
+                EXPECT_EQ(iznos("UROsnovica22"), "570.0000");
+                EXPECT_EQ(iznos("URPretporez22MSO"), "142.5000");
+                EXPECT_EQ(iznos("UROsnovica10"), "240.0000");
+                EXPECT_EQ(iznos("URPretporez10MSO"), "31.2000");
+                EXPECT_EQ(iznos("NabavniIznos"), "810.0000");
+                d.findChild<QPushButton*>("btnPotvrdi")->click();
+            });
+            forma->findChild<QPushButton*>("btKnjigaURA")->click();
+            EXPECT_EQ(seam.pendingAnswers(), 0);
+            // Back to a total not typed, as the closing then finds it.
+            postavi(z("URUkupniIznos"), QVariant());
+            tipka(Qt::Key_F12);
+            ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            if (forma->qStavke->State() != ado::dsBrowse)
+                framework::Guard([&] { forma->qStavke->Cancel(); });
+            forma->btnZaglavljaClick();
+        }
+        tipka(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(z("StatusKnjizenja").AsString(), "Z") << seam.lastText().toStdString();
+        EXPECT_EQ(iznos("UROsnovica22"), "570.0000");
+        EXPECT_EQ(iznos("URPretporez22MSO"), "142.5000");
+        EXPECT_EQ(iznos("UROsnovica10"), "240.0000");
+        EXPECT_EQ(iznos("URPretporez10MSO"), "31.2000");
+        EXPECT_EQ(iznos("URPretporez22NMSO"), "0.0000");
+        EXPECT_EQ(iznos("UROsnovica23"), "0.0000");
+        EXPECT_EQ(iznos("URUkupniIznos"), "983.7000");
+        EXPECT_EQ(iznos("NabavniIznos"), "810.0000");
+        EXPECT_EQ(nabava()->UkupnoURA().toSqlString(), "983.7000");
+        // As stored, for the book and the posting.
+        EXPECT_EQ(
+            tekst("SELECT concat_ws('/', UROsnovica22, URPretporez22MSO, UROsnovica10, URPretporez10MSO) "
+                  "FROM FakturiranjeZaglavlja WHERE ID = " +
+                  lit(z("ID").AsString())),
+            "570.0000/142.5000/240.0000/31.2000");
+    }
+}
+
 // The header grid of the purchasing form as the user sees it, once a note is saved and again after
 // the kind is chosen anew: the status letter, date, number, supplier, the incoming invoice with its
 // total to four decimals, the accompanying document; the audit columns are not shown.
@@ -1647,6 +1736,33 @@ TEST_F(NabavaKnjizenje, ASellingPriceOfANewInstallationReachesTheSalesInvoice) {
     delete faktura.data();
 }
 
+// Goods with a selling price of their own and no row in the unit's list: 16,00 without VAT, 20,00
+// with 25 %. Their receipt item offers 20,00 (not the purchase price), and keeps it when the supplier's
+// 10,00 is typed: margin 16 - 10 = 6,00, 60 % of the cost; saved, the list gets 16,00 / 20,00.
+TEST_F(NabavaKnjizenje, AReceiptItemIsSoldAtItsGoodsOwnPriceWhenTheListHasNone) {
+    seam.allowUnscriptedNotices(true);
+    db().Execute("UPDATE FakturiranjeRoba SET CijenaEuro = 16, CijenaSPDVEuro = 20 WHERE ID = " +
+                 lit(roba[0]));
+    otvoriNabavu();
+    novoZaglavlje();
+    ASSERT_TRUE(ado::InEditModes(forma->qStavke->State())) << seam.lastText().toStdString();
+    postavi(s("RobaID"), roba[0]);
+    EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "20.0000");
+    postavi(s("UlaznaKolicina"), 3);
+    postavi(s("UlaznaCijena"), 10);
+    EXPECT_EQ(s("ProdajnaCijenaSPDVom").AsCurrency().toSqlString(), "20.0000");
+    EXPECT_EQ(s("ProdajnaCijenaBezPDVa").AsCurrency().toSqlString(), "16.0000");
+    EXPECT_EQ(s("RUCCijena").AsCurrency().toSqlString(), "6.0000");
+    EXPECT_DOUBLE_EQ(s("RUCPosto").AsFloat(), 60);
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT round(s.Cijena::numeric, 2) || '/' || round(s.CijenaSPDV::numeric, 2) FROM "
+                    "FakturiranjeProdajniCjenikStavke s JOIN FakturiranjeProdajniCjenikZaglavlja z ON z.ID = "
+                    "s.ZaglavljeID WHERE z.Vazeci = 1 AND s.RobaID = " +
+                    lit(roba[0])),
+              "16.00/20.00");
+}
+
 // "Povratnica dobavljaču" (a kind of the class "Nabava", an output document) opens on its kind; its
 // item is typed as a receipt is and takes the goods out of stock at its purchase price, writes no
 // selling price, and is closed, posted as an issue note is and printed. By hand: 10 received, 4
@@ -1791,8 +1907,8 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
 TEST_F(NabavaKnjizenje, ACurrencyChosenForAnItemsPriceBringsItsRateOfTheDocumentDate) {
     seam.allowUnscriptedNotices(true);
     const QString sufiks = QUuid::createUuid().toString().mid(1, 6);
-    const QString usd = skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " + sufiks +
-                                    "', 'Američki dolar')");
+    const QString usd =
+        skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " + sufiks + "', 'Američki dolar')");
     skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('CHF " + sufiks + "', 'Švicarski franak')");
     db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" + lit(usd) +
                  ", '2023-01-01', 0.8), (" + lit(usd) + ", CURRENT_DATE - 1, 0.9), (" + lit(usd) +
@@ -1827,8 +1943,7 @@ TEST_F(NabavaKnjizenje, ACurrencyChosenForAnItemsPriceBringsItsRateOfTheDocument
     tipka(Qt::Key_F12);
     ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(tekst("SELECT CAST(UlaznaCijenaTecaj AS numeric(10, 4)) || '/' || (UlaznaCijenaValutaID = " +
-                    lit(usd) +
-                    ")::text FROM FakturiranjeStavke WHERE ID = " + lit(s("ID").AsString())),
+                    lit(usd) + ")::text FROM FakturiranjeStavke WHERE ID = " + lit(s("ID").AsString())),
               "0.9000/true");
 }
 
@@ -1860,6 +1975,9 @@ TEST_F(NabavaKnjizenje, AStockTakingCountStartsAtTheUnitsStock) {
 }
 
 // A purchase item takes what its goods carry: the planned order quantity 12, the margin 20 % and,
+
+// A purchase item takes what its goods (here without a selling price of their own, so sold at their
+// margin) carry: the planned order quantity 12, the margin 20 % and,
 // in a unit that keeps a return fee, the fee 0,07 + 0,03 special tax = 0,10 a piece, 1,20 for 12.
 // By hand at 10,00 a piece: cost 10, margin 2, 12,00 net, 12 × 1,25 + 0,10 = 15,10 with VAT.
 // Five pieces: fee 0,50. The supplier's invoice at 12 % input VAT (unusual, so warned about):
@@ -1867,7 +1985,8 @@ TEST_F(NabavaKnjizenje, AStockTakingCountStartsAtTheUnitsStock) {
 TEST_F(NabavaKnjizenje, AnItemTakesWhatItsGoodsCarryAndItsOwnInputVatRate) {
     seam.allowUnscriptedNotices(true);
     db().Execute("UPDATE FakturiranjeRoba SET PlanskaKolicinaZaNarudzbu = 12, VeleprodajnaMarza = 20, "
-                 "AmbalazaIznosPovratneNaknadeEUR = 0.07, IznosPosebnogPoreza1 = 0.03 WHERE ID = " +
+                 "AmbalazaIznosPovratneNaknadeEUR = 0.07, IznosPosebnogPoreza1 = 0.03, CijenaEuro = NULL "
+                 "WHERE ID = " +
                  lit(roba[0]));
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET PovratnaNaknada = 1 WHERE ID = " + lit(pj));
     otvoriNabavu();
