@@ -647,8 +647,11 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
             prikaziXMLERacuna(o.FXMLString);
     } catch (const ado::EDatabaseError& e) {
         const QString tekst = QString::fromUtf8(e.what());
-        if (tekst.contains(QLatin1String("Violation of UNIQUE KEY")) ||
-            tekst.contains(QLatin1String("UNIQUE")))
+        // A rule of the database (the posting period, a held document) says its own reason.
+        if (e.sqlState() == QLatin1String("P0001"))
+            odgovor += kCRLF + e.message();
+        else if (tekst.contains(QLatin1String("Violation of UNIQUE KEY")) ||
+                 tekst.contains(QLatin1String("UNIQUE")))
             odgovor +=
                 kCRLF + QStringLiteral("[Violation of UNIQUE KEY] Nije moguće uvesti dokument sa unesenim "
                                        "parametrima. Provjerite vrijednosti. ");

@@ -13,6 +13,7 @@
 #include "funkcije/Numeracija.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -219,6 +220,27 @@ TEST_F(KnjizenjeERacuna, AnIncomingInvoiceIsPostedWithItsVatAndBalancingLinesOnc
         EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"),
                   "2");
     }
+}
+
+// The bookkeeper's posting period starts in April: the e-invoice of 2 March is refused with the
+// journal's reason (not as a database failure), the dialog stays open and nothing is written; once
+// March is open the same row is posted.
+TEST_F(KnjizenjeERacuna, AnInvoiceOfAClosedMonthIsRefusedWithTheJournalsReasonAndPostedOnceItIsOpen) {
+    racunURegistru(true);
+    dijalozi.allowUnscriptedNotices(true);
+    testsupport::postaviRazdobljeKnjizenja(dm->connMain, "2026-04-01", "2026-12-31");
+    EXPECT_FALSE(potvrdi({redak}));
+    EXPECT_TRUE(dijalozi.lastText().endsWith("Datum je izvan perioda.")) << dijalozi.lastText().toStdString();
+    EXPECT_FALSE(dijalozi.lastText().contains("Greška u bazi")) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoURA"), "0");
+    EXPECT_EQ(u("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = '" + ro + "'"), "1");
+    EXPECT_EQ(
+        u("SELECT ISNULL(KnjizenjeURA, 0)::int FROM FinancijskoUlazniERacuni WHERE ID = '" + redak + "'"),
+        "0");
+    testsupport::postaviRazdobljeKnjizenja(dm->connMain, "2026-03-01", "2026-12-31");
+    EXPECT_TRUE(potvrdi({redak})) << dijalozi.lastText().toStdString();
+    EXPECT_EQ(stavke(temeljnica()), "2200 0.00/125.00, 1400 25.00/0.00, 4000 100.00/0.00");
+    testsupport::postaviRazdobljeKnjizenja(dm->connMain);
 }
 
 // A domestic reverse charge (category AE) of 1000,10: the buyer owes 25 % of it and deducts it

@@ -5,6 +5,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
@@ -266,6 +267,8 @@ void TfrmBlagajnaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
 
 void TfrmBlagajnaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    if (d.State() == ado::dsEdit)
+        odbijIzmjenuProknjizene(d);
     ZaglavljeBlagajne z;
     z.ID = d.State() == ado::dsInsert ? QString() : d.FieldByName(QStringLiteral("ID")).AsString();
     z.RadnaOrganizacijaID = RadnaOrganizacijaID;
@@ -301,7 +304,14 @@ void TfrmBlagajnaKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
     const QString id = d.FieldByName(QStringLiteral("ID")).AsString();
     qZaglavlja->Requery();
     qZaglavlja->Locate(QStringLiteral("ID"), id, {});
-    TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterPost(d);
+    // A posted voucher saved for its note takes no items: the form stays on the headers.
+    if (!PreskociAfterPost &&
+        !ZabranaIzmjeneBlagajne(*framework::shellHooks().connMain, id, false).isEmpty()) {
+        prikaziPanelZaglavlja(false);
+        grdZaglavlja->setFocus();
+    } else {
+        TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterPost(d);
+    }
     OsvjeziSume();
 }
 
@@ -325,9 +335,19 @@ void TfrmBlagajnaKnjizenje::odbijProknjizenu(bool brisanje) {
     }
 }
 
+// A posted voucher's header is opened for its note: what else changed is judged at the save.
 void TfrmBlagajnaKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
-    odbijProknjizenu(false);
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeEdit(d);
+}
+
+// Of a posted voucher only the note may be saved changed, as the database holds it.
+void TfrmBlagajnaKnjizenje::odbijIzmjenuProknjizene(const ado::TDataSet& d) {
+    for (const auto& f : d.FieldList())
+        if (f->CanModify() && f->FieldName().compare(QStringLiteral("Napomena"), Qt::CaseInsensitive) != 0 &&
+            f->Value() != f->OldValue()) {
+            odbijProknjizenu(false);
+            return;
+        }
 }
 
 void TfrmBlagajnaKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {

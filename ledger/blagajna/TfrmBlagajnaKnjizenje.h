@@ -51,6 +51,7 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterDelete(ado::TDataSet& d) override;
     // Refuses, with its message, the change of the current voucher when it is posted.
+    void odbijIzmjenuProknjizene(const ado::TDataSet& d);
     void odbijProknjizenu(bool brisanje);
     // An amount typed into an item, brought to the cent.
     void PodesiqStavkeIznos(ado::TField& f);

@@ -58,7 +58,7 @@ const QVector<PoljeMNIzvatka>& recPodaciMNIzvatka() {
         {"IZ905OZTRA", 1, 2},         {"IZ905RNPRPL", 3, 34},    {"IZ905IZNOS", 228, 15},
         {"IZ905PNBPR", 269, 26},      {"IZ905OPISPL", 299, 140}, {"IZ905PREDZNAK", 227, 1},
         {"IZ907PREDZNAKDUG", 187, 1}, {"IZ907UKDUG", 188, 15},   {"IZ907PREDZNAKPOT", 203, 1},
-        {"IZ907UKPOT", 204, 15},      {"IZ907BRSTAVKI", 255, 6},
+        {"IZ907UKPOT", 204, 15},      {"IZ907BRSTAVKI", 255, 6}, {"IZ909BRGRUPA", 9, 5},
     };
     return polja;
 }
@@ -92,6 +92,15 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
     const QStringList linije = tekst.split(QLatin1Char('\n'));
     rtl::Currency dugovni, potrazni;
     int brojStavaka = 0;
+    // The line of the 903 whose group has not met its 907 yet (0: none open), and the groups
+    // closed by their 907.
+    int otvorenaGrupa = 0;
+    int zatvoreneGrupe = 0;
+    auto bezUkupnog = [&](int n) {
+        return GreskaMNIzvatka(n, QStringLiteral("račun %1 (redak %2) nema zapis 907 s ukupnim iznosima.")
+                                      .arg(r.Racuni.last())
+                                      .arg(otvorenaGrupa));
+    };
     for (int i = 0; i < linije.size(); ++i) {
         const int n = i + 1;
         QString l = linije[i];
@@ -109,6 +118,9 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             continue;
         if (vrsta == QStringLiteral("903")) {
             // Each account of the statement opens its group; the header shown is the first one's.
+            if (otvorenaGrupa > 0)
+                throw bezUkupnog(n);
+            otvorenaGrupa = n;
             const QString racun = PodatakMNIzvadtak(l, QStringLiteral("IZ903RACUN"));
             const QString rbr = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));
             if (!rbr.isEmpty() && !samoZnamenke(rbr))
@@ -123,6 +135,9 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             potrazni = rtl::Currency();
             brojStavaka = 0;
         } else if (vrsta == QStringLiteral("905")) {
+            if (otvorenaGrupa == 0)
+                throw GreskaMNIzvatka(n, QStringLiteral("transakcija nije u grupi računa (prije nje nema "
+                                                        "zapisa 903)."));
             StavkaMNIzvatka s;
             s.Linija = n;
             s.Racun = r.Racuni.isEmpty() ? QString() : r.Racuni.last();
@@ -142,6 +157,9 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             ++brojStavaka;
             r.Stavke.push_back(s);
         } else if (vrsta == QStringLiteral("907")) {
+            if (otvorenaGrupa == 0)
+                throw GreskaMNIzvatka(n, QStringLiteral("ukupni iznosi nisu u grupi računa (prije njih nema "
+                                                        "zapisa 903)."));
             // The account's totals against its own transactions: the debit and credit turnover
             // and the number of transactions are what the record and the transactions both carry.
             const struct {
@@ -168,11 +186,28 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             dugovni = rtl::Currency();
             potrazni = rtl::Currency();
             brojStavaka = 0;
-        } else if (vrsta != QStringLiteral("900") && vrsta != QStringLiteral("909") &&
-                   vrsta != QStringLiteral("999")) {
+            otvorenaGrupa = 0;
+            ++zatvoreneGrupe;
+        } else if (vrsta == QStringLiteral("909")) {
+            // The file's totals: the number of account groups is what the file holds. The
+            // layout does not say which records its record count counts; it is not judged.
+            if (otvorenaGrupa > 0)
+                throw bezUkupnog(n);
+            const QString grupe = PodatakMNIzvadtak(l, QStringLiteral("IZ909BRGRUPA"));
+            if (!grupe.isEmpty() && (!samoZnamenke(grupe) || grupe.toInt() != zatvoreneGrupe))
+                throw GreskaMNIzvatka(
+                    n, QStringLiteral("broj grupa \"%1\" ne odgovara broju pročitanih grupa %2.")
+                           .arg(grupe)
+                           .arg(zatvoreneGrupe));
+        } else if (vrsta == QStringLiteral("999")) {
+            if (otvorenaGrupa > 0)
+                throw bezUkupnog(n);
+        } else if (vrsta != QStringLiteral("900")) {
             throw GreskaMNIzvatka(n, QStringLiteral("nepoznata vrsta zapisa \"%1\".").arg(vrsta));
         }
     }
+    if (otvorenaGrupa > 0)
+        throw bezUkupnog(otvorenaGrupa);
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "tax/PunjenjePDV.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -184,6 +185,8 @@ protected:
                            lit(gotovinski) + ")");
         db().Execute("UPDATE FakturiranjeDokumenti SET " + g.join(", ") + " WHERE ID = " + lit(gotovinski1));
         conn = kaoKnjigovoda();
+        // A test may close a month of the bookkeeper's period; each starts with every date open.
+        testsupport::postaviRazdobljeKnjizenja(*conn);
     }
 
     OkruzenjeKnjizenja okruzenje(ado::TADOConnection& c) {
@@ -450,6 +453,56 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
                     "z.StatusKnjizenjaID WHERE z.ID = " +
                     lit(g)),
               "K");
+}
+
+// The bookkeeper's posting period is March: a period run from February posts March's invoice and
+// cash sale and refuses February's with the journal's reason, writing nothing for them; once he opens
+// February the next run posts them, each once.
+TEST_F(Knjizenje, APeriodRunRefusesDocumentsOfAClosedMonthAndPostsThemOnceItIsOpen) {
+    testsupport::postaviRazdobljeKnjizenja(*conn, "2026-03-01", "2026-03-31");
+    const QString veljaca = dokument(racun, pj, 1, QDate(2026, 2, 27), {{ostalo, 125.00, 25}});
+    const QString ozujak = dokument(racun, pj, 2, QDate(2026, 3, 1), {{ostalo, 250.00, 25}});
+    const QString gotovinaVeljaca = dokument(gotovinski1, pj, 3, QDate(2026, 2, 28), {{ostalo, 125.00, 25}});
+    const QString gotovinaOzujak = dokument(gotovinski1, pj, 4, QDate(2026, 3, 2), {{ostalo, 62.50, 25}});
+    const QString odbijeno = QStringLiteral("Datum je izvan perioda.");
+
+    AutomatskoKnjizenje k(okruzenje(*conn));
+    EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 3, 31), true), 1);
+    ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + veljaca.toLower() + "}");
+    EXPECT_EQ(k.Rezultat().Odbijeni[0].Razlog, odbijeno);
+    ASSERT_EQ(poruke.size(), 1);
+    EXPECT_TRUE(poruke[0].endsWith("\r\n" + odbijeno)) << poruke[0].toStdString();
+    AutomatskoKnjizenje g(okruzenje(*conn));
+    EXPECT_EQ(g.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 2, 1), QDate(2026, 3, 31)), 1);
+    ASSERT_EQ(g.Rezultat().Odbijeni.size(), 1);
+    EXPECT_EQ(g.Rezultat().Odbijeni[0].ZaglavljeID.toLower(), "{" + gotovinaVeljaca.toLower() + "}");
+    EXPECT_EQ(g.Rezultat().Odbijeni[0].Razlog, odbijeno);
+    EXPECT_EQ(stanje(veljaca), "Z/-");
+    EXPECT_EQ(stanje(gotovinaVeljaca), "Z/-");
+    EXPECT_EQ(oznakaIVeze(veljaca), "Z 0");
+    EXPECT_EQ(oznakaIVeze(gotovinaVeljaca), "Z 0");
+    EXPECT_EQ(stanje(ozujak), "K/A");
+    EXPECT_EQ(stanje(gotovinaOzujak), "K/A");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE Datum < '2026-03-01'"), "0");
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoIRA"), "2");
+
+    testsupport::postaviRazdobljeKnjizenja(*conn, "2026-02-01", "2026-03-31");
+    poruke.clear();
+    AutomatskoKnjizenje opet(okruzenje(*conn));
+    EXPECT_EQ(opet.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 3, 31), true), 1);
+    EXPECT_TRUE(opet.Rezultat().Odbijeni.isEmpty());
+    AutomatskoKnjizenje gopet(okruzenje(*conn));
+    EXPECT_EQ(gopet.KnjiziGotovinskeRacune({}, gotovinski1, true, QDate(2026, 2, 1), QDate(2026, 3, 31)), 1);
+    EXPECT_TRUE(poruke.isEmpty()) << poruke.join("|").toStdString();
+    EXPECT_EQ(stanje(veljaca), "K/A");
+    EXPECT_EQ(stanje(gotovinaVeljaca), "K/A");
+    for (const QString& z : {veljaca, ozujak, gotovinaVeljaca, gotovinaOzujak})
+        EXPECT_EQ(oznakaIVeze(z), "K 1");
+    // Invoice 1: 125.00 = 100.00 + 25.00 on the customer, other goods' revenue and VAT.
+    EXPECT_EQ(temeljnica(veljaca),
+              QStringList({"1 1200 D125.00 partner", "2 7510 P100.00", "3 2404 P25.00"}));
+    EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoIRA"), "4");
 }
 
 // Incomplete rules post nothing and say which kind of column is missing.

@@ -5,9 +5,11 @@
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
 #include "funkcije/Numeracija.h"
+#include "funkcije/SqlPomocne.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
@@ -401,6 +403,60 @@ TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
                           "Opće postavke. "});
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(dokR2)),
               "0");
+}
+
+// The payment of 10 April was booked while April was open; the bookkeeper's period is now May. The
+// closing of the paid R2 and of the paid import invoice, dated on the payment's day, is refused with
+// the journal's reason and writes nothing (no voucher, no book rows, no matching); once April is open
+// again the same closing posts.
+TEST_F(Zatvaranje, AClosingDatedInAClosedMonthIsRefusedWholeAndPostsOnceTheMonthIsOpen) {
+    const struct {
+        const char* racunKonto;
+        bool r2;
+        const char* poruka;
+    } slucajevi[] = {
+        {"2200", true, "Generirana je temeljnica plaćenog R2 računa!"},
+        {"2210", false, "Generirana je temeljnica plaćenog uvoznog ulaznog računa!"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.racunKonto);
+        poruke.clear();
+        const QString r = racun(konta[s.racunKonto], knjigaURA);
+        const QString p = placanje(konta[s.racunKonto], "498.80");
+        auto zatvori = [&] {
+            return s.r2 ? zatvaranje().ZatvoriR2Racun(p, r, iz("498.80"))
+                        : zatvaranje().ZatvoriUvozniRacun(r, p, iz("498.80"));
+        };
+        const QString dokument = s.r2 ? dokR2 : dokUvoz;
+        testsupport::postaviRazdobljeKnjizenja(*conn, "2026-05-01", "2026-05-31");
+        QString greska;
+        try {
+            zatvori();
+        } catch (const std::exception& e) {
+            greska = funkcije::TekstGreske(e);
+        }
+        EXPECT_EQ(greska, "Datum je izvan perioda.");
+        EXPECT_TRUE(poruke.isEmpty());
+        EXPECT_EQ(
+            tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(dokument)),
+            "0");
+        EXPECT_EQ(tekst("SELECT count(*) || ' ' || sum(DugovniOtvoren + PotrazniOtvoren)::numeric(19,2) FROM "
+                        "FinancijskoStavke WHERE ID IN (" +
+                        lit(r) + ", " + lit(p) + ")"),
+                  "2 1745.80");
+        EXPECT_EQ(
+            tekst("SELECT count(*) FROM FinancijskoURA u JOIN FinancijskoStavke st ON st.ID = u.StavkaID "
+                  "JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
+                  lit(dokument)),
+            "0");
+
+        testsupport::postaviRazdobljeKnjizenja(*conn, "2026-04-01", "2026-05-31");
+        EXPECT_FALSE(zatvori().isEmpty());
+        EXPECT_EQ(poruke, QStringList{QString::fromUtf8(s.poruka)});
+        EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " +
+                        lit(dokument) + " AND Datum = '2026-04-10'"),
+                  "1");
+    }
 }
 
 TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsOrTheNumber) {

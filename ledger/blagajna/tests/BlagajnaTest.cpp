@@ -604,7 +604,21 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
         std::function<void()> radnja;
         QString poruka;
     } naFormi[] = {
-        {"header changed", [&] { f->qZaglavlja->Edit(); }, mijenjati},
+        {"header's date changed",
+         [&] {
+             f->qZaglavlja->Edit();
+             f->qZaglavlja->FieldByName("Datum").SetAsDateTime(dan(2026, 7, 7));
+             f->qZaglavlja->Post();
+         },
+         mijenjati},
+        {"header's note changed with its description",
+         [&] {
+             f->qZaglavlja->Edit();
+             f->qZaglavlja->FieldByName("Napomena").SetAsString("Predano");
+             f->qZaglavlja->FieldByName("Opis1").SetAsString("Drugi opis");
+             f->qZaglavlja->Post();
+         },
+         mijenjati},
         {"header deleted", [&] { f->qZaglavlja->Delete(); }, obrisati},
         {"line added", [&] { f->qStavke->Append(); }, mijenjati},
         {"line changed", [&] { f->qStavke->Edit(); }, mijenjati},
@@ -617,9 +631,24 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
         } catch (const std::exception&) {
         }
         EXPECT_EQ(seam.lastText(), c.poruka) << c.sto;
-        EXPECT_FALSE(ado::InEditModes(f->qZaglavlja->State()) || ado::InEditModes(f->qStavke->State()))
-            << c.sto;
+        // A refused save leaves the header open for the user to cancel.
+        if (ado::InEditModes(f->qZaglavlja->State()))
+            f->qZaglavlja->Cancel();
+        EXPECT_FALSE(ado::InEditModes(f->qStavke->State())) << c.sto;
     }
+    EXPECT_EQ(tekst("SELECT Datum::date::text || ' ' || ISNULL(Napomena, '-') || ' ' || ISNULL(Opis1, '-') "
+                    "FROM BlagajnaZaglavlja WHERE ID = " +
+                    lit(z)),
+              "2026-07-06 - -");
+    // Its note alone is saved, as the database allows it.
+    seam.clear();
+    f->qZaglavlja->Edit();
+    f->qZaglavlja->FieldByName("Napomena").SetAsString("Predano u banku");
+    f->qZaglavlja->Post();
+    EXPECT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+    EXPECT_FALSE(ado::InEditModes(f->qStavke->State()));
+    EXPECT_EQ(tekst("SELECT Napomena FROM BlagajnaZaglavlja WHERE ID = " + lit(z)), "Predano u banku");
     // Over a plain connection.
     const struct {
         const char* sto;
@@ -635,7 +664,8 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
         // Its link to the ledger voucher goes only with that voucher, so it cannot be freed so.
         {"link deleted", "DELETE FROM BlagajnaFinancijsko WHERE BlagajnaZaglavljeID = " + lit(z), mijenjati},
         {"link moved",
-         "UPDATE BlagajnaFinancijsko SET BlagajnaZaglavljeID = gen_random_uuid() WHERE BlagajnaZaglavljeID = " +
+         "UPDATE BlagajnaFinancijsko SET BlagajnaZaglavljeID = gen_random_uuid() WHERE BlagajnaZaglavljeID "
+         "= " +
              lit(z),
          mijenjati},
         {"note", "UPDATE BlagajnaZaglavlja SET Napomena = 'Predano' WHERE ID = " + lit(z), QString()},

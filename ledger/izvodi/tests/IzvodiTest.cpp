@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -362,6 +363,48 @@ TEST_F(Izvodi, AStatementOfTwoAccountsInThePublishedLayoutIsReadWhole) {
     } catch (const ledger::izvodi::GreskaMNIzvatka& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
                   "Redak 10: ukupni iznos potražnih stavaka 12,34 ne odgovara zbroju stavaka -12,34.");
+    }
+
+    // A group without its totals and file totals of another number of groups are refused at their
+    // line. Lines of the file: 2 and 7 open the two accounts, 6 and 10 are their totals, 11 the
+    // file's totals.
+    auto bez = [&](std::initializer_list<int> indeksi) {
+        std::vector<QString> t;
+        for (int i = 0; i < int(l.size()); ++i)
+            if (std::find(indeksi.begin(), indeksi.end(), i) == indeksi.end())
+                t.push_back(l[i]);
+        return t;
+    };
+    auto triGrupe = l;
+    triGrupe[10] = poSirinama(k909, {{1, "20260115"}, {2, "3"}, {3, "10"}, {5, "909"}});
+    auto prijeRacuna = l;
+    prijeRacuna.insert(prijeRacuna.begin() + 1, l[2]);
+    const struct {
+        const char* slucaj;
+        std::vector<QString> datoteka;
+        int linija;
+        const char* poruka;
+    } odbijeni[] = {
+        {"first group without its 907", bez({5}), 6,
+         "Redak 6: račun HR1723600001101234565 (redak 2) nema zapis 907 s ukupnim iznosima."},
+        {"second group without its 907", bez({9}), 10,
+         "Redak 10: račun HR2523400091110000001 (redak 7) nema zapis 907 s ukupnim iznosima."},
+        {"file ending inside a group", bez({9, 10, 11}), 7,
+         "Redak 7: račun HR2523400091110000001 (redak 7) nema zapis 907 s ukupnim iznosima."},
+        {"file totals of three groups", triGrupe, 11,
+         "Redak 11: broj grupa \"00003\" ne odgovara broju pročitanih grupa 2."},
+        {"transaction before any account", prijeRacuna, 2,
+         "Redak 2: transakcija nije u grupi računa (prije nje nema zapisa 903)."},
+    };
+    for (const auto& o : odbijeni) {
+        SCOPED_TRACE(o.slucaj);
+        try {
+            ledger::izvodi::ProcitajMNIzvadak(datoteka(o.datoteka));
+            ADD_FAILURE() << "the file was read";
+        } catch (const ledger::izvodi::GreskaMNIzvatka& e) {
+            EXPECT_EQ(e.Linija, o.linija);
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(o.poruka));
+        }
     }
 }
 

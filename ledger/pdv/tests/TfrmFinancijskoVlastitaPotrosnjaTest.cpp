@@ -232,6 +232,47 @@ TEST_F(VlastitaPotrosnja, APercentageOrAmountThatIsNoNumberNegativeOrUnbalancedI
     }
 }
 
+// The bookkeeper's posting period starts on 1 February 2019; an invoice booked on 9 January (while
+// January was open) is confirmed with own consumption ticked: the error names the journal's reason,
+// the own-consumption dialog never opens and nothing is written. Once January is open again the same
+// confirm posts the invoice's entry and its own consumption.
+TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptionAndPostsOnceTheMonthIsOpen) {
+    const Podaci& p = podaci();
+    const QString s = stavka(p.dokURA, {2019, 1, 9}, p.kontoURA, "0", "1363", "R-91");
+    testsupport::postaviRazdobljeKnjizenja(korisnik_, "2019-02-01", "2099-12-31");
+    bool vlastitaOtvorena = false;
+    seam.onDialog([&](QDialog& d) {
+        d.show();
+        auto& ura = dynamic_cast<TfrmFinancijskoURA&>(d);
+        upisi(ura, "edtOsnovica25", "1000");
+        upisi(ura, "edtOsnovica13", "100");
+        ura.chkVlastitaPotrosnja->setChecked(true);
+        seam.onDialog([&](QDialog& v) {
+            vlastitaOtvorena = true;
+            return v.result();
+        });
+        klikni(ura, "btnPotvrdi");
+        EXPECT_TRUE(ura.isVisible());
+        klikni(ura, "btnOdustani");
+        return d.result();
+    });
+    seam.answer(QMessageBox::Ok, "Datum je izvan perioda.");
+    ledger::pdv::OtvoriKnjiguURA(nullptr, s);
+    EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
+    EXPECT_FALSE(vlastitaOtvorena);
+    EXPECT_EQ(redaka("FinancijskoURA", s), 0);
+    EXPECT_EQ(vaucer(2019), "");
+    seam.clear();
+
+    testsupport::postaviRazdobljeKnjizenja(korisnik_, "2019-01-01", "2099-12-31");
+    ulazniRacun(
+        s, [&](TfrmFinancijskoVlastitaPotrosnja& d) { klikni(d, "btnPotvrdi"); },
+        [&](TfrmFinancijskoIRA& d) { klikni(d, "btnPotvrdi"); });
+    // 30 % of the deductible 250,00 + 13,00, the first voucher of the kind in 2019.
+    EXPECT_EQ(vaucer(2019), "1 1 2400 0.00 78.90  - R-91; 1 2 4190 78.90 0.00  - R-91");
+    EXPECT_EQ(redaka("FinancijskoURA", s), 1);
+}
+
 TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat) {
     const Podaci& p = podaci();
     db().Execute("UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1 WHERE UserID = " +
