@@ -4,6 +4,7 @@
 #include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <stdexcept>
 
