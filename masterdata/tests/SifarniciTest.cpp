@@ -13,7 +13,6 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "sales/Modul.h"
 #include "masterdata/UvozKPD.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
