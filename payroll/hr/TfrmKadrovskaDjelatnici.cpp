@@ -458,7 +458,8 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         if (QWidget* unos = stranice_.Grupa(QString::fromUtf8(polja[0].stranica));
             unos->objectName().isEmpty())
             unos->setObjectName("pnl" + q->Name().mid(1) + "Unos");
-        navigatori_.emplace_back(q, Navigator(s, izvor(q), gumbi));
+        // Named by its query, as the panel: "dbnPrebivalista" for qPrebivalista.
+        Navigator(s, izvor(q), gumbi)->setObjectName("dbn" + q->Name().mid(1));
     };
     stranica(qPrebivalista, "Prebivališta", "grdPrebivalista", kPoljaPrebivalista);
     stranica(qClanoviObitelji, "Obitelj", "grdClanoviObitelji", kPoljaObitelji);
@@ -710,13 +711,6 @@ ado::TDataSource* TfrmKadrovskaDjelatnici::izvor(ado::TADOQuery* q) const {
     for (const auto& [d, ds] : djeca_)
         if (d == q)
             return ds;
-    return nullptr;
-}
-
-framework::TDBNavigator* TfrmKadrovskaDjelatnici::NavigatorDjeteta(ado::TADOQuery* q) const {
-    for (const auto& [d, n] : navigatori_)
-        if (d == q)
-            return n;
     return nullptr;
 }
 

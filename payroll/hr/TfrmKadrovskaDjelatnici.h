@@ -39,8 +39,6 @@ public:
 
     // The child queries, in the order of their pages.
     std::vector<ado::TADOQuery*> Djeca() const;
-    // The navigator of a child query's page.
-    framework::TDBNavigator* NavigatorDjeteta(ado::TADOQuery* q) const;
     // Shows the page with that caption.
     void PrikaziStranicu(const QString& naziv);
 
@@ -66,7 +64,6 @@ public:
     void btnUkloniSlikuClick();
 
 private:
-    void PostaviDijete(ado::TADOQuery* q, const char* grid, const char* stranica);
     void ProvjeraImena(ado::TDataSet& d);
     void UpozorenjeNijeZadnji(ado::TDataSet& d);
     void ZadnjiRed(ado::TDataSet& d);
@@ -78,7 +75,6 @@ private:
     ado::TADOConnection& veza() const;
     sales::Stranice stranice_;
     std::vector<std::pair<ado::TADOQuery*, ado::TDataSource*>> djeca_;
-    std::vector<std::pair<ado::TADOQuery*, framework::TDBNavigator*>> navigatori_;
     bool uOslobodjenju() const;
 };
 

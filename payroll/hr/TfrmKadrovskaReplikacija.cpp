@@ -71,13 +71,6 @@ void TfrmKadrovskaReplikacija::FormShow() {
                                            QStringLiteral("Pristup"), QString());
 }
 
-void TfrmKadrovskaReplikacija::OznaciRedove(const QList<int>& redovi) {
-    grdOstali->clearSelection();
-    for (int r : redovi)
-        grdOstali->selectionModel()->select(grdOstali->model()->index(r, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
 void TfrmKadrovskaReplikacija::btnReplicirajClick() {
     if (!framework::shellHooks().ProvjeriPravoModula(kModul, QStringLiteral("Dodavanje"), true))
         return;

@@ -36,8 +36,6 @@ public:
 
     void FormShow() override;
     void btnReplicirajClick();
-    // Chooses the rows (0-based) of the left list.
-    void OznaciRedove(const QList<int>& redovi);
 };
 
 } // namespace payroll::hr

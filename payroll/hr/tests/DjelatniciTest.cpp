@@ -50,7 +50,7 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
                                                  {"SrodstvoID", sifra("KadrovskaSrodstva", "Sin")},
                                                  {"Dijete", 1}}));
     // One child counted whole on the coefficient 0.5 of 2024: the child factor 0.5.
-    klik(forma->NavigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbInsert);
     ASSERT_EQ(forma->qOslobodjenja->State(), ado::dsInsert);
     EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorOsobni").AsFloat(), 1.0);
     forma->qOslobodjenja->FieldByName("OdDatuma").SetAsVariant(d(2024, 1, 1));
@@ -60,7 +60,7 @@ TEST_F(Djelatnici, AnEmployeeWithEveryChildRowIsEnteredThroughTheFormAndReadBack
     forma->DijeteKliknuto(0);
     EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("PrvoDijetePostotak").AsFloat(), 100.0);
     EXPECT_DOUBLE_EQ(forma->qOslobodjenja->FieldByName("FaktorDjeca").AsFloat(), 0.5);
-    klik(forma->NavigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
+    klik(navigatorDjeteta(forma->qOslobodjenja), framework::nbPost);
     ASSERT_FALSE(ado::InEditModes(forma->qOslobodjenja->State())) << seam.lastText().toStdString();
     ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2021, 3, 1)))) << seam.lastText().toStdString();
     ASSERT_TRUE(dijete(forma->qZaposlenja, {{"OdDatuma", d(2015, 1, 1)},

@@ -123,6 +123,12 @@ public:
         return forma;
     }
     void klik(framework::TDBNavigator* n, framework::TNavigateBtn b) { n->Button(b)->click(); }
+    // The navigator on a child query's page, found as the user finds it: beside its grid.
+    framework::TDBNavigator* navigatorDjeteta(ado::TADOQuery* q) {
+        auto* n = forma->findChild<framework::TDBNavigator*>("dbn" + q->Name().mid(1));
+        EXPECT_TRUE(n) << q->Name().toStdString();
+        return n;
+    }
     void noviDjelatnik(const QString& ime, const QString& prezime, const QString& oib = {}) {
         klik(forma->dbnCommand, framework::nbInsert);
         forma->qMain->FieldByName("Ime").SetAsString(ime);
@@ -132,12 +138,12 @@ public:
     }
     // A child row: added through its navigator, filled, saved through it. False when refused.
     bool dijete(ado::TADOQuery* q, const QList<std::pair<QString, QVariant>>& polja) {
-        klik(forma->NavigatorDjeteta(q), framework::nbInsert);
+        klik(navigatorDjeteta(q), framework::nbInsert);
         if (q->State() != ado::dsInsert)
             return false;
         for (const auto& [p, v] : polja)
             q->FieldByName(p).SetAsVariant(v);
-        klik(forma->NavigatorDjeteta(q), framework::nbPost);
+        klik(navigatorDjeteta(q), framework::nbPost);
         return !ado::InEditModes(q->State());
     }
     bool spremi() {

@@ -7,6 +7,7 @@
 #include "framework/TDBGrid.h"
 #include "payroll/hr/TfrmKadrovskaReplikacija.h"
 
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 using namespace hrtest;
@@ -70,7 +71,10 @@ TEST_F(Replikacija, ACopyIntoTheEntityKeepsEveryChildRowUnderNewKeys) {
     for (int i = 0; r.qOstali->Locate("Prezime", "Selić") && i == 0; ++i)
         red = r.qOstali->RecNo() - 1;
     ASSERT_GE(red, 0);
-    r.OznaciRedove({red});
+    // The row chosen in the left list, as the user's click chooses it.
+    r.grdOstali->clearSelection();
+    r.grdOstali->selectionModel()->select(r.grdOstali->model()->index(red, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
     r.btnRepliciraj->click();
 
     const QString novi =
