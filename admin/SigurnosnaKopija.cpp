@@ -43,6 +43,15 @@ QStringList naredbe(ado::TADOConnection& conn, const QString& upit) {
     return r;
 }
 
+// Every session of the maintenance login (a superuser's, as a rule) resolves names in the
+// server's catalogue only, pinned as its first statement, before the data layer's own first
+// query: the owner may have given his database a search path with public first and put there
+// operators and functions that match a call better than the server's own.
+void otvoriUKatalogu(ado::TADOConnection& c, const ado::ConnectionParams& p) {
+    c.SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp")};
+    c.Open(p);
+}
+
 bool jeSuperkorisnik(ado::TADOConnection& conn) {
     return conn.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user").toString() ==
            QLatin1String("t");
@@ -63,10 +72,7 @@ public:
         : p_(posluzitelj), baza_(baza) {
         ado::ConnectionParams postgres = posluzitelj;
         postgres.Database = QStringLiteral("postgres");
-        conn_.Open(postgres);
-        // The owner may have put functions in public that match a call better than the server's
-        // own: this (possibly superuser's) session resolves names in the catalogue only.
-        conn_.Execute("SET search_path = pg_catalog, pg_temp");
+        otvoriUKatalogu(conn_, postgres);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText("SELECT pg_get_userbyid(d.datdba) AS Vlasnik, r.rolsuper AS Super FROM pg_database d "
@@ -100,8 +106,7 @@ public:
             ado::ConnectionParams uBazu = p_;
             uBazu.Database = baza_;
             ado::TADOConnection baza;
-            baza.Open(uBazu);
-            baza.Execute("SET search_path = pg_catalog, pg_temp");
+            otvoriUKatalogu(baza, uBazu);
             baza.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
             baza.Execute("DROP OWNED BY " + ident(prijava_));
             baza.Close();
@@ -129,8 +134,7 @@ public:
     void otvoriKaoVlasnik(ado::TADOConnection& c) const {
         ado::ConnectionParams p = parametri();
         p.Database = baza_;
-        c.Open(p);
-        c.Execute("SET search_path = pg_catalog, pg_temp");
+        otvoriUKatalogu(c, p);
         if (kaoVlasnik())
             c.Execute("SET ROLE " + ident(vlasnik_));
     }
@@ -285,7 +289,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     ado::ConnectionParams posluzitelj = p_;
     posluzitelj.Database = QStringLiteral("postgres");
     ado::TADOConnection conn;
-    conn.Open(posluzitelj);
+    otvoriUKatalogu(conn, posluzitelj);
     const QString nova = NazivPrivremeneBaze(baza);
     const QString staraPrivremena = baza.left(50) + QStringLiteral("_staro");
     const QString staraLit = rtl::QuotedStr(baza);
@@ -338,7 +342,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         // defaults, PUBLIC's connect among them.
         if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toString() == QLatin1String("t"))
             prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
-        // Settings of the database, and of a role in it; a search path stays a list.
+        // Settings of the database, and of a role in it, but for the search path: one the owner
+        // set (public first, say) would have every later session of the superuser's on the new
+        // database find the owner's operators before the server's; the program names its own
+        // path in every session.
         const QStringList postavke = naredbe(
             conn, "SELECT CASE WHEN s.setrole = 0 THEN format('ALTER DATABASE %I SET %s', " + novaLit +
                       ", v.izraz) ELSE format('ALTER ROLE %I IN DATABASE %I SET %s', "
@@ -348,9 +355,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                       "CROSS JOIN LATERAL unnest(s.setconfig) c(postavka) "
                       "CROSS JOIN LATERAL (SELECT split_part(c.postavka, '=', 1) AS ime, "
                       "substr(c.postavka, strpos(c.postavka, '=') + 1) AS vrijednost) kv "
-                      "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, CASE WHEN kv.ime = 'search_path' "
-                      "THEN kv.vrijednost ELSE quote_literal(kv.vrijednost) END) AS izraz) v "
-                      "WHERE d.datname = " +
+                      "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, quote_literal(kv.vrijednost)) "
+                      "AS izraz) v WHERE kv.ime <> 'search_path' AND d.datname = " +
                       staraLit);
         for (const QString& n : prava + postavke)
             conn.Execute(n);
@@ -383,7 +389,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             ado::ConnectionParams uNovu = posluzitelj;
             uNovu.Database = nova;
             ado::TADOConnection novaBaza;
-            novaBaza.Open(uNovu);
+            otvoriUKatalogu(novaBaza, uNovu);
             // The set-up marks this database's older users with the name it runs under, here the
             // temporary one: those it marks now (not any marked so before) are the database's.
             const QString vecOznaceni =

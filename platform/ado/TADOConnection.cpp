@@ -128,16 +128,23 @@ void ConnectionCore::checkOpen() const {
 }
 
 void ConnectionCore::setupSession() {
-    QByteArray setup = "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
-                       "extra_float_digits = 1; SET standard_conforming_strings = on";
+    // The connection's own settings come first: a session that pins its search path does so
+    // before any other statement.
+    QByteArray setup;
     if (owner)
         for (const QString& s : owner->SessionSettings)
-            setup += "; " + s.toUtf8();
+            setup += s.toUtf8() + "; ";
+    setup += "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
+             "extra_float_digits = 1; SET standard_conforming_strings = on";
     PgResultPtr r = wrap(PQexec(conn, setup.constData()));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
         throw errorOf(r.get(), conn);
-    r = wrap(PQexec(conn, "SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
-                          "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)"));
+    // Qualified throughout: it runs before anything else in every session, under whatever search
+    // path the database's owner gave the database.
+    r = wrap(PQexec(conn,
+                    "SELECT (SELECT oid FROM pg_catalog.pg_type WHERE typname OPERATOR(pg_catalog.=) "
+                    "'citext'::pg_catalog.name LIMIT 1), (SELECT oid FROM pg_catalog.pg_type WHERE typname "
+                    "OPERATOR(pg_catalog.=) 'kwbit'::pg_catalog.name LIMIT 1)"));
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw errorOf(r.get(), conn);
     citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
