@@ -260,8 +260,8 @@ struct Slusac {
         fiskal::TPOSHttpServerParametri p;
         ucitaj(p);
         pool = std::make_unique<net::PoolVeza>(uslugeKonobara().ParametriVeze(), QStringLiteral("Welmo POS"));
-        net::PostaviSlusanje(
-            server, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo, o.rokZahtjeva});
+        net::PostaviSlusanje(server, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo,
+                                      o.rokZahtjeva, o.najviseSAdrese});
         const auto h = [this](const httplib::Request& req, httplib::Response& res) {
             ObradiZahtjev(req, res);
         };
