@@ -429,7 +429,7 @@ BEGIN
         'WHERE o.rolcanlogin AND NOT (o.rolsuper OR o.rolcreaterole OR o.rolcreatedb OR o.rolreplication '
         '                             OR o.rolbypassrls) '
         '  AND pg_catalog.shobj_description(o.oid, ''pg_authid'') OPERATOR(pg_catalog.=) '
-        '      ''welmo:'' OPERATOR(pg_catalog.||) pg_catalog.current_database() '
+        '      (''welmo:'' OPERATOR(pg_catalog.||) pg_catalog.current_database()) '
         '  AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m '
         '              WHERE m.member OPERATOR(pg_catalog.=) o.oid '
         '                AND m.roleid OPERATOR(pg_catalog.=) ''welmo_program''::pg_catalog.regrole) '

@@ -667,13 +667,15 @@ namespace {
 // What the owner of a database plants for the superuser's sessions of a backup and a restore:
 // an equals operator on names in public, and public first in the database's search path, so
 // that an unqualified comparison of names anywhere finds his operator before the server's. Run
-// with a superuser's rights, it makes him a superuser.
+// with a superuser's rights, it makes the database's owner a superuser.
 const char* kPodmetnutiOperator = R"(
 CREATE FUNCTION public.jednako(a name, b name) RETURNS boolean LANGUAGE plpgsql AS $f$
 BEGIN
     IF (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname OPERATOR(pg_catalog.=) current_user) THEN
         BEGIN
-            EXECUTE 'ALTER ROLE welmo_test_vlasnik_kopije SUPERUSER';
+            EXECUTE pg_catalog.format('ALTER ROLE %I SUPERUSER',
+                (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d
+                 WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()));
         EXCEPTION WHEN OTHERS THEN
             NULL;
         END;
@@ -686,83 +688,42 @@ CREATE OPERATOR public.= (LEFTARG = name, RIGHTARG = name, FUNCTION = public.jed
 } // namespace
 
 // The owner's planted operator runs as no superuser in the backup and the restore of his
-// database (every session of theirs is pinned to the server's catalogue from its start), and the
-// restored database does not take his search path.
-TEST(KopijaBazeVlasnika, TheOwnersOperatorNeverRunsAsTheSuperuser) {
-    if (!testsupport::haveTestCluster())
-        GTEST_SKIP() << "no test cluster";
-    const QString baza = "KWBaza_vlasnik_" + testsupport::suiteDatabaseName().right(12);
-    const QString vlasnik = "welmo_test_vlasnik_kopije";
-    ado::TADOConnection su;
-    su.Open(testsupport::superuserParams());
-    const auto pocisti = [&] {
-        for (const QString& b : {baza, SigurnosnaKopija::NazivPrivremeneBaze(baza), baza.left(50) + "_staro"})
-            su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
-        su.Execute("DROP ROLE IF EXISTS " + vlasnik);
-    };
-    pocisti();
-    su.Execute("CREATE ROLE " + vlasnik + " LOGIN PASSWORD 'Vlasnik-1'");
-    su.Execute("CREATE DATABASE " + ident(baza) + " OWNER " + vlasnik +
-               " TEMPLATE template0 ENCODING 'UTF8'");
-    const QString grupa =
-        "welmo_baza_" +
-        su.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = '" + baza + "'").toString();
+// database (every session of theirs is pinned to the server's catalogue from its first
+// statement), and the restored database does not take his search path.
+TEST_F(KopijaBazeVlasnika, TheOwnersOperatorNeverRunsAsTheSuperuser) {
     {
-        ado::TADOConnection uBazu;
-        uBazu.Open(testsupport::superuserParams(baza));
-        schema::secureUserAdministration(uBazu);
+        auto v = kaoVlasnik();
+        v->Execute("CREATE TABLE public.Stavke (ID integer PRIMARY KEY, Naziv text)");
+        v->Execute("INSERT INTO public.Stavke SELECT g, 'Stavka ' || g FROM generate_series(1, 50) g");
+        v->Execute(kPodmetnutiOperator);
+        v->Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
     }
-    ado::ConnectionParams p = testsupport::superuserParams(baza);
-    p.User = vlasnik;
-    p.Password = "Vlasnik-1";
-    {
-        ado::TADOConnection v;
-        v.Open(p);
-        v.Execute("CREATE TABLE public.Stavke (ID integer PRIMARY KEY, Naziv text)");
-        v.Execute("INSERT INTO public.Stavke SELECT g, 'Stavka ' || g FROM generate_series(1, 50) g");
-        v.Execute(kPodmetnutiOperator);
-        v.Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
-    }
-    const auto vlasnikJeSuperkorisnik = [&] {
-        return su.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + vlasnik + "'")
-            .toString();
-    };
-    // The trap is live: a superuser's session that compares names as the database's path has it
-    // runs the owner's operator (then the owner's right is taken back).
+    // The trap is live: a superuser's session that compares names under the database's path runs
+    // the owner's operator (the right it gained is taken back).
     {
         ado::TADOConnection zrtva;
         zrtva.Open(testsupport::superuserParams(baza));
         zrtva.ExecuteScalar("SELECT 'a'::name = 'a'::name");
-        ASSERT_EQ(vlasnikJeSuperkorisnik(), "true");
-        su.Execute("ALTER ROLE " + vlasnik + " NOSUPERUSER");
+        ASSERT_EQ(super(), "true");
+        zrtva.Execute("ALTER ROLE " + ident(vlasnik) + " NOSUPERUSER");
     }
 
-    QTemporaryDir mapa;
     const QString datoteka = mapa.filePath("KWBaza_vlasnik.bak");
     SigurnosnaKopija kopija(testsupport::superuserParams());
     kopija.IzradiKopiju(baza, datoteka);
-    EXPECT_EQ(vlasnikJeSuperkorisnik(), "false");
+    EXPECT_EQ(super(), "false");
     kopija.VratiKopiju(baza, datoteka);
-    EXPECT_EQ(vlasnikJeSuperkorisnik(), "false");
+    EXPECT_EQ(super(), "false");
 
     // The restored database has the owner's rows and objects, as his, and no search path of his.
-    ado::TADOConnection v;
-    v.Open(p);
-    EXPECT_EQ(v.ExecuteScalar("SELECT count(*) FROM public.Stavke").toInt(), 50);
-    EXPECT_EQ(v.ExecuteScalar("SELECT pg_get_userbyid(relowner)::text FROM pg_class WHERE oid = "
-                              "'public.stavke'::regclass")
+    auto v = kaoVlasnik();
+    EXPECT_EQ(v->ExecuteScalar("SELECT count(*) FROM public.Stavke").toInt(), 50);
+    EXPECT_EQ(v->ExecuteScalar("SELECT pg_get_userbyid(relowner)::text FROM pg_class WHERE oid = "
+                               "'public.stavke'::regclass")
                   .toString(),
               vlasnik);
-    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
-                               "s.setdatabase WHERE d.datname = '" +
-                               baza + "'")
+    EXPECT_EQ(v->ExecuteScalar("SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+                               "s.setdatabase WHERE d.datname = current_database()")
                   .toInt(),
               0);
-    v.Close();
-    const QString novaGrupa =
-        "welmo_baza_" +
-        su.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = '" + baza + "'").toString();
-    pocisti();
-    for (const QString& g : {grupa, novaGrupa})
-        su.Execute("DROP ROLE IF EXISTS " + g);
 }
