@@ -57,6 +57,53 @@ bool jeSuperkorisnik(ado::TADOConnection& conn) {
            QLatin1String("t");
 }
 
+// The marks a restore gives the databases it makes and leaves (a database's comment is the
+// server's: no database owner writes another's, and only a login that may create databases
+// names one): the new database until the switch, the old one after it until it is dropped.
+const char* const kOznakaNove = "welmo:obnova";
+const char* const kOznakaStare = "welmo:staro";
+
+// What a run killed half-way (the program ended, the computer went off) left behind: its
+// temporary logins, members of a database's owner valid for a day, and the databases its
+// restore had marked as its own. They go at the start of the next backup or restore; a login in
+// use or made within the hour, or a marked database somebody is connected to (a run of another
+// workstation), stays.
+void ukloniOstatke(ado::TADOConnection& conn) {
+    if (!jeSuperkorisnik(conn))
+        return;
+    conn.Execute(R"(
+DO $$
+DECLARE
+    r record;
+BEGIN
+    FOR r IN SELECT o.rolname FROM pg_catalog.pg_roles o
+             WHERE o.rolname LIKE 'welmo\_kopija\_%' AND o.rolcanlogin AND NOT o.rolsuper
+               AND o.rolvaliduntil < pg_catalog.now() + interval '23 hours'
+               AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.usesysid = o.oid) LOOP
+        BEGIN
+            EXECUTE pg_catalog.format('DROP ROLE %I', r.rolname);
+        EXCEPTION WHEN OTHERS THEN
+            NULL;
+        END;
+    END LOOP;
+END
+$$)");
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT d.datname AS Ime FROM pg_catalog.pg_database d WHERE "
+                  "pg_catalog.shobj_description(d.oid, 'pg_database') IN (:Nova, :Stara) AND NOT EXISTS "
+                  "(SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.datid = d.oid)");
+    q.Parameters.ParamByName("Nova").SetValue(QString::fromLatin1(kOznakaNove), ado::ftString);
+    q.Parameters.ParamByName("Stara").SetValue(QString::fromLatin1(kOznakaStare), ado::ftString);
+    q.Open();
+    QStringList baze;
+    for (; !q.Eof(); q.Next())
+        baze << q.FieldByName("Ime").AsString();
+    q.Close();
+    for (const QString& b : baze)
+        conn.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+}
+
 } // namespace
 
 // The tools read and write a database as its owner, never as the cluster's superuser: pg_restore
@@ -241,6 +288,13 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
     const QString privremena = datoteka + QStringLiteral(".dio");
     QFile::remove(privremena);
     try {
+        {
+            ado::ConnectionParams postgres = p_;
+            postgres.Database = QStringLiteral("postgres");
+            ado::TADOConnection conn;
+            otvoriUKatalogu(conn, postgres);
+            ukloniOstatke(conn);
+        }
         // The set-up's own schema is made anew by the set-up after a restore (see VratiKopiju).
         const PrijavaVlasnika vlasnik(p_, baza);
         const ado::ConnectionParams kao = vlasnik.parametri();
@@ -290,6 +344,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     posluzitelj.Database = QStringLiteral("postgres");
     ado::TADOConnection conn;
     otvoriUKatalogu(conn, posluzitelj);
+    ukloniOstatke(conn);
     const QString nova = NazivPrivremeneBaze(baza);
     const QString staraPrivremena = baza.left(50) + QStringLiteral("_staro");
     const QString staraLit = rtl::QuotedStr(baza);
@@ -333,6 +388,9 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 izBaze)
             .toString());
     try {
+        if (jeSuperkorisnik(conn))
+            conn.Execute("COMMENT ON DATABASE " + ident(nova) + " IS " +
+                         rtl::QuotedStr(QString::fromLatin1(kOznakaNove)));
         QStringList prava = naredbe(
             conn,
             "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
@@ -448,8 +506,14 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                      " AND pid <> pg_backend_pid()");
         conn.BeginTrans();
         try {
+            const bool oznake = jeSuperkorisnik(conn);
+            if (oznake)
+                conn.Execute("COMMENT ON DATABASE " + ident(baza) + " IS " +
+                             rtl::QuotedStr(QString::fromLatin1(kOznakaStare)));
             conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
             conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
+            if (oznake)
+                conn.Execute("COMMENT ON DATABASE " + ident(baza) + " IS NULL");
             conn.CommitTrans();
             break;
         } catch (const ado::EDatabaseError& e) {

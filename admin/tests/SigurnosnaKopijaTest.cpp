@@ -727,3 +727,49 @@ TEST_F(KopijaBazeVlasnika, TheOwnersOperatorNeverRunsAsTheSuperuser) {
                   .toInt(),
               0);
 }
+
+// What a run killed half-way leaves (the program ended while it ran): its temporary login, a
+// member of the owner valid for a day, and the databases its restore marked. The next backup
+// removes them; a login another workstation's run made a moment ago, and a database of such a
+// name nobody marked, stay.
+TEST_F(KopijaBazeVlasnika, WhatAKilledRunLeftGoesAtTheNextStart) {
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString stara = "welmo_kopija_stara" + pid, svjeza = "welmo_kopija_svjeza" + pid;
+    const QString obnova = SigurnosnaKopija::NazivPrivremeneBaze(baza), staro = baza.left(50) + "_staro";
+    const QString tudja = baza.left(40) + "_obnova_tudja";
+    for (const QString& r : {stara, svjeza})
+        su.Execute("DROP ROLE IF EXISTS " + ident(r));
+    for (const QString& b : {staro, tudja})
+        su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+    su.Execute("CREATE ROLE " + ident(stara) + " LOGIN INHERIT PASSWORD 'x' VALID UNTIL '" +
+               su.ExecuteScalar("SELECT (now() + interval '20 hours')::text").toString() + "' IN ROLE " +
+               ident(vlasnik));
+    su.Execute("CREATE ROLE " + ident(svjeza) + " LOGIN INHERIT PASSWORD 'x' VALID UNTIL '" +
+               su.ExecuteScalar("SELECT (now() + interval '1 day')::text").toString() + "' IN ROLE " +
+               ident(vlasnik));
+    for (const QString& b : {obnova, staro, tudja})
+        su.Execute("CREATE DATABASE " + ident(b) + " OWNER " + ident(vlasnik) + " TEMPLATE template0");
+    su.Execute("COMMENT ON DATABASE " + ident(obnova) + " IS 'welmo:obnova'");
+    su.Execute("COMMENT ON DATABASE " + ident(staro) + " IS 'welmo:staro'");
+
+    SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, mapa.filePath("KWBaza_ostaci.bak"));
+    const auto ima = [&su](const QString& upit, const QString& ime) {
+        return su.ExecuteScalar(upit + "'" + ime + "'").toInt() == 1;
+    };
+    EXPECT_FALSE(ima("SELECT count(*) FROM pg_roles WHERE rolname = ", stara));
+    EXPECT_TRUE(ima("SELECT count(*) FROM pg_roles WHERE rolname = ", svjeza));
+    EXPECT_FALSE(ima("SELECT count(*) FROM pg_database WHERE datname = ", obnova));
+    EXPECT_FALSE(ima("SELECT count(*) FROM pg_database WHERE datname = ", staro));
+    EXPECT_TRUE(ima("SELECT count(*) FROM pg_database WHERE datname = ", tudja));
+    // A restore marks nothing it leaves in place: the restored database carries no mark.
+    SigurnosnaKopija(testsupport::superuserParams()).VratiKopiju(baza, mapa.filePath("KWBaza_ostaci.bak"));
+    EXPECT_EQ(su.ExecuteScalar("SELECT coalesce(shobj_description(oid, 'pg_database'), '') FROM pg_database "
+                               "WHERE datname = '" +
+                               baza + "'")
+                  .toString(),
+              "");
+    su.Execute("DROP DATABASE IF EXISTS " + ident(tudja) + " WITH (FORCE)");
+    su.Execute("DROP ROLE IF EXISTS " + ident(svjeza));
+}
