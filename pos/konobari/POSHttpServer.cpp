@@ -243,6 +243,10 @@ struct Slusac {
             ZapisiGreskuPOSHttpServera(QString::fromUtf8(kPrefiksSlanja), QString::fromUtf8(e.what()));
         }
         v.reset();
+        // A sign-in check that finds no waiter counts as a failed identification of the address:
+        // a paired device cannot try the waiters' codes one after another.
+        if (req.path == "/api/users" && tijelo == R"({"id":"0"})")
+            prigusivac.neuspjeh(kljucevi);
         res.set_content(tijelo, "application/json; charset=UTF-8");
         // Each entry of the log is shown once, with the request that made it (or the next).
         const QString greske = noveGreske();

@@ -186,6 +186,26 @@ TEST_F(PosluziteljKonobara, AnAddressThatKeepsFailingIsRefusedEvenWithTheRightId
     EXPECT_EQ(klijent("11").Get("/api/alltables")->status, 429);
 }
 
+// A paired device that tries waiters' codes at the sign-in check: each code no waiter has counts
+// as a failed identification, and the address is refused before it has tried many.
+TEST_F(PosluziteljKonobara, TheSignInCheckCannotBeAskedCodeAfterCode) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.neuspjelihPrijava = 3;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
+    for (const char* sifra : {"12", "13", "14"}) {
+        auto r = klijent().Get(std::string("/api/users?id=") + sifra);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(r->body, R"({"id":"0"})");
+    }
+    auto r = klijent().Get("/api/users?id=11");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 429);
+}
+
 TEST_F(PosluziteljKonobara, OversizeBodyIsRefusedAndNothingIsWritten) {
     pos::konobari::UgasiPOSHttpServer();
     pos::konobari::OpcijeKonobara o;
