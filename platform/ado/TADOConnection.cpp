@@ -128,14 +128,14 @@ void ConnectionCore::checkOpen() const {
 }
 
 void ConnectionCore::setupSession() {
-    // The connection's own settings come first: a session that pins its search path does so
-    // before any other statement.
-    QByteArray setup;
+    // The connection's own settings go in the same first command, after the layer's (which they
+    // may override) and before anything that resolves a name: a session that pins its search
+    // path has it pinned before its first query.
+    QByteArray setup = "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
+                       "extra_float_digits = 1; SET standard_conforming_strings = on";
     if (owner)
         for (const QString& s : owner->SessionSettings)
-            setup += s.toUtf8() + "; ";
-    setup += "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
-             "extra_float_digits = 1; SET standard_conforming_strings = on";
+            setup += "; " + s.toUtf8();
     PgResultPtr r = wrap(PQexec(conn, setup.constData()));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
         throw errorOf(r.get(), conn);
