@@ -57,17 +57,34 @@ bool jeSuperkorisnik(ado::TADOConnection& conn) {
            QLatin1String("t");
 }
 
-// The marks a restore gives the databases it makes and leaves (a database's comment is the
-// server's: no database owner writes another's, and only a login that may create databases
-// names one): the new database until the switch, the old one after it until it is dropped.
-const char* const kOznakaNove = "welmo:obnova";
-const char* const kOznakaStare = "welmo:staro";
+// The marks a run gives what it makes and may leave behind (a comment on a role or database is
+// the server's: no database owner writes another's), each with the number of the run's own
+// maintenance session, which lasts as long as the run: its temporary login; the new database of
+// a restore until the switch, the old one after it until it is dropped.
+const char* const kOznakaPrijave = "welmo-kopija:";
+const char* const kOznakaNove = "welmo-obnova:";
+const char* const kOznakaStare = "welmo-staro:";
+
+// Gives the role or database the mark with this session's number.
+void oznaci(ado::TADOConnection& conn, const char* vrsta, const QString& ime, const char* oznaka) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT pg_catalog.format('COMMENT ON %1 %I IS %L', :Ime::text, "
+                       ":Oznaka::text OPERATOR(pg_catalog.||) pg_catalog.pg_backend_pid()) AS Naredba")
+            .arg(QString::fromLatin1(vrsta)));
+    q.Parameters.ParamByName("Ime").SetValue(ime, ado::ftString);
+    q.Parameters.ParamByName("Oznaka").SetValue(QString::fromLatin1(oznaka), ado::ftString);
+    q.Open();
+    conn.Execute(q.FieldByName("Naredba").AsString());
+}
 
 // What a run killed half-way (the program ended, the computer went off) left behind: its
 // temporary logins, members of a database's owner valid for a day, and the databases its
-// restore had marked as its own. They go at the start of the next backup or restore; a login in
-// use or made within the hour, or a marked database somebody is connected to (a run of another
-// workstation), stays.
+// restore had marked as its own. They go at the start of the next backup or restore once the
+// session of the run that marked them has ended and nobody uses them (a run of another
+// workstation keeps its own); a login of an older version, without a mark, once it is an hour
+// old.
 void ukloniOstatke(ado::TADOConnection& conn) {
     if (!jeSuperkorisnik(conn))
         return;
@@ -77,8 +94,12 @@ DECLARE
     r record;
 BEGIN
     FOR r IN SELECT o.rolname FROM pg_catalog.pg_roles o
+             CROSS JOIN LATERAL (SELECT pg_catalog.shobj_description(o.oid, 'pg_authid') AS oznaka) k
              WHERE o.rolname LIKE 'welmo\_kopija\_%' AND o.rolcanlogin AND NOT o.rolsuper
-               AND o.rolvaliduntil < pg_catalog.now() + interval '23 hours'
+               AND CASE WHEN k.oznaka ~ '^welmo-kopija:[0-9]+$'
+                        THEN NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
+                                         WHERE a.pid = pg_catalog.substr(k.oznaka, 14)::integer)
+                        ELSE k.oznaka IS NULL AND o.rolvaliduntil < pg_catalog.now() + interval '23 hours' END
                AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.usesysid = o.oid) LOOP
         BEGIN
             EXECUTE pg_catalog.format('DROP ROLE %I', r.rolname);
@@ -90,11 +111,12 @@ END
 $$)");
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT d.datname AS Ime FROM pg_catalog.pg_database d WHERE "
-                  "pg_catalog.shobj_description(d.oid, 'pg_database') IN (:Nova, :Stara) AND NOT EXISTS "
-                  "(SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.datid = d.oid)");
-    q.Parameters.ParamByName("Nova").SetValue(QString::fromLatin1(kOznakaNove), ado::ftString);
-    q.Parameters.ParamByName("Stara").SetValue(QString::fromLatin1(kOznakaStare), ado::ftString);
+    q.SQL.SetText(
+        "SELECT d.datname AS Ime FROM pg_catalog.pg_database d CROSS JOIN LATERAL (SELECT "
+        "pg_catalog.shobj_description(d.oid, 'pg_database') AS oznaka) k WHERE "
+        "k.oznaka ~ '^welmo-(obnova|staro):[0-9]+$' AND NOT EXISTS (SELECT 1 FROM "
+        "pg_catalog.pg_stat_activity a WHERE a.pid = pg_catalog.split_part(k.oznaka, ':', 2)::integer "
+        "OR a.datid = d.oid)");
     q.Open();
     QStringList baze;
     for (; !q.Eof(); q.Next())
@@ -145,6 +167,7 @@ public:
         n.Parameters.ParamByName("Vlasnik").SetValue(vlasnik_, ado::ftString);
         n.Open();
         conn_.Execute(n.FieldByName("Naredba").AsString());
+        oznaci(conn_, "ROLE", prijava_, kOznakaPrijave);
     }
     ~PrijavaVlasnika() {
         if (prijava_.isEmpty())
@@ -389,8 +412,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             .toString());
     try {
         if (jeSuperkorisnik(conn))
-            conn.Execute("COMMENT ON DATABASE " + ident(nova) + " IS " +
-                         rtl::QuotedStr(QString::fromLatin1(kOznakaNove)));
+            oznaci(conn, "DATABASE", nova, kOznakaNove);
         QStringList prava = naredbe(
             conn,
             "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
@@ -508,8 +530,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         try {
             const bool oznake = jeSuperkorisnik(conn);
             if (oznake)
-                conn.Execute("COMMENT ON DATABASE " + ident(baza) + " IS " +
-                             rtl::QuotedStr(QString::fromLatin1(kOznakaStare)));
+                oznaci(conn, "DATABASE", baza, kOznakaStare);
             conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
             conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
             if (oznake)

@@ -729,47 +729,61 @@ TEST_F(KopijaBazeVlasnika, TheOwnersOperatorNeverRunsAsTheSuperuser) {
 }
 
 // What a run killed half-way leaves (the program ended while it ran): its temporary login, a
-// member of the owner valid for a day, and the databases its restore marked. The next backup
-// removes them; a login another workstation's run made a moment ago, and a database of such a
-// name nobody marked, stay.
+// member of the owner valid for a day, and the databases its restore marked, each marked with
+// the number of the run's own session, which has ended. The next backup removes them; what a
+// run still going marked (here with the number of a session that lasts), a login of an older
+// version made a moment ago, and a database of such a name nobody marked, stay.
 TEST_F(KopijaBazeVlasnika, WhatAKilledRunLeftGoesAtTheNextStart) {
     ado::TADOConnection su;
     su.Open(testsupport::superuserParams());
+    ado::TADOConnection zivaSesija;
+    zivaSesija.Open(testsupport::superuserParams());
+    const QString ziva = zivaSesija.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    // A session number no session has now.
+    const QString mrtva = su.ExecuteScalar("SELECT max(pid) + 100000 FROM pg_stat_activity").toString();
     const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString stara = "welmo_kopija_stara" + pid, svjeza = "welmo_kopija_svjeza" + pid;
+    const QString stara = "welmo_kopija_stara" + pid, svjeza = "welmo_kopija_svjeza" + pid,
+                  bezOznake = "welmo_kopija_bez" + pid;
     const QString obnova = SigurnosnaKopija::NazivPrivremeneBaze(baza), staro = baza.left(50) + "_staro";
-    const QString tudja = baza.left(40) + "_obnova_tudja";
-    for (const QString& r : {stara, svjeza})
+    const QString tudja = baza.left(40) + "_obnova_tudja", uTijeku = baza.left(40) + "_obnova_tece";
+    for (const QString& r : {stara, svjeza, bezOznake})
         su.Execute("DROP ROLE IF EXISTS " + ident(r));
-    for (const QString& b : {staro, tudja})
+    for (const QString& b : {staro, tudja, uTijeku})
         su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
-    su.Execute("CREATE ROLE " + ident(stara) + " LOGIN INHERIT PASSWORD 'x' VALID UNTIL '" +
-               su.ExecuteScalar("SELECT (now() + interval '20 hours')::text").toString() + "' IN ROLE " +
-               ident(vlasnik));
-    su.Execute("CREATE ROLE " + ident(svjeza) + " LOGIN INHERIT PASSWORD 'x' VALID UNTIL '" +
-               su.ExecuteScalar("SELECT (now() + interval '1 day')::text").toString() + "' IN ROLE " +
-               ident(vlasnik));
-    for (const QString& b : {obnova, staro, tudja})
+    const QString sutra = su.ExecuteScalar("SELECT (now() + interval '1 day')::text").toString();
+    for (const QString& r : {stara, svjeza, bezOznake})
+        su.Execute("CREATE ROLE " + ident(r) + " LOGIN INHERIT PASSWORD 'x' VALID UNTIL '" + sutra +
+                   "' IN ROLE " + ident(vlasnik));
+    su.Execute("COMMENT ON ROLE " + ident(stara) + " IS 'welmo-kopija:" + mrtva + "'");
+    su.Execute("COMMENT ON ROLE " + ident(svjeza) + " IS 'welmo-kopija:" + ziva + "'");
+    for (const QString& b : {obnova, staro, tudja, uTijeku})
         su.Execute("CREATE DATABASE " + ident(b) + " OWNER " + ident(vlasnik) + " TEMPLATE template0");
-    su.Execute("COMMENT ON DATABASE " + ident(obnova) + " IS 'welmo:obnova'");
-    su.Execute("COMMENT ON DATABASE " + ident(staro) + " IS 'welmo:staro'");
+    su.Execute("COMMENT ON DATABASE " + ident(obnova) + " IS 'welmo-obnova:" + mrtva + "'");
+    su.Execute("COMMENT ON DATABASE " + ident(staro) + " IS 'welmo-staro:" + mrtva + "'");
+    su.Execute("COMMENT ON DATABASE " + ident(uTijeku) + " IS 'welmo-obnova:" + ziva + "'");
 
     SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, mapa.filePath("KWBaza_ostaci.bak"));
     const auto ima = [&su](const QString& upit, const QString& ime) {
         return su.ExecuteScalar(upit + "'" + ime + "'").toInt() == 1;
     };
-    EXPECT_FALSE(ima("SELECT count(*) FROM pg_roles WHERE rolname = ", stara));
-    EXPECT_TRUE(ima("SELECT count(*) FROM pg_roles WHERE rolname = ", svjeza));
-    EXPECT_FALSE(ima("SELECT count(*) FROM pg_database WHERE datname = ", obnova));
-    EXPECT_FALSE(ima("SELECT count(*) FROM pg_database WHERE datname = ", staro));
-    EXPECT_TRUE(ima("SELECT count(*) FROM pg_database WHERE datname = ", tudja));
-    // A restore marks nothing it leaves in place: the restored database carries no mark.
+    const QString uloga = "SELECT count(*) FROM pg_roles WHERE rolname = ";
+    const QString bazaS = "SELECT count(*) FROM pg_database WHERE datname = ";
+    EXPECT_FALSE(ima(uloga, stara));
+    EXPECT_TRUE(ima(uloga, svjeza));
+    EXPECT_TRUE(ima(uloga, bezOznake));
+    EXPECT_FALSE(ima(bazaS, obnova));
+    EXPECT_FALSE(ima(bazaS, staro));
+    EXPECT_TRUE(ima(bazaS, tudja));
+    EXPECT_TRUE(ima(bazaS, uTijeku));
+    // A restore leaves no mark on the database it puts in place.
     SigurnosnaKopija(testsupport::superuserParams()).VratiKopiju(baza, mapa.filePath("KWBaza_ostaci.bak"));
     EXPECT_EQ(su.ExecuteScalar("SELECT coalesce(shobj_description(oid, 'pg_database'), '') FROM pg_database "
                                "WHERE datname = '" +
                                baza + "'")
                   .toString(),
               "");
-    su.Execute("DROP DATABASE IF EXISTS " + ident(tudja) + " WITH (FORCE)");
-    su.Execute("DROP ROLE IF EXISTS " + ident(svjeza));
+    for (const QString& b : {tudja, uTijeku})
+        su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+    for (const QString& r : {svjeza, bezOznake})
+        su.Execute("DROP ROLE IF EXISTS " + ident(r));
 }
