@@ -289,13 +289,13 @@ void prepareRoles(ado::TADOConnection& superuser) {
     superuser.Execute(R"(
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_korisnici') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) 'welmo_korisnici') THEN
         CREATE ROLE welmo_korisnici NOLOGIN NOINHERIT CREATEROLE;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_program') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) 'welmo_program') THEN
         CREATE ROLE welmo_program NOLOGIN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_tajne') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) 'welmo_tajne') THEN
         CREATE ROLE welmo_tajne NOLOGIN;
     END IF;
 END
@@ -314,8 +314,8 @@ void secureUserAdministration(ado::TADOConnection& superuser) {
         superuser.Execute(R"(
 DO $$
 BEGIN
-    IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_roles r ON r.oid = n.nspowner
-               WHERE n.nspname = 'welmo_uprava' AND NOT r.rolsuper) THEN
+    IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_roles r ON r.oid OPERATOR(pg_catalog.=) n.nspowner
+               WHERE n.nspname OPERATOR(pg_catalog.=) 'welmo_uprava' AND NOT r.rolsuper) THEN
         DROP SCHEMA welmo_uprava CASCADE;
     END IF;
 END
@@ -329,10 +329,11 @@ $$)");
 DO $$
 DECLARE
     baza name := pg_catalog.current_database();
-    grupa name := 'welmo_baza_' || (SELECT d.oid FROM pg_catalog.pg_database d
-                                    WHERE d.datname = pg_catalog.current_database());
+    grupa name := 'welmo_baza_' OPERATOR(pg_catalog.||)
+                  (SELECT d.oid FROM pg_catalog.pg_database d
+                   WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = grupa) THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) grupa) THEN
         EXECUTE pg_catalog.format('CREATE ROLE %I NOLOGIN', grupa);
     END IF;
     EXECUTE pg_catalog.format('GRANT %I TO welmo_korisnici WITH ADMIN OPTION', grupa);
@@ -350,7 +351,7 @@ $$)");
 DO $$
 DECLARE
     vlasnik name := (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
-                     WHERE datname = pg_catalog.current_database());
+                     WHERE datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
     f text;
 BEGIN
     ALTER FUNCTION welmo_uprava.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
@@ -364,7 +365,7 @@ BEGIN
         EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
         EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION %s TO %I', f, vlasnik);
     END LOOP;
-    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = vlasnik) THEN
+    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) vlasnik) THEN
         EXECUTE pg_catalog.format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
     END IF;
 END
@@ -469,14 +470,15 @@ BEGIN
         BEGIN
             f := pg_catalog.to_regprocedure('public.kreirajkorisnika(text, text)');
             IF f IS NOT NULL AND EXISTS (SELECT 1 FROM pg_catalog.pg_proc p
-                                         WHERE p.oid = f AND p.proowner = 'welmo_korisnici'::regrole
-                                           AND NOT p.prosecdef AND p.prosrc = tijelo) THEN
+                                         WHERE p.oid OPERATOR(pg_catalog.=) f
+                                           AND p.proowner OPERATOR(pg_catalog.=) 'welmo_korisnici'::pg_catalog.regrole
+                                           AND NOT p.prosecdef AND p.prosrc OPERATOR(pg_catalog.=) tijelo) THEN
                 RETURN;
             END IF;
             DROP FUNCTION IF EXISTS welmo_uprava.poziv_kreirajkorisnika(text, text);
             EXECUTE 'CREATE FUNCTION welmo_uprava.poziv_kreirajkorisnika(ime text, lozinka text) RETURNS void '
                     'LANGUAGE plpgsql SECURITY INVOKER SET search_path = pg_catalog, pg_temp AS '
-                    || pg_catalog.quote_literal(tijelo);
+                    OPERATOR(pg_catalog.||) pg_catalog.quote_literal(tijelo);
             ALTER FUNCTION welmo_uprava.poziv_kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
             DROP FUNCTION IF EXISTS public.kreirajkorisnika(text, text);
             DROP FUNCTION IF EXISTS public.poziv_kreirajkorisnika(text, text);
