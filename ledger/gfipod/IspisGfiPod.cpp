@@ -16,7 +16,8 @@ QString polje(const OpciPodaci& p, const char* kontrola) {
 }
 
 QString kutija(const QString& vrijednost, const QString& klasa = QStringLiteral("okvirLRB fontSrednji")) {
-    return "<td class=\"" + klasa + "\" style=\"padding: 1px\">&nbsp;" + HtmlTekst(vrijednost) + "&nbsp;</td>";
+    return "<td class=\"" + klasa + "\" style=\"padding: 1px\">&nbsp;" + HtmlTekst(vrijednost) +
+           "&nbsp;</td>";
 }
 
 QString napomena(const char* tekst) {
@@ -24,7 +25,8 @@ QString napomena(const char* tekst) {
 }
 
 // A row of the first page: caption, the boxes (cells), the right column.
-void red(const char* naziv, const QString& sadrzaj, const QString& desno = QStringLiteral("<td>&nbsp;</td>")) {
+void red(const char* naziv, const QString& sadrzaj,
+         const QString& desno = QStringLiteral("<td>&nbsp;</td>")) {
     RepWrite("<tr><td class=\"fontSrednji\" style=\"padding: 2px\">" + HtmlTekst(QString::fromUtf8(naziv)) +
              "</td><td style=\"padding: 2px\"><table cellspacing=\"0\" cellpadding=\"0\"><tr>" + sadrzaj +
              "</tr></table></td>" + desno + "</tr>");
@@ -34,7 +36,8 @@ QString popis(const OpciPodaci& p, const char* kontrola, const char* naziv) {
     return "<td style=\"padding: 2px\"><table cellspacing=\"0\" cellpadding=\"0\"><tr>" +
            kutija(polje(p, kontrola) == QLatin1String("1") ? QStringLiteral("DA") : QStringLiteral("NE"),
                   QStringLiteral("okvirLTRB fontSrednji")) +
-           "<td class=\"fontNajmanji\">&nbsp;" + HtmlTekst(QString::fromUtf8(naziv)) + "</td></tr></table></td>";
+           "<td class=\"fontNajmanji\">&nbsp;" + HtmlTekst(QString::fromUtf8(naziv)) +
+           "</td></tr></table></td>";
 }
 
 void prijelomStranice() {
@@ -44,13 +47,14 @@ void prijelomStranice() {
 void potpis(const QString& mjesto, const QString& datum, const QString& osoba) {
     for (int k = 0; k < 5; ++k)
         RepWrite(QStringLiteral("<br>"));
-    RepWrite("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"40%\" "
-             "class=\"fontSrednji\">" +
-             HtmlTekst(mjesto) + ", " + HtmlTekst(datum) +
-             ".</td><td width=\"20%\" align=\"center\" class=\"fontSrednji\">M.P.</td><td width=\"40%\" "
-             "align=\"center\" class=\"fontSrednji\">" +
-             HtmlTekst(osoba) +
-             "<br><br><br>______________________________<br>(osoba ovlaštena za zastupanje)</td></tr></table>");
+    RepWrite(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"40%\" "
+        "class=\"fontSrednji\">" +
+        HtmlTekst(mjesto) + ", " + HtmlTekst(datum) +
+        ".</td><td width=\"20%\" align=\"center\" class=\"fontSrednji\">M.P.</td><td width=\"40%\" "
+        "align=\"center\" class=\"fontSrednji\">" +
+        HtmlTekst(osoba) +
+        "<br><br><br>______________________________<br>(osoba ovlaštena za zastupanje)</td></tr></table>");
 }
 
 void prvaStranica(const OpciPodaci& p) {
@@ -67,13 +71,15 @@ void prvaStranica(const OpciPodaci& p) {
     red("Matični broj (MB):",
         kutija(polje(p, "edtMaticniBroj")) + "<td>" +
             napomena("(matični broj subjekta dodijeljen od Državnog zavoda za statistiku)") + "</td>",
-        QStringLiteral("<td class=\"fontSrednji\">Evidencijski broj<br><span class=\"fontNajmanji\">(popunjava "
-                       "Registar)</span></td>"));
-    red("Matični broj suda (MBS):",
-        kutija(polje(p, "edtMBS")) + "<td>" + napomena("(matični broj suda dodijeljen od Trgovačkog suda)") +
-            "</td>");
+        QStringLiteral(
+            "<td class=\"fontSrednji\">Evidencijski broj<br><span class=\"fontNajmanji\">(popunjava "
+            "Registar)</span></td>"));
+    red("Matični broj suda (MBS):", kutija(polje(p, "edtMBS")) + "<td>" +
+                                        napomena("(matični broj suda dodijeljen od Trgovačkog suda)") +
+                                        "</td>");
     red("Osobni identifikacijski broj (OIB):", kutija(polje(p, "edtOIB")));
-    red("Naziv obveznika:", kutija(polje(p, "edtNaziv")) + "<td>" + napomena("(upisuje se skraćeni naziv)") + "</td>");
+    red("Naziv obveznika:",
+        kutija(polje(p, "edtNaziv")) + "<td>" + napomena("(upisuje se skraćeni naziv)") + "</td>");
     red("Poštanski broj i mjesto:", kutija(polje(p, "edtBrojPoste")) + kutija(polje(p, "edtNazivPoste")));
     red("Ulica i kućni broj:", kutija(polje(p, "edtAdresa")));
     red("Adresa e-pošte:",
@@ -81,13 +87,14 @@ void prvaStranica(const OpciPodaci& p) {
             napomena("(upisuje se adresa e-pošte obveznika, ne adresa osobe za kontakt ili knjigovodstvenog "
                      "servisa)") +
             "</td>");
-    red("Internet adresa:",
-        kutija(polje(p, "edtWeb")) + "<td>" + napomena("(upisuje se adresa službenih Internet stranica obveznika)") +
-            "</td>");
+    red("Internet adresa:", kutija(polje(p, "edtWeb")) + "<td>" +
+                                napomena("(upisuje se adresa službenih Internet stranica obveznika)") +
+                                "</td>");
     red("Šifra općine/grada:", kutija(polje(p, "edtSifraOpcine")));
     red("Šifra županije:", kutija(polje(p, "edtSifraZupanije")),
         QStringLiteral("<td class=\"fontSrednji\">Popis dokumentacije:</td>"));
-    red("Šifra NKD:", kutija(polje(p, "edtSifraNKD")), popis(p, "cbPopis1", "Bilanca i Račun dobiti i gubitka"));
+    red("Šifra NKD:", kutija(polje(p, "edtSifraNKD")),
+        popis(p, "cbPopis1", "Bilanca i Račun dobiti i gubitka"));
     red("Konsolidirani izvještaj:",
         kutija(polje(p, "cbKonsolidiraniIzvjestaj")) + "<td>" + napomena("(upisati DA ili NE)") + "</td>",
         popis(p, "cbPopis2", "Dodatni podaci"));
@@ -96,7 +103,8 @@ void prvaStranica(const OpciPodaci& p) {
         popis(p, "cbPopis3", "Bilješke uz financijske izvještaje"));
     red("Šifra svrhe predaje:",
         kutija(polje(p, "cbSifraSvrhePredaje").left(1)) + "<td>" +
-            napomena("(1 - statističke potrebe, 2 - javna objava, 3 - statističke svrhe i javna objava)") + "</td>",
+            napomena("(1 - statističke potrebe, 2 - javna objava, 3 - statističke svrhe i javna objava)") +
+            "</td>",
         popis(p, "cbPopis4", "Izvještaj o novčanom tijeku"));
     red("Oznaka veličine:", kutija(polje(p, "cbOznakaVelicine").left(1)),
         popis(p, "cbPopis5", "Izvještaj o promjenama kapitala"));
@@ -108,7 +116,8 @@ void prvaStranica(const OpciPodaci& p) {
                HtmlTekst(QString::fromUtf8(n2)) + "</td>";
     };
     red("Porijeklo kapitala:",
-        dva("edtPorijekloKapitalaDomaci", "(domaći kapital, %)", "edtPorijekloKapitalaStrani", "(strani kapital, %)"),
+        dva("edtPorijekloKapitalaDomaci", "(domaći kapital, %)", "edtPorijekloKapitalaStrani",
+            "(strani kapital, %)"),
         popis(p, "cbPopis7", "Godišnje izvješće"));
     red("Broj zaposlenih: (krajem razdoblja)",
         dva("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "(u prethodnoj godini)",
@@ -118,28 +127,28 @@ void prvaStranica(const OpciPodaci& p) {
         dva("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", "(u prethodnoj godini)",
             "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", "(u tekućoj godini)"),
         popis(p, "cbPopis9", "Odluka o utvrđivanju godiš. financ. izvještaja"));
-    red("Broj mjeseci poslovanja:",
-        dva("edtBrojMjeseciPoslovanjaPrethodneGodine", "(u prethodnoj godini)",
-            "edtBrojMjeseciPoslovanjaTekuceGodine", "(u tekućoj godini)"));
+    red("Broj mjeseci poslovanja:", dva("edtBrojMjeseciPoslovanjaPrethodneGodine", "(u prethodnoj godini)",
+                                        "edtBrojMjeseciPoslovanjaTekuceGodine", "(u tekućoj godini)"));
     red("Primjena računovodstvenih standarda:", kutija(polje(p, "cbPrimjenaRacunovodstvenihStandarda")));
     red("Status autonomnosti:", kutija(polje(p, "cbStatusAutonomnosti").left(2)));
     red("Zemlja sjedišta nadređenog matičnog društva:", kutija(polje(p, "edtZemljaSjedistaNMD")));
     red("Matični broj nadređenog matičnog društva:", kutija(polje(p, "edtMBNadredenogMD")));
-    red("Matični brojevi (MB): (pripojenih subjekata)",
-        kutija(polje(p, "edtMBPripojenihSubjekata1")) + kutija(polje(p, "edtMBPripojenihSubjekata2")) +
-            kutija(polje(p, "edtMBPripojenihSubjekata3")));
+    red("Matični brojevi (MB): (pripojenih subjekata)", kutija(polje(p, "edtMBPripojenihSubjekata1")) +
+                                                            kutija(polje(p, "edtMBPripojenihSubjekata2")) +
+                                                            kutija(polje(p, "edtMBPripojenihSubjekata3")));
     red("Matični brojevi (MB): (sudionika statusnih promjena spajanja)",
         kutija(polje(p, "edtMBSudionikaSpajanja1")) + kutija(polje(p, "edtMBSudionikaSpajanja2")) +
             kutija(polje(p, "edtMBSudionikaSpajanja3")));
     red("Knjigovodstveni servis:",
         kutija(polje(p, "edtKnjigovodstveniServisMB")) + kutija(polje(p, "edtKnjigovodstveniServisNaziv")) +
             "<td>" +
-            napomena("(unosi se MB i naziv knjigovodstvenog servisa koji vodi poslovne knjige obveznika ako ih "
-                     "obveznik ne vodi sam)") +
+            napomena(
+                "(unosi se MB i naziv knjigovodstvenog servisa koji vodi poslovne knjige obveznika ako ih "
+                "obveznik ne vodi sam)") +
             "</td>");
-    red("Osoba za kontaktiranje:",
-        kutija(polje(p, "edtImeKontaktOsobeKnjigovodstvo")) + "<td>" +
-            napomena("(upisuje se samo ime i prezime osobe za kontakt)") + "</td>");
+    red("Osoba za kontaktiranje:", kutija(polje(p, "edtImeKontaktOsobeKnjigovodstvo")) + "<td>" +
+                                       napomena("(upisuje se samo ime i prezime osobe za kontakt)") +
+                                       "</td>");
     red("Telefon:", kutija(polje(p, "edtTelefonKontaktOsobeKnjigovodstvo")) +
                         "<td class=\"fontSrednji\">&nbsp;Telefaks:&nbsp;</td>" +
                         kutija(polje(p, "edtTelefaxKontaktOsobeKnjigovodstvo")));
@@ -164,14 +173,16 @@ QString traka(int n) {
         return QStringLiteral("PREKINUTO POSLOVANJE (popunjava poduzetnik obveznika MSFI-a samo ako ima "
                               "prekinuto poslovanje)");
     case 192:
-        return QStringLiteral("UKUPNO POSLOVANJE (popunjava samo poduzetnik obveznik MSFI-a koji ima prekinuto "
-                              "poslovanje)");
+        return QStringLiteral(
+            "UKUPNO POSLOVANJE (popunjava samo poduzetnik obveznik MSFI-a koji ima prekinuto "
+            "poslovanje)");
     case 199:
         return QStringLiteral("DODATAK RDG-u (popunjava poduzetnik koji sastavlja konsolidirani godišnji "
                               "financijski izvještaj)");
     case 202:
-        return QStringLiteral("IZVJEŠTAJ O OSTALOJ SVEOBUHVATNOJ DOBITI (popunjava poduzetnik obveznik primjene "
-                              "MSFI-a)");
+        return QStringLiteral(
+            "IZVJEŠTAJ O OSTALOJ SVEOBUHVATNOJ DOBITI (popunjava poduzetnik obveznik primjene "
+            "MSFI-a)");
     case 215:
         return QStringLiteral("DODATAK Izvještaju o  ostaloj sveobuhvatnoj dobiti (popunjava poduzetnik koji "
                               "sastavlja konsolidirani izvještaj)");
@@ -210,11 +221,14 @@ int uvlaka(int n) {
     if (n <= 66)
         return jedan(n, 1, 2, 37, 64, 65, 66) ? 1 : jedan(n, 3, 10, 20, 31, 36, 38, 46, 53, 63) ? 4 : 7;
     if (n <= 124)
-        return jedan(n, 67, 88, 95, 107, 122, 123, 124) ? 1 : jedan(n, 68, 69, 70, 76, 77, 81, 84, 87) ? 4 : 7;
+        return jedan(n, 67, 88, 95, 107, 122, 123, 124)   ? 1
+               : jedan(n, 68, 69, 70, 76, 77, 81, 84, 87) ? 4
+                                                          : 7;
     if (n <= 185) {
         if (jedan(n, 125, 131, 154, 165, 182, 183) || (n >= 173 && n <= 179))
             return 1;
-        if ((n >= 134 && n <= 136) || (n >= 138 && n <= 140) || n == 144 || n == 145 || (n >= 147 && n <= 152))
+        if ((n >= 134 && n <= 136) || (n >= 138 && n <= 140) || n == 144 || n == 145 ||
+            (n >= 147 && n <= 152))
             return 7;
         return 4;
     }
@@ -244,15 +258,16 @@ void tablicaStavki(const IznosiGfiPod& iznosi, const NaziviPozicija& nazivi, int
     RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
     RepWrite("<tr><th colspan=\"" + QString::number(stupaca) +
              "\" align=\"right\" class=\"fontNajmanji\">(iznosi bez decimala)&nbsp;</th></tr>");
-    QString zaglavlje = "<tr><th class=\"okvirLTRB bojaSiva fontSrednji\" width=\"" +
-                        QString(dodatni ? "65" : "60") +
-                        "%\">NAZIV POZICIJE</th><th class=\"okvirTRB bojaSiva fontSrednji\" width=\"5%\">AOP<br>"
-                        "oznaka</th>";
+    QString zaglavlje =
+        "<tr><th class=\"okvirLTRB bojaSiva fontSrednji\" width=\"" + QString(dodatni ? "65" : "60") +
+        "%\">NAZIV POZICIJE</th><th class=\"okvirTRB bojaSiva fontSrednji\" width=\"5%\">AOP<br>"
+        "oznaka</th>";
     if (!dodatni)
-        zaglavlje += QStringLiteral("<th class=\"okvirTRB bojaSiva fontSrednji\" width=\"5%\">Rbr<br>bilješke</th>");
+        zaglavlje +=
+            QStringLiteral("<th class=\"okvirTRB bojaSiva fontSrednji\" width=\"5%\">Rbr<br>bilješke</th>");
     zaglavlje += "<th class=\"okvirTRB bojaSiva fontSrednji\" width=\"15%\">" + QString::fromUtf8(prethodna) +
-                 "</th><th class=\"okvirTRB bojaSiva fontSrednji\" width=\"15%\">" + QString::fromUtf8(tekuca) +
-                 "</th></tr>";
+                 "</th><th class=\"okvirTRB bojaSiva fontSrednji\" width=\"15%\">" +
+                 QString::fromUtf8(tekuca) + "</th></tr>";
     RepWrite(zaglavlje);
     QString brojevi = QStringLiteral("<tr>");
     for (int k = 1; k <= stupaca; ++k)
@@ -268,8 +283,8 @@ void tablicaStavki(const IznosiGfiPod& iznosi, const NaziviPozicija& nazivi, int
         const QString naziv = HtmlTekst(nazivi[size_t(n)]).replace(QLatin1Char('\n'), QLatin1String("<br>"));
         QString r = "<tr><td class=\"okvirLRB fontSrednji\" style=\"padding: 2px; padding-left: " +
                     QString::number(uvlaka(n)) + "mm\">" + (JeZbroj(n) ? "<b>" + naziv + "</b>" : naziv) +
-                    "</td><td class=\"okvirRB fontSrednji\" align=\"center\" style=\"padding: 2px\">" + Oznaka(n) +
-                    "</td>";
+                    "</td><td class=\"okvirRB fontSrednji\" align=\"center\" style=\"padding: 2px\">" +
+                    Oznaka(n) + "</td>";
         if (!dodatni)
             r += "<td class=\"okvirRB fontSrednji\" align=\"center\" style=\"padding: 2px\">&nbsp;" +
                  HtmlTekst(iznosi.biljeska[size_t(n)]) + "</td>";
@@ -297,7 +312,8 @@ void UpisiHtmlGfiPod(const OpciPodaci& p, const IznosiGfiPod& iznosi, const Nazi
     RepWrite("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
              "\"http://www.w3.org/TR/html4/loose.dtd\">");
     RepWrite(QStringLiteral("<html><head>"));
-    RepWrite(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite(QStringLiteral("<title>FINANCIJSKO KNJIGOVODSTVO - OBRAZAC GFI-POD</title>"));
     RepWrite(QStringLiteral("<style type=\"text/css\">th { font-weight: normal; text-align: center; "
@@ -322,14 +338,16 @@ void UpisiHtmlGfiPod(const OpciPodaci& p, const IznosiGfiPod& iznosi, const Nazi
     potpis(rMjesto, rDatum, rOsoba);
     prijelomStranice();
 
-    RepWrite("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td class=\"fontSrednji\">Matični broj:&nbsp;</td>" +
-             kutija(polje(p, "edtMaticniBroj")) + "<td class=\"fontSrednji\">&nbsp;Naziv tvrtke:&nbsp;</td>" +
-             kutija(polje(p, "edtNaziv")) + "</tr></table>");
+    RepWrite(
+        "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td class=\"fontSrednji\">Matični broj:&nbsp;</td>" +
+        kutija(polje(p, "edtMaticniBroj")) + "<td class=\"fontSrednji\">&nbsp;Naziv tvrtke:&nbsp;</td>" +
+        kutija(polje(p, "edtNaziv")) + "</tr></table>");
     naslovStranice("DODATNI PODACI", "Obrazac POD-DOP",
                    "od " + polje(p, "edtDodatnoOdDatuma") + ". do " + polje(p, "edtDodatnoDoDatuma") + ".",
                    polje(p, "edtDodatnoObveznikOIB"), polje(p, "edtDodatnoObveznikNaziv"));
     tablicaStavki(iznosi, nazivi, 218, kBrojPozicija, true, "Prethodna godina", "Tekuća godina");
-    potpis(polje(p, "edtDodatnoPotpisMjesto"), polje(p, "edtDodatnoPotpisDatum"), polje(p, "edtDodatnoPotpisOsoba"));
+    potpis(polje(p, "edtDodatnoPotpisMjesto"), polje(p, "edtDodatnoPotpisDatum"),
+           polje(p, "edtDodatnoPotpisOsoba"));
     RepWrite(QStringLiteral("</body></html>"));
 }
 

@@ -71,7 +71,9 @@ std::optional<CelijaPozicije> CelijaAop(int n) {
 
 std::vector<std::pair<QString, QString>> OpciPodaciZaList(const OpciPodaci& p) {
     const auto t = [&](const char* k) { return p.value(QString::fromLatin1(k)).trimmed(); };
-    const auto da = [&](const char* k) { return t(k) == QLatin1String("1") ? QStringLiteral("DA") : QStringLiteral("NE"); };
+    const auto da = [&](const char* k) {
+        return t(k) == QLatin1String("1") ? QStringLiteral("DA") : QStringLiteral("NE");
+    };
     return {{"C4", bezTocke(t("edtRacunOdDatuma"))},
             {"F4", bezTocke(t("edtRacunDoDatuma"))},
             {"F12", t("cbGodina").left(4)},

@@ -15,7 +15,7 @@ namespace ledger::gfipod {
 // The sheet and row of a position in the workbook; nothing for 192 to 198, which are not written.
 struct CelijaPozicije {
     QString list;
-    int red = 0; // from 1
+    int red = 0;          // from 1
     bool biljeska = true; // the sheet has the note column H
 };
 std::optional<CelijaPozicije> CelijaAop(int n);

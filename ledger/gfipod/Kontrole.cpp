@@ -36,7 +36,8 @@ public:
     QString statusKod() const { return tekst("cbStatusAutonomnosti").left(2).remove(QLatin1Char(' ')); }
     bool statusJe(std::initializer_list<const char*> kodovi) const {
         const QString k = statusKod();
-        return std::any_of(kodovi.begin(), kodovi.end(), [&](const char* x) { return k == QLatin1String(x); });
+        return std::any_of(kodovi.begin(), kodovi.end(),
+                           [&](const char* x) { return k == QLatin1String(x); });
     }
     bool konsolidiran() const { return tekst("cbKonsolidiraniIzvjestaj") == QLatin1String("DA"); }
     bool nekonsolidiran() const { return tekst("cbKonsolidiraniIzvjestaj") == QLatin1String("NE"); }
@@ -44,7 +45,8 @@ public:
     bool hsfi() const { return tekst("cbPrimjenaRacunovodstvenihStandarda") == QLatin1String("HSFI"); }
     bool vrstaSadrzi(std::initializer_list<const char*> kodovi) const {
         const QString v = tekst("cbVrstaIzvjestaja");
-        return std::any_of(kodovi.begin(), kodovi.end(), [&](const char* x) { return v.contains(QLatin1String(x)); });
+        return std::any_of(kodovi.begin(), kodovi.end(),
+                           [&](const char* x) { return v.contains(QLatin1String(x)); });
     }
     bool statistickaSvrha() const {
         const QString s = tekst("cbSifraSvrhePredaje");
@@ -123,7 +125,8 @@ void Provjera::opciPodaci() {
         const int domaci = tekst("edtPorijekloKapitalaDomaci").toInt(&ok1);
         const int strani = tekst("edtPorijekloKapitalaStrani").toInt(&ok2);
         if (!ok1 || !ok2)
-            redak("- Neispravno upisan postotak domaćeg i stranog kapitala (moraju biti upisani cijeli brojevi)");
+            redak("- Neispravno upisan postotak domaćeg i stranog kapitala (moraju biti upisani cijeli "
+                  "brojevi)");
         else if (domaci + strani != 100)
             redak("- Neispravno upisan postotak domaćeg i stranog kapitala (zbrojno moraju dati 100)");
     }
@@ -149,8 +152,9 @@ void Provjera::opciPodaci() {
         else if (prazno("edtKnjigovodstveniServisNaziv"))
             redak("- Neupisan Naziv knjigovodstvenog servisa");
         if (tekst("edtEmail").trimmed() == email)
-            redak("- Ako postoji knjigovodstveni servis, adresa e-pošte obveznika i e-pošte za kontakt ne može "
-                  "biti ista");
+            redak(
+                "- Ako postoji knjigovodstveni servis, adresa e-pošte obveznika i e-pošte za kontakt ne može "
+                "biti ista");
     }
     akoPrazno("edtImeOdgovorneOsobe", "- Neupisani Ovlašteni zastupnik");
     akoPrazno("edtBilancaNaDan", "- Neupisan Datum u obrascu POD-BIL");
@@ -169,18 +173,21 @@ void Provjera::opciPodaci() {
 void Provjera::iznosi() {
     const IznosiGfiPod& i = i_;
     if (!ProvjeraJednakosti(i, 65, 123)) {
-        redak("- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz dopušteno odstupanje "
-              "od 1kn");
+        redak(
+            "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz dopušteno odstupanje "
+            "od 1kn");
         bilanca_ = true;
     }
     if (!ProvjeraJednakosti(i, 66, 124)) {
-        redak("- Izvanbilančni zapisi u aktivi (AOP 066) moraju biti jednaki izvanbilančnim zapisima u pasivi "
-              "(AOP 124) u obje kolone podataka (dozvoljena razlika od 1)");
+        redak(
+            "- Izvanbilančni zapisi u aktivi (AOP 066) moraju biti jednaki izvanbilančnim zapisima u pasivi "
+            "(AOP 124) u obje kolone podataka (dozvoljena razlika od 1)");
         bilanca_ = true;
     }
     if ((i.popunjeno(85, 'a') && i.popunjeno(86, 'a')) || (i.popunjeno(85, 'b') && i.popunjeno(86, 'b')))
-        redak("- Dobit poslovne godine (AOP 085) i Gubitak poslovne godine (AOP 086) ne mogu biti istovremeno "
-              "popunjene");
+        redak(
+            "- Dobit poslovne godine (AOP 085) i Gubitak poslovne godine (AOP 086) ne mogu biti istovremeno "
+            "popunjene");
     if (nekonsolidiran() && !ProvjeraJednakosti(i, 85, 184))
         redak("- Dobit poslovne godine (AOP 085) u Bilanci mora biti jednaka dobiti razdoblja (AOP 184) u "
               "Računu dobiti i gubitka");
@@ -198,11 +205,13 @@ void Provjera::iznosi() {
             return std::any_of(p.begin(), p.end(), [&](int n) { return i.popunjeno(n, 'b'); });
         };
         if (uTekucoj({126, 129, 155, 157, 158, 159, 166, 167}))
-            redak("- AOP oznake: 126, 129, 155, 157, 158, 159, 166 i 167 u koloni tekućeg razdoblja ne mogu biti "
+            redak("- AOP oznake: 126, 129, 155, 157, 158, 159, 166 i 167 u koloni tekućeg razdoblja ne mogu "
+                  "biti "
                   "popunjene ako je šifra autonomnosti 1");
         if (uTekucoj({230, 233, 251, 286}))
-            redak("- AOP oznake: 230, 233, 251 i 286 u koloni tekućeg razdoblja ne mogu biti popunjene ako je "
-                  "šifra autonomnosti 1");
+            redak(
+                "- AOP oznake: 230, 233, 251 i 286 u koloni tekućeg razdoblja ne mogu biti popunjene ako je "
+                "šifra autonomnosti 1");
     }
     const char* const zaposleni[] = {
         "edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "edtBrojZaposlenihKrajemRazdobljaTekuceGodine",
@@ -227,24 +236,28 @@ void Provjera::iznosi() {
         if (n == 67 || n == 69 || n == 70 || (n >= 76 && n <= 81) || n == 84 || (n == 87 && msfi()))
             continue;
         if (negativno(i, n, 'a') || negativno(i, n, 'b'))
-            redak(QStringLiteral("- Iznosi u Bilanci ne mogu biti negativni (AOP %1), osim AOP 067, 069, 070, "
-                                 "076 do 081, 084%2")
-                      .arg(n)
-                      .arg(msfi() ? QStringLiteral(" i 087") : QString()));
+            redak(
+                QStringLiteral("- Iznosi u Bilanci ne mogu biti negativni (AOP %1), osim AOP 067, 069, 070, "
+                               "076 do 081, 084%2")
+                    .arg(n)
+                    .arg(msfi() ? QStringLiteral(" i 087") : QString()));
     }
     for (int n = 125; n <= 198; ++n) {
         if (n == 132 || (n >= 143 && n <= 152) || n == 171 || n == 179 || n == 182 || n == 183 || n == 186 ||
             n == 189 || n == 192 || n == 195 || n == 196)
             continue;
         if (negativno(i, n, 'a') || negativno(i, n, 'b'))
-            redak(QStringLiteral("- Iznosi u Računu dobiti i gubitka ne mogu biti negativni (AOP %1), osim AOP "
-                                 "132, 143 do 152, 171, 179, 182, 183, 186, 189, 192, 195, 196, 199 do 217")
-                      .arg(n));
+            redak(
+                QStringLiteral("- Iznosi u Računu dobiti i gubitka ne mogu biti negativni (AOP %1), osim AOP "
+                               "132, 143 do 152, 171, 179, 182, 183, 186, 189, 192, 195, 196, 199 do 217")
+                    .arg(n));
     }
     if (konsolidiran() && !ProvjeraJednakosti(i, 183, 199))
-        redak("- Na konsolidiranom izvještaju AOP 183 mora biti jednak AOP 199 (dopušteno odstupanje od 1 kn)");
+        redak(
+            "- Na konsolidiranom izvještaju AOP 183 mora biti jednak AOP 199 (dopušteno odstupanje od 1 kn)");
     if (msfi() && !ProvjeraJednakosti(i, 183, 202))
-        redak("- Kod obveznika primjene MSFI-a AOP 183 mora biti jednak AOP 202 (dopušteno odstupanje od 1 kn)");
+        redak("- Kod obveznika primjene MSFI-a AOP 183 mora biti jednak AOP 202 (dopušteno odstupanje od 1 "
+              "kn)");
     if (msfi() && konsolidiran() && !ProvjeraJednakosti(i, 214, 215))
         redak("- U konsolidiranom izvještaju obveznika primjene MSFI-a AOP 214 mora bit jednak AOP 215 "
               "(dopušteno odstupanje od 1 kn)");
@@ -252,14 +265,17 @@ void Provjera::iznosi() {
     if (konsolidiran() && !msfi() && nulaIgdje(199))
         redak("- U konsolidiranom izvještaju svi obveznici moraju imati popunjen AOP 199");
     if (konsolidiran() && msfi() && (nulaIgdje(199) || nulaIgdje(215)))
-        redak("- U konsolidiranom izvještaju i primjeni MSFI-a svi obveznici moraju imati popunjen AOP 199 i 215");
+        redak("- U konsolidiranom izvještaju i primjeni MSFI-a svi obveznici moraju imati popunjen AOP 199 i "
+              "215");
     const std::initializer_list<int> sveobuhvatna = {202, 204, 205, 206, 207, 208, 209, 210, 211, 212};
     const bool nekaPrazna = std::any_of(sveobuhvatna.begin(), sveobuhvatna.end(),
                                         [&](int n) { return !i.popunjeno(n, 'a') || !i.popunjeno(n, 'b'); });
     if (msfi() && nekaPrazna)
-        redak("- Obveznici primjene MSFI-a moraju popuniti izvještaj o sveobuhvatnoj dobiti (AOP 202 do 214)");
+        redak(
+            "- Obveznici primjene MSFI-a moraju popuniti izvještaj o sveobuhvatnoj dobiti (AOP 202 do 214)");
     if (!msfi() && popunjenoIgdje(i, sveobuhvatna))
-        redak("- Obveznici primjene HSFI-a ne mogu popuniti izvještaj o sveobuhvatnoj dobiti (AOP 202 do 214)");
+        redak(
+            "- Obveznici primjene HSFI-a ne mogu popuniti izvještaj o sveobuhvatnoj dobiti (AOP 202 do 214)");
     if (tekst("cbOznakaVelicine").contains(QLatin1Char('4')) && hsfi() && nekonsolidiran())
         redak("- Veliki poduzetnici ne mogu odabrati primjenu HSFI-a osim ako je konsolidirani izvještaj");
     if (hsfi())
@@ -275,18 +291,21 @@ void Provjera::iznosi() {
     for (const char s : kStupci)
         if (i.popunjeno(237, s) && i.popunjeno(235, s) && i.popunjeno(236, s) &&
             i.vrijednost(237, s) > i.vrijednost(235, s) + i.vrijednost(236, s))
-            redak(s == 'a' ? "- Prihod od građevinske djelatnosti kao podugovaratelj u prethodnoj godini moraju "
-                             "biti manji ili jednaki zbroju AOP 235 + AOP 236"
-                           : "- Prihod od građevinske djelatnosti kao podugovaratelj u tekućoj godini moraju biti "
-                             "manji ili jednaki zbroju AOP 235 + AOP 236");
+            redak(s == 'a'
+                      ? "- Prihod od građevinske djelatnosti kao podugovaratelj u prethodnoj godini moraju "
+                        "biti manji ili jednaki zbroju AOP 235 + AOP 236"
+                      : "- Prihod od građevinske djelatnosti kao podugovaratelj u tekućoj godini moraju biti "
+                        "manji ili jednaki zbroju AOP 235 + AOP 236");
     if (!ProvjeraNejednakostiOp(i, {231, 232, 235, 236, 238, 239, 240, 241}, {126, 127}, QStringLiteral("="),
                                 QStringLiteral("+"), {}))
-        redak("- Zbroj prihoda po djelatnostima (AOP 231,232,235,236,238,239,240,241) mora biti jednak zbroju "
-              "ukupnih prihoda od prodaje (AOP 126,127). U iznimnim slučajevima može biti različit.");
+        redak(
+            "- Zbroj prihoda po djelatnostima (AOP 231,232,235,236,238,239,240,241) mora biti jednak zbroju "
+            "ukupnih prihoda od prodaje (AOP 126,127). U iznimnim slučajevima može biti različit.");
     if (popunjenoIgdje(i, {242, 243}) &&
         !ProvjeraNejednakostiOp(i, {242, 243}, {126, 127}, QStringLiteral("="), QStringLiteral("+"),
                                 QStringLiteral("1")))
-        redak("- Zbroj AOP 242 i 243 mora biti jednak zbroju AOP 126 i 127 (uz dopušteno odstupanje od 1 kn)");
+        redak(
+            "- Zbroj AOP 242 i 243 mora biti jednak zbroju AOP 126 i 127 (uz dopušteno odstupanje od 1 kn)");
     const std::pair<int, int> parovi[] = {{248, 241}, {268, 267}, {230, 126}, {233, 232}, {233, 230},
                                           {244, 128}, {245, 129}, {247, 246}, {251, 135}, {263, 262},
                                           {274, 154}, {277, 165}, {284, 278}};
@@ -295,10 +314,12 @@ void Provjera::iznosi() {
             redak(QStringLiteral("- AOP %1 mora biti manji ili jednak od AOP %2").arg(x).arg(y));
     if (!ProvjeraNejednakostiOp(i, {246}, {129, 130}, manje, QStringLiteral("+"), {}))
         redak("- Prihodi od subvencija-ukupni (AOP 246) ne bi smjeli biti veći od zbroja AOP 129 + 130");
-    if (!ProvjeraNejednakostiOp(i, {254}, {231, 235, 236, 238, 239, 240, 241}, manje, QStringLiteral("+"), {}))
+    if (!ProvjeraNejednakostiOp(i, {254}, {231, 235, 236, 238, 239, 240, 241}, manje, QStringLiteral("+"),
+                                {}))
         redak("- AOP 254 mora biti manji ili jednak od zbroja AOP-a 231 + 235 + 236 + 238 + 239 + 240 + 241");
     if (!ProvjeraNejednakosti(i, 254, 135, manje))
-        redak("- Troškovi robe i usluga nabavljenih za daljnju prodaju, a uključenih u vlastite proizvode i/ili "
+        redak("- Troškovi robe i usluga nabavljenih za daljnju prodaju, a uključenih u vlastite proizvode "
+              "i/ili "
               "usluge (AOP 254) trebali bi biti manji ili jednaki AOP 135");
     if (!ProvjeraAOPBroja(i, 264, 1))
         redak("- Porezi koji ne ovise o dobitku i pristojbe (AOP 264) trebali bi biti veći od nule");
@@ -309,14 +330,16 @@ void Provjera::iznosi() {
     const auto unutarGrupe = [&](char s) { return i.vrijednost(126, s) >= 1 || i.vrijednost(129, s) >= 1; };
     if (!prazno("cbStatusAutonomnosti") && statusJe({"2", "3", "5", "6", "7"}) &&
         !(unutarGrupe('a') && unutarGrupe('b')))
-        redak("- Ako je status autonomnosti 2, 3, 5, 6 ili 7 poslovni subjekt (član grupe) trebao bi imati neki "
+        redak("- Ako je status autonomnosti 2, 3, 5, 6 ili 7 poslovni subjekt (član grupe) trebao bi imati "
+              "neki "
               "od poslovnih prihoda ostvaren unutar grupe (AOP 126 ili 129). Zanemarite, ako zaista nisu "
               "realizirani poslovni prihodi unutar grupe");
     const QString vece = QStringLiteral(">=");
     const QString plus = QStringLiteral("+");
     if (popunjenoIgdje(i, {219, 220, 221}) &&
         !ProvjeraNejednakostiOp(i, {219, 220, 221}, {23, 26, 28, 30, 56, 59, 61, 62}, vece, plus, {}))
-        redak("- Zbroj AOP 219+220+221 trebao bi biti veći ili jednak zbroju AOP 023+026+028+030+056+059+061+062");
+        redak("- Zbroj AOP 219+220+221 trebao bi biti veći ili jednak zbroju AOP "
+              "023+026+028+030+056+059+061+062");
     if (popunjenoIgdje(i, {222, 223, 224}) &&
         !ProvjeraNejednakostiOp(i, {222, 223, 224}, {31, 46, 48, 122}, vece, plus, {}))
         redak("- Zbroj AOP 222+223+224 trebao bi biti veći ili jednak zbroju AOP 031+046+048+122");

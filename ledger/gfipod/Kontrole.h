@@ -19,7 +19,7 @@ namespace ledger::gfipod {
 using OpciPodaci = QHash<QString, QString>;
 
 struct NalazKontrole {
-    QString poruka;        // every failed rule's line, each ended by CR LF; empty: all passed
+    QString poruka;                     // every failed rule's line, each ended by CR LF; empty: all passed
     bool bilancaNijeUskladjena = false; // A1 or A2 failed
 };
 

@@ -240,7 +240,8 @@ const char* const kNazivi[kBrojPozicija] = {
     "12. Trgovački krediti i predujmovi primljeni od nefinancijskih poduzeća",
     "13. Prihodi od prodaje s poduzetnicima unutar grupe, rezidentima RH",
     "14. Prihod od industrijskih djelatnosti",
-    "15. Prihod od trgovine (prodaje roba i usluga nabavljenih isključivo za daljnju prodaju i trgovačkih usluga) - ukupni",
+    "15. Prihod od trgovine (prodaje roba i usluga nabavljenih isključivo za daljnju prodaju i trgovačkih "
+    "usluga) - ukupni",
     "16. Prihod od trgovine ostvaren s poduzetnicima unutar grupe, rezidentima RH",
     "17. Prihod od posredništva (provizija od posredovanja)",
     "18. Prihod od građevinske djelatnosti - radova na zgradama",
@@ -248,7 +249,8 @@ const char* const kNazivi[kBrojPozicija] = {
     "20. Prihod od građevinske djelatnosti kao podugovaratelj (podizvođač)",
     "21. Prihod od poljoprivrede, šumarstva i ribarstva",
     "22. Prihodi od djelatnosti pružanja smještaja te pripreme i usluživanja hrane i pića",
-    "23. Prihod od djelatnosti prijevoza i skladištenja, izdavačkih, filmskih, telekomunikacijskih, informacijskih",
+    "23. Prihod od djelatnosti prijevoza i skladištenja, izdavačkih, filmskih, telekomunikacijskih, "
+    "informacijskih",
     "24. Prihod od ostalih djelatnosti (financija, osiguranja, nekretnina,...)",
     "25. Prihodi od prodaje u zemlji",
     "26. Prihodi od prodaje u inozemstvu",
@@ -257,17 +259,21 @@ const char* const kNazivi[kBrojPozicija] = {
     "29. Prihodi od subvencija ukupno",
     "29.1. u tome: subvencije na proizvode",
     "30. Prihodi od poslovnog najma nekretnina, opreme i slično",
-    "31. Prihodi od najma zemljišta i prihodi od tantijema za iskorištavanje nafte, plina i drugih prirodnih dobara",
+    "31. Prihodi od najma zemljišta i prihodi od tantijema za iskorištavanje nafte, plina i drugih prirodnih "
+    "dobara",
     "32. Prihodi od ukidanja dugoročnih rezerviranja",
     "33. Troškovi prodane robe s poduzetnicima unutar grupe, rezidentima RH",
     "34. Troškovi energije",
-    "35. Tekući izdaci za odvoz i zbrinjavanje otpada, odvodnju i tretman otpadnih voda te ostali tekući izdaci za zaštitu okoliša",
-    "36. Troškovi robe i usluga nabavljenih za daljnju prodaju, a uključenih u vlastite proizvode i/ili usluge",
+    "35. Tekući izdaci za odvoz i zbrinjavanje otpada, odvodnju i tretman otpadnih voda te ostali tekući "
+    "izdaci za zaštitu okoliša",
+    "36. Troškovi robe i usluga nabavljenih za daljnju prodaju, a uključenih u vlastite proizvode i/ili "
+    "usluge",
     "37. Troškovi usluga podugovaratelja za industrijsku robu i usluge",
     "38. Troškovi usluga podugovaratelja (podizvođača) za građevinske radove",
     "39. Troškovi usluga investicijskog održavanja",
     "40. Troškovi usluga dugoročnog i operativnog leasinga materijalne imovine",
-    "41. Izdaci za bruto autorske honorare i ugovore o djelu samo za fizičke osobe koje nemaju registriranu djelatnost",
+    "41. Izdaci za bruto autorske honorare i ugovore o djelu samo za fizičke osobe koje nemaju registriranu "
+    "djelatnost",
     "42. Izdaci za rad ostvaren preko studentskih i učeničkih servisa",
     "43. Troškovi agencijskih radnika",
     "44. Premije osiguranja (bruto)",
@@ -277,7 +283,8 @@ const char* const kNazivi[kBrojPozicija] = {
     "47. Nadoknade članovima uprave",
     "48. Nadoknade troškova, darovi i potpore zaposlenicima i primici u naravi",
     "48.1. u tome: otpremnine",
-    "49. Troškovi od najma zemljišta i plaćeni tantijemi za iskorištavanje nafte, plina i drugih prirodnih dobara",
+    "49. Troškovi od najma zemljišta i plaćeni tantijemi za iskorištavanje nafte, plina i drugih prirodnih "
+    "dobara",
     "50. Vrijednosno usklađivanje zaliha sirovina i materijala",
     "51. Vrijednosno usklađivanje predujmova za zalihe",
     "52. Vrijednosno usklađivanje zaliha trgovačke robe (robe i usluga nabavljenih za daljnju prodaju)",
@@ -294,7 +301,8 @@ const char* const kNazivi[kBrojPozicija] = {
     "63. Nabava zemljišta ukupno (građevinskog i negrađevinskog)",
     "64. Bruto investicije samo u novu dugotrajnu imovinu",
     "65. Bruto investicije u opremu, tehnologije, pogone i procese povezane sa zaštitom okoliša",
-    "66. Bruto investicije u dugotrajnu materijalnu i nematerijalnu imovinu, stečenu od poduzetnika unutar grupe, rezidenata RH",
+    "66. Bruto investicije u dugotrajnu materijalnu i nematerijalnu imovinu, stečenu od poduzetnika unutar "
+    "grupe, rezidenata RH",
     "67. Broj neplaćenih osoba (neplaćeni obiteljski radnici, vlasnici bez ugovora o radu, volonteri)",
 };
 

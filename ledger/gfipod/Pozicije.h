@@ -36,7 +36,7 @@ struct PraviloZbroja {
     int cilj = 0;
     std::vector<std::pair<int, int>> clanovi; // (sign, position)
     bool samoPozitivno = false;
-    QString izraz;                            // as written in the table: "004..009", "177-178"
+    QString izraz; // as written in the table: "004..009", "177-178"
 };
 const std::vector<PraviloZbroja>& PravilaZbroja();
 

@@ -39,8 +39,9 @@ TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::TfrmFinancijskoIspisObrazacGFIPO
     auto* lo = new QVBoxLayout(this);
     grdKonta = new QTableWidget(0, 5);
     grdKonta->setObjectName(QStringLiteral("grdKonta"));
-    grdKonta->setHorizontalHeaderLabels({QStringLiteral("Konto"), QStringLiteral("Naziv"), QStringLiteral("Dugovni"),
-                                         QStringLiteral("Potražni"), QStringLiteral("Saldo")});
+    grdKonta->setHorizontalHeaderLabels({QStringLiteral("Konto"), QStringLiteral("Naziv"),
+                                         QStringLiteral("Dugovni"), QStringLiteral("Potražni"),
+                                         QStringLiteral("Saldo")});
     grdKonta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdKonta->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdKonta->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,15 +102,17 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::osvjezi() {
     if (!dodijeljena_.empty())
         grdKonta->selectRow(0);
     const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza());
-    const auto [od, do_] = RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
+    const auto [od, do_] =
+        RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
     slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od, do_);
     leKonto->clear();
     for (const KontoMapiranja& k : slobodna_)
-        leKonto->addItem(k.konto + QStringLiteral(" - ") + k.naziv +
-                         (k.dug != 0 || k.pot != 0
-                              ? QStringLiteral("  (Dugovni %1, Potražni %2, Dugovni otvoren %3, Potražni otvoren %4)")
-                                    .arg(iznos(k.dug), iznos(k.pot), iznos(k.dugOtvoren), iznos(k.potOtvoren))
-                              : QString()));
+        leKonto->addItem(
+            k.konto + QStringLiteral(" - ") + k.naziv +
+            (k.dug != 0 || k.pot != 0
+                 ? QStringLiteral("  (Dugovni %1, Potražni %2, Dugovni otvoren %3, Potražni otvoren %4)")
+                       .arg(iznos(k.dug), iznos(k.pot), iznos(k.dugOtvoren), iznos(k.potOtvoren))
+                 : QString()));
     leKonto->setCurrentIndex(-1);
     leKonto->setEditText(QString());
     for (QCheckBox* c : {cbDugovni, cbPotrazni, cbSaldo})

@@ -19,7 +19,7 @@ class TfrmFinancijskoIspisObrazacGFIPODKonta_v201701 : public framework::TfrmInh
     Q_OBJECT
 public:
     TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(QWidget* owner, const QString& aopOznaka,
-                                                    const QString& godinaObrasca);
+                                                   const QString& godinaObrasca);
 
     QString AopOznaka;
     QTableWidget* grdKonta;

@@ -42,7 +42,8 @@ const char* const kNaslovnice[][2] = {
     {"67", "P A S I V A"},
     {"186", "PREKINUTO POSLOVANJE (popunjava poduzetnik obveznika MSFI-a samo ako ima prekinuto poslovanje)"},
     {"192", "UKUPNO POSLOVANJE (popunjava samo poduzetnik obveznik MSFI-a koji ima prekinuto poslovanje)"},
-    {"199", "DODATAK RDG-u (popunjava poduzetnik koji sastavlja konsolidirani godišnji financijski izvještaj)"},
+    {"199",
+     "DODATAK RDG-u (popunjava poduzetnik koji sastavlja konsolidirani godišnji financijski izvještaj)"},
     {"202", "IZVJEŠTAJ O OSTALOJ SVEOBUHVATNOJ DOBITI (popunjava poduzetnik obveznik primjene MSFI-a)"},
     {"215", "DODATAK Izvještaju o  ostaloj sveobuhvatnoj dobiti (popunjava poduzetnik koji sastavlja "
             "konsolidirani izvještaj)"},
@@ -60,26 +61,49 @@ const char* const kNaslovnice[][2] = {
 };
 
 // The general-data edits that the form reads back, with their maximum lengths (0: none).
-const std::pair<const char*, int> kEditi[] = {
-    {"edtVrstaPosla", 0}, {"edtEvidencijskiBroj", 0}, {"edtMaticniBroj", 8}, {"edtMBS", 9}, {"edtOIB", 11},
-    {"edtNaziv", 0}, {"edtBrojPoste", 5}, {"edtNazivPoste", 0}, {"edtAdresa", 0}, {"edtEmail", 0}, {"edtWeb", 0},
-    {"edtSifraOpcine", 3}, {"edtSifraZupanije", 2}, {"edtSifraNKD", 4}, {"edtZemljaSjedistaNMD", 4},
-    {"edtMBNadredenogMD", 8}, {"edtPorijekloKapitalaDomaci", 3}, {"edtPorijekloKapitalaStrani", 3},
-    {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", 5}, {"edtBrojZaposlenihKrajemRazdobljaTekuceGodine", 5},
-    {"edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", 5}, {"edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", 5},
-    {"edtBrojMjeseciPoslovanjaPrethodneGodine", 2}, {"edtBrojMjeseciPoslovanjaTekuceGodine", 2},
-    {"edtMBPripojenihSubjekata1", 8}, {"edtMBPripojenihSubjekata2", 8}, {"edtMBPripojenihSubjekata3", 8},
-    {"edtMBSudionikaSpajanja1", 8}, {"edtMBSudionikaSpajanja2", 8}, {"edtMBSudionikaSpajanja3", 8},
-    {"edtKnjigovodstveniServisMB", 8}, {"edtKnjigovodstveniServisNaziv", 0},
-    {"edtImeKontaktOsobeKnjigovodstvo", 0}, {"edtTelefonKontaktOsobeKnjigovodstvo", 12},
-    {"edtTelefaxKontaktOsobeKnjigovodstvo", 12}, {"edtEmailKontaktOsobeKnjigovodstvo", 0},
-    {"edtImeOdgovorneOsobe", 0}};
+const std::pair<const char*, int> kEditi[] = {{"edtVrstaPosla", 0},
+                                              {"edtEvidencijskiBroj", 0},
+                                              {"edtMaticniBroj", 8},
+                                              {"edtMBS", 9},
+                                              {"edtOIB", 11},
+                                              {"edtNaziv", 0},
+                                              {"edtBrojPoste", 5},
+                                              {"edtNazivPoste", 0},
+                                              {"edtAdresa", 0},
+                                              {"edtEmail", 0},
+                                              {"edtWeb", 0},
+                                              {"edtSifraOpcine", 3},
+                                              {"edtSifraZupanije", 2},
+                                              {"edtSifraNKD", 4},
+                                              {"edtZemljaSjedistaNMD", 4},
+                                              {"edtMBNadredenogMD", 8},
+                                              {"edtPorijekloKapitalaDomaci", 3},
+                                              {"edtPorijekloKapitalaStrani", 3},
+                                              {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", 5},
+                                              {"edtBrojZaposlenihKrajemRazdobljaTekuceGodine", 5},
+                                              {"edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", 5},
+                                              {"edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", 5},
+                                              {"edtBrojMjeseciPoslovanjaPrethodneGodine", 2},
+                                              {"edtBrojMjeseciPoslovanjaTekuceGodine", 2},
+                                              {"edtMBPripojenihSubjekata1", 8},
+                                              {"edtMBPripojenihSubjekata2", 8},
+                                              {"edtMBPripojenihSubjekata3", 8},
+                                              {"edtMBSudionikaSpajanja1", 8},
+                                              {"edtMBSudionikaSpajanja2", 8},
+                                              {"edtMBSudionikaSpajanja3", 8},
+                                              {"edtKnjigovodstveniServisMB", 8},
+                                              {"edtKnjigovodstveniServisNaziv", 0},
+                                              {"edtImeKontaktOsobeKnjigovodstvo", 0},
+                                              {"edtTelefonKontaktOsobeKnjigovodstvo", 12},
+                                              {"edtTelefaxKontaktOsobeKnjigovodstvo", 12},
+                                              {"edtEmailKontaktOsobeKnjigovodstvo", 0},
+                                              {"edtImeOdgovorneOsobe", 0}};
 
 const char* const kListEditi[] = {
-    "edtBilancaNaDan",      "edtBilancaObveznikOIB", "edtBilancaObveznikNaziv", "edtRacunOdDatuma",
-    "edtRacunDoDatuma",     "edtRacunObveznikOIB",   "edtRacunObveznikNaziv",   "edtRacunPotpisMjesto",
-    "edtRacunpotpisDatum",  "edtRacunPotpisOsoba",   "edtDodatnoOdDatuma",      "edtDodatnoDoDatuma",
-    "edtDodatnoObveznikOIB", "edtDodatnoObveznikNaziv", "edtDodatnoPotpisMjesto", "edtDodatnoPotpisDatum",
+    "edtBilancaNaDan",       "edtBilancaObveznikOIB",   "edtBilancaObveznikNaziv", "edtRacunOdDatuma",
+    "edtRacunDoDatuma",      "edtRacunObveznikOIB",     "edtRacunObveznikNaziv",   "edtRacunPotpisMjesto",
+    "edtRacunpotpisDatum",   "edtRacunPotpisOsoba",     "edtDodatnoOdDatuma",      "edtDodatnoDoDatuma",
+    "edtDodatnoObveznikOIB", "edtDodatnoObveznikNaziv", "edtDodatnoPotpisMjesto",  "edtDodatnoPotpisDatum",
     "edtDodatnoPotpisOsoba"};
 
 const char* const kPopisi[] = {"Bilanca i Račun dobiti i gubitka",
@@ -179,7 +203,8 @@ QLineEdit* TfrmFinancijskoIspisObrazacGFIPOD_v201701::edit(const char* ime, int 
     return e;
 }
 
-QComboBox* TfrmFinancijskoIspisObrazacGFIPOD_v201701::lista(const char* ime, const QStringList& s, int odabrana) {
+QComboBox* TfrmFinancijskoIspisObrazacGFIPOD_v201701::lista(const char* ime, const QStringList& s,
+                                                            int odabrana) {
     auto* c = new QComboBox;
     c->setObjectName(QString::fromLatin1(ime));
     c->addItems(s);
@@ -260,23 +285,25 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiOpcePodatke() {
         g->addWidget(new QLabel(QString::fromUtf8(natpis)), lr, 0);
         g->addWidget(c, lr++, 1, 1, 5);
     };
-    dodajListu("Vrsta izvještaja:",
-               lista("cbVrstaIzvjestaja",
-                     stavke({"10 - obveznik kome je kalendarska godina jednaka poslovnoj godini i kod kojeg nije bilo "
-                             "statusnih promjena",
-                             "11 - obveznik kome se poslovna godina razlikuje od kalendarske",
-                             "20 - obveznik u stečaju",
-                             "21 - obveznik za razdoblje od početka godine do dana koji prethodi danu početka "
-                             "stečajnog postupka",
-                             "30 - obveznik likvidaciji",
-                             "31 - obveznik za razdoblje od početka godine do dana koji prethodi danu početka "
-                             "likvidacijskog postupka",
-                             "32 - obveznik nad kojim je tijekom poslovne godine otvoren likvidacijski postupak "
-                             "(počet. likvid. izvješće)",
-                             "40 - obveznika koji zbog statusnih promjena gubi pravnu osobnost",
-                             "50 - obveznik koji u tekućoj godini mijenja razdoblje poslovne godine (od početka "
-                             "godine do novog razdoblja"}),
-                     0));
+    dodajListu(
+        "Vrsta izvještaja:",
+        lista(
+            "cbVrstaIzvjestaja",
+            stavke({"10 - obveznik kome je kalendarska godina jednaka poslovnoj godini i kod kojeg nije bilo "
+                    "statusnih promjena",
+                    "11 - obveznik kome se poslovna godina razlikuje od kalendarske",
+                    "20 - obveznik u stečaju",
+                    "21 - obveznik za razdoblje od početka godine do dana koji prethodi danu početka "
+                    "stečajnog postupka",
+                    "30 - obveznik likvidaciji",
+                    "31 - obveznik za razdoblje od početka godine do dana koji prethodi danu početka "
+                    "likvidacijskog postupka",
+                    "32 - obveznik nad kojim je tijekom poslovne godine otvoren likvidacijski postupak "
+                    "(počet. likvid. izvješće)",
+                    "40 - obveznika koji zbog statusnih promjena gubi pravnu osobnost",
+                    "50 - obveznik koji u tekućoj godini mijenja razdoblje poslovne godine (od početka "
+                    "godine do novog razdoblja"}),
+            0));
     dodajListu("Primjena računovodstvenih standarda:",
                lista("cbPrimjenaRacunovodstvenihStandarda", stavke({"HSFI", "MSFI"}), 0));
     dodajListu("Status autonomnosti:",
@@ -292,23 +319,23 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiOpcePodatke() {
                      -1));
     dodajListu("Konsolidirani izvještaj:", lista("cbKonsolidiraniIzvjestaj", stavke({"DA", "NE"}), 1));
     dodajListu("Obveza revizije:", lista("cbObvezaRevizije", stavke({"DA", "NE"}), 1));
-    dodajListu("Šifra svrhe predaje:",
-               lista("cbSifraSvrhePredaje",
-                     stavke({"1 - statističke potrebe", "2 - javna objava", "3 - statističke svrhe i javna objava"}),
-                     0));
-    dodajListu("Oznaka veličine:",
-               lista("cbOznakaVelicine",
-                     stavke({"1 - za mikro poduzetnike", "2 - za male poduzetnike", "3 - za srednje poduzetnike",
-                             "4 - za velike poduzetnike"}),
-                     0));
-    dodajListu("Oznaka vlasništva:",
-               lista("cbOznakaVlasnistva",
-                     stavke({"11 - državno - javno, komunalno i sl.", "12 - državno - proces pretvorbe u tijeku",
-                             "13 - državno - pretvorba nije započeta", "21 - privatno - od osnivanja",
-                             "22 - privatno - nakon pretvorbe", "31 - združeno vlasništvo",
-                             "41 - Mješovito vlasništvo s preko 50% privatnog kapitala",
-                             "42 - Mješovito vlasništvo s preko 50% državnog kapitala"}),
-                     3));
+    dodajListu("Šifra svrhe predaje:", lista("cbSifraSvrhePredaje",
+                                             stavke({"1 - statističke potrebe", "2 - javna objava",
+                                                     "3 - statističke svrhe i javna objava"}),
+                                             0));
+    dodajListu("Oznaka veličine:", lista("cbOznakaVelicine",
+                                         stavke({"1 - za mikro poduzetnike", "2 - za male poduzetnike",
+                                                 "3 - za srednje poduzetnike", "4 - za velike poduzetnike"}),
+                                         0));
+    dodajListu(
+        "Oznaka vlasništva:",
+        lista("cbOznakaVlasnistva",
+              stavke({"11 - državno - javno, komunalno i sl.", "12 - državno - proces pretvorbe u tijeku",
+                      "13 - državno - pretvorba nije započeta", "21 - privatno - od osnivanja",
+                      "22 - privatno - nakon pretvorbe", "31 - združeno vlasništvo",
+                      "41 - Mješovito vlasništvo s preko 50% privatnog kapitala",
+                      "42 - Mješovito vlasništvo s preko 50% državnog kapitala"}),
+              3));
     cbVrstaIzvjestaja = liste_.value("cbVrstaIzvjestaja");
     cbPrimjenaRacunovodstvenihStandarda = liste_.value("cbPrimjenaRacunovodstvenihStandarda");
     cbStatusAutonomnosti = liste_.value("cbStatusAutonomnosti");
@@ -406,7 +433,8 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
             r->addWidget(b);
         }
         for (const char s : {'a', 'b'}) {
-            auto* e = static_cast<framework::TKWEdit*>(edit(("edtAOP" + o + QLatin1Char(s)).toLatin1().constData()));
+            auto* e = static_cast<framework::TKWEdit*>(
+                edit(("edtAOP" + o + QLatin1Char(s)).toLatin1().constData()));
             e->setFixedWidth(120);
             e->SetAlignment(Qt::AlignRight);
             e->setEnabled(!JeZbroj(n));
@@ -435,7 +463,8 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
         btnKopiraj = gumb("btnKopiraj", "Kopiraj datoteku na medij");
         ml->addWidget(btnKopiraj, 0, Qt::AlignLeft);
         gl->addWidget(pnlMedij);
-        for (QWidget* w : std::initializer_list<QWidget*>{pnlMedij, edtNazivDatoteke, btnPotraziDatoteku, btnKopiraj})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pnlMedij, edtNazivDatoteke, btnPotraziDatoteku, btnKopiraj})
             w->setEnabled(false);
         v->addWidget(g);
     }
@@ -464,6 +493,7 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::FormShow() {
         cbGodina->setCurrentIndex(1);
     }
     DajOpcePodatke();
+    edtNazivDatoteke->setText(predlozak_);
     btnUcitaj->setFocus();
 }
 
@@ -491,8 +521,12 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
         "WHERE RO.ID = :RO"));
     q.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
     q.Open();
-    const auto t = [&](const char* polje) { return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString(); };
-    const auto postavi = [&](const char* kontrola, const QString& v) { Edit(QString::fromLatin1(kontrola))->setText(v); };
+    const auto t = [&](const char* polje) {
+        return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString();
+    };
+    const auto postavi = [&](const char* kontrola, const QString& v) {
+        Edit(QString::fromLatin1(kontrola))->setText(v);
+    };
     postavi("edtMaticniBroj", t("MaticniBroj"));
     postavi("edtMBS", t("MBS"));
     postavi("edtOIB", t("PorezniBroj"));
@@ -521,7 +555,8 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     // The head counts come from payroll runs, which these books do not hold: none in any year.
     for (const char* k :
          {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "edtBrojZaposlenihKrajemRazdobljaTekuceGodine",
-          "edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine"})
+          "edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine",
+          "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine"})
         postavi(k, QStringLiteral("0"));
     postavi("edtImeKontaktOsobeKnjigovodstvo",
             (t("PrezimeKontaktOsobeKnjigovodstvo") + ' ' + t("ImeKontaktOsobeKnjigovodstvo")).trimmed());
@@ -548,10 +583,11 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     // The spreadsheet: the entity's e-filing folder when it exists, else the program's reports.
     QString mapa = t("EPoreznaPutanjaDoObrazaca").trimmed();
     if (mapa.length() < 3 || !QDir(mapa).exists())
-        mapa = QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("izvjestaji"));
-    if (cbUpisUXLSdatoteku->isChecked() || edtNazivDatoteke->text().isEmpty())
-        edtNazivDatoteke->setText(QDir(mapa).filePath("ObrazacGFI-POD303" + t("EPoreznaSufiksNazivaObrazaca") +
-                                                      ".xlsx"));
+        mapa = QDir(framework::reportEnvironment().programFolder.isEmpty()
+                        ? shell::PutanjaPrograma()
+                        : framework::reportEnvironment().programFolder)
+                   .filePath(QStringLiteral("izvjestaji"));
+    predlozak_ = QDir(mapa).filePath("ObrazacGFI-POD303" + t("EPoreznaSufiksNazivaObrazaca") + ".xlsx");
 }
 
 IznosiGfiPod TfrmFinancijskoIspisObrazacGFIPOD_v201701::Iznosi() const {
@@ -645,8 +681,9 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
     zadnjaDatoteka_.clear();
     if (cbUpisUXLSdatoteku->isChecked()) {
         if (nalaz.bilancaNijeUskladjena) {
-            framework::WarningBox(QStringLiteral("Aktiva i pasiva (ili izvanbilančni zapisi) nisu jednake: podaci se "
-                                                 "ne upisuju u XLS datoteku."));
+            framework::WarningBox(
+                QStringLiteral("Aktiva i pasiva (ili izvanbilančni zapisi) nisu jednake: podaci se "
+                               "ne upisuju u XLS datoteku."));
         } else {
             const IshodIzvoza ishod = SpremiXLS(edtNazivDatoteke->text(), podaci, iznosi);
             zadnjaDatoteka_ = ishod.datoteka;
@@ -678,7 +715,8 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::cbUpisUXLSdatotekuClick() {
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPotraziDatotekuClick() {
     QFileDialog dlg(this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
-                    QFileInfo(edtNazivDatoteke->text()).absolutePath(), QStringLiteral("XLS datoteke (*.xlsx)"));
+                    QFileInfo(edtNazivDatoteke->text()).absolutePath(),
+                    QStringLiteral("XLS datoteke (*.xlsx)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDefaultSuffix(QStringLiteral("xlsx"));
     if (framework::ShowModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())

@@ -30,12 +30,14 @@ public:
     explicit TfrmFinancijskoIspisObrazacGFIPOD_v201701(QWidget* owner);
 
     QTabWidget* pcObrazac;
-    QComboBox *cbGodina, *cbVrstaIzvjestaja, *cbKonsolidiraniIzvjestaj, *cbObvezaRevizije, *cbSifraSvrhePredaje,
-        *cbOznakaVelicine, *cbOznakaVlasnistva, *cbPrimjenaRacunovodstvenihStandarda, *cbStatusAutonomnosti;
+    QComboBox *cbGodina, *cbVrstaIzvjestaja, *cbKonsolidiraniIzvjestaj, *cbObvezaRevizije,
+        *cbSifraSvrhePredaje, *cbOznakaVelicine, *cbOznakaVlasnistva, *cbPrimjenaRacunovodstvenihStandarda,
+        *cbStatusAutonomnosti;
     QCheckBox* cbUpisUXLSdatoteku;
     QWidget* pnlMedij;
     QLineEdit* edtNazivDatoteke;
-    QPushButton *btnUcitaj, *btnUcitaj1, *btnPreracunaj, *btnPrikazi, *btnZatvori, *btnPotraziDatoteku, *btnKopiraj;
+    QPushButton *btnUcitaj, *btnUcitaj1, *btnPreracunaj, *btnPrikazi, *btnZatvori, *btnPotraziDatoteku,
+        *btnKopiraj;
 
     // A control of the form by its name (edtOIB, edtAOP012a, cbPopis3 ...).
     QLineEdit* Edit(const QString& ime) const;
@@ -74,6 +76,7 @@ private:
     QHash<QString, QComboBox*> liste_;
     QHash<QString, QCheckBox*> kvacice_;
     QString zadnjaDatoteka_;
+    QString predlozak_; // the workbook the form proposes: the entity's e-filing folder or the reports
 };
 
 } // namespace ledger::gfipod
