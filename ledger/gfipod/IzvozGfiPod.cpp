@@ -125,13 +125,13 @@ QString RadnaKopija(const QString& izabrana) {
     return f.dir().filePath(f.completeBaseName() + QStringLiteral("_ispunjeni.xlsx"));
 }
 
-IshodIzvoza SpremiXLS(const QString& izabrana, const OpciPodaci& p, const IznosiGfiPod& iznosi) {
+IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi) {
     IshodIzvoza ishod;
-    if (izabrana.trimmed().isEmpty()) {
+    if (PNazivDatoteke.trimmed().isEmpty()) {
         ishod.poruka = QStringLiteral("Upišite putanju i naziv XLS datoteke.");
         return ishod;
     }
-    const QString kopija = RadnaKopija(izabrana);
+    const QString kopija = RadnaKopija(PNazivDatoteke);
     const QString mapa = QFileInfo(kopija).absolutePath();
     if (!QDir(mapa).exists()) {
         ishod.poruka = QStringLiteral("\r\n- Nije pronađena putanja: ") + QDir::toNativeSeparators(mapa);

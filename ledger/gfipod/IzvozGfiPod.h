@@ -34,6 +34,6 @@ struct IshodIzvoza {
 };
 
 // Writes the workbook for the chosen name (the folder must exist).
-IshodIzvoza SpremiXLS(const QString& izabrana, const OpciPodaci& p, const IznosiGfiPod& iznosi);
+IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi);
 
 } // namespace ledger::gfipod

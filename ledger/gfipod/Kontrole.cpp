@@ -306,12 +306,24 @@ void Provjera::iznosi() {
                                 QStringLiteral("1")))
         redak(
             "- Zbroj AOP 242 i 243 mora biti jednak zbroju AOP 126 i 127 (uz dopušteno odstupanje od 1 kn)");
-    const std::pair<int, int> parovi[] = {{248, 241}, {268, 267}, {230, 126}, {233, 232}, {233, 230},
-                                          {244, 128}, {245, 129}, {247, 246}, {251, 135}, {263, 262},
-                                          {274, 154}, {277, 165}, {284, 278}};
-    for (const auto& [x, y] : parovi)
+    const std::tuple<int, int, const char*> parovi[] = {
+        {248, 241, "- AOP 248 mora biti manji ili jednak od AOP 241"},
+        {268, 267, "- AOP 268 mora biti manji ili jednak od AOP 267"},
+        {230, 126, "- AOP 230 mora biti manji ili jednak od AOP 126"},
+        {233, 232, "- AOP 233 mora biti manji ili jednak od AOP 232"},
+        {233, 230, "- AOP 233 mora biti manji ili jednak od AOP 230"},
+        {244, 128, "- AOP 244 mora biti manji ili jednak od AOP 128"},
+        {245, 129, "- AOP 245 mora biti manji ili jednak od AOP 129"},
+        {247, 246, "- AOP 247 mora biti manji ili jednak od AOP 246"},
+        {251, 135, "- AOP 251 mora biti manji ili jednak od AOP 135"},
+        {263, 262, "- AOP 263 mora biti manji ili jednak od AOP 262"},
+        {274, 154, "- AOP 274 mora biti manji ili jednak od AOP 154"},
+        {277, 165, "- AOP 277 mora biti manji ili jednak od AOP 165"},
+        {284, 278, "- AOP 284 mora biti manji ili jednak od AOP 278"},
+    };
+    for (const auto& [x, y, poruka] : parovi)
         if (!ProvjeraNejednakosti(i, x, y, manje))
-            redak(QStringLiteral("- AOP %1 mora biti manji ili jednak od AOP %2").arg(x).arg(y));
+            redak(poruka);
     if (!ProvjeraNejednakostiOp(i, {246}, {129, 130}, manje, QStringLiteral("+"), {}))
         redak("- Prihodi od subvencija-ukupni (AOP 246) ne bi smjeli biti veći od zbroja AOP 129 + 130");
     if (!ProvjeraNejednakostiOp(i, {254}, {231, 235, 236, 238, 239, 240, 241}, manje, QStringLiteral("+"),
@@ -382,16 +394,16 @@ bool ProvjeraNejednakosti(const IznosiGfiPod& i, int prvi, int drugi, const QStr
     return true;
 }
 
-bool ProvjeraNejednakostiOp(const IznosiGfiPod& i, std::initializer_list<int> glavni,
-                            std::initializer_list<int> ostali, const QString& znak, const QString& oper,
+bool ProvjeraNejednakostiOp(const IznosiGfiPod& i, std::initializer_list<int> AOPGlBr,
+                            std::initializer_list<int> AOPBr, const QString& znak, const QString& oper,
                             const QString& odstupanje) {
     for (const char s : kStupci) {
         double s1 = 0, s2 = 0;
         if (oper == QLatin1String("+")) {
-            for (int n : glavni)
+            for (int n : AOPGlBr)
                 if (i.popunjeno(n, s))
                     s1 += i.vrijednost(n, s);
-            for (int n : ostali)
+            for (int n : AOPBr)
                 if (i.popunjeno(n, s))
                     s2 += i.vrijednost(n, s);
         }

@@ -31,8 +31,8 @@ NalazKontrole ProvjeriObrazac(OpciPodaci& podaci, IznosiGfiPod& iznosi);
 bool ProvjeraAOPBroja(const IznosiGfiPod& i, int aop, double n);
 bool ProvjeraJednakosti(const IznosiGfiPod& i, int prvi, int drugi);
 bool ProvjeraNejednakosti(const IznosiGfiPod& i, int prvi, int drugi, const QString& znak);
-bool ProvjeraNejednakostiOp(const IznosiGfiPod& i, std::initializer_list<int> glavni,
-                            std::initializer_list<int> ostali, const QString& znak, const QString& oper,
+bool ProvjeraNejednakostiOp(const IznosiGfiPod& i, std::initializer_list<int> AOPGlBr,
+                            std::initializer_list<int> AOPBr, const QString& znak, const QString& oper,
                             const QString& odstupanje);
 
 } // namespace ledger::gfipod

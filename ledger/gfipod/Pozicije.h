@@ -54,10 +54,11 @@ QString OblikujBroj(const QString& tekst);
 struct IznosiGfiPod {
     std::array<QString, kBrojPozicija + 1> a, b, biljeska;
 
-    QString& stupac(int n, char s) { return s == 'a' ? a[size_t(n)] : b[size_t(n)]; }
-    const QString& stupac(int n, char s) const { return s == 'a' ? a[size_t(n)] : b[size_t(n)]; }
-    double vrijednost(int n, char s) const { return Vrijednost(stupac(n, s)); }
-    bool popunjeno(int n, char s) const { return !stupac(n, s).isEmpty(); }
+    // A position's column by its letter ptGod: 'a' or 'b'.
+    QString& stupac(int n, char ptGod) { return ptGod == 'a' ? a[size_t(n)] : b[size_t(n)]; }
+    const QString& stupac(int n, char ptGod) const { return ptGod == 'a' ? a[size_t(n)] : b[size_t(n)]; }
+    double vrijednost(int n, char ptGod) const { return Vrijednost(stupac(n, ptGod)); }
+    bool popunjeno(int n, char ptGod) const { return !stupac(n, ptGod).isEmpty(); }
     // Every amount and note number emptied.
     void obrisi();
 };

@@ -60,7 +60,24 @@ TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::TfrmFinancijskoIspisObrazacGFIPO
     leKonto->setEditable(true);
     leKonto->setInsertPolicy(QComboBox::NoInsert);
     red->addWidget(leKonto, 1);
+    leNazivKonta = new QComboBox;
+    leNazivKonta->setObjectName(QStringLiteral("leNazivKonta"));
+    red->addWidget(leNazivKonta, 2);
+    lbKonto = new QPushButton(QStringLiteral("..."));
+    lbKonto->setObjectName(QStringLiteral("lbKonto"));
+    lbKonto->setFixedWidth(24);
+    red->addWidget(lbKonto);
     lo->addLayout(red);
+    // Each of the pair fills the other.
+    connect(leKonto, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (leNazivKonta->currentIndex() != i)
+            leNazivKonta->setCurrentIndex(i);
+    });
+    connect(leNazivKonta, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (leKonto->currentIndex() != i)
+            leKonto->setCurrentIndex(i);
+    });
+    connect(lbKonto, &QPushButton::clicked, this, [this] { leKonto->showPopup(); });
     auto* nacin = new QHBoxLayout;
     nacin->addWidget(new QLabel(QStringLiteral("Način obračuna:")));
     cbDugovni = new QCheckBox(QStringLiteral("Dugovni"));
@@ -106,6 +123,9 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::osvjezi() {
         RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
     slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od, do_);
     leKonto->clear();
+    leNazivKonta->clear();
+    for (const KontoMapiranja& k : slobodna_)
+        leNazivKonta->addItem(k.naziv);
     for (const KontoMapiranja& k : slobodna_)
         leKonto->addItem(
             k.konto + QStringLiteral(" - ") + k.naziv +
@@ -115,6 +135,7 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::osvjezi() {
                  : QString()));
     leKonto->setCurrentIndex(-1);
     leKonto->setEditText(QString());
+    leNazivKonta->setCurrentIndex(-1);
     for (QCheckBox* c : {cbDugovni, cbPotrazni, cbSaldo})
         c->setChecked(false);
 }

@@ -24,7 +24,8 @@ public:
     QString AopOznaka;
     QTableWidget* grdKonta;
     QPushButton *btnUkloni, *btnDodaj;
-    QComboBox* leKonto;
+    QComboBox *leKonto, *leNazivKonta; // the free account by its number or by its name
+    QPushButton* lbKonto;              // "...": the list of the free accounts
     QCheckBox *cbDugovni, *cbPotrazni, *cbSaldo;
 
     void FormShow() override;

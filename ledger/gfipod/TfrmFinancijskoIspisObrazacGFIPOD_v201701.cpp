@@ -179,19 +179,22 @@ TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v20
     connect(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
     connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     connect(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    connect(cbGodina, &QComboBox::currentTextChanged, this, [this] { DajOpcePodatke(); });
+    connect(cbGodina, &QComboBox::currentTextChanged, this, [this] { cbGodinaChange(); });
     connect(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
     connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
     connect(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
-    // The entity's OIB and name head every page.
-    connect(Edit(QStringLiteral("edtNaziv")), &QLineEdit::textChanged, this, [this](const QString& t) {
-        for (const char* k : {"edtBilancaObveznikNaziv", "edtRacunObveznikNaziv", "edtDodatnoObveznikNaziv"})
-            Edit(QString::fromLatin1(k))->setText(t);
-    });
-    connect(Edit(QStringLiteral("edtOIB")), &QLineEdit::textChanged, this, [this](const QString& t) {
-        for (const char* k : {"edtBilancaObveznikOIB", "edtRacunObveznikOIB", "edtDodatnoObveznikOIB"})
-            Edit(QString::fromLatin1(k))->setText(t);
-    });
+    connect(Edit(QStringLiteral("edtNaziv")), &QLineEdit::textChanged, this, [this] { edtNazivChange(); });
+    connect(Edit(QStringLiteral("edtOIB")), &QLineEdit::textChanged, this, [this] { edtOIBChange(); });
+}
+
+void TfrmFinancijskoIspisObrazacGFIPOD_v201701::edtNazivChange() {
+    for (const char* k : {"edtBilancaObveznikNaziv", "edtRacunObveznikNaziv", "edtDodatnoObveznikNaziv"})
+        Edit(QString::fromLatin1(k))->setText(Edit(QStringLiteral("edtNaziv"))->text());
+}
+
+void TfrmFinancijskoIspisObrazacGFIPOD_v201701::edtOIBChange() {
+    for (const char* k : {"edtBilancaObveznikOIB", "edtRacunObveznikOIB", "edtDodatnoObveznikOIB"})
+        Edit(QString::fromLatin1(k))->setText(Edit(QStringLiteral("edtOIB"))->text());
 }
 
 QLineEdit* TfrmFinancijskoIspisObrazacGFIPOD_v201701::edit(const char* ime, int duljina) {

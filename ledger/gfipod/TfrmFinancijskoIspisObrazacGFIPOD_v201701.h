@@ -53,6 +53,10 @@ public:
     void btnPreracunajClick() { DajZbrojeve(); }
     void btnPrikaziClick();
     void KontaAOPClick(int n);
+    void cbGodinaChange() { DajOpcePodatke(); }
+    // The entity's name and OIB head the three sheets.
+    void edtNazivChange();
+    void edtOIBChange();
     void cbUpisUXLSdatotekuClick();
     void btnPotraziDatotekuClick();
     void btnKopirajClick();

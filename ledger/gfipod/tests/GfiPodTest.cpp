@@ -738,9 +738,12 @@ TEST_F(GfiPodKnjige, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
         EXPECT_EQ(dlg.grdKonta->rowCount(), 0);
         // An account of another position of the page is not offered; 0295 is.
         EXPECT_EQ(dlg.leKonto->findText("0220 - ", Qt::MatchStartsWith), -1);
-        const int i = dlg.leKonto->findText("0295 - ", Qt::MatchStartsWith);
+        // Chosen by its name, the number follows.
+        const int i = dlg.leNazivKonta->findText(QString::fromUtf8("Ispravak biološke imovine"));
         ASSERT_GE(i, 0);
-        dlg.leKonto->setCurrentIndex(i);
+        dlg.leNazivKonta->setCurrentIndex(i);
+        EXPECT_TRUE(dlg.leKonto->currentText().startsWith("0295 - "))
+            << dlg.leKonto->currentText().toStdString();
         dialogs.answer(QMessageBox::Ok, "Niste odabrali način obračuna.");
         dlg.btnDodaj->click();
         dlg.cbSaldo->setChecked(true);
