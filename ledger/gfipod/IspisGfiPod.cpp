@@ -3,6 +3,7 @@
 #include "framework/report/ReportWriter.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace ledger::gfipod {
 

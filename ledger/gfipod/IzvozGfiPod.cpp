@@ -1,6 +1,7 @@
 #include "ledger/gfipod/IzvozGfiPod.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <xlsxwriter.h>
 

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <tuple>
 
 namespace ledger::gfipod {
 

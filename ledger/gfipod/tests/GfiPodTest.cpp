@@ -710,12 +710,23 @@ TEST_F(GfiPodKnjige, TheBooksGiveNetAmountsInvestmentsAndTheMethodsRules) {
     knjizi({2026, 3, 1}, {{"0292", "0", "100"}, {"4300", "100", "0"}});
     // The correction account of an account without items that year brings nothing.
     knjizi({2026, 3, 1}, {{"0291", "0", "70"}, {"4300", "70", "0"}});
+    // Flags the dialog refuses, as an older chart may hold them: debit and credit without balance
+    // count the debit turnover (the first rule wins), balance alone counts nothing.
+    vlasnik.Execute(
+        "INSERT INTO KontniPlan (Konto, Naziv, NijeOsnovniKonto, AopOznakaGfiPodBil, KontoDugovni, "
+        "KontoPotrazni, KontoSaldo) VALUES ('GFI-DP', 'Dugovni i potražni', 0, '007', 1, 1, 0), "
+        "('GFI-S', 'Samo saldo', 0, '008', 0, 0, 1)");
+    knjizi({2026, 5, 1},
+           {{"GFI-DP", "40", "0"}, {"GFI-DP", "0", "15"}, {"GFI-S", "25", "0"}, {"2200", "0", "50"}});
     ro = nas;
     const KnjigeZaObrazac k(conn, drugi, 2026);
+    EXPECT_EQ(VrijednostPozicije(k, 7, 2026), QString("40"));
+    EXPECT_EQ(VrijednostPozicije(k, 8, 2026), QString("0"));
+    EXPECT_EQ(VrijednostPozicije(k, 7, 2025), QString("0"));      // the year before has no items
     EXPECT_EQ(VrijednostPozicije(k, 13, 2026), QString("1200"));  // 1300 less 100
     EXPECT_EQ(VrijednostPozicije(k, 12, 2026), QString("0"));     // 0210 has no items
     EXPECT_EQ(VrijednostPozicije(k, 280, 2026), QString("300"));  // only after 1 January
-    EXPECT_EQ(VrijednostPozicije(k, 115, 2026), QString("1300")); // liabilities gross
+    EXPECT_EQ(VrijednostPozicije(k, 115, 2026), QString("1350")); // liabilities gross
     EXPECT_EQ(VrijednostPozicije(k, 141, 2026), QString("170"));
     EXPECT_EQ(VrijednostPozicije(k, 65, 2026), QString());  // a sum: not filled
     EXPECT_EQ(VrijednostPozicije(k, 190, 2026), QString()); // a supplement: typed
