@@ -22,6 +22,10 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 
+namespace ado {
+class TADOConnection;
+}
+
 namespace ledger::gfipod {
 
 class TfrmFinancijskoIspisObrazacGFIPOD_v201701 : public framework::TfrmInheritForm {
