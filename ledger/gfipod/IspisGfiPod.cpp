@@ -28,7 +28,8 @@ QString napomena(const char* tekst) {
 // A row of the first page: caption, the boxes (cells), the right column.
 void red(const char* naziv, const QString& sadrzaj,
          const QString& desno = QStringLiteral("<td>&nbsp;</td>")) {
-    RepWrite("<tr><td class=\"fontSrednji\" style=\"padding: 2px\">" + HtmlTekst(QString::fromUtf8(naziv)) +
+    RepWrite("<tr><td class=\"fontSrednji\" style=\"padding: 2px\">" +
+             HtmlTekst(QString::fromUtf8(naziv)).replace(QLatin1Char('\n'), QLatin1String("<br>")) +
              "</td><td style=\"padding: 2px\"><table cellspacing=\"0\" cellpadding=\"0\"><tr>" + sadrzaj +
              "</tr></table></td>" + desno + "</tr>");
 }
@@ -120,11 +121,11 @@ void prvaStranica(const OpciPodaci& p) {
         dva("edtPorijekloKapitalaDomaci", "(domaći kapital, %)", "edtPorijekloKapitalaStrani",
             "(strani kapital, %)"),
         popis(p, "cbPopis7", "Godišnje izvješće"));
-    red("Broj zaposlenih: (krajem razdoblja)",
+    red("Broj zaposlenih:\n(krajem razdoblja)",
         dva("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "(u prethodnoj godini)",
             "edtBrojZaposlenihKrajemRazdobljaTekuceGodine", "(u tekućoj godini)"),
         popis(p, "cbPopis8", "Odluka o raspodjeli dobiti ili pokriću gubitka"));
-    red("Broj zaposlenih: (na temelju sati rada)",
+    red("Broj zaposlenih:\n(na temelju sati rada)",
         dva("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", "(u prethodnoj godini)",
             "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", "(u tekućoj godini)"),
         popis(p, "cbPopis9", "Odluka o utvrđivanju godiš. financ. izvještaja"));

@@ -648,7 +648,8 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     const QString html = framework::fromCp1250(d.readAll());
     for (const char* t :
          {"B I L A N C A", "Obrazac POD-RDG", "DODATNI PODACI", "21.220", "13.050", "6.970", "10.020",
-          "(iznosi bez decimala)", "stanje na dan 31.12.2026", "Obveznik: 12345678903; "})
+          "(iznosi bez decimala)", "stanje na dan 31.12.2026", "Obveznik: 12345678903; ",
+          "Broj zaposlenih:<br>(krajem razdoblja)", "za 2026. godinu"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 
     const QString datoteka = mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx");
