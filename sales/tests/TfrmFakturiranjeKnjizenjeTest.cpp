@@ -1369,13 +1369,14 @@ TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
 TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
     const int godina = QDate::currentDate().year();
-    db().Execute("DELETE FROM FinancijskoPostavke; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
+    db().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
                  "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
     db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                          "VALUES (1, '%1-01-01', '%2-12-31')")
                      .arg(godina - 1)
                      .arg(godina));
-    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+    testsupport::vlasnikVeze(db()).Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                          "VALUES (1, '%1-01-01', '%2-12-31')")
                      .arg(godina - 1)
                      .arg(godina));

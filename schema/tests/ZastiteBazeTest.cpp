@@ -82,6 +82,14 @@ protected:
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT u.uid, m.ID, 1, 0, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
             kZKasa + "' AND m.Naziv = 'POS blagajna'");
+        // The cashier posts his day into the general ledger (its writes, as the users screen gives
+        // them: the module's group roles follow).
+        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
+                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
+        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+            su->Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                                "'Financijsko knjigovodstvo', '%2', true)")
+                            .arg(kZBlagajnik, QLatin1String(pravo)));
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +

@@ -395,14 +395,14 @@ protected:
                 .arg(lit(dokR2)));
         const QString korisnik =
             "(SELECT uid FROM sysusers WHERE name = " + lit(knjigovodaKarticeIme()) + ")";
-        db().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
         db().Execute("INSERT INTO FinancijskoPostavke (UserID, AutomatskoKnjizenjeR2Racuna) SELECT " +
                      korisnik + ", 1");
         // The card lists the accounts it opens with: the new ones are read again.
         form->FormShow();
     }
     void TearDown() override {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(knjigovodaKarticeIme()) + ")");
         Kartica::TearDown();

@@ -130,7 +130,7 @@ protected:
                      lit(knjigaR2))
                 .arg(lit(dokR2)));
         conn = kaoZatvaratelj();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(zatvarateljIme()) + ")");
         db().Execute(
