@@ -4,10 +4,11 @@
 --   knjizenje_oznake, which program users cannot reach); a cancelled voucher is held as a closed
 --   one (its key, kind, number, date, entity and items; not deleted; its status only with that
 --   right);
--- * the general ledger's status letters are the owner's (UrediPravaKorisnika);
+-- * the general ledger's status letters that the holds read keep their letter and are not deleted
+--   (FinancijskoStatusi_zakljucani);
 -- * a closed document of any kind, a sales document not fiscalized among them, keeps its number,
 --   date, entity, unit, kind and totals;
--- * a VAT-book row the numbering has numbered is neither changed nor deleted.
+-- * a VAT-book row the numbering has numbered keeps its number, item and book and is not deleted.
 
 CREATE TABLE IF NOT EXISTS knjizenje_oznake.NovaZaglavljaTransakcije (
     ZaglavljeID uuid NOT NULL,
@@ -22,6 +23,11 @@ DROP TRIGGER IF EXISTS FinancijskoZaglavlja_oznaci_novu ON FinancijskoZaglavlja;
 CREATE TRIGGER FinancijskoZaglavlja_oznaci_novu AFTER INSERT ON FinancijskoZaglavlja
     REFERENCING NEW TABLE AS nova FOR EACH STATEMENT EXECUTE FUNCTION FinancijskoZaglavlja_oznaci_novu();
 \i knjizenje/financijskostornoovetransakcije.sql
+
+\i knjizenje/financijskostatusi_zakljucani.sql
+DROP TRIGGER IF EXISTS FinancijskoStatusi_zakljucani ON FinancijskoStatusi;
+CREATE TRIGGER FinancijskoStatusi_zakljucani BEFORE UPDATE OR DELETE ON FinancijskoStatusi
+    FOR EACH ROW EXECUTE FUNCTION FinancijskoStatusi_zakljucani();
 
 \i dokumenti/trgfakturiranjezaglavljazakljucanaprodaja.sql
 DROP TRIGGER IF EXISTS trgFakturiranjeZaglavljaZakljucanaProdaja ON FakturiranjeZaglavlja;

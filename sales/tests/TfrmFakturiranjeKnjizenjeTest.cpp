@@ -1394,12 +1394,13 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
                     "('IRA', '" +
                     tip + "') RETURNING ID");
     // Debit and credit, and what of them is still open.
+    int broj = 0; // voucher numbers are unique per entity, kind and year
     const auto knjizi = [&](const QString& datum, const QString& d, const QString& p, const QString& dOtv,
                             const QString& pOtv) {
         const QString z =
             idKnjizenje("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
                         "Datum, Broj) VALUES ('" +
-                        ro + "', '" + ira + "', '" + datum + "', 1) RETURNING ID");
+                        ro + "', '" + ira + "', '" + datum + "', " + QString::number(++broj) + ") RETURNING ID");
         return idKnjizenje(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, Potrazni, "
             "DugovniOtvoren, PotrazniOtvoren) VALUES ('" +

@@ -29,12 +29,13 @@ BEGIN
         END IF;
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
-        -- The lists, the record of applied scripts and definitions, the rights, the modules and
-        -- their tables, and the status letters the guards read are the owner's to change (the
-        -- rights through their checked functions).
+        -- The lists, the record of applied scripts and definitions, the rights, the modules'
+        -- tables and the record of the year-end transfers are the owner's to change (the rights
+        -- through their checked functions; the modules' names and keys are held by
+        -- trgModuliNaziv, the status letters the guards read by their triggers).
         IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
-                         'shemadefinicije', 'prava', 'pravamoduli', 'moduli', 'modulitablice',
-                         'financijskostatusi', 'financijskogodisnjiprijenosi') THEN
+                         'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice',
+                         'financijskogodisnjiprijenosi') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;

@@ -128,8 +128,10 @@ protected:
         auto stavka = [&](const QString& datum, const char* dug, const char* pot) {
             const QString z =
                 novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                     "Broj) VALUES (" +
-                     lit(ro) + ", " + lit(dok) + ", '" + datum + "', 1)");
+                     "Broj) SELECT " +
+                     lit(ro) + ", " + lit(dok) + ", '" + datum +
+                     "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                     lit(ro) + " AND DokumentKnjizenjaID = " + lit(dok));
             return novi(
                 QStringLiteral(
                     "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
@@ -347,8 +349,10 @@ protected:
     QString zaglavlje(const QString& dok, const char* datum) {
         return novi(
             "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
-            "VALUES (" +
-            lit(ro) + ", " + lit(dok) + ", '" + datum + "', 1)");
+            "SELECT " +
+            lit(ro) + ", " + lit(dok) + ", '" + datum +
+            "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro) +
+            " AND DokumentKnjizenjaID = " + lit(dok));
     }
     QString stavkaR2(const QString& z, const char* opis, const char* dug, const char* pot) {
         return novi(

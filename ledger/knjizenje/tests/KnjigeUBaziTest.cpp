@@ -105,9 +105,10 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
          "42501"},
         {"another user's voucher deleted", "DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(temeljnica),
          "42501"},
-        {"the modules renamed", "UPDATE Moduli SET Naziv = Naziv || 'x'", "42501"},
+        {"a module renamed", "UPDATE Moduli SET Naziv = Naziv || 'x' WHERE Naziv = 'Prodaja'", "42501"},
         {"the module of a table moved", "DELETE FROM ModuliTablice", "42501"},
-        {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "42501"},
+        {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "P0001"},
+        {"a voucher status deleted", "DELETE FROM FinancijskoStatusi WHERE Oznaka = 'Z'", "P0001"},
         // His own work: the till's receipts, and reading stays as it was.
         {"a receipt being rung up", "INSERT INTO POSBlagajnaZaglavlja (Datum) VALUES (now())", ""},
         {"reading the company", "SELECT PorezniBroj FROM RadneOrganizacije", ""},
@@ -196,8 +197,8 @@ TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
               "42501");
 }
 
-// A VAT-book row numbered for the tax administration is neither changed nor deleted; an
-// unnumbered one is.
+// A VAT-book row numbered for the tax administration keeps its number, item and book and is not
+// deleted; an unnumbered one is deleted, and the numbered one's amounts stay the book dialog's.
 TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
     const QString godina = QString::number(QDate::currentDate().year());
     const QString t = zaglavlje(korisnik(), godina + "-05-03");
@@ -205,11 +206,13 @@ TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
     korisnik().Execute("INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
                        kljuc(s) + ", 125, 100, 25)");
     const QString red = " WHERE StavkaID = " + kljuc(s);
-    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET Osnovica25 = 90" + red), "");
+    EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoURA" + red), "");
     korisnik().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 17" + red);
-    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET Osnovica25 = 90" + red), "P0001");
     EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET RbrKnjigeURA = NULL" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET RbrKnjigeURA = 1" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET StavkaID = NULL" + red), "P0001");
     EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoURA" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET Osnovica25 = 100" + red), "");
     EXPECT_EQ(skalar(vlasnik(), "SELECT RbrKnjigeURA || ':' || Osnovica25::numeric(10, 2) FROM FinancijskoURA" + red),
               "17:100.00");
 }
