@@ -41,9 +41,11 @@ inline ado::TADOConnection& korisnik() {
         testsupport::kreirajKorisnikaPrograma(ime, "Knjige-1");
         vlasnik().Execute("SELECT UrediPravaKorisnika()");
         // The three ledgers' writes, as the users screen gives a bookkeeper his modules.
-        for (const char* modul : {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+        for (const char* modul :
+             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
             for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-                testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul), QString::fromLatin1(pravo));
+                testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul),
+                                                     QString::fromLatin1(pravo));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = "Knjige-1";
@@ -104,9 +106,9 @@ inline QString zaglavlje(ado::TADOConnection& c, const QString& datum) {
         c,
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) SELECT " +
             kljuc(s.ro) + ", " + kljuc(s.dokument) + ", '" + datum +
-            "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(s.ro) +
-            " AND DokumentKnjizenjaID = " + kljuc(s.dokument) + " AND Godina = extract(year FROM DATE '" + datum +
-            "') RETURNING ID");
+            "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+            kljuc(s.ro) + " AND DokumentKnjizenjaID = " + kljuc(s.dokument) +
+            " AND Godina = extract(year FROM DATE '" + datum + "') RETURNING ID");
 }
 
 inline QString stavka(ado::TADOConnection& c, const QString& zaglavljeID, int rb, const QString& brojKonta,

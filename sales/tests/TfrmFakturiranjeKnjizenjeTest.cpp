@@ -1376,10 +1376,11 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
                          "VALUES (1, '%1-01-01', '%2-12-31')")
                      .arg(godina - 1)
                      .arg(godina));
-    testsupport::vlasnikVeze(db()).Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                         "VALUES (1, '%1-01-01', '%2-12-31')")
-                     .arg(godina - 1)
-                     .arg(godina));
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                "VALUES (1, '%1-01-01', '%2-12-31')")
+            .arg(godina - 1)
+            .arg(godina));
     // An invoice of last year posted to the buyer's account, 150,00 due long ago, 30,00 paid.
     db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
     const QString konto =
@@ -1397,10 +1398,10 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     int broj = 0; // voucher numbers are unique per entity, kind and year
     const auto knjizi = [&](const QString& datum, const QString& d, const QString& p, const QString& dOtv,
                             const QString& pOtv) {
-        const QString z =
-            idKnjizenje("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                        "Datum, Broj) VALUES ('" +
-                        ro + "', '" + ira + "', '" + datum + "', " + QString::number(++broj) + ") RETURNING ID");
+        const QString z = idKnjizenje(
+            "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+            "Datum, Broj) VALUES ('" +
+            ro + "', '" + ira + "', '" + datum + "', " + QString::number(++broj) + ") RETURNING ID");
         return idKnjizenje(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, Potrazni, "
             "DugovniOtvoren, PotrazniOtvoren) VALUES ('" +

@@ -84,12 +84,14 @@ protected:
             kZKasa + "' AND m.Naziv = 'POS blagajna'");
         // The cashier posts his day into the general ledger (its writes, as the users screen gives
         // them: the module's group roles follow).
-        su->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
-                    "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
+        su->Execute(
+            "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
+            "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
         for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
-            su->Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
-                                "'Financijsko knjigovodstvo', '%2', true)")
-                            .arg(kZBlagajnik, QLatin1String(pravo)));
+            su->Execute(
+                QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                        "'Financijsko knjigovodstvo', '%2', true)")
+                    .arg(kZBlagajnik, QLatin1String(pravo)));
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
@@ -561,7 +563,8 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
         su->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zakljucen);
         su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, FisIznosUkupno, StatusKnjizenjaID) "
                     "VALUES (" +
-                    zakljucen + ", 6, '2026-12-18', 80, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'))");
+                    zakljucen +
+                    ", 6, '2026-12-18', 80, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'))");
     }
     auto prodavac = kao(kZProdavac);
     const QString gdje = " WHERE ID = " + zakljucen;
@@ -577,17 +580,19 @@ TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
         {"Napomena = 'Dostavljeno'", ""},
     };
     for (const auto& c : slucajevi)
-        EXPECT_EQ(stanjeNaredbe(*prodavac, QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + c.promjena + gdje)
-                      .toStdString(),
-                  c.stanje)
+        EXPECT_EQ(
+            stanjeNaredbe(*prodavac, QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + c.promjena + gdje)
+                .toStdString(),
+            c.stanje)
             << c.promjena;
-    EXPECT_EQ(vlasnik()
-                  ->ExecuteScalar("SELECT Broj || ' ' || Datum::date || ' ' || FisIznosUkupno::numeric(10, 2) FROM "
-                                  "FakturiranjeZaglavlja" +
-                                  gdje)
-                  .toString()
-                  .toStdString(),
-              "6 2026-12-18 80.00");
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT Broj || ' ' || Datum::date || ' ' || FisIznosUkupno::numeric(10, 2) FROM "
+                            "FakturiranjeZaglavlja" +
+                            gdje)
+            .toString()
+            .toStdString(),
+        "6 2026-12-18 80.00");
 }
 
 TEST_F(ZastiteBaze, AFiscalizedDocumentKeepsItsCodes) {

@@ -154,10 +154,11 @@ protected:
     // (numbers are unique per entity, kind and year).
     QString zaglavlje(const QString& dok, const QString& datum, int broj) {
         return novi(
-            QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                           "Datum, Broj) SELECT %1, %2, '%3', CASE WHEN count(*) FILTER (WHERE Broj = %4) = 0 "
-                           "THEN %4 ELSE max(Broj) + 1 END FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
-                           "%1 AND DokumentKnjizenjaID = %2 AND Godina = extract(year FROM DATE '%3')")
+            QStringLiteral(
+                "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                "Datum, Broj) SELECT %1, %2, '%3', CASE WHEN count(*) FILTER (WHERE Broj = %4) = 0 "
+                "THEN %4 ELSE max(Broj) + 1 END FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
+                "%1 AND DokumentKnjizenjaID = %2 AND Godina = extract(year FROM DATE '%3')")
                 .arg(lit(ro), lit(dok), datum)
                 .arg(broj));
     }

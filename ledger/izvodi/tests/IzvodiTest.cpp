@@ -127,9 +127,9 @@ protected:
         const QString o = "'" + od.toString(Qt::ISODate) + "'",
                       d = "'" + doDatuma.toString(Qt::ISODate) + "'";
         vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = " + o +
-                           ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
-                           d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
-                           " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+                          ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
+                          d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
+                          " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
     }
     // The compensations window opened, and a new header of the date and partner typed and saved.
     void novaKompenzacija(ledger::izvodi::TfrmFinancijskoKompenzacije& f, const QDate& datum,
@@ -571,9 +571,9 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
                            "', 0, " + p.obveza + ") RETURNING '{' || upper(ID::text) || '}'");
     }
     vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
-                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
-                       "KompenzacijeDokumentID = NULL WHERE UserID = " +
-                       QString::number(uid));
+                      "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                      "KompenzacijeDokumentID = NULL WHERE UserID = " +
+                      QString::number(uid));
 
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");

@@ -72,9 +72,10 @@ protected:
 
 TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
     const Subjekt& s = subjekt();
-    const QString jedinica = skalar(vlasnik(), "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, "
-                                               "Naziv) VALUES (" +
-                                                   kljuc(s.ro) + ", 'Trgovina') RETURNING ID");
+    const QString jedinica =
+        skalar(vlasnik(), "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, "
+                          "Naziv) VALUES (" +
+                              kljuc(s.ro) + ", 'Trgovina') RETURNING ID");
     const QString roba =
         skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, Cijena) VALUES ('Kava', 2) RETURNING ID");
     const QString temeljnica = zaglavlje(korisnik(), QString::number(QDate::currentDate().year()) + "-03-02");
@@ -84,19 +85,19 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         QString sql;
         QString ocekivano;
     } slucajevi[] = {
-        {"the company's OIB", "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + kljuc(s.ro),
-         "42501"},
+        {"the company's OIB",
+         "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + kljuc(s.ro), "42501"},
         {"a new company", "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lažna d.o.o.')", "42501"},
-        {"a business unit", "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'X' WHERE ID = " + kljuc(jedinica),
+        {"a business unit",
+         "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'X' WHERE ID = " + kljuc(jedinica), "42501"},
+        {"an article's price", "UPDATE FakturiranjeRoba SET Cijena = 0.01 WHERE ID = " + kljuc(roba),
          "42501"},
-        {"an article's price", "UPDATE FakturiranjeRoba SET Cijena = 0.01 WHERE ID = " + kljuc(roba), "42501"},
         {"a new article", "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Ukradeno')", "42501"},
         {"an article deleted", "DELETE FROM FakturiranjeRoba WHERE ID = " + kljuc(roba), "42501"},
         {"an account of the chart renamed",
          "UPDATE KontniPlan SET Naziv = 'Preimenovano' WHERE ID = " + kljuc(konto("1200")), "42501"},
-        {"a ledger document kind", "UPDATE FinancijskoDokumentiKnjizenja SET Naziv = 'X' WHERE ID = " +
-                                       kljuc(s.dokument),
-         "42501"},
+        {"a ledger document kind",
+         "UPDATE FinancijskoDokumentiKnjizenja SET Naziv = 'X' WHERE ID = " + kljuc(s.dokument), "42501"},
         {"the sales settings", "UPDATE FakturiranjePostavke SET KnjizenjeOdDatuma = '1999-01-01'", "42501"},
         {"a sales document kind", "UPDATE FakturiranjeDokumenti SET Naziv = 'X'", "42501"},
         {"a voucher of the general ledger",
@@ -116,8 +117,9 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(stanje(*blagajnik, c.sql), c.ocekivano) << c.sto;
-    EXPECT_EQ(skalar(vlasnik(), "SELECT Cijena::numeric(10, 2) FROM FakturiranjeRoba WHERE ID = " + kljuc(roba)),
-              "2.00");
+    EXPECT_EQ(
+        skalar(vlasnik(), "SELECT Cijena::numeric(10, 2) FROM FakturiranjeRoba WHERE ID = " + kljuc(roba)),
+        "2.00");
 }
 
 // The rights routines keep the group roles in step: a module's right writes its tables while the
@@ -146,8 +148,9 @@ TEST_F(KnjigeUBazi, TheWritesFollowTheRightsTheUsersScreenGives) {
     EXPECT_EQ(stanje(vlasnik(), "SELECT welmo_uprava.ulogamodula('welmo_m_1_" + QString(32, 'a') + "_d', '" +
                                     drugiIme() + "', true)"),
               "42501");
-    EXPECT_EQ(stanje(vlasnik(), "SELECT welmo_uprava.ulogamodula('welmo_program', '" + drugiIme() + "', true)"),
-              "42501");
+    EXPECT_EQ(
+        stanje(vlasnik(), "SELECT welmo_uprava.ulogamodula('welmo_program', '" + drugiIme() + "', true)"),
+        "42501");
 }
 
 // A closed voucher becomes cancelled only by its storno, written in the same transaction; a
@@ -164,10 +167,11 @@ TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
     const QString uS = "UPDATE FinancijskoZaglavlja SET StatusID = " + statusS + " WHERE ID = " + kljuc(t);
     // The status alone, and a storno-looking voucher that does not take the items back.
     EXPECT_EQ(stanje(korisnik(), uS), "42501");
-    const QString lazni = "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                          "Broj) VALUES (" +
-                          kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) + ", '" + godina +
-                          "-04-11', 900) RETURNING ID";
+    const QString lazni =
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+        "Broj) VALUES (" +
+        kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) + ", '" + godina +
+        "-04-11', 900) RETURNING ID";
     korisnik().BeginTrans();
     const QString l = skalar(korisnik(), lazni);
     stavka(korisnik(), l, 1, "1200", "-1", "0");
@@ -182,18 +186,20 @@ TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
     // The journal's storno.
     const QString storno = n.Storniraj(t, QDate(QDate::currentDate().year(), 4, 12));
     ASSERT_FALSE(storno.isEmpty());
-    EXPECT_EQ(skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
-                                 "z.StatusID WHERE z.ID = " +
-                                     kljuc(t)),
-              "S");
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
+                           "z.StatusID WHERE z.ID = " +
+                               kljuc(t)),
+        "S");
     // Cancelled, it is held: its items, its number, its deletion, and closed again.
     EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoStavke SET Dugovni = 90 WHERE ZaglavljeID = " + kljuc(t) +
                                      " AND Dugovni = 100"),
               "P0001");
-    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoZaglavlja SET Broj = 901 WHERE ID = " + kljuc(t)), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoZaglavlja SET Broj = 901 WHERE ID = " + kljuc(t)),
+              "P0001");
     EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(t)), "P0001");
-    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoZaglavlja SET StatusID = " + statusZ + " WHERE ID = " +
-                                     kljuc(t)),
+    EXPECT_EQ(stanje(korisnik(),
+                     "UPDATE FinancijskoZaglavlja SET StatusID = " + statusZ + " WHERE ID = " + kljuc(t)),
               "42501");
 }
 
@@ -203,8 +209,9 @@ TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
     const QString godina = QString::number(QDate::currentDate().year());
     const QString t = zaglavlje(korisnik(), godina + "-05-03");
     const QString s = stavka(korisnik(), t, 1, "1200", "125", "0");
-    korisnik().Execute("INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
-                       kljuc(s) + ", 125, 100, 25)");
+    korisnik().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" + kljuc(s) +
+        ", 125, 100, 25)");
     const QString red = " WHERE StavkaID = " + kljuc(s);
     EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoURA" + red), "");
     korisnik().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 17" + red);
@@ -213,7 +220,8 @@ TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
     EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET StavkaID = NULL" + red), "P0001");
     EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoURA" + red), "P0001");
     EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET Osnovica25 = 100" + red), "");
-    EXPECT_EQ(skalar(vlasnik(), "SELECT RbrKnjigeURA || ':' || Osnovica25::numeric(10, 2) FROM FinancijskoURA" + red),
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT RbrKnjigeURA || ':' || Osnovica25::numeric(10, 2) FROM FinancijskoURA" + red),
               "17:100.00");
 }
 
@@ -231,9 +239,10 @@ TEST_F(KnjigeUBazi, ThePostingPeriodIsSetOnlyWithTheSettingsRight) {
     } napadi[] = {
         {"widened", "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '1999-01-01'" + mojRed},
         {"its end removed", "UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = NULL" + mojRed},
-        {"a second row of 1999", "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                                 "VALUES (" +
-                                     uid + ", '1999-01-01', '2099-12-31')"},
+        {"a second row of 1999",
+         "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+         "VALUES (" +
+             uid + ", '1999-01-01', '2099-12-31')"},
         {"a second row of the year", "INSERT INTO FinancijskoPostavke (UserID) VALUES (" + uid + ")"},
         {"the row deleted", "DELETE FROM FinancijskoPostavke" + mojRed},
         {"the other ledgers' period", "INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeOdDatuma, "
@@ -246,7 +255,8 @@ TEST_F(KnjigeUBazi, ThePostingPeriodIsSetOnlyWithTheSettingsRight) {
     EXPECT_EQ(stanje(*referent, "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2020-01-01'" + mojRed), "");
     // With the settings right, given on the users screen, he sets it.
     a.PostaviPravo(uid.toInt(), QStringLiteral("Postavke"), true);
-    EXPECT_EQ(stanje(*referent, "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '1999-01-01'" + mojRed), "");
+    EXPECT_EQ(stanje(*referent, "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '1999-01-01'" + mojRed),
+              "");
     a.PostaviPravo(uid.toInt(), QStringLiteral("Postavke"), false);
 }
 
@@ -256,9 +266,10 @@ TEST_F(KnjigeUBazi, AVoucherNumberIsUniquePerEntityKindAndYear) {
     const QString t = zaglavlje(korisnik(), QString::number(godina) + "-06-01");
     const QString broj = skalar(korisnik(), "SELECT Broj FROM FinancijskoZaglavlja WHERE ID = " + kljuc(t));
     const auto nova = [&](int g) {
-        return "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
-               kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) + ", '" + QString::number(g) + "-06-02', " +
-               broj + ")";
+        return "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+               "VALUES (" +
+               kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) + ", '" + QString::number(g) +
+               "-06-02', " + broj + ")";
     };
     EXPECT_EQ(stanje(korisnik(), nova(godina)), "23505");
     EXPECT_EQ(stanje(vlasnik(), nova(godina)), "23505");

@@ -97,13 +97,15 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(db());
         // Statuses of vouchers left by earlier tests are the administrator's to clear.
         testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        testsupport::connOwner().Execute("DELETE FROM "
-                     "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
-                     "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
-                     "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
-                     "DELETE FROM FinancijskoZaglavlja");
-        testsupport::vlasnikVeze(db()).Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
-                     "ON CONFLICT (Naziv) DO NOTHING");
+        testsupport::connOwner().Execute(
+            "DELETE FROM "
+            "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
+            "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
+            "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
+            "DELETE FROM FinancijskoZaglavlja");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
+            "ON CONFLICT (Naziv) DO NOTHING");
         ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
         partner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
@@ -962,9 +964,10 @@ TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     Guard([&] { form->qZaglavlja->Cancel(); });
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja"), 1);
-    testsupport::vlasnikVeze(db()).Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = KnjizenjeDoDatuma + interval '1 day' "
-                 "WHERE UserID = " +
-                 QString::number(uid));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = KnjizenjeDoDatuma + interval '1 day' "
+        "WHERE UserID = " +
+        QString::number(uid));
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     form->btnStavkeClick();

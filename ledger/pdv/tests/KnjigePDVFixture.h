@@ -169,10 +169,11 @@ protected:
                           const QString& dug, const QString& pot, const QString& opis = "R-1/2026",
                           int broj = 57) {
         testsupport::vlasnikVeze(db()).Execute(
-            QStringLiteral("UPDATE FinancijskoZaglavlja SET Broj = (SELECT max(Broj) + 1 FROM FinancijskoZaglavlja "
-                           "WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = %2 AND Godina = "
-                           "extract(year FROM DATE '%4')) WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = "
-                           "%2 AND Godina = extract(year FROM DATE '%4') AND Broj = %3")
+            QStringLiteral(
+                "UPDATE FinancijskoZaglavlja SET Broj = (SELECT max(Broj) + 1 FROM FinancijskoZaglavlja "
+                "WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = %2 AND Godina = "
+                "extract(year FROM DATE '%4')) WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = "
+                "%2 AND Godina = extract(year FROM DATE '%4') AND Broj = %3")
                 .arg(lit(podaci().ro), lit(dokument), QString::number(broj), datum.toString(Qt::ISODate)));
         const QString z =
             novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "

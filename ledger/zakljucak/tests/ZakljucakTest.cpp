@@ -336,10 +336,11 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
         }
     };
     for (const QString& z : {z1, z3})
-        EXPECT_EQ(skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON "
-                                     "s.ID = z.StatusID WHERE z.ID = " +
-                                         kljuc(z)),
-                  "A");
+        EXPECT_EQ(
+            skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON "
+                               "s.ID = z.StatusID WHERE z.ID = " +
+                                   kljuc(z)),
+            "A");
     EXPECT_EQ(stanjeNaredbe(korisnik(), "UPDATE FinancijskoZaglavlja SET Broj = 11 WHERE ID = " + kljuc(z1)),
               "P0001");
     EXPECT_EQ(stanjeNaredbe(korisnik(), "DELETE FROM FinancijskoGodisnjiPrijenosi"), "42501");

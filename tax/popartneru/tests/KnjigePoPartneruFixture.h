@@ -149,8 +149,8 @@ protected:
         framework::reportEnvironment().connection = &db();
         for (const char* pr : {"Financijsko", "Neprofitno", "Obrtnici"})
             testsupport::vlasnikVeze(db()).Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
-                             .arg(QLatin1String(pr))
-                             .arg(suite().uid));
+                                                       .arg(QLatin1String(pr))
+                                                       .arg(suite().uid));
     }
 
     // The bookkeeper's settings of a ledger: the display period of the general ledger, the
@@ -162,13 +162,14 @@ protected:
         // period is the administrator's to set).
         testsupport::vlasnikVeze(db()).Execute(
             QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2").arg(prefiks).arg(suite().uid));
-        testsupport::vlasnikVeze(db()).Execute(QStringLiteral("INSERT INTO %1Postavke (UserID, KnjizenjeGodina, KnjizenjeOdDatuma, "
-                                    "KnjizenjeDoDatuma, PrikazOdDatuma, PrikazDoDatuma, DefKnjigaURAID, "
-                                    "DefKnjigaIRAID) VALUES (%2, %3, %4, %5, %4, %5, %6, %7)")
-                         .arg(prefiks)
-                         .arg(suite().uid)
-                         .arg(od.year())
-                         .arg(o, d, kljuc(knjigaURA), kljuc(knjigaIRA)));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("INSERT INTO %1Postavke (UserID, KnjizenjeGodina, KnjizenjeOdDatuma, "
+                           "KnjizenjeDoDatuma, PrikazOdDatuma, PrikazDoDatuma, DefKnjigaURAID, "
+                           "DefKnjigaIRAID) VALUES (%2, %3, %4, %5, %4, %5, %6, %7)")
+                .arg(prefiks)
+                .arg(suite().uid)
+                .arg(od.year())
+                .arg(o, d, kljuc(knjigaURA), kljuc(knjigaIRA)));
     }
 
     // A partner's name, unique to the test's entity (at most 15 characters).

@@ -294,8 +294,8 @@ TEST_F(KnjigePoPartneru, ZadanaKnjigaKojaNijePrva) {
         f->btnPrikazi->click();
         EXPECT_EQ(iznosi(stranica(), {">Ukupno:</td>"}), QList<QStringList>({{"40,00", "40,00", "0,00"}}));
         testsupport::vlasnikVeze(db()).Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
-                         .arg(QLatin1String(c.prefiks))
-                         .arg(s.uid));
+                                                   .arg(QLatin1String(c.prefiks))
+                                                   .arg(s.uid));
     }
 }
 
