@@ -12,7 +12,6 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, public, pg_te
          WHERE o.Transakcija = pg_current_xact_id() AND n.ID <> z.ID
            AND n.RadnaOrganizacijaID IS NOT DISTINCT FROM z.RadnaOrganizacijaID
            AND n.DokumentKnjizenjaID IS NOT DISTINCT FROM z.DokumentKnjizenjaID
-           AND EXISTS (SELECT 1 FROM FinancijskoStavke s WHERE s.ZaglavljeID = z.ID)
            AND NOT EXISTS (
                (SELECT s.KontoID, s.PoslovniPartnerID, s.Dugovni, s.Potrazni
                   FROM FinancijskoStavke s WHERE s.ZaglavljeID = z.ID
