@@ -9,7 +9,8 @@
 -- that right.
 --
 -- A module registers its tables with rows of this table in a numbered script of its own
--- (INSERT ... ON CONFLICT DO NOTHING); UrediPravaKorisnika, which the owner runs after every
+-- (INSERT ... ON CONFLICT DO NOTHING), and in ModuliTabliceStupci the columns of them that every
+-- program user's work writes; UrediPravaKorisnika, which the owner runs after every
 -- run of the scripts, then takes the writes away from welmo_program and grants them to the
 -- module's roles.
 CREATE TABLE IF NOT EXISTS ModuliTablice (
@@ -20,6 +21,14 @@ CREATE TABLE IF NOT EXISTS ModuliTablice (
 );
 COMMENT ON TABLE ModuliTablice IS
     'The module each program table belongs to (Modul as Moduli.Naziv, empty: administration only).';
+
+-- Columns of such tables that every program user still writes: the counters and marks the till
+-- and the fiscal routines keep on a business unit and an article while they work.
+CREATE TABLE IF NOT EXISTS ModuliTabliceStupci (
+    Tablica citext NOT NULL,
+    Stupac citext NOT NULL,
+    PRIMARY KEY (Tablica, Stupac)
+);
 
 \i korisnici/ulogaprava.sql
 \i korisnici/uskladiulogekorisnika.sql
@@ -53,4 +62,17 @@ INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
     ('ObrtniciDokumentiKnjizenja', 'Knjigovodstvo obrtnika', true),
     ('ObrtniciZaglavlja', 'Knjigovodstvo obrtnika', false),
     ('ObrtniciStavke', 'Knjigovodstvo obrtnika', false)
+ON CONFLICT DO NOTHING;
+
+INSERT INTO ModuliTabliceStupci (Tablica, Stupac) VALUES
+    -- The till's order numbers, the last send of the fiscal reminder, the KeksPay mark and the
+    -- registration of the working hours.
+    ('FakturiranjePoslovneJedinice', 'BrojNarudzbe'),
+    ('FakturiranjePoslovneJedinice', 'FisDatumVrijemeSlanja'),
+    ('FakturiranjePoslovneJedinice', 'KeksPayAktivan'),
+    ('FakturiranjePoslovneJedinice', 'FisDatumVrijemePrijaveNovogRadnogVremena'),
+    ('FakturiranjePoslovneJedinice', 'FisDatumPocetkaPrimjene'),
+    ('FakturiranjePoslovneJedinice', 'FisRadnoVrijeme'),
+    -- The till's button colour of an article.
+    ('FakturiranjeRoba', 'BojaPozadineArtikla')
 ON CONFLICT DO NOTHING;

@@ -34,7 +34,7 @@ BEGIN
         -- through their checked functions; the modules' names and keys are held by
         -- trgModuliNaziv, the status letters the guards read by their triggers).
         IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
-                         'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice',
+                         'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci',
                          'financijskogodisnjiprijenosi') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;

@@ -4,7 +4,7 @@
 -- that only administration changes (or listed with an empty module); the columns of credentials and
 -- those beside them (TajniStupci, StupciUzTajne) stay as UrediPravaKorisnika grants them. One
 -- module, or every listed table when modul is empty. With zabrani, welmo_program itself loses
--- the writes of those tables (UrediPravaKorisnika, once the program's modules are in the
+-- the writes of those tables but the updates of the columns of ModuliTabliceStupci (UrediPravaKorisnika, once the program's modules are in the
 -- database and the set-up has made its roles' routine); the rights routines only add grants.
 CREATE OR REPLACE FUNCTION UrediPravaModula(modul uuid, zabrani boolean) RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
@@ -13,6 +13,7 @@ DECLARE
     u record;
     javni text;
     tajni boolean;
+    otvoreni text;
 BEGIN
     IF to_regprocedure('welmo_uprava.ulogamodula(text, text, boolean)') IS NULL THEN
         RETURN;
@@ -35,6 +36,13 @@ BEGIN
          WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
         IF zabrani THEN
             EXECUTE format('REVOKE INSERT, UPDATE, DELETE ON TABLE %I FROM welmo_program', t.relname);
+            SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO otvoreni
+              FROM pg_attribute a
+              JOIN ModuliTabliceStupci o ON lower(o.Tablica::text) = t.relname AND lower(o.Stupac::text) = a.attname
+             WHERE a.attrelid = t.oid AND a.attnum > 0 AND NOT a.attisdropped;
+            IF otvoreni IS NOT NULL THEN
+                EXECUTE format('GRANT UPDATE (%s) ON TABLE %I TO welmo_program', otvoreni, t.relname);
+            END IF;
         END IF;
         FOR u IN SELECT DISTINCT UlogaPrava(m.ID, o.pravo) AS uloga, o.naredba
                    FROM ModuliTablice mt

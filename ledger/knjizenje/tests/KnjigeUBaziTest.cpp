@@ -110,8 +110,18 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         {"the module of a table moved", "DELETE FROM ModuliTablice", "42501"},
         {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "P0001"},
         {"a voucher status deleted", "DELETE FROM FinancijskoStatusi WHERE Oznaka = 'Z'", "P0001"},
-        // His own work: the till's receipts, and reading stays as it was.
+        // His own work: the till's receipts, the marks his work keeps on the unit and the articles,
+        // and reading stays as it was.
         {"a receipt being rung up", "INSERT INTO POSBlagajnaZaglavlja (Datum) VALUES (now())", ""},
+        {"the unit's last fiscal reminder",
+         "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = localtimestamp WHERE ID = " +
+             kljuc(jedinica),
+         ""},
+        {"an article's button colour",
+         "UPDATE FakturiranjeRoba SET BojaPozadineArtikla = 'clRed' WHERE ID = " + kljuc(roba), ""},
+        {"an article's price beside its colour",
+         "UPDATE FakturiranjeRoba SET BojaPozadineArtikla = 'clRed', Cijena = 0 WHERE ID = " + kljuc(roba),
+         "42501"},
         {"reading the company", "SELECT PorezniBroj FROM RadneOrganizacije", ""},
         {"reading the chart", "SELECT Naziv FROM KontniPlan", ""},
     };
