@@ -360,7 +360,8 @@ BEGIN
                               vlasnik);
     FOREACH f IN ARRAY ARRAY['welmo_uprava.jekorisnikprograma(text)', 'welmo_uprava.obrisikorisnika(text)',
                              'welmo_uprava.odvojikorisnika(text)', 'welmo_uprava.prikljucikorisnika(text)',
-                             'welmo_uprava.promijenilozinkukorisnika(text, text)'] LOOP
+                             'welmo_uprava.promijenilozinkukorisnika(text, text)',
+                             'welmo_uprava.ulogamodula(text, text, boolean)'] LOOP
         EXECUTE pg_catalog.format('ALTER FUNCTION %s OWNER TO welmo_korisnici', f);
         EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
         EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION %s TO %I', f, vlasnik);
@@ -533,6 +534,8 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
         owner.Execute("SELECT set_config('role', pg_get_userbyid(datdba)::text, false) "
                       "FROM pg_database WHERE datname = current_database()");
         applied = applyBundled(owner, progress);
+        // The set-up's routines first: the module rights' group roles are made by one of them.
+        secureUserAdministration(superuser);
         grantProgramUsers(owner);
         owner.Close();
     } catch (...) {
@@ -541,7 +544,6 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
     }
     superuser.Execute("DROP OWNED BY " + ident + "; DROP ROLE " + ident);
     guard.reset();
-    secureUserAdministration(superuser);
     return applied;
 }
 

@@ -134,10 +134,10 @@ protected:
     static void postaviKompenzacije(const QDate& od, const QDate& doDatuma) {
         const QString o = "'" + od.toString(Qt::ISODate) + "'",
                       d = "'" + doDatuma.toString(Qt::ISODate) + "'";
-        korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = " + o +
-                           ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
-                           d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
-                           " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+        vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = " + o +
+                          ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
+                          d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
+                          " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
     }
     // The compensations window opened, and a new header of the date and partner typed and saved.
     void novaKompenzacija(ledger::izvodi::TfrmFinancijskoKompenzacije& f, const QDate& datum,
@@ -611,10 +611,10 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
                            u + "', 1, " + kljuc(konto("2200")) + ", " + kljuc(p.id) + ", 'URA " + p.naziv +
                            "', 0, " + p.obveza + ") RETURNING '{' || upper(ID::text) || '}'");
     }
-    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
-                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
-                       "KompenzacijeDokumentID = NULL WHERE UserID = " +
-                       QString::number(uid));
+    vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                      "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                      "KompenzacijeDokumentID = NULL WHERE UserID = " +
+                      QString::number(uid));
 
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
@@ -987,7 +987,7 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     radnaOrganizacija("Novi partner d.o.o.");
     const int uid = ledger::UidKorisnika(korisnik());
     ledger::knjizenje::UcitajPostavke(korisnik());
-    korisnik().Execute(
+    vlasnik().Execute(
         "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
         "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31' WHERE UserID = " +
         QString::number(uid));
