@@ -80,6 +80,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -761,6 +762,19 @@ TEST_F(GfiPodKnjige, AnUnbalancedStatementIsReportedAndKeptOutOfTheSpreadsheet) 
     EXPECT_EQ(f->Edit("edtAOP065b")->text(), QString("21720"));
     EXPECT_TRUE(f->ZadnjaDatoteka().isEmpty());
     EXPECT_FALSE(QFile::exists(mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx")));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// A print that cannot write its report file ends with the write error, and "&Prikaži" can be
+// pressed again.
+TEST_F(GfiPodKnjige, AFailedPrintLeavesThePrintButtonEnabled) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    QDir(program.path() + "/izvjestaji").removeRecursively();
+    EXPECT_ANY_THROW(f->btnPrikazi->click());
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                            [](const auto& m) { return m.text.contains("Ne postoji mapa"); }));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
