@@ -778,6 +778,33 @@ TEST_F(GfiPodKnjige, AFailedPrintLeavesThePrintButtonEnabled) {
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
+// A year box that is not a number gives the mapping the posting period of the ledger settings;
+// one across the change of the home currency is pointed out, and the dialog still opens.
+TEST_F(GfiPodKnjige, TheMappingOfASettingsPeriodAcrossTheCurrencyChangeIsPointedOut) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    testsupport::postaviRazdobljeKnjizenja(conn, "2022-07-01", "2023-06-30");
+    f->cbGodina->setEditText("");
+    bool otvoren = false;
+    dialogs.onShownDialog([&](QDialog& d) {
+        otvoren = true;
+        d.reject();
+    });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    testsupport::postaviRazdobljeKnjizenja(conn);
+    EXPECT_TRUE(otvoren);
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& m) {
+        return m.text.contains("U traženom periodu datuma valuta nije ista.");
+    }));
+    // A year of one currency says nothing.
+    const qsizetype prije = dialogs.shown().size();
+    f->cbGodina->setEditText("2026");
+    dialogs.onShownDialog([&](QDialog& d) { d.reject(); });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    for (qsizetype k = prije; k < dialogs.shown().size(); ++k)
+        EXPECT_FALSE(dialogs.shown()[k].text.contains("valuta nije ista"));
+}
+
 TEST_F(GfiPodKnjige, TheBooksGiveNetAmountsInvestmentsAndTheMethodsRules) {
     // A second entity whose equipment came in on 1 January and again on 2 January.
     ado::TADOConnection& vlasnik = testsupport::connOwner();
