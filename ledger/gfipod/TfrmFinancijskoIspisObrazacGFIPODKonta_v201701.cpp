@@ -2,10 +2,12 @@
 
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/ValutaZaDatum.h"
 #include "ledger/knjizenje/Postavke.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,6 +106,11 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::FormShow() {
     if (!windowTitle().contains(QLatin1String(" - AOP: ")))
         SetCaption(Caption() + QStringLiteral(" - AOP: ") + AopOznaka);
     osvjezi();
+    // A period across the change of the home currency is pointed out; the lists stay as read.
+    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza());
+    const auto [od, do_] =
+        RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
+    funkcije::RazdobljeUKunama(veza(), QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0)));
 }
 
 void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::osvjezi() {

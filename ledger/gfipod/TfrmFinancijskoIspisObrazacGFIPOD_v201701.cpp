@@ -676,6 +676,11 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
     if (!nalaz.poruka.isEmpty())
         framework::ShowMessage(nalaz.poruka);
     btnPrikazi->setEnabled(false);
+    // Enabled again however the print ends, a write error included.
+    struct Omoguci {
+        QPushButton* gumb;
+        ~Omoguci() { gumb->setEnabled(true); }
+    } omoguci{btnPrikazi};
     NaziviPozicija nazivi;
     for (int n = 1; n <= kBrojPozicija; ++n)
         nazivi[size_t(n)] = findChild<QLabel*>("labAOP" + Oznaka(n))->text();
@@ -697,7 +702,6 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }
-    btnPrikazi->setEnabled(true);
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::KontaAOPClick(int n) {

@@ -1,7 +1,7 @@
-// GFI-POD 2017 as the bookkeeper files it: two years of books posted on the shipped chart of
-// accounts (its AOP mapping is initial data), the statement filled, its sums and control rules,
-// the print and the spreadsheet; beside it the number rules, the sums' edge cases, the
-// comparisons and the mapping of a position.
+// GFI-POD 2017 as the bookkeeper files it: two years of books posted in the journal on the
+// shipped chart of accounts (its AOP mapping is initial data), the statement filled, its sums and
+// control rules, the print and the spreadsheet; beside it the number rules, the sums' edge cases,
+// the comparisons and the mapping of a position.
 //
 // The books (entity "Godišnji d.o.o."), worked by hand into the expected table below:
 //
@@ -46,7 +46,9 @@
 // debit turnover, revenue credit turnover; 0292 corrects 0220 and 1290 corrects 1200.
 
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/IspisGfiPod.h"
@@ -58,11 +60,15 @@
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
 #include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
-#include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 #include "platform/excel/Workbook.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -74,6 +80,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -381,7 +388,7 @@ TEST(GfiPodIzvoz, PositionsGoToTheRowsOfTheOfficialSheets) {
 
 class GfiPodKnjige : public ::testing::Test {
 protected:
-    static inline QString ro, temeljnica;
+    static inline QString ro, partner;
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
     framework::FormRegistry registar;
@@ -395,25 +402,69 @@ protected:
         return id;
     }
 
-    // A voucher of the entity numbered by the ledger's counter; items as (account, debit, credit).
+    // A voucher posted in the journal as the bookkeeper posts it: the posting period set to the
+    // voucher's year, the journal opened from its module's registration on the kind "Temeljnica",
+    // a new header (+) of the date saved (F12), then each item (+, F12), an analytic account with
+    // its partner; back to the headers at the end. Items as (account, debit, credit).
     static void knjizi(const QDate& datum,
                        std::initializer_list<std::tuple<const char*, const char*, const char*>> s) {
-        ado::TADOConnection& c = testsupport::connMain();
-        const int broj = ledger::knjizenje::SljedeciBroj(c, ro, temeljnica, datum);
-        const QString z =
-            c.ExecuteScalar(
-                 "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
-                 "VALUES (" +
-                 sql(ro) + ", " + sql(temeljnica) + ", " + sql(datum.toString(Qt::ISODate)) + ", " +
-                 QString::number(broj) + ") RETURNING ID")
-                .toString();
-        int rb = 0;
-        for (const auto& [k, d, p] : s)
-            c.Execute(
-                "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, Potrazni) "
-                "VALUES (" +
-                sql(z) + ", " + QString::number(++rb) + ", " + sql(konto(k)) + ", 'GFI', " + d + ", " + p +
-                ")");
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain(),
+                                               QDate(datum.year(), 1, 1).toString(Qt::ISODate),
+                                               QDate(datum.year(), 12, 31).toString(Qt::ISODate));
+        auto& h = framework::shellHooks();
+        h.connMain = &testsupport::connMain();
+        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& kolona) {
+            return kolona == QLatin1String("ID") ? ro : QString();
+        };
+        framework::dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
+        framework::FormRegistry registar;
+        ledger::knjizenje::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = "Financijsko knjigovodstvo";
+        args.VrijednostFiltera = "Temeljnica";
+        std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> d(
+            qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
+                registar.create("TfrmFinancijskoKnjizenje", nullptr, args)));
+        ASSERT_TRUE(d);
+        h.OtvoreneForme = [&d] { return QList<QWidget*>{d.get()}; };
+        d->show();
+        d->postaviVrstuDokumenta("OpisDokumentaKnjizenja = 'TEM'", "Temeljnica", {});
+        const auto tipka = [&](int k) {
+            framework::Guard([&] {
+                int dolje = k;
+                d->FormKeyDown(dolje, Qt::NoModifier);
+                d->FormKeyUp(k, Qt::NoModifier);
+            });
+        };
+        const auto postavi = [](ado::TField& f, const QVariant& v) {
+            framework::Guard([&] { f.SetValue(v); });
+        };
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(d->qZaglavlja->State(), ado::dsInsert);
+        postavi(d->qZaglavlja->FieldByName("Datum"), datum);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(d->qZaglavlja->State(), ado::dsBrowse) << datum.toString().toStdString();
+        for (const auto& [k, dug, pot] : s) {
+            if (d->qStavke->State() != ado::dsInsert)
+                tipka(Qt::Key_Plus);
+            ASSERT_EQ(d->qStavke->State(), ado::dsInsert) << k;
+            postavi(d->qStavke->FieldByName("KontoID"), konto(k));
+            if (skalar("SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE "
+                       "k.Konto = " +
+                       sql(k)) == QString::fromUtf8("Analitički"))
+                postavi(d->qStavke->FieldByName("PoslovniPartnerID"), partner);
+            postavi(d->qStavke->FieldByName("Opis"), QStringLiteral("GFI"));
+            const auto iznos = [](const char* t) {
+                return qstrcmp(t, "0") == 0 ? QVariant(0) : QVariant(QString::fromLatin1(t));
+            };
+            postavi(d->qStavke->FieldByName("Dugovni"), iznos(dug));
+            postavi(d->qStavke->FieldByName("Potrazni"), iznos(pot));
+            tipka(Qt::Key_F12);
+            ASSERT_EQ(d->qStavke->State(), ado::dsBrowse) << k;
+        }
+        d->btnZaglavljaClick();
+        h.OtvoreneForme = [] { return QList<QWidget*>{}; };
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
     }
 
     static void SetUpTestSuite() {
@@ -451,8 +502,17 @@ protected:
                      "'Ivo Ivić', 'Ana', 'Knjigović', '01 2345 678', 'ana@godisnji.hr', " +
                      sql(posta) + ", " + sql(opcina) + ", " + sql(zupanija) + ") RETURNING ID")
                  .toString();
-        temeljnica = skalar("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica'");
-        ASSERT_FALSE(temeljnica.isEmpty());
+        partner = vlasnik
+                      .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                     "('Partner d.o.o.', 0) RETURNING ID")
+                      .toString();
+        // The journal shows both years.
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
+        testsupport::connMain().Execute(
+            "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '1900-01-01', PrikazDoDatuma = '2099-12-31' "
+            "WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+        testsupport::ScriptedDialogs tiho;
+        tiho.allowUnscriptedNotices(true);
         knjizi({2025, 1, 1}, {{"1000", "10000", "0"}, {"9000", "0", "10000"}});
         knjizi({2025, 6, 30}, {{"4120", "3000", "0"}, {"1000", "0", "3000"}});
         knjizi({2025, 12, 31}, {{"9510", "3000", "0"}, {"8400", "0", "3000"}});
@@ -481,6 +541,14 @@ protected:
         knjizi({2026, 12, 31}, {{"4300", "800", "0"}, {"0292", "0", "800"}});
         knjizi({2026, 12, 31}, {{"4690", "250", "0"}, {"1290", "0", "250"}});
         knjizi({2026, 12, 31}, {{"8400", "6970", "0"}, {"9500", "0", "6970"}});
+        for (const auto& m : tiho.shown())
+            EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+        // Each year's vouchers numbered from 1 by the journal, in the order they were posted.
+        EXPECT_EQ(skalar("SELECT string_agg(Broj::text, ' ' ORDER BY Godina, Datum, Broj) FROM "
+                         "FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                         sql(ro)),
+                  QString("1 2 3 1 2 3 4 5 6 7 8 9 10 11 12 13 14"));
+        testsupport::postaviNeutralneKuke();
     }
 
     void SetUp() override {
@@ -697,6 +765,46 @@ TEST_F(GfiPodKnjige, AnUnbalancedStatementIsReportedAndKeptOutOfTheSpreadsheet) 
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
+// A print that cannot write its report file ends with the write error, and "&Prikaži" can be
+// pressed again.
+TEST_F(GfiPodKnjige, AFailedPrintLeavesThePrintButtonEnabled) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    QDir(program.path() + "/izvjestaji").removeRecursively();
+    EXPECT_ANY_THROW(f->btnPrikazi->click());
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                            [](const auto& m) { return m.text.contains("Ne postoji mapa"); }));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// A year box that is not a number gives the mapping the posting period of the ledger settings;
+// one across the change of the home currency is pointed out, and the dialog still opens.
+TEST_F(GfiPodKnjige, TheMappingOfASettingsPeriodAcrossTheCurrencyChangeIsPointedOut) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    testsupport::postaviRazdobljeKnjizenja(conn, "2022-07-01", "2023-06-30");
+    f->cbGodina->setEditText("");
+    bool otvoren = false;
+    dialogs.onShownDialog([&](QDialog& d) {
+        otvoren = true;
+        d.reject();
+    });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    testsupport::postaviRazdobljeKnjizenja(conn);
+    EXPECT_TRUE(otvoren);
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& m) {
+        return m.text.contains("U traženom periodu datuma valuta nije ista.");
+    }));
+    // A year of one currency says nothing.
+    const qsizetype prije = dialogs.shown().size();
+    f->cbGodina->setEditText("2026");
+    dialogs.onShownDialog([&](QDialog& d) { d.reject(); });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    for (qsizetype k = prije; k < dialogs.shown().size(); ++k)
+        EXPECT_FALSE(dialogs.shown()[k].text.contains("valuta nije ista"));
+}
+
 TEST_F(GfiPodKnjige, TheBooksGiveNetAmountsInvestmentsAndTheMethodsRules) {
     // A second entity whose equipment came in on 1 January and again on 2 January.
     ado::TADOConnection& vlasnik = testsupport::connOwner();
@@ -714,9 +822,10 @@ TEST_F(GfiPodKnjige, TheBooksGiveNetAmountsInvestmentsAndTheMethodsRules) {
     // Flags the dialog refuses, as an older chart may hold them: debit and credit without balance
     // count the debit turnover (the first rule wins), balance alone counts nothing.
     vlasnik.Execute(
-        "INSERT INTO KontniPlan (Konto, Naziv, NijeOsnovniKonto, AopOznakaGfiPodBil, KontoDugovni, "
-        "KontoPotrazni, KontoSaldo) VALUES ('GFI-DP', 'Dugovni i potražni', 0, '007', 1, 1, 0), "
-        "('GFI-S', 'Samo saldo', 0, '008', 0, 0, 1)");
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto, AopOznakaGfiPodBil, "
+        "KontoDugovni, KontoPotrazni, KontoSaldo) SELECT k.Konto, k.Naziv, v.ID, 0, k.Aop, k.D, k.P, k.S "
+        "FROM (VALUES ('GFI-DP', 'Dugovni i potražni', '007', 1, 1, 0), ('GFI-S', 'Samo saldo', '008', 0, "
+        "0, 1)) AS k (Konto, Naziv, Aop, D, P, S) JOIN VrsteKonta v ON v.Naziv = 'Sintetički'");
     knjizi({2026, 5, 1},
            {{"GFI-DP", "40", "0"}, {"GFI-DP", "0", "15"}, {"GFI-S", "25", "0"}, {"2200", "0", "50"}});
     ro = nas;
