@@ -256,6 +256,20 @@ protected:
             lit(z));
     }
 
+    // An invoice of the customer entered by hand in the output-VAT book: a journal voucher with the
+    // customer's item and its book row. The voucher's key.
+    QString uKnjiziIRA(const QString& brojRacuna, const QString& datum) {
+        const QString t =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" + lit(ro) +
+                 ", 1, " + lit(datum) + ")");
+        const QString st =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
+                 ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                     lit(st) + ", " + lit(brojRacuna) + ", " + lit(datum) + ")");
+        return t;
+    }
+
     // Runs the step while another workstation's transaction is open on `druga`, and commits that
     // transaction as soon as the posting user's connection waits on a lock (after 30 s at the
     // latest). Whether it waited.
@@ -419,13 +433,7 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
     const QString b = dokument(racun, pj, 2, QDate(2026, 2, 2), {{ostalo, 250.00, 25}});
     const QString c = dokument(racun, pj, 3, QDate(2026, 2, 3), {{ostalo, 12.50, 25}});
     // Invoice 2 sits in the output-VAT book already (entered by hand in the journal).
-    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
-                           lit(ro) + ", 1, '2026-02-02')");
-    const QString st =
-        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
-             ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
-                 lit(st) + ", '2-P1-1', '2026-02-02')");
+    const QString t = uKnjiziIRA("2-P1-1", "2026-02-02");
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
     ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
@@ -1598,13 +1606,7 @@ TEST_F(Knjizenje, BatchesPostExactlyTheVouchersOfOneDocumentAtATime) {
         }
     }
     // Invoice 3 sits in the output-VAT book already (entered by hand in the journal).
-    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
-                           lit(ro) + ", 1, '2026-03-03')");
-    const QString st =
-        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
-             ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
-                 lit(st) + ", '3-P1-1', '2026-03-03')");
+    uKnjiziIRA("3-P1-1", "2026-03-03");
     // Everything a run wrote, by document kind and number, without keys and audit stamps.
     const QString bez = "ARRAY['id', 'zaglavljeid', 'stavkaid', 'inserttime', 'insertuser', 'updatetime', "
                         "'updateuser']";
