@@ -69,12 +69,12 @@ public:
     ~OgranicenaRedovnica() override { zaustaviNadzor(); }
 
     void enqueue(std::function<void()> posao) override {
-        if (++veza_ > najvise_) {
+        if (++veza_ > najvise_ && !pricekajMjesto()) {
             odbacivac_.enqueue([this, posao = std::move(posao)] {
                 tlPrekoGranice = true;
                 posao();
                 tlPrekoGranice = false;
-                --veza_;
+                zavrsena();
             });
             return;
         }
@@ -93,7 +93,7 @@ public:
                 std::lock_guard l(m_);
                 veze_.remove(z);
             }
-            --veza_;
+            zavrsena();
         });
     }
     void shutdown() override {
@@ -103,6 +103,24 @@ public:
     }
 
 private:
+    // A kept connection the server closes (its idle time or its count of requests over) is
+    // counted until its thread is done with it, a moment after the client has seen it close: the
+    // client's next connection, come at once, would find the cap full and be refused although
+    // it only takes the closed one's place. Such a connection waits on the listening thread for
+    // that moment (at most kCekanjeMjesta) before it is taken as one above the cap.
+    static constexpr std::chrono::milliseconds kCekanjeMjesta{20};
+    bool pricekajMjesto() {
+        std::unique_lock l(mjesto_);
+        return slobodno_.wait_for(l, kCekanjeMjesta, [this] { return veza_ <= najvise_; });
+    }
+    void zavrsena() {
+        {
+            std::lock_guard l(mjesto_);
+            --veza_;
+        }
+        slobodno_.notify_one();
+    }
+
     std::shared_ptr<ZapisVeze> novaVeza() {
         int port = 0;
         {
@@ -167,6 +185,8 @@ private:
     const int najvise_;
     const std::chrono::seconds rok_;
     std::atomic<int> veza_{0};
+    std::mutex mjesto_;
+    std::condition_variable slobodno_;
     httplib::ThreadPool radnici_;
     httplib::ThreadPool odbacivac_;
     std::mutex m_;

@@ -2,7 +2,8 @@
 
 // The listener set-up the program's HTTP servers share (the REST server and the waiters'
 // server): request threads with a cap on the connections served or waiting (one above it goes
-// to a thread of its own, which refuses it), no delayed acknowledgement, kept connections, time
+// to a thread of its own, which refuses it, after waiting a moment for the place of a connection
+// just closed), no delayed acknowledgement, kept connections, time
 // limits (a deadline for the whole of a request besides each read's), a body limit, and an
 // address taken again at once after a restart.
 

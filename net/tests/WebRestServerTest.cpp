@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -861,6 +862,42 @@ TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
     }
     ASSERT_TRUE(r) << httplib::to_string(r.error());
     EXPECT_EQ(r->status, 200);
+}
+
+// Clients as many as the cap, each opening a new connection for every request (the server closes
+// each after its answer): a connection closed is counted until its thread is done with it, and the
+// client's next one, come at once, takes its place instead of being refused as one above the cap.
+TEST_F(WebRestServer, ClientsAtTheCapThatReconnectAfterEachAnswerAreNeverRefused) {
+    TWebServer::Opcije o;
+    o.baza = testsupport::suiteParams();
+    o.certifikatiMapa = dir_->path();
+    o.portovi = {0};
+    o.dretve = 4;
+    o.najviseVeza = 4;
+    TWebServer s(o);
+    ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
+    constexpr int kKlijenata = 4, kZahtjeva = 300;
+    std::atomic<int> odgovora{0};
+    std::vector<std::string> greske(kKlijenata);
+    std::vector<std::thread> klijenti;
+    for (int k = 0; k < kKlijenata; ++k)
+        klijenti.emplace_back([&, k] {
+            httplib::SSLClient cli("127.0.0.1", s.Portovi().value(0));
+            cli.enable_server_certificate_verification(false);
+            cli.set_keep_alive(false);
+            for (int i = 0; i < kZahtjeva && greske[k].empty(); ++i) {
+                // Any answer will do (no token: 401); only a connection refused is a fault.
+                if (httplib::Result r = cli.Get("/api/Pretraga/PoslovneJedinice"))
+                    ++odgovora;
+                else
+                    greske[k] = httplib::to_string(r.error());
+            }
+        });
+    for (std::thread& t : klijenti)
+        t.join();
+    for (int k = 0; k < kKlijenata; ++k)
+        EXPECT_EQ(greske[k], "") << "client " << k;
+    EXPECT_EQ(odgovora, kKlijenata * kZahtjeva);
 }
 
 // A client within the cap that connects and never starts its handshake holds a thread only for
