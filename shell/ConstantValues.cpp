@@ -437,6 +437,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
             insert(QStringLiteral("KontniPlan"), false, false, QStringLiteral("KontniPlan01"));
             for (const char* s : {"KontniPlan23", "KontniPlan45", "KontniPlan67", "KontniPlan89"})
                 insert(QStringLiteral("KontniPlan"), true, false, QString::fromLatin1(s));
+            // the correction accounts of the chart's assets, which the annual statement nets
+            insert(QStringLiteral("KontniPlanKontaIspravka"));
         }
         insertAll({"NeprofitnoKontniPlan", "ObrtniciKontniPlan", "ObrtniciKontniPlanVeze"});
 

@@ -46,6 +46,7 @@
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/blagajna/Modul.h"
+#include "ledger/gfipod/Modul.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvodi/Modul.h"
 #include "ledger/kamate/Modul.h"
@@ -170,6 +171,7 @@ const framework::Modul kModuli[] = {
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
+    {"ledger/gfipod", &ledger::gfipod::registriraj},
     {"payroll", &payroll::registriraj},
 };
 
