@@ -105,6 +105,17 @@ protected:
         return posalji(metoda, putanja, tijelo, prijava());
     }
 
+    // A server of its own for a test: the suite's database and certificate, a free port, and
+    // the threads given.
+    static TWebServer::Opcije opcijeServera(int dretve) {
+        TWebServer::Opcije o;
+        o.baza = testsupport::suiteParams();
+        o.certifikatiMapa = dir_->path();
+        o.portovi = {0};
+        o.dretve = dretve;
+        return o;
+    }
+
     static inline QTemporaryDir* dir_ = nullptr;
     static inline TWebServer* server_ = nullptr;
 };
@@ -761,11 +772,7 @@ TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
 // being looked at, until the window passes; the same user from another address still logs in,
 // so failures under his name elsewhere cannot lock him out.
 TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressNotTheNameElsewhere) {
-    TWebServer::Opcije o;
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 2;
+    TWebServer::Opcije o = opcijeServera(2);
     o.neuspjelihPrijava = 3;
     TWebServer s(o);
     ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
@@ -811,12 +818,8 @@ TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressNotTheNameElsewher
 // hold at most the cap, and once they are gone a request is answered. The server listens on the
 // computer itself unless told otherwise.
 TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
-    TWebServer::Opcije o;
+    TWebServer::Opcije o = opcijeServera(2);
     EXPECT_EQ(o.adresa, "127.0.0.1");
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 2;
     o.najviseVeza = 4;
     o.rokCitanja = 60; // an idle connection within the cap would wait this long
     TWebServer s(o);
@@ -868,11 +871,7 @@ TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
 // each after its answer): a connection closed is counted until its thread is done with it, and the
 // client's next one, come at once, takes its place instead of being refused as one above the cap.
 TEST_F(WebRestServer, ClientsAtTheCapThatReconnectAfterEachAnswerAreNeverRefused) {
-    TWebServer::Opcije o;
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 4;
+    TWebServer::Opcije o = opcijeServera(4);
     o.najviseVeza = 4;
     TWebServer s(o);
     ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
@@ -903,11 +902,7 @@ TEST_F(WebRestServer, ClientsAtTheCapThatReconnectAfterEachAnswerAreNeverRefused
 // A client within the cap that connects and never starts its handshake holds a thread only for
 // the read time: then the server closes the connection.
 TEST_F(WebRestServer, AClientThatNeverSpeaksIsClosedAfterTheReadTime) {
-    TWebServer::Opcije o;
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 2;
+    TWebServer::Opcije o = opcijeServera(2);
     o.najviseVeza = 8;
     o.rokCitanja = 1;
     TWebServer s(o);
