@@ -104,7 +104,7 @@ public:
             });
             return;
         }
-        if (++veza_ > najvise_) {
+        if (++veza_ > najvise_ && !pricekajMjesto()) {
             if (z) {
                 std::lock_guard l(m_);
                 z->odbijen = true;
@@ -114,7 +114,7 @@ public:
                 posao();
                 tlPrekoGranice = false;
                 ukloni(z);
-                --veza_;
+                zavrsena();
             });
             return;
         }
@@ -127,7 +127,7 @@ public:
             posao();
             tlVeza = nullptr;
             ukloni(z);
-            --veza_;
+            zavrsena();
         });
     }
     void shutdown() override {
@@ -137,6 +137,23 @@ public:
     }
 
 private:
+    // A kept connection the server closes (its idle time or its count of requests over) is
+    // counted until its thread is done with it, a moment after the client has seen it close: the
+    // client's next connection, come at once, would find the cap full and be refused although
+    // it only takes the closed one's place. Such a connection waits on the listening thread for
+    // that moment (at most kCekanjeMjesta) before it is taken as one above the cap.
+    static constexpr std::chrono::milliseconds kCekanjeMjesta{20};
+    bool pricekajMjesto() {
+        std::unique_lock l(mjesto_);
+        return slobodno_.wait_for(l, kCekanjeMjesta, [this] { return veza_ <= najvise_; });
+    }
+    void zavrsena() {
+        {
+            std::lock_guard l(mjesto_);
+            --veza_;
+        }
+        slobodno_.notify_one();
+    }
     void ukloni(const std::shared_ptr<ZapisVeze>& z) {
         if (!z)
             return;
@@ -226,6 +243,8 @@ private:
     const std::chrono::seconds rok_;
     const std::chrono::seconds rokPrvog_;
     std::atomic<int> veza_{0};
+    std::mutex mjesto_;
+    std::condition_variable slobodno_;
     httplib::ThreadPool radnici_;
     httplib::ThreadPool odbacivac_;
     std::mutex m_;

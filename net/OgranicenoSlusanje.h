@@ -2,10 +2,11 @@
 
 // The listener set-up the program's HTTP servers share (the REST server and the waiters'
 // server): request threads with a cap on the connections served or waiting (one above it goes
-// to a thread of its own, which refuses it), a cap on the connections of one client address,
-// no delayed acknowledgement, kept connections, time limits (a deadline for the whole of a
-// request besides each read's, the read time alone for a new connection's first request), a
-// body limit, and an address taken again at once after a restart.
+// to a thread of its own, which refuses it, after waiting a moment for the place of a connection
+// just closed), a cap on the connections of one client address, no delayed acknowledgement, kept
+// connections, time limits (a deadline for the whole of a request besides each read's, the read
+// time alone for a new connection's first request), a body limit, and an address taken again at
+// once after a restart.
 
 #include <cstddef>
 #include <httplib.h>
