@@ -61,6 +61,7 @@
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
+#include "assets/Modul.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -171,6 +172,7 @@ const framework::Modul kModuli[] = {
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"payroll", &payroll::registriraj},
+    {"assets", &assets::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
