@@ -241,11 +241,11 @@ int ObrisiAmortizacijuNaDatum(ado::TADOConnection& conn, const QString& ro, cons
                               "FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN "
                               "OsnovnaDokumenti d ON d.ID = s.DokumentID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) "
                               "AND z.KnjigaID = CAST(:knjiga AS uuid) AND s.Datum = :datum AND (d.Naziv = "
-                              "'Amortizacija' OR (:bez AND s.DokumentID IS NULL))"),
+                              "'Amortizacija' OR (:bez = 1 AND s.DokumentID IS NULL))"),
                {{QStringLiteral("ro"), ro},
                 {QStringLiteral("knjiga"), knjigaID},
                 {QStringLiteral("datum"), Dan(datum)},
-                {QStringLiteral("bez"), iBezDokumenta}});
+                {QStringLiteral("bez"), iBezDokumenta ? 1 : 0}});
         n = Izvrsi(conn, QStringLiteral("DELETE FROM OsnovnaStavke WHERE ID IN (SELECT ID FROM osnovna_brisanje)"));
         // The vouchers they were posted with, once no line of a card stands on them.
         Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS osnovna_brisanje_temeljnice"));

@@ -18,7 +18,7 @@ DECLARE
     pe date;
     cijelaGodina boolean := m1 = 1 AND m2 = 12;
     najvise integer;
-    n integer;
+    korak integer;
 BEGIN
     IF m1 IS NULL OR m2 IS NULL OR y IS NULL OR NOT (1 <= m1 AND m1 <= m2 AND m2 <= 12 AND y BETWEEN 1900 AND 2100) THEN
         RAISE EXCEPTION 'Operation aborted';
@@ -62,11 +62,11 @@ BEGIN
      WHERE rb = 1 OR (promjena AND (date_trunc('month', D) + interval '1 month' - interval '1 day')::date <= pe);
 
     DROP TABLE IF EXISTS osnovna_r;
-    CREATE TEMP TABLE osnovna_r (ZaglavljeID uuid, VO integer, j integer, Od date, Do date, mjeseci integer,
+    CREATE TEMP TABLE osnovna_r (ZaglavljeID uuid, VO integer, j integer, PocetakR date, KrajR date, mjeseci integer,
                                  N numeric, A0 numeric, P numeric, zakljucni boolean, A numeric, KV numeric,
                                  Iznos numeric) ON COMMIT DROP;
     -- A segment ends with a change dated after its start.
-    INSERT INTO osnovna_r (ZaglavljeID, VO, j, Od, Do, mjeseci, N, A0, P, zakljucni)
+    INSERT INTO osnovna_r (ZaglavljeID, VO, j, PocetakR, KrajR, mjeseci, N, A0, P, zakljucni)
     SELECT c.ZaglavljeID, c.VO, c.j, b.s, (date_trunc('month', c.D) + interval '1 month' - interval '1 day')::date,
            extract(month FROM c.D)::integer - extract(month FROM b.s)::integer + 1,
            c.Nprije, c.Aprije, 0, false
@@ -74,7 +74,7 @@ BEGIN
      WHERE c.j > 0 AND c.D > b.s;
     -- The closing row: from the last start to the period's end, unless the identifier has a
     -- line in a month after the period.
-    INSERT INTO osnovna_r (ZaglavljeID, VO, j, Od, Do, mjeseci, N, A0, P, zakljucni)
+    INSERT INTO osnovna_r (ZaglavljeID, VO, j, PocetakR, KrajR, mjeseci, N, A0, P, zakljucni)
     SELECT b.ZaglavljeID, b.VO, b.j + 1, b.s, pe, m2 - extract(month FROM b.s)::integer + 1,
            t.N, t.A, t.P, true
       FROM osnovna_p b
@@ -87,16 +87,16 @@ BEGIN
 
     -- Segment by segment: the book value left at its start lowers by the rows before it.
     SELECT COALESCE(MAX(j), 0) INTO najvise FROM osnovna_r;
-    FOR n IN 1..najvise LOOP
+    FOR korak IN 1..najvise LOOP
         UPDATE osnovna_r r SET A = r.A0 + COALESCE(p.Iznos, 0)
-          FROM (SELECT x.ZaglavljeID, x.VO, SUM(x.Iznos) AS Iznos FROM osnovna_r x WHERE x.j < n
+          FROM (SELECT x.ZaglavljeID, x.VO, SUM(x.Iznos) AS Iznos FROM osnovna_r x WHERE x.j < korak
                  GROUP BY x.ZaglavljeID, x.VO) p
-         WHERE r.j = n AND p.ZaglavljeID = r.ZaglavljeID AND p.VO = r.VO;
-        UPDATE osnovna_r r SET A = r.A0 WHERE r.j = n AND r.A IS NULL;
+         WHERE r.j = korak AND p.ZaglavljeID = r.ZaglavljeID AND p.VO = r.VO;
+        UPDATE osnovna_r r SET A = r.A0 WHERE r.j = korak AND r.A IS NULL;
         UPDATE osnovna_r r SET KV = GREATEST(r.N - r.A, 0),
                Iznos = LEAST(ROUND(r.mjeseci * r.N * COALESCE(g.Stopa, 0) / 1200, 2), GREATEST(r.N - r.A, 0))
           FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID
-         WHERE r.j = n AND z.ID = r.ZaglavljeID;
+         WHERE r.j = korak AND z.ID = r.ZaglavljeID;
     END LOOP;
     UPDATE osnovna_r SET Iznos = GREATEST(Iznos - P, 0) WHERE zakljucni AND P <> 0;
 
@@ -104,11 +104,11 @@ BEGIN
                                             Naziv, InventurnaOznaka, VeznaOznaka, OdDatuma, DoDatuma, NabavniIznos,
                                             KnjigovodstvenaVrijednost, Stopa, KoeficijentAmortizacije,
                                             IznosAmortizacije, Godina, OdMjeseca, DoMjeseca)
-    SELECT ro, z.ID, z.AmortizacijskaSkupinaID, z.InventurniBroj, z.Naziv, z.InventurnaOznaka, r.VO, r.Od, r.Do,
+    SELECT ro, z.ID, z.AmortizacijskaSkupinaID, z.InventurniBroj, z.Naziv, z.InventurnaOznaka, r.VO, r.PocetakR, r.KrajR,
            r.N, r.KV, COALESCE(g.Stopa, 0), r.mjeseci / 12.0, r.Iznos, y, m1, m2
       FROM osnovna_r r
       JOIN OsnovnaZaglavlja z ON z.ID = r.ZaglavljeID
       LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID;
-    GET DIAGNOSTICS n = ROW_COUNT;
-    RETURN n;
+    GET DIAGNOSTICS korak = ROW_COUNT;
+    RETURN korak;
 END $$;
