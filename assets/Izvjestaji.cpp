@@ -1033,4 +1033,96 @@ QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& ro, i
     return h;
 }
 
+QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p, int* redaka) {
+    const bool g = p.grupiranje != Grupiranje::Bez;
+    const QString konto = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID") : QStringLiteral("z.KontoIspravkaID");
+    QString sql = QStringLiteral(
+                      "SELECT z.Naziv AS ozNaziv, z.InventurniBroj AS ozInventurniBroj, z.InventurnaOznaka AS "
+                      "ozInventurnaOznaka, %1 AS KontniPlanKonto, %2 AS KontniPlanNaziv, "
+                      "COALESCE(SUM(s.NabavniDugovniIznos), 0) AS osNabavniDugovniIznos, "
+                      "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osNabavniPotrazniIznos, "
+                      "COALESCE(SUM(s.NabavniDugovniIznos), 0) - COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osSaldoNabavni, "
+                      "COALESCE(SUM(s.IspravakDugovniIznos), 0) AS osIspravakDugovniIznos, "
+                      "COALESCE(SUM(s.IspravakPotrazniIznos), 0) AS osIspravakPotrazniIznos "
+                      "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID "
+                      "LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID %3 WHERE z.RadnaOrganizacijaID = %4 AND z.KnjigaID = "
+                      "%5 AND z.InventurniBroj >= %6 AND z.InventurniBroj <= %7 AND s.Datum >= %8 AND s.Datum <= %9")
+                      .arg(g ? QStringLiteral("COALESCE(k.Konto::text, '')") : QStringLiteral("''"),
+                           g ? QStringLiteral("COALESCE(k.Naziv::text, '* Stavke bez konta')") : QStringLiteral("''"),
+                           g ? QStringLiteral("LEFT JOIN KontniPlan k ON k.ID = ") + konto : QString(), K(ro), K(p.knjigaID))
+                      .arg(p.odBroja)
+                      .arg(p.doBroja)
+                      .arg(D(p.odDatuma), D(p.doDatuma));
+    if (!p.grupaID.isEmpty())
+        sql += QStringLiteral(" AND z.AmortizacijskaSkupinaID = ") + K(p.grupaID);
+    if (!p.dokumentID.isEmpty())
+        sql += QStringLiteral(" AND s.DokumentID = ") + K(p.dokumentID);
+    if (p.stavke == IzborStavki::R)
+        sql += QStringLiteral(" AND (z.DatumRasknjizenja IS NOT NULL) ");
+    else if (p.stavke == IzborStavki::NR)
+        sql += QStringLiteral(" AND (z.DatumRasknjizenja IS NULL) ");
+    sql += g ? QStringLiteral(" GROUP BY 4, 5, z.ID ORDER BY 4, z.InventurniBroj")
+             : QStringLiteral(" GROUP BY z.ID ORDER BY z.InventurniBroj");
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+    if (redaka)
+        *redaka = q.RecordCount();
+    QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - PREGLED KNJIŽENJA INVENTARA"));
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr><td class=\"okvirLTRB\" rowspan=\"2\">Inven-<br>tarni"
+                        "<br>broj</td><td class=\"okvirLTRB\" rowspan=\"2\">NAZIV OSNOVNOG SREDSTVA</td><td class=\"okvirLTRB\" "
+                        "rowspan=\"2\">Inventarna<br>oznaka</td><td class=\"okvirLTRB\">Nabavna dugovna</td><td "
+                        "class=\"okvirLTRB\">Nabavna potražna</td><td class=\"okvirLTRB\">Ispravak dugovna</td><td "
+                        "class=\"okvirLTRB\">Ispravak potražna</td></tr>\n<tr><td class=\"okvirLTRB\" colspan=\"2\">SALDO "
+                        "NABAVNA</td><td class=\"okvirLTRB\" colspan=\"2\">SALDO ISPRAVAK</td></tr></thead>\n");
+    struct Zbroj {
+        Currency nd, np, idu, ip;
+    } ukupno, grupa;
+    const auto zbrojRed = [&](const QString& natpis, const Zbroj& z) {
+        return QStringLiteral("<tr><td colspan=\"3\"><b>%1</b></td><td align=\"right\"><b>%2</b></td><td align=\"right\"><b>%3"
+                              "</b></td><td align=\"right\"><b>%4</b></td><td align=\"right\"><b>%5</b></td></tr>\n")
+            .arg(H(natpis), Iznos(z.nd), Iznos(z.np), Iznos(z.idu), Iznos(z.ip));
+    };
+    QString tekuci, tekuciKonto;
+    bool prvi = true;
+    for (; !q.Eof(); q.Next()) {
+        if (g && (prvi || T(q, "KontniPlanNaziv") != tekuci)) {
+            if (!prvi)
+                h += zbrojRed(QStringLiteral("Ukupno za konto ") + tekuciKonto + QStringLiteral(":"), grupa) +
+                     QStringLiteral("<tr><td colspan=\"7\">&nbsp;</td></tr>\n");
+            grupa = Zbroj();
+            tekuci = T(q, "KontniPlanNaziv");
+            tekuciKonto = T(q, "KontniPlanKonto");
+            h += QStringLiteral("<tr><td colspan=\"7\" style=\"font-size: 125%\"><b>%1%2 - %3</b></td></tr>\n")
+                     .arg(p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("Konto nabave: ") : QStringLiteral("Konto ispravka: "),
+                          H(tekuciKonto), H(tekuci));
+        }
+        prvi = false;
+        const Currency nd = C(q, "osNabavniDugovniIznos"), np = C(q, "osNabavniPotrazniIznos"),
+                       idu = C(q, "osIspravakDugovniIznos"), ip = C(q, "osIspravakPotrazniIznos");
+        for (Zbroj* z : {&ukupno, &grupa}) {
+            z->nd += nd;
+            z->np += np;
+            z->idu += idu;
+            z->ip += ip;
+        }
+        h += QStringLiteral("<tr><td class=\"okvirLB\" rowspan=\"2\">%1.</td><td class=\"okvirLB\" rowspan=\"2\"><b>%2</b></td><td "
+                            "class=\"okvirLB\" rowspan=\"2\">%3&nbsp;</td><td class=\"okvirLB\" align=\"right\">%4</td><td "
+                            "class=\"okvirLB\" align=\"right\">%5</td><td class=\"okvirLB\" align=\"right\">%6</td><td "
+                            "class=\"okvirLRB\" align=\"right\">%7</td></tr>\n<tr><td class=\"okvirLB\" colspan=\"2\" "
+                            "align=\"right\">%8</td><td class=\"okvirLRB\" colspan=\"2\" align=\"right\">%9</td></tr>\n")
+                 .arg(T(q, "ozInventurniBroj"), H(shell::VelikaSlova(T(q, "ozNaziv"))), H(T(q, "ozInventurnaOznaka")), Iznos(nd),
+                      Iznos(np), Iznos(idu), Iznos(ip), Iznos(C(q, "osSaldoNabavni")), Iznos(idu - ip));
+    }
+    if (g && !prvi)
+        h += zbrojRed(QStringLiteral("Ukupno za konto ") + tekuciKonto + QStringLiteral(":"), grupa) +
+             QStringLiteral("<tr><td colspan=\"7\">&nbsp;</td></tr>\n");
+    h += zbrojRed(QStringLiteral("Ukupno:"), ukupno);
+    h += QStringLiteral("<tr><td colspan=\"3\">&nbsp;</td><td colspan=\"2\" align=\"right\"><b>%1</b></td><td colspan=\"2\" "
+                        "align=\"right\"><b>%2</b></td></tr>\n</table>\n</body></html>\n")
+             .arg(Iznos(ukupno.nd - ukupno.np), Iznos(ukupno.idu - ukupno.ip));
+    return h;
+}
+
 } // namespace assets

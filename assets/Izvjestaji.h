@@ -126,6 +126,18 @@ QStringList KarticeIstogBroja(ado::TADOConnection& conn, const QString& RadnaOrg
 QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QStringList& kartice,
                               const QDate& naDatum, const QDate& doDatuma, const QString& knjiga);
 
+// The posting overview of a book: per card the sums of the four amounts of a date range, flat
+// or grouped by the acquisition or the value-adjustment account.
+struct ParametriPregleda {
+    QString knjigaID, dokumentID, grupaID;
+    int odBroja = 1, doBroja = 0;
+    QDate odDatuma, doDatuma;
+    IzborStavki stavke = IzborStavki::S;
+    Grupiranje grupiranje = Grupiranje::Bez;
+};
+QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const ParametriPregleda& p,
+                              int* redaka = nullptr);
+
 // The depreciation report of the caller's calculation, group by group as the form shows them.
 struct GrupaObracuna {
     QString id, naziv, stopa; // the rate as its edit shows it

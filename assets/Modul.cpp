@@ -47,7 +47,8 @@ void registriraj(framework::FormRegistry& registar) {
         {"TfrmOsnovnaIspisInventara", VrstaIspisa::Inventar},
         {"TfrmOsnovnaIspisInventaraPoNosiocu", VrstaIspisa::InventarPoNosiocu},
         {"TfrmOsnovnaIspisKnjigaInventara", VrstaIspisa::KnjigaInventara},
-        {"TfrmOsnovnaIspisInventarnaKartica", VrstaIspisa::InventarnaKartica}};
+        {"TfrmOsnovnaIspisInventarnaKartica", VrstaIspisa::InventarnaKartica},
+        {"TfrmOsnovnaIspisPregledKnjizenjaInventara", VrstaIspisa::PregledKnjizenja}};
     for (const auto& [klasa, vrsta] : ispisi)
         registar.registerForm(klasa, [v = vrsta](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmOsnovnaIspis(owner, v, TrenutnaRadnaOrganizacija());

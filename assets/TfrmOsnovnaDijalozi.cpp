@@ -213,6 +213,8 @@ const char* Naslov(VrstaIspisa v) {
         return "Osnovna sredstva - Knjiga inventara";
     case VrstaIspisa::InventarnaKartica:
         return "Osnovna sredstva - Inventarna kartica";
+    case VrstaIspisa::PregledKnjizenja:
+        return "Osnovna sredstva - Pregled knjiženja inventara";
     }
     return "";
 }
@@ -306,6 +308,14 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                           2);
         if (vrsta == VrstaIspisa::KnjigaInventara)
             leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"), QStringLiteral("Profitni centar / mjesto troška:"));
+        if (vrsta == VrstaIspisa::PregledKnjizenja) {
+            leDokument = NoviIzbor(this, f, QStringLiteral("leOsnovnaDokumenti"), QStringLiteral("Dokument nabave:"));
+            rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
+                                      {{"rbBezGrupiranja", "Bez grupiranja"},
+                                       {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
+                                       {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
+                                      0);
+        }
     }
     if (inventar) {
         const bool n = vrsta == VrstaIspisa::InventarPoNosiocu;
@@ -359,6 +369,8 @@ void TfrmOsnovnaIspis::FormShow() {
                true);
     if (leKonto)
         PopuniListu(leKonto, QStringLiteral("SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan ORDER BY Konto"), true);
+    if (leDokument)
+        PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"), true);
     if (leNamjena)
         PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true);
     if (leMjesto)
@@ -479,7 +491,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         bool ok1 = false, ok2 = false;
         const int od = edtOdInvBroja->text().trimmed().toInt(&ok1);
         const int do_ = edtDoInvBroja->text().trimmed().toInt(&ok2);
-        const bool poBroju = rbPoBroju->isChecked() || Vrsta == VrstaIspisa::InventarnaKartica;
+        const bool poBroju = rbPoBroju->isChecked() || Vrsta == VrstaIspisa::InventarnaKartica ||
+                             Vrsta == VrstaIspisa::PregledKnjizenja;
         if (poBroju && (!ok1 || !ok2))
             return false;
         if (!poBroju && (!Dan(dtpOdDatuma).isValid() || !Dan(dtpDoDatuma).isValid())) {
@@ -489,14 +502,31 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             return false;
         }
         if (knjiga.isEmpty() && Vrsta != VrstaIspisa::InventarnaKartica) {
-            framework::ShowMessage(Vrsta == VrstaIspisa::KnjigaInventara ? QStringLiteral("Izaberite Inventarnu knjigu")
+            framework::ShowMessage(Vrsta == VrstaIspisa::KnjigaInventara || Vrsta == VrstaIspisa::PregledKnjizenja
+                                       ? QStringLiteral("Izaberite Inventarnu knjigu")
                                                                           : QStringLiteral("Niste izabrali Inventarnu knjigu."));
             leOsnovnaKnjige->setFocus();
             return false;
         }
         const int s = izbor(rbStavke);
         const IzborStavki stavke = s == 0 ? IzborStavki::NR : s == 1 ? IzborStavki::R : IzborStavki::S;
-        if (Vrsta == VrstaIspisa::KnjigaInventara) {
+        if (Vrsta == VrstaIspisa::PregledKnjizenja) {
+            if (!Dan(dtpOdDatuma).isValid() || !Dan(dtpDoDatuma).isValid()) {
+                framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Datum."));
+                return false;
+            }
+            ParametriPregleda p;
+            p.knjigaID = knjiga;
+            p.dokumentID = leDokument->currentData().toString();
+            p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
+            p.odBroja = od;
+            p.doBroja = do_;
+            p.odDatuma = Dan(dtpOdDatuma);
+            p.doDatuma = Dan(dtpDoDatuma);
+            p.stavke = stavke;
+            p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
+            html = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
+        } else if (Vrsta == VrstaIspisa::KnjigaInventara) {
             ParametriKnjige p;
             p.knjigaID = knjiga;
             p.mjestoID = leMjesto->currentData().toString();

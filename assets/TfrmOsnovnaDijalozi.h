@@ -46,7 +46,7 @@ private:
     QString ro_;
 };
 
-enum class VrstaIspisa { DugotrajnaImovina, Inventar, InventarPoNosiocu, KnjigaInventara, InventarnaKartica };
+enum class VrstaIspisa { DugotrajnaImovina, Inventar, InventarPoNosiocu, KnjigaInventara, InventarnaKartica, PregledKnjizenja };
 
 class TfrmOsnovnaIspis : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -59,6 +59,7 @@ public:
     QComboBox* leMjesto = nullptr; // cost centre or cost bearer
     QComboBox* leNamjena = nullptr;
     QComboBox* leKonto = nullptr;
+    QComboBox* leDokument = nullptr;
     QRadioButton* rbPoBroju = nullptr;
     QRadioButton* rbPoDatumu = nullptr;
     QLineEdit* edtOdInvBroja = nullptr;

@@ -163,3 +163,21 @@ TEST_F(Izvjestaji, TheInventoryCardRunsItsBalancesUpToTheDate) {
     k->edtDoInvBroja->setText("3");
     EXPECT_FALSE(k->btnPrikaziClick());
 }
+
+TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {
+    desetSredstava(*this);
+    auto p = dijalog(assets::VrstaIspisa::PregledKnjizenja);
+    EXPECT_EQ(p->edtDoInvBroja->text(), "10");
+    p->dtpOdDatuma->setText("1.1.2024");
+    p->dtpDoDatuma->setText("31.12.2024");
+    p->rbGrupiranje.at(1)->setChecked(true); // by the acquisition account: none has one
+    ASSERT_TRUE(p->btnPrikaziClick());
+    const QString h = izvjestaj();
+    // 2024: five cards put into use or depreciated; the cards of 2025 are absent.
+    EXPECT_TRUE(h.contains("Konto nabave:  - * Stavke bez konta"));
+    EXPECT_TRUE(h.contains("<b>TOKARSKI STROJ</b>"));
+    EXPECT_FALSE(h.contains("<b>VILIČAR</b>"));
+    // The laptop: only its 2024 depreciation, so its adjustment balance is negative.
+    EXPECT_TRUE(h.contains(">-750,00</td>"));
+    EXPECT_TRUE(h.contains("<b>Ukupno:</b></td><td align=\"right\"><b>60.800,00</b>")) << h.toStdString();
+}
