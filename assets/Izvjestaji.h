@@ -94,6 +94,7 @@ struct ParametriInventara {
 // The columns of the list in their order: name, heading, shown by default.
 struct StupacInventara {
     const char* ime;
+    const char* kontrola; // the check box that shows it
     const char* natpis;
     const char* naslov;
     bool zadano;

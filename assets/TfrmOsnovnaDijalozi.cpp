@@ -31,10 +31,10 @@ ado::TADOConnection& Veza() {
     return *framework::shellHooks().connMain;
 }
 
-void PopuniListu(QComboBox* c, const QString& sql, bool prazan) {
+void PopuniListu(QComboBox* c, const QString& sql, bool prazan, const QString& sve = {}) {
     c->clear();
     if (prazan)
-        c->addItem(QString(), QString());
+        c->addItem(sve, QString());
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText(sql);
@@ -302,10 +302,21 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                            vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
         if (vrsta == VrstaIspisa::InventarnaKartica)
             rbPoDatumu->setText(QStringLiteral("Do datuma knjiženja (uvijek)"));
-        rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"),
-                          {{"rbInventarNerasknjizeni", "nerasknjižene"}, {"rbInventarRasknjizeni", "rasknjižene"},
-                           {"rbInventarSav", "sve stavke"}},
-                          2);
+        QList<std::pair<const char*, const char*>> izbor = {
+            {"rbInventarNerasknjizeni", "nerasknjižene"}, {"rbInventarRasknjizeni", "rasknjižene"}, {"rbInventarSav", "sve stavke"}};
+        if (vrsta == VrstaIspisa::Inventar)
+            izbor.append(std::pair<const char*, const char*>{"rbPoDatumuRasknjizenja", "Po datumu rasknjiženja:"});
+        rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"), izbor, 2);
+        if (vrsta == VrstaIspisa::Inventar) {
+            dtpOdDatumaRasknjizenja =
+                NoviEdit(this, f, QStringLiteral("dtpOdDatumaRasknjizenja"), QStringLiteral("Od datuma rasknjiženja:"), pocetak);
+            dtpDoDatumaRasknjizenja =
+                NoviEdit(this, f, QStringLiteral("dtpDoDatumaRasknjizenja"), QStringLiteral("Do datuma rasknjiženja:"), kraj);
+        }
+        if (vrsta == VrstaIspisa::InventarPoNosiocu) {
+            dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatumaNabave"));
+            dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatumaNabave"));
+        }
         if (vrsta == VrstaIspisa::KnjigaInventara)
             leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"), QStringLiteral("Profitni centar / mjesto troška:"));
         if (vrsta == VrstaIspisa::PregledKnjizenja) {
@@ -329,7 +340,11 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                                  : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
                                true);
         leMjesto = NoviIzbor(this, f, n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"),
-                         n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"));
+                             n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"));
+        cbNoviList = NovaKvacica(this, v, n ? QStringLiteral("cbIspisNosiocTroskaNoviList") : QStringLiteral("cbIspisMjestoTroskaNoviList"),
+                                 n ? QStringLiteral("Nova stranica za svaki nosioc troška")
+                                   : QStringLiteral("Nova stranica za svaki profitni centar / mjesto troška"),
+                                 true);
         rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
                            {{"rbSortAmortSkupina", "po amortizac. skupini"},
                             {"rbSortNaziv", "po nazivu"},
@@ -343,7 +358,7 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         auto* g = new QGroupBox(QStringLiteral("Podaci za ispis:"), this);
         auto* gl = new QVBoxLayout(g);
         for (const StupacInventara& s : StupciInventara(n))
-            cbKolone << NovaKvacica(g, gl, QStringLiteral("cbKolona") + QString::fromLatin1(s.ime), QString::fromUtf8(s.natpis),
+            cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
                                 s.zadano);
         v->addWidget(g);
         cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
@@ -372,7 +387,8 @@ void TfrmOsnovnaIspis::FormShow() {
     if (leDokument)
         PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"), true);
     if (leNamjena)
-        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true);
+        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true,
+                    QStringLiteral("Sve namjene"));
     if (leMjesto)
         PopuniListu(leMjesto,
                (Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE "
@@ -380,7 +396,10 @@ void TfrmOsnovnaIspis::FormShow() {
                                                         : QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE "
                                                                          "RadnaOrganizacijaID = %1 ORDER BY Naziv"))
                    .arg(Literal(ro_)),
-               true);
+               true,
+               Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("Svi nosioci troška")
+               : Vrsta == VrstaIspisa::Inventar        ? QStringLiteral("Svi profitni centri / mjesta troška")
+                                                       : QString());
     if (edtDatotekaNaziv) {
         const PodaciTvrtke t = UcitajTvrtku(Veza(), ro_);
         edtDatotekaNaziv->setText(QStringLiteral("ObrazacDI") + t.sufiksObrasca);
@@ -566,6 +585,10 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.odKnjizenja = Dan(dtpOdKnjizenja);
             p.doKnjizenja = Dan(dtpDoKnjizenja);
             p.stavke = stavke;
+            p.poDatumuRasknjizenja = s == 3;
+            p.odRasknjizenja = Dan(dtpOdDatumaRasknjizenja);
+            p.doRasknjizenja = Dan(dtpDoDatumaRasknjizenja);
+            p.noviList = cbNoviList->isChecked();
             p.poredak = izbor(rbPoredak);
             p.grupiranje = cbGrupiranje->isChecked();
             p.mjestoID = leMjesto->currentData().toString();

@@ -67,6 +67,9 @@ public:
     QLineEdit* dtpOdDatuma = nullptr;
     QLineEdit* dtpDoDatuma = nullptr;
     QLineEdit* dtpOdKnjizenja = nullptr;
+    QLineEdit* dtpOdDatumaRasknjizenja = nullptr;
+    QLineEdit* dtpDoDatumaRasknjizenja = nullptr;
+    QCheckBox* cbNoviList = nullptr;
     QLineEdit* dtpDoKnjizenja = nullptr;
     QList<QRadioButton*> rbStavke;
     QList<QRadioButton*> rbPoredak;

@@ -172,9 +172,20 @@ QString TfrmOsnovnaKnjizenje::KnjigaID() const {
 void TfrmOsnovnaKnjizenje::FormShow() {
     TfrmSifarnik::FormShow();
     OsvjeziZaglavlja();
-    if (qStavke && qStavke->Active())
+    if (qStavke && qStavke->Active()) {
         if (ado::TField* f = qStavke->FindField(QStringLiteral("DokumentID")))
             f->OnChange = [this](ado::TField&) { framework::Guard([this] { prilagodiStopu(); }); };
+        // The lines' grid names its columns as the card's sheet does.
+        const std::pair<const char*, const char*> naslovi[] = {
+            {"VeznaOznaka", "Ident"},           {"OpisKnjizenja", "Opis knjiž."},
+            {"OsnovnoSredstvoID", "Osn. sred."}, {"Kolicina", "Količina"},
+            {"NabavniDugovniIznos", "Nab. dugovni"}, {"NabavniPotrazniIznos", "Nab. potraž."},
+            {"PostotakAmortizacije", "% amort."}, {"IspravakDugovniIznos", "Ispr. dugovni"},
+            {"IspravakPotrazniIznos", "Ispr. potraž."}, {"Datum", "Datum"}};
+        for (const auto& [polje, naslov] : naslovi)
+            if (ado::TField* f = qStavke->FindField(QString::fromLatin1(polje)))
+                f->SetDisplayLabel(QString::fromUtf8(naslov));
+    }
 }
 
 void TfrmOsnovnaKnjizenje::OsvjeziZaglavlja() {
@@ -236,7 +247,7 @@ void TfrmOsnovnaKnjizenje::stavkaNakonUnosa(ado::TDataSet& d) {
 }
 
 void TfrmOsnovnaKnjizenje::prilagodiStopu() {
-    if (!qStavke || !qStavke->Active())
+    if (!qStavke || !qStavke->Active() || !qMain->Active())
         return;
     const QString dokument = qStavke->FieldByName(QStringLiteral("DokumentID")).AsString();
     const QString naziv =
@@ -246,6 +257,16 @@ void TfrmOsnovnaKnjizenje::prilagodiStopu() {
                                  .toString();
     if (auto* w = findChild<QWidget*>(QStringLiteral("edtPostotakAmortizacije")))
         w->setEnabled(naziv != QLatin1String("Upotreba"));
+    // The date of a card's first line is the date of putting into use.
+    const QString kartica = funkcije::KljucLiteral(qMain->FieldByName(QStringLiteral("ID")).AsString());
+    if (auto* e = kartica.isEmpty() ? nullptr : findChild<QWidget*>(QStringLiteral("edtDatum")))
+        if (auto* l = qobject_cast<QFormLayout*>(e->parentWidget() ? e->parentWidget()->layout() : nullptr))
+            if (auto* natpis = qobject_cast<QLabel*>(l->labelForField(e)))
+                natpis->setText(qMain->Connection()
+                                        ->ExecuteScalar("SELECT count(*) FROM OsnovnaStavke WHERE ZaglavljeID = " + kartica)
+                                        .toInt() > 0
+                                    ? QStringLiteral("Datum:")
+                                    : QStringLiteral("Datum upotrebe:"));
     if (naziv == QLatin1String("Nadogradnja") && qStavke->State() != ado::dsBrowse)
         framework::ShowMessage(kPorukaNadogradnje);
 }
