@@ -48,8 +48,8 @@ int Obracunaj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, con
 // The group's rows of the caller's calculation take the rate (doubled with ubrzana) and their
 // amounts follow: months / 12 x value x rate / 100 to the cent, at most the book value. The
 // depreciation posted within the year is not deducted again.
-void PromijeniStopuGrupe(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& grupaID,
-                         rtl::Currency stopa, bool ubrzana);
+void PromijeniStopuGrupe(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                         const QString& grupaID, rtl::Currency stopa, bool ubrzana);
 // One row of the calculation takes the rate, its amount follows.
 void PromijeniStopuReda(ado::TADOConnection& conn, const QString& redID, rtl::Currency stopa);
 
@@ -66,10 +66,10 @@ struct PostavkeKnjizenja {
 PostavkeKnjizenja ZadanePostavkeKnjizenja(ado::TADOConnection& conn);
 
 struct RezultatKnjizenja {
-    int stavaka = 0;          // depreciation lines written on the cards
-    QString temeljnicaID;     // the general-ledger voucher (empty when nothing was posted)
+    int stavaka = 0;      // depreciation lines written on the cards
+    QString temeljnicaID; // the general-ledger voucher (empty when nothing was posted)
     int brojTemeljnice = 0;
-    rtl::Currency ukupno;     // the depreciation posted
+    rtl::Currency ukupno; // the depreciation posted
 };
 
 // Posts every non-zero row of the caller's calculation (of the group when given) that has a

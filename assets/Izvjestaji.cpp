@@ -56,7 +56,8 @@ QString PocetakStranice(const QString& naslov) {
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<html><head>"
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"><title>") +
-           H(naslov) + QStringLiteral("</title><style type=\"text/css\">td { padding: 1mm }</style></head><body>\n");
+           H(naslov) +
+           QStringLiteral("</title><style type=\"text/css\">td { padding: 1mm }</style></head><body>\n");
 }
 
 QString Parametar(const QString& natpis, const QString& vrijednost) {
@@ -67,13 +68,16 @@ QString Parametar(const QString& natpis, const QString& vrijednost) {
 QString UvjetStavki(IzborStavki s, const QDate& od, const QDate& do_) {
     switch (s) {
     case IzborStavki::NR:
-        return QStringLiteral(" AND (z.DatumRasknjizenja IS NULL OR z.DatumRasknjizenja >= %1) AND z.DatumNabave <= %2")
+        return QStringLiteral(
+                   " AND (z.DatumRasknjizenja IS NULL OR z.DatumRasknjizenja >= %1) AND z.DatumNabave <= %2")
             .arg(D(od), D(do_));
     case IzborStavki::IR:
-        return QStringLiteral(" AND (z.DatumRasknjizenja IS NULL OR z.DatumRasknjizenja > %1) AND z.DatumNabave <= %1")
+        return QStringLiteral(
+                   " AND (z.DatumRasknjizenja IS NULL OR z.DatumRasknjizenja > %1) AND z.DatumNabave <= %1")
             .arg(D(do_));
     case IzborStavki::R:
-        return QStringLiteral(" AND z.DatumRasknjizenja >= %1 AND z.DatumRasknjizenja <= %2").arg(D(od), D(do_));
+        return QStringLiteral(" AND z.DatumRasknjizenja >= %1 AND z.DatumRasknjizenja <= %2")
+            .arg(D(od), D(do_));
     case IzborStavki::S:
         return QStringLiteral(" AND z.DatumNabave <= %1").arg(D(do_));
     }
@@ -102,8 +106,9 @@ QString OznakaValute(const QDate& datum) {
 
 int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID) {
     return conn
-        .ExecuteScalar("SELECT COALESCE(MAX(InventurniBroj), 0) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " +
-                       K(ro) + " AND KnjigaID = " + K(knjigaID))
+        .ExecuteScalar(
+            "SELECT COALESCE(MAX(InventurniBroj), 0) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " +
+            K(ro) + " AND KnjigaID = " + K(knjigaID))
         .toInt();
 }
 
@@ -114,43 +119,58 @@ std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& ro, con
     const QString ranije = QStringLiteral("s.Datum < %1").arg(od);
     QString grupa;
     if (p.grupiranje != Grupiranje::Bez)
-        grupa = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID") : QStringLiteral("z.KontoIspravkaID");
+        grupa = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID")
+                                                        : QStringLiteral("z.KontoIspravkaID");
     QString sql =
         QStringLiteral(
-            "SELECT trim(z.Naziv) AS OZ_Naziv, COALESCE(z.InventurniBroj::text, '') AS OZ_InvBroj, z.DatumNabave AS "
-            "OZ_DatumNabave, trim(z.Opis) AS OZ_Opis, z.VijekTrajanja AS OZ_VijekTrajanja, z.DatumRasknjizenja AS "
+            "SELECT trim(z.Naziv) AS OZ_Naziv, COALESCE(z.InventurniBroj::text, '') AS OZ_InvBroj, "
+            "z.DatumNabave AS "
+            "OZ_DatumNabave, trim(z.Opis) AS OZ_Opis, z.VijekTrajanja AS OZ_VijekTrajanja, "
+            "z.DatumRasknjizenja AS "
             "OZ_DatumRasknjizenja, COALESCE(trim(g.Naziv), '') AS OZ_AmortSkupinaNaziv, trim(g.AOPOznaka) AS "
             "OZ_AOPOznaka, %1 AS KontniPlanKonto, %2 AS KontniPlanNaziv, "
-            "ROUND(COALESCE(SUM(CASE WHEN %3 THEN COALESCE(s.NabavniDugovniIznos, 0) %4 END), 0), 2) AS Donos, "
-            "ROUND(COALESCE(SUM(CASE WHEN %3 THEN COALESCE(s.IspravakPotrazniIznos, 0) - COALESCE(s.IspravakDugovniIznos, 0) "
+            "ROUND(COALESCE(SUM(CASE WHEN %3 THEN COALESCE(s.NabavniDugovniIznos, 0) %4 END), 0), 2) AS "
+            "Donos, "
+            "ROUND(COALESCE(SUM(CASE WHEN %3 THEN COALESCE(s.IspravakPotrazniIznos, 0) - "
+            "COALESCE(s.IspravakDugovniIznos, 0) "
             "END), 0), 2) AS DonosIspravak, "
             "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.NabavniDugovniIznos, 0) END), 0), 2) AS NabDug, "
-            "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.NabavniPotrazniIznos, 0) END), 0), 2) AS NabPot, "
-            "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.IspravakDugovniIznos, 0) END), 0), 2) AS IspDug, "
-            "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.IspravakPotrazniIznos, 0) END), 0), 2) AS Otpis, "
+            "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.NabavniPotrazniIznos, 0) END), 0), 2) AS "
+            "NabPot, "
+            "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.IspravakDugovniIznos, 0) END), 0), 2) AS "
+            "IspDug, "
+            "ROUND(COALESCE(SUM(CASE WHEN %5 THEN COALESCE(s.IspravakPotrazniIznos, 0) END), 0), 2) AS "
+            "Otpis, "
             "ROUND(COALESCE(SUM(CASE WHEN s.Datum <= %6 THEN (COALESCE(s.NabavniDugovniIznos, 0) - "
             "COALESCE(s.NabavniPotrazniIznos, 0)) - (COALESCE(s.IspravakPotrazniIznos, 0) - "
             "COALESCE(s.IspravakDugovniIznos, 0)) END), 0), 2) AS Zavrsna, "
             "COALESCE(SUM(CASE WHEN s.Datum <= %6 THEN COALESCE(s.Kolicina, 0) END), 0) AS Kolicina, "
-            "COALESCE((SELECT x.PostotakAmortizacije FROM OsnovnaStavke x WHERE x.ZaglavljeID = z.ID AND x.Datum >= %7 AND "
+            "COALESCE((SELECT x.PostotakAmortizacije FROM OsnovnaStavke x WHERE x.ZaglavljeID = z.ID AND "
+            "x.Datum >= %7 AND "
             "x.Datum <= %6 ORDER BY x.RedniBroj DESC LIMIT 1), 0) AS Stopa "
             "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID LEFT JOIN "
             "OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID %8 "
-            "WHERE z.RadnaOrganizacijaID = %9 AND z.KnjigaID = %10 AND EXISTS (SELECT 1 FROM OsnovnaStavke f WHERE "
+            "WHERE z.RadnaOrganizacijaID = %9 AND z.KnjigaID = %10 AND EXISTS (SELECT 1 FROM OsnovnaStavke f "
+            "WHERE "
             "f.ZaglavljeID = z.ID AND f.RedniBroj = 1 AND f.Datum <= %6)")
             .arg(grupa.isEmpty() ? QStringLiteral("''") : QStringLiteral("COALESCE(KP.Konto::text, '')"),
-                 grupa.isEmpty() ? QStringLiteral("''") : QStringLiteral("COALESCE(KP.Naziv::text, '* Stavke bez konta')"),
+                 grupa.isEmpty() ? QStringLiteral("''")
+                                 : QStringLiteral("COALESCE(KP.Naziv::text, '* Stavke bez konta')"),
                  ranije,
-                 p.nabavnaSamoDugovno ? QString() : QStringLiteral("- COALESCE(s.NabavniPotrazniIznos, 0)"), uPeriodu,
-                 do_, od, grupa.isEmpty() ? QString() : QStringLiteral("LEFT JOIN KontniPlan KP ON KP.ID = ") + grupa, K(ro))
+                 p.nabavnaSamoDugovno ? QString() : QStringLiteral("- COALESCE(s.NabavniPotrazniIznos, 0)"),
+                 uPeriodu, do_, od,
+                 grupa.isEmpty() ? QString() : QStringLiteral("LEFT JOIN KontniPlan KP ON KP.ID = ") + grupa,
+                 K(ro))
             .arg(K(p.knjigaID));
     if (!p.grupaID.isEmpty())
         sql += QStringLiteral(" AND z.AmortizacijskaSkupinaID = ") + K(p.grupaID);
     if (!p.kontoID.isEmpty())
         sql += QStringLiteral(" AND z.KontoNabaveID = ") + K(p.kontoID);
     sql += UvjetStavki(p.stavke, p.odDatuma, p.doDatuma);
-    sql += QStringLiteral(" GROUP BY z.ID, g.Naziv, g.AOPOznaka") + (grupa.isEmpty() ? QString() : QStringLiteral(", KP.Konto, KP.Naziv"));
-    sql += QStringLiteral(" ORDER BY ") + (grupa.isEmpty() ? QString() : QStringLiteral("KP.Konto NULLS FIRST, "));
+    sql += QStringLiteral(" GROUP BY z.ID, g.Naziv, g.AOPOznaka") +
+           (grupa.isEmpty() ? QString() : QStringLiteral(", KP.Konto, KP.Naziv"));
+    sql += QStringLiteral(" ORDER BY ") +
+           (grupa.isEmpty() ? QString() : QStringLiteral("KP.Konto NULLS FIRST, "));
     switch (p.poredak) {
     case PoredakDI::Skupina:
         sql += QStringLiteral("g.Naziv, z.Naziv");
@@ -215,13 +235,18 @@ PodaciTvrtke UcitajTvrtku(ado::TADOConnection& conn, const QString& ro) {
     q.SetConnection(&conn);
     q.SQL.SetText(
         "SELECT trim(RO.Naziv) AS Naziv, trim(RO.NazivDjelatnosti) AS Djelatnost, trim(RO.Adresa) AS Ulica, "
-        "trim(RO.Adresa_KucniBroj) AS Broj, trim(RO.Adresa_DodatakKucnomBroju) AS Dodatak, trim(RO.PorezniBroj) AS OIB, "
-        "trim(RO.Mjesto) AS Mjesto, trim(RO.FunkcijaOdgovorneOsobe) AS Funkcija, trim(RO.ImeOdgovorneOsobe) AS Ime, "
-        "trim(RO.TelefonKontaktOsobe) AS Telefon, trim(RO.EmailKontaktOsobe) AS Email, trim(RO.SifraDjelatnosti) AS "
+        "trim(RO.Adresa_KucniBroj) AS Broj, trim(RO.Adresa_DodatakKucnomBroju) AS Dodatak, "
+        "trim(RO.PorezniBroj) AS OIB, "
+        "trim(RO.Mjesto) AS Mjesto, trim(RO.FunkcijaOdgovorneOsobe) AS Funkcija, trim(RO.ImeOdgovorneOsobe) "
+        "AS Ime, "
+        "trim(RO.TelefonKontaktOsobe) AS Telefon, trim(RO.EmailKontaktOsobe) AS Email, "
+        "trim(RO.SifraDjelatnosti) AS "
         "SifraDjelatnosti, trim(PUI.Broj::text) AS Ispostava, trim(RO.ImeKontaktOsobeKnjigovodstvo) AS ImeK, "
-        "trim(RO.PrezimeKontaktOsobeKnjigovodstvo) AS PrezimeK, trim(RO.EmailKontaktOsobeKnjigovodstvo) AS EmailK, "
+        "trim(RO.PrezimeKontaktOsobeKnjigovodstvo) AS PrezimeK, trim(RO.EmailKontaktOsobeKnjigovodstvo) AS "
+        "EmailK, "
         "trim(RO.TelefonKontaktOsobeKnjigovodstvo) AS TelefonK, RO.EPoreznaSufiksNazivaObrazaca AS Sufiks, "
-        "RO.EPoreznaPutanjaDoObrazaca AS Putanja, P.Broj AS PostaBroj, P.Naziv AS PostaNaziv FROM RadneOrganizacije RO "
+        "RO.EPoreznaPutanjaDoObrazaca AS Putanja, P.Broj AS PostaBroj, P.Naziv AS PostaNaziv FROM "
+        "RadneOrganizacije RO "
         "LEFT JOIN Poste P ON P.ID = RO.PostaID LEFT JOIN PorezneUpraveIspostave PUI ON PUI.ID = "
         "RO.PoreznaUpravaIspostavaID WHERE RO.ID = " +
         K(ro));
@@ -281,19 +306,22 @@ QString Celija(const QString& t, const char* klasa = "okvirLB", const char* pora
 }
 
 QString RedZbroja(const QString& natpis, const ZbrojDI& z, bool prosireni) {
-    const QString siva = QStringLiteral("<td class=\"okvirLB\" align=\"right\" bgcolor=\"#F0F0F0\"><b>%1</b></td>");
+    const QString siva =
+        QStringLiteral("<td class=\"okvirLB\" align=\"right\" bgcolor=\"#F0F0F0\"><b>%1</b></td>");
     QString r = QStringLiteral("<tr><td class=\"okvirLB\" colspan=\"%1\" align=\"right\"><b>%2</b></td>")
                     .arg(prosireni ? 4 : 3)
                     .arg(H(natpis));
     if (prosireni)
         r += siva.arg(Iznos(z.donos)) + siva.arg(Iznos(z.nabDug)) + siva.arg(Iznos(z.nabPot));
     r += siva.arg(Iznos(z.nabavna));
-    r += QStringLiteral("<td class=\"okvirLRB\" align=\"right\" bgcolor=\"#F0F0F0\"><b>%1</b></td>").arg(Iznos(z.knjig));
+    r += QStringLiteral("<td class=\"okvirLRB\" align=\"right\" bgcolor=\"#F0F0F0\"><b>%1</b></td>")
+             .arg(Iznos(z.knjig));
     r += QStringLiteral("<td class=\"okvirLB\" colspan=\"2\">&nbsp;</td>");
     if (prosireni)
         r += siva.arg(Iznos(z.kolicina)) + siva.arg(Iznos(z.ispDug));
     r += siva.arg(Iznos(z.otpis));
-    r += QStringLiteral("<td class=\"okvirLRB\" align=\"right\" bgcolor=\"#F0F0F0\"><b>%1</b></td>").arg(Iznos(z.zavrsna));
+    r += QStringLiteral("<td class=\"okvirLRB\" align=\"right\" bgcolor=\"#F0F0F0\"><b>%1</b></td>")
+             .arg(Iznos(z.zavrsna));
     if (prosireni)
         r += QStringLiteral("<td class=\"okvirLB\" colspan=\"2\">&nbsp;</td>") + siva.arg(Iznos(z.ostatak));
     else
@@ -312,20 +340,26 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
     const bool x = p.prosireni;
     const int stupaca = x ? 18 : 11;
     QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - POPIS DUGOTRAJNE IMOVINE"));
-    h += QStringLiteral("<table width=\"100%\" border=\"0\"><tr><td width=\"10%\" style=\"font-size: 14px\"><b>%1</b></td>"
-                        "<td width=\"80%\" align=\"center\" style=\"font-size: 14px\"><b>POPIS DUGOTRAJNE IMOVINE</b></td>"
-                        "<td width=\"10%\" align=\"right\" style=\"font-size: 14px\"><b>Obrazac DI</b></td></tr>\n")
+    h += QStringLiteral(
+             "<table width=\"100%\" border=\"0\"><tr><td width=\"10%\" style=\"font-size: "
+             "14px\"><b>%1</b></td>"
+             "<td width=\"80%\" align=\"center\" style=\"font-size: 14px\"><b>POPIS DUGOTRAJNE "
+             "IMOVINE</b></td>"
+             "<td width=\"10%\" align=\"right\" style=\"font-size: 14px\"><b>Obrazac DI</b></td></tr>\n")
              .arg(Oznaka(p.stavke));
     if (!nazivKonta.isEmpty())
-        h += QStringLiteral("<tr><td colspan=\"3\" align=\"center\" style=\"font-size: 12px\"><b>ZA KONTO NABAVE: %1</b></td></tr>\n")
+        h += QStringLiteral("<tr><td colspan=\"3\" align=\"center\" style=\"font-size: 12px\"><b>ZA KONTO "
+                            "NABAVE: %1</b></td></tr>\n")
                  .arg(H(nazivKonta));
     if (!nazivSkupine.isEmpty())
-        h += QStringLiteral("<tr><td colspan=\"3\" align=\"center\" style=\"font-size: 12px\"><b>ZA AMORTIZACIJSKU SKUPINU: "
+        h += QStringLiteral("<tr><td colspan=\"3\" align=\"center\" style=\"font-size: 12px\"><b>ZA "
+                            "AMORTIZACIJSKU SKUPINU: "
                             "%1</b></td></tr>\n")
                  .arg(H(nazivSkupine));
     h += QStringLiteral("</table>\n<table width=\"100%\" cellspacing=\"0\">\n");
-    h += QStringLiteral("<tr><td class=\"okvirLTRB\" colspan=\"2\" bgcolor=\"#FFE2D5\"><b>I. OPĆI PODACI O POREZNOM "
-                        "OBVEZNIKU</b></td></tr>\n");
+    h += QStringLiteral(
+        "<tr><td class=\"okvirLTRB\" colspan=\"2\" bgcolor=\"#FFE2D5\"><b>I. OPĆI PODACI O POREZNOM "
+        "OBVEZNIKU</b></td></tr>\n");
     const auto red = [&](const QString& natpis, const QString& vrijednost) {
         h += QStringLiteral("<tr><td class=\"okvirLB\" width=\"50%\" bgcolor=\"#F0F0F0\">") + H(natpis) +
              QStringLiteral("</td><td class=\"okvirLRB\" width=\"50%\">") + H(vrijednost) +
@@ -337,8 +371,9 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
         t.adresa + QStringLiteral(", ") + t.postaBroj + QStringLiteral(" ") + t.postaNaziv);
     red(QStringLiteral("4. OIB poduzetnika/nositelja zajedničke djelatnosti"), t.oib);
     h += QStringLiteral("</table><br>\n<table width=\"100%\" cellspacing=\"0\">\n<thead>");
-    h += QStringLiteral("<tr><td class=\"okvirLTRB\" colspan=\"%1\" bgcolor=\"#FFE2D5\"><b>II. PODACI O DUGOTRAJNOJ "
-                        "IMOVINI</b> [%2 - %3]</td></tr>\n")
+    h += QStringLiteral(
+             "<tr><td class=\"okvirLTRB\" colspan=\"%1\" bgcolor=\"#FFE2D5\"><b>II. PODACI O DUGOTRAJNOJ "
+             "IMOVINI</b> [%2 - %3]</td></tr>\n")
              .arg(stupaca)
              .arg(Kratki(p.odDatuma), Kratki(p.doDatuma));
     QStringList naslovi = {QStringLiteral("Red.<br>br.")};
@@ -346,19 +381,23 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
         naslovi << QStringLiteral("Inv.<br>broj");
     naslovi << QStringLiteral("Naziv stvari ili prava") << QStringLiteral("Isprava<br>broj /<br>nadnevak");
     if (x)
-        naslovi << QStringLiteral("Donos<br>nabavna<br>vrijednost") << QStringLiteral("Nabavna<br>vrijednost<br>dugovna")
+        naslovi << QStringLiteral("Donos<br>nabavna<br>vrijednost")
+                << QStringLiteral("Nabavna<br>vrijednost<br>dugovna")
                 << QStringLiteral("Nabavna<br>vrijednost<br>potražna");
     naslovi << QStringLiteral("Nabavna<br>vrijednost") << QStringLiteral("Knjig.<br>vrijednost")
             << QStringLiteral("Vijek<br>traj.") << QStringLiteral("Stopa<br>otpisa");
     if (x)
         naslovi << QStringLiteral("Količina") << QStringLiteral("Ispravak<br>dugovni");
-    naslovi << QStringLiteral("Iznos<br>otpisa") << QStringLiteral("Knjigovod.<br>vrijednost<br>na kraju godine")
-            << QStringLiteral("AOP<br>oznaka<br>dug. im.") << QStringLiteral("Datum<br>otuđenja<br>dugotrajne<br>imovine");
+    naslovi << QStringLiteral("Iznos<br>otpisa")
+            << QStringLiteral("Knjigovod.<br>vrijednost<br>na kraju godine")
+            << QStringLiteral("AOP<br>oznaka<br>dug. im.")
+            << QStringLiteral("Datum<br>otuđenja<br>dugotrajne<br>imovine");
     if (x)
         naslovi << QStringLiteral("Ostatak<br>vrijednosti");
     h += QStringLiteral("<tr>");
     for (const QString& n : naslovi)
-        h += QStringLiteral("<td class=\"okvirLB\" align=\"center\" bgcolor=\"#F0F0F0\">") + n + QStringLiteral("</td>");
+        h += QStringLiteral("<td class=\"okvirLB\" align=\"center\" bgcolor=\"#F0F0F0\">") + n +
+             QStringLiteral("</td>");
     h += QStringLiteral("</tr>\n<tr>");
     for (int i = 1; i <= stupaca; ++i)
         h += QStringLiteral("<td class=\"%1\" align=\"center\" style=\"font-size: 10px\">%2</td>")
@@ -368,41 +407,47 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
     ZbrojDI ukupno, grupa;
     QString tekucaGrupa, tekuciKonto;
     bool imaGrupu = false;
-    const QString rijecGrupe =
-        p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("Konto nabave: ") : QStringLiteral("Konto ispravka: ");
+    const QString rijecGrupe = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("Konto nabave: ")
+                                                                       : QStringLiteral("Konto ispravka: ");
     for (const StavkaDI& s : stavke) {
         ukupno.Dodaj(s);
         if (!s.prikazana)
             continue;
         if (p.grupiranje != Grupiranje::Bez && (!imaGrupu || s.nazivKonta != tekucaGrupa)) {
             if (imaGrupu)
-                h += RedZbroja(QStringLiteral("Ukupno za konto ") + tekuciKonto + QStringLiteral(":"), grupa, x);
+                h += RedZbroja(QStringLiteral("Ukupno za konto ") + tekuciKonto + QStringLiteral(":"), grupa,
+                               x);
             grupa = ZbrojDI();
             imaGrupu = true;
             tekucaGrupa = s.nazivKonta;
             tekuciKonto = s.konto;
-            h += QStringLiteral("<tr><td class=\"okvirLRB\" colspan=\"%1\" style=\"font-size: 125%\"><b>%2%3 - %4</b></td></tr>\n")
+            h += QStringLiteral("<tr><td class=\"okvirLRB\" colspan=\"%1\" style=\"font-size: 125%\"><b>%2%3 "
+                                "- %4</b></td></tr>\n")
                      .arg(stupaca)
                      .arg(rijecGrupe, H(s.konto), H(s.nazivKonta));
         }
         grupa.Dodaj(s);
-        h += QStringLiteral("<tr>") + Celija(QString::number(s.redniBroj) + QStringLiteral("."), "okvirLB", "center");
+        h += QStringLiteral("<tr>") +
+             Celija(QString::number(s.redniBroj) + QStringLiteral("."), "okvirLB", "center");
         if (x)
             h += Celija(H(s.invBroj) + QStringLiteral("."));
         h += Celija(H(s.naziv)) + Celija(H(s.opis) + QStringLiteral(" ") + Kratki(s.datumNabave));
         if (x)
-            h += Celija(Iznos(s.donos), "okvirLB", "right") + Celija(Iznos(s.nabavnaDugovna), "okvirLB", "right") +
+            h += Celija(Iznos(s.donos), "okvirLB", "right") +
+                 Celija(Iznos(s.nabavnaDugovna), "okvirLB", "right") +
                  Celija(Iznos(s.nabavnaPotrazna), "okvirLB", "right");
         h += Celija(Iznos(s.nabavna), "okvirLB", "right") +
-             Celija(Iznos(NulaAkoNegativno(s.knjigovodstvena, x)), "okvirLB", "right") + Celija(H(s.vijekTrajanja)) +
-             Celija(Iznos(s.stopa), "okvirLB", "center");
+             Celija(Iznos(NulaAkoNegativno(s.knjigovodstvena, x)), "okvirLB", "right") +
+             Celija(H(s.vijekTrajanja)) + Celija(Iznos(s.stopa), "okvirLB", "center");
         if (x)
-            h += Celija(Iznos(s.kolicina), "okvirLB", "right") + Celija(Iznos(s.ispravakDugovni), "okvirLB", "right");
+            h += Celija(Iznos(s.kolicina), "okvirLB", "right") +
+                 Celija(Iznos(s.ispravakDugovni), "okvirLB", "right");
         h += Celija(Iznos(s.otpis), "okvirLB", "right") +
              Celija(Iznos(NulaAkoNegativno(s.zavrsna, x)), "okvirLB", "right") +
              Celija(H(s.aopOznaka), "okvirLB", "center");
-        const QString otudjenje =
-            s.datumRasknjizenja.isValid() && s.datumRasknjizenja <= p.doDatuma ? Kratki(s.datumRasknjizenja) : QString();
+        const QString otudjenje = s.datumRasknjizenja.isValid() && s.datumRasknjizenja <= p.doDatuma
+                                      ? Kratki(s.datumRasknjizenja)
+                                      : QString();
         if (x)
             h += Celija(otudjenje) + Celija(Iznos(s.ostatak), "okvirLRB", "right");
         else
@@ -412,9 +457,10 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
     if (imaGrupu)
         h += RedZbroja(QStringLiteral("Ukupno za konto ") + tekuciKonto + QStringLiteral(":"), grupa, x);
     h += RedZbroja(QStringLiteral("U K U P N O :"), ukupno, x);
-    h += QStringLiteral("</table><br><br>\n<table width=\"100%\"><tr><td width=\"33%\" align=\"center\">Mjesto i datum</td>"
-                        "<td width=\"33%\" align=\"center\">Potpis osobe koja je popis sastavila</td><td width=\"33%\" "
-                        "align=\"center\">Potpis poduzetnika</td></tr>\n<tr><td align=\"center\">");
+    h += QStringLiteral(
+        "</table><br><br>\n<table width=\"100%\"><tr><td width=\"33%\" align=\"center\">Mjesto i datum</td>"
+        "<td width=\"33%\" align=\"center\">Potpis osobe koja je popis sastavila</td><td width=\"33%\" "
+        "align=\"center\">Potpis poduzetnika</td></tr>\n<tr><td align=\"center\">");
     if (p.mjestoDatum)
         h += H(t.mjesto) + QStringLiteral(", ") + Kratki(danas);
     h += QStringLiteral("</td><td>&nbsp;</td><td align=\"center\">");
@@ -424,8 +470,8 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
     return h;
 }
 
-void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const ParametriDI& p,
-           const tax::Metapodaci& m, QString& greske) {
+void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t,
+           const ParametriDI& p, const tax::Metapodaci& m, QString& greske) {
     const auto provjera = [&](bool u_redu, const QString& redak) {
         if (!u_redu)
             greske += redak + QStringLiteral("\r\n");
@@ -442,17 +488,21 @@ void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const Podac
     provjera(duljina(t.ulica, 2, 128), QStringLiteral("- Ulica podnositelja obrasca"));
     provjera(t.kucniBroj.size() <= 10, QStringLiteral("- Kućni  broj podnositelja obrasca"));
     provjera(dobarTelefon(telefon), QStringLiteral("- Telefon kontakt podnositelja"));
-    provjera(t.email.contains(QLatin1Char('@')) && t.email.contains(QLatin1Char('.')) && duljina(t.email, 10, 128),
+    provjera(t.email.contains(QLatin1Char('@')) && t.email.contains(QLatin1Char('.')) &&
+                 duljina(t.email, 10, 128),
              QStringLiteral("- E-mail kontakt podnositelja"));
     provjera(t.sifraDjelatnosti.size() == 4, QStringLiteral("- Šifra djelatnosti"));
     provjera(t.ispostava.size() == 4, QStringLiteral("- Broj ispostave područnog ureda"));
     provjera(duljina(t.imeKnjigovodstvo, 2, 128), QStringLiteral("- Ime kontakt osobe za knjigovodstvo"));
-    provjera(duljina(t.prezimeKnjigovodstvo, 2, 128), QStringLiteral("- Prezime kontakt osobe za knjigovodstvo"));
+    provjera(duljina(t.prezimeKnjigovodstvo, 2, 128),
+             QStringLiteral("- Prezime kontakt osobe za knjigovodstvo"));
     provjera(dobarTelefon(telefonK), QStringLiteral("- Telefon kontakt osobe za knjigovodstvo"));
-    provjera(duljina(t.emailKnjigovodstvo, 10, 128), QStringLiteral("- E-mail kontakt osobe za knjigovodstvo"));
+    provjera(duljina(t.emailKnjigovodstvo, 10, 128),
+             QStringLiteral("- E-mail kontakt osobe za knjigovodstvo"));
 
     xml.Otvori(0, QStringLiteral("ObrazacDI"),
-               {{QStringLiteral("xmlns"), QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacDI/v2-0")},
+               {{QStringLiteral("xmlns"),
+                 QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacDI/v2-0")},
                 {QStringLiteral("verzijaSheme"), QStringLiteral("2.0")}});
     tax::UpisiMetapodatke(xml, m, 2);
     xml.Otvori(2, QStringLiteral("Zaglavlje"));
@@ -498,7 +548,8 @@ void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const Podac
         const bool nabavnaU = kratko(s.nabavna);
         provjera(nabavnaU, QStringLiteral("- Nabavna vrijednost") + uz);
         const bool knjigU = kratko(s.knjigovodstvena) && s.knjigovodstvena >= Currency();
-        provjera(knjigU, QStringLiteral("- Knjigovodstvena vrijednost") + uz + QStringLiteral(" = ") + IznosXml(s.knjigovodstvena));
+        provjera(knjigU, QStringLiteral("- Knjigovodstvena vrijednost") + uz + QStringLiteral(" = ") +
+                             IznosXml(s.knjigovodstvena));
         bool cijeli = false;
         const int vijek = s.vijekTrajanja.toInt(&cijeli);
         const bool vijekU = !s.vijekTrajanja.isEmpty() && !(cijeli && vijek < 0);
@@ -506,21 +557,25 @@ void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const Podac
         const bool stopaU = s.stopa >= Currency();
         provjera(stopaU, QStringLiteral("- Stopa otpisa") + uz);
         const bool zavrsnaU = kratko(s.zavrsna) && s.zavrsna >= Currency();
-        provjera(zavrsnaU, QStringLiteral("- Knjigovodstvena vrijednost na kraju godine") + uz + QStringLiteral(" = ") +
-                               IznosXml(s.zavrsna));
+        provjera(zavrsnaU, QStringLiteral("- Knjigovodstvena vrijednost na kraju godine") + uz +
+                               QStringLiteral(" = ") + IznosXml(s.zavrsna));
         const bool aopU = s.aopOznaka.size() == 3;
         provjera(aopU, QStringLiteral("- Šifra AOP oznake dugotrajne imovine") + uz);
         xml.Otvori(6, QStringLiteral("Stavka"));
         xml.Element(8, QStringLiteral("RedniBroj"), QString::number(s.redniBroj));
         xml.Element(8, QStringLiteral("NazivStvariIliPrava"), ime);
         xml.Element(8, QStringLiteral("IspravaBroj"), s.opis);
-        xml.Element(8, QStringLiteral("IspravaNadnevak"), s.datumNabave.isValid() ? s.datumNabave.toString(Qt::ISODate) : QString());
-        xml.Element(8, QStringLiteral("NabavnaVrijednost"), nabavnaU ? IznosXml(s.nabavna) : QStringLiteral("0.00"));
-        xml.Element(8, QStringLiteral("KnjigVrijednost"), knjigU ? IznosXml(s.knjigovodstvena) : QStringLiteral("0.00"));
+        xml.Element(8, QStringLiteral("IspravaNadnevak"),
+                    s.datumNabave.isValid() ? s.datumNabave.toString(Qt::ISODate) : QString());
+        xml.Element(8, QStringLiteral("NabavnaVrijednost"),
+                    nabavnaU ? IznosXml(s.nabavna) : QStringLiteral("0.00"));
+        xml.Element(8, QStringLiteral("KnjigVrijednost"),
+                    knjigU ? IznosXml(s.knjigovodstvena) : QStringLiteral("0.00"));
         xml.Element(8, QStringLiteral("VijekTrajanja"), vijekU ? s.vijekTrajanja : QStringLiteral("0"));
         xml.Element(8, QStringLiteral("StopaOtpisa"), stopaU ? IznosXml(s.stopa) : QStringLiteral("0"));
         xml.Element(8, QStringLiteral("SvotaOtpisa"), IznosXml(s.otpis));
-        xml.Element(8, QStringLiteral("KnjigVrijedNaKrajuGodine"), zavrsnaU ? IznosXml(s.zavrsna) : QStringLiteral("0.00"));
+        xml.Element(8, QStringLiteral("KnjigVrijedNaKrajuGodine"),
+                    zavrsnaU ? IznosXml(s.zavrsna) : QStringLiteral("0.00"));
         xml.Element(8, QStringLiteral("SifraAopOznakeDugIm"), aopU ? s.aopOznaka : QString());
         xml.Element(8, QStringLiteral("DatumOtudenjaDugIm"),
                     s.datumRasknjizenja.isValid() ? s.datumRasknjizenja.toString(Qt::ISODate) : QString());
@@ -532,8 +587,10 @@ void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const Podac
         provjera(u, redak);
         xml.Element(4, ime, u ? IznosXml(c) : QStringLiteral("0.00"));
     };
-    ukupno(QStringLiteral("UkNabavnaVrijednost"), ukNabavna, false, QStringLiteral("- Ukupno: nabavna vrijednost"));
-    ukupno(QStringLiteral("UkKnjigVrijednost"), ukKnjig, true, QStringLiteral("- Ukupno: knjigovodstvena vrijednost"));
+    ukupno(QStringLiteral("UkNabavnaVrijednost"), ukNabavna, false,
+           QStringLiteral("- Ukupno: nabavna vrijednost"));
+    ukupno(QStringLiteral("UkKnjigVrijednost"), ukKnjig, true,
+           QStringLiteral("- Ukupno: knjigovodstvena vrijednost"));
     ukupno(QStringLiteral("UkSvotaOtpisa"), ukOtpis, false, QStringLiteral("- Ukupno: svota otpisa"));
     ukupno(QStringLiteral("UkKnjigVrijedNaKrajuGodine"), ukZavrsna, true,
            QStringLiteral("- Ukupno: knjigovodstvena vrijednost na kraju godine"));
@@ -551,7 +608,8 @@ const std::vector<StupacInventara>& StupciInventara(bool poNosiocu) {
         {"Opis", "cbKolonaOpis", "Opis", "Opis<br>knjiženja", false},
         {"NabavnaDuguje", "cbKolonaNabavnaDuguje", "Nabavna duguje", "Nabavna<br>duguje", false},
         {"NabavnaPotrazuje", "cbKolonaNabavnaPotrazuje", "Nabavna potražuje", "Nabavna<br>potražuje", false},
-        {"NabavnaVrijednost", "cbKolonaNabavnaVrijednost", "Nabavna vrijednost", "Nabavna<br>vrijednost", true},
+        {"NabavnaVrijednost", "cbKolonaNabavnaVrijednost", "Nabavna vrijednost", "Nabavna<br>vrijednost",
+         true},
         {"Kolicina", "cbKolonaKolicina", "Trenutna količina", "Količina", true},
         {"Amort", "cbKolonaAmort", "Prosječni % amortiz.", "Pros.%<br>amort.", false},
         {"Vijek", "cbKolonaVijek", "Vijek trajanja", "Vijek<br>traj.", false},
@@ -567,9 +625,11 @@ const std::vector<StupacInventara>& StupciInventara(bool poNosiocu) {
         {"Datum", "cbKolonaDatum", "Datum nabavke", "Datum<br>nabavke", true},
         {"NabavnaDuguje", "cbKolonaNabavnaDuguje", "Nabavna duguje", "Nabavna<br>duguje", false},
         {"NabavnaPotrazuje", "cbKolonaNabavnaPotrazuje", "Nabavna potražuje", "Nabavna<br>potražuje", false},
-        {"NabavnaVrijednost", "cbKolonaNabavnaVrijednost", "Nabavna vrijednost", "Nabavna<br>vrijednost", true},
+        {"NabavnaVrijednost", "cbKolonaNabavnaVrijednost", "Nabavna vrijednost", "Nabavna<br>vrijednost",
+         true},
         {"IspravakDuguje", "cbKolonaIspravakDuguje", "Ispravak duguje", "Ispravak<br>duguje", false},
-        {"IspravakPotrazuje", "cbKolonaIspravakPotrazuje", "Ispravak potražuje", "Ispravak<br>potražuje", false},
+        {"IspravakPotrazuje", "cbKolonaIspravakPotrazuje", "Ispravak potražuje", "Ispravak<br>potražuje",
+         false},
         {"Kolicina", "cbKolonaKolicina", "Trenutna količina", "Količina", true},
         {"Amort", "cbKolonaAmort", "Prosječni % amortiz.", "Pros.%<br>amort.", false},
         {"Vijek", "cbKolonaVijek", "Vijek trajanja", "Vijek<br>traj.", false},
@@ -580,40 +640,50 @@ const std::vector<StupacInventara>& StupciInventara(bool poNosiocu) {
     return poNosiocu ? drugi : prvi;
 }
 
-QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const ParametriInventara& p, int* redaka) {
+QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const ParametriInventara& p,
+                      int* redaka) {
     const bool n = p.poNosiocu;
-    const QString mjesto = n ? QStringLiteral("COALESCE(nt.Naziv::text, 'Nedefiniran nosioc troška')")
-                             : QStringLiteral("COALESCE(mt.Naziv::text, 'Nedefiniran profitni centar / mjesto troška')");
-    const QString sDat = n ? QStringLiteral(" AND s.Datum >= %1 AND s.Datum <= %2").arg(D(p.odKnjizenja), D(p.doKnjizenja))
-                           : QString();
-    QString sql = QStringLiteral(
-                      "SELECT z.Naziv, z.InventurniBroj, z.InventurnaOznaka, z.VijekTrajanja, z.Opis, z.DatumNabave, "
-                      "z.DatumRasknjizenja, g.Naziv AS AmortSkupina, %1 AS Grupa, "
-                      "COALESCE(SUM(COALESCE(s.NabavniDugovniIznos, 0) - COALESCE(s.NabavniPotrazniIznos, 0)), 0) AS "
-                      "NabavnaVrijednost, COALESCE(SUM(s.NabavniDugovniIznos), 0) AS NabavniDugovniIznos, "
-                      "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS NabavniPotrazniIznos, "
-                      "COALESCE(SUM(s.IspravakDugovniIznos), 0) AS IspravakDugovniIznos, "
-                      "COALESCE(SUM(s.IspravakPotrazniIznos), 0) AS IspravakPotrazniIznos, "
-                      "COALESCE(AVG(COALESCE(s.PostotakAmortizacije, 0)), 0) AS PostotakAmortizacije, "
-                      "COALESCE(SUM(CASE WHEN s.NabavniDugovniIznos > 0 THEN s.Kolicina END), 0) - "
-                      "COALESCE(SUM(CASE WHEN s.NabavniPotrazniIznos > 0 AND COALESCE(s.NabavniDugovniIznos, 0) = 0 THEN "
-                      "s.Kolicina END), 0) AS Kolicina "
-                      "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = "
-                      "z.AmortizacijskaSkupinaID %2 JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID%3 %4 "
-                      "WHERE z.RadnaOrganizacijaID = %5 AND z.KnjigaID = %6")
-                      .arg(p.grupiranje ? mjesto : QStringLiteral("''"), QString(), sDat,
-                           p.grupiranje ? (n ? QStringLiteral("LEFT JOIN OsnovnaNosiociTroska nt ON nt.ID = s.NosiocTroskaID")
-                                             : QStringLiteral("LEFT JOIN MjestaTroska mt ON mt.ID = s.MjestoTroskaID"))
-                                        : QString(),
-                           K(ro), K(p.knjigaID));
+    const QString mjesto =
+        n ? QStringLiteral("COALESCE(nt.Naziv::text, 'Nedefiniran nosioc troška')")
+          : QStringLiteral("COALESCE(mt.Naziv::text, 'Nedefiniran profitni centar / mjesto troška')");
+    const QString sDat =
+        n ? QStringLiteral(" AND s.Datum >= %1 AND s.Datum <= %2").arg(D(p.odKnjizenja), D(p.doKnjizenja))
+          : QString();
+    QString sql =
+        QStringLiteral(
+            "SELECT z.Naziv, z.InventurniBroj, z.InventurnaOznaka, z.VijekTrajanja, z.Opis, z.DatumNabave, "
+            "z.DatumRasknjizenja, g.Naziv AS AmortSkupina, %1 AS Grupa, "
+            "COALESCE(SUM(COALESCE(s.NabavniDugovniIznos, 0) - COALESCE(s.NabavniPotrazniIznos, 0)), 0) AS "
+            "NabavnaVrijednost, COALESCE(SUM(s.NabavniDugovniIznos), 0) AS NabavniDugovniIznos, "
+            "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS NabavniPotrazniIznos, "
+            "COALESCE(SUM(s.IspravakDugovniIznos), 0) AS IspravakDugovniIznos, "
+            "COALESCE(SUM(s.IspravakPotrazniIznos), 0) AS IspravakPotrazniIznos, "
+            "COALESCE(AVG(COALESCE(s.PostotakAmortizacije, 0)), 0) AS PostotakAmortizacije, "
+            "COALESCE(SUM(CASE WHEN s.NabavniDugovniIznos > 0 THEN s.Kolicina END), 0) - "
+            "COALESCE(SUM(CASE WHEN s.NabavniPotrazniIznos > 0 AND COALESCE(s.NabavniDugovniIznos, 0) = 0 "
+            "THEN "
+            "s.Kolicina END), 0) AS Kolicina "
+            "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = "
+            "z.AmortizacijskaSkupinaID %2 JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID%3 %4 "
+            "WHERE z.RadnaOrganizacijaID = %5 AND z.KnjigaID = %6")
+            .arg(p.grupiranje ? mjesto : QStringLiteral("''"), QString(), sDat,
+                 p.grupiranje
+                     ? (n ? QStringLiteral("LEFT JOIN OsnovnaNosiociTroska nt ON nt.ID = s.NosiocTroskaID")
+                          : QStringLiteral("LEFT JOIN MjestaTroska mt ON mt.ID = s.MjestoTroskaID"))
+                     : QString(),
+                 K(ro), K(p.knjigaID));
     if (!n)
-        sql.replace(QStringLiteral(" JOIN OsnovnaStavke s ON"), QStringLiteral(" LEFT JOIN OsnovnaStavke s ON"));
+        sql.replace(QStringLiteral(" JOIN OsnovnaStavke s ON"),
+                    QStringLiteral(" LEFT JOIN OsnovnaStavke s ON"));
     if (!p.grupaID.isEmpty())
         sql += QStringLiteral(" AND z.AmortizacijskaSkupinaID = ") + K(p.grupaID);
     if (p.poBroju)
-        sql += QStringLiteral(" AND z.InventurniBroj >= %1 AND z.InventurniBroj <= %2").arg(p.odBroja).arg(p.doBroja);
+        sql += QStringLiteral(" AND z.InventurniBroj >= %1 AND z.InventurniBroj <= %2")
+                   .arg(p.odBroja)
+                   .arg(p.doBroja);
     else
-        sql += QStringLiteral(" AND z.DatumNabave >= %1 AND z.DatumNabave <= %2").arg(D(p.odDatuma), D(p.doDatuma));
+        sql += QStringLiteral(" AND z.DatumNabave >= %1 AND z.DatumNabave <= %2")
+                   .arg(D(p.odDatuma), D(p.doDatuma));
     if (!n && p.poDatumuRasknjizenja)
         sql += QStringLiteral(" AND z.DatumRasknjizenja >= %1 AND z.DatumRasknjizenja <= %2")
                    .arg(D(p.odRasknjizenja), D(p.doRasknjizenja));
@@ -624,11 +694,14 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
     if (!n && !p.namjenaID.isEmpty())
         sql += QStringLiteral(" AND z.NamjenaID = ") + K(p.namjenaID);
     if (p.grupiranje && !p.mjestoID.isEmpty())
-        sql += (n ? QStringLiteral(" AND s.NosiocTroskaID = ") : QStringLiteral(" AND s.MjestoTroskaID = ")) + K(p.mjestoID);
-    sql += QStringLiteral(" GROUP BY z.ID, g.Naziv%1 ORDER BY %2").arg(p.grupiranje ? QStringLiteral(", 9") : QString(),
-                                                                       p.grupiranje ? QStringLiteral("9, ") : QString());
-    static const char* const poredci[] = {"g.Naziv, z.Naziv", "z.Naziv", "z.InventurniBroj", "z.InventurnaOznaka",
-                                          "z.DatumNabave", "NabavnaVrijednost", "Kolicina", "z.DatumRasknjizenja"};
+        sql += (n ? QStringLiteral(" AND s.NosiocTroskaID = ") : QStringLiteral(" AND s.MjestoTroskaID = ")) +
+               K(p.mjestoID);
+    sql += QStringLiteral(" GROUP BY z.ID, g.Naziv%1 ORDER BY %2")
+               .arg(p.grupiranje ? QStringLiteral(", 9") : QString(),
+                    p.grupiranje ? QStringLiteral("9, ") : QString());
+    static const char* const poredci[] = {
+        "g.Naziv, z.Naziv", "z.Naziv",           "z.InventurniBroj", "z.InventurnaOznaka",
+        "z.DatumNabave",    "NabavnaVrijednost", "Kolicina",         "z.DatumRasknjizenja"};
     sql += QString::fromLatin1(poredci[qBound(0, p.poredak, 7)]) + QStringLiteral(", z.InventurniBroj");
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -642,14 +715,16 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
         if (p.stupci.contains(QString::fromLatin1(s.ime)) || QLatin1String(s.ime) == QLatin1String("Naziv"))
             stupci << QString::fromLatin1(s.ime);
     // The name column stands after the group column and before the number.
-    const int iza = stupci.contains(QStringLiteral("AmortSkupina")) ? stupci.indexOf(QStringLiteral("AmortSkupina")) + 1
-                                                                     : (stupci.contains(QStringLiteral("RedniBroj")) ? 1 : 0);
+    const int iza = stupci.contains(QStringLiteral("AmortSkupina"))
+                        ? stupci.indexOf(QStringLiteral("AmortSkupina")) + 1
+                        : (stupci.contains(QStringLiteral("RedniBroj")) ? 1 : 0);
     stupci.insert(iza, QStringLiteral("Naziv"));
-    const QStringList iznosi = n ? QStringList{QStringLiteral("NabavnaDuguje"), QStringLiteral("NabavnaPotrazuje"),
-                                               QStringLiteral("NabavnaVrijednost"), QStringLiteral("IspravakDuguje"),
-                                               QStringLiteral("IspravakPotrazuje")}
-                                 : QStringList{QStringLiteral("NabavnaDuguje"), QStringLiteral("NabavnaPotrazuje"),
-                                               QStringLiteral("NabavnaVrijednost")};
+    const QStringList iznosi =
+        n ? QStringList{QStringLiteral("NabavnaDuguje"), QStringLiteral("NabavnaPotrazuje"),
+                        QStringLiteral("NabavnaVrijednost"), QStringLiteral("IspravakDuguje"),
+                        QStringLiteral("IspravakPotrazuje")}
+          : QStringList{QStringLiteral("NabavnaDuguje"), QStringLiteral("NabavnaPotrazuje"),
+                        QStringLiteral("NabavnaVrijednost")};
     const auto naslov = [&](const QString& ime) -> QString {
         if (ime == QLatin1String("Naziv"))
             return QStringLiteral("NAZIV");
@@ -661,7 +736,8 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
     QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - POPIS INVENTARA"));
     h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr>");
     for (const QString& s : stupci)
-        h += QStringLiteral("<td class=\"okvirLTRB bojaSiva\" align=\"center\">") + naslov(s) + QStringLiteral("</td>");
+        h += QStringLiteral("<td class=\"okvirLTRB bojaSiva\" align=\"center\">") + naslov(s) +
+             QStringLiteral("</td>");
     h += QStringLiteral("</tr></thead>\n");
     std::vector<Currency> zbroj(iznosi.size());
     int prviIznos = -1;
@@ -673,12 +749,14 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
             return;
         h += QStringLiteral("<tr>");
         if (prviIznos > 0)
-            h += QStringLiteral("<td class=\"okvirT\" colspan=\"%1\" align=\"right\"><b>Ukupno:</b></td>").arg(prviIznos);
+            h += QStringLiteral("<td class=\"okvirT\" colspan=\"%1\" align=\"right\"><b>Ukupno:</b></td>")
+                     .arg(prviIznos);
         int ostalo = 0;
         for (int i = prviIznos; i < stupci.size(); ++i) {
             const int k = static_cast<int>(iznosi.indexOf(stupci[i]));
             if (k >= 0)
-                h += QStringLiteral("<td class=\"okvirT\" align=\"right\"><b>%1</b></td>").arg(Iznos(zbroj[k]));
+                h += QStringLiteral("<td class=\"okvirT\" align=\"right\"><b>%1</b></td>")
+                         .arg(Iznos(zbroj[k]));
             else
                 ++ostalo;
         }
@@ -695,7 +773,8 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
             if (rbr > 0)
                 zatvori();
             h += QStringLiteral("<tr%1><td class=\"okvirB\" colspan=\"%2\"><b>%3</b></td></tr>\n")
-                     .arg(p.noviList && rbr > 0 ? QStringLiteral(" style=\"page-break-before: always\"") : QString())
+                     .arg(p.noviList && rbr > 0 ? QStringLiteral(" style=\"page-break-before: always\"")
+                                                : QString())
                      .arg(stupci.size())
                      .arg(H(g));
             grupa = g;
@@ -756,34 +835,44 @@ QString HtmlInventara(ado::TADOConnection& conn, const QString& ro, const Parame
         zatvori();
     h += QStringLiteral("</table>\n");
     if (p.potpis)
-        h += QStringLiteral("<br><br><br><br><table width=\"100%\"><tr><td width=\"70%\">&nbsp;</td><td width=\"30%\" "
-                            "align=\"center\">___________________________<br>(potpis odgovorne osobe)</td></tr></table>\n");
+        h += QStringLiteral(
+            "<br><br><br><br><table width=\"100%\"><tr><td width=\"70%\">&nbsp;</td><td width=\"30%\" "
+            "align=\"center\">___________________________<br>(potpis odgovorne osobe)</td></tr></table>\n");
     return h + QStringLiteral("</body></html>\n");
 }
 
-QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const ParametriKnjige& p, int* redaka) {
-    QString sql = QStringLiteral(
-                      "SELECT COALESCE(z.InventurniBroj, 0) AS ozInventurniBroj, COALESCE(z.InventurnaOznaka, '') AS "
-                      "ozInventurnaOznaka, COALESCE(z.Naziv, '') AS ozNaziv, z.DatumNabave AS ozDatumNabave, "
-                      "z.DatumRasknjizenja AS ozDatumRasknjizenja, "
-                      "COALESCE((SELECT x.Opis FROM OsnovnaStavke x WHERE x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS osOpis, "
-                      "COALESCE((SELECT m.Naziv FROM OsnovnaStavke x JOIN MjestaTroska m ON m.ID = x.MjestoTroskaID WHERE "
-                      "x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS mtNaziv, "
-                      "COALESCE((SELECT d.Naziv FROM OsnovnaStavke x JOIN OsnovnaDokumenti d ON d.ID = x.DokumentID WHERE "
-                      "x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS odNaziv, "
-                      "COALESCE((SELECT n.Naziv FROM OsnovnaStavke x JOIN OsnovnaNosiociTroska n ON n.ID = x.NosiocTroskaID "
-                      "WHERE x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS ontNaziv, "
-                      "COALESCE((SELECT pp.Naziv1 FROM OsnovnaStavke x JOIN PoslovniPartneri pp ON pp.ID = x.PoslovniPartnerID "
-                      "WHERE x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS ppNaziv, "
-                      "COALESCE(SUM(s.NabavniDugovniIznos), 0) AS osNabavniDugovniIznos, "
-                      "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osNabavniPotrazniIznos "
-                      "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID "
-                      "WHERE z.RadnaOrganizacijaID = %1 AND z.KnjigaID = %2")
-                      .arg(K(ro), K(p.knjigaID));
+QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const ParametriKnjige& p,
+                            int* redaka) {
+    QString sql =
+        QStringLiteral(
+            "SELECT COALESCE(z.InventurniBroj, 0) AS ozInventurniBroj, COALESCE(z.InventurnaOznaka, '') AS "
+            "ozInventurnaOznaka, COALESCE(z.Naziv, '') AS ozNaziv, z.DatumNabave AS ozDatumNabave, "
+            "z.DatumRasknjizenja AS ozDatumRasknjizenja, "
+            "COALESCE((SELECT x.Opis FROM OsnovnaStavke x WHERE x.ZaglavljeID = z.ID ORDER BY x.RedniBroj "
+            "LIMIT 1), '') AS osOpis, "
+            "COALESCE((SELECT m.Naziv FROM OsnovnaStavke x JOIN MjestaTroska m ON m.ID = x.MjestoTroskaID "
+            "WHERE "
+            "x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS mtNaziv, "
+            "COALESCE((SELECT d.Naziv FROM OsnovnaStavke x JOIN OsnovnaDokumenti d ON d.ID = x.DokumentID "
+            "WHERE "
+            "x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS odNaziv, "
+            "COALESCE((SELECT n.Naziv FROM OsnovnaStavke x JOIN OsnovnaNosiociTroska n ON n.ID = "
+            "x.NosiocTroskaID "
+            "WHERE x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS ontNaziv, "
+            "COALESCE((SELECT pp.Naziv1 FROM OsnovnaStavke x JOIN PoslovniPartneri pp ON pp.ID = "
+            "x.PoslovniPartnerID "
+            "WHERE x.ZaglavljeID = z.ID ORDER BY x.RedniBroj LIMIT 1), '') AS ppNaziv, "
+            "COALESCE(SUM(s.NabavniDugovniIznos), 0) AS osNabavniDugovniIznos, "
+            "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osNabavniPotrazniIznos "
+            "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID "
+            "WHERE z.RadnaOrganizacijaID = %1 AND z.KnjigaID = %2")
+            .arg(K(ro), K(p.knjigaID));
     if (!p.mjestoID.isEmpty())
         sql += QStringLiteral(" AND s.MjestoTroskaID = ") + K(p.mjestoID);
     if (p.poBroju)
-        sql += QStringLiteral(" AND z.InventurniBroj >= %1 AND z.InventurniBroj <= %2").arg(p.odBroja).arg(p.doBroja);
+        sql += QStringLiteral(" AND z.InventurniBroj >= %1 AND z.InventurniBroj <= %2")
+                   .arg(p.odBroja)
+                   .arg(p.doBroja);
     else
         sql += QStringLiteral(" AND s.Datum >= %1 AND s.Datum <= %2").arg(D(p.odDatuma), D(p.doDatuma));
     if (p.stavke == IzborStavki::R)
@@ -809,31 +898,35 @@ QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& ro, const 
          n("Datum likvidacije") + n("Likvidacija", " align=\"right\"") + n("Nositelj troška") +
          QStringLiteral("</tr></thead>\n");
     for (; !q.Eof(); q.Next()) {
-        h += QStringLiteral("<tr><td class=\"okvirLB\" rowspan=\"2\" align=\"center\">%1.&nbsp;</td>"
-                            "<td class=\"okvirL\"><b>%2</b>&nbsp;</td><td class=\"okvirL\">%3&nbsp;</td>"
-                            "<td class=\"okvirL\">%4 - %5&nbsp;</td><td class=\"okvirL\" align=\"right\">%6&nbsp;</td>"
-                            "<td class=\"okvirLR\">%7&nbsp;</td></tr>\n")
-                 .arg(T(q, "ozInventurniBroj"), H(shell::VelikaSlova(T(q, "ozNaziv"))), H(T(q, "ozInventurnaOznaka")),
-                      Kratki(Dt(q, "ozDatumNabave")), H(T(q, "odNaziv")), Iznos(C(q, "osNabavniDugovniIznos")),
-                      H(T(q, "mtNaziv")));
-        h += QStringLiteral("<tr><td class=\"okvirLB\">%1&nbsp;</td><td class=\"okvirLB\">%2&nbsp;</td>"
-                            "<td class=\"okvirLB\">%3&nbsp;</td><td class=\"okvirLB\" align=\"right\">%4&nbsp;</td>"
-                            "<td class=\"okvirLRB\">%5&nbsp;</td></tr>\n")
+        h += QStringLiteral(
+                 "<tr><td class=\"okvirLB\" rowspan=\"2\" align=\"center\">%1.&nbsp;</td>"
+                 "<td class=\"okvirL\"><b>%2</b>&nbsp;</td><td class=\"okvirL\">%3&nbsp;</td>"
+                 "<td class=\"okvirL\">%4 - %5&nbsp;</td><td class=\"okvirL\" align=\"right\">%6&nbsp;</td>"
+                 "<td class=\"okvirLR\">%7&nbsp;</td></tr>\n")
+                 .arg(T(q, "ozInventurniBroj"), H(shell::VelikaSlova(T(q, "ozNaziv"))),
+                      H(T(q, "ozInventurnaOznaka")), Kratki(Dt(q, "ozDatumNabave")), H(T(q, "odNaziv")),
+                      Iznos(C(q, "osNabavniDugovniIznos")), H(T(q, "mtNaziv")));
+        h += QStringLiteral(
+                 "<tr><td class=\"okvirLB\">%1&nbsp;</td><td class=\"okvirLB\">%2&nbsp;</td>"
+                 "<td class=\"okvirLB\">%3&nbsp;</td><td class=\"okvirLB\" align=\"right\">%4&nbsp;</td>"
+                 "<td class=\"okvirLRB\">%5&nbsp;</td></tr>\n")
                  .arg(H(T(q, "osOpis")), H(T(q, "ppNaziv")), Kratki(Dt(q, "ozDatumRasknjizenja")),
                       Iznos(C(q, "osNabavniPotrazniIznos")), H(T(q, "ontNaziv")));
     }
     return h + QStringLiteral("</table>\n</body></html>\n");
 }
 
-QStringList KarticeZaIspis(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID, int odBroja, int doBroja,
-                           IzborStavki stavke, const QDate& doDatuma) {
-    QString sql = QStringLiteral("SELECT z.ID FROM OsnovnaZaglavlja z WHERE z.RadnaOrganizacijaID = %1 AND z.InventurniBroj >= "
-                                 "%2 AND z.InventurniBroj <= %3 AND EXISTS (SELECT 1 FROM OsnovnaStavke s WHERE "
-                                 "s.ZaglavljeID = z.ID%4)")
-                      .arg(K(ro))
-                      .arg(odBroja)
-                      .arg(doBroja)
-                      .arg(doDatuma.isValid() ? QStringLiteral(" AND s.Datum <= ") + D(doDatuma) : QString());
+QStringList KarticeZaIspis(ado::TADOConnection& conn, const QString& ro, const QString& knjigaID, int odBroja,
+                           int doBroja, IzborStavki stavke, const QDate& doDatuma) {
+    QString sql =
+        QStringLiteral(
+            "SELECT z.ID FROM OsnovnaZaglavlja z WHERE z.RadnaOrganizacijaID = %1 AND z.InventurniBroj >= "
+            "%2 AND z.InventurniBroj <= %3 AND EXISTS (SELECT 1 FROM OsnovnaStavke s WHERE "
+            "s.ZaglavljeID = z.ID%4)")
+            .arg(K(ro))
+            .arg(odBroja)
+            .arg(doBroja)
+            .arg(doDatuma.isValid() ? QStringLiteral(" AND s.Datum <= ") + D(doDatuma) : QString());
     if (!knjigaID.isEmpty())
         sql += QStringLiteral(" AND z.KnjigaID = ") + K(knjigaID);
     if (stavke == IzborStavki::R)
@@ -854,69 +947,93 @@ QStringList KarticeZaIspis(ado::TADOConnection& conn, const QString& ro, const Q
 QStringList KarticeIstogBroja(ado::TADOConnection& conn, const QString& ro, const QString& karticaID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT InventurniBroj, DatumRasknjizenja FROM OsnovnaZaglavlja WHERE ID = " + K(karticaID));
+    q.SQL.SetText("SELECT InventurniBroj, DatumRasknjizenja FROM OsnovnaZaglavlja WHERE ID = " +
+                  K(karticaID));
     q.Open();
     if (q.IsEmpty())
         return {};
     const int broj = q.FieldByName(QStringLiteral("InventurniBroj")).AsInteger();
     const bool rasknjizena = !q.FieldByName(QStringLiteral("DatumRasknjizenja")).Value().isNull();
-    return KarticeZaIspis(conn, ro, QString(), broj, broj, rasknjizena ? IzborStavki::R : IzborStavki::NR, QDate());
+    return KarticeZaIspis(conn, ro, QString(), broj, broj, rasknjizena ? IzborStavki::R : IzborStavki::NR,
+                          QDate());
 }
 
-QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& ro, const QStringList& kartice, const QDate& naDatum,
-                              const QDate& doDatuma, const QString& knjiga) {
-    const QString roNaziv = conn.ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + K(ro)).toString();
+QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& ro, const QStringList& kartice,
+                              const QDate& naDatum, const QDate& doDatuma, const QString& knjiga) {
+    const QString roNaziv =
+        conn.ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + K(ro)).toString();
     QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - INVENTARNA KARTICA"));
     bool prva = true;
     for (const QString& id : kartice) {
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText(
-            "SELECT z.Naziv, z.InventurniBroj, z.InventurnaOznaka, z.DatumNabave, z.VijekTrajanja, COALESCE(g.Stopa, 0) AS "
-            "OZ_Amortizacija, k.Konto AS OZ_KontoNabave, s.VeznaOznaka, s.Datum, d.Naziv AS Dokument, s.OpisKnjizenja, "
-            "s.Kolicina, s.NabavniDugovniIznos, s.NabavniPotrazniIznos, s.IspravakDugovniIznos, s.IspravakPotrazniIznos, "
-            "s.PostotakAmortizacije, n.Naziv AS Nosioc, m.Naziv AS Mjesto FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaStavke s "
+            "SELECT z.Naziv, z.InventurniBroj, z.InventurnaOznaka, z.DatumNabave, z.VijekTrajanja, "
+            "COALESCE(g.Stopa, 0) AS "
+            "OZ_Amortizacija, k.Konto AS OZ_KontoNabave, s.VeznaOznaka, s.Datum, d.Naziv AS Dokument, "
+            "s.OpisKnjizenja, "
+            "s.Kolicina, s.NabavniDugovniIznos, s.NabavniPotrazniIznos, s.IspravakDugovniIznos, "
+            "s.IspravakPotrazniIznos, "
+            "s.PostotakAmortizacije, n.Naziv AS Nosioc, m.Naziv AS Mjesto FROM OsnovnaZaglavlja z LEFT JOIN "
+            "OsnovnaStavke s "
             "ON s.ZaglavljeID = z.ID" +
             (doDatuma.isValid() ? QStringLiteral(" AND s.Datum <= ") + D(doDatuma) : QString()) +
             " LEFT JOIN OsnovnaDokumenti d ON d.ID = s.DokumentID LEFT JOIN OsnovnaNosiociTroska n ON n.ID = "
-            "s.NosiocTroskaID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID LEFT JOIN KontniPlan k ON k.ID = "
-            "z.KontoNabaveID LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID WHERE "
+            "s.NosiocTroskaID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID LEFT JOIN KontniPlan k ON "
+            "k.ID = "
+            "z.KontoNabaveID LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID "
+            "WHERE "
             "z.RadnaOrganizacijaID = " +
-            K(ro) + " AND z.ID = " + K(id) + " ORDER BY z.InventurniBroj, s.VeznaOznaka, s.Datum, s.RedniBroj");
+            K(ro) + " AND z.ID = " + K(id) +
+            " ORDER BY z.InventurniBroj, s.VeznaOznaka, s.Datum, s.RedniBroj");
         q.Open();
         if (q.IsEmpty())
             continue;
-        h += prva ? QStringLiteral("<p>&nbsp;</p>\n") : QStringLiteral("<p style=\"page-break-before: always\"></p>\n");
+        h += prva ? QStringLiteral("<p>&nbsp;</p>\n")
+                  : QStringLiteral("<p style=\"page-break-before: always\"></p>\n");
         prva = false;
-        h += QStringLiteral("<table width=\"100%\"><tr><td style=\"font-size: 70%; color: grey\"><big><big>INVENTARNA "
-                            "KARTICA %1</big></big></td><td align=\"right\">Na datum:&nbsp; %2</td></tr></table>\n")
-                 .arg(knjiga.isEmpty() ? QStringLiteral(" ") : QStringLiteral("- ") + H(knjiga), Kratki(naDatum));
+        h += QStringLiteral(
+                 "<table width=\"100%\"><tr><td style=\"font-size: 70%; color: grey\"><big><big>INVENTARNA "
+                 "KARTICA %1</big></big></td><td align=\"right\">Na datum:&nbsp; %2</td></tr></table>\n")
+                 .arg(knjiga.isEmpty() ? QStringLiteral(" ") : QStringLiteral("- ") + H(knjiga),
+                      Kratki(naDatum));
         h += QStringLiteral("<p>Poslovni subjekt: ") + H(roNaziv) + QStringLiteral("</p>\n");
-        h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><tr><td class=\"okvirLTRB\"><b>%1</b></td><td "
-                            "class=\"okvirLTRB\">%2</td><td class=\"okvirLTRB\">%3</td><td class=\"okvirLTRB\">%4</td><td "
-                            "class=\"okvirLTRB\">%5</td></tr>\n<tr><td>Naziv osnovnog sredstva</td><td>Datum nabave</td>"
-                            "<td>Inventarna oznaka</td><td>Konto broj</td><td>Inventarni broj</td></tr>\n")
-                 .arg(H(T(q, "Naziv")), Kratki(Dt(q, "DatumNabave")), H(T(q, "InventurnaOznaka")), H(T(q, "OZ_KontoNabave")),
-                      T(q, "InventurniBroj"));
-        h += QStringLiteral("<tr><td colspan=\"5\">&nbsp;</td></tr>\n<tr><td colspan=\"5\"><table width=\"100%\" "
-                            "cellspacing=\"0\"><tr><td class=\"okvirLTRB\" rowspan=\"2\">Smje-<br>štaj</td><td "
-                            "class=\"okvirLTRB\">Odjel</td><td class=\"okvirLTRB\">Zgrada</td><td class=\"okvirLTRB\">Godina"
-                            "</td><td class=\"okvirLTRB\">%1</td><td class=\"okvirLTRB\">&nbsp;</td><td "
-                            "class=\"okvirLTRB\">%2</td><td class=\"okvirLTRB\">%3</td></tr>\n<tr><td class=\"okvirLB\">%4"
-                            "&nbsp;</td><td class=\"okvirLB\">%5&nbsp;</td><td class=\"okvirLB\">&nbsp;</td><td>Osnovica za "
-                            "amortizaciju</td><td>Ostatak vrijednosti</td><td>Vijek trajanja</td><td>% otpisa</td></tr>"
-                            "</table></td></tr></table>\n")
-                 .arg(Iznos(C(q, "NabavniDugovniIznos")), H(T(q, "VijekTrajanja")), Iznos(C(q, "OZ_Amortizacija")),
-                      H(T(q, "Nosioc")), H(T(q, "Mjesto")));
+        h += QStringLiteral(
+                 "<table width=\"100%\" cellspacing=\"0\"><tr><td class=\"okvirLTRB\"><b>%1</b></td><td "
+                 "class=\"okvirLTRB\">%2</td><td class=\"okvirLTRB\">%3</td><td "
+                 "class=\"okvirLTRB\">%4</td><td "
+                 "class=\"okvirLTRB\">%5</td></tr>\n<tr><td>Naziv osnovnog sredstva</td><td>Datum nabave</td>"
+                 "<td>Inventarna oznaka</td><td>Konto broj</td><td>Inventarni broj</td></tr>\n")
+                 .arg(H(T(q, "Naziv")), Kratki(Dt(q, "DatumNabave")), H(T(q, "InventurnaOznaka")),
+                      H(T(q, "OZ_KontoNabave")), T(q, "InventurniBroj"));
+        h += QStringLiteral(
+                 "<tr><td colspan=\"5\">&nbsp;</td></tr>\n<tr><td colspan=\"5\"><table width=\"100%\" "
+                 "cellspacing=\"0\"><tr><td class=\"okvirLTRB\" rowspan=\"2\">Smje-<br>štaj</td><td "
+                 "class=\"okvirLTRB\">Odjel</td><td class=\"okvirLTRB\">Zgrada</td><td "
+                 "class=\"okvirLTRB\">Godina"
+                 "</td><td class=\"okvirLTRB\">%1</td><td class=\"okvirLTRB\">&nbsp;</td><td "
+                 "class=\"okvirLTRB\">%2</td><td class=\"okvirLTRB\">%3</td></tr>\n<tr><td "
+                 "class=\"okvirLB\">%4"
+                 "&nbsp;</td><td class=\"okvirLB\">%5&nbsp;</td><td "
+                 "class=\"okvirLB\">&nbsp;</td><td>Osnovica za "
+                 "amortizaciju</td><td>Ostatak vrijednosti</td><td>Vijek trajanja</td><td>% otpisa</td></tr>"
+                 "</table></td></tr></table>\n")
+                 .arg(Iznos(C(q, "NabavniDugovniIznos")), H(T(q, "VijekTrajanja")),
+                      Iznos(C(q, "OZ_Amortizacija")), H(T(q, "Nosioc")), H(T(q, "Mjesto")));
         h += QStringLiteral(
             "<table width=\"100%\" cellspacing=\"0\"><tr><td class=\"okvirLTRB\" rowspan=\"2\">Datum</td><td "
-            "class=\"okvirLTRB\" rowspan=\"2\">Ident</td><td class=\"okvirLTRB\" rowspan=\"2\">Temeljnica<br>broj</td><td "
-            "class=\"okvirLTRB\" rowspan=\"2\">Opis knjiženja</td><td class=\"okvirLTRB\" colspan=\"3\">Količina</td><td "
-            "class=\"okvirLTRB\" colspan=\"3\">Nabavna vrijednost</td><td class=\"okvirLTRB\" colspan=\"5\">Ispravci "
-            "vrijednosti</td><td class=\"okvirLTRB\" rowspan=\"2\">Knjigo-<br>vodstvena<br>vrijednost</td></tr>\n<tr><td "
+            "class=\"okvirLTRB\" rowspan=\"2\">Ident</td><td class=\"okvirLTRB\" "
+            "rowspan=\"2\">Temeljnica<br>broj</td><td "
+            "class=\"okvirLTRB\" rowspan=\"2\">Opis knjiženja</td><td class=\"okvirLTRB\" "
+            "colspan=\"3\">Količina</td><td "
+            "class=\"okvirLTRB\" colspan=\"3\">Nabavna vrijednost</td><td class=\"okvirLTRB\" "
+            "colspan=\"5\">Ispravci "
+            "vrijednosti</td><td class=\"okvirLTRB\" "
+            "rowspan=\"2\">Knjigo-<br>vodstvena<br>vrijednost</td></tr>\n<tr><td "
             "class=\"okvirLB\">Ulaz</td><td class=\"okvirLB\">Izlaz</td><td class=\"okvirLB\">Stanje</td><td "
             "class=\"okvirLB\">Povećanje<br>Duguje</td><td class=\"okvirLB\">Smanjenje<br>Potražuje</td><td "
-            "class=\"okvirLB\">SALDO</td><td class=\"okvirLB\">% <br> amo.</td><td class=\"okvirLB\">Kfc. <br> amo.</td><td "
+            "class=\"okvirLB\">SALDO</td><td class=\"okvirLB\">% <br> amo.</td><td class=\"okvirLB\">Kfc. "
+            "<br> amo.</td><td "
             "class=\"okvirLB\">Smanjenje<br>Duguje</td><td class=\"okvirLB\">Povećanje<br>Potražuje</td><td "
             "class=\"okvirLB\">SALDO</td></tr>\n<tr>");
         for (int i = 1; i <= 16; ++i)
@@ -925,27 +1042,33 @@ QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& ro, cons
         Currency ulaz, izlaz, saldoNabavne, saldoIspravka, knjig, sND, sNP, sID, sIP;
         qint64 mjeseci = 0;
         QDate prethodni;
-        const auto c = [](const QString& t) { return QStringLiteral("<td class=\"okvirLB\" align=\"right\">") + t +
-                                                     QStringLiteral("&nbsp;</td>"); };
+        const auto c = [](const QString& t) {
+            return QStringLiteral("<td class=\"okvirLB\" align=\"right\">") + t +
+                   QStringLiteral("&nbsp;</td>");
+        };
         for (; !q.Eof(); q.Next()) {
             if (q.FieldByName(QStringLiteral("Datum")).Value().isNull())
                 continue;
             const QDate datum = Dt(q, "Datum");
-            const Currency kol = C(q, "Kolicina"), nd = C(q, "NabavniDugovniIznos"), np = C(q, "NabavniPotrazniIznos"),
-                           idu = C(q, "IspravakDugovniIznos"), ip = C(q, "IspravakPotrazniIznos");
+            const Currency kol = C(q, "Kolicina"), nd = C(q, "NabavniDugovniIznos"),
+                           np = C(q, "NabavniPotrazniIznos"), idu = C(q, "IspravakDugovniIznos"),
+                           ip = C(q, "IspravakPotrazniIznos");
             sND += nd;
             sNP += np;
             sID += idu;
             sIP += ip;
-            h += QStringLiteral("<tr><td class=\"okvirLB\">%1</td><td class=\"okvirLB\">%2</td><td class=\"okvirLB\">%3&nbsp;"
+            h += QStringLiteral("<tr><td class=\"okvirLB\">%1</td><td class=\"okvirLB\">%2</td><td "
+                                "class=\"okvirLB\">%3&nbsp;"
                                 "</td><td class=\"okvirLB\">%4&nbsp;</td>")
                      .arg(Kratki(datum), T(q, "VeznaOznaka"), H(T(q, "Dokument")), H(T(q, "OpisKnjizenja")));
             if (nd != Currency()) {
                 ulaz += kol;
-                h += c(shell::FormatirajIznos(kol, 3)) + c(QString()) + c(shell::FormatirajIznos(ulaz - izlaz, 3));
+                h += c(shell::FormatirajIznos(kol, 3)) + c(QString()) +
+                     c(shell::FormatirajIznos(ulaz - izlaz, 3));
             } else if (np != Currency()) {
                 izlaz += kol;
-                h += c(QString()) + c(shell::FormatirajIznos(kol, 3)) + c(shell::FormatirajIznos(ulaz - izlaz, 3));
+                h += c(QString()) + c(shell::FormatirajIznos(kol, 3)) +
+                     c(shell::FormatirajIznos(ulaz - izlaz, 3));
             } else
                 h += c(QString()) + c(QString()) + c(QString());
             if (nd != Currency() || np != Currency()) {
@@ -961,98 +1084,119 @@ QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& ro, cons
                 const Currency koef = stopa * Currency::fromInt(mjeseci) / Currency::fromInt(12);
                 saldoIspravka += ip - idu;
                 knjig -= ip - idu;
-                h += c(T(q, "PostotakAmortizacije")) + c(stopa == Currency() ? QString() : Iznos(koef)) + c(Iznos(idu)) +
-                     c(Iznos(ip)) + c(Iznos(saldoIspravka));
+                h += c(T(q, "PostotakAmortizacije")) + c(stopa == Currency() ? QString() : Iznos(koef)) +
+                     c(Iznos(idu)) + c(Iznos(ip)) + c(Iznos(saldoIspravka));
             } else
                 h += c(QString()) + c(QString()) + c(QString()) + c(QString()) + c(QString());
             h += c(Iznos(knjig)) + QStringLiteral("</tr>\n");
             prethodni = datum;
         }
         h += QStringLiteral("<tr><td colspan=\"4\">&nbsp;</td>") + c(shell::FormatirajIznos(ulaz, 3)) +
-             c(shell::FormatirajIznos(izlaz, 3)) + c(shell::FormatirajIznos(ulaz - izlaz, 3)) + c(Iznos(sND)) + c(Iznos(sNP)) +
-             c(Iznos(sND - sNP)) + c(QString()) + c(QString()) + c(Iznos(sID)) + c(Iznos(sIP)) + c(Iznos(sIP - sID)) +
-             c(QString()) + QStringLiteral("</tr>\n</table>\n");
+             c(shell::FormatirajIznos(izlaz, 3)) + c(shell::FormatirajIznos(ulaz - izlaz, 3)) +
+             c(Iznos(sND)) + c(Iznos(sNP)) + c(Iznos(sND - sNP)) + c(QString()) + c(QString()) +
+             c(Iznos(sID)) + c(Iznos(sIP)) + c(Iznos(sIP - sID)) + c(QString()) +
+             QStringLiteral("</tr>\n</table>\n");
     }
     return h + QStringLiteral("</body></html>\n");
 }
 
-QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& ro, int odMjeseca, int doMjeseca, int godina,
-                                 const std::vector<GrupaObracuna>& grupe) {
-    const QString roNaziv = conn.ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + K(ro)).toString();
+QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& ro, int odMjeseca, int doMjeseca,
+                                 int godina, const std::vector<GrupaObracuna>& grupe) {
+    const QString roNaziv =
+        conn.ExecuteScalar("SELECT Naziv FROM RadneOrganizacije WHERE ID = " + K(ro)).toString();
     const QDate kraj = QDate(godina, doMjeseca, 1);
     QString h = PocetakStranice(QStringLiteral("Osnovna sredstva - Obračun amortizacije"));
     h += QStringLiteral("<div class=\"naslov\">OSNOVNA SREDSTVA - OBRAČUN AMORTIZACIJE</div><br>\n<table>") +
          Parametar(QStringLiteral("Poslovni subjekt:"), roNaziv) +
          Parametar(QStringLiteral("Od datuma:"), QStringLiteral("1.%1.%2").arg(odMjeseca).arg(godina)) +
-         Parametar(QStringLiteral("Do datuma:"), QStringLiteral("%1.%2.%3").arg(kraj.daysInMonth()).arg(doMjeseca).arg(godina)) +
-         Parametar(QStringLiteral("Valuta:"), OznakaValute(kraj)) + QStringLiteral("</table>\n<table width=\"100%\">\n");
+         Parametar(QStringLiteral("Do datuma:"),
+                   QStringLiteral("%1.%2.%3").arg(kraj.daysInMonth()).arg(doMjeseca).arg(godina)) +
+         Parametar(QStringLiteral("Valuta:"), OznakaValute(kraj)) +
+         QStringLiteral("</table>\n<table width=\"100%\">\n");
     Currency sveN, sveKV, sveA;
     for (const GrupaObracuna& g : grupe) {
         ado::TADOQuery q;
         q.SetConnection(&conn);
-        q.SQL.SetText("SELECT InventurniBroj, Naziv, InventurnaOznaka, OdDatuma, DoDatuma, NabavniIznos, "
-                      "KnjigovodstvenaVrijednost, KoeficijentAmortizacije, Stopa, IznosAmortizacije FROM "
-                      "OsnovnaObracunAmortizacije WHERE Korisnik = session_user::citext AND RadnaOrganizacijaID = " +
-                      K(ro) + " AND AmortizacijskaSkupinaID = " + K(g.id) + " ORDER BY OdDatuma, Naziv, ID");
+        q.SQL.SetText(
+            "SELECT InventurniBroj, Naziv, InventurnaOznaka, OdDatuma, DoDatuma, NabavniIznos, "
+            "KnjigovodstvenaVrijednost, KoeficijentAmortizacije, Stopa, IznosAmortizacije FROM "
+            "OsnovnaObracunAmortizacije WHERE Korisnik = session_user::citext AND RadnaOrganizacijaID = " +
+            K(ro) + " AND AmortizacijskaSkupinaID = " + K(g.id) + " ORDER BY OdDatuma, Naziv, ID");
         q.Open();
         if (q.IsEmpty())
             continue;
-        h += QStringLiteral("<tr><td colspan=\"9\"><b>Amortizacijska skupina:</b> %1<span style=\"margin-left: 50px\">"
-                            "</span><b>Stopa:</b> %2%3<br><br></td></tr>\n")
+        h += QStringLiteral(
+                 "<tr><td colspan=\"9\"><b>Amortizacijska skupina:</b> %1<span style=\"margin-left: 50px\">"
+                 "</span><b>Stopa:</b> %2%3<br><br></td></tr>\n")
                  .arg(H(g.naziv), H(g.stopa),
-                      g.ubrzana ? QStringLiteral("<span style=\"margin-left: 50px\"></span><b>Ubrzana stopa</b>") : QString());
-        h += QStringLiteral("<tr><td>Inv.<br>broj</td><td>Naziv</td><td>Oznaka</td><td align=\"right\">Od<br>datuma</td><td "
-                            "align=\"right\">Do<br>datuma</td><td align=\"right\">Nabavni<br>iznos</td><td "
-                            "align=\"right\">Knjigovodstvena<br>vrijednost</td><td align=\"right\">Koef.<br>amort.</td><td "
-                            "align=\"right\">Postotak<br>amort.</td><td align=\"right\">Iznos<br>amortizacije</td></tr>\n");
+                      g.ubrzana
+                          ? QStringLiteral("<span style=\"margin-left: 50px\"></span><b>Ubrzana stopa</b>")
+                          : QString());
+        h += QStringLiteral(
+            "<tr><td>Inv.<br>broj</td><td>Naziv</td><td>Oznaka</td><td align=\"right\">Od<br>datuma</td><td "
+            "align=\"right\">Do<br>datuma</td><td align=\"right\">Nabavni<br>iznos</td><td "
+            "align=\"right\">Knjigovodstvena<br>vrijednost</td><td align=\"right\">Koef.<br>amort.</td><td "
+            "align=\"right\">Postotak<br>amort.</td><td align=\"right\">Iznos<br>amortizacije</td></tr>\n");
         Currency n, kv, a;
         for (; !q.Eof(); q.Next()) {
             n += C(q, "NabavniIznos");
             kv += C(q, "KnjigovodstvenaVrijednost");
             a += C(q, "IznosAmortizacije");
-            h += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td>%3</td><td align=\"right\">%4</td><td "
-                                "align=\"right\">%5</td><td align=\"right\">%6</td><td align=\"right\">%7</td><td "
-                                "align=\"right\">%8</td><td align=\"right\">%9</td>")
-                     .arg(T(q, "InventurniBroj"), H(T(q, "Naziv")), H(T(q, "InventurnaOznaka")), Kratki(Dt(q, "OdDatuma")),
-                          Kratki(Dt(q, "DoDatuma")), Iznos(C(q, "NabavniIznos")), Iznos(C(q, "KnjigovodstvenaVrijednost")),
+            h += QStringLiteral(
+                     "<tr><td align=\"right\">%1</td><td>%2</td><td>%3</td><td align=\"right\">%4</td><td "
+                     "align=\"right\">%5</td><td align=\"right\">%6</td><td align=\"right\">%7</td><td "
+                     "align=\"right\">%8</td><td align=\"right\">%9</td>")
+                     .arg(T(q, "InventurniBroj"), H(T(q, "Naziv")), H(T(q, "InventurnaOznaka")),
+                          Kratki(Dt(q, "OdDatuma")), Kratki(Dt(q, "DoDatuma")), Iznos(C(q, "NabavniIznos")),
+                          Iznos(C(q, "KnjigovodstvenaVrijednost")),
                           Iznos(C(q, "KoeficijentAmortizacije").roundedTo(2)), Iznos(C(q, "Stopa")));
             h += QStringLiteral("<td align=\"right\">%1</td></tr>\n").arg(Iznos(C(q, "IznosAmortizacije")));
         }
         h += QStringLiteral("<tr><td colspan=\"5\"><b>Ukupno:</b></td><td align=\"right\"><b>%1</b></td><td "
-                            "align=\"right\"><b>%2</b></td><td colspan=\"2\">&nbsp;</td><td align=\"right\"><b>%3</b></td>"
+                            "align=\"right\"><b>%2</b></td><td colspan=\"2\">&nbsp;</td><td "
+                            "align=\"right\"><b>%3</b></td>"
                             "</tr>\n<tr><td colspan=\"10\">&nbsp;</td></tr>\n")
                  .arg(Iznos(n), Iznos(kv), Iznos(a));
         sveN += n;
         sveKV += kv;
         sveA += a;
     }
-    h += QStringLiteral("<tr><td colspan=\"5\"><b>UKUPNO:</b></td><td align=\"right\"><b>%1</b></td><td align=\"right\"><b>%2"
-                        "</b></td><td colspan=\"2\">&nbsp;</td><td align=\"right\"><b>%3</b></td><td></td><td></td></tr>\n"
+    h += QStringLiteral("<tr><td colspan=\"5\"><b>UKUPNO:</b></td><td align=\"right\"><b>%1</b></td><td "
+                        "align=\"right\"><b>%2"
+                        "</b></td><td colspan=\"2\">&nbsp;</td><td "
+                        "align=\"right\"><b>%3</b></td><td></td><td></td></tr>\n"
                         "</table>\n</body></html>\n")
              .arg(Iznos(sveN), Iznos(sveKV), Iznos(sveA));
     return h;
 }
 
-QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p, int* redaka) {
+QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, const ParametriPregleda& p,
+                              int* redaka) {
     const bool g = p.grupiranje != Grupiranje::Bez;
-    const QString konto = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID") : QStringLiteral("z.KontoIspravkaID");
-    QString sql = QStringLiteral(
-                      "SELECT z.Naziv AS ozNaziv, z.InventurniBroj AS ozInventurniBroj, z.InventurnaOznaka AS "
-                      "ozInventurnaOznaka, %1 AS KontniPlanKonto, %2 AS KontniPlanNaziv, "
-                      "COALESCE(SUM(s.NabavniDugovniIznos), 0) AS osNabavniDugovniIznos, "
-                      "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osNabavniPotrazniIznos, "
-                      "COALESCE(SUM(s.NabavniDugovniIznos), 0) - COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osSaldoNabavni, "
-                      "COALESCE(SUM(s.IspravakDugovniIznos), 0) AS osIspravakDugovniIznos, "
-                      "COALESCE(SUM(s.IspravakPotrazniIznos), 0) AS osIspravakPotrazniIznos "
-                      "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = z.AmortizacijskaSkupinaID "
-                      "LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID %3 WHERE z.RadnaOrganizacijaID = %4 AND z.KnjigaID = "
-                      "%5 AND z.InventurniBroj >= %6 AND z.InventurniBroj <= %7 AND s.Datum >= %8 AND s.Datum <= %9")
-                      .arg(g ? QStringLiteral("COALESCE(k.Konto::text, '')") : QStringLiteral("''"),
-                           g ? QStringLiteral("COALESCE(k.Naziv::text, '* Stavke bez konta')") : QStringLiteral("''"),
-                           g ? QStringLiteral("LEFT JOIN KontniPlan k ON k.ID = ") + konto : QString(), K(ro), K(p.knjigaID))
-                      .arg(p.odBroja)
-                      .arg(p.doBroja)
-                      .arg(D(p.odDatuma), D(p.doDatuma));
+    const QString konto = p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("z.KontoNabaveID")
+                                                                  : QStringLiteral("z.KontoIspravkaID");
+    QString sql =
+        QStringLiteral(
+            "SELECT z.Naziv AS ozNaziv, z.InventurniBroj AS ozInventurniBroj, z.InventurnaOznaka AS "
+            "ozInventurnaOznaka, %1 AS KontniPlanKonto, %2 AS KontniPlanNaziv, "
+            "COALESCE(SUM(s.NabavniDugovniIznos), 0) AS osNabavniDugovniIznos, "
+            "COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS osNabavniPotrazniIznos, "
+            "COALESCE(SUM(s.NabavniDugovniIznos), 0) - COALESCE(SUM(s.NabavniPotrazniIznos), 0) AS "
+            "osSaldoNabavni, "
+            "COALESCE(SUM(s.IspravakDugovniIznos), 0) AS osIspravakDugovniIznos, "
+            "COALESCE(SUM(s.IspravakPotrazniIznos), 0) AS osIspravakPotrazniIznos "
+            "FROM OsnovnaZaglavlja z LEFT JOIN OsnovnaAmortizacijskeSkupine g ON g.ID = "
+            "z.AmortizacijskaSkupinaID "
+            "LEFT JOIN OsnovnaStavke s ON s.ZaglavljeID = z.ID %3 WHERE z.RadnaOrganizacijaID = %4 AND "
+            "z.KnjigaID = "
+            "%5 AND z.InventurniBroj >= %6 AND z.InventurniBroj <= %7 AND s.Datum >= %8 AND s.Datum <= %9")
+            .arg(g ? QStringLiteral("COALESCE(k.Konto::text, '')") : QStringLiteral("''"),
+                 g ? QStringLiteral("COALESCE(k.Naziv::text, '* Stavke bez konta')") : QStringLiteral("''"),
+                 g ? QStringLiteral("LEFT JOIN KontniPlan k ON k.ID = ") + konto : QString(), K(ro),
+                 K(p.knjigaID))
+            .arg(p.odBroja)
+            .arg(p.doBroja)
+            .arg(D(p.odDatuma), D(p.doDatuma));
     if (!p.grupaID.isEmpty())
         sql += QStringLiteral(" AND z.AmortizacijskaSkupinaID = ") + K(p.grupaID);
     if (!p.dokumentID.isEmpty())
@@ -1070,18 +1214,23 @@ QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, cons
     if (redaka)
         *redaka = q.RecordCount();
     QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - PREGLED KNJIŽENJA INVENTARA"));
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr><td class=\"okvirLTRB\" rowspan=\"2\">Inven-<br>tarni"
-                        "<br>broj</td><td class=\"okvirLTRB\" rowspan=\"2\">NAZIV OSNOVNOG SREDSTVA</td><td class=\"okvirLTRB\" "
-                        "rowspan=\"2\">Inventarna<br>oznaka</td><td class=\"okvirLTRB\">Nabavna dugovna</td><td "
-                        "class=\"okvirLTRB\">Nabavna potražna</td><td class=\"okvirLTRB\">Ispravak dugovna</td><td "
-                        "class=\"okvirLTRB\">Ispravak potražna</td></tr>\n<tr><td class=\"okvirLTRB\" colspan=\"2\">SALDO "
-                        "NABAVNA</td><td class=\"okvirLTRB\" colspan=\"2\">SALDO ISPRAVAK</td></tr></thead>\n");
+    h += QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\"><thead><tr><td class=\"okvirLTRB\" "
+        "rowspan=\"2\">Inven-<br>tarni"
+        "<br>broj</td><td class=\"okvirLTRB\" rowspan=\"2\">NAZIV OSNOVNOG SREDSTVA</td><td "
+        "class=\"okvirLTRB\" "
+        "rowspan=\"2\">Inventarna<br>oznaka</td><td class=\"okvirLTRB\">Nabavna dugovna</td><td "
+        "class=\"okvirLTRB\">Nabavna potražna</td><td class=\"okvirLTRB\">Ispravak dugovna</td><td "
+        "class=\"okvirLTRB\">Ispravak potražna</td></tr>\n<tr><td class=\"okvirLTRB\" colspan=\"2\">SALDO "
+        "NABAVNA</td><td class=\"okvirLTRB\" colspan=\"2\">SALDO ISPRAVAK</td></tr></thead>\n");
     struct Zbroj {
         Currency nd, np, idu, ip;
     } ukupno, grupa;
     const auto zbrojRed = [&](const QString& natpis, const Zbroj& z) {
-        return QStringLiteral("<tr><td colspan=\"3\"><b>%1</b></td><td align=\"right\"><b>%2</b></td><td align=\"right\"><b>%3"
-                              "</b></td><td align=\"right\"><b>%4</b></td><td align=\"right\"><b>%5</b></td></tr>\n")
+        return QStringLiteral(
+                   "<tr><td colspan=\"3\"><b>%1</b></td><td align=\"right\"><b>%2</b></td><td "
+                   "align=\"right\"><b>%3"
+                   "</b></td><td align=\"right\"><b>%4</b></td><td align=\"right\"><b>%5</b></td></tr>\n")
             .arg(H(natpis), Iznos(z.nd), Iznos(z.np), Iznos(z.idu), Iznos(z.ip));
     };
     QString tekuci, tekuciKonto;
@@ -1094,9 +1243,11 @@ QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, cons
             grupa = Zbroj();
             tekuci = T(q, "KontniPlanNaziv");
             tekuciKonto = T(q, "KontniPlanKonto");
-            h += QStringLiteral("<tr><td colspan=\"7\" style=\"font-size: 125%\"><b>%1%2 - %3</b></td></tr>\n")
-                     .arg(p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("Konto nabave: ") : QStringLiteral("Konto ispravka: "),
-                          H(tekuciKonto), H(tekuci));
+            h +=
+                QStringLiteral("<tr><td colspan=\"7\" style=\"font-size: 125%\"><b>%1%2 - %3</b></td></tr>\n")
+                    .arg(p.grupiranje == Grupiranje::KontoNabave ? QStringLiteral("Konto nabave: ")
+                                                                 : QStringLiteral("Konto ispravka: "),
+                         H(tekuciKonto), H(tekuci));
         }
         prvi = false;
         const Currency nd = C(q, "osNabavniDugovniIznos"), np = C(q, "osNabavniPotrazniIznos"),
@@ -1107,19 +1258,24 @@ QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, cons
             z->idu += idu;
             z->ip += ip;
         }
-        h += QStringLiteral("<tr><td class=\"okvirLB\" rowspan=\"2\">%1.</td><td class=\"okvirLB\" rowspan=\"2\"><b>%2</b></td><td "
-                            "class=\"okvirLB\" rowspan=\"2\">%3&nbsp;</td><td class=\"okvirLB\" align=\"right\">%4</td><td "
-                            "class=\"okvirLB\" align=\"right\">%5</td><td class=\"okvirLB\" align=\"right\">%6</td><td "
-                            "class=\"okvirLRB\" align=\"right\">%7</td></tr>\n<tr><td class=\"okvirLB\" colspan=\"2\" "
-                            "align=\"right\">%8</td><td class=\"okvirLRB\" colspan=\"2\" align=\"right\">%9</td></tr>\n")
-                 .arg(T(q, "ozInventurniBroj"), H(shell::VelikaSlova(T(q, "ozNaziv"))), H(T(q, "ozInventurnaOznaka")), Iznos(nd),
-                      Iznos(np), Iznos(idu), Iznos(ip), Iznos(C(q, "osSaldoNabavni")), Iznos(idu - ip));
+        h += QStringLiteral(
+                 "<tr><td class=\"okvirLB\" rowspan=\"2\">%1.</td><td class=\"okvirLB\" "
+                 "rowspan=\"2\"><b>%2</b></td><td "
+                 "class=\"okvirLB\" rowspan=\"2\">%3&nbsp;</td><td class=\"okvirLB\" "
+                 "align=\"right\">%4</td><td "
+                 "class=\"okvirLB\" align=\"right\">%5</td><td class=\"okvirLB\" align=\"right\">%6</td><td "
+                 "class=\"okvirLRB\" align=\"right\">%7</td></tr>\n<tr><td class=\"okvirLB\" colspan=\"2\" "
+                 "align=\"right\">%8</td><td class=\"okvirLRB\" colspan=\"2\" align=\"right\">%9</td></tr>\n")
+                 .arg(T(q, "ozInventurniBroj"), H(shell::VelikaSlova(T(q, "ozNaziv"))),
+                      H(T(q, "ozInventurnaOznaka")), Iznos(nd), Iznos(np), Iznos(idu), Iznos(ip),
+                      Iznos(C(q, "osSaldoNabavni")), Iznos(idu - ip));
     }
     if (g && !prvi)
         h += zbrojRed(QStringLiteral("Ukupno za konto ") + tekuciKonto + QStringLiteral(":"), grupa) +
              QStringLiteral("<tr><td colspan=\"7\">&nbsp;</td></tr>\n");
     h += zbrojRed(QStringLiteral("Ukupno:"), ukupno);
-    h += QStringLiteral("<tr><td colspan=\"3\">&nbsp;</td><td colspan=\"2\" align=\"right\"><b>%1</b></td><td colspan=\"2\" "
+    h += QStringLiteral("<tr><td colspan=\"3\">&nbsp;</td><td colspan=\"2\" "
+                        "align=\"right\"><b>%1</b></td><td colspan=\"2\" "
                         "align=\"right\"><b>%2</b></td></tr>\n</table>\n</body></html>\n")
              .arg(Iznos(ukupno.nd - ukupno.np), Iznos(ukupno.idu - ukupno.ip));
     return h;

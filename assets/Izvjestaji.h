@@ -38,7 +38,7 @@ struct ParametriDI {
     Grupiranje grupiranje = Grupiranje::Bez;
     bool mjestoDatum = true;
     bool direktor = true;
-    bool knjigVrijednostRazlika = false;   // closing book value = book value - write-off
+    bool knjigVrijednostRazlika = false; // closing book value = book value - write-off
     bool samoKolicinaNulaSVrijednoscu = false;
     bool samoNeuskladjene = false;
     bool nabavnaSamoDugovno = false;
@@ -54,13 +54,14 @@ struct StavkaDI {
     bool prikazana = true;
 };
 
-std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const ParametriDI& p);
+std::vector<StavkaDI> PodaciDI(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                               const ParametriDI& p);
 
 // The company block of the list and of the file.
 struct PodaciTvrtke {
     QString naziv, djelatnost, adresa, oib, mjesto, funkcija, ime, telefon, postaBroj, postaNaziv, ulica,
-        kucniBroj, email, sifraDjelatnosti, ispostava, imeKnjigovodstvo, prezimeKnjigovodstvo, emailKnjigovodstvo,
-        telefonKnjigovodstvo, sufiksObrasca, putanjaObrazaca;
+        kucniBroj, email, sifraDjelatnosti, ispostava, imeKnjigovodstvo, prezimeKnjigovodstvo,
+        emailKnjigovodstvo, telefonKnjigovodstvo, sufiksObrasca, putanjaObrazaca;
 };
 PodaciTvrtke UcitajTvrtku(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
 
@@ -70,8 +71,8 @@ QString HtmlDI(const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const
 
 // The ObrazacDI file's lines for every asset (display filters aside); the failed checks are
 // added to greske, one line each, and the file is still complete.
-void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t, const ParametriDI& p,
-           const tax::Metapodaci& m, QString& greske);
+void XmlDI(tax::XmlRedovi& xml, const std::vector<StavkaDI>& stavke, const PodaciTvrtke& t,
+           const ParametriDI& p, const tax::Metapodaci& m, QString& greske);
 
 // The inventory list of a book, one row per card (and cost centre or bearer when grouping).
 struct ParametriInventara {
@@ -79,17 +80,17 @@ struct ParametriInventara {
     QString knjigaID, grupaID, namjenaID;
     bool poBroju = true;
     int odBroja = 1, doBroja = 0;
-    QDate odDatuma, doDatuma;                      // acquisition dates (date criterion)
-    IzborStavki stavke = IzborStavki::S;           // NR "nerasknjižene", R "rasknjižene", S all
+    QDate odDatuma, doDatuma;            // acquisition dates (date criterion)
+    IzborStavki stavke = IzborStavki::S; // NR "nerasknjižene", R "rasknjižene", S all
     bool poDatumuRasknjizenja = false;
     QDate odRasknjizenja, doRasknjizenja;
-    QDate odKnjizenja, doKnjizenja;                // posting period (second dialog)
-    int poredak = 1;                               // 0 group, 1 name, 2 number, 3 mark, 4 date, 5 value, 6 quantity, 7 write-off
+    QDate odKnjizenja, doKnjizenja; // posting period (second dialog)
+    int poredak = 1; // 0 group, 1 name, 2 number, 3 mark, 4 date, 5 value, 6 quantity, 7 write-off
     bool grupiranje = true;
-    QString mjestoID;                              // one cost centre or bearer
+    QString mjestoID; // one cost centre or bearer
     bool noviList = true;
     bool potpis = true;
-    QStringList stupci;                            // the shown columns (names of StupciInventara)
+    QStringList stupci; // the shown columns (names of StupciInventara)
 };
 // The columns of the list in their order: name, heading, shown by default.
 struct StupacInventara {
@@ -101,8 +102,8 @@ struct StupacInventara {
 };
 const std::vector<StupacInventara>& StupciInventara(bool poNosiocu);
 
-QString HtmlInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const ParametriInventara& p,
-                      int* redaka = nullptr);
+QString HtmlInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                      const ParametriInventara& p, int* redaka = nullptr);
 
 // The inventory book of one book.
 struct ParametriKnjige {
@@ -112,20 +113,23 @@ struct ParametriKnjige {
     QDate odDatuma, doDatuma;
     IzborStavki stavke = IzborStavki::S;
 };
-QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const ParametriKnjige& p,
-                            int* redaka = nullptr);
+QString HtmlKnjigeInventara(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                            const ParametriKnjige& p, int* redaka = nullptr);
 
 // The inventory cards to print: the entity's cards (of the book when given) with lines dated up
 // to doDatuma (no limit when invalid), numbers from and to, in use, written off or all, by number.
-QStringList KarticeZaIspis(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& knjigaID,
-                           int odBroja, int doBroja, IzborStavki stavke, const QDate& doDatuma);
+QStringList KarticeZaIspis(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                           const QString& knjigaID, int odBroja, int doBroja, IzborStavki stavke,
+                           const QDate& doDatuma);
 // The cards printed by the current card's button: every card of the entity with lines and the
 // same number, written off when it is, in use when it is.
-QStringList KarticeIstogBroja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& karticaID);
+QStringList KarticeIstogBroja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QString& karticaID);
 // "INVENTARNA KARTICA" of each card with its lines up to doDatuma (all when invalid) and their
 // running balances; every card after the first on a new page.
-QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QStringList& kartice,
-                              const QDate& naDatum, const QDate& doDatuma, const QString& knjiga);
+QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const QStringList& kartice, const QDate& naDatum, const QDate& doDatuma,
+                              const QString& knjiga);
 
 // The posting overview of a book: per card the sums of the four amounts of a date range, flat
 // or grouped by the acquisition or the value-adjustment account.
@@ -136,8 +140,8 @@ struct ParametriPregleda {
     IzborStavki stavke = IzborStavki::S;
     Grupiranje grupiranje = Grupiranje::Bez;
 };
-QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const ParametriPregleda& p,
-                              int* redaka = nullptr);
+QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                              const ParametriPregleda& p, int* redaka = nullptr);
 
 // The depreciation report of the caller's calculation, group by group as the form shows them.
 struct GrupaObracuna {
@@ -148,7 +152,8 @@ QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& Radna
                                  int doMjeseca, int godina, const std::vector<GrupaObracuna>& grupe);
 
 // The largest inventory number of the entity's cards in the book (0 when none).
-int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, const QString& knjigaID);
+int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
+                          const QString& knjigaID);
 
 // The home currency's code on a date ("HRK" before 2023, "EUR" from then on).
 QString OznakaValute(const QDate& datum);

@@ -20,28 +20,32 @@ QString TrenutnaRadnaOrganizacija() {
 
 void registriraj(framework::FormRegistry& registar) {
     RegistrirajRegistre(registar, &TrenutnaRadnaOrganizacija);
-    registar.registerForm("TfrmOsnovnaKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmOsnovnaKnjizenje(owner, a.Modul, TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        if (!a.Modul.isEmpty())
-            f->SetCaption(a.Modul + QStringLiteral(" - Knjiženje"));
-        return f;
-    });
-    registar.registerForm("TfrmOsnovnaObracunAmortizacije", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmOsnovnaObracunAmortizacije(owner, a.Modul, TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmOsnovnaBrisanjeAmortizacijeNaDatum", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        auto* f = new TfrmOsnovnaBrisanjeAmortizacijeNaDatum(owner, TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmOsnovnaInicijalizacijaEuroKnjiga", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        auto* f = new TfrmOsnovnaInicijalizacijaEuroKnjiga(owner, TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm("TfrmOsnovnaKnjizenje",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmOsnovnaKnjizenje(owner, a.Modul, TrenutnaRadnaOrganizacija());
+                              f->RunCreate();
+                              if (!a.Modul.isEmpty())
+                                  f->SetCaption(a.Modul + QStringLiteral(" - Knjiženje"));
+                              return f;
+                          });
+    registar.registerForm(
+        "TfrmOsnovnaObracunAmortizacije", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            auto* f = new TfrmOsnovnaObracunAmortizacije(owner, a.Modul, TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmOsnovnaBrisanjeAmortizacijeNaDatum", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmOsnovnaBrisanjeAmortizacijeNaDatum(owner, TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm(
+        "TfrmOsnovnaInicijalizacijaEuroKnjiga", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmOsnovnaInicijalizacijaEuroKnjiga(owner, TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
     const std::pair<const char*, VrstaIspisa> ispisi[] = {
         {"TfrmOsnovnaIspisDugotrajneImovine", VrstaIspisa::DugotrajnaImovina},
         {"TfrmOsnovnaIspisInventara", VrstaIspisa::Inventar},

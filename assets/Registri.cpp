@@ -26,9 +26,10 @@ const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
          .polja = {{"Općenito", "Naziv", "Naziv:", TekstR},
                    {"Općenito", "VrstaKnjigeID", "Vrsta knjige:", PopisR,
                     "SELECT ID, Naziv FROM OsnovnaVrsteKnjiga ORDER BY Naziv"},
-                   {"Općenito", "ValutaID", "Valuta:", PopisR, "SELECT ID, Oznaka, Naziv FROM Valute ORDER BY Naziv",
-                    "Oznaka", "Naziv"}},
-         .obavezna = {{"Naziv", "Niste upisali naziv knjige."}, {"ValutaID", "Niste izabrali valutu knjige."}},
+                   {"Općenito", "ValutaID", "Valuta:", PopisR,
+                    "SELECT ID, Oznaka, Naziv FROM Valute ORDER BY Naziv", "Oznaka", "Naziv"}},
+         .obavezna = {{"Naziv", "Niste upisali naziv knjige."},
+                      {"ValutaID", "Niste izabrali valutu knjige."}},
          .stupciGrida = {{"Naziv", "Naziv"}}},
         {.klasa = "TfrmOsnovnaDokumenti",
          .naslov = "Dokumenti",
@@ -89,8 +90,9 @@ QWidget* Naslovljena(sales::TfrmSifarnik* f, const QString& modul) {
 
 TfrmOsnovnaNosiociTroska::TfrmOsnovnaNosiociTroska(QWidget* owner, const QString& modul, const QString& ro)
     : TfrmSifarnik(owner, modul, OpisRegistra("TfrmOsnovnaNosiociTroska")), ro_(ro) {
-    qMain->SQL.SetText("SELECT ID, Naziv, RadnaOrganizacijaID FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = " +
-                       funkcije::KljucLiteral(ro_) + " ORDER BY Naziv");
+    qMain->SQL.SetText(
+        "SELECT ID, Naziv, RadnaOrganizacijaID FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = " +
+        funkcije::KljucLiteral(ro_) + " ORDER BY Naziv");
 }
 
 void TfrmOsnovnaNosiociTroska::qMainAfterInsert(ado::TDataSet& d) {
@@ -105,9 +107,10 @@ void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
                 return Naslovljena(new TfrmOsnovnaNosiociTroska(owner, a.Modul, ro()), a.Modul);
             });
         else
-            registar.registerForm(s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
-            });
+            registar.registerForm(
+                s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                    return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
+                });
     }
 }
 

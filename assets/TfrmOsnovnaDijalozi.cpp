@@ -40,7 +40,8 @@ void PopuniListu(QComboBox* c, const QString& sql, bool prazan, const QString& s
     q.SQL.SetText(sql);
     q.Open();
     for (; !q.Eof(); q.Next())
-        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(), q.FieldByName(QStringLiteral("ID")).AsString());
+        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                   q.FieldByName(QStringLiteral("ID")).AsString());
 }
 
 QDate Dan(const QLineEdit* e) {
@@ -62,7 +63,8 @@ QPushButton* NoviGumb(QWidget* w, QLayout* l, const QString& ime, const QString&
     return b;
 }
 
-QLineEdit* NoviEdit(QWidget* w, QFormLayout* f, const QString& ime, const QString& natpis, const QString& tekst = {}) {
+QLineEdit* NoviEdit(QWidget* w, QFormLayout* f, const QString& ime, const QString& natpis,
+                    const QString& tekst = {}) {
     auto* e = new QLineEdit(tekst, w);
     e->setObjectName(ime);
     f->addRow(natpis, e);
@@ -77,7 +79,7 @@ QComboBox* NoviIzbor(QWidget* w, QFormLayout* f, const QString& ime, const QStri
 }
 
 QList<QRadioButton*> NovaRadija(QWidget* w, QVBoxLayout* glavni, const QString& naslov,
-                            const QList<std::pair<const char*, const char*>>& stavke, int odabran) {
+                                const QList<std::pair<const char*, const char*>>& stavke, int odabran) {
     auto* g = new QGroupBox(naslov, w);
     auto* l = new QVBoxLayout(g);
     QList<QRadioButton*> r;
@@ -102,7 +104,8 @@ QCheckBox* NovaKvacica(QWidget* w, QLayout* l, const QString& ime, const QString
 
 } // namespace
 
-TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(QWidget* owner, const QString& ro)
+TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(QWidget* owner,
+                                                                               const QString& ro)
     : TfrmInheritForm(owner), ro_(ro) {
     setObjectName(QStringLiteral("frmOsnovnaBrisanjeAmortizacijeNaDatum"));
     SetCaption(QStringLiteral("Brisanje amortizacije na datum"));
@@ -110,14 +113,16 @@ TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(Q
     auto* f = new QFormLayout;
     v->addLayout(f);
     dtpNaDatum = NoviEdit(this, f, QStringLiteral("dtpNaDatum"), QStringLiteral("Na datum:"));
-    leOsnovnaKnjige = NoviIzbor(this, f, QStringLiteral("leOsnovnaKnjige"), QStringLiteral("Inventarna knjiga:"));
+    leOsnovnaKnjige =
+        NoviIzbor(this, f, QStringLiteral("leOsnovnaKnjige"), QStringLiteral("Inventarna knjiga:"));
     cbBrisiBezDokumenta = NovaKvacica(this, v, QStringLiteral("cbBrisiBezDokumenta"),
-                                  QStringLiteral("Briši i stavke koje nemaju popunjen dokument"), false);
+                                      QStringLiteral("Briši i stavke koje nemaju popunjen dokument"), false);
     auto* d = new QHBoxLayout;
     v->addLayout(d);
     btnPotvrdi = NoviGumb(this, d, QStringLiteral("btnPotvrdi"), QStringLiteral("&Potvrdi"));
     btnOdustani = NoviGumb(this, d, QStringLiteral("btnOdustani"), QStringLiteral("&Odustani"));
-    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
+    connect(btnPotvrdi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -126,14 +131,16 @@ void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::FormShow() {
     PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"), false);
     if (leOsnovnaKnjige->count() == 0)
         framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
-    const QVariant d = Veza().ExecuteScalar("SELECT MAX(OsnovnaStavke.Datum) FROM OsnovnaStavke INNER JOIN OsnovnaZaglavlja ON "
-                                            "OsnovnaStavke.ZaglavljeID = OsnovnaZaglavlja.ID WHERE RadnaOrganizacijaID = " +
-                                            Literal(ro_));
+    const QVariant d = Veza().ExecuteScalar(
+        "SELECT MAX(OsnovnaStavke.Datum) FROM OsnovnaStavke INNER JOIN OsnovnaZaglavlja ON "
+        "OsnovnaStavke.ZaglavljeID = OsnovnaZaglavlja.ID WHERE RadnaOrganizacijaID = " +
+        Literal(ro_));
     dtpNaDatum->setText(d.isNull() ? QString() : Tekst(d.toDateTime().date()));
 }
 
 void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::btnPotvrdiClick() {
-    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"), QStringLiteral("Brisanje"), true))
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"),
+                                                     QStringLiteral("Brisanje"), true))
         return;
     const QString knjiga = leOsnovnaKnjige->currentData().toString();
     if (knjiga.isEmpty()) {
@@ -165,7 +172,8 @@ TfrmOsnovnaInicijalizacijaEuroKnjiga::TfrmOsnovnaInicijalizacijaEuroKnjiga(QWidg
     leUKnjigu = NoviIzbor(this, f, QStringLiteral("leUKnjigu"), QStringLiteral("U knjigu:"));
     auto* d = new QHBoxLayout;
     v->addLayout(d);
-    btnInicijaliziraj = NoviGumb(this, d, QStringLiteral("btnInicijaliziraj"), QStringLiteral("&Inicijaliziraj"));
+    btnInicijaliziraj =
+        NoviGumb(this, d, QStringLiteral("btnInicijaliziraj"), QStringLiteral("&Inicijaliziraj"));
     btnZatvori = NoviGumb(this, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
     connect(btnInicijaliziraj, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnInicijalizirajClick(); }); });
@@ -174,8 +182,9 @@ TfrmOsnovnaInicijalizacijaEuroKnjiga::TfrmOsnovnaInicijalizacijaEuroKnjiga(QWidg
 
 void TfrmOsnovnaInicijalizacijaEuroKnjiga::FormShow() {
     TfrmInheritForm::FormShow();
-    const QString sql = QStringLiteral("SELECT K.ID, K.Naziv FROM OsnovnaKnjige K JOIN Valute V ON V.ID = K.ValutaID WHERE "
-                                       "V.Naziv = '%1' ORDER BY K.Naziv");
+    const QString sql =
+        QStringLiteral("SELECT K.ID, K.Naziv FROM OsnovnaKnjige K JOIN Valute V ON V.ID = K.ValutaID WHERE "
+                       "V.Naziv = '%1' ORDER BY K.Naziv");
     PopuniListu(leIzKnjige, sql.arg(QStringLiteral("Kuna")), true);
     PopuniListu(leUKnjigu, sql.arg(QStringLiteral("Euro")), true);
     leIzKnjige->setCurrentIndex(qMax(0, leIzKnjige->findText(QStringLiteral("Osnovna sredstva - kune"))));
@@ -183,7 +192,8 @@ void TfrmOsnovnaInicijalizacijaEuroKnjiga::FormShow() {
 }
 
 void TfrmOsnovnaInicijalizacijaEuroKnjiga::btnInicijalizirajClick() {
-    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"), QStringLiteral("Dodavanje"), true))
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"),
+                                                     QStringLiteral("Dodavanje"), true))
         return;
     const QString iz = leIzKnjige->currentData().toString();
     const QString u = leUKnjigu->currentData().toString();
@@ -191,11 +201,13 @@ void TfrmOsnovnaInicijalizacijaEuroKnjiga::btnInicijalizirajClick() {
         return;
     try {
         const int n = InicijalizirajEuroKnjigu(Veza(), ro_, iz, u);
-        ZapisiAktivnost(QStringLiteral("Inicijalizacija"), QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
+        ZapisiAktivnost(QStringLiteral("Inicijalizacija"),
+                        QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
         framework::ShowMessage(QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Inicijalizirano zaglavlja: 0\r\n\r\nDošlo je do greške: \r\n") +
-                               QString::fromUtf8(e.what()));
+        framework::ShowMessage(
+            QStringLiteral("Inicijalizirano zaglavlja: 0\r\n\r\nDošlo je do greške: \r\n") +
+            QString::fromUtf8(e.what()));
     }
 }
 
@@ -231,40 +243,43 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     const QDate danas = QDate::currentDate();
     const QString pocetak = Tekst(QDate(danas.year(), 1, 1));
     const QString kraj = Tekst(QDate(danas.year(), 12, 31));
-    leOsnovnaKnjige = NoviIzbor(this, f, QStringLiteral("leOsnovnaKnjige"), QStringLiteral("Inventarna knjiga:"));
+    leOsnovnaKnjige =
+        NoviIzbor(this, f, QStringLiteral("leOsnovnaKnjige"), QStringLiteral("Inventarna knjiga:"));
     if (vrsta != VrstaIspisa::KnjigaInventara && vrsta != VrstaIspisa::InventarnaKartica)
-        leOsnovnaAmortizacijskeSkupine =
-            NoviIzbor(this, f, QStringLiteral("leOsnovnaAmortizacijskeSkupine"), QStringLiteral("Amortizacijska skupina:"));
+        leOsnovnaAmortizacijskeSkupine = NoviIzbor(this, f, QStringLiteral("leOsnovnaAmortizacijskeSkupine"),
+                                                   QStringLiteral("Amortizacijska skupina:"));
     const bool inventar = vrsta == VrstaIspisa::Inventar || vrsta == VrstaIspisa::InventarPoNosiocu;
     if (vrsta == VrstaIspisa::DugotrajnaImovina) {
         dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
         dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
         leKonto = NoviIzbor(this, f, QStringLiteral("leKonto"), QStringLiteral("Konto nabave:"));
-        rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"),
-                          {{"rbInventarNerasknjizeni", "nerasknjižene - uključivo rasknjižene u traženom periodu"},
-                           {"rbInventarIskljucivoNerasknjizeni", "nerasknjižene - bez rasknjiženih u traženom periodu"},
-                           {"rbInventarRasknjizeni", "rasknjižene"},
-                           {"rbInventarSav", "sve stavke"}},
-                          0);
+        rbStavke = NovaRadija(
+            this, v, QStringLiteral("Stavke:"),
+            {{"rbInventarNerasknjizeni", "nerasknjižene - uključivo rasknjižene u traženom periodu"},
+             {"rbInventarIskljucivoNerasknjizeni", "nerasknjižene - bez rasknjiženih u traženom periodu"},
+             {"rbInventarRasknjizeni", "rasknjižene"},
+             {"rbInventarSav", "sve stavke"}},
+            0);
         const QList<QRadioButton*> obrazac =
-            NovaRadija(this, v, QStringLiteral("Obrazac:"), {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
+            NovaRadija(this, v, QStringLiteral("Obrazac:"),
+                       {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
         rbObrazacProsireni = obrazac.at(1);
         rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
-                           {{"rbSortSkupina", "po amortizacijskoj skupini"},
-                            {"rbSortNaziv", "po nazivu"},
-                            {"rbSortInvOznaka", "po inventarnoj oznaci"},
-                            {"rbSortInvBroj", "po inventarnom broju"},
-                            {"rbSortDatum", "po datumu nabavke"}},
-                           4);
+                               {{"rbSortSkupina", "po amortizacijskoj skupini"},
+                                {"rbSortNaziv", "po nazivu"},
+                                {"rbSortInvOznaka", "po inventarnoj oznaci"},
+                                {"rbSortInvBroj", "po inventarnom broju"},
+                                {"rbSortDatum", "po datumu nabavke"}},
+                               4);
         rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
-                              {{"rbBezGrupiranja", "Bez grupiranja"},
-                               {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
-                               {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
-                              0);
+                                  {{"rbBezGrupiranja", "Bez grupiranja"},
+                                   {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
+                                   {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
+                                  0);
         auto* g = new QGroupBox(QStringLiteral("e-Porezna:"), this);
         auto* gl = new QVBoxLayout(g);
         cbFormirajXmlDatoteku = NovaKvacica(this, gl, QStringLiteral("cbFormirajXmlDatoteku"),
-                                        QStringLiteral("Formiranje xml datoteke za e-Poreznu"), false);
+                                            QStringLiteral("Formiranje xml datoteke za e-Poreznu"), false);
         edtDatotekaNaziv = new QLineEdit(QStringLiteral("ObrazacDI"), g);
         edtDatotekaNaziv->setObjectName(QStringLiteral("edtDatotekaNaziv"));
         gl->addWidget(edtDatotekaNaziv);
@@ -275,52 +290,63 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
                 rbPoredak.at(4)->setChecked(true);
         });
         cbMjestoDatum = NovaKvacica(this, v, QStringLiteral("cbMjestoDatum"),
-                                QStringLiteral("uključi ispis mjesta i datuma na kraju obrasca"), true);
-        cbDirektor = NovaKvacica(this, v, QStringLiteral("cbDirektor"), QStringLiteral("uključi ispis potpisa na kraju obrasca"), true);
-        cbIspisKnjigVrijednostNaKrajuGodineJeRazlika =
-            NovaKvacica(this, v, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
-                    QStringLiteral("Knjig. vrij. na kraju god. = knjig. vrijednost - otpis (ne iz baze)"), false);
+                                    QStringLiteral("uključi ispis mjesta i datuma na kraju obrasca"), true);
+        cbDirektor = NovaKvacica(this, v, QStringLiteral("cbDirektor"),
+                                 QStringLiteral("uključi ispis potpisa na kraju obrasca"), true);
+        cbIspisKnjigVrijednostNaKrajuGodineJeRazlika = NovaKvacica(
+            this, v, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
+            QStringLiteral("Knjig. vrij. na kraju god. = knjig. vrijednost - otpis (ne iz baze)"), false);
         cbPrikaziStavkeKolicinaNulaKnjVrijednost =
             NovaKvacica(this, v, QStringLiteral("cbPrikaziStavkeKolicinaNulaKnjVrijednost"),
-                    QStringLiteral("Prikaži samo stavke sa količinom 0 i sa knj.vrijednošću"), false);
-        cbPrikaziNeuskladeneStavke = NovaKvacica(this, v, QStringLiteral("cbPrikaziNeuskladeneStavke"),
-                                             QStringLiteral("Prikaži samo stavke koje nisu usklađene"), false);
-        cbNabavnaVrijednostSamoDugovno = NovaKvacica(this, v, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
-                                                 QStringLiteral("Nabavnu vrijednost uzmi samo dugovne iznose"), false);
+                        QStringLiteral("Prikaži samo stavke sa količinom 0 i sa knj.vrijednošću"), false);
+        cbPrikaziNeuskladeneStavke =
+            NovaKvacica(this, v, QStringLiteral("cbPrikaziNeuskladeneStavke"),
+                        QStringLiteral("Prikaži samo stavke koje nisu usklađene"), false);
+        cbNabavnaVrijednostSamoDugovno =
+            NovaKvacica(this, v, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
+                        QStringLiteral("Nabavnu vrijednost uzmi samo dugovne iznose"), false);
     } else {
         const QList<QRadioButton*> kriterij =
             NovaRadija(this, v, QStringLiteral("Kriterij:"),
-                   {{"rbPoBroju", vrsta == VrstaIspisa::InventarnaKartica ? "Za inventarni broj:" : "Po inventarnom broju:"},
-                    {"rbPoDatumu", vrsta == VrstaIspisa::InventarnaKartica ? "Do datuma knjiženja:" : "Po datumu nabavke:"}},
-                   0);
+                       {{"rbPoBroju", vrsta == VrstaIspisa::InventarnaKartica ? "Za inventarni broj:"
+                                                                              : "Po inventarnom broju:"},
+                        {"rbPoDatumu", vrsta == VrstaIspisa::InventarnaKartica ? "Do datuma knjiženja:"
+                                                                               : "Po datumu nabavke:"}},
+                       0);
         rbPoBroju = kriterij.at(0);
         rbPoDatumu = kriterij.at(1);
-        edtOdInvBroja = NoviEdit(this, f, QStringLiteral("edtOdInvBroja"), QStringLiteral("Od broja:"), QStringLiteral("1"));
-        edtDoInvBroja = NoviEdit(this, f, QStringLiteral("edtDoInvBroja"), QStringLiteral("Do broja:"), QStringLiteral("0"));
+        edtOdInvBroja = NoviEdit(this, f, QStringLiteral("edtOdInvBroja"), QStringLiteral("Od broja:"),
+                                 QStringLiteral("1"));
+        edtDoInvBroja = NoviEdit(this, f, QStringLiteral("edtDoInvBroja"), QStringLiteral("Do broja:"),
+                                 QStringLiteral("0"));
         dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
         dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"),
-                           vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
+                               vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
         if (vrsta == VrstaIspisa::InventarnaKartica)
             rbPoDatumu->setText(QStringLiteral("Do datuma knjiženja (uvijek)"));
-        QList<std::pair<const char*, const char*>> izbor = {
-            {"rbInventarNerasknjizeni", "nerasknjižene"}, {"rbInventarRasknjizeni", "rasknjižene"}, {"rbInventarSav", "sve stavke"}};
+        QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
+                                                            {"rbInventarRasknjizeni", "rasknjižene"},
+                                                            {"rbInventarSav", "sve stavke"}};
         if (vrsta == VrstaIspisa::Inventar)
-            izbor.append(std::pair<const char*, const char*>{"rbPoDatumuRasknjizenja", "Po datumu rasknjiženja:"});
+            izbor.append(
+                std::pair<const char*, const char*>{"rbPoDatumuRasknjizenja", "Po datumu rasknjiženja:"});
         rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"), izbor, 2);
         if (vrsta == VrstaIspisa::Inventar) {
-            dtpOdDatumaRasknjizenja =
-                NoviEdit(this, f, QStringLiteral("dtpOdDatumaRasknjizenja"), QStringLiteral("Od datuma rasknjiženja:"), pocetak);
-            dtpDoDatumaRasknjizenja =
-                NoviEdit(this, f, QStringLiteral("dtpDoDatumaRasknjizenja"), QStringLiteral("Do datuma rasknjiženja:"), kraj);
+            dtpOdDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaRasknjizenja"),
+                                               QStringLiteral("Od datuma rasknjiženja:"), pocetak);
+            dtpDoDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaRasknjizenja"),
+                                               QStringLiteral("Do datuma rasknjiženja:"), kraj);
         }
         if (vrsta == VrstaIspisa::InventarPoNosiocu) {
             dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatumaNabave"));
             dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatumaNabave"));
         }
         if (vrsta == VrstaIspisa::KnjigaInventara)
-            leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"), QStringLiteral("Profitni centar / mjesto troška:"));
+            leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"),
+                                 QStringLiteral("Profitni centar / mjesto troška:"));
         if (vrsta == VrstaIspisa::PregledKnjizenja) {
-            leDokument = NoviIzbor(this, f, QStringLiteral("leOsnovnaDokumenti"), QStringLiteral("Dokument nabave:"));
+            leDokument =
+                NoviIzbor(this, f, QStringLiteral("leOsnovnaDokumenti"), QStringLiteral("Dokument nabave:"));
             rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
                                       {{"rbBezGrupiranja", "Bez grupiranja"},
                                        {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
@@ -331,35 +357,41 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     if (inventar) {
         const bool n = vrsta == VrstaIspisa::InventarPoNosiocu;
         if (n) {
-            dtpOdKnjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaKnjizenja"), QStringLiteral("Datum knjiženja od:"), pocetak);
-            dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"), QStringLiteral("Datum knjiženja do:"), kraj);
+            dtpOdKnjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaKnjizenja"),
+                                      QStringLiteral("Datum knjiženja od:"), pocetak);
+            dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"),
+                                      QStringLiteral("Datum knjiženja do:"), kraj);
         } else
             leNamjena = NoviIzbor(this, f, QStringLiteral("leNamjenaNaziv"), QStringLiteral("Namjena:"));
-        cbGrupiranje = NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
-                               n ? QStringLiteral("Uključi prikaz nosioca troška")
-                                 : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
-                               true);
+        cbGrupiranje =
+            NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
+                        n ? QStringLiteral("Uključi prikaz nosioca troška")
+                          : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
+                        true);
         leMjesto = NoviIzbor(this, f, n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"),
-                             n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"));
-        cbNoviList = NovaKvacica(this, v, n ? QStringLiteral("cbIspisNosiocTroskaNoviList") : QStringLiteral("cbIspisMjestoTroskaNoviList"),
+                             n ? QStringLiteral("Nosioc troška:")
+                               : QStringLiteral("Profitni centar / mjesto troška:"));
+        cbNoviList = NovaKvacica(this, v,
+                                 n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
+                                   : QStringLiteral("cbIspisMjestoTroskaNoviList"),
                                  n ? QStringLiteral("Nova stranica za svaki nosioc troška")
                                    : QStringLiteral("Nova stranica za svaki profitni centar / mjesto troška"),
                                  true);
         rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
-                           {{"rbSortAmortSkupina", "po amortizac. skupini"},
-                            {"rbSortNaziv", "po nazivu"},
-                            {"rbSortInvBroj", "po inventarnom broju"},
-                            {"rbSortInvOzn", "po inventarnoj oznaci"},
-                            {"rbSortDatum", "po datumu nabavke"},
-                            {"rbSortVrijednost", "po nabavnoj vrijednosti"},
-                            {"rbSortKolicina", "po trenutnoj količini"},
-                            {"rbSortDatumRasknjizenja", "po datumu rasknjiženja"}},
-                           1);
+                               {{"rbSortAmortSkupina", "po amortizac. skupini"},
+                                {"rbSortNaziv", "po nazivu"},
+                                {"rbSortInvBroj", "po inventarnom broju"},
+                                {"rbSortInvOzn", "po inventarnoj oznaci"},
+                                {"rbSortDatum", "po datumu nabavke"},
+                                {"rbSortVrijednost", "po nabavnoj vrijednosti"},
+                                {"rbSortKolicina", "po trenutnoj količini"},
+                                {"rbSortDatumRasknjizenja", "po datumu rasknjiženja"}},
+                               1);
         auto* g = new QGroupBox(QStringLiteral("Podaci za ispis:"), this);
         auto* gl = new QVBoxLayout(g);
         for (const StupacInventara& s : StupciInventara(n))
             cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
-                                s.zadano);
+                                    s.zadano);
         v->addWidget(g);
         cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
     }
@@ -367,39 +399,47 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     v->addLayout(d);
     btnPrikazi = NoviGumb(this, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
     btnZatvori = NoviGumb(this, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
-    connect(leOsnovnaKnjige, &QComboBox::currentIndexChanged, this, [this] { framework::Guard([this] { PodesiMaxBroj(); }); });
+    connect(leOsnovnaKnjige, &QComboBox::currentIndexChanged, this,
+            [this] { framework::Guard([this] { PodesiMaxBroj(); }); });
 }
 
 void TfrmOsnovnaIspis::FormShow() {
     TfrmInheritForm::FormShow();
     PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
-           Vrsta == VrstaIspisa::InventarnaKartica);
+                Vrsta == VrstaIspisa::InventarnaKartica);
     if (leOsnovnaKnjige->count() == 0)
         framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
-    leOsnovnaKnjige->setCurrentIndex(qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+    leOsnovnaKnjige->setCurrentIndex(
+        qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
     if (leOsnovnaAmortizacijskeSkupine)
-        PopuniListu(leOsnovnaAmortizacijskeSkupine, QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),
-               true);
+        PopuniListu(leOsnovnaAmortizacijskeSkupine,
+                    QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),
+                    true);
     if (leKonto)
-        PopuniListu(leKonto, QStringLiteral("SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan ORDER BY Konto"), true);
+        PopuniListu(
+            leKonto,
+            QStringLiteral("SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan ORDER BY Konto"), true);
     if (leDokument)
-        PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"), true);
+        PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"),
+                    true);
     if (leNamjena)
         PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true,
                     QStringLiteral("Sve namjene"));
     if (leMjesto)
         PopuniListu(leMjesto,
-               (Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE "
-                                                                         "RadnaOrganizacijaID = %1 ORDER BY Naziv")
-                                                        : QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE "
-                                                                         "RadnaOrganizacijaID = %1 ORDER BY Naziv"))
-                   .arg(Literal(ro_)),
-               true,
-               Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("Svi nosioci troška")
-               : Vrsta == VrstaIspisa::Inventar        ? QStringLiteral("Svi profitni centri / mjesta troška")
-                                                       : QString());
+                    (Vrsta == VrstaIspisa::InventarPoNosiocu
+                         ? QStringLiteral("SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE "
+                                          "RadnaOrganizacijaID = %1 ORDER BY Naziv")
+                         : QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE "
+                                          "RadnaOrganizacijaID = %1 ORDER BY Naziv"))
+                        .arg(Literal(ro_)),
+                    true,
+                    Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("Svi nosioci troška")
+                    : Vrsta == VrstaIspisa::Inventar ? QStringLiteral("Svi profitni centri / mjesta troška")
+                                                     : QString());
     if (edtDatotekaNaziv) {
         const PodaciTvrtke t = UcitajTvrtku(Veza(), ro_);
         edtDatotekaNaziv->setText(QStringLiteral("ObrazacDI") + t.sufiksObrasca);
@@ -412,7 +452,8 @@ void TfrmOsnovnaIspis::PodesiMaxBroj() {
     if (!edtDoInvBroja)
         return;
     edtOdInvBroja->setText(QStringLiteral("1"));
-    edtDoInvBroja->setText(QString::number(NajveciInventurniBroj(Veza(), ro_, leOsnovnaKnjige->currentData().toString())));
+    edtDoInvBroja->setText(
+        QString::number(NajveciInventurniBroj(Veza(), ro_, leOsnovnaKnjige->currentData().toString())));
 }
 
 QString TfrmOsnovnaIspis::PutanjaXml() const {
@@ -450,7 +491,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             return false;
         }
         if ((od < QDate(2023, 1, 1)) != (do_ < QDate(2023, 1, 1))) {
-            framework::ShowMessage(QStringLiteral("Razdoblje ne smije obuhvatiti datume u kunama i u eurima."));
+            framework::ShowMessage(
+                QStringLiteral("Razdoblje ne smije obuhvatiti datume u kunama i u eurima."));
             return false;
         }
         if (knjiga.isEmpty()) {
@@ -459,8 +501,9 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             return false;
         }
         if (cbPrikaziStavkeKolicinaNulaKnjVrijednost->isChecked() && cbFormirajXmlDatoteku->isChecked()) {
-            framework::ShowMessage(QStringLiteral("Ne možete formirati xml datoteku pod uvjetom da tražite samo stavke koje "
-                                                  "imaju količinu nula i neku knjigovodstvenu vrijednost!"));
+            framework::ShowMessage(
+                QStringLiteral("Ne možete formirati xml datoteku pod uvjetom da tražite samo stavke koje "
+                               "imaju količinu nula i neku knjigovodstvenu vrijednost!"));
             cbPrikaziStavkeKolicinaNulaKnjVrijednost->setFocus();
             return false;
         }
@@ -495,15 +538,18 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
                   greske);
             const QString putanja = PutanjaXml();
             QString greska;
-            QString poruka = xml.Spremi(putanja, &greska) ? QStringLiteral("XML datoteka je formirana.")
-                                                          : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+            QString poruka = xml.Spremi(putanja, &greska)
+                                 ? QStringLiteral("XML datoteka je formirana.")
+                                 : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
             if (!greske.isEmpty())
-                poruka += QStringLiteral("\r\n\r\nPronađeni su neispravni podaci za Obrazac DI:\r\n\r\n") + greske;
+                poruka +=
+                    QStringLiteral("\r\n\r\nPronađeni su neispravni podaci za Obrazac DI:\r\n\r\n") + greske;
             framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + putanja);
         }
         html = HtmlDI(stavke, t, p, leKonto->currentIndex() > 0 ? leKonto->currentText() : QString(),
-                      leOsnovnaAmortizacijskeSkupine->currentIndex() > 0 ? leOsnovnaAmortizacijskeSkupine->currentText()
-                                                                         : QString(),
+                      leOsnovnaAmortizacijskeSkupine->currentIndex() > 0
+                          ? leOsnovnaAmortizacijskeSkupine->currentText()
+                          : QString(),
                       QDate::currentDate());
         redaka = static_cast<int>(stavke.size());
     } else {
@@ -521,9 +567,10 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             return false;
         }
         if (knjiga.isEmpty() && Vrsta != VrstaIspisa::InventarnaKartica) {
-            framework::ShowMessage(Vrsta == VrstaIspisa::KnjigaInventara || Vrsta == VrstaIspisa::PregledKnjizenja
+            framework::ShowMessage(Vrsta == VrstaIspisa::KnjigaInventara ||
+                                           Vrsta == VrstaIspisa::PregledKnjizenja
                                        ? QStringLiteral("Izaberite Inventarnu knjigu")
-                                                                          : QStringLiteral("Niste izabrali Inventarnu knjigu."));
+                                       : QStringLiteral("Niste izabrali Inventarnu knjigu."));
             leOsnovnaKnjige->setFocus();
             return false;
         }
@@ -568,7 +615,8 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             html = HtmlInventarneKartice(c, ro_, kartice, doDatuma, doDatuma, leOsnovnaKnjige->currentText());
             redaka = static_cast<int>(kartice.size());
         } else {
-            if (Vrsta == VrstaIspisa::InventarPoNosiocu && (!Dan(dtpOdKnjizenja).isValid() || !Dan(dtpDoKnjizenja).isValid())) {
+            if (Vrsta == VrstaIspisa::InventarPoNosiocu &&
+                (!Dan(dtpOdKnjizenja).isValid() || !Dan(dtpDoKnjizenja).isValid())) {
                 framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Datum knjiženja."));
                 return false;
             }

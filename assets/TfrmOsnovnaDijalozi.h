@@ -46,7 +46,14 @@ private:
     QString ro_;
 };
 
-enum class VrstaIspisa { DugotrajnaImovina, Inventar, InventarPoNosiocu, KnjigaInventara, InventarnaKartica, PregledKnjizenja };
+enum class VrstaIspisa {
+    DugotrajnaImovina,
+    Inventar,
+    InventarPoNosiocu,
+    KnjigaInventara,
+    InventarnaKartica,
+    PregledKnjizenja
+};
 
 class TfrmOsnovnaIspis : public framework::TfrmInheritForm {
     Q_OBJECT

@@ -2,8 +2,8 @@
 
 #include "assets/Izvjestaji.h"
 #include "framework/Guard.h"
-#include "framework/TKWLookupEdit.h"
 #include "framework/Poruke.h"
+#include "framework/TKWLookupEdit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -28,19 +28,24 @@ constexpr sales::Vrsta DatumK = sales::Vrsta::Datum;
 
 constexpr const char* kKonta = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
 constexpr const char* kStupciKartice =
-    "ID, Naziv, InventurniBroj, InventurnaOznaka, VijekTrajanja, DatumNabave, DatumRasknjizenja, ObracunAmortizacije, "
+    "ID, Naziv, InventurniBroj, InventurnaOznaka, VijekTrajanja, DatumNabave, DatumRasknjizenja, "
+    "ObracunAmortizacije, "
     "AmortizacijskaSkupinaID, KontoNabaveID, KontoIspravkaID, Opis, NamjenaID, RadnaOrganizacijaID, KnjigaID";
 
-const QString kPomocIdentifikatora = QStringLiteral(
-    "Identifikator je vezna oznaka kojom vežemo istovjetne podatke koji sudjeluju u obračunu amortizacije. Npr. kod "
-    "nabave je identifikator 1 i on se veže na amortizaciju. No ako imamo nadogradnju identifikator bi trebao biti 2, "
-    "tako da program može ispravno napraviti amortizaciju za različite identifikatore");
+const QString kPomocIdentifikatora =
+    QStringLiteral("Identifikator je vezna oznaka kojom vežemo istovjetne podatke koji sudjeluju u obračunu "
+                   "amortizacije. Npr. kod "
+                   "nabave je identifikator 1 i on se veže na amortizaciju. No ako imamo nadogradnju "
+                   "identifikator bi trebao biti 2, "
+                   "tako da program može ispravno napraviti amortizaciju za različite identifikatore");
 
-const QString kPorukaNadogradnje = QStringLiteral(
-    "Identifikator je vezna oznaka kojom vežemo istovjetne podatke koji sudjeluju u obračunu amortizacije. Npr. kod "
-    "nabave je inicijalni identifikator 1 i on se veže sve svoje stavke (amortizaciju, prodaju i sl.). No, za svaku "
-    "novu nadogradnju identifikator bi trebao biti novi (npr. 2), tako da program može ispravno napraviti amortizaciju "
-    "za različite identifikatore");
+const QString kPorukaNadogradnje = QStringLiteral("Identifikator je vezna oznaka kojom vežemo istovjetne "
+                                                  "podatke koji sudjeluju u obračunu amortizacije. Npr. kod "
+                                                  "nabave je inicijalni identifikator 1 i on se veže sve "
+                                                  "svoje stavke (amortizaciju, prodaju i sl.). No, za svaku "
+                                                  "novu nadogradnju identifikator bi trebao biti novi (npr. "
+                                                  "2), tako da program može ispravno napraviti amortizaciju "
+                                                  "za različite identifikatore");
 
 } // namespace
 
@@ -63,31 +68,33 @@ const sales::Sifarnik& OpisKnjizenja() {
                   {"Općenito", "KontoNabaveID", "Konto nabave:", PopisK, kKonta, "Konto", "Naziv"},
                   {"Općenito", "KontoIspravkaID", "Konto ispravka:", PopisK, kKonta, "Konto", "Naziv"},
                   {"Općenito", "Opis", "Opis (ulazni rn. broj):", TekstK},
-                  {"Općenito", "NamjenaID", "Namjena:", PopisK, "SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"}},
+                  {"Općenito", "NamjenaID", "Namjena:", PopisK,
+                   "SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"}},
         .tablicaStavki = "OsnovnaStavke",
         .redoslijedStavki = "VeznaOznaka, Datum, RedniBroj",
-        .poljaStavki = {{"Stavke", "VeznaOznaka", "Identifikator:", TekstK},
-                        {"Stavke", "Datum", "Datum:", DatumK},
-                        {"Stavke", "OpisKnjizenja", "Opis knjiženja:", TekstK},
-                        {"Stavke", "OsnovnoSredstvoID", "Osnovno sredstvo:", PopisK,
-                         "SELECT ID, Naziv FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
-                        {"Stavke", "DokumentID", "Dokum. osn. sred.:", PopisK,
-                         "SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"},
-                        {"Stavke", "PoslovniPartnerID", "Poslovni partner:", PopisK,
-                         "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
-                        {"Stavke", "Opis", "Opis:", TekstK},
-                        {"Stavke", "Kolicina", "Količina:", TekstK},
-                        {"Stavke", "PostotakAmortizacije", "Amortizacija: (%)", TekstK},
-                        {"Stavke", "MjestoTroskaID", "Mjesto troška:", PopisK,
-                         "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
-                        {"Stavke", "NosiocTroskaID", "Nosioc troška:", PopisK,
-                         "SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
-                        {"Stavke", "KontoID", "Konto:", PopisK, kKonta, "Konto", "Naziv"},
-                        {"Stavke", "NabavniDugovniIznos", "Nabavni dugovni iznos:", TekstK},
-                        {"Stavke", "NabavniPotrazniIznos", "Nabavni potražni iznos:", TekstK},
-                        {"Stavke", "IspravakDugovniIznos", "Ispravak dugovni iznos:", TekstK},
-                        {"Stavke", "IspravakPotrazniIznos", "Ispravak potražni iznos:", TekstK},
-                        {"Stavke", "RedniBroj", "Redni broj:", TekstK}},
+        .poljaStavki =
+            {{"Stavke", "VeznaOznaka", "Identifikator:", TekstK},
+             {"Stavke", "Datum", "Datum:", DatumK},
+             {"Stavke", "OpisKnjizenja", "Opis knjiženja:", TekstK},
+             {"Stavke", "OsnovnoSredstvoID", "Osnovno sredstvo:", PopisK,
+              "SELECT ID, Naziv FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
+             {"Stavke", "DokumentID", "Dokum. osn. sred.:", PopisK,
+              "SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"},
+             {"Stavke", "PoslovniPartnerID", "Poslovni partner:", PopisK,
+              "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
+             {"Stavke", "Opis", "Opis:", TekstK},
+             {"Stavke", "Kolicina", "Količina:", TekstK},
+             {"Stavke", "PostotakAmortizacije", "Amortizacija: (%)", TekstK},
+             {"Stavke", "MjestoTroskaID", "Mjesto troška:", PopisK,
+              "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
+             {"Stavke", "NosiocTroskaID", "Nosioc troška:", PopisK,
+              "SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = :RO ORDER BY Naziv"},
+             {"Stavke", "KontoID", "Konto:", PopisK, kKonta, "Konto", "Naziv"},
+             {"Stavke", "NabavniDugovniIznos", "Nabavni dugovni iznos:", TekstK},
+             {"Stavke", "NabavniPotrazniIznos", "Nabavni potražni iznos:", TekstK},
+             {"Stavke", "IspravakDugovniIznos", "Ispravak dugovni iznos:", TekstK},
+             {"Stavke", "IspravakPotrazniIznos", "Ispravak potražni iznos:", TekstK},
+             {"Stavke", "RedniBroj", "Redni broj:", TekstK}},
         .obavezna = {{"Naziv", "Niste upisali naziv osnovnog sredstva."}},
         .stupciGrida = {{"Naziv", "Naziv"},
                         {"InventurniBroj", "Inv. br."},
@@ -130,9 +137,10 @@ TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul,
         l->insertWidget(0, vrh);
     ado::TADOQuery knjige;
     knjige.SetConnection(qMain->Connection());
-    knjige.SQL.SetText(QStringLiteral("SELECT K.ID, K.Naziv, V.Naziv AS Vrsta, VA.TroslovnaOznaka AS Valuta FROM "
-                                      "OsnovnaKnjige K LEFT JOIN OsnovnaVrsteKnjiga V ON V.ID = K.VrstaKnjigeID LEFT "
-                                      "JOIN Valute VA ON VA.ID = K.ValutaID ORDER BY K.Naziv"));
+    knjige.SQL.SetText(
+        QStringLiteral("SELECT K.ID, K.Naziv, V.Naziv AS Vrsta, VA.TroslovnaOznaka AS Valuta FROM "
+                       "OsnovnaKnjige K LEFT JOIN OsnovnaVrsteKnjiga V ON V.ID = K.VrstaKnjigeID LEFT "
+                       "JOIN Valute VA ON VA.ID = K.ValutaID ORDER BY K.Naziv"));
     knjige.Open();
     for (; !knjige.Eof(); knjige.Next())
         cbKnjiga->addItem(knjige.FieldByName(QStringLiteral("Naziv")).AsString(),
@@ -159,8 +167,10 @@ TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul,
         if (auto* e = findChild<QLineEdit*>(QStringLiteral("edtVeznaOznaka")))
             e->setToolTip(kPomocIdentifikatora);
     }
-    connect(cbKnjiga, &QComboBox::currentIndexChanged, this, [this] { framework::Guard([this] { OsvjeziZaglavlja(); }); });
-    connect(cbNerasknjizene, &QCheckBox::toggled, this, [this] { framework::Guard([this] { OsvjeziZaglavlja(); }); });
+    connect(cbKnjiga, &QComboBox::currentIndexChanged, this,
+            [this] { framework::Guard([this] { OsvjeziZaglavlja(); }); });
+    connect(cbNerasknjizene, &QCheckBox::toggled, this,
+            [this] { framework::Guard([this] { OsvjeziZaglavlja(); }); });
     btnIspisi->setText(QStringLiteral("Pregled"));
 }
 
@@ -176,12 +186,16 @@ void TfrmOsnovnaKnjizenje::FormShow() {
         if (ado::TField* f = qStavke->FindField(QStringLiteral("DokumentID")))
             f->OnChange = [this](ado::TField&) { framework::Guard([this] { prilagodiStopu(); }); };
         // The lines' grid names its columns as the card's sheet does.
-        const std::pair<const char*, const char*> naslovi[] = {
-            {"VeznaOznaka", "Ident"},           {"OpisKnjizenja", "Opis knjiž."},
-            {"OsnovnoSredstvoID", "Osn. sred."}, {"Kolicina", "Količina"},
-            {"NabavniDugovniIznos", "Nab. dugovni"}, {"NabavniPotrazniIznos", "Nab. potraž."},
-            {"PostotakAmortizacije", "% amort."}, {"IspravakDugovniIznos", "Ispr. dugovni"},
-            {"IspravakPotrazniIznos", "Ispr. potraž."}, {"Datum", "Datum"}};
+        const std::pair<const char*, const char*> naslovi[] = {{"VeznaOznaka", "Ident"},
+                                                               {"OpisKnjizenja", "Opis knjiž."},
+                                                               {"OsnovnoSredstvoID", "Osn. sred."},
+                                                               {"Kolicina", "Količina"},
+                                                               {"NabavniDugovniIznos", "Nab. dugovni"},
+                                                               {"NabavniPotrazniIznos", "Nab. potraž."},
+                                                               {"PostotakAmortizacije", "% amort."},
+                                                               {"IspravakDugovniIznos", "Ispr. dugovni"},
+                                                               {"IspravakPotrazniIznos", "Ispr. potraž."},
+                                                               {"Datum", "Datum"}};
         for (const auto& [polje, naslov] : naslovi)
             if (ado::TField* f = qStavke->FindField(QString::fromLatin1(polje)))
                 f->SetDisplayLabel(QString::fromUtf8(naslov));
@@ -190,8 +204,9 @@ void TfrmOsnovnaKnjizenje::FormShow() {
 
 void TfrmOsnovnaKnjizenje::OsvjeziZaglavlja() {
     QString sql = QStringLiteral("SELECT ") + QLatin1String(kStupciKartice) +
-                  QStringLiteral(" FROM OsnovnaZaglavlja WHERE KnjigaID = ") + funkcije::KljucLiteral(KnjigaID()) +
-                  QStringLiteral(" AND RadnaOrganizacijaID = ") + funkcije::KljucLiteral(ro_);
+                  QStringLiteral(" FROM OsnovnaZaglavlja WHERE KnjigaID = ") +
+                  funkcije::KljucLiteral(KnjigaID()) + QStringLiteral(" AND RadnaOrganizacijaID = ") +
+                  funkcije::KljucLiteral(ro_);
     if (cbNerasknjizene->isChecked())
         sql += QStringLiteral(" AND (OsnovnaZaglavlja.DatumRasknjizenja IS NULL) ");
     sql += QStringLiteral(" ORDER BY Naziv");
@@ -227,19 +242,23 @@ void TfrmOsnovnaKnjizenje::DohvatiIduciInventurniBroj() {
 }
 
 void TfrmOsnovnaKnjizenje::stavkaNakonUnosa(ado::TDataSet& d) {
-    d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(qMain->FieldByName(QStringLiteral("ID")).AsString());
+    d.FieldByName(QStringLiteral("ZaglavljeID"))
+        .SetAsString(qMain->FieldByName(QStringLiteral("ID")).AsString());
     d.FieldByName(QStringLiteral("Datum")).SetValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
     d.FieldByName(QStringLiteral("VeznaOznaka")).SetAsInteger(1);
     ado::TADOConnection& c = *qMain->Connection();
     const QString kartica = funkcije::KljucLiteral(qMain->FieldByName(QStringLiteral("ID")).AsString());
     d.FieldByName(QStringLiteral("RedniBroj"))
-        .SetAsInteger(c.ExecuteScalar("SELECT COALESCE(MAX(RedniBroj), 0) + 1 FROM OsnovnaStavke WHERE ZaglavljeID = " +
-                                      kartica)
-                          .toInt());
+        .SetAsInteger(
+            c.ExecuteScalar("SELECT COALESCE(MAX(RedniBroj), 0) + 1 FROM OsnovnaStavke WHERE ZaglavljeID = " +
+                            kartica)
+                .toInt());
     if (c.ExecuteScalar("SELECT count(*) FROM OsnovnaStavke WHERE ZaglavljeID = " + kartica).toInt() == 0) {
         d.FieldByName(QStringLiteral("Kolicina")).SetAsInteger(1);
         const QString upotreba =
-            c.ExecuteScalar(QStringLiteral("SELECT ID FROM OsnovnaDokumenti WHERE Naziv = 'Upotreba' LIMIT 1")).toString();
+            c.ExecuteScalar(
+                 QStringLiteral("SELECT ID FROM OsnovnaDokumenti WHERE Naziv = 'Upotreba' LIMIT 1"))
+                .toString();
         if (!upotreba.isEmpty())
             d.FieldByName(QStringLiteral("DokumentID")).SetAsString(upotreba);
     }
@@ -250,11 +269,12 @@ void TfrmOsnovnaKnjizenje::prilagodiStopu() {
     if (!qStavke || !qStavke->Active() || !qMain->Active())
         return;
     const QString dokument = qStavke->FieldByName(QStringLiteral("DokumentID")).AsString();
-    const QString naziv =
-        dokument.isEmpty() ? QString()
-                           : qMain->Connection()
-                                 ->ExecuteScalar("SELECT Naziv FROM OsnovnaDokumenti WHERE ID = " + funkcije::KljucLiteral(dokument))
-                                 .toString();
+    const QString naziv = dokument.isEmpty()
+                              ? QString()
+                              : qMain->Connection()
+                                    ->ExecuteScalar("SELECT Naziv FROM OsnovnaDokumenti WHERE ID = " +
+                                                    funkcije::KljucLiteral(dokument))
+                                    .toString();
     if (auto* w = findChild<QWidget*>(QStringLiteral("edtPostotakAmortizacije")))
         w->setEnabled(naziv != QLatin1String("Upotreba"));
     // The date of a card's first line is the date of putting into use.
@@ -262,18 +282,21 @@ void TfrmOsnovnaKnjizenje::prilagodiStopu() {
     if (auto* e = kartica.isEmpty() ? nullptr : findChild<QWidget*>(QStringLiteral("edtDatum")))
         if (auto* l = qobject_cast<QFormLayout*>(e->parentWidget() ? e->parentWidget()->layout() : nullptr))
             if (auto* natpis = qobject_cast<QLabel*>(l->labelForField(e)))
-                natpis->setText(qMain->Connection()
-                                        ->ExecuteScalar("SELECT count(*) FROM OsnovnaStavke WHERE ZaglavljeID = " + kartica)
-                                        .toInt() > 0
-                                    ? QStringLiteral("Datum:")
-                                    : QStringLiteral("Datum upotrebe:"));
+                natpis->setText(
+                    qMain->Connection()
+                                ->ExecuteScalar("SELECT count(*) FROM OsnovnaStavke WHERE ZaglavljeID = " +
+                                                kartica)
+                                .toInt() > 0
+                        ? QStringLiteral("Datum:")
+                        : QStringLiteral("Datum upotrebe:"));
     if (naziv == QLatin1String("Nadogradnja") && qStavke->State() != ado::dsBrowse)
         framework::ShowMessage(kPorukaNadogradnje);
 }
 
 void TfrmOsnovnaKnjizenje::stavkaPrijeSpremanja(ado::TDataSet& d) {
     bool imaIznos = false;
-    for (const char* p : {"NabavniDugovniIznos", "NabavniPotrazniIznos", "IspravakDugovniIznos", "IspravakPotrazniIznos"})
+    for (const char* p :
+         {"NabavniDugovniIznos", "NabavniPotrazniIznos", "IspravakDugovniIznos", "IspravakPotrazniIznos"})
         if (d.FieldByName(QString::fromLatin1(p)).AsCurrency() != rtl::Currency())
             imaIznos = true;
     const QStringList k = cbKnjiga->currentData().toStringList();
@@ -293,8 +316,8 @@ void TfrmOsnovnaKnjizenje::btnIspisiClick() {
     }
     ado::TADOConnection& c = *qMain->Connection();
     const QString h = HtmlInventarneKartice(
-        c, ro_, KarticeIstogBroja(c, ro_, qMain->FieldByName(QStringLiteral("ID")).AsString()), QDate::currentDate(),
-        QDate(), QString());
+        c, ro_, KarticeIstogBroja(c, ro_, qMain->FieldByName(QStringLiteral("ID")).AsString()),
+        QDate::currentDate(), QDate(), QString());
     framework::RepBegin(1, false);
     framework::RepWrite(h);
     framework::RepEnd(this, false);

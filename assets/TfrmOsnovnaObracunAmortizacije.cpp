@@ -35,7 +35,8 @@ void PopuniIzbor(QComboBox* c, ado::TADOConnection& conn, const QString& sql, bo
     q.SQL.SetText(sql);
     q.Open();
     for (; !q.Eof(); q.Next())
-        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(), q.FieldByName(QStringLiteral("ID")).AsString());
+        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                   q.FieldByName(QStringLiteral("ID")).AsString());
 }
 
 int BrojIzEdita(QLineEdit* e) {
@@ -54,10 +55,12 @@ std::optional<rtl::Currency> StopaIzTeksta(const QString& tekst) {
 
 } // namespace
 
-TfrmOsnovnaObracunAmortizacije::TfrmOsnovnaObracunAmortizacije(QWidget* owner, const QString& modul, const QString& ro)
+TfrmOsnovnaObracunAmortizacije::TfrmOsnovnaObracunAmortizacije(QWidget* owner, const QString& modul,
+                                                               const QString& ro)
     : TfrmInheritForm(owner), ro_(ro), modul_(modul) {
     setObjectName(QStringLiteral("frmOsnovnaObracunAmortizacije"));
-    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) + QStringLiteral("Obračun amortizacije"));
+    SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
+               QStringLiteral("Obračun amortizacije"));
     auto* glavni = new QVBoxLayout(this);
     auto* vrh = new QWidget(this);
     auto* f = new QHBoxLayout(vrh);
@@ -114,21 +117,27 @@ TfrmOsnovnaObracunAmortizacije::TfrmOsnovnaObracunAmortizacije(QWidget* owner, c
     btnKnjizi->setObjectName(QStringLiteral("btnKnjizi"));
     d->addWidget(btnKnjizi);
     glavni->addWidget(dno);
-    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
-    connect(btnIspisi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnIspisiClick(); }); });
-    connect(btnKnjizi, &QPushButton::clicked, this, [this] { framework::Guard([this] { btnKnjiziClick(); }); });
+    connect(btnPotvrdi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
+    connect(btnIspisi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnIspisiClick(); }); });
+    connect(btnKnjizi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnKnjiziClick(); }); });
     resize(1000, 640);
 }
 
 void TfrmOsnovnaObracunAmortizacije::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& c = *framework::shellHooks().connMain;
-    PopuniIzbor(leAmortizacijskaSkupina, c, QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),
-           true);
-    PopuniIzbor(leDokumentKnjizenja, c, QStringLiteral("SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv"), true);
-    PopuniIzbor(leKontoAmortizacije, c,
-           QStringLiteral("SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan WHERE Konto LIKE '4%' ORDER BY Konto"),
-           true);
+    PopuniIzbor(leAmortizacijskaSkupina, c,
+                QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"), true);
+    PopuniIzbor(leDokumentKnjizenja, c,
+                QStringLiteral("SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv"), true);
+    PopuniIzbor(
+        leKontoAmortizacije, c,
+        QStringLiteral(
+            "SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan WHERE Konto LIKE '4%' ORDER BY Konto"),
+        true);
     const PostavkeKnjizenja p = ZadanePostavkeKnjizenja(c);
     leDokumentKnjizenja->setCurrentIndex(qMax(0, leDokumentKnjizenja->findData(p.DokumentKnjizenjaID)));
     leKontoAmortizacije->setCurrentIndex(qMax(0, leKontoAmortizacije->findData(p.KontoAmortizacijeID)));
@@ -142,12 +151,13 @@ void TfrmOsnovnaObracunAmortizacije::btnPotvrdiClick() {
     ado::TADOConnection& c = *framework::shellHooks().connMain;
     const int inv = edtInventurniBroj->text().trimmed().toInt();
     if (inv > 0) {
-        const QString grupa = c.ExecuteScalar(QStringLiteral("SELECT AmortizacijskaSkupinaID FROM OsnovnaZaglavlja WHERE "
-                                                             "RadnaOrganizacijaID = CAST('%1' AS uuid) AND InventurniBroj = %2 "
-                                                             "AND AmortizacijskaSkupinaID IS NOT NULL LIMIT 1")
-                                                  .arg(QString(ro_).remove('{').remove('}'))
-                                                  .arg(inv))
-                                  .toString();
+        const QString grupa =
+            c.ExecuteScalar(QStringLiteral("SELECT AmortizacijskaSkupinaID FROM OsnovnaZaglavlja WHERE "
+                                           "RadnaOrganizacijaID = CAST('%1' AS uuid) AND InventurniBroj = %2 "
+                                           "AND AmortizacijskaSkupinaID IS NOT NULL LIMIT 1")
+                                .arg(QString(ro_).remove('{').remove('}'))
+                                .arg(inv))
+                .toString();
         const int i = leAmortizacijskaSkupina->findData(grupa);
         if (i >= 0)
             leAmortizacijskaSkupina->setCurrentIndex(i);
@@ -178,9 +188,12 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
     const QString grupa = leAmortizacijskaSkupina->currentData().toString();
     ado::TADOQuery q;
     q.SetConnection(&c);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv, COALESCE(Stopa, 0) AS Stopa FROM OsnovnaAmortizacijskeSkupine") +
-                  (grupa.isEmpty() ? QString() : QStringLiteral(" WHERE ID = CAST('%1' AS uuid)").arg(QString(grupa).remove('{').remove('}'))) +
-                  QStringLiteral(" ORDER BY Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv, COALESCE(Stopa, 0) AS Stopa FROM OsnovnaAmortizacijskeSkupine") +
+        (grupa.isEmpty()
+             ? QString()
+             : QStringLiteral(" WHERE ID = CAST('%1' AS uuid)").arg(QString(grupa).remove('{').remove('}'))) +
+        QStringLiteral(" ORDER BY Naziv"));
     q.Open();
     for (int i = 0; !q.Eof() && i < 100; q.Next(), ++i) {
         Panel p;
@@ -195,7 +208,8 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
         auto* naziv = new QLabel(QStringLiteral("<b>") + p.naziv.toHtmlEscaped() + QStringLiteral("</b>"), w);
         red->addWidget(naziv);
         red->addWidget(new QLabel(QStringLiteral("Stopa amortizacije:"), w));
-        p.edtStopa = new QLineEdit(shell::FormatirajIznos(q.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2), w);
+        p.edtStopa =
+            new QLineEdit(shell::FormatirajIznos(q.FieldByName(QStringLiteral("Stopa")).AsCurrency(), 2), w);
         p.edtStopa->setObjectName(QStringLiteral("edtStopa%1").arg(i));
         p.edtStopa->setAlignment(Qt::AlignRight);
         p.edtStopa->setMaximumWidth(70);
@@ -207,13 +221,14 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
         v->addLayout(red);
         p.qGrid = Own<ado::TADOQuery>();
         p.qGrid->SetConnection(&c);
-        p.qGrid->SQL.SetText(QStringLiteral(
-                                 "SELECT ID, ZaglavljeID, InventurniBroj, Naziv, InventurnaOznaka, VeznaOznaka, OdDatuma, "
-                                 "DoDatuma, NabavniIznos, KnjigovodstvenaVrijednost, Stopa, KoeficijentAmortizacije, "
-                                 "IznosAmortizacije FROM OsnovnaObracunAmortizacije WHERE Korisnik = session_user::citext AND "
-                                 "RadnaOrganizacijaID = CAST('%1' AS uuid) AND AmortizacijskaSkupinaID = CAST('%2' AS uuid) "
-                                 "ORDER BY OdDatuma, Naziv, ID")
-                                 .arg(QString(ro_).remove('{').remove('}'), QString(p.grupaID).remove('{').remove('}')));
+        p.qGrid->SQL.SetText(
+            QStringLiteral(
+                "SELECT ID, ZaglavljeID, InventurniBroj, Naziv, InventurnaOznaka, VeznaOznaka, OdDatuma, "
+                "DoDatuma, NabavniIznos, KnjigovodstvenaVrijednost, Stopa, KoeficijentAmortizacije, "
+                "IznosAmortizacije FROM OsnovnaObracunAmortizacije WHERE Korisnik = session_user::citext AND "
+                "RadnaOrganizacijaID = CAST('%1' AS uuid) AND AmortizacijskaSkupinaID = CAST('%2' AS uuid) "
+                "ORDER BY OdDatuma, Naziv, ID")
+                .arg(QString(ro_).remove('{').remove('}'), QString(p.grupaID).remove('{').remove('}')));
         auto* ds = AddDataSource(p.qGrid);
         auto* g = new framework::TDBGrid(w);
         g->setObjectName(QStringLiteral("grdGrupa%1").arg(i));
@@ -224,13 +239,16 @@ void TfrmOsnovnaObracunAmortizacije::FormirajPrikaz() {
         const int indeks = i;
         p.qGrid->AfterPost = [this, indeks](ado::TDataSet& d) {
             framework::Guard([&] {
-                PromijeniStopuReda(*framework::shellHooks().connMain, d.FieldByName(QStringLiteral("ID")).AsString(),
+                PromijeniStopuReda(*framework::shellHooks().connMain,
+                                   d.FieldByName(QStringLiteral("ID")).AsString(),
                                    d.FieldByName(QStringLiteral("Stopa")).AsCurrency());
                 Paneli[static_cast<size_t>(indeks)].qGrid->Requery();
             });
         };
-        connect(p.edtStopa, &QLineEdit::editingFinished, this, [this, indeks] { framework::Guard([&] { StopaChange(indeks); }); });
-        connect(p.cbUbrzana, &QCheckBox::clicked, this, [this, indeks] { framework::Guard([&] { StopaChange(indeks); }); });
+        connect(p.edtStopa, &QLineEdit::editingFinished, this,
+                [this, indeks] { framework::Guard([&] { StopaChange(indeks); }); });
+        connect(p.cbUbrzana, &QCheckBox::clicked, this,
+                [this, indeks] { framework::Guard([&] { StopaChange(indeks); }); });
         paneli_->insertWidget(paneli_->count() - 1, w);
         Paneli.push_back(p);
     }
@@ -249,20 +267,27 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
         m2_ = r.doMjeseca;
         godina_ = r.godina;
         dtpDatumKnjizenja->setText(r.Kraj().toString(QStringLiteral("dd.MM.yyyy")));
-        Obracunaj(c, ro_, r, leAmortizacijskaSkupina->currentData().toString(), edtInventurniBroj->text().trimmed().toInt());
+        Obracunaj(c, ro_, r, leAmortizacijskaSkupina->currentData().toString(),
+                  edtInventurniBroj->text().trimmed().toInt());
         for (Panel& p : Paneli) {
             p.qGrid->Close();
             p.qGrid->Open();
             for (int i = 0; i < p.qGrid->FieldCount(); ++i)
-                p.qGrid->Fields(i).SetReadOnly(p.qGrid->Fields(i).FieldName().compare(QLatin1String("Stopa"),
-                                                                                      Qt::CaseInsensitive) != 0);
+                p.qGrid->Fields(i).SetReadOnly(
+                    p.qGrid->Fields(i).FieldName().compare(QLatin1String("Stopa"), Qt::CaseInsensitive) != 0);
             p.qGrid->FieldByName(QStringLiteral("ID")).SetVisible(false);
             p.qGrid->FieldByName(QStringLiteral("ZaglavljeID")).SetVisible(false);
             const std::pair<const char*, const char*> natpisi[] = {
-                {"InventurniBroj", "Inv. broj"}, {"InventurnaOznaka", "Oznaka"}, {"VeznaOznaka", "Ident"},
-                {"OdDatuma", "Od datuma"}, {"DoDatuma", "Do datuma"}, {"NabavniIznos", "Nabavni iznos"},
-                {"KnjigovodstvenaVrijednost", "Knjigovodstvena vrijednost"}, {"Stopa", "Postotak amort."},
-                {"KoeficijentAmortizacije", "Koef. amort."}, {"IznosAmortizacije", "Iznos amortizacije"}};
+                {"InventurniBroj", "Inv. broj"},
+                {"InventurnaOznaka", "Oznaka"},
+                {"VeznaOznaka", "Ident"},
+                {"OdDatuma", "Od datuma"},
+                {"DoDatuma", "Do datuma"},
+                {"NabavniIznos", "Nabavni iznos"},
+                {"KnjigovodstvenaVrijednost", "Knjigovodstvena vrijednost"},
+                {"Stopa", "Postotak amort."},
+                {"KoeficijentAmortizacije", "Koef. amort."},
+                {"IznosAmortizacije", "Iznos amortizacije"}};
             for (const auto& [polje, natpis] : natpisi)
                 p.qGrid->FieldByName(QString::fromLatin1(polje)).SetDisplayLabel(QString::fromUtf8(natpis));
         }
@@ -281,7 +306,8 @@ void TfrmOsnovnaObracunAmortizacije::StopaChange(int panel) {
 }
 
 void TfrmOsnovnaObracunAmortizacije::btnIspisiClick() {
-    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"), QStringLiteral("Pregled"), true))
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"),
+                                                     QStringLiteral("Pregled"), true))
         return;
     std::vector<GrupaObracuna> g;
     for (const Panel& p : Paneli)
@@ -293,7 +319,8 @@ void TfrmOsnovnaObracunAmortizacije::btnIspisiClick() {
 }
 
 void TfrmOsnovnaObracunAmortizacije::btnKnjiziClick() {
-    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"), QStringLiteral("Dodavanje"), true))
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"),
+                                                     QStringLiteral("Dodavanje"), true))
         return;
     Razdoblje r;
     r.odMjeseca = m1_;
@@ -311,10 +338,12 @@ void TfrmOsnovnaObracunAmortizacije::btnKnjiziClick() {
     try {
         const RezultatKnjizenja rez = Proknjizi(*framework::shellHooks().connMain, ro_, r,
                                                 leAmortizacijskaSkupina->currentData().toString(), postavke);
-        ZapisiAktivnost(QStringLiteral("Knjiženje stavki"), QStringLiteral("Ukupno proknjiženih stavki: %1").arg(rez.stavaka));
+        ZapisiAktivnost(QStringLiteral("Knjiženje stavki"),
+                        QStringLiteral("Ukupno proknjiženih stavki: %1").arg(rez.stavaka));
         framework::ShowMessage(QStringLiteral("Ukupno proknjiženih stavki: %1").arg(rez.stavaka) +
-                               (rez.brojTemeljnice > 0 ? QStringLiteral("\r\nTemeljnica broj: %1").arg(rez.brojTemeljnice)
-                                                       : QString()));
+                               (rez.brojTemeljnice > 0
+                                    ? QStringLiteral("\r\nTemeljnica broj: %1").arg(rez.brojTemeljnice)
+                                    : QString()));
     } catch (const OdbijenaAmortizacija& e) {
         framework::ShowMessage(e.Poruka());
     }

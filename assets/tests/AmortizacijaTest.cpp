@@ -25,17 +25,19 @@ public:
     QStringList redovi(const QString& stupacIznosa = "IznosAmortizacije") {
         ado::TADOQuery q;
         q.SetConnection(&knjigovodja());
-        q.SQL.SetText("SELECT Naziv, VeznaOznaka, OdDatuma::date::text AS Od, DoDatuma::date::text AS Do_, "
-                      "NabavniIznos::numeric(19,2)::text AS N, KnjigovodstvenaVrijednost::numeric(19,2)::text AS KV, " +
-                      stupacIznosa + "::numeric(19,2)::text AS I FROM OsnovnaObracunAmortizacije WHERE "
-                                     "RadnaOrganizacijaID = " +
-                      kljuc(ro) + " ORDER BY Naziv, VeznaOznaka, OdDatuma");
+        q.SQL.SetText(
+            "SELECT Naziv, VeznaOznaka, OdDatuma::date::text AS Od, DoDatuma::date::text AS Do_, "
+            "NabavniIznos::numeric(19,2)::text AS N, KnjigovodstvenaVrijednost::numeric(19,2)::text AS KV, " +
+            stupacIznosa +
+            "::numeric(19,2)::text AS I FROM OsnovnaObracunAmortizacije WHERE "
+            "RadnaOrganizacijaID = " +
+            kljuc(ro) + " ORDER BY Naziv, VeznaOznaka, OdDatuma");
         q.Open();
         QStringList r;
         for (; !q.Eof(); q.Next())
             r << QStringList{q.FieldByName("Naziv").AsString(), q.FieldByName("VeznaOznaka").AsString(),
-                             q.FieldByName("Od").AsString(), q.FieldByName("Do_").AsString(),
-                             q.FieldByName("N").AsString(), q.FieldByName("KV").AsString(),
+                             q.FieldByName("Od").AsString(),    q.FieldByName("Do_").AsString(),
+                             q.FieldByName("N").AsString(),     q.FieldByName("KV").AsString(),
                              q.FieldByName("I").AsString()}
                      .join(" | ");
         return r;
@@ -43,10 +45,13 @@ public:
     // Every line of the entity's cards, as a snapshot of the books.
     QString stanje() {
         return skalar("SELECT string_agg(z.Naziv || ':' || s.RedniBroj || ':' || s.Datum::date || ':' || "
-                      "COALESCE(s.IspravakPotrazniIznos::text, '-'), ',' ORDER BY z.Naziv, s.RedniBroj, s.Datum) FROM "
-                      "OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                      "COALESCE(s.IspravakPotrazniIznos::text, '-'), ',' ORDER BY z.Naziv, s.RedniBroj, "
+                      "s.Datum) FROM "
+                      "OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                      "z.RadnaOrganizacijaID = " +
                       kljuc(ro)) +
-               "|" + skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
+               "|" +
+               skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
     }
     // The depreciation form opened for 2025, calculated.
     assets::TfrmOsnovnaObracunAmortizacije* obracun() {
@@ -95,12 +100,11 @@ const Red kTablica2025[] = {
 QStringList ocekivano(bool ubrzano) {
     QStringList r;
     for (const Red& x : kTablica2025)
-        r << QStringList{QString::fromUtf8(x.naziv), QString::number(x.ident), x.od, x.do_, x.nabavni,
-                         x.knjigovodstvena, ubrzano ? x.ubrzano : x.iznos}
+        r << QStringList{QString::fromUtf8(x.naziv), QString::number(x.ident),     x.od, x.do_, x.nabavni,
+                         x.knjigovodstvena,          ubrzano ? x.ubrzano : x.iznos}
                  .join(" | ");
-    std::sort(r.begin(), r.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a, b) < 0;
-    });
+    std::sort(r.begin(), r.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
     return r;
 }
 
@@ -110,7 +114,8 @@ TEST_F(Amortizacija, TheYearEqualsTheHandWorkedTableSegmentBySegment) {
     desetSredstava(*this);
     obracun();
     QStringList r = redovi(), o = ocekivano(false);
-    std::sort(r.begin(), r.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(r.begin(), r.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
     EXPECT_EQ(r.join("\n").toStdString(), o.join("\n").toStdString());
     // The December acquisition has no row; the asset sold in full depreciates to its month.
     EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Osobni automobil' AND "
@@ -122,13 +127,16 @@ TEST_F(Amortizacija, TheYearEqualsTheHandWorkedTableSegmentBySegment) {
 TEST_F(Amortizacija, TheAcceleratedRateDoublesAndClearingItRestores) {
     desetSredstava(*this);
     obracun();
-    for (const char* g : {"Nematerijalna imovina, oprema, vozila, strojevi", "Računala, računalna oprema i programi, mobiteli",
-                          "Osnovno stado, osobni automobili"})
+    for (const char* g :
+         {"Nematerijalna imovina, oprema, vozila, strojevi",
+          "Računala, računalna oprema i programi, mobiteli", "Osnovno stado, osobni automobili"})
         obr->Paneli[static_cast<size_t>(panel(QString::fromUtf8(g)))].cbUbrzana->click();
     QStringList r = redovi();
-    std::sort(r.begin(), r.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(r.begin(), r.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
     EXPECT_EQ(r.join("\n").toStdString(), ocekivano(true).join("\n").toStdString());
-    EXPECT_EQ(skalar("SELECT DISTINCT Stopa::numeric(9,2)::text FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Server' "
+    EXPECT_EQ(skalar("SELECT DISTINCT Stopa::numeric(9,2)::text FROM OsnovnaObracunAmortizacije WHERE Naziv "
+                     "= 'Server' "
                      "AND RadnaOrganizacijaID = " +
                      kljuc(ro)),
               "100.00");
@@ -136,30 +144,37 @@ TEST_F(Amortizacija, TheAcceleratedRateDoublesAndClearingItRestores) {
         if (p.cbUbrzana->isChecked())
             p.cbUbrzana->click();
     r = redovi();
-    std::sort(r.begin(), r.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(r.begin(), r.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
     EXPECT_EQ(r.join("\n").toStdString(), ocekivano(false).join("\n").toStdString());
     // A rate that is no number changes nothing.
     auto& a = obr->Paneli[static_cast<size_t>(panel("Osnovno stado, osobni automobili"))];
     a.edtStopa->setText("dvadeset");
     emit a.edtStopa->editingFinished();
-    EXPECT_EQ(skalar("SELECT IznosAmortizacije::text FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Kombi' AND "
-                     "RadnaOrganizacijaID = " +
-                     kljuc(ro)),
-              "2777.78");
+    EXPECT_EQ(
+        skalar("SELECT IznosAmortizacije::text FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Kombi' AND "
+               "RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "2777.78");
 }
 
 TEST_F(Amortizacija, AnInvalidPeriodTouchesNothing) {
     desetSredstava(*this);
     obracun();
-    const int prije = skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro)).toInt();
-    for (const auto& [od, do_, g] : {std::tuple{"7", "3", "2025"}, {"0", "12", "2025"}, {"1", "13", "2025"}, {"1", "12", "1899"}}) {
+    const int prije =
+        skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro))
+            .toInt();
+    for (const auto& [od, do_, g] :
+         {std::tuple{"7", "3", "2025"}, {"0", "12", "2025"}, {"1", "13", "2025"}, {"1", "12", "1899"}}) {
         obr->edtOdMjeseca->setText(od);
         obr->edtDoMjeseca->setText(do_);
         obr->edtZaGodinu->setText(g);
         obr->btnPotvrdi->click();
         EXPECT_EQ(seam.lastText(), "Greška u DohvatiPodatke:\r\nOperation aborted") << od << do_ << g;
-        EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro)).toInt(),
-                  prije);
+        EXPECT_EQ(
+            skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro))
+                .toInt(),
+            prije);
     }
 }
 
@@ -170,24 +185,34 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
     obr->btnKnjizi->click();
     EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
     // Each non-zero row is a line of "Amortizacija" on 31.12.2025 with its period and rate.
-    EXPECT_EQ(skalar("SELECT string_agg(s.OpisKnjizenja || '=' || s.IspravakPotrazniIznos::numeric(19,2), ',' ORDER BY "
-                     "s.OpisKnjizenja, s.IspravakPotrazniIznos) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = "
-                     "s.ZaglavljeID JOIN OsnovnaDokumenti d ON d.ID = s.DokumentID WHERE d.Naziv = 'Amortizacija' AND "
-                     "s.Datum = '2025-12-31' AND z.Naziv = 'Brusilica' AND z.RadnaOrganizacijaID = " +
-                     kljuc(ro)),
-              "2-8/2025=729.17,9-12/2025=500.00");
-    EXPECT_EQ(skalar("SELECT count(DISTINCT s.RedniBroj) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = "
-                     "s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND z.Naziv = 'Brusilica' AND z.RadnaOrganizacijaID = " +
-                     kljuc(ro)),
-              "1");
+    EXPECT_EQ(
+        skalar(
+            "SELECT string_agg(s.OpisKnjizenja || '=' || s.IspravakPotrazniIznos::numeric(19,2), ',' ORDER "
+            "BY "
+            "s.OpisKnjizenja, s.IspravakPotrazniIznos) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID "
+            "= "
+            "s.ZaglavljeID JOIN OsnovnaDokumenti d ON d.ID = s.DokumentID WHERE d.Naziv = 'Amortizacija' AND "
+            "s.Datum = '2025-12-31' AND z.Naziv = 'Brusilica' AND z.RadnaOrganizacijaID = " +
+            kljuc(ro)),
+        "2-8/2025=729.17,9-12/2025=500.00");
+    EXPECT_EQ(
+        skalar("SELECT count(DISTINCT s.RedniBroj) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = "
+               "s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND z.Naziv = 'Brusilica' AND "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "1");
     // The voucher: the expense debited with the total, each value-adjustment account credited
     // with its cards' sum (groups 25 % and 50 % on 0292, 20 % on 0293).
-    EXPECT_EQ(skalar("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || s.Potrazni::numeric(19,2), ', ' "
-                     "ORDER BY k.Konto) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
-                     "KontniPlan k ON k.ID = s.KontoID WHERE z.Datum = '2025-12-31' AND z.RadnaOrganizacijaID = " +
-                     kljuc(ro)),
-              "0292 0.00 17029.17, 0293 0.00 9777.78, 4300 26806.95 0.00");
-    EXPECT_EQ(skalar("SELECT SUM(s.Dugovni) - SUM(s.Potrazni) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID "
+    EXPECT_EQ(
+        skalar("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+               "s.Potrazni::numeric(19,2), ', ' "
+               "ORDER BY k.Konto) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+               "s.ZaglavljeID JOIN "
+               "KontniPlan k ON k.ID = s.KontoID WHERE z.Datum = '2025-12-31' AND z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "0292 0.00 17029.17, 0293 0.00 9777.78, 4300 26806.95 0.00");
+    EXPECT_EQ(skalar("SELECT SUM(s.Dugovni) - SUM(s.Potrazni) FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID "
                      "= s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                      kljuc(ro))
                   .toDouble(),
@@ -201,11 +226,12 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
     // Posting the same calculation again changes nothing.
     const QString posle = stanje();
     obr->btnKnjizi->click();
-    EXPECT_TRUE(seam.lastText().startsWith("Amortizacija na datum 31.12.2025 je već proknjižena")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith("Amortizacija na datum 31.12.2025 je već proknjižena"))
+        << seam.lastText().toStdString();
     EXPECT_EQ(stanje(), posle);
     // Deleting the date's depreciation gives back the books as they were, voucher and all.
-    assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi"),
-                                      QDate(2025, 12, 31), false);
+    assets::ObrisiAmortizacijuNaDatum(
+        knjigovodja(), ro, sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi"), QDate(2025, 12, 31), false);
     EXPECT_EQ(stanje(), prije);
 }
 
@@ -229,8 +255,9 @@ TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
                                                 QDate(2024, 12, 31), false),
               0);
     EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, knjiga, QDate(2024, 12, 31), false), 5);
-    EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
-                     "z.RadnaOrganizacijaID = " +
-                     kljuc(ro) + " AND s.Datum = '2024-12-31'"),
-              "0");
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro) + " AND s.Datum = '2024-12-31'"),
+        "0");
 }

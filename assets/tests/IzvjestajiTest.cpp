@@ -30,7 +30,8 @@ public:
                  {1, QDate(2023, 12, 31), "Amortizacija", {}, {}, {}, "500.00"},
                  {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "750.00"}},
                 "URA-15/2023", "2");
-        kartica(euro, "Server", B, "0292", {{1, QDate(2025, 3, 3), "Upotreba", "9999.99", {}, {}, {}}}, "URA-7/2025", "2");
+        kartica(euro, "Server", B, "0292", {{1, QDate(2025, 3, 3), "Upotreba", "9999.99", {}, {}, {}}},
+                "URA-7/2025", "2");
         kartica(euro, "Pisač", B, "0292",
                 {{1, QDate(2024, 1, 15), "Upotreba", "800.00", {}, {}, {}},
                  {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "366.67"},
@@ -72,15 +73,20 @@ TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
     ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly)) << datoteka.fileName().toStdString();
     QByteArray sadrzaj = datoteka.readAll();
     QString tekst = QString::fromUtf8(sadrzaj);
-    tekst.replace(QRegularExpression("(<Datum dc=\"[^\"]*\">)\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(</Datum>)"), "\\1DATUM\\2");
-    tekst.replace(QRegularExpression("(<Identifikator dc=\"[^\"]*\">)[0-9a-f-]{36}(</Identifikator>)"), "\\1IDENTIFIKATOR\\2");
-    QFile ocekivana(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/assets/tests/data/ObrazacDI_2025_ocekivani.xml");
+    tekst.replace(
+        QRegularExpression("(<Datum dc=\"[^\"]*\">)\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(</Datum>)"),
+        "\\1DATUM\\2");
+    tekst.replace(QRegularExpression("(<Identifikator dc=\"[^\"]*\">)[0-9a-f-]{36}(</Identifikator>)"),
+                  "\\1IDENTIFIKATOR\\2");
+    QFile ocekivana(qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                    "/assets/tests/data/ObrazacDI_2025_ocekivani.xml");
     ASSERT_TRUE(ocekivana.open(QIODevice::ReadOnly));
     EXPECT_EQ(tekst, QString::fromUtf8(ocekivana.readAll()));
     // The values that fail the form's checks are named, and the file is still written.
     EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
-    for (const char* redak : {"- Broj ispostave područnog ureda\r\n", "- Šifra AOP oznake dugotrajne imovine  (Server)\r\n",
-                              "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
+    for (const char* redak :
+         {"- Broj ispostave područnog ureda\r\n", "- Šifra AOP oznake dugotrajne imovine  (Server)\r\n",
+          "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
         EXPECT_TRUE(poruka.contains(QString::fromUtf8(redak))) << redak;
     EXPECT_FALSE(poruka.contains("- Telefon kontakt podnositelja"));
     // The list: the extended layout keeps the negative closing value, the standard shows 0,00.
@@ -122,8 +128,8 @@ TEST_F(Izvjestaji, TheInventoryListsAndBookListEveryAssetOnceWithTheValuesOfTheD
             c->setChecked(true);
     ASSERT_TRUE(popis->btnPrikaziClick());
     const QString p = izvjestaj();
-    for (const char* naziv : {"Tokarski stroj", "Viličar", "Kompresor", "Brusilica", "Laptop Dell", "Server", "Pisač",
-                              "Dostavna vozila", "Osobni automobil", "Kombi"})
+    for (const char* naziv : {"Tokarski stroj", "Viličar", "Kompresor", "Brusilica", "Laptop Dell", "Server",
+                              "Pisač", "Dostavna vozila", "Osobni automobil", "Kombi"})
         EXPECT_EQ(p.count(QStringLiteral(">%1&nbsp;<").arg(QString::fromUtf8(naziv))), 1) << naziv;
     // The vans: 40.000,00 bought (two), one sold for 20.000,00: value and quantity left.
     EXPECT_TRUE(p.contains(">Dostavna vozila&nbsp;</td><td class=\"okvirLB\" align=\"center\">8&nbsp;</td>"))

@@ -31,7 +31,8 @@ TEST(ProvjeraStavke, TheRefusalsOfALine) {
         {"HRK", QDate(2023, 1, 1), true, "- Za kunsku knjigu datum mora biti manji od 1.1.2023.\r\n"},
         {"EUR", QDate(2022, 12, 30), true, "- Za euro knjigu datum mora biti veći od 30.12.2022.\r\n"},
         {"HRK", QDate(2023, 5, 1), false,
-         "- Ne možete proknjižiti stavku bez iznosa.\r\n- Za kunsku knjigu datum mora biti manji od 1.1.2023.\r\n"},
+         "- Ne možete proknjižiti stavku bez iznosa.\r\n- Za kunsku knjigu datum mora biti manji od "
+         "1.1.2023.\r\n"},
     };
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(assets::ProvjeriStavku(s.valuta, s.datum, s.iznos), QString::fromUtf8(s.poruka))
@@ -42,7 +43,8 @@ TEST_F(Kartice, NumbersRunPerBookAndTheFirstLineIsThePuttingIntoUse) {
     kartica(kEuro, "Stol", {}, {}, {});
     kartica(kEuro, "Stolica", {}, {}, {});
     kartica(kKune, "Ormar", {}, {}, {});
-    EXPECT_EQ(skalar("SELECT string_agg(Naziv || '=' || InventurniBroj, ',' ORDER BY Naziv) FROM OsnovnaZaglavlja WHERE "
+    EXPECT_EQ(skalar("SELECT string_agg(Naziv || '=' || InventurniBroj, ',' ORDER BY Naziv) FROM "
+                     "OsnovnaZaglavlja WHERE "
                      "RadnaOrganizacijaID = " +
                      kljuc(ro)),
               "Ormar=1,Stol=1,Stolica=2");
@@ -71,10 +73,11 @@ TEST_F(Kartice, TheFormRefusesALineWithoutAmountOrOfTheOtherCurrency) {
     EXPECT_FALSE(stavka({1, QDate(2023, 1, 1), "Upotreba", "10", {}, {}, {}}));
     EXPECT_EQ(seam.lastText(), "- Za kunsku knjigu datum mora biti manji od 1.1.2023.\r\n");
     EXPECT_TRUE(stavka({1, QDate(2022, 12, 31), "Upotreba", "10", {}, {}, {}}));
-    EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
-                     "z.RadnaOrganizacijaID = " +
-                     kljuc(ro)),
-              "2");
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "2");
 }
 
 TEST_F(Kartice, WrittenOffCardsShowOnlyWhenTheBoxIsCleared) {
@@ -109,10 +112,13 @@ TEST_F(Kartice, TheEuroBookTakesEveryTotalAtTheFixedRateToTheCent) {
     const QString iz = sifra("OsnovnaKnjige", kKune), u = sifra("OsnovnaKnjige", kEuro);
     EXPECT_EQ(assets::InicijalizirajEuroKnjigu(knjigovodja(), ro, iz, u), 2);
     const QString otvaranje =
-        "SELECT string_agg(z.Naziv || ' ' || s.RedniBroj || '/' || s.VeznaOznaka || ': ' || COALESCE(s.NabavniDugovniIznos::numeric(19,2)::text, '-') "
+        "SELECT string_agg(z.Naziv || ' ' || s.RedniBroj || '/' || s.VeznaOznaka || ': ' || "
+        "COALESCE(s.NabavniDugovniIznos::numeric(19,2)::text, '-') "
         "|| ' ' || COALESCE(s.NabavniPotrazniIznos::numeric(19,2)::text, '-') || ' ' || "
-        "COALESCE(s.IspravakDugovniIznos::numeric(19,2)::text, '-') || ' ' || COALESCE(s.IspravakPotrazniIznos::numeric(19,2)::text, "
-        "'-') || ' ' || s.Datum::date, '; ' ORDER BY z.Naziv, s.RedniBroj) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON "
+        "COALESCE(s.IspravakDugovniIznos::numeric(19,2)::text, '-') || ' ' || "
+        "COALESCE(s.IspravakPotrazniIznos::numeric(19,2)::text, "
+        "'-') || ' ' || s.Datum::date, '; ' ORDER BY z.Naziv, s.RedniBroj) FROM OsnovnaStavke s JOIN "
+        "OsnovnaZaglavlja z ON "
         "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
         kljuc(ro) + " AND z.KnjigaID = " + kljuc(u);
     EXPECT_EQ(skalar(otvaranje), "Skladište 1/1: 163855.32 0.01 1638.55 13272.28 2022-12-31; "
@@ -132,7 +138,8 @@ TEST_F(Kartice, AUserWithoutTheFixedAssetRightsSeesAndWritesNothing) {
     auto c = testsupport::vezaNovogKorisnika("blagajnik_os", "Lozinka.2025");
     EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM OsnovnaZaglavlja").toInt(), 0);
     EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM OsnovnaStavke").toInt(), 0);
-    EXPECT_ANY_THROW(c->Execute("INSERT INTO OsnovnaZaglavlja (RadnaOrganizacijaID, KnjigaID, Naziv) VALUES (" + kljuc(ro) +
-                                ", " + kljuc(sifra("OsnovnaKnjige", kEuro)) + ", 'Uljez')"));
+    EXPECT_ANY_THROW(
+        c->Execute("INSERT INTO OsnovnaZaglavlja (RadnaOrganizacijaID, KnjigaID, Naziv) VALUES (" +
+                   kljuc(ro) + ", " + kljuc(sifra("OsnovnaKnjige", kEuro)) + ", 'Uljez')"));
     EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE Naziv = 'Uljez'"), "0");
 }

@@ -65,19 +65,21 @@ inline QString sifra(const QString& tablica, const QString& naziv, const QString
 // entities is the owner's).
 inline QString radnaOrganizacija(const QString& naziv) {
     ado::TADOConnection& v = testsupport::connOwner();
-    const QString id = v.ExecuteScalar("SELECT ID FROM RadneOrganizacije WHERE Naziv = '" + naziv + "'").toString();
+    const QString id =
+        v.ExecuteScalar("SELECT ID FROM RadneOrganizacije WHERE Naziv = '" + naziv + "'").toString();
     if (!id.isEmpty())
         return id;
     return v
-        .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, NazivDjelatnosti, Adresa, Adresa_KucniBroj, "
-                       "Adresa_DodatakKucnomBroju, Mjesto, PorezniBroj, TelefonKontaktOsobe, EmailKontaktOsobe, "
-                       "SifraDjelatnosti, FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe, ImeKontaktOsobeKnjigovodstvo, "
-                       "PrezimeKontaktOsobeKnjigovodstvo, EmailKontaktOsobeKnjigovodstvo, "
-                       "TelefonKontaktOsobeKnjigovodstvo) VALUES ('" +
-                       naziv +
-                       "', 'Obrada metala', 'Ilica', '12', 'a', 'Zagreb', '12345678903', '01/234-5678', "
-                       "'ured@strojarnica.hr', '2562', 'direktor', 'Ivo Ivić', 'Ana', 'Knjigić', "
-                       "'ana@strojarnica.hr', '098 123 4567') RETURNING ID")
+        .ExecuteScalar(
+            "INSERT INTO RadneOrganizacije (Naziv, NazivDjelatnosti, Adresa, Adresa_KucniBroj, "
+            "Adresa_DodatakKucnomBroju, Mjesto, PorezniBroj, TelefonKontaktOsobe, EmailKontaktOsobe, "
+            "SifraDjelatnosti, FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe, ImeKontaktOsobeKnjigovodstvo, "
+            "PrezimeKontaktOsobeKnjigovodstvo, EmailKontaktOsobeKnjigovodstvo, "
+            "TelefonKontaktOsobeKnjigovodstvo) VALUES ('" +
+            naziv +
+            "', 'Obrada metala', 'Ilica', '12', 'a', 'Zagreb', '12345678903', '01/234-5678', "
+            "'ured@strojarnica.hr', '2562', 'direktor', 'Ivo Ivić', 'Ana', 'Knjigić', "
+            "'ana@strojarnica.hr', '098 123 4567') RETURNING ID")
         .toString();
 }
 
@@ -102,7 +104,8 @@ public:
         env.userName = "knjigovodja";
         env.connection = &knjigovodja();
         // Each test keeps its cards in an entity of its own.
-        ro = radnaOrganizacija(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ro = radnaOrganizacija(
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
     void TearDown() override {
         if (forma) {
@@ -125,17 +128,19 @@ public:
     }
     void klik(framework::TDBNavigator* n, framework::TNavigateBtn b) { n->Button(b)->click(); }
     // A card with its lines, entered through the form; answers its key.
-    QString kartica(const QString& knjiga, const QString& naziv, const QString& skupina, const QString& kontoIspravka,
-                    const QList<Stavka>& stavke, const QString& opis = {}, const QString& vijek = {},
-                    const QDate& rasknjizenje = {}) {
+    QString kartica(const QString& knjiga, const QString& naziv, const QString& skupina,
+                    const QString& kontoIspravka, const QList<Stavka>& stavke, const QString& opis = {},
+                    const QString& vijek = {}, const QDate& rasknjizenje = {}) {
         otvori(knjiga);
         klik(forma->dbnCommand, framework::nbInsert);
         EXPECT_EQ(forma->qMain->State(), ado::dsInsert);
         forma->qMain->FieldByName("Naziv").SetAsString(naziv);
         if (!skupina.isEmpty())
-            forma->qMain->FieldByName("AmortizacijskaSkupinaID").SetAsString(sifra("OsnovnaAmortizacijskeSkupine", skupina));
+            forma->qMain->FieldByName("AmortizacijskaSkupinaID")
+                .SetAsString(sifra("OsnovnaAmortizacijskeSkupine", skupina));
         if (!kontoIspravka.isEmpty())
-            forma->qMain->FieldByName("KontoIspravkaID").SetAsString(sifra("KontniPlan", kontoIspravka, "Konto"));
+            forma->qMain->FieldByName("KontoIspravkaID")
+                .SetAsString(sifra("KontniPlan", kontoIspravka, "Konto"));
         if (!stavke.isEmpty())
             forma->qMain->FieldByName("DatumNabave").SetValue(QDateTime(stavke.first().datum, QTime()));
         if (!opis.isEmpty())
@@ -158,7 +163,8 @@ public:
         q->FieldByName("VeznaOznaka").SetAsInteger(s.ident);
         q->FieldByName("Datum").SetValue(QDateTime(s.datum, QTime()));
         if (s.dokument)
-            q->FieldByName("DokumentID").SetAsString(sifra("OsnovnaDokumenti", QString::fromUtf8(s.dokument)));
+            q->FieldByName("DokumentID")
+                .SetAsString(sifra("OsnovnaDokumenti", QString::fromUtf8(s.dokument)));
         const std::pair<const char*, QString> iznosi[] = {{"NabavniDugovniIznos", s.nd},
                                                           {"NabavniPotrazniIznos", s.np},
                                                           {"IspravakDugovniIznos", s.idu},
@@ -208,7 +214,8 @@ inline void desetSredstava(OsnovnaTest& t) {
                {1, QDate(2023, 12, 31), "Amortizacija", {}, {}, {}, "500.00"},
                {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "750.00"}},
               "URA-15/2023", "2");
-    t.kartica(euro, "Server", B, "0292", {{1, QDate(2025, 3, 3), "Upotreba", "9999.99", {}, {}, {}}}, "URA-7/2025", "2");
+    t.kartica(euro, "Server", B, "0292", {{1, QDate(2025, 3, 3), "Upotreba", "9999.99", {}, {}, {}}},
+              "URA-7/2025", "2");
     t.kartica(euro, "Pisač", B, "0292",
               {{1, QDate(2024, 1, 15), "Upotreba", "800.00", {}, {}, {}},
                {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "366.67"},
@@ -218,7 +225,8 @@ inline void desetSredstava(OsnovnaTest& t) {
               {{1, QDate(2024, 7, 10), "Upotreba", "40000.00", {}, {}, {}, "2"},
                {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "3333.33"},
                {1, QDate(2025, 9, 30), "Prodaja", {}, "20000.00", "1666.67", {}, "1"}});
-    t.kartica(euro, "Osobni automobil", C, "0293", {{1, QDate(2025, 12, 5), "Upotreba", "25000.00", {}, {}, {}}});
+    t.kartica(euro, "Osobni automobil", C, "0293",
+              {{1, QDate(2025, 12, 5), "Upotreba", "25000.00", {}, {}, {}}});
     t.kartica(euro, "Kombi", C, "0293", {{1, QDate(2025, 7, 1), "Upotreba", "33333.33", {}, {}, {}}});
 }
 
