@@ -27,6 +27,13 @@ QDateTime Dan(const QDate& d) {
 const char* kRedovi = "r.Korisnik = session_user::citext AND r.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
                       "(CAST(:grupa AS uuid) IS NULL OR r.AmortizacijskaSkupinaID = CAST(:grupa AS uuid))";
 
+// A new rate of the calculation's rows: the amount follows, months / 12 x value x rate / 100 to
+// the cent, at most the row's book value.
+const char* kNovaStopa =
+    "UPDATE OsnovnaObracunAmortizacije r SET Stopa = CAST(:s AS numeric), IznosAmortizacije = "
+    "LEAST(ROUND((extract(month FROM r.DoDatuma) - extract(month FROM r.OdDatuma) + 1) * "
+    "r.NabavniIznos * CAST(:s AS numeric) / 1200, 2), r.KnjigovodstvenaVrijednost) WHERE ";
+
 QVariant IliNull(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
@@ -76,26 +83,15 @@ int Obracunaj(ado::TADOConnection& conn, const QString& ro, const Razdoblje& r, 
 void PromijeniStopuGrupe(ado::TADOConnection& conn, const QString& ro, const QString& grupaID,
                          rtl::Currency stopa, bool ubrzana) {
     const rtl::Currency s = ubrzana ? stopa + stopa : stopa;
-    Izvrsi(
-        conn,
-        QStringLiteral("UPDATE OsnovnaObracunAmortizacije r SET Stopa = CAST(:s AS numeric), "
-                       "IznosAmortizacije = LEAST(ROUND((extract(month FROM r.DoDatuma) - extract(month FROM "
-                       "r.OdDatuma) + 1) * r.NabavniIznos * CAST(:s AS numeric) / 1200, 2), "
-                       "r.KnjigovodstvenaVrijednost) WHERE ") +
-            QString::fromLatin1(kRedovi),
-        {{QStringLiteral("s"), s.toSqlString()},
-         {QStringLiteral("ro"), ro},
-         {QStringLiteral("grupa"), IliNull(grupaID)}});
+    Izvrsi(conn, QString::fromLatin1(kNovaStopa) + QString::fromLatin1(kRedovi),
+           {{QStringLiteral("s"), s.toSqlString()},
+            {QStringLiteral("ro"), ro},
+            {QStringLiteral("grupa"), IliNull(grupaID)}});
 }
 
 void PromijeniStopuReda(ado::TADOConnection& conn, const QString& redID, rtl::Currency stopa) {
-    Izvrsi(
-        conn,
-        QStringLiteral("UPDATE OsnovnaObracunAmortizacije r SET Stopa = CAST(:s AS numeric), "
-                       "IznosAmortizacije = LEAST(ROUND((extract(month FROM r.DoDatuma) - extract(month FROM "
-                       "r.OdDatuma) + 1) * r.NabavniIznos * CAST(:s AS numeric) / 1200, 2), "
-                       "r.KnjigovodstvenaVrijednost) WHERE r.ID = CAST(:id AS uuid)"),
-        {{QStringLiteral("s"), stopa.toSqlString()}, {QStringLiteral("id"), redID}});
+    Izvrsi(conn, QString::fromLatin1(kNovaStopa) + QStringLiteral("r.ID = CAST(:id AS uuid)"),
+           {{QStringLiteral("s"), stopa.toSqlString()}, {QStringLiteral("id"), redID}});
 }
 
 QString DokumentAmortizacije(ado::TADOConnection& conn) {

@@ -97,15 +97,20 @@ const Red kTablica2025[] = {
     {"Viličar", 1, "2025-03-01", "2025-12-31", "30000.00", "30000.00", "6250.00", "12500.00"},
 };
 
+// In the order a Croatian reader sorts the names.
+QStringList poredano(QStringList r) {
+    std::sort(r.begin(), r.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return r;
+}
+
 QStringList ocekivano(bool ubrzano) {
     QStringList r;
     for (const Red& x : kTablica2025)
         r << QStringList{QString::fromUtf8(x.naziv), QString::number(x.ident),     x.od, x.do_, x.nabavni,
                          x.knjigovodstvena,          ubrzano ? x.ubrzano : x.iznos}
                  .join(" | ");
-    std::sort(r.begin(), r.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
-    return r;
+    return poredano(r);
 }
 
 } // namespace
@@ -113,9 +118,7 @@ QStringList ocekivano(bool ubrzano) {
 TEST_F(Amortizacija, TheYearEqualsTheHandWorkedTableSegmentBySegment) {
     desetSredstava(*this);
     obracun();
-    QStringList r = redovi(), o = ocekivano(false);
-    std::sort(r.begin(), r.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    const QStringList r = poredano(redovi()), o = ocekivano(false);
     EXPECT_EQ(r.join("\n").toStdString(), o.join("\n").toStdString());
     // The December acquisition has no row; the asset sold in full depreciates to its month.
     EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Osobni automobil' AND "
@@ -131,9 +134,7 @@ TEST_F(Amortizacija, TheAcceleratedRateDoublesAndClearingItRestores) {
          {"Nematerijalna imovina, oprema, vozila, strojevi",
           "Računala, računalna oprema i programi, mobiteli", "Osnovno stado, osobni automobili"})
         obr->Paneli[static_cast<size_t>(panel(QString::fromUtf8(g)))].cbUbrzana->click();
-    QStringList r = redovi();
-    std::sort(r.begin(), r.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    QStringList r = poredano(redovi());
     EXPECT_EQ(r.join("\n").toStdString(), ocekivano(true).join("\n").toStdString());
     EXPECT_EQ(skalar("SELECT DISTINCT Stopa::numeric(9,2)::text FROM OsnovnaObracunAmortizacije WHERE Naziv "
                      "= 'Server' "
@@ -143,9 +144,7 @@ TEST_F(Amortizacija, TheAcceleratedRateDoublesAndClearingItRestores) {
     for (auto& p : obr->Paneli)
         if (p.cbUbrzana->isChecked())
             p.cbUbrzana->click();
-    r = redovi();
-    std::sort(r.begin(), r.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    r = poredano(redovi());
     EXPECT_EQ(r.join("\n").toStdString(), ocekivano(false).join("\n").toStdString());
     // A rate that is no number changes nothing.
     auto& a = obr->Paneli[static_cast<size_t>(panel("Osnovno stado, osobni automobili"))];
