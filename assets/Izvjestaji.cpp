@@ -992,11 +992,14 @@ QString HtmlInventarneKartice(ado::TADOConnection& conn, const QString& ro, cons
         h += prva ? QStringLiteral("<p>&nbsp;</p>\n")
                   : QStringLiteral("<p style=\"page-break-before: always\"></p>\n");
         prva = false;
-        h += QStringLiteral(
-                 "<table width=\"100%\"><tr><td style=\"font-size: 70%; color: grey\"><big><big>INVENTARNA "
-                 "KARTICA %1</big></big></td><td align=\"right\">Na datum:&nbsp; %2</td></tr></table>\n")
-                 .arg(knjiga.isEmpty() ? QStringLiteral(" ") : QStringLiteral("- ") + H(knjiga),
-                      Kratki(naDatum));
+        // The card's own printout is titled "INVENTARNA KARTICA  ", the report's with its book.
+        const QString naslov = knjiga.isEmpty() ? QStringLiteral("INVENTARNA KARTICA  ")
+                                                : QStringLiteral("INVENTARNA KARTICA - ") + H(knjiga);
+        h +=
+            QStringLiteral(
+                "<table width=\"100%\"><tr><td style=\"font-size: 70%; color: grey\"><big><big>%1</big></big>"
+                "</td><td align=\"right\">Na datum:&nbsp; %2</td></tr></table>\n")
+                .arg(naslov, Kratki(naDatum));
         h += QStringLiteral("<p>Poslovni subjekt: ") + H(roNaziv) + QStringLiteral("</p>\n");
         h += QStringLiteral(
                  "<table width=\"100%\" cellspacing=\"0\"><tr><td class=\"okvirLTRB\"><b>%1</b></td><td "
