@@ -1284,4 +1284,82 @@ QString HtmlPregledaKnjizenja(ado::TADOConnection& conn, const QString& ro, cons
     return h;
 }
 
+QString HtmlListaStavke(ado::TADOConnection& conn, const QString& stavkaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT d.Naziv AS Dokument, s.Datum, s.Kolicina, s.Opis, s.IspravakPotrazniIznos, z.Naziv, "
+        "z.InventurnaOznaka, z.InventurniBroj, p.Naziv1, p.Naziv2, p.Adresa, po.Broj AS PostaBroj, po.Naziv "
+        "AS "
+        "PostaNaziv, p.PorezniBroj AS OIB, p.MaticniBroj, p.EMail, p.Telefon, p.Telefax AS Fax, "
+        "s.PoslovniPartnerID FROM "
+        "OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN OsnovnaDokumenti d ON "
+        "d.ID = "
+        "s.DokumentID LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN Poste po ON po.ID "
+        "= "
+        "p.PostaID WHERE s.ID = " +
+        K(stavkaID));
+    q.Open();
+    QString h = PocetakStranice(QStringLiteral("OSNOVNA SREDSTVA - INVENTARNA KARTICA"));
+    if (q.IsEmpty())
+        return h + QStringLiteral("</body></html>\n");
+    h +=
+        QStringLiteral("<table width=\"100%\"><tr><td style=\"color: grey\"><big><big>%1</big></big></td><td "
+                       "align=\"right\">%2</td></tr></table>\n")
+            .arg(T(q, "Dokument").isEmpty() ? QStringLiteral("&nbsp;") : H(T(q, "Dokument")),
+                 Dt(q, "Datum").isValid() ? Kratki(Dt(q, "Datum")) : QStringLiteral("&nbsp;"));
+    if (!T(q, "PoslovniPartnerID").isEmpty()) {
+        h += QStringLiteral("<table><tr><td>Poslovni partner: </td></tr><tr><td><b>%1</b></td></tr>\n")
+                 .arg(H(T(q, "Naziv1") +
+                        (T(q, "Naziv2").isEmpty() ? QString() : QStringLiteral(" ") + T(q, "Naziv2"))));
+        if (!T(q, "Adresa").isEmpty())
+            h += QStringLiteral("<tr><td>%1</td></tr>\n")
+                     .arg(H(T(q, "Adresa") + QStringLiteral(", ") + T(q, "PostaBroj") + QStringLiteral(" ") +
+                            T(q, "PostaNaziv")));
+        QStringList id;
+        if (!T(q, "OIB").isEmpty())
+            id << QStringLiteral("OIB: ") + T(q, "OIB");
+        if (!T(q, "MaticniBroj").isEmpty())
+            id << QStringLiteral("MB: ") + T(q, "MaticniBroj");
+        if (!id.isEmpty())
+            h += QStringLiteral("<tr><td>%1</td></tr>\n").arg(H(id.join(QStringLiteral(", "))));
+        if (!T(q, "EMail").isEmpty())
+            h += QStringLiteral("<tr><td>E-mail: %1</td></tr>\n").arg(H(T(q, "EMail")));
+        QStringList tel;
+        if (!T(q, "Telefon").isEmpty())
+            tel << QStringLiteral("Tel.: ") + T(q, "Telefon");
+        if (!T(q, "Fax").isEmpty())
+            tel << QStringLiteral("Fax: ") + T(q, "Fax");
+        if (!tel.isEmpty())
+            h += QStringLiteral("<tr><td>%1</td></tr>\n").arg(H(tel.join(QStringLiteral(", "))));
+        h += QStringLiteral("</table><br>\n");
+    }
+    h += QStringLiteral(
+             "<table width=\"100%\" cellspacing=\"0\"><tr><td class=\"okvirLTRB\"><b>%1</b></td><td "
+             "class=\"okvirLTRB\">%2</td><td class=\"okvirLTRB\">%3</td></tr>\n<tr><td>Naziv osnovnog "
+             "sredstva</td><td>Inventarna oznaka</td><td>Inventarni broj</td></tr></table><br>\n")
+             .arg(H(T(q, "Naziv")), H(T(q, "InventurnaOznaka")), T(q, "InventurniBroj"));
+    const bool opis = !T(q, "Opis").isEmpty();
+    const Currency iznos = C(q, "IspravakPotrazniIznos");
+    const Currency kolicina = C(q, "Kolicina");
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><tr><td class=\"okvirLTRB\">Datum</td><td "
+                        "class=\"okvirLTRB\">Količina</td>");
+    if (opis)
+        h += QStringLiteral("<td class=\"okvirLTRB\" colspan=\"3\">Opis</td>");
+    if (iznos != Currency())
+        h += QStringLiteral("<td class=\"okvirLTRB\">Iznos</td>");
+    h += QStringLiteral("</tr>\n<tr><td class=\"okvirLB\">%1</td><td class=\"okvirLB\">%2&nbsp;</td>")
+             .arg(Kratki(Dt(q, "Datum")),
+                  kolicina == Currency() ? QString() : shell::FormatirajKolicinu(kolicina, 2));
+    if (opis)
+        h += QStringLiteral("<td class=\"okvirLB\" colspan=\"3\">%1</td>").arg(H(T(q, "Opis")));
+    if (iznos != Currency())
+        h += QStringLiteral("<td class=\"okvirLRB\" align=\"right\">%1</td>").arg(Iznos(iznos));
+    h += QStringLiteral(
+        "</tr></table>\n<br><br><br><br><br><br>\n<table width=\"100%\"><tr><td>Preuzeo: </td><td>Izdao: "
+        "</td></tr>\n<tr><td style=\"border-bottom: 1px solid black\">&nbsp;</td><td style=\"border-bottom: "
+        "1px solid black\">&nbsp;</td></tr></table>\n</body></html>\n");
+    return h;
+}
+
 } // namespace assets

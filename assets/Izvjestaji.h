@@ -151,6 +151,10 @@ struct GrupaObracuna {
 QString HtmlObracunaAmortizacije(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID, int odMjeseca,
                                  int doMjeseca, int godina, const std::vector<GrupaObracuna>& grupe);
 
+// The one-line sheet of a movement line: its document and date, the partner, the asset, the line
+// and the signature lines.
+QString HtmlListaStavke(ado::TADOConnection& conn, const QString& stavkaID);
+
 // The largest inventory number of the entity's cards in the book (0 when none).
 int NajveciInventurniBroj(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                           const QString& knjigaID);

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace assets {
 
@@ -172,6 +173,26 @@ TfrmOsnovnaKnjizenje::TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul,
     connect(cbNerasknjizene, &QCheckBox::toggled, this,
             [this] { framework::Guard([this] { OsvjeziZaglavlja(); }); });
     btnIspisi->setText(QStringLiteral("Pregled"));
+    // The right mouse button on the lines prints the current line's sheet.
+    if (auto* g = findChild<QWidget*>(QStringLiteral("grdStavke"))) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& tocka) {
+            QMenu izbornik(this);
+            izbornik.addAction(QStringLiteral("Pregled"), this,
+                               [this] { framework::Guard([this] { IspisStavke(); }); });
+            izbornik.exec(g->mapToGlobal(tocka));
+        });
+    }
+}
+
+void TfrmOsnovnaKnjizenje::IspisStavke() {
+    if (!qStavke || !qStavke->Active() || qStavke->IsEmpty())
+        return;
+    const QString h =
+        HtmlListaStavke(*qMain->Connection(), qStavke->FieldByName(QStringLiteral("ID")).AsString());
+    framework::RepBegin(1, false);
+    framework::RepWrite(h);
+    framework::RepEnd(this, false);
 }
 
 QString TfrmOsnovnaKnjizenje::KnjigaID() const {

@@ -32,6 +32,8 @@ public:
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void btnIspisiClick() override;
+    // The one-line sheet of the current line ("Pregled" of the lines' pop-up menu).
+    void IspisStavke();
     // The cards of the chosen book (and entity), in use only while the box is ticked.
     void OsvjeziZaglavlja();
     void DohvatiIduciInventurniBroj();

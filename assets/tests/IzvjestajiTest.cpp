@@ -187,3 +187,24 @@ TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {
     EXPECT_TRUE(h.contains(">-750,00</td>"));
     EXPECT_TRUE(h.contains("<b>Ukupno:</b></td><td align=\"right\"><b>60.800,00</b>")) << h.toStdString();
 }
+
+TEST_F(Izvjestaji, TheLineSheetShowsTheAmountOnlyForADepreciationLine) {
+    kartica("Osnovna sredstva u upotrebi", "Tokarski stroj", {}, {},
+            {{1, QDate(2024, 3, 15), "Upotreba", "12000.00", {}, {}, {}},
+             {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "2250.00"}});
+    ASSERT_TRUE(forma->qStavke->Locate("RedniBroj", 2));
+    forma->IspisStavke();
+    const QString amortizacija = izvjestaj();
+    EXPECT_TRUE(amortizacija.contains("<big><big>Amortizacija</big></big>"));
+    EXPECT_TRUE(amortizacija.contains(">31.12.2024<"));
+    EXPECT_TRUE(amortizacija.contains(">Iznos<"));
+    EXPECT_TRUE(amortizacija.contains(">2.250,00<"));
+    EXPECT_TRUE(amortizacija.contains("Preuzeo: "));
+    EXPECT_FALSE(amortizacija.contains("Poslovni partner: "));
+    ASSERT_TRUE(forma->qStavke->Locate("RedniBroj", 1));
+    forma->IspisStavke();
+    const QString upotreba = izvjestaj();
+    EXPECT_TRUE(upotreba.contains("<big><big>Upotreba</big></big>"));
+    EXPECT_FALSE(upotreba.contains(">Iznos<"));
+    EXPECT_TRUE(upotreba.contains(">1&nbsp;<"));
+}
