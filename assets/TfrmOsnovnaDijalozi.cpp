@@ -252,6 +252,16 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     if (vrsta == VrstaIspisa::DugotrajnaImovina) {
         dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
         dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
+        auto* gumbi = new QHBoxLayout;
+        btnDatumGodinaTekuca =
+            NoviGumb(this, gumbi, QStringLiteral("btnDatumGodinaTekuca"), QStringLiteral("T"));
+        btnDatumGodinaTekuca->setToolTip(QStringLiteral("Cijela tekuća godina"));
+        btnDatumProslaGodina =
+            NoviGumb(this, gumbi, QStringLiteral("btnDatumProslaGodina"), QStringLiteral("P"));
+        btnDatumProslaGodina->setToolTip(QStringLiteral("Prošla godina"));
+        f->addRow(QString(), gumbi);
+        connect(btnDatumGodinaTekuca, &QPushButton::clicked, this, [this] { btnDatumGodinaTekucaClick(); });
+        connect(btnDatumProslaGodina, &QPushButton::clicked, this, [this] { btnDatumProslaGodinaClick(); });
         leKonto = NoviIzbor(this, f, QStringLiteral("leKonto"), QStringLiteral("Konto nabave:"));
         rbStavke = NovaRadija(
             this, v, QStringLiteral("Stavke:"),
@@ -322,8 +332,26 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
         dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
         dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"),
                                vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
-        if (vrsta == VrstaIspisa::InventarnaKartica)
-            rbPoDatumu->setText(QStringLiteral("Do datuma knjiženja (uvijek)"));
+        if (vrsta == VrstaIspisa::InventarnaKartica) {
+            // The card report: a number range or one card chosen by name; the date always applies.
+            rbPoDatumu->setVisible(false);
+            rbZaInventarnuStavku =
+                new QRadioButton(QStringLiteral("Za inventarnu stavku:"), rbPoBroju->parentWidget());
+            rbZaInventarnuStavku->setObjectName(QStringLiteral("rbZaInventarnuStavku"));
+            rbPoBroju->parentWidget()->layout()->addWidget(rbZaInventarnuStavku);
+            leInventarnaStavka = NoviIzbor(this, f, QStringLiteral("leInventarnaStavka"), QString());
+            leInventarnaStavka->setEnabled(false);
+            edtOdInvBroja->setObjectName(QStringLiteral("edtOdBroja"));
+            connect(rbZaInventarnuStavku, &QRadioButton::toggled, this, [this](bool stavka) {
+                leInventarnaStavka->setEnabled(stavka);
+                edtOdInvBroja->setEnabled(!stavka);
+                edtDoInvBroja->setEnabled(!stavka);
+                if (!stavka)
+                    leInventarnaStavka->setCurrentIndex(0);
+            });
+            connect(edtOdInvBroja, &QLineEdit::textEdited, rbPoBroju,
+                    [this] { rbPoBroju->setChecked(true); });
+        }
         QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
                                                             {"rbInventarRasknjizeni", "rasknjižene"},
                                                             {"rbInventarSav", "sve stavke"}};
@@ -448,7 +476,32 @@ void TfrmOsnovnaIspis::FormShow() {
     PodesiMaxBroj();
 }
 
+void TfrmOsnovnaIspis::btnDatumGodinaTekucaClick() {
+    const QDate danas = QDate::currentDate();
+    dtpOdDatuma->setText(Tekst(QDate(danas.year(), 1, 1)));
+    dtpDoDatuma->setText(Tekst(QDate(danas.year(), 12, 31)));
+}
+
+void TfrmOsnovnaIspis::btnDatumProslaGodinaClick() {
+    const QDate danas = QDate::currentDate();
+    dtpOdDatuma->setText(Tekst(QDate(danas.year() - 1, 1, 1)));
+    // 29 February has no day in the year before: its last day of February stands in.
+    const QDate dan(danas.year() - 1, danas.month(),
+                    qMin(danas.day(), QDate(danas.year() - 1, danas.month(), 1).daysInMonth()));
+    dtpDoDatuma->setText(Tekst(dan));
+}
+
 void TfrmOsnovnaIspis::PodesiMaxBroj() {
+    if (leInventarnaStavka)
+        PopuniListu(leInventarnaStavka,
+                    QStringLiteral(
+                        "SELECT ID, Naziv || ' (' || COALESCE(InventurniBroj::text, '') || ')' AS Naziv FROM "
+                        "OsnovnaZaglavlja WHERE RadnaOrganizacijaID = %1%2 ORDER BY Naziv")
+                        .arg(Literal(ro_), leOsnovnaKnjige->currentData().toString().isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" AND KnjigaID = ") +
+                                                     Literal(leOsnovnaKnjige->currentData().toString())),
+                    true);
     if (!edtDoInvBroja)
         return;
     edtOdInvBroja->setText(QStringLiteral("1"));
@@ -554,8 +607,14 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         redaka = static_cast<int>(stavke.size());
     } else {
         bool ok1 = false, ok2 = false;
-        const int od = edtOdInvBroja->text().trimmed().toInt(&ok1);
-        const int do_ = edtDoInvBroja->text().trimmed().toInt(&ok2);
+        int od = edtOdInvBroja->text().trimmed().toInt(&ok1);
+        int do_ = edtDoInvBroja->text().trimmed().toInt(&ok2);
+        if (Vrsta == VrstaIspisa::InventarnaKartica) {
+            // The card report takes a text that is no number as 0.
+            edtOdInvBroja->setText(QString::number(od));
+            edtDoInvBroja->setText(QString::number(do_));
+            ok1 = ok2 = true;
+        }
         const bool poBroju = rbPoBroju->isChecked() || Vrsta == VrstaIspisa::InventarnaKartica ||
                              Vrsta == VrstaIspisa::PregledKnjizenja;
         if (poBroju && (!ok1 || !ok2))
@@ -604,10 +663,19 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
             p.stavke = stavke;
             html = HtmlKnjigeInventara(c, ro_, p, &redaka);
         } else if (Vrsta == VrstaIspisa::InventarnaKartica) {
-            if (do_ < od)
+            int odBroja = od, doBroja = do_;
+            if (rbZaInventarnuStavku->isChecked()) {
+                const QString kartica = leInventarnaStavka->currentData().toString();
+                if (kartica.isEmpty())
+                    return false;
+                odBroja = doBroja =
+                    c.ExecuteScalar("SELECT InventurniBroj FROM OsnovnaZaglavlja WHERE ID = " +
+                                    Literal(kartica))
+                        .toInt();
+            } else if (do_ < od)
                 return false;
             const QDate doDatuma = Dan(dtpDoDatuma).isValid() ? Dan(dtpDoDatuma) : QDate::currentDate();
-            const QStringList kartice = KarticeZaIspis(c, ro_, knjiga, od, do_, stavke, doDatuma);
+            const QStringList kartice = KarticeZaIspis(c, ro_, knjiga, odBroja, doBroja, stavke, doDatuma);
             if (kartice.isEmpty()) {
                 framework::ShowMessage(QStringLiteral("Nema stavki za ispis"));
                 return false;

@@ -93,11 +93,18 @@ public:
     QCheckBox* cbDirektor = nullptr;
     QCheckBox* cbPotpis = nullptr;
     QList<QCheckBox*> cbKolone;
+    QPushButton* btnDatumGodinaTekuca = nullptr;
+    QPushButton* btnDatumProslaGodina = nullptr;
+    QRadioButton* rbZaInventarnuStavku = nullptr;
+    QComboBox* leInventarnaStavka = nullptr;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
 
     void FormShow() override;
     void PodesiMaxBroj();
+    // "T": the whole current year; "P": 1.1. of last year to today's day of last year.
+    void btnDatumGodinaTekucaClick();
+    void btnDatumProslaGodinaClick();
     // Writes the report (and the DI file when asked) and opens the viewer; false on a refusal.
     bool btnPrikaziClick();
     // Where the DI file goes: the entity's e-filing folder, else "izvjestaji/" under the program.

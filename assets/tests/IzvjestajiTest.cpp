@@ -208,3 +208,29 @@ TEST_F(Izvjestaji, TheLineSheetShowsTheAmountOnlyForADepreciationLine) {
     EXPECT_FALSE(upotreba.contains(">Iznos<"));
     EXPECT_TRUE(upotreba.contains(">1&nbsp;<"));
 }
+
+TEST_F(Izvjestaji, TheCardReportTakesOneCardByNameAndTheYearButtons) {
+    desetSredstava(*this);
+    auto k = dijalog(assets::VrstaIspisa::InventarnaKartica);
+    k->rbZaInventarnuStavku->setChecked(true);
+    EXPECT_FALSE(k->btnPrikaziClick()); // no card chosen: nothing happens
+    k->leInventarnaStavka->setCurrentIndex(k->leInventarnaStavka->findText("Kombi (10)"));
+    ASSERT_TRUE(k->btnPrikaziClick());
+    const QString h = izvjestaj();
+    EXPECT_TRUE(h.contains("Kombi"));
+    EXPECT_FALSE(h.contains("Viličar"));
+    k->rbPoBroju->setChecked(true);
+    k->edtOdInvBroja->setText("x");
+    k->edtDoInvBroja->setText("1");
+    ASSERT_TRUE(k->btnPrikaziClick());
+    EXPECT_EQ(k->edtOdInvBroja->text(), "0");
+    EXPECT_TRUE(izvjestaj().contains("Tokarski stroj"));
+
+    auto di = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    di->btnDatumProslaGodina->click();
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(di->dtpOdDatuma->text(), QDate(danas.year() - 1, 1, 1).toString("dd.MM.yyyy"));
+    EXPECT_EQ(di->dtpDoDatuma->text().right(4), QString::number(danas.year() - 1));
+    di->btnDatumGodinaTekuca->click();
+    EXPECT_EQ(di->dtpDoDatuma->text(), QDate(danas.year(), 12, 31).toString("dd.MM.yyyy"));
+}
