@@ -46,7 +46,7 @@ public:
     QString stanje() {
         return skalar("SELECT string_agg(z.Naziv || ':' || s.RedniBroj || ':' || s.Datum::date || ':' || "
                       "COALESCE(s.IspravakPotrazniIznos::text, '-'), ',' ORDER BY z.Naziv, s.RedniBroj, "
-                      "s.Datum) FROM "
+                      "s.Datum, s.IspravakPotrazniIznos, s.ID) FROM "
                       "OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
                       "z.RadnaOrganizacijaID = " +
                       kljuc(ro)) +
@@ -227,11 +227,11 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
     obr->btnKnjizi->click();
     EXPECT_TRUE(seam.lastText().startsWith("Amortizacija na datum 31.12.2025 je već proknjižena"))
         << seam.lastText().toStdString();
-    EXPECT_EQ(stanje(), posle);
+    EXPECT_EQ(stanje().toStdString(), posle.toStdString());
     // Deleting the date's depreciation gives back the books as they were, voucher and all.
     assets::ObrisiAmortizacijuNaDatum(
         knjigovodja(), ro, sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi"), QDate(2025, 12, 31), false);
-    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
 }
 
 TEST_F(Amortizacija, APostingIntoAClosedPeriodIsRefusedWhole) {
@@ -242,7 +242,7 @@ TEST_F(Amortizacija, APostingIntoAClosedPeriodIsRefusedWhole) {
     obr->btnKnjizi->click();
     testsupport::postaviRazdobljeKnjizenja(knjigovodja());
     EXPECT_TRUE(seam.lastText().contains("Datum je izvan perioda.")) << seam.lastText().toStdString();
-    EXPECT_EQ(stanje(), prije);
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
 }
 
 TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
