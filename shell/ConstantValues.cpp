@@ -525,8 +525,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "KadrovskaBenificiraniStaz", "KadrovskaSrodstva"});
         insertAll({"FakturiranjeJediniceMjere", "FakturiranjeUlazniDokumenti", "IdentifikacijskeIsprave",
                    "FakturiranjeVrstePoslaZaglavlja"});
-        insertAll(
-            {"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti"});
+        insertAll({"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti",
+                   "OsnovnaNamjene"});
         insertAll({"PoreziNaDodanuVrijednostZaglavlja", "PoreziNaDodanuVrijednostStavke",
                    "PoreziNaPotrosnjuZaglavlja", "PoreziNaPotrosnjuStavke", "PoreziNaPotrosnjuAOPOznake",
                    "FakturiranjeNaciniDopreme"});

@@ -62,6 +62,7 @@
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
+#include "assets/Modul.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -173,6 +174,7 @@ const framework::Modul kModuli[] = {
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"ledger/gfipod", &ledger::gfipod::registriraj},
     {"payroll", &payroll::registriraj},
+    {"assets", &assets::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
