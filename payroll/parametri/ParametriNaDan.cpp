@@ -24,7 +24,16 @@ QList<sales::Zapis> Redovi(ado::TADOConnection& conn, const QString& sql) {
         sales::Zapis z;
         for (int i = 0; i < q.FieldCount(); ++i) {
             ado::TField& f = q.Fields(i);
-            z.insert(f.FieldName(), f.IsNull() ? QString() : f.AsString());
+            QString t;
+            if (f.IsNull())
+                t = QString();
+            else if (f.DataType() == ado::ftBoolean)
+                t = f.AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
+            else if (f.DataType() == ado::ftDate || f.DataType() == ado::ftDateTime)
+                t = f.AsDateTime().date().toString(Qt::ISODate);
+            else
+                t = f.AsString();
+            z.insert(f.FieldName().toLower(), t);
         }
         r << z;
         q.Next();

@@ -3,7 +3,8 @@
 // The parameter rows that hold on a day, as the calculation reads them: a tax group's tax row,
 // a contribution group's contributions with their values, a municipality's tax rates. A dated
 // row holds from its VaziOdDatuma until the next row's date. Values are the database's decimal
-// texts (amounts are never carried as floating point).
+// texts (amounts are never carried as floating point), keyed by the lower-case column name;
+// dates are ISO days, flags "1" or "0".
 
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 

@@ -34,6 +34,12 @@ std::optional<double> Broj(const QString& tekst) {
     return v;
 }
 
+QDate Dan(const QString& tekst) {
+    const QString t = tekst.trimmed().section(u' ', 0, 0).section(u'T', 0, 0);
+    const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+    return d.isValid() ? d : QDate::fromString(t, Qt::ISODate);
+}
+
 QString ProvjeriPostotak(const QString& natpis, const QString& vrijednost) {
     if (vrijednost.trimmed().isEmpty())
         return {};
@@ -68,9 +74,7 @@ ProvjeraPoreza ProvjeriPorez(const Zapis& z) {
                           "NeoporezivaOsnovica", "NeoporezivaOsnovicaOsiguranja", "NeoporeziviOsobniOdbitak"})
         if (!z.value(QString::fromLatin1(g)).trimmed().isEmpty() && !Broj(z.value(QString::fromLatin1(g))))
             return {ProvjeraPoreza::Odbij, QStringLiteral("Iznosi poreza moraju biti brojevi.")};
-    const QDate od = QDateTime::fromString(z.value("VaziOdDatuma"), Qt::ISODate).date().isValid()
-                         ? QDateTime::fromString(z.value("VaziOdDatuma"), Qt::ISODate).date()
-                         : QDate::fromString(z.value("VaziOdDatuma").left(10), Qt::ISODate);
+    const QDate od = Dan(z.value("VaziOdDatuma"));
     if (!od.isValid())
         return {ProvjeraPoreza::Odbij, QStringLiteral("Niste upisali datum od kojeg porez vrijedi.")};
     if (od < QDate(2017, 1, 1) && Iznos(z, "NeoporeziviOsobniOdbitak") != 0.0)

@@ -20,6 +20,8 @@ using sales::Zapis;
 // A number as the user writes it ("16,5", "1.234,50") or as the field holds it ("16.500000");
 // nothing when the text is no number. Empty text is no number either.
 std::optional<double> Broj(const QString& tekst);
+// A day as the fields show it ("31.12.2024", with or without the time) or as an ISO text.
+QDate Dan(const QString& tekst);
 
 // The refusal of a rate: not a number, or outside 0 to 100 %; empty text passes.
 QString ProvjeriPostotak(const QString& natpis, const QString& vrijednost);

@@ -848,6 +848,7 @@ void TfrmPlacePostavke::FormShow() {
     // A user without settings gets his empty row at once.
     if (qMain->IsEmpty()) {
         qMain->Append();
+        PostOk = true;
         qMain->Post();
     }
 }
