@@ -144,8 +144,68 @@ QString ProvjeraStavkeObustave(ado::TDataSet& d) {
         korekcija);
 }
 
+// The help of a field, shown on its control.
+struct PomocPolja {
+    const char* kontrola;
+    const char* tekst;
+};
+
+template <size_t N> void Pomoc(QWidget& forma, const PomocPolja (&pomoc)[N]) {
+    for (const PomocPolja& p : pomoc)
+        if (auto* w = forma.findChild<QWidget*>(QString::fromLatin1(p.kontrola)))
+            w->setToolTip(QString::fromUtf8(p.tekst));
+}
+
+const PomocPolja PomocVrsteZarada[] = {
+    {"chkUlaziUProsjek",
+     "Ulazi u prosjek\r\n---------------------------------------------------------\r\nAko je "
+     "označeno, ta vrsta zarade se iznosom i satima\r\nzbraja na Potvrdu o plaći i u vrstu zarade "
+     "koja je\r\ndefinirana u prosjeku."},
+    {"chkVolonter",
+     "Npr: Volonteri, Stručno osposobljavanje, Neopravdani izostanak i sl. kod kojih nema ni neta za "
+     "isplatu, ni porezne osnovice, ni iznosa za isplatu"},
+    {"chkPlacajuSeSamoDoprinosi", "Npr.: Neplaćeni dopust, Produženo mirovinsko i sl."},
+    {"chkNemaIznosaZaIsplatu", "Npr: Nema krajnjeg iznosa za isplatu, npr. Primitak u naravi i sl."},
+    {"chkNemaPravoNaUmanjenjeMIO1Osnovice",
+     "Sve vrste zarade koje se ne smatraju plaćom nemaju pravo na umanjenje "
+     "osnovice za obračun MIO-1 doprinosa."},
+    {"chkNePorezIzOpcina",
+     "Ne uzimaj porez iz Općina\r\n---------------------------------------------------------\r\n"
+     "Ako je označeno, npr za dobit, uzima se grupa poreza definiran u djelatnicima\r\nAko "
+     "nije, npr. za drugi dohodak, uzima se stopa poreza definirana u Općinama"},
+    {"edtAopObrazacIP1",
+     "AOP oznake za Obrazac IP1:\r\n---------------------------------------------------------\r\n"
+     "navodi se u formatu GR.PG.STAV\r\nGR - oznaka grupe, npr.: VI. = 06, X. = 10\r\nPG - "
+     "oznaka podgrupe u grupi, npr. 1. = 01, 10. = 10\r\nSTAV - oznaka stavke u podgrupi, npr.: "
+     "2.1. = 0201, 10.15. = 1015\r\n06.02.0209 - stavka 2.9. u podgrupi 2. grupe VI.\r\n"
+     "10.00.0001 - stavka 1. grupe X. bez podgrupe"},
+    {"edtSifra",
+     "AOP oznake za Obrazac TMP:\r\n---------------------------------------------------------\r\n"
+     "obrazacTmpAOP01 - Prijevoz na posao i s posla\r\nobrazacTmpAOP02 - Otpremnina radi mirovine\r\n"
+     "obrazacTmpAOP03 - Pomoć\r\nobrazacTmpAOP04 - Dnevnica u zemlji\r\nobrazacTmpAOP05 - Terenski "
+     "dodatak\r\nobrazacTmpAOP06 - Odvojeni život\r\nobrazacTmpAOP07 - Upotreba privatnog automobila u "
+     "službene svrhe\r\nobrazacTmpAOP08 - Nagrada/stipendija učenicima i studentima\r\n"
+     "obrazacTmpAOP09 - Jubilarna nagrada\r\nobrazacTmpAOP10 - Regres za godišnji odmor\r\n"
+     "obrazacTmpAOP11 - Pokloni djeci, božićnice i slično"},
+};
+
+const PomocPolja PomocObustava[] = {
+    {"chkDozvoljenaKorekcija",
+     "Dozvoljena korekcija:\r\n---------------------------------------------------------\r\n"
+     "Koristite samo za kasu uzajamne pomoći."},
+    {"edtDonosSaldaKredita",
+     "Otplaćeni iznos:\r\n---------------------------------------------------------\r\n"
+     "Otplaćeni iznos obustave do stavljanja u evidenciju."},
+    {"chkSaldoSeUvecava", "Saldo se uvećava:\r\n---------------------------------------------------------\r\n"
+                          "Preostali dio za otplatu se povećava (npr. obustava za kasu)."},
+    {"chkSaldoSeSmanjuje",
+     "Saldo se smanjuje:\r\n---------------------------------------------------------\r\n"
+     "Preostali dio za otplatu se smanjuje (npr. razni krediti)."},
+};
+
 void ObustaveDodaci(sales::TfrmSifarnik& f) {
     PravaStavki(f);
+    Pomoc(f, PomocObustava);
     f.qStavke->AfterInsert = [](ado::TDataSet& d) {
         d.FieldByName("Datum").SetValue(QDateTime(QDate::currentDate(), QTime()));
         d.FieldByName("ObustavaAktivna").SetAsInteger(1);
@@ -710,6 +770,7 @@ void TfrmPlaceVrsteZarada::FormShow() {
                           "edtKolonaZaObrazacIDD", "chkNePorezIzOpcina"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(e)))
             w->setEnabled(!place);
+    Pomoc(*this, PomocVrsteZarada);
     if (auto* w = findChild<QWidget*>(QStringLiteral("chkPravoNaNaknaduPlace"))) {
         w->setEnabled(false);
         w->setToolTip(QStringLiteral("Polje više nije u upotrebi"));
