@@ -417,14 +417,14 @@ BEGIN
                              'PlacaVrsteZarada', 'PlacaJMZarada', 'PlacaNacinObracuna', 'PlacaOsnovRSOsiguranja',
                              'PlacaVrsteObracuna', 'PlacaVrsteObveznika', 'PlacaVrsteIzvjesca',
                              'PlacaOznakeMjesecaUOsiguranju', 'PlacaStjecateljiPrimitaka',
-                             'PlacaPrimici_ObvezeDoprinosa', 'PlacaNeoporeziviPrimici'] LOOP
+                             'PlacaPrimici_ObvezeDoprinosa', 'PlacaNeoporeziviPrimici', 'PlacaIdentifikatoriIsplate'] LOOP
         citanje := CASE
             WHEN t IN ('PlacaGrupaDoprinosa', 'PlacaGrupaPoreza', 'PlacaKreditori')
                 THEN '(SELECT ImaPravoPlace(''pristup'', ARRAY[''Kadrovska evidencija'', ''Plaće'', ''Drugi dohoci'']))'
             WHEN t IN ('PlacaVrsteObracuna', 'PlacaVrsteObveznika', 'PlacaVrsteZarada', 'PlacaJMZarada',
                        'PlacaNacinObracuna', 'PlacaOsnovRSOsiguranja', 'PlacaVrsteIzvjesca',
                        'PlacaOznakeMjesecaUOsiguranju', 'PlacaStjecateljiPrimitaka', 'PlacaPrimici_ObvezeDoprinosa',
-                       'PlacaNeoporeziviPrimici')
+                       'PlacaNeoporeziviPrimici', 'PlacaIdentifikatoriIsplate')
                 THEN 'true'
             ELSE '(SELECT ImaPravoPlace(''pristup''))' END;
         EXECUTE format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', t);

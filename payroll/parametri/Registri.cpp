@@ -14,6 +14,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -203,9 +204,36 @@ const PomocPolja PomocObustava[] = {
      "Preostali dio za otplatu se smanjuje (npr. razni krediti)."},
 };
 
+// "Samo aktivne" (ticked at start): the lines of active deductions only, or all.
+void SamoAktivne(sales::TfrmSifarnik& f, bool samoAktivne) {
+    ado::TADOQuery& q = *f.qStavke;
+    const QString uvjet = QStringLiteral(" AND COALESCE(ObustavaAktivna, 0) = 1");
+    QString sql = q.SQL.Text();
+    sql.remove(uvjet);
+    if (samoAktivne)
+        sql.replace(QStringLiteral("ZaglavljeID = :ID"), QStringLiteral("ZaglavljeID = :ID") + uvjet);
+    const bool otvoren = q.Active();
+    q.Close();
+    q.SQL.SetText(sql);
+    if (otvoren)
+        q.Open();
+}
+
 void ObustaveDodaci(sales::TfrmSifarnik& f) {
     PravaStavki(f);
     Pomoc(f, PomocObustava);
+    SamoAktivne(f, true);
+    QWidget* stranica = f.findChild<QWidget*>(QStringLiteral("grdStavke"))->parentWidget();
+    auto* cb = new QCheckBox(QStringLiteral("Samo aktivne"), stranica);
+    cb->setObjectName(QStringLiteral("cbSamoAktivni"));
+    cb->setChecked(true);
+    if (auto* l = qobject_cast<QBoxLayout*>(stranica->layout()))
+        l->insertWidget(0, cb);
+    else
+        stranica->layout()->addWidget(cb);
+    auto* forma = &f;
+    QObject::connect(cb, &QCheckBox::toggled, forma,
+                     [forma](bool da) { framework::Guard([forma, da] { SamoAktivne(*forma, da); }); });
     f.qStavke->AfterInsert = [](ado::TDataSet& d) {
         d.FieldByName("Datum").SetValue(QDateTime(QDate::currentDate(), QTime()));
         d.FieldByName("ObustavaAktivna").SetAsInteger(1);
@@ -563,6 +591,14 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
                    {"Općenito|Osnov osiguranja za RS:", "Naziv", "Naziv:", T}},
          .obavezna = {{"Sifra", "Morate upisati šifru."}, {"Naziv", "Morate upisati naziv."}},
          .stupciGrida = {{"Sifra", "Šifra"}, {"Naziv", "Naziv"}}},
+        {.klasa = "TfrmPlaceIdentifikatoriIsplate",
+         .naslov = "Identifikatori isplate",
+         .tablica = "PlacaIdentifikatoriIsplate",
+         .redoslijed = "Oznaka",
+         .polja = {{"Općenito|Identifikator isplate:", "Oznaka", "Oznaka:", T},
+                   {"Općenito|Identifikator isplate:", "Naziv", "Naziv:", T}},
+         .obavezna = {{"Oznaka", "Morate upisati oznaku."}, {"Naziv", "Morate upisati naziv."}},
+         .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}}},
         {.klasa = "TfrmKadrovskaKreditori",
          .naslov = "Kreditori",
          .tablica = "PlacaKreditori",
@@ -974,8 +1010,9 @@ void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
                                                  &FilterKreditora));
     });
     // Lists shared by both income kinds and all entities.
-    for (const char* k : {"TfrmPlaceJediniceMjereZarade", "TfrmPlaceVrsteObracuna", "TfrmPlaceVrsteObveznika",
-                          "TfrmPlaceOsnovRSOsiguranja", "TfrmKadrovskaKreditori"})
+    for (const char* k :
+         {"TfrmPlaceJediniceMjereZarade", "TfrmPlaceVrsteObracuna", "TfrmPlaceVrsteObveznika",
+          "TfrmPlaceOsnovRSOsiguranja", "TfrmPlaceIdentifikatoriIsplate", "TfrmKadrovskaKreditori"})
         registar.registerForm(k, [opis = &OpisRegistra(k)](QWidget* o, const FormArgs& a) -> QWidget* {
             auto* f = new sales::TfrmSifarnik(o, a.Modul, *opis);
             if (!a.Modul.isEmpty())

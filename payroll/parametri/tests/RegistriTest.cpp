@@ -4,6 +4,7 @@
 #include "payroll/parametri/Registri.h"
 #include "Place.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 using namespace placetest;
@@ -69,6 +70,11 @@ QList<Slucaj> slucajevi() {
         {"TfrmPlaceOsnovRSOsiguranja",
          "PlacaOsnovRSOsiguranja",
          {{"Naziv", "Proba"}, {"Sifra", "P1"}},
+         "Proba 2",
+         false},
+        {"TfrmPlaceIdentifikatoriIsplate",
+         "PlacaIdentifikatoriIsplate",
+         {{"Naziv", "Proba"}, {"Oznaka", "9"}},
          "Proba 2",
          false},
         {"TfrmKadrovskaKreditori",
@@ -232,6 +238,16 @@ TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
                                  "DjelatnikID = '" +
                                      djelatnik + "'"),
               "1000.50");
+    // An inactive line shows only with "Samo aktivne" unticked.
+    st.Edit();
+    st.FieldByName("ObustavaAktivna").SetAsBoolean(false);
+    st.Post();
+    st.Requery();
+    EXPECT_EQ(st.RecordCount(), 0);
+    auto* samoAktivne = forma->findChild<QCheckBox*>("cbSamoAktivni");
+    ASSERT_NE(samoAktivne, nullptr);
+    samoAktivne->setChecked(false);
+    ASSERT_EQ(st.RecordCount(), 1);
     st.Delete();
     EXPECT_EQ(skalar(referent(),
                      "SELECT count(*) FROM PlacaDjelatnikObustave WHERE DjelatnikID = '" + djelatnik + "'"),
