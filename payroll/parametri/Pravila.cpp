@@ -3,6 +3,7 @@
 #include "funkcije/PlaceDatumi.h"
 #include "masterdata/RacuniPoslovnogSubjekta.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace payroll::parametri {
@@ -214,6 +215,19 @@ QString ProvjeriStavkuObustave(const Zapis& z, bool dozvoljenaKorekcija) {
             return QStringLiteral("Iznosi obustave ne mogu biti negativni.");
     }
     return {};
+}
+
+std::optional<QString> IznosKorekcije(const QString& tekst) {
+    QString t = tekst.trimmed();
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    static const QRegularExpression broj(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!broj.match(t).hasMatch())
+        return std::nullopt;
+    static const QRegularExpression nula(QStringLiteral("^-?0+(\\.0+)?$"));
+    if (nula.match(t).hasMatch())
+        return std::nullopt;
+    return t;
 }
 
 QString PromjenaOznakeJOPPD(const QString& stara, const QDate& datumIsplate, QString& nova) {

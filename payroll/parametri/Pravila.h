@@ -63,6 +63,10 @@ QString ProvjeriObustavu(const Zapis& z);
 // A deduction line of a deduction that allows corrections needs its date; amounts not negative.
 QString ProvjeriStavkuObustave(const Zapis& z, bool dozvoljenaKorekcija);
 
+// The amount of a correction as the user types it ("1.234,50", "-20"): the decimal text the
+// database takes ("1234.50"); nothing when it is no number or zero.
+std::optional<QString> IznosKorekcije(const QString& tekst);
+
 // The question before a run's payment date changes its JOPPD mark; empty when the mark stays
 // (or the run has none). noviOznaka receives the mark of the payment date.
 QString PromjenaOznakeJOPPD(const QString& stara, const QDate& datumIsplate, QString& nova);

@@ -8,6 +8,7 @@
 #include "funkcije/Upiti.h"
 #include "payroll/parametri/ParametriNaDan.h"
 #include "payroll/parametri/Pravila.h"
+#include "payroll/parametri/TfrmPlaceObustaveKorekcija.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -234,6 +235,30 @@ void ObustaveDodaci(sales::TfrmSifarnik& f) {
     auto* forma = &f;
     QObject::connect(cb, &QCheckBox::toggled, forma,
                      [forma](bool da) { framework::Guard([forma, da] { SamoAktivne(*forma, da); }); });
+    // "&Korekcija": a correction of the current active line of a deduction that allows them, while
+    // no line is being edited.
+    auto* korekcija = new QPushButton(QStringLiteral("&Korekcija"), stranica);
+    korekcija->setObjectName(QStringLiteral("btnKorekcija"));
+    stranica->layout()->addWidget(korekcija);
+    QObject::connect(korekcija, &QPushButton::clicked, forma, [forma] {
+        framework::Guard([forma] {
+            ado::TADOQuery& q = *forma->qStavke;
+            if (!q.Active() || q.IsEmpty() || ado::InEditModes(q.State()) ||
+                forma->qMain->FieldByName("DozvoljenaKorekcija").AsInteger() != 1 ||
+                q.FieldByName("ObustavaAktivna").AsInteger() != 1)
+                return;
+            if (!framework::ProvjeriPravoModula(forma->FModul, QStringLiteral("Dodavanje"), true))
+                return;
+            const QString djelatnik =
+                q.Connection()
+                    ->ExecuteScalar("SELECT Prezime || ' ' || Ime FROM KadrovskaDjelatnici WHERE ID = " +
+                                    funkcije::GuidLiteral(q.FieldByName("DjelatnikID").AsString()))
+                    .toString();
+            TfrmPlaceObustaveKorekcija d(forma, *q.Connection(), q.FieldByName("ID").AsString(),
+                                         forma->qMain->FieldByName("Naziv").AsString(), djelatnik);
+            framework::ShowModal(d);
+        });
+    });
     f.qStavke->AfterInsert = [](ado::TDataSet& d) {
         d.FieldByName("Datum").SetValue(QDateTime(QDate::currentDate(), QTime()));
         d.FieldByName("ObustavaAktivna").SetAsInteger(1);

@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace placetest;
 
@@ -238,6 +241,23 @@ TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
                                  "DjelatnikID = '" +
                                      djelatnik + "'"),
               "1000.50");
+    // A correction of the active line: the amount as typed with the thousands point; zero is
+    // refused without a word and the dialog stays.
+    const QString linija = st.FieldByName("ID").AsString();
+    seam.onShownDialog([](QDialog& d) {
+        auto* iznos = d.findChild<QLineEdit*>("edtIznosKorekcije");
+        iznos->setText("0");
+        d.findChild<QPushButton*>("btnPrikazi")->click();
+        EXPECT_TRUE(d.isVisible());
+        iznos->setText("1.234,50");
+        d.findChild<QPushButton*>("btnPrikazi")->click();
+    });
+    forma->findChild<QPushButton*>("btnKorekcija")->click();
+    EXPECT_EQ(seam.lastText(), "Korekcija je obavljena.");
+    EXPECT_EQ(skalar(referent(), "SELECT string_agg(IznosKorekcije::numeric(19, 2)::text, ',') FROM "
+                                 "PlacaObustavePrometna WHERE DjelatnikObustaveID = '" +
+                                     QString(linija).remove('{').remove('}') + "'"),
+              "1234.50");
     // An inactive line shows only with "Samo aktivne" unticked.
     st.Edit();
     st.FieldByName("ObustavaAktivna").SetAsBoolean(false);
