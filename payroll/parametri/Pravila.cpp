@@ -121,6 +121,14 @@ QString ProvjeriPosebniPorez(const Zapis& z) {
     return {};
 }
 
+QString ProvjeriRazdoblja(bool mjesec, bool godina, bool place) {
+    if (mjesec && godina)
+        return QStringLiteral("Ne mogu istovremeno biti označena oba razdoblja obračuna.");
+    if (!place && !mjesec && !godina)
+        return QStringLiteral("Morate označiti jedno razdoblje obračuna.");
+    return {};
+}
+
 QString ProvjeriVrstuZarade(const Zapis& z, const JedinicaZarade& j, bool place) {
     QStringList opce;
     int vrsta = 0;
@@ -161,11 +169,10 @@ QString ProvjeriVrstuZarade(const Zapis& z, const JedinicaZarade& j, bool place)
     if (!opce.isEmpty())
         poruka =
             QStringLiteral("[Općenito]\r\n") + opce.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    if (Da(z, "RazdobljeObracunaMjesec") && Da(z, "RazdobljeObracunaGodina"))
-        poruka += QStringLiteral(
-            "[JOPPD obrazac]\r\n- Ne mogu istovremeno biti označena oba razdoblja obračuna.\r\n");
-    if (!place && !Da(z, "RazdobljeObracunaMjesec") && !Da(z, "RazdobljeObracunaGodina"))
-        poruka += QStringLiteral("[JOPPD obrazac]\r\n- Morate označiti jedno razdoblje obračuna.\r\n");
+    const QString razdoblja =
+        ProvjeriRazdoblja(Da(z, "RazdobljeObracunaMjesec"), Da(z, "RazdobljeObracunaGodina"), place);
+    if (!razdoblja.isEmpty())
+        poruka += QStringLiteral("[JOPPD obrazac]\r\n- ") + razdoblja + QStringLiteral("\r\n");
     if (z.value("NaloziVrstaOsobnogPrimanjaID").trimmed().isEmpty())
         poruka += QStringLiteral("[SEPA]\r\n- Morate izabrati Vrstu osobnog primanja.\r\n");
     return poruka;

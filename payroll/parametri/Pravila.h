@@ -47,6 +47,9 @@ struct JedinicaZarade {
     bool sati = false;
     bool prosjek = false;
 };
+// The refusal of a wage kind's JOPPD periods: both set, or (other income) neither; empty when
+// they can be saved.
+QString ProvjeriRazdoblja(bool mjesec, bool godina, bool place);
 // All failures of a wage kind's rules in one message, "[Općenito]", "[JOPPD obrazac]" and
 // "[SEPA]" before their lines; empty when it can be saved. place: opened for salaries.
 QString ProvjeriVrstuZarade(const Zapis& z, const JedinicaZarade& jedinica, bool place);

@@ -9,6 +9,7 @@
 #include "payroll/parametri/ParametriNaDan.h"
 #include "payroll/parametri/Pravila.h"
 #include "payroll/parametri/TfrmPlaceObustaveKorekcija.h"
+#include "payroll/parametri/TfrmPlaceVrsteZaradaJOPPD.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -181,15 +182,30 @@ const PomocPolja PomocVrsteZarada[] = {
      "oznaka podgrupe u grupi, npr. 1. = 01, 10. = 10\r\nSTAV - oznaka stavke u podgrupi, npr.: "
      "2.1. = 0201, 10.15. = 1015\r\n06.02.0209 - stavka 2.9. u podgrupi 2. grupe VI.\r\n"
      "10.00.0001 - stavka 1. grupe X. bez podgrupe"},
-    {"edtSifra",
-     "AOP oznake za Obrazac TMP:\r\n---------------------------------------------------------\r\n"
-     "obrazacTmpAOP01 - Prijevoz na posao i s posla\r\nobrazacTmpAOP02 - Otpremnina radi mirovine\r\n"
-     "obrazacTmpAOP03 - Pomoć\r\nobrazacTmpAOP04 - Dnevnica u zemlji\r\nobrazacTmpAOP05 - Terenski "
-     "dodatak\r\nobrazacTmpAOP06 - Odvojeni život\r\nobrazacTmpAOP07 - Upotreba privatnog automobila u "
-     "službene svrhe\r\nobrazacTmpAOP08 - Nagrada/stipendija učenicima i studentima\r\n"
-     "obrazacTmpAOP09 - Jubilarna nagrada\r\nobrazacTmpAOP10 - Regres za godišnji odmor\r\n"
-     "obrazacTmpAOP11 - Pokloni djeci, božićnice i slično"},
 };
+
+// The codes of the form TMP a wage kind is reported under, and the help that lists them.
+const char* const SifreTMP[][2] = {
+    {"obrazacTmpAOP01", "Prijevoz na posao i s posla"},
+    {"obrazacTmpAOP02", "Otpremnina radi mirovine"},
+    {"obrazacTmpAOP03", "Pomoć"},
+    {"obrazacTmpAOP04", "Dnevnica u zemlji"},
+    {"obrazacTmpAOP05", "Terenski dodatak"},
+    {"obrazacTmpAOP06", "Odvojeni život"},
+    {"obrazacTmpAOP07", "Upotreba privatnog automobila u službene svrhe"},
+    {"obrazacTmpAOP08", "Nagrada/stipendija učenicima i studentima"},
+    {"obrazacTmpAOP09", "Jubilarna nagrada"},
+    {"obrazacTmpAOP10", "Regres za godišnji odmor"},
+    {"obrazacTmpAOP11", "Pokloni djeci, božićnice i slično"},
+};
+
+QString PomocTMP() {
+    QString t = QStringLiteral("AOP oznake za Obrazac TMP:\r\n") + QString(57, u'-');
+    for (const auto& s : SifreTMP)
+        t += QStringLiteral("\r\n") + QString::fromLatin1(s[0]) + QStringLiteral(" - ") +
+             QString::fromUtf8(s[1]);
+    return t;
+}
 
 const PomocPolja PomocObustava[] = {
     {"chkDozvoljenaKorekcija",
@@ -810,7 +826,28 @@ void TfrmKadrovskaPorezi::qMainBeforePost(ado::TDataSet& d) {
 }
 
 TfrmPlaceVrsteZarada::TfrmPlaceVrsteZarada(QWidget* owner, const QString& modul)
-    : TfrmPlaceRegistar(owner, modul, OpisRegistra("TfrmPlaceVrsteZarada"), {{"VrstaDohotkaID", {}}}) {}
+    : TfrmPlaceRegistar(owner, modul, OpisRegistra("TfrmPlaceVrsteZarada"), {{"VrstaDohotkaID", {}}}) {
+    auto* b = new QPushButton(QStringLiteral("Ažuriraj razdoblja"), pnlBottom);
+    b->setObjectName(QStringLiteral("btnBrzoAzuriranjeJOPPD"));
+    b->setToolTip(QStringLiteral("Ažuriranje razdoblja obračuna za JOPPD obrazac"));
+    if (auto* l = qobject_cast<QBoxLayout*>(pnlBottom->layout()))
+        l->insertWidget(0, b);
+    connect(b, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnBrzoAzuriranjeJOPPDClick(); }); });
+}
+
+void TfrmPlaceVrsteZarada::btnBrzoAzuriranjeJOPPDClick() {
+    // Not while the current wage kind is being edited.
+    if (ado::InEditModes(qMain->State()))
+        return;
+    if (!framework::ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
+        return;
+    TfrmPlaceVrsteZarada_JOPPD d(this, *qMain->Connection(), FModul, VrstaDohotkaID);
+    framework::ShowModal(d);
+    const QString id = qMain->FieldByName("ID").AsString();
+    qMain->Requery();
+    qMain->Locate("ID", id);
+}
 
 void TfrmPlaceVrsteZarada::FormShow() {
     TfrmPlaceRegistar::FormShow();
@@ -821,6 +858,8 @@ void TfrmPlaceVrsteZarada::FormShow() {
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(e)))
             w->setEnabled(!place);
     Pomoc(*this, PomocVrsteZarada);
+    if (auto* w = findChild<QWidget*>(QStringLiteral("edtSifra")))
+        w->setToolTip(PomocTMP());
     if (auto* w = findChild<QWidget*>(QStringLiteral("chkPravoNaNaknaduPlace"))) {
         w->setEnabled(false);
         w->setToolTip(QStringLiteral("Polje više nije u upotrebi"));

@@ -68,6 +68,8 @@ class TfrmPlaceVrsteZarada : public TfrmPlaceRegistar {
 public:
     TfrmPlaceVrsteZarada(QWidget* owner, const QString& modul);
     void FormShow() override;
+    // "Ažuriraj razdoblja": the JOPPD periods of all wage kinds of the income kind.
+    void btnBrzoAzuriranjeJOPPDClick();
     void qMainBeforePost(ado::TDataSet& dataSet) override;
 };
 

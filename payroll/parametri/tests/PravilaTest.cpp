@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace placetest;
 using payroll::parametri::TfrmPlaceRegistar;
@@ -199,6 +200,37 @@ TEST_F(Pravila, WageKindRulesInOneMessage) {
                      "proba'"),
               id("PlacaVrsteDohotka", "Naziv = 'Drugi dohodak'"));
     EXPECT_FALSE(forma->qMain->Locate("Naziv", "Proba pravila"));
+}
+
+TEST_F(Pravila, JoppdPeriodsOfAllWageKindsAtOnce) {
+    otvori("TfrmPlaceVrsteZarada");
+    auto* gumb = forma->findChild<QPushButton*>("btnBrzoAzuriranjeJOPPD");
+    ASSERT_NE(gumb, nullptr);
+    // While a wage kind is being edited nothing opens (an unscripted dialog would fail the test).
+    uredi();
+    gumb->click();
+    seam.answer(QMessageBox::No, "Želite spremiti promjene?");
+    forma->qMain->Cancel();
+    seam.onShownDialog([this](QDialog& d) {
+        auto* g = d.findChild<QTableWidget*>("grdVrsteZarada");
+        ASSERT_NE(g, nullptr);
+        int red = -1;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text() == "Plaća")
+                red = r;
+        ASSERT_GE(red, 0);
+        g->item(red, 1)->setCheckState(Qt::Checked);
+        seam.clear();
+        g->item(red, 2)->setCheckState(Qt::Checked);
+        EXPECT_EQ(seam.lastText(), "Ne mogu istovremeno biti označena oba razdoblja obračuna.");
+        EXPECT_EQ(g->item(red, 2)->checkState(), Qt::Unchecked);
+        d.findChild<QPushButton*>("btnZatvori")->click();
+    });
+    gumb->click();
+    EXPECT_EQ(skalar(referent(), "SELECT RazdobljeObracunaMjesec::text || RazdobljeObracunaGodina::text FROM "
+                                 "PlacaVrsteZarada WHERE Naziv = 'Plaća'"),
+              "10");
+    referent().Execute("UPDATE PlacaVrsteZarada SET RazdobljeObracunaMjesec = 0 WHERE Naziv = 'Plaća'");
 }
 
 TEST_F(Pravila, AWageUnitHoldsExactlyOneBasis) {
