@@ -184,6 +184,26 @@ const PomocPolja PomocVrsteZarada[] = {
      "10.00.0001 - stavka 1. grupe X. bez podgrupe"},
 };
 
+// The rule of the JOPPD periods, on both period boxes, and the marking of the annual tax
+// correction.
+const char* const PomocRazdoblja =
+    "RAZDOBLJE OBRAČUNA\r\n---------------------------------------------------------\r\n"
+    "Kod drugog dohotka mora biti označeno jedno od razdoblja obračuna.\r\n"
+    "Kod plaće smije biti označeno najviše jedno razdoblje; tada se zarade mogu unositi\r\n"
+    "kronološki po datumima.\r\n"
+    "Ako nije označeno nijedno, datumi OD - DO uzimaju se iz stavaka i moraju slijediti pravila\r\n"
+    "popunjavanja JOPPD obrasca (za iste vrste zarada dovoljni su datumi prve stavke).\r\n"
+    "Ako oznaka mjeseca u osiguranju nije 3 (ostali mjeseci u osiguranju), stavke moraju imati\r\n"
+    "svoje datume OD - DO bez obzira na označeno razdoblje.";
+
+const char* const PomocGodisnjegObracuna =
+    "Označavanje godišnjeg obračuna poreza\r\n---------------------------------------------------------\r\n"
+    "Godišnja korekcija poreza i prireza radi se na zadnjoj isplati u godini s oznakom\r\n"
+    "primitka/obveze doprinosa 0406. Vrsta zarade s tom oznakom smije se definirati samo za\r\n"
+    "redak JOPPD obrasca godišnje korekcije. Bez nje redak dobiva oznake 0406 i 0001, oznaku\r\n"
+    "mjeseca u osiguranju korigirane isplate, oznaku isplate 1 i razdoblje od 01.01. do 31.12.\r\n"
+    "tekuće godine.";
+
 // The codes of the form TMP a wage kind is reported under, and the help that lists them.
 const char* const SifreTMP[][2] = {
     {"obrazacTmpAOP01", "Prijevoz na posao i s posla"},
@@ -860,6 +880,12 @@ void TfrmPlaceVrsteZarada::FormShow() {
     Pomoc(*this, PomocVrsteZarada);
     if (auto* w = findChild<QWidget*>(QStringLiteral("edtSifra")))
         w->setToolTip(PomocTMP());
+    for (const char* k : {"chkRazdobljeObracunaMjesec", "chkRazdobljeObracunaGodina"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(k)))
+            w->setToolTip(QString::fromUtf8(PomocRazdoblja));
+    for (const char* k : {"edtPrimitak_ObvezaDoprinosaID", "chkIzdatakUplaceniMIO"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(k)))
+            w->setToolTip(QString::fromUtf8(PomocGodisnjegObracuna));
     if (auto* w = findChild<QWidget*>(QStringLiteral("chkPravoNaNaknaduPlace"))) {
         w->setEnabled(false);
         w->setToolTip(QStringLiteral("Polje više nije u upotrebi"));
