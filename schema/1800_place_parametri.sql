@@ -383,18 +383,8 @@ DO $$
 DECLARE
     t text;
 BEGIN
-    FOREACH t IN ARRAY ARRAY['PlacaVrsteDohotka', 'PlacaVrsteIzvjesca', 'PlacaPodnositeljiIzvjesca',
-                             'PlacaIdentifikatoriIsplate', 'PlacaIdentifikatoriObrazacId', 'PlacaNaciniIsplate',
-                             'PlacaOznakeMjesecaUOsiguranju', 'PlacaStjecateljiPrimitaka',
-                             'PlacaPrimici_ObvezeDoprinosa', 'PlacaNeoporeziviPrimici', 'PlacaVrsteObracuna',
-                             'PlacaVrsteObveznika', 'PlacaOsnovRSOsiguranja', 'PlacaNacinObracuna',
-                             'PlacaJMZarada', 'PlacaGrupaDoprinosa', 'PlacaGrupaPoreza', 'PlacaKreditori',
-                             'NaloziVrsteOsobnihPrimanja', 'PlacaVrsteZarada', 'PlacaOsnovniDoprinosi',
-                             'PlacaOsnovniDoprinosiStavke', 'PlacaDoprinosi', 'PlacaDoprinosiStavke', 'PlacaPorezi',
-                             'PlacaKrizniPorezi', 'PlacaObracunParametri', 'PlacaZaglavlja', 'PlacaStavke',
-                             'PlacaDoprinosiPrometna', 'PlacaObustave', 'PlacaDjelatnikObustave',
-                             'PlacaObustavePrometna', 'PlacaKreditiPrometna', 'PlacaPredlosci', 'PlacaPostavke'] LOOP
-        EXECUTE format('ALTER TABLE %s ADD COLUMN IF NOT EXISTS InsertTime timestamp,'
+    FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = 'public' AND tablename LIKE 'placa%' LOOP
+        EXECUTE format('ALTER TABLE %I ADD COLUMN IF NOT EXISTS InsertTime timestamp,'
                        ' ADD COLUMN IF NOT EXISTS InsertUser citext, ADD COLUMN IF NOT EXISTS UpdateTime timestamp,'
                        ' ADD COLUMN IF NOT EXISTS UpdateUser citext', t);
     END LOOP;
