@@ -801,6 +801,14 @@ void TfrmPlaceRegistar::FormShow() {
         framework::ShowMessage(QString::fromUtf8(filter_->porukaBezIzbora));
 }
 
+void TfrmPlaceRegistar::qMainBeforeInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainBeforeInsert(d);
+    // A row of the filter's choice cannot be made while there is none: it would belong to nothing
+    // and never be listed.
+    if (filter_ && OdabraniFilter().isEmpty() && filter_->porukaNovogBezIzbora)
+        Odbij(QString::fromUtf8(filter_->porukaNovogBezIzbora));
+}
+
 void TfrmPlaceRegistar::qMainAfterInsert(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterInsert(d);
     for (const auto& [stupac, vrijednost] : uvjeti_)
@@ -814,12 +822,14 @@ namespace {
 const IzborFiltera FilterGrupePoreza{
     "GrupaPorezaID",
     "Grupa poreza:", "SELECT ID, Naziv FROM PlacaGrupaPoreza WHERE VrstaDohotkaID = :VD ORDER BY Naziv",
-    "Prvo morate definirati grupe poreza."};
+    "Prvo morate definirati grupe poreza.", "Prvo morate definirati grupe poreza."};
 const IzborFiltera FilterGrupeDoprinosa{
     "GrupaDoprinosaID",
-    "Grupa:", "SELECT ID, Naziv FROM PlacaGrupaDoprinosa WHERE VrstaDohotkaID = :VD ORDER BY Naziv"};
+    "Grupa:", "SELECT ID, Naziv FROM PlacaGrupaDoprinosa WHERE VrstaDohotkaID = :VD ORDER BY Naziv", nullptr,
+    "Prvo morate definirati grupe doprinosa."};
 const IzborFiltera FilterKreditora{"KreditorID",
-                                   "Kreditor:", "SELECT ID, Naziv FROM PlacaKreditori ORDER BY Naziv"};
+                                   "Kreditor:", "SELECT ID, Naziv FROM PlacaKreditori ORDER BY Naziv",
+                                   nullptr, "Prvo morate definirati kreditore."};
 
 } // namespace
 
@@ -976,12 +986,24 @@ void TfrmPlaceObracunParametri::qMainAfterEdit(ado::TDataSet& d) {
         w->setEnabled(false);
 }
 
+namespace {
+
+const char* const ZakljucenaPlaca = "Ova plaća je zaključena, ako imate potrebe mijenjati parametre morate "
+                                    "prvo otključati plaću na obračunu!";
+
+} // namespace
+
 void TfrmPlaceObracunParametri::qMainBeforeEdit(ado::TDataSet& d) {
     TfrmPlaceRegistar::qMainBeforeEdit(d);
     if (d.FieldByName("PlacaObracunata").AsInteger() == 1)
-        Odbij(QStringLiteral(
-            "Ova plaća je zaključena, ako imate potrebe mijenjati parametre morate prvo otključati "
-            "plaću na obračunu!"));
+        Odbij(QString::fromUtf8(ZakljucenaPlaca));
+}
+
+void TfrmPlaceObracunParametri::qMainBeforeDelete(ado::TDataSet& d) {
+    TfrmPlaceRegistar::qMainBeforeDelete(d);
+    // A closed run is not deleted here either: its employees and their lines would go with it.
+    if (d.FieldByName("PlacaObracunata").AsInteger() == 1)
+        Odbij(QString::fromUtf8(ZakljucenaPlaca));
 }
 
 void TfrmPlaceObracunParametri::qMainBeforePost(ado::TDataSet& d) {

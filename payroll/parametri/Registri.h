@@ -27,8 +27,9 @@ const sales::Sifarnik& OpisRegistra(const char* klasa);
 struct IzborFiltera {
     const char* stupac;
     const char* natpis;
-    const char* sql; // ID and Naziv of the choices; ":VD" is the income kind
-    const char* porukaBezIzbora = nullptr;
+    const char* sql;                            // ID and Naziv of the choices; ":VD" is the income kind
+    const char* porukaBezIzbora = nullptr;      // shown on opening when there is nothing to choose
+    const char* porukaNovogBezIzbora = nullptr; // a new row refused while nothing is chosen
 };
 
 // A registry whose rows belong to fixed values (the income kind, the business entity) and,
@@ -46,6 +47,7 @@ public:
     void OtvoriRedove();
 
     void FormShow() override;
+    void qMainBeforeInsert(ado::TDataSet& dataSet) override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
 
 protected:
@@ -83,6 +85,7 @@ public:
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     void qMainAfterEdit(ado::TDataSet& dataSet) override;
     void qMainBeforeEdit(ado::TDataSet& dataSet) override;
+    void qMainBeforeDelete(ado::TDataSet& dataSet) override;
     void qMainBeforePost(ado::TDataSet& dataSet) override;
     void btnPridruziClick();
 

@@ -346,6 +346,55 @@ TEST_F(Pravila, AClosedRunAndTheJoppdMarkOfItsPaymentDate) {
     EXPECT_EQ(seam.lastText(), "Prvo morate upisati datum obračuna.");
 }
 
+// A closed run is kept whole: deleting it from the run parameters is refused, and its employees
+// stay with it.
+TEST_F(Pravila, AClosedRunIsNotDeletedWithItsEmployees) {
+    const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Zaključana "
+               "proba d.o.o.', 'Ilica 3', 'Zagreb', '12345678903') RETURNING ID::text");
+    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+    const QString obracun = skalar(
+        referent(), "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
+                    "MjesecObracuna, PlacaObracunata) VALUES ('" +
+                        ro + "', '" + placa + "', 2024, 5, 1) RETURNING ID::text");
+    referent().Execute("INSERT INTO PlacaZaglavlja (ObracunID, RadnaOrganizacijaID) VALUES ('" + obracun +
+                       "', '" + ro + "')");
+    auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", ro);
+    f->RunCreate();
+    f->show();
+    forma = f;
+    ASSERT_EQ(forma->qMain->RecordCount(), 1);
+    seam.clear();
+    obrisi();
+    EXPECT_EQ(seam.lastText(), "Ova plaća je zaključena, ako imate potrebe mijenjati parametre morate prvo "
+                               "otključati plaću na obračunu!");
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaObracunParametri WHERE ID = '" + obracun + "'"),
+              "1");
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + obracun + "'"),
+              "1");
+}
+
+// With no tax group of the income kind the tax form says so, lists nothing and makes no row that
+// would belong to no group.
+TEST_F(Pravila, TaxesWithoutATaxGroupOfTheIncomeKind) {
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Drugi dohoci"), QString::fromLatin1(o));
+    ASSERT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaGrupaPoreza G JOIN PlacaVrsteDohotka V ON V.ID = "
+                                 "G.VrstaDohotkaID WHERE V.Naziv = 'Drugi dohodak'"),
+              "0");
+    seam.clear();
+    otvori("TfrmKadrovskaPorezi", "Drugi dohoci");
+    EXPECT_EQ(seam.lastText(), "Prvo morate definirati grupe poreza.");
+    EXPECT_EQ(forma->qMain->RecordCount(), 0);
+    const QString prije = skalar(referent(), "SELECT count(*) FROM PlacaPorezi");
+    seam.clear();
+    novi();
+    EXPECT_EQ(stanje(), ado::dsBrowse);
+    EXPECT_EQ(seam.lastText(), "Prvo morate definirati grupe poreza.");
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaPorezi"), prije);
+}
+
 TEST_F(Pravila, TheUsersPostingSettingsRowIsMadeOnFirstOpening) {
     testsupport::connOwner().Execute(
         "DELETE FROM PlacaPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = '" +
