@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
 #include "payroll/parametri/Pravila.h"
 #include "platform/ado/TADOConnection.h"
@@ -61,6 +62,12 @@ TfrmPlaceObustaveKorekcija::TfrmPlaceObustaveKorekcija(QWidget* owner, ado::TADO
     edtDatum->setFocus();
 }
 
+void TfrmPlaceObustaveKorekcija::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    framework::UpisiAktivnost(QStringLiteral("Plaće"), QStringLiteral("Korekcija obustava"),
+                              QStringLiteral("Ažuriranje"), QString());
+}
+
 void TfrmPlaceObustaveKorekcija::btnPrikaziClick() {
     if (!edtDatum->date().isValid()) {
         edtDatum->setFocus();
@@ -72,7 +79,11 @@ void TfrmPlaceObustaveKorekcija::btnPrikaziClick() {
         return;
     }
     try {
-        ZapisiKorekciju(conn_, stavka_, edtDatum->date(), *iznos);
+        const QString novi = ZapisiKorekciju(conn_, stavka_, edtDatum->date(), *iznos);
+        framework::UpisiAktivnost(QStringLiteral("Plaće"), QStringLiteral("Korekcija obustava"),
+                                  QStringLiteral("INSERT INTO PlacaObustavePrometna"),
+                                  QStringLiteral("ID: ") + novi +
+                                      QStringLiteral("\r\nDjelatnikObustaveID: ") + stavka_);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Greška: \r\n") + QString::fromUtf8(e.what()));
         return;

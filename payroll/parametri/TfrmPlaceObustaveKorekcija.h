@@ -28,6 +28,9 @@ public:
     QLineEdit* edtIznos;
     void btnPrikaziClick();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     ado::TADOConnection& conn_;
     QString stavka_;

@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
 #include "payroll/parametri/Pravila.h"
 #include "platform/ado/TADOConnection.h"
@@ -29,7 +30,7 @@ QTableWidgetItem* Kvacica(bool da) {
 
 TfrmPlaceVrsteZarada_JOPPD::TfrmPlaceVrsteZarada_JOPPD(QWidget* owner, ado::TADOConnection& conn,
                                                        const QString& modul, const QString& vrstaDohotkaID)
-    : QDialog(owner), conn_(conn), place_(modul == QStringLiteral("Plaće")) {
+    : QDialog(owner), conn_(conn), modul_(modul), place_(modul == QStringLiteral("Plaće")) {
     setObjectName(QStringLiteral("frmPlaceVrsteZarada_JOPPD"));
     setWindowTitle(QStringLiteral("Vrste zarada - JOPPD"));
     auto* l = new QVBoxLayout(this);
@@ -70,6 +71,12 @@ TfrmPlaceVrsteZarada_JOPPD::TfrmPlaceVrsteZarada_JOPPD(QWidget* owner, ado::TADO
     });
 }
 
+void TfrmPlaceVrsteZarada_JOPPD::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    framework::UpisiAktivnost(modul_, QStringLiteral("Vrste zarada - JOPPD"), QStringLiteral("Ažuriranje"),
+                              QString());
+}
+
 void TfrmPlaceVrsteZarada_JOPPD::promjena(int red, int stupac) {
     if (puni_ || stupac == 0)
         return;
@@ -90,6 +97,10 @@ void TfrmPlaceVrsteZarada_JOPPD::promjena(int red, int stupac) {
             .arg(mjesec ? 1 : 0)
             .arg(godina ? 1 : 0)
             .arg(funkcije::GuidLiteral(grdVrsteZarada->item(red, 0)->data(Qt::UserRole).toString())));
+    framework::UpisiAktivnost(modul_, QStringLiteral("Vrste zarada - JOPPD"), QStringLiteral("Ažuriranje"),
+                              QStringLiteral("Naziv: ") + grdVrsteZarada->item(red, 0)->text() +
+                                  QStringLiteral(" ID: ") +
+                                  grdVrsteZarada->item(red, 0)->data(Qt::UserRole).toString());
 }
 
 } // namespace payroll::parametri

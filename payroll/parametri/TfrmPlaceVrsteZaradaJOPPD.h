@@ -21,9 +21,13 @@ public:
 
     QTableWidget* grdVrsteZarada;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void promjena(int red, int stupac);
     ado::TADOConnection& conn_;
+    QString modul_;
     bool place_;
     bool puni_ = false;
 };

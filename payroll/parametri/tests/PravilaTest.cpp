@@ -211,6 +211,12 @@ TEST_F(Pravila, JoppdPeriodsOfAllWageKindsAtOnce) {
     gumb->click();
     seam.answer(QMessageBox::No, "Želite spremiti promjene?");
     forma->qMain->Cancel();
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& f, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + f + "|" + akcija + "|" + podatak;
+    };
     seam.onShownDialog([this](QDialog& d) {
         auto* g = d.findChild<QTableWidget*>("grdVrsteZarada");
         ASSERT_NE(g, nullptr);
@@ -230,6 +236,13 @@ TEST_F(Pravila, JoppdPeriodsOfAllWageKindsAtOnce) {
     EXPECT_EQ(skalar(referent(), "SELECT RazdobljeObracunaMjesec::text || RazdobljeObracunaGodina::text FROM "
                                  "PlacaVrsteZarada WHERE Naziv = 'Plaća'"),
               "10");
+    // The opening and the one saved change are logged; the refused one is not.
+    ASSERT_EQ(aktivnosti.size(), 2);
+    EXPECT_EQ(aktivnosti[0], "Plaće|Vrste zarada - JOPPD|Ažuriranje|");
+    EXPECT_TRUE(aktivnosti[1].startsWith("Plaće|Vrste zarada - JOPPD|Ažuriranje|Naziv: Plaća ID: "))
+        << aktivnosti[1].toStdString();
+    EXPECT_TRUE(aktivnosti[1].contains(id("PlacaVrsteZarada", "Naziv = 'Plaća'"), Qt::CaseInsensitive))
+        << aktivnosti[1].toStdString();
     referent().Execute("UPDATE PlacaVrsteZarada SET RazdobljeObracunaMjesec = 0 WHERE Naziv = 'Plaća'");
 }
 

@@ -244,6 +244,12 @@ TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
     // A correction of the active line: the amount as typed with the thousands point; zero is
     // refused without a word and the dialog stays.
     const QString linija = st.FieldByName("ID").AsString();
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& f, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + f + "|" + akcija + "|" + podatak;
+    };
     seam.onShownDialog([](QDialog& d) {
         auto* iznos = d.findChild<QLineEdit*>("edtIznosKorekcije");
         iznos->setText("0");
@@ -258,6 +264,16 @@ TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
                                  "PlacaObustavePrometna WHERE DjelatnikObustaveID = '" +
                                      QString(linija).remove('{').remove('}') + "'"),
               "1234.50");
+    // The opening of the dialog and the row it recorded are in the activity log.
+    const QString korekcija = skalar(referent(), "SELECT ID::text FROM PlacaObustavePrometna WHERE "
+                                                 "DjelatnikObustaveID = '" +
+                                                     QString(linija).remove('{').remove('}') + "'");
+    ASSERT_EQ(aktivnosti.size(), 2);
+    EXPECT_EQ(aktivnosti[0], "Plaće|Korekcija obustava|Ažuriranje|");
+    EXPECT_TRUE(aktivnosti[1].startsWith("Plaće|Korekcija obustava|INSERT INTO PlacaObustavePrometna|ID: "))
+        << aktivnosti[1].toStdString();
+    EXPECT_TRUE(aktivnosti[1].contains(korekcija, Qt::CaseInsensitive)) << aktivnosti[1].toStdString();
+    EXPECT_TRUE(aktivnosti[1].contains("\r\nDjelatnikObustaveID: " + linija)) << aktivnosti[1].toStdString();
     // An inactive line shows only with "Samo aktivne" unticked.
     st.Edit();
     st.FieldByName("ObustavaAktivna").SetAsBoolean(false);
