@@ -512,6 +512,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PorezneUprave",
                    "PorezneUpraveIspostave",
                    "Opcine",
+                   "OpcinePrirez",
                    "PlacaIdentifikatoriIsplate",
                    "PlacaOsnovniDoprinosi",
                    "PlacaOsnovniDoprinosiStavke",
@@ -548,6 +549,9 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                              ProcitajTekstIzIni(QStringLiteral("PorezneUprave"), 1, false));
         UveziAzuriranjaIzIni(conn, QStringLiteral("Opcine"),
                              ProcitajTekstIzIni(QStringLiteral("Opcine"), 1, false));
+        // The wage kinds' payment kinds for the orders, filled after the wage kinds.
+        UveziAzuriranjaIzIni(conn, QStringLiteral("PlacaVrsteZarada"),
+                             ProcitajTekstIzIni(QStringLiteral("PlacaVrsteZarada"), 1, false));
         // References to tables that the order fills after the rows that name them: the
         // document kinds' classes (kinds in the first group, classes later) and the
         // classifiers' default VAT rate (classifiers before the VAT tables).
