@@ -156,10 +156,13 @@ TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
              "PoslovnaJedinicaID, PoslovniPartnerID, Datum, Broj) VALUES ('" +
              ro + "', '" + vrsta + "', '" + pj + "', '" + kupac + "', '2026-03-14', 1)");
 
-    const QString ispis = funkcije::IspisiPOSRacunZaglavlje(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false));
+    const QString ispis =
+        funkcije::IspisiPOSRacunZaglavlje(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false));
     const QStringList redovi = ispis.split(QStringLiteral("\r\n"));
-    EXPECT_TRUE(redovi.contains(QStringLiteral("Kupac: Kupac d.o.o. UKUPNO: 0,00    "))) << ispis.toStdString();
-    EXPECT_TRUE(redovi.contains(QStringLiteral("       Ilica 1 PDV 0,00              "))) << ispis.toStdString();
+    EXPECT_TRUE(redovi.contains(QStringLiteral("Kupac: Kupac d.o.o. UKUPNO: 0,00    ")))
+        << ispis.toStdString();
+    EXPECT_TRUE(redovi.contains(QStringLiteral("       Ilica 1 PDV 0,00              ")))
+        << ispis.toStdString();
     for (const QString& red : redovi) {
         EXPECT_FALSE(red.contains(QLatin1Char('\r')) || red.contains(QLatin1Char('\n'))) << red.toStdString();
         for (const char* krivotvoreno : {"UKUPNO", "PDV", "POVRAT"})

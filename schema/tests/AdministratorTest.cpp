@@ -364,8 +364,9 @@ TEST_F(Administrator, SetUpPlansNoIndexTheOwnerPutsOnHisTableOfRights) {
         }
     } vraca{super};
     super.Execute("CREATE ROLE welmo_test_korisnik LOGIN PASSWORD 'Stari-1' IN ROLE welmo_program");
-    super.Execute("INSERT INTO public.prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), oid::int, rolname "
-                  "FROM pg_roles WHERE rolname = 'welmo_test_korisnik'");
+    super.Execute(
+        "INSERT INTO public.prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), oid::int, rolname "
+        "FROM pg_roles WHERE rolname = 'welmo_test_korisnik'");
     admin.Execute(R"(
 CREATE FUNCTION public.zamka_ovlasti() RETURNS integer LANGUAGE plpgsql VOLATILE AS $f$
 BEGIN
@@ -387,8 +388,9 @@ CREATE INDEX zamka_indeks_prava ON public.prava ((userid OPERATOR(pg_catalog.+) 
         proba.Open(testsupport::superuserParams(baza));
         proba.ExecuteScalar("SELECT count(*) FROM public.prava");
     }
-    ASSERT_EQ(super.ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + kAdminAdministrator +
-                                  "'")
+    ASSERT_EQ(super
+                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
+                                 kAdminAdministrator + "'")
                   .toString()
                   .toStdString(),
               "true");
@@ -398,8 +400,8 @@ CREATE INDEX zamka_indeks_prava ON public.prava ((userid OPERATOR(pg_catalog.+) 
     postavljanje.Open(testsupport::superuserParams(baza));
     schema::secureUserAdministration(postavljanje);
     EXPECT_EQ(super
-                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" + kAdminAdministrator +
-                                 "'")
+                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
+                                 kAdminAdministrator + "'")
                   .toString()
                   .toStdString(),
               "false");
