@@ -46,9 +46,11 @@ QStringList naredbe(ado::TADOConnection& conn, const QString& upit) {
 // Every session of the maintenance login (a superuser's, as a rule) resolves names in the
 // server's catalogue only, pinned as its first statement, before the data layer's own first
 // query: the owner may have given his database a search path with public first and put there
-// operators and functions that match a call better than the server's own.
+// operators and functions that match a call better than the server's own. It acts as the login
+// itself, whatever role the owner had his database start its sessions with.
 void otvoriUKatalogu(ado::TADOConnection& c, const ado::ConnectionParams& p) {
-    c.SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp")};
+    c.SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp"),
+                         QStringLiteral("SET ROLE NONE")};
     c.Open(p);
 }
 
@@ -422,10 +424,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         // defaults, PUBLIC's connect among them.
         if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toString() == QLatin1String("t"))
             prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
-        // Settings of the database, and of a role in it, but for the search path: one the owner
-        // set (public first, say) would have every later session of the superuser's on the new
-        // database find the owner's operators before the server's; the program names its own
-        // path in every session.
+        // Settings of the database, and of a role in it, but for the search path and the role:
+        // a path the owner set (public first, say) would have every later session of the
+        // superuser's on the new database find the owner's operators before the server's, and
+        // a role would start them as the owner; the program names its own path in every session.
         const QStringList postavke = naredbe(
             conn, "SELECT CASE WHEN s.setrole = 0 THEN format('ALTER DATABASE %I SET %s', " + novaLit +
                       ", v.izraz) ELSE format('ALTER ROLE %I IN DATABASE %I SET %s', "
@@ -436,7 +438,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                       "CROSS JOIN LATERAL (SELECT split_part(c.postavka, '=', 1) AS ime, "
                       "substr(c.postavka, strpos(c.postavka, '=') + 1) AS vrijednost) kv "
                       "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, quote_literal(kv.vrijednost)) "
-                      "AS izraz) v WHERE kv.ime <> 'search_path' AND d.datname = " +
+                      "AS izraz) v WHERE kv.ime NOT IN ('search_path', 'role') AND d.datname = " +
                       staraLit);
         for (const QString& n : prava + postavke)
             conn.Execute(n);

@@ -372,13 +372,15 @@ BEGIN
 END
 $$)");
         // Program users made before the mark, and this database's users from before its group.
-        // Their rights rows are in the owner's public.prava, which he may swap for a view or a
-        // table with children at any moment: the relation of that name is locked first (so it
-        // can be neither renamed, dropped nor replaced while this transaction runs), then what
-        // was locked is checked (a plain table with an integer UserID), and only then read, on
-        // its own rows only. A superuser reads through no policy and fires no trigger on a
-        // SELECT, so nothing of the owner's runs. Should the owner keep the relation locked,
-        // the marks wait for the next run.
+        // Their rights rows are in the owner's public.prava, and whatever a superuser reads or
+        // plans there may run the owner's code with the superuser's rights: a view he swaps in
+        // (renaming the table, or public itself, which locks nothing), or a plain table whose
+        // index expression folds an immutable function of his when the read is planned. So the
+        // superuser reads none of it: a function of this transaction, invisible to everyone
+        // else, given to the owner and run with his rights only (code under it can change no
+        // role), returns the numbers, in a block that is then undone, so that no setting the
+        // owner's code made stays for the session. Should the owner keep his table locked or
+        // the read fail, the marks wait for the next run.
         //
         // A login of welmo_program without a mark that has its rights row here is this
         // database's user. Then every user of this database made before its group connects: a
@@ -391,25 +393,23 @@ DECLARE
     grupa name := 'welmo_baza_' OPERATOR(pg_catalog.||)
                   (SELECT d.oid FROM pg_catalog.pg_database d
                    WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
-    cekanje constant text := pg_catalog.current_setting('lock_timeout');
-    zakljucana pg_catalog.oid;
+    vlasnik name := (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d
+                     WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
+    korisnici pg_catalog.int4[];
     r record;
 BEGIN
-    PERFORM pg_catalog.set_config('lock_timeout', '10s', true);
     BEGIN
-        LOCK TABLE ONLY public.prava IN ACCESS SHARE MODE;
+        PERFORM pg_catalog.set_config('lock_timeout', '10s', true);
+        CREATE FUNCTION pg_temp.welmo_prava_vlasnika() RETURNS pg_catalog.int4[] LANGUAGE plpgsql
+            SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+            AS 'BEGIN RETURN ARRAY(SELECT p.userid::pg_catalog.int4 FROM public.prava p); END';
+        EXECUTE pg_catalog.format('ALTER FUNCTION pg_temp.welmo_prava_vlasnika() OWNER TO %I', vlasnik);
+        korisnici := pg_temp.welmo_prava_vlasnika();
+        RAISE SQLSTATE 'WLM00';
     EXCEPTION WHEN OTHERS THEN
-        PERFORM pg_catalog.set_config('lock_timeout', cekanje, true);
-        RETURN;
+        NULL;
     END;
-    PERFORM pg_catalog.set_config('lock_timeout', cekanje, true);
-    zakljucana := pg_catalog.to_regclass('public.prava');
-    IF zakljucana IS NULL
-       OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_attribute a ON a.attrelid OPERATOR(pg_catalog.=) c.oid
-                      WHERE c.oid OPERATOR(pg_catalog.=) zakljucana AND c.relkind OPERATOR(pg_catalog.=) 'r'
-                        AND a.attname OPERATOR(pg_catalog.=) 'userid'
-                        AND a.atttypid OPERATOR(pg_catalog.=) 'pg_catalog.int4'::pg_catalog.regtype
-                        AND NOT a.attisdropped) THEN
+    IF korisnici IS NULL THEN
         RETURN;
     END IF;
     FOR r IN EXECUTE
@@ -420,8 +420,8 @@ BEGIN
         '              WHERE m.member OPERATOR(pg_catalog.=) o.oid '
         '                AND m.roleid OPERATOR(pg_catalog.=) ''welmo_program''::pg_catalog.regrole) '
         '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba OPERATOR(pg_catalog.=) o.oid) '
-        '  AND EXISTS (SELECT 1 FROM ONLY public.prava p '
-        '              WHERE p.userid OPERATOR(pg_catalog.=) o.oid::pg_catalog.int4)'
+        '  AND o.oid::pg_catalog.int4 OPERATOR(pg_catalog.=) ANY ($1)'
+        USING korisnici
     LOOP
         EXECUTE pg_catalog.format('COMMENT ON ROLE %I IS %L', r.rolname,
                                   'welmo:' OPERATOR(pg_catalog.||) pg_catalog.current_database());
@@ -437,9 +437,8 @@ BEGIN
         '                AND m.roleid OPERATOR(pg_catalog.=) ''welmo_program''::pg_catalog.regrole) '
         '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba OPERATOR(pg_catalog.=) o.oid) '
         '  AND NOT pg_catalog.pg_has_role(o.oid, $1, ''MEMBER'') '
-        '  AND EXISTS (SELECT 1 FROM ONLY public.prava p '
-        '              WHERE p.userid OPERATOR(pg_catalog.=) o.oid::pg_catalog.int4)'
-        USING grupa
+        '  AND o.oid::pg_catalog.int4 OPERATOR(pg_catalog.=) ANY ($2)'
+        USING grupa, korisnici
     LOOP
         EXECUTE pg_catalog.format('GRANT %I TO %I', grupa, r.rolname);
     END LOOP;

@@ -728,6 +728,49 @@ TEST_F(KopijaBazeVlasnika, TheOwnersOperatorNeverRunsAsTheSuperuser) {
               0);
 }
 
+// The owner makes his database start every session under his role (a setting of the database,
+// as the search path is). The superuser's sessions of a backup and a restore still act as the
+// superuser where they must: the temporary login goes when the backup ends, the restore's set-up
+// makes the new database's user administration, and the restored database starts nobody's
+// session under the owner's role.
+TEST_F(KopijaBazeVlasnika, TheOwnersRoleForEverySessionIsNotTheSuperusers) {
+    {
+        auto v = kaoVlasnik();
+        v->Execute("CREATE TABLE public.Stavke (ID integer PRIMARY KEY)");
+        v->Execute("INSERT INTO public.Stavke SELECT generate_series(1, 5)");
+        v->Execute("ALTER DATABASE " + ident(baza) + " SET role = " + ident(vlasnik));
+    }
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const QString privremene = "SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_kopija\\_%' AND "
+                               "pg_has_role(oid, '" +
+                               vlasnik + "', 'MEMBER')";
+    const QString datoteka = mapa.filePath("KWBaza_uloga.bak");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    ASSERT_NO_THROW(kopija.IzradiKopiju(baza, datoteka));
+    EXPECT_EQ(su.ExecuteScalar(privremene).toInt(), 0);
+    ASSERT_NO_THROW(kopija.VratiKopiju(baza, datoteka));
+    EXPECT_EQ(su.ExecuteScalar(privremene).toInt(), 0);
+    auto v = kaoVlasnik();
+    EXPECT_EQ(v->ExecuteScalar("SELECT count(*) FROM public.Stavke").toInt(), 5);
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+                               "s.setdatabase WHERE d.datname = '" +
+                               baza + "'")
+                  .toInt(),
+              0);
+    // The restored database's user administration is the superuser's, made by the set-up.
+    ado::TADOConnection uBazi;
+    uBazi.Open(testsupport::superuserParams(baza));
+    const std::string superkorisnik = testsupport::superuserParams().User.toStdString();
+    EXPECT_EQ(uBazi.ExecuteScalar("SELECT current_user::text").toString().toStdString(), superkorisnik);
+    EXPECT_EQ(uBazi
+                  .ExecuteScalar("SELECT pg_get_userbyid(nspowner)::text FROM pg_namespace WHERE nspname = "
+                                 "'welmo_uprava'")
+                  .toString()
+                  .toStdString(),
+              superkorisnik);
+}
+
 // What a run killed half-way leaves (the program ended while it ran): its temporary login, a
 // member of the owner valid for a day, and the databases its restore marked, each marked with
 // the number of the run's own session, which has ended. The next backup removes them; what a
