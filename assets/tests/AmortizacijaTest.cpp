@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -259,4 +260,45 @@ TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
                "z.RadnaOrganizacijaID = " +
                kljuc(ro) + " AND s.Datum = '2024-12-31'"),
         "0");
+}
+
+TEST_F(Amortizacija, APeriodTypedAfterTheCalculationIsNotPosted) {
+    desetSredstava(*this);
+    const QString prije = stanje();
+    obracun();
+    // The year or the to-month changed without a new calculation: 2025's amounts would be dated
+    // into 2026 or June; the posting refuses and writes nothing.
+    obr->edtZaGodinu->setText("2026");
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Obračun je napravljen za razdoblje 1-12/2025, a knjiži se na "
+                                           "31.12.2026."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    obr->edtZaGodinu->setText("2025");
+    obr->edtDoMjeseca->setText("6");
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Obračun je napravljen za razdoblje 1-12/2025, a knjiži se na "
+                                           "30.06.2025."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    // Back on the calculated period it posts.
+    obr->edtDoMjeseca->setText("12");
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+}
+
+TEST_F(Amortizacija, ThePostingTakesTheGroupsOfTheCalculationShown) {
+    desetSredstava(*this);
+    obracun();
+    // A group chosen after the calculation of all groups, without "Potvrdi": every shown group
+    // is still posted, not only that group's three rows.
+    obr->leAmortizacijskaSkupina->setCurrentIndex(
+        obr->leAmortizacijskaSkupina->findText("Osnovno stado, osobni automobili"));
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    EXPECT_EQ(skalar("SELECT SUM(s.IspravakPotrazniIznos)::numeric(19,2)::text FROM OsnovnaStavke s JOIN "
+                     "OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND "
+                     "z.RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "26806.95");
 }
