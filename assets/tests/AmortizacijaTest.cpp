@@ -302,3 +302,29 @@ TEST_F(Amortizacija, ThePostingTakesTheGroupsOfTheCalculationShown) {
                      kljuc(ro)),
               "26806.95");
 }
+
+TEST_F(Amortizacija, AWholeYearRunDeductsTheYearsPostedDepreciationUntilARateChanges) {
+    desetSredstava(*this);
+    obracun();
+    obr->edtDoMjeseca->setText("6");
+    obr->btnPotvrdi->click();
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Ukupno proknjiženih stavki:")) << seam.lastText().toStdString();
+    obr->edtDoMjeseca->setText("12");
+    obr->btnPotvrdi->click();
+    // By hand: the lathe (12.000,00 at 25 %, 2.250,00 written off in 2024) had 1.500,00 posted on
+    // 30.6.; the year's 3.000,00 less that, from a book value of 12.000 - 2.250 - 1.500. The server
+    // (9.999,99 at 50 % from 1.4.) had 3/12 = 1.250,00 posted; 9/12 = 3.750,00 less it.
+    const auto red = [&](const char* naziv) {
+        return skalar("SELECT KnjigovodstvenaVrijednost::numeric(19,2) || ' ' || IznosAmortizacije::text FROM "
+                      "OsnovnaObracunAmortizacije WHERE Naziv = '" +
+                      QString::fromUtf8(naziv) + "' AND RadnaOrganizacijaID = " + kljuc(ro));
+    };
+    EXPECT_EQ(red("Tokarski stroj"), "8250.00 1500.00");
+    EXPECT_EQ(red("Server"), "8749.99 2500.00");
+    // A rate change recomputes the amounts without the deduction.
+    auto& a = obr->Paneli[static_cast<size_t>(panel("Nematerijalna imovina, oprema, vozila, strojevi"))];
+    a.cbUbrzana->click();
+    a.cbUbrzana->click();
+    EXPECT_EQ(red("Tokarski stroj"), "8250.00 3000.00");
+}
