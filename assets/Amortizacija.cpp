@@ -154,6 +154,25 @@ RezultatKnjizenja Proknjizi(ado::TADOConnection& conn, const QString& ro, const 
         if (!bezKonta.isEmpty())
             throw OdbijenaAmortizacija(
                 QStringLiteral("Osnovno sredstvo %1 nema konto ispravka vrijednosti.").arg(bezKonta));
+        // The rows are posted on the end of the period they were calculated for: a period typed
+        // after the calculation would date them (and the voucher) into another month or year.
+        const QString drugo =
+            Skalar(conn,
+                   QStringLiteral("SELECT r.OdMjeseca || '-' || r.DoMjeseca || '/' || r.Godina FROM "
+                                  "OsnovnaObracunAmortizacije r WHERE ") +
+                       redovi +
+                       QStringLiteral(" AND (r.Godina IS DISTINCT FROM :godina OR r.DoMjeseca IS DISTINCT FROM "
+                                      ":m2) LIMIT 1"),
+                   {{QStringLiteral("ro"), ro},
+                    {QStringLiteral("grupa"), IliNull(grupaID)},
+                    {QStringLiteral("godina"), r.godina},
+                    {QStringLiteral("m2"), r.doMjeseca}})
+                .toString();
+        if (!drugo.isEmpty())
+            throw OdbijenaAmortizacija(
+                QStringLiteral("Obračun je napravljen za razdoblje %1, a knjiži se na %2.\r\nPotvrdite obračun "
+                               "za razdoblje knjiženja (Potvrdi) pa knjižite.")
+                    .arg(drugo, datum.toString(QStringLiteral("dd.MM.yyyy"))));
         const QString vec =
             Skalar(
                 conn,

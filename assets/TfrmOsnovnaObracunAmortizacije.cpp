@@ -266,8 +266,9 @@ void TfrmOsnovnaObracunAmortizacije::DohvatiPodatke() {
         m1_ = r.odMjeseca;
         m2_ = r.doMjeseca;
         godina_ = r.godina;
+        grupa_ = leAmortizacijskaSkupina->currentData().toString();
         dtpDatumKnjizenja->setText(r.Kraj().toString(QStringLiteral("dd.MM.yyyy")));
-        Obracunaj(c, ro_, r, leAmortizacijskaSkupina->currentData().toString(),
+        Obracunaj(c, ro_, r, grupa_,
                   edtInventurniBroj->text().trimmed().toInt());
         for (Panel& p : Paneli) {
             p.qGrid->Close();
@@ -336,8 +337,7 @@ void TfrmOsnovnaObracunAmortizacije::btnKnjiziClick() {
     postavke.DokumentKnjizenjaID = leDokumentKnjizenja->currentData().toString();
     postavke.KontoAmortizacijeID = leKontoAmortizacije->currentData().toString();
     try {
-        const RezultatKnjizenja rez = Proknjizi(*framework::shellHooks().connMain, ro_, r,
-                                                leAmortizacijskaSkupina->currentData().toString(), postavke);
+        const RezultatKnjizenja rez = Proknjizi(*framework::shellHooks().connMain, ro_, r, grupa_, postavke);
         ZapisiAktivnost(QStringLiteral("Knjiženje stavki"),
                         QStringLiteral("Ukupno proknjiženih stavki: %1").arg(rez.stavaka));
         framework::ShowMessage(QStringLiteral("Ukupno proknjiženih stavki: %1").arg(rez.stavaka) +

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -259,4 +260,71 @@ TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
                "z.RadnaOrganizacijaID = " +
                kljuc(ro) + " AND s.Datum = '2024-12-31'"),
         "0");
+}
+
+TEST_F(Amortizacija, APeriodTypedAfterTheCalculationIsNotPosted) {
+    desetSredstava(*this);
+    const QString prije = stanje();
+    obracun();
+    // The year or the to-month changed without a new calculation: 2025's amounts would be dated
+    // into 2026 or June; the posting refuses and writes nothing.
+    obr->edtZaGodinu->setText("2026");
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Obračun je napravljen za razdoblje 1-12/2025, a knjiži se na "
+                                           "31.12.2026."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    obr->edtZaGodinu->setText("2025");
+    obr->edtDoMjeseca->setText("6");
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Obračun je napravljen za razdoblje 1-12/2025, a knjiži se na "
+                                           "30.06.2025."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    // Back on the calculated period it posts.
+    obr->edtDoMjeseca->setText("12");
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+}
+
+TEST_F(Amortizacija, ThePostingTakesTheGroupsOfTheCalculationShown) {
+    desetSredstava(*this);
+    obracun();
+    // A group chosen after the calculation of all groups, without "Potvrdi": every shown group
+    // is still posted, not only that group's three rows.
+    obr->leAmortizacijskaSkupina->setCurrentIndex(
+        obr->leAmortizacijskaSkupina->findText("Osnovno stado, osobni automobili"));
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    EXPECT_EQ(skalar("SELECT SUM(s.IspravakPotrazniIznos)::numeric(19,2)::text FROM OsnovnaStavke s JOIN "
+                     "OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND "
+                     "z.RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "26806.95");
+}
+
+TEST_F(Amortizacija, AWholeYearRunDeductsTheYearsPostedDepreciationUntilARateChanges) {
+    desetSredstava(*this);
+    obracun();
+    obr->edtDoMjeseca->setText("6");
+    obr->btnPotvrdi->click();
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Ukupno proknjiženih stavki:")) << seam.lastText().toStdString();
+    obr->edtDoMjeseca->setText("12");
+    obr->btnPotvrdi->click();
+    // By hand: the lathe (12.000,00 at 25 %, 2.250,00 written off in 2024) had 1.500,00 posted on
+    // 30.6.; the year's 3.000,00 less that, from a book value of 12.000 - 2.250 - 1.500. The server
+    // (9.999,99 at 50 % from 1.4.) had 3/12 = 1.250,00 posted; 9/12 = 3.750,00 less it.
+    const auto red = [&](const char* naziv) {
+        return skalar("SELECT KnjigovodstvenaVrijednost::numeric(19,2) || ' ' || IznosAmortizacije::text FROM "
+                      "OsnovnaObracunAmortizacije WHERE Naziv = '" +
+                      QString::fromUtf8(naziv) + "' AND RadnaOrganizacijaID = " + kljuc(ro));
+    };
+    EXPECT_EQ(red("Tokarski stroj"), "8250.00 1500.00");
+    EXPECT_EQ(red("Server"), "8749.99 2500.00");
+    // A rate change recomputes the amounts without the deduction.
+    auto& a = obr->Paneli[static_cast<size_t>(panel("Nematerijalna imovina, oprema, vozila, strojevi"))];
+    a.cbUbrzana->click();
+    a.cbUbrzana->click();
+    EXPECT_EQ(red("Tokarski stroj"), "8250.00 3000.00");
 }
