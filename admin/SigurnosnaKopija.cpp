@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace admin {
@@ -52,6 +53,38 @@ void otvoriUKatalogu(ado::TADOConnection& c, const ado::ConnectionParams& p) {
     c.SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp"),
                          QStringLiteral("SET ROLE NONE")};
     c.Open(p);
+}
+
+// The module rights' group roles (UlogaPrava) that a backup's privileges name: a copy made on
+// another server names that server's, which the server restored on may not have.
+QStringList ulogePravaIzKopije(const std::function<void(const QStringList&)>& pgRestore,
+                               const QString& datoteka) {
+    QTemporaryDir mapa;
+    if (!mapa.isValid())
+        return {};
+    const QString popis = mapa.filePath("popis"), prava = mapa.filePath("prava"),
+                  sql = mapa.filePath("prava.sql");
+    pgRestore({"--list", "--file=" + popis, datoteka});
+    QFile p(popis), a(prava);
+    if (!p.open(QIODevice::ReadOnly) || !a.open(QIODevice::WriteOnly))
+        return {};
+    while (!p.atEnd()) {
+        const QByteArray red = p.readLine();
+        if (!red.startsWith(';') && red.contains(" ACL "))
+            a.write(red);
+    }
+    a.close();
+    pgRestore({"--use-list=" + prava, "--file=" + sql, datoteka});
+    QFile f(sql);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString tekst = QString::fromUtf8(f.readAll());
+    static const QRegularExpression uloga("\\bwelmo_(?:m_[0-9]+_[0-9a-f]{32}_[dib]|v_[0-9]+)\\b");
+    QStringList r;
+    for (auto i = uloga.globalMatch(tekst); i.hasNext();)
+        r << i.next().captured();
+    r.removeDuplicates();
+    return r;
 }
 
 bool jeSuperkorisnik(ado::TADOConnection& conn) {
@@ -412,6 +445,16 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 "ELSE '' END)" +
                 izBaze)
             .toString());
+    QStringList privremeneUloge;
+    const auto ukloniPrivremeneUloge = [&conn, &privremeneUloge] {
+        for (const QString& u : privremeneUloge)
+            try {
+                conn.Execute("DROP ROLE IF EXISTS " + ident(u));
+            } catch (const ado::EDatabaseError&) {
+                // Still named by a privilege somewhere: it has no members and no login.
+            }
+        privremeneUloge.clear();
+    };
     try {
         if (jeSuperkorisnik(conn))
             oznaci(conn, "DATABASE", nova, kOznakaNove);
@@ -443,6 +486,22 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         for (const QString& n : prava + postavke)
             conn.Execute(n);
 
+        // The module rights' roles the copy's privileges name, made for the restore where this
+        // server lacks them (a copy from another server); the restored database then grants its
+        // own roles (below) and these go again.
+        if (jeSuperkorisnik(conn))
+            for (const QString& u : ulogePravaIzKopije(
+                     [this](const QStringList& a) {
+                         pokreni("pg_restore", a, QStringLiteral("Čitanje sigurnosne kopije"));
+                     },
+                     datoteka))
+                if (conn.ExecuteScalar(
+                            "SELECT count(*) FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) " +
+                            rtl::QuotedStr(u))
+                        .toInt() == 0) {
+                    conn.Execute("CREATE ROLE " + ident(u) + " NOLOGIN");
+                    privremeneUloge << u;
+                }
         {
             const PrijavaVlasnika vlasnik(p_, nova);
             const ado::ConnectionParams kao = vlasnik.parametri();
@@ -515,6 +574,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         }
     } catch (...) {
         conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+        ukloniPrivremeneUloge();
         throw;
     }
 
@@ -567,6 +627,52 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                      "EXECUTE format('DROP ROLE %I', " +
                      rtl::QuotedStr(staraGrupa) +
                      "); END IF; EXCEPTION WHEN dependent_objects_still_exist THEN NULL; END $$");
+    // The module rights' roles are named by the database's number: the restored tables lose the
+    // grants to another database's roles (the copied one's, whose members would keep a right
+    // taken away here), the owner grants this database's own and puts every user in those his
+    // rights give (UrediPravaModula, UskladiUlogeKorisnika: once the database has its name, which
+    // marks its users).
+    if (jeSuperkorisnik(conn)) {
+        try {
+            const PrijavaVlasnika vlasnik(p_, baza);
+            ado::TADOConnection kaoVlasnik;
+            vlasnik.otvoriKaoVlasnik(kaoVlasnik);
+            kaoVlasnik.Execute(
+                "DO $$ DECLARE r record; ova text := (SELECT d.oid::text FROM pg_catalog.pg_database d "
+                "WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()); BEGIN "
+                "IF pg_catalog.to_regprocedure('public.uredipravamodula(uuid, boolean)') IS NULL THEN "
+                "RETURN; END IF; "
+                "FOR r IN SELECT DISTINCT c.oid::pg_catalog.regclass AS t, g.rolname FROM "
+                "pg_catalog.pg_class c "
+                "CROSS JOIN LATERAL (SELECT (pg_catalog.aclexplode(c.relacl)).grantee UNION "
+                "SELECT (pg_catalog.aclexplode(a.attacl)).grantee FROM pg_catalog.pg_attribute a "
+                "WHERE a.attrelid OPERATOR(pg_catalog.=) c.oid) x(grantee) "
+                "JOIN pg_catalog.pg_roles g ON g.oid OPERATOR(pg_catalog.=) x.grantee "
+                "WHERE c.relnamespace OPERATOR(pg_catalog.=) 'public'::pg_catalog.regnamespace "
+                "AND g.rolname OPERATOR(pg_catalog.~) '^welmo_(m_[0-9]+_|v_[0-9]+$)' "
+                "AND NOT g.rolname OPERATOR(pg_catalog.~) ('^welmo_(m_' OPERATOR(pg_catalog.||) ova "
+                "OPERATOR(pg_catalog.||) '_|v_' OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '$)') "
+                "LOOP "
+                "EXECUTE pg_catalog.format('REVOKE ALL ON TABLE %s FROM %I', r.t, r.rolname); END LOOP; "
+                "PERFORM public.UrediPravaModula(NULL, false); "
+                "PERFORM public.UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM "
+                "public.Prava) p; END $$");
+            kaoVlasnik.Close();
+        } catch (const ado::EDatabaseError& e) {
+            poruke << QStringLiteral("Prava modula vraćene baze nisu usklađena s pravima korisnika: ") +
+                          e.message();
+        }
+    }
+    if (jeSuperkorisnik(conn)) {
+        // The old database's module rights' roles, named by its number, go too.
+        const QString broj = staraGrupa.mid(QStringLiteral("welmo_baza_").size());
+        conn.Execute("DO $$ DECLARE r record; BEGIN FOR r IN SELECT rolname FROM pg_catalog.pg_roles WHERE "
+                     "rolname OPERATOR(pg_catalog.~) " +
+                     rtl::QuotedStr("^welmo_(m_" + broj + "_[0-9a-f]{32}_[dib]|v_" + broj + ")$") +
+                     " LOOP BEGIN EXECUTE pg_catalog.format('DROP ROLE %I', r.rolname); "
+                     "EXCEPTION WHEN dependent_objects_still_exist THEN NULL; END; END LOOP; END $$");
+    }
+    ukloniPrivremeneUloge();
     return poruke;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"
 #include "platform/ado/EAbort.h"
+#include "platform/ado/EDatabaseError.h"
 #include "shell/CommandLine.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonRights.h"
@@ -268,6 +269,21 @@ bool TfrmMain::slijedPrijave() {
             if (popunjeno)
                 ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                               QStringLiteral("Nova baza je popunjena početnim podacima"));
+            // The program's modules are in the database now: the owner's grants take the writes
+            // of each module's tables from every program user and give them to the module's
+            // rights (the set-up that ran before found no module to give them to).
+            if (popunjeno &&
+                dmMain->connMain
+                        .ExecuteScalar("SELECT pg_get_userbyid(datdba) = current_user FROM pg_database "
+                                       "WHERE datname = current_database()")
+                        .toString() == QLatin1String("t")) {
+                try {
+                    dmMain->connMain.Execute("SELECT UrediPravaKorisnika()");
+                } catch (const ado::EDatabaseError& e) {
+                    ZapisiDogadaj(QStringLiteral("POKRETANJE"),
+                                  QStringLiteral("Prava modula nisu postavljena: ") + e.message());
+                }
+            }
         }
 
         postaviPanel(0, "Korisnik: " + GlobalniParametri->User);

@@ -2,6 +2,7 @@
 // the rows of the backup, with owners, rights and database settings as they were; a restore
 // that dies half-way leaves the database as it was.
 #include "admin/SigurnosnaKopija.h"
+#include "admin/AdministracijaKorisnika.h"
 #include "admin/BackupBaze.h"
 #include "admin/TfrmBackupRestore.h"
 #include "framework/TfrmProgress.h"
@@ -110,7 +111,11 @@ protected:
         r += "prava=" +
              c->ExecuteScalar(
                   "SELECT md5(string_agg(format('%s %s %s', c.relname, pg_get_userbyid(c.relowner), "
-                  "c.relacl), '|' ORDER BY c.relname)) FROM pg_class c "
+                  // The module rights' roles are the database's own, named by its number.
+                  "(SELECT array_agg(x ORDER BY x) FROM (SELECT regexp_replace(a::text, "
+                  "'welmo_([mv])_[0-9]+', "
+                  "'welmo_\\1_', 'g') FROM unnest(c.relacl) a) y(x))), '|' ORDER BY c.relname)) FROM "
+                  "pg_class c "
                   "WHERE c.relnamespace = 'public'::regnamespace")
                  .toString() +
              '\n';
@@ -616,7 +621,9 @@ END $$)")
         auto c = kaoVlasnik();
         return c->ExecuteScalar(
                     "SELECT md5(string_agg(format('%s %s %s %s', c.relname, pg_get_userbyid(c.relowner), "
-                    "(SELECT array_agg(a::text ORDER BY a::text) FROM unnest(c.relacl) a), CASE WHEN "
+                    "(SELECT array_agg(x ORDER BY x) FROM (SELECT regexp_replace(a::text, "
+                    "'welmo_([mv])_[0-9]+', "
+                    "'welmo_\\1_', 'g') FROM unnest(c.relacl) a) y(x)), CASE WHEN "
                     "c.relkind = 'r' THEN (xpath('/row/n/text()', query_to_xml("
                     "format('SELECT count(*) AS n FROM %I', c.relname), false, true, '')))[1]::text END), "
                     "'|' ORDER BY c.relname)) FROM pg_class c "
@@ -829,4 +836,109 @@ TEST_F(KopijaBazeVlasnika, WhatAKilledRunLeftGoesAtTheNextStart) {
         su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
     for (const QString& r : {svjeza, bezOznake})
         su.Execute("DROP ROLE IF EXISTS " + ident(r));
+}
+
+namespace {
+
+// The installation of KopijaBazeVlasnika with a module and a clerk given its "Izmjena" on the
+// users screen, the writes held by the module's group role (as the set-up's grants leave them).
+class KopijaPravaModula : public KopijaBazeVlasnika {
+protected:
+    void SetUp() override {
+        KopijaBazeVlasnika::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        referent = "kopija_referent_" + QString::number(QCoreApplication::applicationPid());
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        su.Execute("DROP ROLE IF EXISTS " + ident(referent));
+        auto c = kaoVlasnik();
+        c->Execute("INSERT INTO Moduli (Naziv, KratkiNaziv) VALUES ('Financijsko knjigovodstvo', 'FIN')");
+        c->Execute("SELECT UrediPravaKorisnika()");
+        admin::AdministracijaKorisnika a(*c);
+        a.DodajKorisnika(referent, "Referent-1");
+        a.PostaviPravoModula(a.UidKorisnika(referent), "Financijsko knjigovodstvo", "Izmjena", true);
+        ASSERT_EQ(pise(), "");
+    }
+    void TearDown() override {
+        if (testsupport::haveTestCluster() && !referent.isEmpty()) {
+            const QStringList ostale = uloge();
+            ukloni();
+            ado::TADOConnection su;
+            su.Open(testsupport::superuserParams());
+            su.Execute("DROP ROLE IF EXISTS " + ident(referent));
+            for (const QString& u : ostale)
+                su.Execute("DROP ROLE IF EXISTS " + ident(u));
+        }
+    }
+    // The clerk's change of the chart of accounts: empty when it goes through, else its SQLSTATE.
+    QString pise() const {
+        ado::ConnectionParams p = testsupport::superuserParams(baza);
+        p.User = referent;
+        p.Password = "Referent-1";
+        ado::TADOConnection c;
+        c.Open(p);
+        try {
+            c.Execute("UPDATE KontniPlan SET Naziv = Naziv WHERE false");
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+        return {};
+    }
+    // The group roles of the module rights of this database.
+    QStringList uloge() const {
+        return kaoVlasnik()
+            ->ExecuteScalar(
+                "SELECT string_agg(rolname, ',') FROM pg_roles WHERE rolname ~ ('^welmo_[mv]_' || "
+                "(SELECT oid FROM pg_database WHERE datname = current_database()) || '(_|$)')")
+            .toString()
+            .split(',', Qt::SkipEmptyParts);
+    }
+    QString referent;
+};
+
+} // namespace
+
+// Restored on the same server, the copy's tables name the old database's roles: the restored
+// database grants its own, and a right taken away on the users screen takes the write.
+TEST_F(KopijaPravaModula, TheRestoredDatabaseHoldsTheModuleRightsByItsOwnRoles) {
+    const QStringList stare = uloge();
+    ASSERT_FALSE(stare.isEmpty());
+    const QString datoteka = mapa.filePath("KWBaza_2026-12-16_00-05-42.bak");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka);
+    kopija.VratiKopiju(baza, datoteka);
+    EXPECT_EQ(pise(), "") << "the right given before the copy";
+    auto c = kaoVlasnik();
+    admin::AdministracijaKorisnika a(*c);
+    a.PostaviPravoModula(a.UidKorisnika(referent), "Financijsko knjigovodstvo", "Izmjena", false);
+    EXPECT_EQ(pise(), "42501") << "the right taken away after the restore";
+    // The old database's roles went with it.
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    EXPECT_EQ(
+        su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = ANY ('{" + stare.join(',') + "}')")
+            .toInt(),
+        0);
+}
+
+// A copy taken to another server, which has none of the roles its privileges name: the restore
+// goes through, and the clerk keeps the write his right gives.
+TEST_F(KopijaPravaModula, ACopyRestoredOnAServerWithoutItsModuleRolesIsRestored) {
+    const QString datoteka = mapa.filePath("KWBaza_2026-12-16_00-05-42.bak");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka);
+    {
+        ado::TADOConnection uBazu;
+        uBazu.Open(testsupport::superuserParams(baza));
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        for (const QString& u : uloge()) {
+            uBazu.Execute("DROP OWNED BY " + ident(u));
+            su.Execute("DROP ROLE " + ident(u));
+        }
+    }
+    ASSERT_EQ(pise(), "42501");
+    EXPECT_NO_THROW(kopija.VratiKopiju(baza, datoteka));
+    EXPECT_EQ(pise(), "");
 }

@@ -297,3 +297,37 @@ TEST_F(Login, NewDatabaseGetsItsInitialDataBeforeTheEntityChoiceAndGoesOn) {
     EXPECT_GT(popunjena, kraj);
     EXPECT_EQ(log.indexOf(QString::fromUtf8("ponovo pokreće")), -1);
 }
+
+// The first start of a new installation made by its set-up, signed in by the database's owner
+// (the first administrator): the modules filled, the writes of each module's tables are held by
+// the module's rights from then on, not left to every program user.
+TEST_F(Login, TheOwnersFirstStartHoldsTheModulesWritesByTheirRights) {
+    testsupport::connOwner().Execute("DELETE FROM PravaModuli");
+    testsupport::connOwner().Execute("DELETE FROM Prava");
+    const QString beside = QCoreApplication::applicationDirPath() + "/constantvalues.ini";
+    QFile::remove(beside);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WELMO_SOURCE_DIR") + "/shell/constantvalues.ini", beside));
+    const auto pise = [](const char* tablica) {
+        return db()
+            .ExecuteScalar(
+                QString("SELECT has_table_privilege('welmo_program', '%1', 'UPDATE')::text").arg(tablica))
+            .toString();
+    };
+    ASSERT_EQ(pise("kontniplan"), "true");
+    Program novi({ini.sw(), "/login", testsupport::kOwnerName, testsupport::kOwnerPassword});
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        dlg.show();
+        if (dlg.lstRadneOrganizacije->count() == 0)
+            dlg.btnAzuriranje->click();
+        dlg.lstRadneOrganizacije->setCurrentRow(0);
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    novi.main->FormShow();
+    QFile::remove(beside);
+    EXPECT_GT(db().ExecuteScalar("SELECT count(*) FROM Moduli").toInt(), 10);
+    EXPECT_EQ(pise("kontniplan"), "false");
+    EXPECT_EQ(pise("radneorganizacije"), "false");
+    EXPECT_EQ(pise("posblagajnazaglavlja"), "true") << "a table no module holds stays every user's";
+}

@@ -213,6 +213,47 @@ TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
               "42501");
 }
 
+// The storno that let a closed voucher be cancelled stays to the commit: written, the source
+// cancelled and the storno deleted again in one transaction, the commit is refused.
+TEST_F(KnjigeUBazi, AStornoDeletedInItsOwnTransactionDoesNotLeaveTheVoucherCancelled) {
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QString t = zaglavlje(korisnik(), godina + "-07-10");
+    stavka(korisnik(), t, 1, "1200", "100", "0");
+    stavka(korisnik(), t, 2, "1000", "0", "100");
+    ledger::knjizenje::NaredbeTemeljnice n{korisnik(), knjigovodja()};
+    ASSERT_EQ(n.Zakljuci(t), "");
+    const auto oznaka = [&] {
+        return skalar(vlasnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON "
+                                 "s.ID = z.StatusID WHERE z.ID = " +
+                                     kljuc(t));
+    };
+    QString odgovor;
+    korisnik().BeginTrans();
+    try {
+        const QString l = skalar(korisnik(), "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, "
+                                             "DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+                                                 kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) +
+                                                 ", '" + godina + "-07-11', 950) RETURNING ID");
+        stavka(korisnik(), l, 1, "1200", "-100", "0");
+        stavka(korisnik(), l, 2, "1000", "0", "-100");
+        korisnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi "
+                           "WHERE Oznaka = 'S') WHERE ID = " +
+                           kljuc(t));
+        korisnik().Execute("DELETE FROM FinancijskoStavke WHERE ZaglavljeID = " + kljuc(l));
+        korisnik().Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(l));
+        korisnik().CommitTrans();
+    } catch (const ado::EDatabaseError& e) {
+        odgovor = e.sqlState();
+        if (korisnik().InTransaction())
+            korisnik().RollbackTrans();
+    }
+    EXPECT_EQ(odgovor, "42501");
+    EXPECT_EQ(oznaka(), "Z");
+    // The journal's storno, kept, still cancels it.
+    ASSERT_FALSE(n.Storniraj(t, QDate(QDate::currentDate().year(), 7, 12)).isEmpty());
+    EXPECT_EQ(oznaka(), "S");
+}
+
 // A VAT-book row numbered for the tax administration keeps its number, item and book and is not
 // deleted; an unnumbered one is deleted, and the numbered one's amounts stay the book dialog's.
 TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
