@@ -53,6 +53,7 @@
 #include "ledger/nalozi/Modul.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/zakljucak/Modul.h"
+#include "ledger/neprofitno/Modul.h"
 #include "masterdata/FisKatalog.h"
 #include "masterdata/Modul.h"
 #include "masterdata/UslugePartnera.h"
@@ -168,6 +169,7 @@ const framework::Modul kModuli[] = {
     {"ledger/kamate", &ledger::kamate::registriraj},
     {"ledger/automatsko", &ledger::automatsko::registriraj},
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
+    {"ledger/neprofitno", &ledger::neprofitno::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"payroll", &payroll::registriraj},

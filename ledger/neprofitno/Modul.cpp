@@ -1,0 +1,28 @@
+#include "ledger/neprofitno/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "ledger/Knjige.h"
+#include "ledger/neprofitno/Registri.h"
+#include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
+
+namespace ledger::neprofitno {
+
+void registriraj(framework::FormRegistry& registar) {
+    for (const sales::Sifarnik* opis : {&OpisDokumenata(), &OpisFondova(), &OpisPredlozaka(), &OpisKontnogPlana()})
+        registar.registerForm(opis->klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+            auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+            f->RunCreate();
+            return f;
+        });
+    for (const int klasa : {3, 4})
+        registar.registerForm(QStringLiteral("TfrmNeprofitnoZatvaranjeKlase%1").arg(klasa),
+                              [klasa](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa, Neprofitno());
+                              });
+    registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
+    });
+}
+
+} // namespace ledger::neprofitno
