@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "ledger/Knjige.h"
 #include "ledger/neprofitno/Registri.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 
@@ -15,6 +16,9 @@ void registriraj(framework::FormRegistry& registar) {
             f->RunCreate();
             return f;
         });
+    registar.registerForm("TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+        return new TfrmNeprofitnoKnjizenje(owner, a.Modul, a.VrijednostFiltera);
+    });
     for (const int klasa : {3, 4})
         registar.registerForm(QStringLiteral("TfrmNeprofitnoZatvaranjeKlase%1").arg(klasa),
                               [klasa](QWidget* owner, const framework::FormArgs&) -> QWidget* {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "ledger/neprofitno/Temeljnica.h"
+
+namespace ledger::neprofitno {
+
+// "Neprofitno knjigovodstvo - Knjiženje": the vouchers of one document kind of the current entity
+// in the posting period, and the current voucher's items typed into the grid (account, fund,
+// partner, profit centre, description, debit, credit). A short descendant of the header/items
+// grid base; the rules are PravilaTemeljnice's: the proposed number and the header's checks, the
+// item's checks by its account's kind with its open parts, the refusals of changing a matched
+// item and of deleting what a VAT book has numbered.
+class TfrmNeprofitnoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid {
+    Q_OBJECT
+public:
+    TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
+
+    QString RadnaOrganizacijaID;
+    knjizenje::PostavkeKnjizenja Postavke;
+    ado::TADOQuery *qKonta, *qFondovi, *qPoslovniPartneri, *qMjestaTroska;
+
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+
+private:
+    PravilaTemeljnice pravila() const;
+};
+
+} // namespace ledger::neprofitno
