@@ -94,8 +94,8 @@ ALTER TABLE NeprofitnoPredlozakStavke
     ADD COLUMN IF NOT EXISTS ZaglavljeID uuid REFERENCES NeprofitnoPredlozakZaglavlja (ID) ON DELETE CASCADE,
     ADD COLUMN IF NOT EXISTS RedniBroj integer,
     ADD COLUMN IF NOT EXISTS KontoID uuid REFERENCES NeprofitnoKontniPlan (ID),
-    ADD COLUMN IF NOT EXISTS Dugovni double precision NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS Potrazni double precision NOT NULL DEFAULT 0;
+    ADD COLUMN IF NOT EXISTS Dugovni numeric(19, 6) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS Potrazni numeric(19, 6) NOT NULL DEFAULT 0;
 SELECT ledger_dodaj_reviziju('NeprofitnoPredlozakStavke');
 CREATE INDEX IF NOT EXISTS NeprofitnoPredlozakStavke_Zaglavlje ON NeprofitnoPredlozakStavke (ZaglavljeID, RedniBroj);
 

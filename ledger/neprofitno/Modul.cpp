@@ -1,7 +1,9 @@
 #include "ledger/neprofitno/Modul.h"
 
 #include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -17,7 +19,15 @@ void registriraj(framework::FormRegistry& registar) {
             return f;
         });
     registar.registerForm("TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        return new TfrmNeprofitnoKnjizenje(owner, a.Modul, a.VrijednostFiltera);
+        // The kind of the action's settings field, unless the opener names one.
+        const QString filter = a.VrijednostFiltera.isEmpty() && framework::shellHooks().connMain
+                                   ? TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(*framework::shellHooks().connMain,
+                                                                                    a.zadanaPostavka)
+                                   : a.VrijednostFiltera;
+        return new TfrmNeprofitnoKnjizenje(owner, a.Modul, filter);
+    });
+    registar.registerForm("TfrmNeprofitnoPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain, Neprofitno());
     });
     for (const int klasa : {3, 4})
         registar.registerForm(QStringLiteral("TfrmNeprofitnoZatvaranjeKlase%1").arg(klasa),

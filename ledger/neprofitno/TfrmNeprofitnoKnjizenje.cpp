@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -139,6 +140,19 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
+}
+
+QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka) {
+    const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
+    if (dijelovi.size() != 2 || dijelovi[0] != QStringLiteral("NeprofitnoPostavke"))
+        return {};
+    const QString stupac = dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
+    return framework::Skalar(conn,
+                             QStringLiteral("SELECT d.Naziv FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = "
+                                            "p.UserID JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = p.%1 WHERE "
+                                            "u.login = current_user LIMIT 1")
+                                 .arg(framework::Identifikator(stupac)))
+        .toString();
 }
 
 PravilaTemeljnice TfrmNeprofitnoKnjizenje::pravila() const {

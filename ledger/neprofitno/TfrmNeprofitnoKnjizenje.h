@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -12,10 +13,17 @@ namespace ledger::neprofitno {
 // grid base; the rules are PravilaTemeljnice's: the proposed number and the header's checks, the
 // item's checks by its account's kind with its open parts, the refusals of changing a matched
 // item and of deleting what a VAT book has numbered.
-class TfrmNeprofitnoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid {
+class TfrmNeprofitnoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid, public framework::BankStatementPreset {
     Q_OBJECT
 public:
     TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
+
+    // The name of the document kind a settings field of the user's row names
+    // ("NeprofitnoPostavke.DefDokument"), empty when it names none.
+    static QString NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka);
+    // Opened by "Bankovni izvodi".
+    void postaviBankovneIzvode() override { BankovniIzvodi = true; }
+    bool BankovniIzvodi = false;
 
     QString RadnaOrganizacijaID;
     knjizenje::PostavkeKnjizenja Postavke;
