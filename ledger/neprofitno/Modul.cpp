@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
+#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
@@ -12,7 +13,8 @@
 namespace ledger::neprofitno {
 
 void registriraj(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis : {&OpisDokumenata(), &OpisFondova(), &OpisPredlozaka(), &OpisKontnogPlana()})
+    for (const sales::Sifarnik* opis :
+         {&OpisDokumenata(), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
         registar.registerForm(opis->klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
             f->RunCreate();

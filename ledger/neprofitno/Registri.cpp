@@ -70,32 +70,6 @@ const sales::Sifarnik& OpisFondova() {
     return opis;
 }
 
-const sales::Sifarnik& OpisPredlozaka() {
-    static const sales::Sifarnik opis{
-        .klasa = "TfrmNeprofitnoPredlosci",
-        .naslov = "Predlošci",
-        .tablica = "NeprofitnoPredlozakZaglavlja",
-        .redoslijed = "InsertTime",
-        .polja = {{"Općenito", "DokumentKnjizenjaID", "Dokument:", PopisR,
-                   "SELECT ID, Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv"},
-                  {"Općenito", "KontoID", "Konto:", PopisR, kKonta, "Konto", "Naziv"},
-                  {"Općenito", "PoslovniPartnerID", "Poslovni partner:", PopisR,
-                   "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
-                  {"Općenito", "StranaID", "Strana:", PopisR, "SELECT ID, Naziv FROM Strane ORDER BY Naziv"}},
-        .tablicaStavki = "NeprofitnoPredlozakStavke",
-        .redoslijedStavki = "RedniBroj",
-        .poljaStavki = {{"Stavke", "RedniBroj", "R.br.", TekstR},
-                        {"Stavke", "KontoID", "Konto", PopisR, kKonta, "Konto"},
-                        {"Stavke", "Dugovni", "Dugovni", TekstR},
-                        {"Stavke", "Potrazni", "Potrazni", TekstR}},
-        .obavezna = {{"DokumentKnjizenjaID", "Niste odabrali dokument."}, {"KontoID", "Niste odabrali konto."}},
-        .stavkeUGridu = true,
-        .redniBroj = "RedniBroj",
-        .stupacNoveStavke = "KontoID",
-        .stupciGrida = {{"DokumentKnjizenjaID", "Dokument"}, {"KontoID", "Konto"}, {"StranaID", "Strana"}}};
-    return opis;
-}
-
 const sales::Sifarnik& OpisKontnogPlana() {
     static const sales::Sifarnik opis{
         .klasa = "TfrmNeprofitnoKontniPlan",

@@ -1,8 +1,8 @@
 #pragma once
 
 // The non-profit ledger's registers as data on the code-list window: document kinds
-// ("Dokumenti"), funds ("Fondovi"), posting templates ("Predlošci") and the chart of accounts
-// ("Kontni plan"), all shared by every entity.
+// ("Dokumenti"), funds ("Fondovi") and the chart of accounts ("Kontni plan"), all shared by every
+// entity. Its posting templates are the ledger's template register (ledger::OpisPredlozaka).
 
 #include "masterdata/Sifarnici.h"
 
@@ -10,7 +10,6 @@ namespace ledger::neprofitno {
 
 const sales::Sifarnik& OpisDokumenata();
 const sales::Sifarnik& OpisFondova();
-const sales::Sifarnik& OpisPredlozaka();
 const sales::Sifarnik& OpisKontnogPlana();
 
 } // namespace ledger::neprofitno

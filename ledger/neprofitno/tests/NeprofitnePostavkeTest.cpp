@@ -4,10 +4,17 @@
 // "&Potvrdi" writes his choices into his own row (the general ledger's row untouched).
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
+#include "ledger/Registri.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -91,6 +98,38 @@ TEST(NeprofitnePostavke, ANewInstallationHasTheNonProfitChart) {
                         "IN ('3911', '4911', '5291')")
                   .toStdString(),
               "Raspored prihoda | Raspored rashoda | Obračun prihoda i rashoda");
+}
+
+// The template register of the non-profit ledger, the general ledger's register over the
+// non-profit tables, as the ribbon opens it: with the "+" of a new partner, and a template saved
+// there lands in the non-profit table.
+TEST(NeprofitnePostavke, TheTemplateRegisterWritesTheNonProfitTemplates) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const sales::Sifarnik& opis = ledger::OpisPredlozaka(ledger::Neprofitno());
+    EXPECT_STREQ(opis.klasa, "TfrmNeprofitnoPredlosci");
+    EXPECT_STREQ(opis.tablica, "NeprofitnoPredlozakZaglavlja");
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo", opis);
+        f.RunCreate();
+        ASSERT_TRUE(f.findChild<QPushButton*>("btnNoviPoslovniPartner"));
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("DokumentKnjizenjaID").SetAsString(ndokument("Ulazni računi"));
+            f.qMain->FieldByName("KontoID").SetAsString(nkonto("2321"));
+            f.qMain->Post();
+        });
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoPredlozakZaglavlja WHERE KontoID = " +
+                                        kljuc(nkonto("2321"))),
+              "1");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
 }
 
 } // namespace
