@@ -178,14 +178,17 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
         "d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv";
     static const char* const konta =
         "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan ORDER BY Konto";
-    static const char* const konta3 = "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
-                                      "WHERE Konto LIKE '3%' ORDER BY Konto";
-    static const char* const konta4 = "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
-                                      "WHERE Konto LIKE '4%' ORDER BY Konto";
-    static const char* const konta5 = "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
-                                      "WHERE Konto LIKE '5%' ORDER BY Konto";
-    static const char* const fondovi =
-        "SELECT ID, COALESCE(Oznaka, '') || ' ' || COALESCE(Naziv, '') FROM NeprofitnoFondovi ORDER BY Oznaka";
+    static const char* const konta3 =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
+        "WHERE Konto LIKE '3%' ORDER BY Konto";
+    static const char* const konta4 =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
+        "WHERE Konto LIKE '4%' ORDER BY Konto";
+    static const char* const konta5 =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
+        "WHERE Konto LIKE '5%' ORDER BY Konto";
+    static const char* const fondovi = "SELECT ID, COALESCE(Oznaka, '') || ' ' || COALESCE(Naziv, '') FROM "
+                                       "NeprofitnoFondovi ORDER BY Oznaka";
     static const QList<framework::StranicaPostavki> s = {
         {"Knjiženje",
          {{"Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:",
@@ -212,12 +215,15 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
          {{"Pravila zatvaranja klase 3:",
            {{"Zatvaranje3DokumentID", "Dokument:", SifraP, dok},
             {"Zatvaranje3RasporedPrihodaKlasa3KontoID", "Konto rasporeda prihoda (klasa 3):", SifraP, konta3},
-            {"Zatvaranje3ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP, konta5}}}}},
+            {"Zatvaranje3ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP,
+             konta5}}}}},
         {"Zatvaranje klase 4",
          {{"Pravila zatvaranja klase 4:",
            {{"Zatvaranje4DokumentID", "Dokument:", SifraP, dok},
-            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP, konta4},
-            {"Zatvaranje4ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP, konta5}}}}},
+            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP,
+             konta4},
+            {"Zatvaranje4ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP,
+             konta5}}}}},
         {"Knjiženje plaćenih R2 računa",
          {{"Neplaćeni:",
            {{"R2R2IznosKontoID", "Konto računa:", SifraP, konta},
@@ -236,7 +242,8 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
         {"Razno",
          {{"Razne postavke:",
            {{"InicijalizacijaStavke",
-             "Inicijalizacija stavke - na temelju prethodne stavke incijalizira se konto i poslovni partner", DaNeP},
+             "Inicijalizacija stavke - na temelju prethodne stavke incijalizira se konto i poslovni partner",
+             DaNeP},
             {"ZatvaranjeOdstupanje",
              "Tolerancija kod zatvaranja stavaka kod prikaza stavaka s približnim iznosom: ±", IznosP},
             {"DefFondID", "Pretpostavljeni fond:", SifraP, fondovi},
@@ -244,16 +251,18 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
     return s;
 }
 
-TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn, const Knjiga& knjiga)
+TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn,
+                                                 const Knjiga& knjiga)
     : QDialog(owner), conn_(conn), tablica_(knjiga.Tablica("Postavke")), uid_(UidKorisnika(conn)) {
     setObjectName(QStringLiteral("frm%1Postavke").arg(QString::fromLatin1(knjiga.prefiks)));
     setWindowTitle(QString::fromUtf8(knjiga.modul) + QStringLiteral(" - Postavke"));
     // The user's row, empty, on first opening.
-    framework::Izvrsi(conn_,
-                      QStringLiteral("INSERT INTO %1 (ID, UserID) SELECT gen_random_uuid(), :U WHERE NOT EXISTS "
-                                     "(SELECT 1 FROM %1 WHERE UserID = :U)")
-                          .arg(tablica_),
-                      {{"U", uid_}});
+    framework::Izvrsi(
+        conn_,
+        QStringLiteral("INSERT INTO %1 (ID, UserID) SELECT gen_random_uuid(), :U WHERE NOT EXISTS "
+                       "(SELECT 1 FROM %1 WHERE UserID = :U)")
+            .arg(tablica_),
+        {{"U", uid_}});
     auto* main = new QVBoxLayout(this);
     pcPostavke = new QTabWidget(this);
     main->addWidget(pcPostavke);
@@ -329,8 +338,7 @@ void TfrmFinancijskoPostavke::updGodinaClick(int g) {
 }
 
 void TfrmFinancijskoPostavke::btnPotvrdiClick() {
-    framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_,
-                              framework::ProcitajVrijednosti(this, polja_));
+    framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_, framework::ProcitajVrijednosti(this, polja_));
     // Every window reads the settings from the open row: it shows the saved values at once.
     if (shell::dmFinancijsko && shell::dmFinancijsko->qPostavke.Active())
         shell::dmFinancijsko->qPostavke.Requery();

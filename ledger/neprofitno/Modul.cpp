@@ -15,30 +15,35 @@ namespace ledger::neprofitno {
 void registriraj(framework::FormRegistry& registar) {
     for (const sales::Sifarnik* opis :
          {&OpisDokumenata(), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
-        registar.registerForm(opis->klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
-            f->RunCreate();
-            return f;
+        registar.registerForm(opis->klasa,
+                              [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                                  auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+                                  f->RunCreate();
+                                  return f;
+                              });
+    registar.registerForm(
+        "TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            // The kind of the action's settings field, unless the opener names one.
+            const QString filter = a.VrijednostFiltera.isEmpty() && framework::shellHooks().connMain
+                                       ? TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(
+                                             *framework::shellHooks().connMain, a.zadanaPostavka)
+                                       : a.VrijednostFiltera;
+            return new TfrmNeprofitnoKnjizenje(owner, a.Modul, filter);
         });
-    registar.registerForm("TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        // The kind of the action's settings field, unless the opener names one.
-        const QString filter = a.VrijednostFiltera.isEmpty() && framework::shellHooks().connMain
-                                   ? TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(*framework::shellHooks().connMain,
-                                                                                    a.zadanaPostavka)
-                                   : a.VrijednostFiltera;
-        return new TfrmNeprofitnoKnjizenje(owner, a.Modul, filter);
-    });
-    registar.registerForm("TfrmNeprofitnoPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        return new TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain, Neprofitno());
-    });
+    registar.registerForm(
+        "TfrmNeprofitnoPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain, Neprofitno());
+        });
     for (const int klasa : {3, 4})
         registar.registerForm(QStringLiteral("TfrmNeprofitnoZatvaranjeKlase%1").arg(klasa),
                               [klasa](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                                  return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa, Neprofitno());
+                                  return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa,
+                                                                                       Neprofitno());
                               });
-    registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
-    });
+    registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
+                          });
 }
 
 } // namespace ledger::neprofitno

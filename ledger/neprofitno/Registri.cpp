@@ -21,7 +21,8 @@ void DokumentiDodaci(sales::TfrmSifarnik& f) {
         "Opis\r\n---------------------------------------------------------\r\n"
         "PST - dokument početnog stanja\r\n"
         "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
-        "IRA - pri knjiženju stavka koje imaju konto s opisom IRA ili BLA automatski se otvara knjiga IRA \r\n"
+        "IRA - pri knjiženju stavka koje imaju konto s opisom IRA ili BLA automatski se otvara knjiga IRA "
+        "\r\n"
         "TEM - ako je temeljnica i uparena ne pita \"Da li ste završili\"\r\n"
         "BLA - dokument blagajne";
     static const char* const tip =
@@ -50,8 +51,8 @@ const sales::Sifarnik& OpisDokumenata() {
                    "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
                   {"Općenito|Dokument:", "PretpostavljeniKontoID", "Pretpostavljeni konto:", PopisR, kKonta,
                    "Konto", "Naziv"},
-                  {"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda", "Knjiga prihoda i rashoda:",
-                   KvacicaR}},
+                  {"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda",
+                   "Knjiga prihoda i rashoda:", KvacicaR}},
         .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
         .dodaci = DokumentiDodaci,
         .stupciGrida = {{"Naziv", "Naziv"}}};
@@ -82,8 +83,10 @@ const sales::Sifarnik& OpisKontnogPlana() {
                    "SELECT ID, Naziv FROM VrsteKonta ORDER BY Naziv"},
                   {"Općenito|Konto:", "TipKontaID", "Tip konta:", PopisR,
                    "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
-                  {"Općenito|Konto:", "OpisKontaID", "Opis:", PopisR, "SELECT ID, Naziv FROM OpisiKonta ORDER BY Naziv"},
-                  {"Općenito|Konto:", "KnjigaID", "Knjiga:", PopisR, "SELECT ID, Naziv FROM PorezneKnjige ORDER BY Naziv"},
+                  {"Općenito|Konto:", "OpisKontaID", "Opis:", PopisR,
+                   "SELECT ID, Naziv FROM OpisiKonta ORDER BY Naziv"},
+                  {"Općenito|Konto:", "KnjigaID", "Knjiga:", PopisR,
+                   "SELECT ID, Naziv FROM PorezneKnjige ORDER BY Naziv"},
                   {"Općenito|PDV:", "PDVPozicija_v201307", "PDV pozicija od 1.7.2013:", TekstR},
                   {"Općenito|PDV:", "PDVPozicija_v201401", "PDV pozicija od 1.1.2014:", TekstR},
                   {"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda", "Knjiga prihoda i rashoda",

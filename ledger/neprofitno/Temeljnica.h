@@ -35,7 +35,8 @@ public:
 
     // The highest number + 1 of the entity's vouchers of the kind in the year of the date (1
     // without any).
-    int PredlozeniBroj(const QString& radnaOrganizacijaID, const QString& dokumentID, const QDate& datum) const;
+    int PredlozeniBroj(const QString& radnaOrganizacijaID, const QString& dokumentID,
+                       const QDate& datum) const;
     // "Već postoji zaglavlje s tim brojem." or "Datum je izvan perioda."; empty when it may be saved.
     QString ProvjeriZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
                               const QString& dokumentID, int broj, const QDate& datum) const;

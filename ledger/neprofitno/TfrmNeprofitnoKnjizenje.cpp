@@ -43,32 +43,39 @@ void otvoreniDio(ado::TDataSet& d, const char* polje, const QVariant& v) {
 
 TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
     : TfrmInheritZaglavljaStavkeGrid(owner, modul, filter),
-      RadnaOrganizacijaID(bezZagrada(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
+      RadnaOrganizacijaID(
+          bezZagrada(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
     setObjectName(QStringLiteral("frmNeprofitnoKnjizenje"));
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
     Postavke = knjizenje::UcitajPostavke(*qZaglavlja->Connection(), Neprofitno());
 
     qFilter->SQL.SetText(QStringLiteral(
         "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID FROM "
-        "NeprofitnoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID "
+        "NeprofitnoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+        "d.OpisDokumentaKnjizenjaID "
         "ORDER BY d.Naziv"));
     // The vouchers of the kind in the posting period with their partner, description and sums
     // taken from their items.
     qZaglavlja->SQL.SetText(QStringLiteral(
         "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, "
-        "(SELECT p.Naziv1 FROM NeprofitnoStavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE "
+        "(SELECT p.Naziv1 FROM NeprofitnoStavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
+        "WHERE "
         "s.ZaglavljeID = z.ID ORDER BY s.RedniBroj LIMIT 1) AS PoslovniPartner, "
-        "(SELECT s.Opis FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS Opis, "
+        "(SELECT s.Opis FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
+        "Opis, "
         "(SELECT COALESCE(sum(s.Dugovni), 0) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
-        "(SELECT COALESCE(sum(s.Potrazni), 0) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID) AS Potrazni, "
+        "(SELECT COALESCE(sum(s.Potrazni), 0) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID) AS "
+        "Potrazni, "
         "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM NeprofitnoZaglavlja z WHERE "
-        "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.Datum >= "
-        "CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' ORDER BY z.Datum, z.Broj"));
+        "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
+        "z.Datum >= "
+        "CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' ORDER BY z.Datum, "
+        "z.Broj"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         auto& p = qZaglavlja->Parameters;
         p.ParamByName("ro").SetValue(RadnaOrganizacijaID);
-        p.ParamByName("dok").SetValue(qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value()
-                                                                              : QVariant());
+        p.ParamByName("dok").SetValue(
+            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant());
         p.ParamByName("od").SetValue(Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma
                                                                           : QDate(1900, 1, 1));
         p.ParamByName("do").SetValue(Postavke.KnjizenjeDoDatuma.isValid() ? Postavke.KnjizenjeDoDatuma
@@ -89,25 +96,32 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
             d.FieldByName(QLatin1String(f)).SetReadOnly(true);
     };
 
-    qKonta = Query(QStringLiteral("qKonta"),
-                   QStringLiteral("SELECT k.ID, k.Konto, k.Naziv FROM NeprofitnoKontniPlan k ORDER BY k.Konto"));
+    qKonta =
+        Query(QStringLiteral("qKonta"),
+              QStringLiteral("SELECT k.ID, k.Konto, k.Naziv FROM NeprofitnoKontniPlan k ORDER BY k.Konto"));
     qFondovi = Query(QStringLiteral("qFondovi"),
                      QStringLiteral("SELECT ID, Oznaka, Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"));
-    qPoslovniPartneri = Query(QStringLiteral("qPoslovniPartneri"),
-                              QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE COALESCE(StatusNeaktivno, "
-                                             "0) = 0 ORDER BY Naziv1"));
-    qMjestaTroska = Query(QStringLiteral("qMjestaTroska"),
-                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(:ro AS "
-                                         "uuid) ORDER BY Naziv"));
+    qPoslovniPartneri =
+        Query(QStringLiteral("qPoslovniPartneri"),
+              QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE COALESCE(StatusNeaktivno, "
+                             "0) = 0 ORDER BY Naziv1"));
+    qMjestaTroska =
+        Query(QStringLiteral("qMjestaTroska"),
+              QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(:ro AS "
+                             "uuid) ORDER BY Naziv"));
     qMjestaTroska->Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID);
     qStavke->SQL.SetText(QStringLiteral(
-        "SELECT ID, ZaglavljeID, RedniBroj, KontoID, FondID, PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, "
+        "SELECT ID, ZaglavljeID, RedniBroj, KontoID, FondID, PoslovniPartnerID, MjestoTroskaID, Opis, "
+        "Dugovni, "
         "Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
         "NeprofitnoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
     qStavke->AddLookupField("Konto", ado::ftString, "KontoID", qKonta, "ID", "Konto").SetDisplayWidth(10);
-    qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv").SetDisplayWidth(30);
+    qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv")
+        .SetDisplayWidth(30);
     qStavke->AddLookupField("Fond", ado::ftString, "FondID", qFondovi, "ID", "Oznaka").SetDisplayWidth(8);
-    qStavke->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID", "Naziv1")
+    qStavke
+        ->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
+                         "Naziv1")
         .SetDisplayWidth(30);
     qStavke->AddLookupField("MjestoTroska", ado::ftString, "MjestoTroskaID", qMjestaTroska, "ID", "Naziv")
         .SetDisplayWidth(20);
@@ -142,16 +156,18 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
 }
 
-QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka) {
+QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn,
+                                                       const QString& zadanaPostavka) {
     const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
     if (dijelovi.size() != 2 || dijelovi[0] != QStringLiteral("NeprofitnoPostavke"))
         return {};
-    const QString stupac = dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
-    return framework::Skalar(conn,
-                             QStringLiteral("SELECT d.Naziv FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = "
-                                            "p.UserID JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = p.%1 WHERE "
-                                            "u.login = current_user LIMIT 1")
-                                 .arg(framework::Identifikator(stupac)))
+    const QString stupac =
+        dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
+    return framework::Skalar(
+               conn, QStringLiteral("SELECT d.Naziv FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = "
+                                    "p.UserID JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = p.%1 WHERE "
+                                    "u.login = current_user LIMIT 1")
+                         .arg(framework::Identifikator(stupac)))
         .toString();
 }
 
@@ -161,7 +177,8 @@ PravilaTemeljnice TfrmNeprofitnoKnjizenje::pravila() const {
 
 void TfrmNeprofitnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterInsert(d);
-    const QString dok = qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").AsString() : QString();
+    const QString dok =
+        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").AsString() : QString();
     // The number proposed from the voucher the list stood on (its kind and year), 1 in an empty list.
     const QDate datum = Postavke.DatumNoveTemeljnice(QDate::currentDate());
     d.FieldByName("RadnaOrganizacijaID").SetAsString(RadnaOrganizacijaID);
@@ -171,13 +188,13 @@ void TfrmNeprofitnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmNeprofitnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
-    const QString poruka = pravila().ProvjeriZaglavlje(tekst(d, "ID"), RadnaOrganizacijaID,
-                                                       tekst(d, "DokumentKnjizenjaID"),
-                                                       d.FieldByName("Broj").AsInteger(),
-                                                       d.FieldByName("Datum").AsDateTime().date());
+    const QString poruka = pravila().ProvjeriZaglavlje(
+        tekst(d, "ID"), RadnaOrganizacijaID, tekst(d, "DokumentKnjizenjaID"),
+        d.FieldByName("Broj").AsInteger(), d.FieldByName("Datum").AsDateTime().date());
     if (!poruka.isEmpty()) {
-        if (auto* w = findChild<QWidget*>(poruka.startsWith(QStringLiteral("Datum")) ? QStringLiteral("deDatum")
-                                                                                      : QStringLiteral("dbeBroj")))
+        if (auto* w =
+                findChild<QWidget*>(poruka.startsWith(QStringLiteral("Datum")) ? QStringLiteral("deDatum")
+                                                                               : QStringLiteral("dbeBroj")))
             w->setFocus();
         odbij(poruka);
     }
@@ -216,8 +233,11 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     for (const char* f : {"Dugovni", "Potrazni"})
         if (d.FieldByName(QLatin1String(f)).IsNull())
             d.FieldByName(QLatin1String(f)).SetValue(0);
-    StavkaTemeljnice s{tekst(d, "KontoID"),  tekst(d, "PoslovniPartnerID"), tekst(d, "MjestoTroskaID"),
-                       tekst(d, "FondID"),   tekst(d, "Opis"),
+    StavkaTemeljnice s{tekst(d, "KontoID"),
+                       tekst(d, "PoslovniPartnerID"),
+                       tekst(d, "MjestoTroskaID"),
+                       tekst(d, "FondID"),
+                       tekst(d, "Opis"),
                        d.FieldByName("Dugovni").AsCurrency().toSqlString(),
                        d.FieldByName("Potrazni").AsCurrency().toSqlString()};
     const PravilaTemeljnice::ProvjeraStavke p = pravila().ProvjeriStavku(s);

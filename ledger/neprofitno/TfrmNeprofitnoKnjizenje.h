@@ -13,7 +13,8 @@ namespace ledger::neprofitno {
 // grid base; the rules are PravilaTemeljnice's: the proposed number and the header's checks, the
 // item's checks by its account's kind with its open parts, the refusals of changing a matched
 // item and of deleting what a VAT book has numbered.
-class TfrmNeprofitnoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid, public framework::BankStatementPreset {
+class TfrmNeprofitnoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid,
+                                public framework::BankStatementPreset {
     Q_OBJECT
 public:
     TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter);

@@ -93,7 +93,9 @@ bool neprofitno(const ParametriPrijenosa& p) {
 QString zaKnjigu(const Knjiga& k, QString sql) {
     if (&k == &Financijsko())
         return sql;
-    return sql.replace(QStringLiteral(" KontniPlan "), QStringLiteral(" %1 ").arg(QString::fromLatin1(k.kontniPlan)))
+    return sql
+        .replace(QStringLiteral(" KontniPlan "),
+                 QStringLiteral(" %1 ").arg(QString::fromLatin1(k.kontniPlan)))
         .replace(QStringLiteral("Financijsko"), QString::fromLatin1(k.prefiks));
 }
 
@@ -141,10 +143,12 @@ QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int b
 } // namespace
 
 QString DokumentPocetnogStanja(ado::TADOConnection& conn, const Knjiga& knjiga) {
-    return Skalar(conn, zaKnjigu(knjiga, QStringLiteral(
-                            "SELECT '{' || upper(d.ID::text) || '}' FROM FinancijskoDokumentiKnjizenja d "
-                            "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID "
-                            "ORDER BY (o.Naziv IS DISTINCT FROM 'PST'), d.Naziv LIMIT 1")))
+    return Skalar(conn,
+                  zaKnjigu(knjiga,
+                           QStringLiteral(
+                               "SELECT '{' || upper(d.ID::text) || '}' FROM FinancijskoDokumentiKnjizenja d "
+                               "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID "
+                               "ORDER BY (o.Naziv IS DISTINCT FROM 'PST'), d.Naziv LIMIT 1")))
         .toString();
 }
 
@@ -156,10 +160,11 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
         r << QStringLiteral("- Godina prijenosa mora biti prije godine datuma početnog stanja.");
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(zaKnjigu(*p.Knjiga_,
-                           QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
-                                          "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
-                                          "Godina = :god AND Broj IN (1, 2, 3) ORDER BY Broj")));
+    q.SQL.SetText(
+        zaKnjigu(*p.Knjiga_,
+                 QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
+                                "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
+                                "Godina = :god AND Broj IN (1, 2, 3) ORDER BY Broj")));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
     q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(p.DokumentID);
     q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
@@ -285,14 +290,16 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
         if (p.KontaAnaliticka) {
             javi(QStringLiteral("Prijenos za analitička konta..."));
             r.Zaglavlje2 =
-                Skalar(conn,
-                       zaKnjigu(*p.Knjiga_, QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "
-                                      "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-                                      "DokumentKnjizenjaID = CAST(:dok AS uuid) AND Datum = :datum AND "
-                                      "Broj = 2 ORDER BY InsertTime, ID LIMIT 1")),
-                       {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
-                        {QStringLiteral("dok"), p.DokumentID},
-                        {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
+                Skalar(
+                    conn,
+                    zaKnjigu(*p.Knjiga_,
+                             QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "
+                                            "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+                                            "DokumentKnjizenjaID = CAST(:dok AS uuid) AND Datum = :datum AND "
+                                            "Broj = 2 ORDER BY InsertTime, ID LIMIT 1")),
+                    {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                     {QStringLiteral("dok"), p.DokumentID},
+                     {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
                     .toString();
             if (r.Zaglavlje2.isEmpty())
                 r.Zaglavlje2 = noviHeader(conn, p, 2);
@@ -455,11 +462,11 @@ int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QS
                                              const Knjiga& knjiga) {
     if (zaglavljeID.trimmed().isEmpty())
         return 0;
-    return Skalar(
-               conn,
-               zaKnjigu(knjiga, QStringLiteral("SELECT COALESCE(max(RedniBroj), 0) FROM FinancijskoStavke WHERE "
-                                               "ZaglavljeID = CAST(:z AS uuid)")),
-               {{QStringLiteral("z"), zaglavljeID}})
+    return Skalar(conn,
+                  zaKnjigu(knjiga,
+                           QStringLiteral("SELECT COALESCE(max(RedniBroj), 0) FROM FinancijskoStavke WHERE "
+                                          "ZaglavljeID = CAST(:z AS uuid)")),
+                  {{QStringLiteral("z"), zaglavljeID}})
         .toInt();
 }
 

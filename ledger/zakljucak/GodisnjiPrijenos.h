@@ -1,13 +1,14 @@
 #pragma once
 
-// The year-end transfer of a ledger (the general and the non-profit one): the balances and open items of the source year
-// written as up to three opening vouchers of the opening-balance document, dated in the new
-// year. Voucher 1 holds one item per synthetic account with its balance, voucher 2 one item per
-// open item of an analytic account (with its partner, cost centre and description, carrying its
-// open amounts as a new open item, its VAT-book rows copied, scaled to the open part, into the
-// carry-forward books), voucher 3 one item per cost-centre account and cost centre. Accounts of
-// classes 4 and 7 are never carried. Source-year rows are not changed; the new items of voucher
-// 2 are matched in the new year like any other open item.
+// The year-end transfer of a ledger (the general and the non-profit one): the balances and open
+// items of the source year written as up to three opening vouchers of the opening-balance
+// document, dated in the new year. Voucher 1 holds one item per synthetic account with its
+// balance, voucher 2 one item per open item of an analytic account (with its partner, cost centre
+// and description, carrying its open amounts as a new open item, its VAT-book rows copied, scaled
+// to the open part, into the carry-forward books), voucher 3 one item per cost-centre account and
+// cost centre. The accounts of revenues and expenses are never carried (classes 4 and 7 of the
+// general ledger, 3 and 4 of the non-profit one). Source-year rows are not changed; the new items
+// of voucher 2 are matched in the new year like any other open item.
 //
 // The whole transfer is one transaction of set-based statements under a lock of the entity,
 // document and opening year: all of it or nothing, and two transfers of the same year never

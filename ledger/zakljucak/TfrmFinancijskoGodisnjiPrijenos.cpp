@@ -115,7 +115,8 @@ TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner,
     connect(rbKontaJedan, &QRadioButton::clicked, this, [this] { rbKontaJedanClick(); });
     if (&knjiga == &Neprofitno()) {
         cbKontaAnaliticka->setText(QStringLiteral("Analitička konta"));
-        for (QWidget* w : std::initializer_list<QWidget*>{cbKontaMjestaTroska, rbKontaSva, rbKontaJedan, leKonto})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cbKontaMjestaTroska, rbKontaSva, rbKontaJedan, leKonto})
             w->hide();
         cbKontaMjestaTroska->setChecked(false);
     }
@@ -127,15 +128,13 @@ void TfrmFinancijskoGodisnjiPrijenos::FormShow() {
         framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
     napuniPopisPrijenosa(
         leDokument,
-        QStringLiteral(
-            "SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM %1 d ORDER BY d.Naziv")
+        QStringLiteral("SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM %1 d ORDER BY d.Naziv")
             .arg(Knjiga_.Tablica("DokumentiKnjizenja")),
         false);
     napuniPopisPrijenosa(
         leKonto,
-        QStringLiteral(
-            "SELECT '{' || upper(ID::text) || '}', Konto || ' ' || COALESCE(Naziv, '') FROM %1 "
-            "ORDER BY Konto")
+        QStringLiteral("SELECT '{' || upper(ID::text) || '}', Konto || ' ' || COALESCE(Naziv, '') FROM %1 "
+                       "ORDER BY Konto")
             .arg(QString::fromLatin1(Knjiga_.kontniPlan)),
         true);
     edtIzGodine->setText(QString::number(QDate::currentDate().year() - 1));

@@ -18,10 +18,13 @@
 
 namespace ledger::zakljucak {
 
-TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa, const Knjiga& knjiga)
+TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa,
+                                                               const Knjiga& knjiga)
     : TModalDialog(owner), Klasa(klasa), Knjiga_(knjiga) {
-    setObjectName(QStringLiteral("frm%1ZatvaranjeKlase%2").arg(QString::fromLatin1(knjiga.prefiks)).arg(klasa));
-    setWindowTitle(QStringLiteral("%1 - Zatvaranje klase %2").arg(QString::fromUtf8(knjiga.modul)).arg(klasa));
+    setObjectName(
+        QStringLiteral("frm%1ZatvaranjeKlase%2").arg(QString::fromLatin1(knjiga.prefiks)).arg(klasa));
+    setWindowTitle(
+        QStringLiteral("%1 - Zatvaranje klase %2").arg(QString::fromUtf8(knjiga.modul)).arg(klasa));
     auto* l = new QVBoxLayout(this);
     auto* period = new QGroupBox(QStringLiteral("&Period:"), this);
     auto* pf = new QFormLayout(period);
@@ -54,7 +57,8 @@ TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, i
 }
 
 void TfrmFinancijskoZatvaranjeKlase::FormShow() {
-    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(*framework::shellHooks().connMain, Knjiga_);
+    const knjizenje::PostavkeKnjizenja p =
+        knjizenje::UcitajPostavke(*framework::shellHooks().connMain, Knjiga_);
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(p.PrikazOdDatuma);
     dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);

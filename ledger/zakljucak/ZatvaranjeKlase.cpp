@@ -45,15 +45,17 @@ PravilaZatvaranja UcitajPravilaZatvaranja(ado::TADOConnection& conn, const Knjig
     // The three settings of the class: its document, allocation account and result account.
     QString stupci;
     if (neprofitno(knjiga))
-        stupci = klasa == 3 ? QStringLiteral("Zatvaranje3DokumentID, Zatvaranje3RasporedPrihodaKlasa3KontoID, "
-                                             "Zatvaranje3ObracunKlasa5KontoID")
-                            : QStringLiteral("Zatvaranje4DokumentID, Zatvaranje4RasporedTroskovaKlasa4KontoID, "
-                                             "Zatvaranje4ObracunKlasa5KontoID");
+        stupci = klasa == 3
+                     ? QStringLiteral("Zatvaranje3DokumentID, Zatvaranje3RasporedPrihodaKlasa3KontoID, "
+                                      "Zatvaranje3ObracunKlasa5KontoID")
+                     : QStringLiteral("Zatvaranje4DokumentID, Zatvaranje4RasporedTroskovaKlasa4KontoID, "
+                                      "Zatvaranje4ObracunKlasa5KontoID");
     else
-        stupci = klasa == 7 ? QStringLiteral("Zatvaranje7DokumentID, NULL::uuid, "
-                                             "Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID")
-                            : QStringLiteral("Zatvaranje4DokumentID, Zatvaranje4RasporedTroskovaKlasa4KontoID, "
-                                             "Zatvaranje4TroskoviKlasa7KontoID");
+        stupci = klasa == 7
+                     ? QStringLiteral("Zatvaranje7DokumentID, NULL::uuid, "
+                                      "Zatvaranje7RazlikaPrihodaIRashodaKlasa7KontoID")
+                     : QStringLiteral("Zatvaranje4DokumentID, Zatvaranje4RasporedTroskovaKlasa4KontoID, "
+                                      "Zatvaranje4TroskoviKlasa7KontoID");
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT %1 FROM %2 WHERE UserID = :uid ORDER BY ID LIMIT 1")
@@ -70,7 +72,8 @@ PravilaZatvaranja UcitajPravilaZatvaranja(ado::TADOConnection& conn, const Knjig
 }
 
 QString PorukaNedefiniranihPravila(int klasa) {
-    return QStringLiteral("Pravila zatvaranja klase %1 nisu definirana.\r\nMatični podaci > Postavke").arg(klasa);
+    return QStringLiteral("Pravila zatvaranja klase %1 nisu definirana.\r\nMatični podaci > Postavke")
+        .arg(klasa);
 }
 
 RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QString& ro, const QDate& od,
@@ -81,11 +84,10 @@ RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QStr
     const int godina = do_.year();
     RezultatZatvaranja r;
     framework::UTransakciji(conn, [&] {
-        framework::Zakljucaj(
-            conn, QStringLiteral("ZatvaranjeKlase|%1|%2|%3|%4")
-                      .arg(QString::fromLatin1(knjiga.prefiks), ro.toUpper())
-                      .arg(klasa)
-                      .arg(godina));
+        framework::Zakljucaj(conn, QStringLiteral("ZatvaranjeKlase|%1|%2|%3|%4")
+                                       .arg(QString::fromLatin1(knjiga.prefiks), ro.toUpper())
+                                       .arg(klasa)
+                                       .arg(godina));
         const QString zaglavlja = knjiga.Tablica("Zaglavlja"), stavke = knjiga.Tablica("Stavke"),
                       zatvaranja = knjiga.Tablica("ZatvaranjaKlasa"),
                       kontniPlan = QString::fromLatin1(knjiga.kontniPlan);
@@ -184,9 +186,11 @@ RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QStr
                     QStringLiteral(
                         "SELECT gen_random_uuid(), CAST(:z AS uuid), :rb + v.n, CASE v.n WHEN 3 THEN "
                         "CAST(:k7 AS uuid) ELSE CAST(:k4 AS uuid) END, y.d, y.p, y.d, y.p FROM (SELECT "
-                        "COALESCE(CASE WHEN :prihodi = 1 THEN sum(Potrazni) - sum(Dugovni) ELSE sum(Dugovni) - "
+                        "COALESCE(CASE WHEN :prihodi = 1 THEN sum(Potrazni) - sum(Dugovni) ELSE sum(Dugovni) "
+                        "- "
                         "sum(Potrazni) END, 0) AS X FROM zk_promet) x CROSS JOIN (VALUES (1), (2), (3)) v(n) "
-                        "CROSS JOIN LATERAL (SELECT CASE WHEN (v.n = 2) = (:prihodi = 1) THEN x.X ELSE 0 END AS "
+                        "CROSS JOIN LATERAL (SELECT CASE WHEN (v.n = 2) = (:prihodi = 1) THEN x.X ELSE 0 END "
+                        "AS "
                         "d, CASE WHEN (v.n = 2) = (:prihodi = 1) THEN 0 ELSE x.X END AS p) y"),
                 {{QStringLiteral("z"), r.ZaglavljeID},
                  {QStringLiteral("rb"), n},
@@ -194,18 +198,17 @@ RezultatZatvaranja ZatvoriKlasu(ado::TADOConnection& conn, int klasa, const QStr
                  {QStringLiteral("k4"), pravila.KontoRasporedaID},
                  {QStringLiteral("k7"), pravila.KontoRezultataID}});
         }
-        Izvrsi(
-            conn,
-            QStringLiteral(
-                "INSERT INTO %1 (RadnaOrganizacijaID, Klasa, Godina, ZaglavljeID, "
-                "OdDatuma, DoDatuma) VALUES (CAST(:ro AS uuid), :klasa, :god, CAST(:z AS uuid), :od, :do)")
-                .arg(zatvaranja),
-            {{QStringLiteral("ro"), ro},
-             {QStringLiteral("klasa"), klasa},
-             {QStringLiteral("god"), godina},
-             {QStringLiteral("z"), r.ZaglavljeID},
-             {QStringLiteral("od"), ponocZatvaranja(od)},
-             {QStringLiteral("do"), ponocZatvaranja(do_)}});
+        Izvrsi(conn,
+               QStringLiteral(
+                   "INSERT INTO %1 (RadnaOrganizacijaID, Klasa, Godina, ZaglavljeID, "
+                   "OdDatuma, DoDatuma) VALUES (CAST(:ro AS uuid), :klasa, :god, CAST(:z AS uuid), :od, :do)")
+                   .arg(zatvaranja),
+               {{QStringLiteral("ro"), ro},
+                {QStringLiteral("klasa"), klasa},
+                {QStringLiteral("god"), godina},
+                {QStringLiteral("z"), r.ZaglavljeID},
+                {QStringLiteral("od"), ponocZatvaranja(od)},
+                {QStringLiteral("do"), ponocZatvaranja(do_)}});
     });
     return r;
 }

@@ -34,22 +34,30 @@ struct Udruga {
 const Udruga& udruga() {
     static Udruga u;
     if (u.ro.isEmpty()) {
-        u.ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Zeleni grad') RETURNING ID");
-        u.dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Najam prostora d.o.o.') "
-                                        "RETURNING ID");
-        u.kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Grad Zeleni') RETURNING ID");
+        u.ro = skalar(vlasnik(),
+                      "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Zeleni grad') RETURNING ID");
+        u.dobavljac =
+            skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Najam prostora d.o.o.') "
+                              "RETURNING ID");
+        u.kupac =
+            skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Grad Zeleni') RETURNING ID");
     }
     return u;
 }
 
 StavkaTemeljnice st(const char* konto, const char* d, const char* p, const QString& partner = {}) {
-    return {nkonto(QString::fromLatin1(konto)), partner, {}, {}, QStringLiteral("Stavka"), QString::fromLatin1(d),
+    return {nkonto(QString::fromLatin1(konto)),
+            partner,
+            {},
+            {},
+            QStringLiteral("Stavka"),
+            QString::fromLatin1(d),
             QString::fromLatin1(p)};
 }
 
 QString proknjizi(const char* dokument, QDate datum, std::vector<StavkaTemeljnice> stavke) {
-    return ledger::neprofitno::Proknjizi(knjigovodja(),
-                                         {udruga().ro, ndokument(QString::fromUtf8(dokument)), 0, datum, std::move(stavke)});
+    return ledger::neprofitno::Proknjizi(
+        knjigovodja(), {udruga().ro, ndokument(QString::fromUtf8(dokument)), 0, datum, std::move(stavke)});
 }
 
 QString stavkaBr(const QString& zaglavlje, int rb) {
@@ -59,13 +67,14 @@ QString stavkaBr(const QString& zaglavlje, int rb) {
 
 // The year's balance of every account with one, "konto=saldo" in account order (debit positive).
 QString salda(int godina) {
-    return skalar(knjigovodja(),
-                  "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) FROM (SELECT "
-                  "kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM NeprofitnoStavke st JOIN "
-                  "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
-                  "WHERE z.RadnaOrganizacijaID = " +
-                      kljuc(udruga().ro) + " AND z.Godina = " + QString::number(godina) +
-                      " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
+    return skalar(
+        knjigovodja(),
+        "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) FROM (SELECT "
+        "kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM NeprofitnoStavke st JOIN "
+        "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
+        "WHERE z.RadnaOrganizacijaID = " +
+            kljuc(udruga().ro) + " AND z.Godina = " + QString::number(godina) +
+            " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
 }
 
 QString knjiga(const char* naziv) {
@@ -79,17 +88,20 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? udruga().ro : QStringLiteral("Udruga Zeleni grad");
         };
         const QString tem = kljuc(ndokument("Temeljnica"));
-        postavke(knjigovodja(), "NeprofitnoPostavke",
-                 "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2026-12-31', Zatvaranje3DokumentID = " +
-                     tem + ", Zatvaranje3RasporedPrihodaKlasa3KontoID = " + kljuc(nkonto("3911")) +
-                     ", Zatvaranje3ObracunKlasa5KontoID = " + kljuc(nkonto("5291")) +
-                     ", Zatvaranje4DokumentID = " + tem + ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " +
-                     kljuc(nkonto("4911")) + ", Zatvaranje4ObracunKlasa5KontoID = " + kljuc(nkonto("5291")));
+        postavke(
+            knjigovodja(), "NeprofitnoPostavke",
+            "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2026-12-31', Zatvaranje3DokumentID = " +
+                tem + ", Zatvaranje3RasporedPrihodaKlasa3KontoID = " + kljuc(nkonto("3911")) +
+                ", Zatvaranje3ObracunKlasa5KontoID = " + kljuc(nkonto("5291")) +
+                ", Zatvaranje4DokumentID = " + tem + ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " +
+                kljuc(nkonto("4911")) + ", Zatvaranje4ObracunKlasa5KontoID = " + kljuc(nkonto("5291")));
     }
     void TearDown() override {
         testsupport::postaviNeutralneKuke();
@@ -100,19 +112,23 @@ protected:
 TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedByHand) {
     const Udruga& u = udruga();
     // Opening: bank 5.000,00 and office equipment 2.000,00 against own sources 7.000,00.
-    proknjizi("Početno stanje", {2025, 1, 1}, {st("1111", "5000", "0"), st("0221", "2000", "0"), st("5111", "0", "7000")});
+    proknjizi("Početno stanje", {2025, 1, 1},
+              {st("1111", "5000", "0"), st("0221", "2000", "0"), st("5111", "0", "7000")});
     // Income by source: fees 3.000,00, a state donation 10.000,00.
     proknjizi("Bankovni izvod", {2025, 2, 10}, {st("1111", "3000", "0"), st("3211", "0", "3000")});
     proknjizi("Bankovni izvod", {2025, 3, 5}, {st("1111", "10000", "0"), st("3511", "0", "10000")});
     // The rent invoice: 1.000,00 + 25 % VAT 250,00 owed to the supplier, with its VAT-book row.
-    const QString ura = proknjizi("Ulazni računi", {2025, 4, 1},
-                                  {st("4244", "1000", "0"), st("1291", "250", "0"), st("2321", "0", "1250", u.dobavljac)});
+    const QString ura =
+        proknjizi("Ulazni računi", {2025, 4, 1},
+                  {st("4244", "1000", "0"), st("1291", "250", "0"), st("2321", "0", "1250", u.dobavljac)});
     const QString uraStavka = stavkaBr(ura, 3);
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT DugovniOtvoren || '/' || PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " +
-                                        kljuc(uraStavka)),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT DugovniOtvoren || '/' || PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " +
+                         kljuc(uraStavka)),
               "0.0000/1250.0000")
         << "the supplier's item is open for its amount";
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " + kljuc(stavkaBr(ura, 1))),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " + kljuc(stavkaBr(ura, 1))),
               "0.0000")
         << "a synthetic item is not an open item";
     knjigovodja().Execute("INSERT INTO NeprofitnoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, "
@@ -120,23 +136,27 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
                           kljuc(uraStavka) + ", " + kljuc(knjiga("Knjiga ulaznih računa")) +
                           ", '14/2025', '2025-04-01', 1250, 1000, 250)");
     // Paid from the bank and matched.
-    const QString placanje =
-        proknjizi("Bankovni izvod", {2025, 4, 20}, {st("2321", "1250", "0", u.dobavljac), st("1111", "0", "1250")});
+    const QString placanje = proknjizi("Bankovni izvod", {2025, 4, 20},
+                                       {st("2321", "1250", "0", u.dobavljac), st("1111", "0", "1250")});
     ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), uraStavka, stavkaBr(placanje, 1),
                           *rtl::Currency::parse("1250"), rtl::Currency());
     // Wages 4.000,00 and bank charges 50,00.
     proknjizi("Temeljnica", {2025, 6, 30}, {st("4111", "4000", "0"), st("1111", "0", "4000")});
     proknjizi("Bankovni izvod", {2025, 7, 31}, {st("4431", "50", "0"), st("1111", "0", "50")});
     // An issued invoice of 500,00 + VAT 125,00, left open, with its VAT-book row.
-    const QString ira = proknjizi("Izlazni računi", {2025, 11, 15},
-                                  {st("1611", "625", "0", u.kupac), st("3111", "0", "500"), st("2391", "0", "125")});
-    knjigovodja().Execute("INSERT INTO NeprofitnoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, "
-                          "UkupanIznos, Osnovica25, Porez25) VALUES (" +
-                          kljuc(stavkaBr(ira, 1)) + ", " + kljuc(knjiga("Knjiga izlaznih računa")) +
-                          ", '1-1-1', '2025-11-15', 625, 500, 125)");
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT DugovniOtvoren + PotrazniOtvoren FROM NeprofitnoStavke WHERE ID IN (" +
-                                        kljuc(uraStavka) + ", " + kljuc(stavkaBr(placanje, 1)) + ") ORDER BY 1 DESC LIMIT 1"),
-              "0.0000")
+    const QString ira =
+        proknjizi("Izlazni računi", {2025, 11, 15},
+                  {st("1611", "625", "0", u.kupac), st("3111", "0", "500"), st("2391", "0", "125")});
+    knjigovodja().Execute(
+        "INSERT INTO NeprofitnoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, "
+        "UkupanIznos, Osnovica25, Porez25) VALUES (" +
+        kljuc(stavkaBr(ira, 1)) + ", " + kljuc(knjiga("Knjiga izlaznih računa")) +
+        ", '1-1-1', '2025-11-15', 625, 500, 125)");
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT DugovniOtvoren + PotrazniOtvoren FROM NeprofitnoStavke WHERE ID IN (" +
+                                  kljuc(uraStavka) + ", " + kljuc(stavkaBr(placanje, 1)) +
+                                  ") ORDER BY 1 DESC LIMIT 1"),
+        "0.0000")
         << "both sides of the matched invoice are closed";
 
     // Class 3 through its dialog: revenues 3.000 + 10.000 + 500 = 13.500 debited, through 3911
@@ -153,10 +173,11 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
     const ledger::zakljucak::RezultatZatvaranja z4 = ledger::zakljucak::ZatvoriKlasu(
         knjigovodja(), 4, u.ro, {2025, 1, 1}, {2025, 12, 31}, {2025, 12, 31}, ledger::Neprofitno());
     EXPECT_EQ(z4.Stavke, 6);
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
-                                    "st.Potrazni::numeric(19,2), ' ' ORDER BY st.RedniBroj) FROM NeprofitnoStavke st "
-                                    "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE st.ZaglavljeID = " +
-                                        kljuc(z4.ZaglavljeID)),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                     "st.Potrazni::numeric(19,2), ' ' ORDER BY st.RedniBroj) FROM NeprofitnoStavke st "
+                     "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE st.ZaglavljeID = " +
+                         kljuc(z4.ZaglavljeID)),
               "4111:0.00/4000.00 4244:0.00/1000.00 4431:0.00/50.00 4911:5050.00/0.00 4911:0.00/5050.00 "
               "5291:5050.00/0.00");
 
@@ -181,23 +202,28 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
     EXPECT_EQ(salda(2026), "0221=2000.00 1111=12700.00 1291=250.00 1611=625.00 2391=-125.00 5111=-7000.00 "
                            "5291=-8450.00");
     const QString pst = kljuc(ndokument("Početno stanje"));
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT string_agg(z.Broj || ':' || cnt, ' ' ORDER BY z.Broj) FROM (SELECT "
-                                    "ZaglavljeID, count(*) AS cnt FROM NeprofitnoStavke GROUP BY ZaglavljeID) s JOIN "
-                                    "NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2026 AND "
-                                    "z.RadnaOrganizacijaID = " +
-                                        kljuc(u.ro) + " AND z.DokumentKnjizenjaID = " + pst),
-              "1:6 2:1");
     EXPECT_EQ(skalar(knjigovodja(),
-                     "SELECT st.DugovniOtvoren::numeric(19,2) || ' ' || k.Naziv || ' ' || i.UkupanIznos::numeric(19,2) "
-                     "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoIRA "
-                     "i ON i.StavkaID = st.ID JOIN PorezneKnjige k ON k.ID = i.KnjigaID WHERE z.Godina = 2026 AND "
+                     "SELECT string_agg(z.Broj || ':' || cnt, ' ' ORDER BY z.Broj) FROM (SELECT "
+                     "ZaglavljeID, count(*) AS cnt FROM NeprofitnoStavke GROUP BY ZaglavljeID) s JOIN "
+                     "NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2026 AND "
                      "z.RadnaOrganizacijaID = " +
-                         kljuc(u.ro)),
-              "625.00 Knjiga izlaznih računa - donos 625.00");
+                         kljuc(u.ro) + " AND z.DokumentKnjizenjaID = " + pst),
+              "1:6 2:1");
+    EXPECT_EQ(
+        skalar(
+            knjigovodja(),
+            "SELECT st.DugovniOtvoren::numeric(19,2) || ' ' || k.Naziv || ' ' || "
+            "i.UkupanIznos::numeric(19,2) "
+            "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoIRA "
+            "i ON i.StavkaID = st.ID JOIN PorezneKnjige k ON k.ID = i.KnjigaID WHERE z.Godina = 2026 AND "
+            "z.RadnaOrganizacijaID = " +
+                kljuc(u.ro)),
+        "625.00 Knjiga izlaznih računa - donos 625.00");
 
     // Run again: refused for both parts, nothing written.
     const QString prije = skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke");
-    ledger::zakljucak::ParametriPrijenosa p{u.ro, 2025, {2026, 1, 1}, ndokument("Početno stanje"), true, true, false, {}};
+    ledger::zakljucak::ParametriPrijenosa p{u.ro, 2025, {2026, 1, 1}, ndokument("Početno stanje"),
+                                            true, true, false,        {}};
     p.Knjiga_ = &ledger::Neprofitno();
     EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(knjigovodja(), p),
               QStringList({"- Već postoji početno stanje za sintetička konta.",

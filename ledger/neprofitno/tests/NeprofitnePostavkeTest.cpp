@@ -2,20 +2,20 @@
 // NeprofitnoPostavke when he has none, the year typed moves the posting period to that year, the
 // closing pages offer only the accounts of their class and the result accounts of class 5, and
 // "&Potvrdi" writes his choices into his own row (the general ledger's row untouched).
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
 #include "ledger/Registri.h"
-#include "framework/Guard.h"
-#include "framework/ShellHooks.h"
-#include "masterdata/Sifarnici.h"
-#include "platform/ado/TADOQuery.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -45,9 +45,9 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
     QStringList stranice;
     for (int i = 0; i < f.pcPostavke->count(); ++i)
         stranice << f.pcPostavke->tabText(i);
-    EXPECT_EQ(stranice, QStringList({"Knjiženje", "Knjige URA i IRA", "Predlošci", "Pretpostavljeni dokumenti",
-                                     "Zatvaranje klase 3", "Zatvaranje klase 4", "Knjiženje plaćenih R2 računa",
-                                     "Jednostavno knjigovodstvo", "Razno"}));
+    EXPECT_EQ(stranice, QStringList({"Knjiženje", "Knjige URA i IRA", "Predlošci",
+                                     "Pretpostavljeni dokumenti", "Zatvaranje klase 3", "Zatvaranje klase 4",
+                                     "Knjiženje plaćenih R2 računa", "Jednostavno knjigovodstvo", "Razno"}));
     auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
     ASSERT_TRUE(godina);
     godina->setText("2025");
@@ -66,15 +66,16 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
     obracun3->setCurrentIndex(obracun3->findText("5291", Qt::MatchStartsWith));
     dokument3->setCurrentIndex(dokument3->findText("Temeljnica"));
     f.btnPotvrdiClick();
-    EXPECT_EQ(skalar(c, "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeOdDatuma, 'DD.MM.YYYY') || '-' || "
-                        "to_char(p.KnjizenjeDoDatuma, 'DD.MM.YYYY') || ' ' || d.Naziv || ' ' || r.Konto || ' ' || "
-                        "o.Konto FROM NeprofitnoPostavke p JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = "
-                        "p.Zatvaranje3DokumentID JOIN NeprofitnoKontniPlan r ON r.ID = "
-                        "p.Zatvaranje3RasporedPrihodaKlasa3KontoID JOIN NeprofitnoKontniPlan o ON o.ID = "
-                        "p.Zatvaranje3ObracunKlasa5KontoID WHERE p.UserID = " +
-                            uid)
-                  .toStdString(),
-              "2025 01.01.2025-31.12.2025 Temeljnica 3911 5291");
+    EXPECT_EQ(
+        skalar(c, "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeOdDatuma, 'DD.MM.YYYY') || '-' || "
+                  "to_char(p.KnjizenjeDoDatuma, 'DD.MM.YYYY') || ' ' || d.Naziv || ' ' || r.Konto || ' ' || "
+                  "o.Konto FROM NeprofitnoPostavke p JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = "
+                  "p.Zatvaranje3DokumentID JOIN NeprofitnoKontniPlan r ON r.ID = "
+                  "p.Zatvaranje3RasporedPrihodaKlasa3KontoID JOIN NeprofitnoKontniPlan o ON o.ID = "
+                  "p.Zatvaranje3ObracunKlasa5KontoID WHERE p.UserID = " +
+                      uid)
+            .toStdString(),
+        "2025 01.01.2025-31.12.2025 Temeljnica 3911 5291");
     EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid), opci);
     // The spinner at its end leaves the year.
     f.updGodina->setValue(2100);
@@ -89,15 +90,19 @@ TEST(NeprofitnePostavke, ANewInstallationHasTheNonProfitChart) {
                         "length(Konto) = 1")
                   .toStdString(),
               "0 1 2 3 4 5 9");
-    EXPECT_EQ(skalar(c, "SELECT string_agg(kp.Konto || ':' || v.Naziv || ':' || COALESCE(o.Naziv::text, '-'), ' ' "
-                        "ORDER BY kp.Konto) FROM NeprofitnoKontniPlan kp JOIN VrsteKonta v ON v.ID = kp.VrstaKontaID "
-                        "LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID WHERE v.Naziv <> 'Sintetički'")
-                  .toStdString(),
-              "1611:Analitički:IRA 1621:Analitički:- 2321:Analitički:URA 2421:Analitički:URA");
-    EXPECT_EQ(skalar(c, "SELECT string_agg(Naziv::text, ' | ' ORDER BY Konto) FROM NeprofitnoKontniPlan WHERE Konto "
-                        "IN ('3911', '4911', '5291')")
-                  .toStdString(),
-              "Raspored prihoda | Raspored rashoda | Obračun prihoda i rashoda");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(kp.Konto || ':' || v.Naziv || ':' || COALESCE(o.Naziv::text, '-'), ' ' "
+               "ORDER BY kp.Konto) FROM NeprofitnoKontniPlan kp JOIN VrsteKonta v ON v.ID = kp.VrstaKontaID "
+               "LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID WHERE v.Naziv <> 'Sintetički'")
+            .toStdString(),
+        "1611:Analitički:IRA 1621:Analitički:- 2321:Analitički:URA 2421:Analitički:URA");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(Naziv::text, ' | ' ORDER BY Konto) FROM NeprofitnoKontniPlan WHERE Konto "
+               "IN ('3911', '4911', '5291')")
+            .toStdString(),
+        "Raspored prihoda | Raspored rashoda | Obračun prihoda i rashoda");
 }
 
 // The template register of the non-profit ledger, the general ledger's register over the

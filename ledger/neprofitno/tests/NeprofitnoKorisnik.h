@@ -18,11 +18,14 @@ inline ado::TADOConnection& knjigovodja() {
     static bool prava = false;
     ado::TADOConnection& c = korisnik();
     if (!prava) {
-        const QString uid = skalar(vlasnik(), "SELECT uid FROM sysusers WHERE login = '" + ledgertest::knjigovodja() + "'");
+        const QString uid =
+            skalar(vlasnik(), "SELECT uid FROM sysusers WHERE login = '" + ledgertest::knjigovodja() + "'");
         vlasnik().Execute("DELETE FROM PravaModuli WHERE UserID = " + uid +
                           " AND ModulID IN (SELECT ID FROM Moduli WHERE Naziv = 'Neprofitno knjigovodstvo')");
-        vlasnik().Execute("INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
-                          "SELECT " + uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Neprofitno knjigovodstvo'");
+        vlasnik().Execute(
+            "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
+            "SELECT " +
+            uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = 'Neprofitno knjigovodstvo'");
         prava = true;
     }
     return c;
@@ -39,8 +42,8 @@ inline QString ndokument(const QString& naziv) {
 // The user's own settings row of the ledger, as he sets it on its settings form.
 inline void postavke(ado::TADOConnection& c, const QString& tablica, const QString& skup) {
     const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
-    c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " + tablica +
-              " WHERE UserID = " + uid + ")");
+    c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
+              tablica + " WHERE UserID = " + uid + ")");
     c.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
 }
 

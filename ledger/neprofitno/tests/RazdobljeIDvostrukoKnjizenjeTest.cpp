@@ -45,9 +45,9 @@ std::vector<Knjiga> knjige() {
     return {
         {&ledger::Financijsko(), s.dokument, ledgertest::konto("1200"), ledgertest::konto("7600"),
          ledgertest::konto("1000"), 4,
-         "Zatvaranje4DokumentID = " + kljuc(s.dokument) + ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " +
-             kljuc(ledgertest::konto("4900")) + ", Zatvaranje4TroskoviKlasa7KontoID = " +
-             kljuc(ledgertest::konto("7000"))},
+         "Zatvaranje4DokumentID = " + kljuc(s.dokument) +
+             ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " + kljuc(ledgertest::konto("4900")) +
+             ", Zatvaranje4TroskoviKlasa7KontoID = " + kljuc(ledgertest::konto("7000"))},
         {&ledger::Neprofitno(), tem, nkonto("1611"), nkonto("3111"), nkonto("1111"), 4,
          "Zatvaranje4DokumentID = " + kljuc(tem) + ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " +
              kljuc(nkonto("4911")) + ", Zatvaranje4ObracunKlasa5KontoID = " + kljuc(nkonto("5291"))},
@@ -57,16 +57,18 @@ std::vector<Knjiga> knjige() {
 QString zaglavlje(const Knjiga& k, const QString& datum, int broj) {
     return skalar(knjigovodja(), "INSERT INTO " + k.t("Zaglavlja") +
                                      " (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
-                                     kljuc(ledgertest::subjekt().ro) + ", " + kljuc(k.dokument) + ", '" + datum +
-                                     "', " + QString::number(broj) + ") RETURNING ID");
+                                     kljuc(ledgertest::subjekt().ro) + ", " + kljuc(k.dokument) + ", '" +
+                                     datum + "', " + QString::number(broj) + ") RETURNING ID");
 }
 
-QString stavka(const Knjiga& k, const QString& z, int rb, const QString& konto, const char* d, const char* p) {
-    return skalar(knjigovodja(), "INSERT INTO " + k.t("Stavke") +
-                                     " (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, Potrazni) "
-                                     "VALUES (" +
-                                     kljuc(z) + ", " + QString::number(rb) + ", " + kljuc(konto) + ", " +
-                                     kljuc(ledgertest::subjekt().partner) + ", " + d + ", " + p + ") RETURNING ID");
+QString stavka(const Knjiga& k, const QString& z, int rb, const QString& konto, const char* d,
+               const char* p) {
+    return skalar(knjigovodja(),
+                  "INSERT INTO " + k.t("Stavke") +
+                      " (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Dugovni, Potrazni) "
+                      "VALUES (" +
+                      kljuc(z) + ", " + QString::number(rb) + ", " + kljuc(konto) + ", " +
+                      kljuc(ledgertest::subjekt().partner) + ", " + d + ", " + p + ") RETURNING ID");
 }
 
 void razdoblje(const QString& od, const QString& do_) {
@@ -91,7 +93,8 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
         const QString veljaca = zaglavlje(k, "2026-02-20", 901);
         const QString sv = stavka(k, veljaca, 1, k.konto1, "125", "0");
         stavka(k, veljaca, 2, k.konto2, "0", "125");
-        knjigovodja().Execute("INSERT INTO " + k.t("URA") + " (StavkaID, UkupniIznos) VALUES (" + kljuc(sv) + ", 125)");
+        knjigovodja().Execute("INSERT INTO " + k.t("URA") + " (StavkaID, UkupniIznos) VALUES (" + kljuc(sv) +
+                              ", 125)");
         const QString ozujak = zaglavlje(k, "2026-03-10", 902);
         const QString so = stavka(k, ozujak, 1, k.konto1, "0", "50");
         stavka(k, ozujak, 2, k.kontoStavke, "50", "0");
@@ -106,24 +109,32 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
             std::function<void()> radnja;
             QString ocekivano; // empty: it goes through
         } slucajevi[] = {
-            {"a voucher dated in February", [&] { knjigovodja().Execute(novo + "'2026-02-27', 903)"); }, kIzvan},
+            {"a voucher dated in February", [&] { knjigovodja().Execute(novo + "'2026-02-27', 903)"); },
+             kIzvan},
             {"a voucher dated in April", [&] { knjigovodja().Execute(novo + "'2026-04-01', 903)"); }, kIzvan},
-            {"a voucher on the period's last day", [&] { knjigovodja().Execute(novo + "'2026-03-31', 903)"); }, {}},
+            {"a voucher on the period's last day",
+             [&] { knjigovodja().Execute(novo + "'2026-03-31', 903)"); },
+             {}},
             {"an item added to February", [&] { stavka(k, veljaca, 3, k.kontoStavke, "1", "0"); }, kIzvan},
             {"a February item's amount",
-             [&] { knjigovodja().Execute("UPDATE " + k.t("Stavke") + " SET Dugovni = 126 WHERE ID = " + kljuc(sv)); },
+             [&] {
+                 knjigovodja().Execute("UPDATE " + k.t("Stavke") +
+                                       " SET Dugovni = 126 WHERE ID = " + kljuc(sv));
+             },
              kIzvan},
             {"February's voucher moved into March",
              [&] {
-                 knjigovodja().Execute("UPDATE " + k.t("Zaglavlja") + " SET Datum = '2026-03-02' WHERE ID = " +
-                                       kljuc(veljaca));
+                 knjigovodja().Execute("UPDATE " + k.t("Zaglavlja") +
+                                       " SET Datum = '2026-03-02' WHERE ID = " + kljuc(veljaca));
              },
              kIzvan},
             {"a February item deleted",
-             [&] { knjigovodja().Execute("DELETE FROM " + k.t("Stavke") + " WHERE ID = " + kljuc(sv)); }, kIzvan},
+             [&] { knjigovodja().Execute("DELETE FROM " + k.t("Stavke") + " WHERE ID = " + kljuc(sv)); },
+             kIzvan},
             {"a February VAT row's total",
              [&] {
-                 knjigovodja().Execute("UPDATE " + k.t("URA") + " SET UkupniIznos = 99 WHERE StavkaID = " + kljuc(sv));
+                 knjigovodja().Execute("UPDATE " + k.t("URA") +
+                                       " SET UkupniIznos = 99 WHERE StavkaID = " + kljuc(sv));
              },
              kIzvan},
             {"a February item matched to a March one",
@@ -134,8 +145,8 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
              {}},
             {"a class closed on a February date",
              [&] {
-                 ledger::zakljucak::ZatvoriKlasu(knjigovodja(), k.klasa, ledgertest::subjekt().ro, {2026, 1, 1},
-                                                 {2026, 2, 28}, {2026, 2, 28}, *k.knjiga);
+                 ledger::zakljucak::ZatvoriKlasu(knjigovodja(), k.klasa, ledgertest::subjekt().ro,
+                                                 {2026, 1, 1}, {2026, 2, 28}, {2026, 2, 28}, *k.knjiga);
              },
              kIzvan},
         };
@@ -154,11 +165,12 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
             << ime.toStdString();
         EXPECT_TRUE(odgovor([&] {
                         ledger::zakljucak::ZatvoriKlasu(knjigovodja(), k.klasa, ledgertest::subjekt().ro,
-                                                        {2026, 3, 1}, {2026, 3, 31}, {2026, 3, 31}, *k.knjiga);
+                                                        {2026, 3, 1}, {2026, 3, 31}, {2026, 3, 31},
+                                                        *k.knjiga);
                     }).startsWith("Klasa 4 je već zatvorena za 2026. godinu"))
             << ime.toStdString();
-        EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM " + k.t("Stavke") + " WHERE ZaglavljeID = " +
-                                            kljuc(veljaca)),
+        EXPECT_EQ(skalar(knjigovodja(),
+                         "SELECT count(*) FROM " + k.t("Stavke") + " WHERE ZaglavljeID = " + kljuc(veljaca)),
                   "2")
             << ime.toStdString();
         razdoblje("1900-01-01", "2099-12-31");
@@ -170,8 +182,12 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
 TEST_F(RazdobljeObjeKnjige, ANonProfitVoucherNumberIsPostedOncePerKindAndYear) {
     const QString ro = ledgertest::subjekt().ro, tem = ndokument("Temeljnica");
     const auto temeljnica = [&](const QString& dok, int broj, QDate datum) {
-        return ledger::neprofitno::Temeljnica{
-            ro, dok, broj, datum, {{nkonto("1111"), {}, {}, {}, "Uplata", "10", "0"}, {nkonto("3211"), {}, {}, {}, "Uplata", "0", "10"}}};
+        return ledger::neprofitno::Temeljnica{ro,
+                                              dok,
+                                              broj,
+                                              datum,
+                                              {{nkonto("1111"), {}, {}, {}, "Uplata", "10", "0"},
+                                               {nkonto("3211"), {}, {}, {}, "Uplata", "0", "10"}}};
     };
     const QString prvi = ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(tem, 5, {2025, 6, 1}));
     const struct {
@@ -180,19 +196,25 @@ TEST_F(RazdobljeObjeKnjige, ANonProfitVoucherNumberIsPostedOncePerKindAndYear) {
         QDate datum;
         QString ocekivano;
     } slucajevi[] = {
-        {"the same number, kind and year", tem, {2025, 9, 1}, QStringLiteral("Već postoji zaglavlje s tim brojem.")},
+        {"the same number, kind and year",
+         tem,
+         {2025, 9, 1},
+         QStringLiteral("Već postoji zaglavlje s tim brojem.")},
         {"the same number in 2024", tem, {2024, 9, 1}, {}},
         {"the same number of another kind", ndokument("Bankovni izvod"), {2025, 9, 1}, {}},
     };
     for (const auto& c : slucajevi) {
         knjigovodja().BeginTrans();
-        EXPECT_EQ(odgovor([&] { ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(c.dok, 5, c.datum)); }),
-                  c.ocekivano)
+        EXPECT_EQ(
+            odgovor([&] { ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(c.dok, 5, c.datum)); }),
+            c.ocekivano)
             << c.sto;
         knjigovodja().RollbackTrans();
     }
     EXPECT_EQ(ledger::neprofitno::PravilaTemeljnice(knjigovodja()).PredlozeniBroj(ro, tem, {2025, 12, 1}), 6);
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(prvi)), "2");
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(prvi)),
+        "2");
 }
 
 } // namespace

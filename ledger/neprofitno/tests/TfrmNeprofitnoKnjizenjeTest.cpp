@@ -4,6 +4,7 @@
 // their account (a partner required on an analytic account and dropped on a synthetic one, open
 // parts set on analytic items only, an amount required, a reversal taken), and a matched item
 // that cannot be changed until its matching is undone.
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -11,7 +12,6 @@
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Modul.h"
-#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -36,24 +36,29 @@ protected:
         seam.allowUnscriptedNotices(true);
         static int n = 0;
         const QString oznaka = QString::number(++n);
-        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Ekran " + oznaka + "') RETURNING ID");
+        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Ekran " + oznaka +
+                                   "') RETURNING ID");
         partner = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Član Ekrana " + oznaka +
                                         "') RETURNING ID");
         framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
         framework::shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
             return k == "ID" ? ro : QString();
         };
         postavke(knjigovodja(), "NeprofitnoPostavke",
                  "KnjizenjeOdDatuma = '" + QString::number(QDate::currentDate().year()) +
-                     "-01-01', KnjizenjeDoDatuma = '" + QString::number(QDate::currentDate().year()) + "-12-31'");
+                     "-01-01', KnjizenjeDoDatuma = '" + QString::number(QDate::currentDate().year()) +
+                     "-12-31'");
         framework::FormRegistry registar;
         ledger::neprofitno::registriraj(registar);
         framework::FormArgs args;
         args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
         args.VrijednostFiltera = QStringLiteral("Temeljnica");
-        form = qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
+        form =
+            qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
         ASSERT_TRUE(form);
         form->show();
         QApplication::setActiveWindow(form);
@@ -104,15 +109,17 @@ protected:
         key(Qt::Key_F12);
     }
     QString otvoreno(const QString& zaglavlje, int rb) {
-        return skalar(knjigovodja(), "SELECT COALESCE(PoslovniPartnerID::text, '-') || ' ' || Dugovni || ' ' || "
-                                     "DugovniOtvoren || ' ' || PotrazniOtvoren FROM NeprofitnoStavke WHERE "
-                                     "ZaglavljeID = " +
-                                         kljuc(zaglavlje) + " AND RedniBroj = " + QString::number(rb));
+        return skalar(knjigovodja(),
+                      "SELECT COALESCE(PoslovniPartnerID::text, '-') || ' ' || Dugovni || ' ' || "
+                      "DugovniOtvoren || ' ' || PotrazniOtvoren FROM NeprofitnoStavke WHERE "
+                      "ZaglavljeID = " +
+                          kljuc(zaglavlje) + " AND RedniBroj = " + QString::number(rb));
     }
 };
 
 TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
-    EXPECT_TRUE(form->windowTitle().startsWith("Neprofitno knjigovodstvo - Knjiženje")) << form->windowTitle().toStdString();
+    EXPECT_TRUE(form->windowTitle().startsWith("Neprofitno knjigovodstvo - Knjiženje"))
+        << form->windowTitle().toStdString();
     key(Qt::Key_Plus);
     EXPECT_EQ(z("Broj").AsInteger(), 1) << "an empty list proposes 1";
     framework::Guard([&] { form->qZaglavlja->Cancel(); });
@@ -133,7 +140,9 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
         stavka(c.konto, c.partner ? partner : QString(), c.dug, c.pot);
         EXPECT_EQ(seam.lastText().toStdString(), c.poruka.toStdString()) << c.sto;
         EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.sto << " stays in entry";
-        EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)), "0")
+        EXPECT_EQ(
+            skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+            "0")
             << c.sto;
     }
     framework::Guard([&] { form->qStavke->Cancel(); });
@@ -141,9 +150,12 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     stavka("1621", partner, 100, 0);
     stavka("3211", partner, 0, 100);
     stavka("1621", partner, -50, 0);
-    EXPECT_EQ(otvoreno(t, 1).toStdString(), (p + " 100.0000 100.0000 0.0000").toStdString()) << "an analytic item is open for its amounts";
-    EXPECT_EQ(otvoreno(t, 2).toStdString(), (QStringLiteral("- 0.0000 0.0000 0.0000")).toStdString()) << "a synthetic item takes no partner and is not open";
-    EXPECT_EQ(otvoreno(t, 3).toStdString(), (p + " -50.0000 -50.0000 0.0000").toStdString()) << "a reversal is taken";
+    EXPECT_EQ(otvoreno(t, 1).toStdString(), (p + " 100.0000 100.0000 0.0000").toStdString())
+        << "an analytic item is open for its amounts";
+    EXPECT_EQ(otvoreno(t, 2).toStdString(), (QStringLiteral("- 0.0000 0.0000 0.0000")).toStdString())
+        << "a synthetic item takes no partner and is not open";
+    EXPECT_EQ(otvoreno(t, 3).toStdString(), (p + " -50.0000 -50.0000 0.0000").toStdString())
+        << "a reversal is taken";
 
     // The next voucher proposes 2; number 1 again is refused, and so is a date past the period.
     form->btnZaglavljaClick();
@@ -162,9 +174,10 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     set(z("Datum"), QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime(0, 0)));
     key(Qt::Key_F12);
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM NeprofitnoZaglavlja WHERE "
-                                    "RadnaOrganizacijaID = " +
-                                        kljuc(ro)),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM NeprofitnoZaglavlja WHERE "
+                     "RadnaOrganizacijaID = " +
+                         kljuc(ro)),
               "1,2");
 }
 
@@ -172,10 +185,12 @@ TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
     const QString t = novaTemeljnica();
     stavka("1621", partner, 100, 0);
     stavka("1621", partner, 0, 30);
-    const QString racun = skalar(knjigovodja(), "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) +
-                                                    " AND RedniBroj = 1");
-    const QString uplata = skalar(knjigovodja(), "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) +
-                                                     " AND RedniBroj = 2");
+    const QString racun =
+        skalar(knjigovodja(),
+               "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) + " AND RedniBroj = 1");
+    const QString uplata =
+        skalar(knjigovodja(),
+               "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) + " AND RedniBroj = 2");
     ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), racun, uplata, rtl::Currency(),
                           *rtl::Currency::parse("30"));
     framework::Guard([&] { form->qStavke->Cancel(); });
