@@ -2,7 +2,8 @@
 -- (1400-1401): the user's settings of the non-profit ledger, the funds, the posting templates,
 -- the value-adjustment links and the statement columns of its chart, the record of its closings
 -- of classes 3 and 4, and the VAT-book amounts the year transfer carries. Every object is added
--- only when missing. The tables only this ledger has are read and written with the rights of the
+-- only when missing. A new settings row starts with the defaults of the year and the shipped chart.
+-- The tables only this ledger has are read and written with the rights of the
 -- module "Neprofitno knjigovodstvo".
 
 \i neprofitno/imapravoneprofitno.sql
@@ -169,3 +170,13 @@ BEGIN
         EXECUTE format('CREATE POLICY neprofitno_brisanje ON %s FOR DELETE USING ((SELECT ImaPravoNeprofitno(''brisanje'')))', t);
     END LOOP;
 END $$;
+
+-- A new settings row of the ledger starts with the period of the year, the default documents and
+-- books and the closing rules of the shipped chart.
+\i neprofitno/neprofitnopostavke_dokument.sql
+
+\i neprofitno/neprofitnopostavke_pocetne.sql
+
+DROP TRIGGER IF EXISTS NeprofitnoPostavke_pocetne ON NeprofitnoPostavke;
+CREATE TRIGGER NeprofitnoPostavke_pocetne BEFORE INSERT ON NeprofitnoPostavke
+    FOR EACH ROW EXECUTE FUNCTION NeprofitnoPostavke_pocetne();

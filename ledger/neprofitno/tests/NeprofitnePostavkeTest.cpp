@@ -1,7 +1,8 @@
 // The settings form of the non-profit ledger, as the bookkeeper opens it: it makes his row of
-// NeprofitnoPostavke when he has none, the year typed moves the posting period to that year, the
-// closing pages offer only the accounts of their class and the result accounts of class 5, and
-// "&Potvrdi" writes his choices into his own row (the general ledger's row untouched).
+// NeprofitnoPostavke when he has none (with the year, the default documents and the closing
+// rules), the year typed moves the posting period to that year, the closing pages offer only the
+// accounts of their class and the result accounts of class 5, and "&Potvrdi" writes his choices
+// into his own row (the general ledger's row untouched).
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
@@ -42,6 +43,21 @@ TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosing
     ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
     EXPECT_EQ(f.windowTitle(), "Neprofitno knjigovodstvo - Postavke");
     EXPECT_EQ(skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid), "1");
+    // The new row starts with the year, the default documents and the closing rules of the chart.
+    const QString godina0 = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(
+        skalar(
+            c,
+            "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeDoDatuma, 'DD.MM.YYYY') || ' ' || "
+            "concat_ws('/', t.Naziv, b.Naziv, u.Naziv) || ' ' || r.Konto || ' ' || o.Konto FROM "
+            "NeprofitnoPostavke p LEFT JOIN NeprofitnoDokumentiKnjizenja t ON t.ID = p.DefDokTemeljniceID "
+            "LEFT JOIN NeprofitnoDokumentiKnjizenja b ON b.ID = p.DefDokBankovniIzvodiID LEFT JOIN "
+            "NeprofitnoDokumentiKnjizenja u ON u.ID = p.DefDokUlazniRacuniID LEFT JOIN NeprofitnoKontniPlan "
+            "r ON r.ID = p.Zatvaranje4RasporedTroskovaKlasa4KontoID LEFT JOIN NeprofitnoKontniPlan o ON "
+            "o.ID = p.Zatvaranje4ObracunKlasa5KontoID WHERE p.UserID = " +
+                uid)
+            .toStdString(),
+        (godina0 + " 31.12." + godina0 + " Temeljnica/Bankovni izvod/Ulazni računi 4911 5291").toStdString());
     QStringList stranice;
     for (int i = 0; i < f.pcPostavke->count(); ++i)
         stranice << f.pcPostavke->tabText(i);
