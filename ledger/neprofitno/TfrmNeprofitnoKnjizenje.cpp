@@ -161,6 +161,8 @@ QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn
     const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
     if (dijelovi.size() != 2 || dijelovi[0] != QStringLiteral("NeprofitnoPostavke"))
         return {};
+    // A user without a settings row gets it (with its default documents) first.
+    knjizenje::UcitajPostavke(conn, Neprofitno());
     const QString stupac =
         dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
     return framework::Skalar(

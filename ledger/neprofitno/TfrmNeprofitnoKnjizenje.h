@@ -20,7 +20,8 @@ public:
     TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
 
     // The name of the document kind a settings field of the user's row names
-    // ("NeprofitnoPostavke.DefDokument"), empty when it names none.
+    // ("NeprofitnoPostavke.DefDokument"), empty when it names none; the row is made first when
+    // the user has none.
     static QString NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka);
     // Opened by "Bankovni izvodi".
     void postaviBankovneIzvode() override { BankovniIzvodi = true; }

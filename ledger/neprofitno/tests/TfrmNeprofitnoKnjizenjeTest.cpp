@@ -181,6 +181,24 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
               "1,2");
 }
 
+// The ribbon's "Bankovni izvodi" names the user's default kind of bank statements: a user without a
+// settings row gets his row with its defaults and the kind it names.
+TEST_F(NeprofitnoKnjizenje, TheDefaultKindComesFromTheUsersSettings) {
+    const QString uid = skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user");
+    knjigovodja().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    EXPECT_EQ(TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(),
+                                                             "NeprofitnoPostavke.DefDokBankovniIzvodi")
+                  .toStdString(),
+              "Bankovni izvod");
+    EXPECT_EQ(TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(),
+                                                             "NeprofitnoPostavke.DefDokUlazniRacuniID")
+                  .toStdString(),
+              "Ulazni računi");
+    EXPECT_TRUE(
+        TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(), "FinancijskoPostavke.DefDokument")
+            .isEmpty());
+}
+
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
     const QString t = novaTemeljnica();
     stavka("1621", partner, 100, 0);
