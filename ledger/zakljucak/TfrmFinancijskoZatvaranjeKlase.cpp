@@ -60,9 +60,14 @@ void TfrmFinancijskoZatvaranjeKlase::FormShow() {
     const knjizenje::PostavkeKnjizenja p =
         knjizenje::UcitajPostavke(*framework::shellHooks().connMain, Knjiga_);
     const QDate danas = QDate::currentDate();
-    dtpOdDatuma->SetDate(p.PrikazOdDatuma);
-    dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);
-    dtpNaDatum->SetDate(danas);
+    // The general ledger offers its display period and today's voucher; the non-profit ledger,
+    // which has no display period, its posting period and a voucher on the period's last day.
+    const bool neprofitno = &Knjiga_ == &Neprofitno();
+    const QDate od = neprofitno ? p.KnjizenjeOdDatuma : p.PrikazOdDatuma;
+    const QDate do_ = neprofitno ? p.KnjizenjeDoDatuma : p.PrikazDoDatuma;
+    dtpOdDatuma->SetDate(od);
+    dtpDoDatuma->SetDate(danas >= od && danas <= do_ ? danas : do_);
+    dtpNaDatum->SetDate(neprofitno ? dtpDoDatuma->Date().toDate() : danas);
     dtpOdDatuma->setFocus();
 }
 

@@ -164,6 +164,9 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
     {
         ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k3(nullptr, 3, ledger::Neprofitno());
         EXPECT_EQ(k3.windowTitle(), "Neprofitno knjigovodstvo - Zatvaranje klase 3");
+        // It offers the posting period (1.1.2025 to today, within it) and a voucher on its end.
+        EXPECT_EQ(k3.dtpOdDatuma->Date().toDate(), QDate(2025, 1, 1));
+        EXPECT_EQ(k3.dtpNaDatum->Date().toDate(), k3.dtpDoDatuma->Date().toDate());
         k3.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
         k3.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
         k3.dtpNaDatum->SetDate(QDate(2025, 12, 31));
