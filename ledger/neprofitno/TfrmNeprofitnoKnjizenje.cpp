@@ -1,15 +1,22 @@
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 
 #include "framework/EAbort.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
+#include "ledger/knjizenje/KnjigePDV.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QDialog>
+#include <QLayout>
+#include <QPushButton>
 #include <QWidget>
+#include <memory>
+#include <stdexcept>
 
 namespace ledger::neprofitno {
 
@@ -152,6 +159,18 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         d.FieldByName("PotrazniOtvoren").SetReadOnly(true);
     };
 
+    btnURA = new QPushButton(QStringLiteral("URA"), pnlStavkeCommand);
+    btnURA->setObjectName(QStringLiteral("btnURA"));
+    btnIRA = new QPushButton(QStringLiteral("IRA"), pnlStavkeCommand);
+    btnIRA->setObjectName(QStringLiteral("btnIRA"));
+    for (QPushButton* b : {btnURA, btnIRA}) {
+        b->setAutoDefault(false);
+        if (pnlStavkeCommand->layout())
+            pnlStavkeCommand->layout()->addWidget(b);
+    }
+    framework::On(btnURA, &QPushButton::clicked, this, [this] { OtvoriKnjigu(true); });
+    framework::On(btnIRA, &QPushButton::clicked, this, [this] { OtvoriKnjigu(false); });
+
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
 }
@@ -171,6 +190,64 @@ QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn
                                     "u.login = current_user LIMIT 1")
                          .arg(framework::Identifikator(stupac)))
         .toString();
+}
+
+QString TfrmNeprofitnoKnjizenje::opisKonta(const QString& kontoID) const {
+    if (kontoID.isEmpty())
+        return {};
+    return framework::Skalar(*qZaglavlja->Connection(),
+                             QStringLiteral("SELECT o.Naziv FROM NeprofitnoKontniPlan k JOIN OpisiKonta o ON "
+                                            "o.ID = k.OpisKontaID WHERE k.ID = CAST(:k AS uuid)"),
+                             {{"k", kontoID}})
+        .toString()
+        .trimmed();
+}
+
+QString TfrmNeprofitnoKnjizenje::opisDokumenta() const {
+    return qFilter->Active() && !qFilter->IsEmpty()
+               ? qFilter->FieldByName("OpisDokumentaKnjizenja").AsString().trimmed()
+               : QString();
+}
+
+void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
+    if (!framework::ProvjeriPravoModula(Neprofitno().modul, QStringLiteral("Izmjena"), true))
+        return;
+    const QString stavka = qStavke->Active() && !qStavke->IsEmpty() && qStavke->State() == ado::dsBrowse
+                               ? tekst(*qStavke, "ID")
+                               : QString();
+    if (stavka.isEmpty()) {
+        ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
+        return;
+    }
+    const QString konto = opisKonta(tekst(*qStavke, "KontoID"));
+    const QString pitanje = ura ? knjizenje::PitanjeKnjigeURA(opisDokumenta(), konto)
+                                : knjizenje::PitanjeKnjigeIRA(opisDokumenta(), konto);
+    if (!pitanje.isEmpty() && !framework::AskedYes(pitanje))
+        return;
+    // The book's own dialog reads the item, its account and voucher and the user's default book
+    // itself, and comes back prepared, or nullptr after its message; nothing is read back.
+    const QString forma = ura ? QStringLiteral("TfrmNeprofitnoURA") : QStringLiteral("TfrmNeprofitnoIRA");
+    if (!framework::FormRegistry::instance().hasForm(forma))
+        throw std::logic_error(forma.toStdString() + " is not registered");
+    framework::FormArgs args;
+    args.Modul = QString::fromLatin1(Neprofitno().modul);
+    args.VrijednostFiltera = stavka;
+    std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(forma, this, args));
+    if (auto* dlg = qobject_cast<QDialog*>(w.get()))
+        framework::ShowModal(*dlg);
+}
+
+void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    const QString konto = opisKonta(tekst(d, "KontoID"));
+    auto iznos = [&d](const char* polje) {
+        const ado::TField& f = d.FieldByName(QLatin1String(polje));
+        return f.IsNull() ? rtl::Currency() : f.AsCurrency();
+    };
+    if (knjizenje::OtvaraURA(opisDokumenta(), konto, iznos("Potrazni")))
+        OtvoriKnjigu(true);
+    else if (knjizenje::OtvaraIRA(opisDokumenta(), konto, iznos("Dugovni")))
+        OtvoriKnjigu(false);
 }
 
 PravilaTemeljnice TfrmNeprofitnoKnjizenje::pravila() const {

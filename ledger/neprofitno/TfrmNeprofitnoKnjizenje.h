@@ -5,6 +5,8 @@
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/Temeljnica.h"
 
+class QPushButton;
+
 namespace ledger::neprofitno {
 
 // "Neprofitno knjigovodstvo - Knjiženje": the vouchers of one document kind of the current entity
@@ -38,8 +40,18 @@ public:
     void qStavkeBeforeEdit(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+
+    // "URA" / "IRA" on the items page: the VAT-book entry of the current item (TfrmNeprofitnoURA /
+    // TfrmNeprofitnoIRA by the form registry), after the question when the kind or the account is
+    // not meant for the book; also opened by itself after an item of such a kind and account is
+    // saved.
+    QPushButton *btnURA, *btnIRA;
+    void OtvoriKnjigu(bool ura);
 
 private:
+    QString opisKonta(const QString& kontoID) const;
+    QString opisDokumenta() const;
     PravilaTemeljnice pravila() const;
 };
 

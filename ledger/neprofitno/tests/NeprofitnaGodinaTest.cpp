@@ -4,14 +4,19 @@
 // charges, an issued invoice left open with its VAT-book row; class 3 closed through its dialog
 // and class 4 by its rule, then the year transferred into 2026 through the transfer's dialog.
 // Every balance is compared with the table worked by hand in the comments; the transfer run a
-// second time writes nothing.
+// second time writes nothing. The VAT-book rows are entered through their dialogs.
+#include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
@@ -34,8 +39,8 @@ struct Udruga {
 const Udruga& udruga() {
     static Udruga u;
     if (u.ro.isEmpty()) {
-        u.ro = skalar(vlasnik(),
-                      "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Zeleni grad') RETURNING ID");
+        u.ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Udruga Zeleni "
+                                 "grad', 1) RETURNING ID");
         u.dobavljac =
             skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Najam prostora d.o.o.') "
                               "RETURNING ID");
@@ -77,13 +82,34 @@ QString salda(int godina) {
             " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
 }
 
-QString knjiga(const char* naziv) {
-    return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + QString::fromUtf8(naziv) + "'");
+// Typed by the user into an edit of the dialog and left.
+void upisi(QLineEdit* e, const QString& tekst) {
+    e->setFocus();
+    e->selectAll();
+    e->insert(tekst);
+    emit e->textEdited(e->text());
+    if (auto* polje = qobject_cast<framework::TDBEdit*>(e))
+        polje->UpdateRecord();
 }
 
 class NeprofitnaGodina : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs dialogs;
+
+    // The VAT-book entry of an item through its dialog: the bookkeeper checks what the dialog
+    // proposes from the item (caption, book, totals) and confirms it.
+    template <class Fn> bool knjigaPDV(bool ura, const QString& stavka, Fn provjeri) {
+        dialogs.onDialog([&](QDialog& d) {
+            d.show();
+            auto& k = dynamic_cast<ledger::pdv::TfrmKnjigaPDV&>(d);
+            provjeri(k);
+            k.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+        return ura ? ledger::pdv::OtvoriKnjiguURA(nullptr, stavka, QStringLiteral("Neprofitno"))
+                   : ledger::pdv::OtvoriKnjiguIRA(nullptr, stavka, QStringLiteral("Neprofitno"));
+    }
+
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
@@ -93,6 +119,11 @@ protected:
         };
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? udruga().ro : QStringLiteral("Udruga Zeleni grad");
+        };
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return udruga().ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
         const QString tem = kljuc(ndokument("Temeljnica"));
         postavke(
@@ -131,10 +162,26 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
                      "SELECT PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " + kljuc(stavkaBr(ura, 1))),
               "0.0000")
         << "a synthetic item is not an open item";
-    knjigovodja().Execute("INSERT INTO NeprofitnoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, "
-                          "UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
-                          kljuc(uraStavka) + ", " + kljuc(knjiga("Knjiga ulaznih računa")) +
-                          ", '14/2025', '2025-04-01', 1250, 1000, 250)");
+    // Its URA row: the dialog proposes the credit as the total, the 25 % base and the deductible
+    // input VAT of a body in the VAT system (1.250,00 = 1.000,00 + 250,00), in the user's default book.
+    ASSERT_TRUE(knjigaPDV(true, uraStavka, [](ledger::pdv::TfrmKnjigaPDV& d) {
+        EXPECT_EQ(d.windowTitle(), "Knjiga ulaznih računa - Dodavanje - 1 / 3");
+        EXPECT_EQ(d.cmbKnjiga->currentText(), "Knjiga ulaznih računa");
+        EXPECT_EQ(d.TekstUkupno("Osnovica"), "1.000,00");
+        EXPECT_EQ(d.TekstUkupno("MSO"), "250,00");
+        EXPECT_EQ(d.TekstUkupno("NMSO"), "0,00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "1.250,00");
+        upisi(d.edtBrojRacuna, "14/2025");
+    })) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT k.Naziv || ' ' || u.BrojUlaznogRacuna || ' ' || to_char(u.DatumDokumenta, "
+               "'YYYY-MM-DD') || ' ' || u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) "
+               "|| ' ' || u.Pretporez25MSO::numeric(19,2) || ' ' || u.Pretporez25NMSO::numeric(19,2) FROM "
+               "NeprofitnoURA u JOIN PorezneKnjige k ON k.ID = u.KnjigaID WHERE u.StavkaID = " +
+                   kljuc(uraStavka))
+            .toStdString(),
+        "Knjiga ulaznih računa 14/2025 2025-04-01 1250.00 1000.00 250.00 0.00");
     // Paid from the bank and matched.
     const QString placanje = proknjizi("Bankovni izvod", {2025, 4, 20},
                                        {st("2321", "1250", "0", u.dobavljac), st("1111", "0", "1250")});
@@ -147,11 +194,22 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
     const QString ira =
         proknjizi("Izlazni računi", {2025, 11, 15},
                   {st("1611", "625", "0", u.kupac), st("3111", "0", "500"), st("2391", "0", "125")});
-    knjigovodja().Execute(
-        "INSERT INTO NeprofitnoIRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, "
-        "UkupanIznos, Osnovica25, Porez25) VALUES (" +
-        kljuc(stavkaBr(ira, 1)) + ", " + kljuc(knjiga("Knjiga izlaznih računa")) +
-        ", '1-1-1', '2025-11-15', 625, 500, 125)");
+    // Its IRA row: the debit 625,00 is the total, 500,00 at 25 % and 125,00 VAT.
+    ASSERT_TRUE(knjigaPDV(false, stavkaBr(ira, 1), [](ledger::pdv::TfrmKnjigaPDV& d) {
+        EXPECT_EQ(d.windowTitle(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
+        EXPECT_EQ(d.TekstUkupno("Osnovica"), "500,00");
+        EXPECT_EQ(d.TekstUkupno("Porez"), "125,00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "625,00");
+        upisi(d.edtBrojRacuna, "1-1-1");
+    })) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT k.Naziv || ' ' || i.BrojIzlaznogRacuna || ' ' || i.UkupanIznos::numeric(19,2) || ' ' "
+               "|| i.Osnovica25::numeric(19,2) || ' ' || i.Porez25::numeric(19,2) FROM NeprofitnoIRA i JOIN "
+               "PorezneKnjige k ON k.ID = i.KnjigaID WHERE i.StavkaID = " +
+                   kljuc(stavkaBr(ira, 1)))
+            .toStdString(),
+        "Knjiga izlaznih računa 1-1-1 625.00 500.00 125.00");
     EXPECT_EQ(
         skalar(knjigovodja(), "SELECT DugovniOtvoren + PotrazniOtvoren FROM NeprofitnoStavke WHERE ID IN (" +
                                   kljuc(uraStavka) + ", " + kljuc(stavkaBr(placanje, 1)) +
