@@ -206,6 +206,7 @@ PravilaURA TfrmFinancijskoURA::Pravila() const {
     PravilaURA p;
     p.knjigaEU = knjigaEU;
     p.knjigaTPPO = knjigaTPPO;
+    p.NeodbitniPretporezIzvanSustava = opis_.prefiks != "Financijsko";
     return p;
 }
 

@@ -82,16 +82,6 @@ QString salda(int godina) {
             " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
 }
 
-// Typed by the user into an edit of the dialog and left.
-void upisi(QLineEdit* e, const QString& tekst) {
-    e->setFocus();
-    e->selectAll();
-    e->insert(tekst);
-    emit e->textEdited(e->text());
-    if (auto* polje = qobject_cast<framework::TDBEdit*>(e))
-        polje->UpdateRecord();
-}
-
 class NeprofitnaGodina : public ::testing::Test {
 protected:
     testsupport::ScriptedDialogs dialogs;

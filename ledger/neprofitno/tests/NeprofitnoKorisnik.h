@@ -5,7 +5,11 @@
 // connection, with the shipped initial data loaded as on a new installation. The suite's entity
 // and partners are made by the owner.
 
+#include "framework/Guard.h"
+#include "framework/TDBEdit.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
+
+#include <QLineEdit>
 
 namespace neprofitnotest {
 
@@ -45,6 +49,16 @@ inline void postavke(ado::TADOConnection& c, const QString& tablica, const QStri
     c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
               tablica + " WHERE UserID = " + uid + ")");
     c.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+}
+
+// Typed by the user into an edit of a dialog and left.
+inline void upisi(QLineEdit* e, const QString& tekst) {
+    e->setFocus();
+    e->selectAll();
+    e->insert(tekst);
+    emit e->textEdited(e->text());
+    if (auto* polje = qobject_cast<framework::TDBEdit*>(e))
+        framework::Guard([polje] { polje->UpdateRecord(); });
 }
 
 } // namespace neprofitnotest
