@@ -360,7 +360,9 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::PostaviUvjetZatvaranja() {
                                   : rbSve->isChecked()     ? NacinZatvaranja::Svi
                                                            : NacinZatvaranja::Jednak;
     QString uvjet = " AND s.ID <> " + KljucKartice(stavkaID_);
-    if (Postavka("ZatvaranjeNeGledajMjestoTroska") != QLatin1String("1"))
+    // The general ledger's items match within their cost centre unless the settings say not to;
+    // the non-profit ledger has no such setting and matches across profit centres.
+    if (&Knjiga_ == &Financijsko() && Postavka("ZatvaranjeNeGledajMjestoTroska") != QLatin1String("1"))
         uvjet += " AND s.MjestoTroskaID IS NOT DISTINCT FROM " +
                  KljucKartice(qZatvaranjeStavka->FieldByName("MjestoTroskaID").AsString());
     QString c = UvjetZatvaranja(nacin, D, P, T);
