@@ -426,7 +426,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
                                   .Danas = QDate::currentDate(),
                                   .Poruka = [](const QString& t) { framework::ShowMessage(t); },
                                   .Napredak = nullptr};
-            ZatvaranjePlacenihRacuna(ok).ZatvoriNeprofitniR2Racun(stavkaID_, protu, i.A + i.B);
+            ZatvaranjePlacenihRacuna(ok).KnjiziPlaceniR2Racun(stavkaID_, protu, i.A + i.B);
         } else {
             funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu, i.A + i.B);
         }

@@ -171,8 +171,8 @@ QString ZatvaranjePlacenihRacuna::ZatvoriR2Racun(const QString& Stavka1ID, const
     return Zatvori(VrstaR2(), Stavka1ID, Stavka2ID, Zatvoreno);
 }
 
-QString ZatvaranjePlacenihRacuna::ZatvoriNeprofitniR2Racun(const QString& Stavka1ID, const QString& Stavka2ID,
-                                                           rtl::Currency Zatvoreno) {
+QString ZatvaranjePlacenihRacuna::KnjiziPlaceniR2Racun(const QString& Stavka1ID, const QString& Stavka2ID,
+                                                       rtl::Currency Zatvoreno) {
     return Zatvori(VrstaNeprofitnoR2(), Stavka1ID, Stavka2ID, Zatvoreno);
 }
 

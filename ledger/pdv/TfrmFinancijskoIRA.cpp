@@ -75,7 +75,9 @@ void TfrmFinancijskoIRA::izgradiHR() {
     g->addWidget(new QLabel("Porez", tsHR), r, 2);
     g->addWidget(new QLabel("Iznos", tsHR), r, 3);
     ++r;
-    g->addWidget(new QLabel("Neoporezivo:", tsHR), r, 0);
+    // The non-profit ledger's entry names the not-taxed and exempt amounts as its book does.
+    const bool neprofitno = opis_.prefiks != "Financijsko";
+    g->addWidget(new QLabel(neprofitno ? "Ne podliježe oporezivanju:" : "Neoporezivo:", tsHR), r, 0);
     g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
     g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
     ++r;
@@ -99,13 +101,15 @@ void TfrmFinancijskoIRA::izgradiHR() {
     g->addWidget(Ukupno(tsHR, "Porez"), r, 2);
     g->addWidget(Ukupno(tsHR, "HR"), r, 3);
     ++r;
-    auto* blok = new QGroupBox("Ne podliježe oporezivanju i oslobođene isporuke", tsHR);
+    auto* blok = new QGroupBox(neprofitno ? "Oslobođeno / Ne podliježe oporezivanju"
+                                          : "Ne podliježe oporezivanju i oslobođene isporuke",
+                               tsHR);
     auto* b = new QGridLayout(blok);
     const std::pair<const char*, const char*> oslobodjeno[] = {
         {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
-        {"Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
-        {"Izvozne isporuke:", "OslobodjenoIzvoz"},
-        {"Ostala oslobođenja:", "OslobodjenoOstalo"}};
+        {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
+        {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
+        {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
     int br = 0;
     for (const auto& [natpis, stupac] : oslobodjeno) {
         b->addWidget(new QLabel(natpis, blok), br, 0);
