@@ -6,6 +6,7 @@
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/Registri.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
@@ -40,6 +41,13 @@ void registriraj(framework::FormRegistry& registar) {
                                   return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa,
                                                                                        Neprofitno());
                               });
+    registar.registerForm("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
+                          });
     registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
