@@ -6,6 +6,7 @@
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/Registri.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -41,12 +42,20 @@ void registriraj(framework::FormRegistry& registar) {
                                   return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa,
                                                                                        Neprofitno());
                               });
+    // The reports, each after the right to open the module.
     registar.registerForm("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
                                                                   QStringLiteral("Pristup"), true))
                                   return nullptr;
                               return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
+                          });
+    registar.registerForm("TfrmNeprofitnoIspisFinancijskiPlan",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              return new TfrmNeprofitnoIspisFinancijskiPlan(owner);
                           });
     registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {

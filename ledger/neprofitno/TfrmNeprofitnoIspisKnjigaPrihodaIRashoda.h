@@ -1,29 +1,19 @@
 #pragma once
 
-#include "framework/TfrmInheritForm.h"
-
-class QPushButton;
-
-namespace framework {
-class TKWDateEdit;
-}
+#include "ledger/neprofitno/TfrmNeprofitnoIspis.h"
 
 namespace ledger::neprofitno {
 
-// "Neprofitno knjigovodstvo - Knjiga prihoda i rashoda": the period (within one year, the posting
-// period's start and today or its end offered) and "&Prikaži", which checks the period and the bank
-// and cash accounts of the settings (offering the settings form while one is missing) and shows the
-// book (ledger::izvjestaji::KnjigaPrihodaIRashoda) in the report viewer.
-class TfrmNeprofitnoIspisKnjigaPrihodaIRashoda : public framework::TfrmInheritForm {
+// "Neprofitno knjigovodstvo - Knjiga prihoda i rashoda": the period (within one year) and
+// "&Prikaži", which checks the period and the bank and cash accounts of the settings (offering the
+// settings form while one is missing) and shows the book (ledger::izvjestaji::KnjigaPrihodaIRashoda).
+class TfrmNeprofitnoIspisKnjigaPrihodaIRashoda : public TfrmNeprofitnoIspis {
     Q_OBJECT
 public:
     explicit TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(QWidget* owner);
 
-    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
-    QPushButton *btnPrikazi, *btnZatvori;
-
-    void FormShow() override;
-    void btnPrikaziClick();
+protected:
+    void Prikazi() override;
 
 private:
     // The account of a settings column, asking to define it (the settings form) while it is empty;
