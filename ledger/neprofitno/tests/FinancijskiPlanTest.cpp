@@ -6,23 +6,13 @@
 //   3511 donations no plan line, credit 1.000,00            -> not listed
 //   totals 300,00 / 450,00 / 250,00 / 400,00
 // A missing plan is refused with its message.
-#include "framework/FormRegistry.h"
-#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
-#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,59 +22,19 @@ using ledger::neprofitno::TfrmNeprofitnoIspisFinancijskiPlan;
 
 namespace {
 
-QStringList redoviPlana(const QString& html) {
-    QStringList r;
-    static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression celija("<t[dh][^>]*>(.*?)</t[dh]>",
-                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression oznake("<[^>]*>");
-    const qsizetype t = html.indexOf("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">");
-    for (auto m = red.globalMatch(html, t < 0 ? 0 : t); m.hasNext();) {
-        const QString unutra = m.next().captured(1);
-        if (unutra.contains("<th"))
-            continue;
-        QStringList c;
-        for (auto n = celija.globalMatch(unutra); n.hasNext();)
-            c << n.next().captured(1).remove(oznake).replace("&nbsp;", " ").trimmed();
-        r << c.join("|");
-    }
-    return r;
-}
-
-class NeprofitniFinancijskiPlan : public ::testing::Test {
+class NeprofitniFinancijskiPlan : public IzvjestajNeprofitnog {
 protected:
-    testsupport::ScriptedDialogs seam;
-    QTemporaryDir program;
-    QString ro;
     std::unique_ptr<TfrmNeprofitnoIspisFinancijskiPlan> forma;
 
     void SetUp() override {
-        testsupport::postaviNeutralneKuke();
-        seam.allowUnscriptedNotices(true);
         static int n = 0;
-        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Plan " +
-                                   QString::number(++n) + "') RETURNING ID");
-        framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
-            return true;
-        };
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
-            return k == "ID" ? ro : QString();
-        };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
-        QDir(program.path()).mkdir("izvjestaji");
-        env.programFolder = program.path() + "/";
-        env.userName = ledgertest::knjigovodja();
-        env.connection = &knjigovodja();
-        env.currentEntityId = [this] { return ro; };
-        env.openMdiForm = [](QWidget*) {};
+        Pripremi("Udruga Plan " + QString::number(++n));
         postavke(knjigovodja(), "NeprofitnoPostavke",
                  "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2025-12-31'");
     }
     void TearDown() override {
         forma.reset();
-        testsupport::postaviNeutralneKuke();
-        framework::shellHooks().connMain = &testsupport::connMain();
+        IzvjestajNeprofitnog::TearDown();
     }
     void proknjizi(QDate datum, const char* dug, const char* pot, const char* iznos) {
         auto st = [](const char* k, const char* d, const char* p) {
@@ -97,12 +47,8 @@ protected:
             {ro, ndokument("Temeljnica"), 0, datum, {st(dug, iznos, "0"), st(pot, "0", iznos)}});
     }
     void otvori() {
-        framework::FormRegistry registar;
-        ledger::neprofitno::registriraj(registar);
-        forma.reset(qobject_cast<TfrmNeprofitnoIspisFinancijskiPlan*>(
-            registar.create("TfrmNeprofitnoIspisFinancijskiPlan", nullptr, {})));
+        forma = Forma<TfrmNeprofitnoIspisFinancijskiPlan>("TfrmNeprofitnoIspisFinancijskiPlan");
         ASSERT_TRUE(forma);
-        forma->show();
     }
 };
 
@@ -125,13 +71,11 @@ TEST_F(NeprofitniFinancijskiPlan, PlannedAccountsWithItemsAgainstTheirPlan) {
     forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
     forma->leProracun->setCurrentIndex(forma->leProracun->findText("2025: 1"));
     forma->btnPrikazi->click();
-    QFile d(framework::reportEnvironment().reportFile(false));
-    ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << seam.lastText().toStdString();
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = Stranica();
     auto naziv = [](const char* k) {
         return skalar(vlasnik(), QString("SELECT Naziv FROM NeprofitnoKontniPlan WHERE Konto = '") + k + "'");
     };
-    EXPECT_EQ(redoviPlana(html).join("\n").toStdString(),
+    EXPECT_EQ(redovi(html).join("\n").toStdString(),
               QStringList({"1|3211|" + naziv("3211") + "|0,00|400,00|0,00|400,00|800,00|50,00",
                            "2|4244|" + naziv("4244") + "|300,00|50,00|250,00|0,00|1.000,00|25,00",
                            "|300,00|450,00|250,00|400,00|"})

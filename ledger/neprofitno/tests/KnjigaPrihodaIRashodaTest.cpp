@@ -14,22 +14,14 @@
 //   25.3. Bankovni izvod  3211 100,00 credit         -> row 3, income
 //   period 100,00 / 2.050,00; before 300,00 / 0,00; state 400,00 / 2.050,00;
 //   previous balance 300,00 income; balance 1.650,00 expense.
-#include "framework/FormRegistry.h"
-#include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
-#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,53 +31,13 @@ using ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPrihodaIRashoda;
 
 namespace {
 
-// The rows of the report's page as the text of their cells joined by "|" (head rows left out).
-QStringList redoviKnjige(const QString& html) {
-    QStringList r;
-    static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression celija("<t[dh][^>]*>(.*?)</t[dh]>",
-                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression oznake("<[^>]*>");
-    const qsizetype t = html.indexOf("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">");
-    for (auto m = red.globalMatch(html, t < 0 ? 0 : t); m.hasNext();) {
-        const QString unutra = m.next().captured(1);
-        if (unutra.contains("<th"))
-            continue;
-        QStringList c;
-        for (auto n = celija.globalMatch(unutra); n.hasNext();)
-            c << n.next().captured(1).remove(oznake).replace("&nbsp;", " ").trimmed();
-        r << c.join("|");
-    }
-    return r;
-}
-
-class KnjigaPrihodaIRashoda : public ::testing::Test {
+class KnjigaPrihodaIRashoda : public IzvjestajNeprofitnog {
 protected:
-    testsupport::ScriptedDialogs seam;
-    QTemporaryDir program;
-    QString ro;
     std::unique_ptr<TfrmNeprofitnoIspisKnjigaPrihodaIRashoda> forma;
 
     void SetUp() override {
-        testsupport::postaviNeutralneKuke();
-        seam.allowUnscriptedNotices(true);
         static int n = 0;
-        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Knjiga PR " +
-                                   QString::number(++n) + "') RETURNING ID");
-        framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
-            return true;
-        };
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
-            return k == "ID" ? ro : QString();
-        };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
-        QDir(program.path()).mkdir("izvjestaji");
-        env.programFolder = program.path() + "/";
-        env.userName = ledgertest::knjigovodja();
-        env.connection = &knjigovodja();
-        env.currentEntityId = [this] { return ro; };
-        env.openMdiForm = [](QWidget*) {};
+        Pripremi("Udruga Knjiga PR " + QString::number(++n));
         // The chart and the kinds as the bookkeeper flags them for the book.
         vlasnik().Execute(
             "UPDATE NeprofitnoKontniPlan SET KnjigaPrihodaIRashoda = CASE WHEN Konto IN ('3211', "
@@ -99,8 +51,7 @@ protected:
     }
     void TearDown() override {
         forma.reset();
-        testsupport::postaviNeutralneKuke();
-        framework::shellHooks().connMain = &testsupport::connMain();
+        IzvjestajNeprofitnog::TearDown();
     }
     void proknjizi(const char* dokument, QDate datum, const char* konto, const char* protu, const char* iznos,
                    bool prihod) {
@@ -115,17 +66,8 @@ protected:
                                    : std::vector<StavkaTemeljnice>{st(konto, i, "0"), st(protu, "0", i)}});
     }
     void otvori() {
-        framework::FormRegistry registar;
-        ledger::neprofitno::registriraj(registar);
-        forma.reset(qobject_cast<TfrmNeprofitnoIspisKnjigaPrihodaIRashoda*>(
-            registar.create("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda", nullptr, {})));
+        forma = Forma<TfrmNeprofitnoIspisKnjigaPrihodaIRashoda>("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda");
         ASSERT_TRUE(forma);
-        forma->show();
-    }
-    static QString stranica() {
-        QFile d(framework::reportEnvironment().reportFile(false));
-        EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
     }
 };
 
@@ -142,10 +84,10 @@ TEST_F(KnjigaPrihodaIRashoda, MarchListsTheBooksItemsWithTheYearsStateAndBalance
     forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     forma->btnPrikazi->click();
-    const QString html = stranica();
+    const QString html = Stranica();
     EXPECT_TRUE(html.contains(
         QRegularExpression("<title>\\s*Neprofitno knjigovodstvo - Knjiga prihoda i rashoda\\s*</title>")));
-    EXPECT_EQ(redoviKnjige(html).join("\n").toStdString(),
+    EXPECT_EQ(redovi(html).join("\n").toStdString(),
               QStringList({"Stanje žiro računa:|5.000,00|", "Stanje blagajne:|0,00|",
                            "1|15.03.2025.|Temeljnica|1||Stavka|0,00|2.000,00",
                            "2|20.03.2025.|Bankovni izvod|3||Stavka|0,00|50,00",
