@@ -11,6 +11,7 @@
 
 #include <QFormLayout>
 #include <QPushButton>
+#include <string>
 #include <utility>
 
 namespace ledger {
@@ -137,22 +138,28 @@ const sales::Sifarnik& OpisMjestaTroska() {
     return opis;
 }
 
-const sales::Sifarnik& OpisPredlozaka() {
-    static const sales::Sifarnik opis{
-        .klasa = "TfrmFinancijskoPredlosci",
+namespace {
+
+// The texts of a ledger's template register: its class, its tables and the lists it offers.
+struct TekstoviPredlozaka {
+    std::string klasa, tablica, tablicaStavki, dokumenti, konta;
+};
+
+sales::Sifarnik opisPredlozaka(const TekstoviPredlozaka& t) {
+    return sales::Sifarnik{
+        .klasa = t.klasa.c_str(),
         .naslov = "Predlošci",
-        .tablica = "FinancijskoPredlozakZaglavlja",
+        .tablica = t.tablica.c_str(),
         .redoslijed = "InsertTime",
-        .polja = {{"Općenito", "DokumentKnjizenjaID", "Dokument:", PopisR,
-                   "SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv"},
-                  {"Općenito", "KontoID", "Konto:", PopisR, kKontaRegistra, "Konto", "Naziv"},
+        .polja = {{"Općenito", "DokumentKnjizenjaID", "Dokument:", PopisR, t.dokumenti.c_str()},
+                  {"Općenito", "KontoID", "Konto:", PopisR, t.konta.c_str(), "Konto", "Naziv"},
                   {"Općenito", "PoslovniPartnerID", "Poslovni partner:", PopisR,
                    "SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"},
                   {"Općenito", "StranaID", "Strana:", PopisR, "SELECT ID, Naziv FROM Strane ORDER BY Naziv"}},
-        .tablicaStavki = "FinancijskoPredlozakStavke",
+        .tablicaStavki = t.tablicaStavki.c_str(),
         .redoslijedStavki = "RedniBroj",
         .poljaStavki = {{"Stavke", "RedniBroj", "R.br.", TekstR},
-                        {"Stavke", "KontoID", "Konto", PopisR, kKontaRegistra, "Konto"},
+                        {"Stavke", "KontoID", "Konto", PopisR, t.konta.c_str(), "Konto"},
                         {"Stavke", "Dugovni", "Dugovni (faktor)", TekstR},
                         {"Stavke", "Potrazni", "Potražni (faktor)", TekstR}},
         .obavezna = {{"DokumentKnjizenjaID", "Niste odabrali dokument."},
@@ -162,6 +169,25 @@ const sales::Sifarnik& OpisPredlozaka() {
         .stupacNoveStavke = "KontoID",
         .dodaci = PredlosciDodaci,
         .stupciGrida = {{"DokumentKnjizenjaID", "Dokument"}, {"KontoID", "Konto"}}};
+}
+
+TekstoviPredlozaka tekstoviPredlozaka(const Knjiga& k) {
+    const std::string p = k.prefiks;
+    return {"Tfrm" + p + "Predlosci", p + "PredlozakZaglavlja", p + "PredlozakStavke",
+            "SELECT ID, Naziv FROM " + p + "DokumentiKnjizenja ORDER BY Naziv",
+            std::string("SELECT ID, Konto, Naziv FROM ") + k.kontniPlan + " ORDER BY Konto"};
+}
+
+} // namespace
+
+const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
+    if (&knjiga == &Neprofitno()) {
+        static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
+        static const sales::Sifarnik opis = opisPredlozaka(t);
+        return opis;
+    }
+    static const TekstoviPredlozaka t = tekstoviPredlozaka(Financijsko());
+    static const sales::Sifarnik opis = opisPredlozaka(t);
     return opis;
 }
 

@@ -2,8 +2,10 @@
 
 // The registers of the general ledger written as data on the code-list window: the ledger
 // document kinds ("Dokumenti"), the cost centres of the current entity ("Profitni centri /
-// mjesta troška") and the voucher templates ("Predlošci") with their lines.
+// mjesta troška") and the voucher templates ("Predlošci") with their lines, these of the
+// non-profit ledger too.
 
+#include "ledger/Knjige.h"
 #include "masterdata/Sifarnici.h"
 
 namespace framework {
@@ -14,7 +16,9 @@ namespace ledger {
 
 const sales::Sifarnik& OpisDokumenata();
 const sales::Sifarnik& OpisMjestaTroska();
-const sales::Sifarnik& OpisPredlozaka();
+// The voucher templates of a ledger (the general ledger's "TfrmFinancijskoPredlosci", the
+// non-profit ledger's "TfrmNeprofitnoPredlosci").
+const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga = Financijsko());
 
 // The cost centres of one entity: the list holds only that entity's rows and a new row
 // belongs to it.

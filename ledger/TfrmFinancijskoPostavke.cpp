@@ -171,22 +171,104 @@ const QList<framework::StranicaPostavki>& StranicePostavki() {
     return s;
 }
 
-TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn)
-    : QDialog(owner), conn_(conn), uid_(UidKorisnika(conn)) {
-    setObjectName(QStringLiteral("frmFinancijskoPostavke"));
-    setWindowTitle(QStringLiteral("Financijsko knjigovodstvo - Postavke"));
+const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
+    static const char* const dok = "SELECT ID, Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv";
+    static const char* const dokURA =
+        "SELECT d.ID, d.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+        "d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv";
+    static const char* const konta =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan ORDER BY Konto";
+    static const char* const konta3 =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
+        "WHERE Konto LIKE '3%' ORDER BY Konto";
+    static const char* const konta4 =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
+        "WHERE Konto LIKE '4%' ORDER BY Konto";
+    static const char* const konta5 =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM NeprofitnoKontniPlan "
+        "WHERE Konto LIKE '5%' ORDER BY Konto";
+    static const char* const fondovi = "SELECT ID, COALESCE(Oznaka, '') || ' ' || COALESCE(Naziv, '') FROM "
+                                       "NeprofitnoFondovi ORDER BY Oznaka";
+    static const QList<framework::StranicaPostavki> s = {
+        {"Knjiženje",
+         {{"Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:",
+           {{"KnjizenjeGodina", "Godina:", BrojP},
+            {"KnjizenjeOdDatuma", "Od datuma:", DatumP},
+            {"KnjizenjeDoDatuma", "Do datuma:", DatumP}}}}},
+        {"Knjige URA i IRA",
+         {{"Knjige koje su inicijalno ponuđene u izborima:",
+           {{"DefKnjigaURAID", "Pretpostavljena knjiga URA:", SifraP, kURA},
+            {"DefKnjigaIRAID", "Pretpostavljena knjiga IRA:", SifraP, kIRA}}}}},
+        {"Predlošci",
+         {{"Pojavljivanje prozora s upitom o zapisivanju predloška:",
+           {{"Predlosci", "Automatsko zapisivanje predložaka", DaNeP}}}}},
+        {"Pretpostavljeni dokumenti",
+         {{"Dokumenti koji se otvaraju pritiskom na gumbove na alatnoj traci:",
+           {{"DefDokumentID", "Općenito:", SifraP, dok},
+            {"DefDokBankovniIzvodiID", "Bankovni izvodi:", SifraP, dok},
+            {"DefDokUlazniRacuniID", "Ulazni računi:", SifraP, dok},
+            {"DefDokIzlazniRacuniID", "Izlazni računi:", SifraP, dok},
+            {"DefDokBlagajnaID", "Glavna blagajna:", SifraP, dok},
+            {"DefDokDnevniPrometiID", "Dnevni prometi:", SifraP, dok},
+            {"DefDokTemeljniceID", "Temeljnice:", SifraP, dok}}}}},
+        {"Zatvaranje klase 3",
+         {{"Pravila zatvaranja klase 3:",
+           {{"Zatvaranje3DokumentID", "Dokument:", SifraP, dok},
+            {"Zatvaranje3RasporedPrihodaKlasa3KontoID", "Konto rasporeda prihoda (klasa 3):", SifraP, konta3},
+            {"Zatvaranje3ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP,
+             konta5}}}}},
+        {"Zatvaranje klase 4",
+         {{"Pravila zatvaranja klase 4:",
+           {{"Zatvaranje4DokumentID", "Dokument:", SifraP, dok},
+            {"Zatvaranje4RasporedTroskovaKlasa4KontoID", "Konto rasporeda troškova (klasa 4):", SifraP,
+             konta4},
+            {"Zatvaranje4ObracunKlasa5KontoID", "Konto obračuna prihoda i rashoda (klasa 5):", SifraP,
+             konta5}}}}},
+        {"Knjiženje plaćenih R2 računa",
+         {{"Neplaćeni:",
+           {{"R2R2IznosKontoID", "Konto računa:", SifraP, konta},
+            {"R2R2PretporezKontoID", "Konto pretporeza:", SifraP, konta},
+            {"R2R2KnjigaURAID", "Knjiga URA:", SifraP, kURA}}},
+          {"Plaćeni:",
+           {{"R2IznosKontoID", "Konto računa:", SifraP, konta},
+            {"R2PretporezKontoID", "Konto pretporeza:", SifraP, konta},
+            {"R2KnjigaURAID", "Knjiga URA:", SifraP, kURA},
+            {"R2DokumentID", "Dokument:", SifraP, dokURA}}},
+          {"", {{"AutomatskoKnjizenjeR2Racuna", "Automatsko knjiženje R2 računa", DaNeP}}}}},
+        {"Jednostavno knjigovodstvo",
+         {{"Jednostavno knjigovodstvo:",
+           {{"KontoZiroRacunaID", "Konto žiro računa:", SifraP, konta},
+            {"KontoBlagajneID", "Konto blagajne:", SifraP, konta}}}}},
+        {"Razno",
+         {{"Razne postavke:",
+           {{"InicijalizacijaStavke",
+             "Inicijalizacija stavke - na temelju prethodne stavke incijalizira se konto i poslovni partner",
+             DaNeP},
+            {"ZatvaranjeOdstupanje",
+             "Tolerancija kod zatvaranja stavaka kod prikaza stavaka s približnim iznosom: ±", IznosP},
+            {"DefFondID", "Pretpostavljeni fond:", SifraP, fondovi},
+            {"UnosFonda", "Fond se unosi", DaNeP}}}}}};
+    return s;
+}
+
+TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn,
+                                                 const Knjiga& knjiga)
+    : QDialog(owner), conn_(conn), tablica_(knjiga.Tablica("Postavke")), uid_(UidKorisnika(conn)) {
+    setObjectName(QStringLiteral("frm%1Postavke").arg(QString::fromLatin1(knjiga.prefiks)));
+    setWindowTitle(QString::fromUtf8(knjiga.modul) + QStringLiteral(" - Postavke"));
     // The user's row, empty, on first opening.
     framework::Izvrsi(
         conn_,
-        "INSERT INTO FinancijskoPostavke (ID, UserID) SELECT gen_random_uuid(), :U WHERE NOT EXISTS "
-        "(SELECT 1 FROM FinancijskoPostavke WHERE UserID = :U)",
+        QStringLiteral("INSERT INTO %1 (ID, UserID) SELECT gen_random_uuid(), :U WHERE NOT EXISTS "
+                       "(SELECT 1 FROM %1 WHERE UserID = :U)")
+            .arg(tablica_),
         {{"U", uid_}});
     auto* main = new QVBoxLayout(this);
     pcPostavke = new QTabWidget(this);
     main->addWidget(pcPostavke);
-    polja_ = framework::DodajStranice(pcPostavke, StranicePostavki(), &conn_);
-    framework::PostaviVrijednosti(this, polja_,
-                                  framework::UcitajPostavke(conn_, "FinancijskoPostavke", Uvjet(), polja_));
+    polja_ = framework::DodajStranice(
+        pcPostavke, &knjiga == &Neprofitno() ? StranicePostavkiNeprofitno() : StranicePostavki(), &conn_);
+    framework::PostaviVrijednosti(this, polja_, framework::UcitajPostavke(conn_, tablica_, Uvjet(), polja_));
     // Shown, changed elsewhere.
     if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))
         projekt->setEnabled(false);
@@ -246,15 +328,17 @@ void TfrmFinancijskoPostavke::updGodinaClick(int g) {
     if (g <= 1900 || g >= 2100)
         return;
     polje("KnjizenjeGodina")->setText(QString::number(g));
+    // The display period is the general ledger's only.
     for (const char* s : {"KnjizenjeOdDatuma", "PrikazOdDatuma"})
-        datum(s)->setDate(QDate(g, 1, 1));
+        if (QDateEdit* e = datum(s))
+            e->setDate(QDate(g, 1, 1));
     for (const char* s : {"KnjizenjeDoDatuma", "PrikazDoDatuma"})
-        datum(s)->setDate(QDate(g, 12, 31));
+        if (QDateEdit* e = datum(s))
+            e->setDate(QDate(g, 12, 31));
 }
 
 void TfrmFinancijskoPostavke::btnPotvrdiClick() {
-    framework::SpremiPostavke(conn_, "FinancijskoPostavke", Uvjet(), polja_,
-                              framework::ProcitajVrijednosti(this, polja_));
+    framework::SpremiPostavke(conn_, tablica_, Uvjet(), polja_, framework::ProcitajVrijednosti(this, polja_));
     // Every window reads the settings from the open row: it shows the saved values at once.
     if (shell::dmFinancijsko && shell::dmFinancijsko->qPostavke.Active())
         shell::dmFinancijsko->qPostavke.Requery();

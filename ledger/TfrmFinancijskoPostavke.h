@@ -1,11 +1,15 @@
 #pragma once
 
-// "Financijsko knjigovodstvo - Postavke": the database user's own row of the ledger settings
-// (made empty on first opening): the posting year and periods, the display period, the default
+// "<module> - Postavke": the database user's own row of a ledger's settings (made empty on first
+// opening). The general ledger's: the posting year and periods, the display period, the default
 // books and documents, the accounts of the year-end closings, of paid and unpaid R2 and import
-// invoices, own consumption, compensations, contracts and credits.
+// invoices, own consumption, compensations, contracts and credits. The non-profit ledger's: the
+// posting year and period, the default books, templates and documents, the closings of classes 3
+// and 4, the posting of paid R2 invoices, the accounts of the book of income and expenses, the
+// entry options.
 
 #include "framework/PoljaPostavki.h"
+#include "ledger/Knjige.h"
 
 #include <QDialog>
 
@@ -20,13 +24,14 @@ class TADOConnection;
 
 namespace ledger {
 
-// Every page of the settings with its fields.
+// Every page of the settings with its fields: the general ledger's, the non-profit ledger's.
 const QList<framework::StranicaPostavki>& StranicePostavki();
+const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno();
 
 class TfrmFinancijskoPostavke : public QDialog {
     Q_OBJECT
 public:
-    TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn);
+    TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn, const Knjiga& knjiga = Financijsko());
 
     QTabWidget* pcPostavke = nullptr;
     QSpinBox* updGodina = nullptr;
@@ -42,6 +47,7 @@ private:
     QLineEdit* polje(const char* stupac) const;
     QDateEdit* datum(const char* stupac) const;
     ado::TADOConnection& conn_;
+    const QString tablica_;
     int uid_;
     QList<framework::PoljePostavke> polja_;
 };

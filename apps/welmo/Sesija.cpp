@@ -52,6 +52,7 @@
 #include "ledger/kamate/Modul.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/nalozi/Modul.h"
+#include "ledger/neprofitno/Modul.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/zakljucak/Modul.h"
 #include "masterdata/FisKatalog.h"
@@ -170,6 +171,7 @@ const framework::Modul kModuli[] = {
     {"ledger/kamate", &ledger::kamate::registriraj},
     {"ledger/automatsko", &ledger::automatsko::registriraj},
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
+    {"ledger/neprofitno", &ledger::neprofitno::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"ledger/gfipod", &ledger::gfipod::registriraj},

@@ -102,6 +102,16 @@ void registriraj(framework::FormRegistry& registar) {
                               f->RunCreate();
                               return f;
                           });
+    // The same card over the non-profit ledger (its tables, chart, settings and paid-R2 posting).
+    registar.registerForm("TfrmNeprofitnoKarticaOtvorenihStavaka",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              const QString modul = QStringLiteral("Neprofitno knjigovodstvo");
+                              if (!framework::ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              auto* f = new TfrmFinancijskoKarticaOtvorenihStavaka(owner, modul);
+                              f->RunCreate();
+                              return f;
+                          });
     auto& u = funkcije::knjizenjeUFinancijskoUsluge();
     u.KnjiziIzlazneRacune = [](const QString& z, const QString& d, bool p, const QDate& od, const QDate& doD,
                                bool uvezen) {

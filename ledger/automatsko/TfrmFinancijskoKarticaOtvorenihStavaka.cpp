@@ -10,6 +10,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/automatsko/ZatvaranjeOtvorenihStavaka.h"
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -87,8 +88,8 @@ void StupciStavaka(ado::TADOQuery* q) {
 
 TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(QWidget* owner,
                                                                                const QString& modul)
-    : TfrmInheritForm(owner), FModul(modul) {
-    setObjectName("frmFinancijskoKarticaOtvorenihStavaka");
+    : TfrmInheritForm(owner), FModul(modul), Knjiga_(KnjigaModula(modul)) {
+    setObjectName("frm" + QString::fromLatin1(Knjiga_.prefiks) + "KarticaOtvorenihStavaka");
     SetCaption(modul + " - Kartica otvorenih stavaka");
     auto* glavni = new QVBoxLayout(this);
     auto* izbor = new QHBoxLayout;
@@ -228,11 +229,17 @@ TfrmFinancijskoKarticaOtvorenihStavaka::TfrmFinancijskoKarticaOtvorenihStavaka(Q
     resize(1100, 700);
 }
 
+QString TfrmFinancijskoKarticaOtvorenihStavaka::izvorStavaka() const {
+    return " FROM " + Knjiga_.Tablica("Stavke") + " s JOIN " + Knjiga_.Tablica("Zaglavlja") +
+           " z ON z.ID = s.ZaglavljeID LEFT JOIN " + Knjiga_.Tablica("DokumentiKnjizenja") +
+           " d ON d.ID = z.DokumentKnjizenjaID";
+}
+
 QString TfrmFinancijskoKarticaOtvorenihStavaka::Postavka(const QString& stupac) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
     q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText("SELECT p." + stupac +
-                  "::text AS v FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+    q.SQL.SetText("SELECT p." + stupac + "::text AS v FROM " + Knjiga_.Tablica("Postavke") +
+                  " p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
                   "(u.name, u.login) LIMIT 1");
     q.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
     q.Open();
@@ -242,9 +249,8 @@ QString TfrmFinancijskoKarticaOtvorenihStavaka::Postavka(const QString& stupac) 
 QString TfrmFinancijskoKarticaOtvorenihStavaka::Stavke(const QString& kontoID, const QString& partnerID,
                                                        const QString& uvjet) const {
     const QString od = Postavka("PrikazOdDatuma"), doD = Postavka("PrikazDoDatuma");
-    QString sql = "SELECT " + kStupci +
-                  " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
-                  "LEFT JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE "
+    QString sql = "SELECT " + kStupci + izvorStavaka() +
+                  " WHERE "
                   "z.RadnaOrganizacijaID = " +
                   KljucKartice(framework::dokumentServisi().PodatakRadneOrganizacije("ID")) +
                   " AND s.KontoID = " + KljucKartice(kontoID) +
@@ -270,7 +276,8 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::FormShow() {
         lePoslovniPartner->addItem(p.FieldByName("Naziv1").AsString(), p.FieldByName("ID").AsString());
     ado::TADOQuery k(nullptr, QStringLiteral("qKonta"));
     k.SetConnection(&c);
-    k.SQL.SetText(QStringLiteral("SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto"));
+    k.SQL.SetText("SELECT ID, Konto, Naziv FROM " + QString::fromLatin1(Knjiga_.kontniPlan) +
+                  " ORDER BY Konto");
     k.Open();
     leKonto->clear();
     for (k.First(); !k.Eof(); k.Next())
@@ -336,11 +343,8 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriStavkuClick() {
     }
     stavkaID_ = qOtvoreneStavke->FieldByName("ID").AsString();
     qZatvaranjeStavka->Close();
-    qZatvaranjeStavka->SQL.SetText(
-        "SELECT " + kStupci +
-        " FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN "
-        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE s.ID = " +
-        KljucKartice(stavkaID_));
+    qZatvaranjeStavka->SQL.SetText("SELECT " + kStupci + izvorStavaka() +
+                                   " WHERE s.ID = " + KljucKartice(stavkaID_));
     qZatvaranjeStavka->Open();
     StupciStavaka(qZatvaranjeStavka);
     PostaviUvjetZatvaranja();
@@ -356,7 +360,9 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::PostaviUvjetZatvaranja() {
                                   : rbSve->isChecked()     ? NacinZatvaranja::Svi
                                                            : NacinZatvaranja::Jednak;
     QString uvjet = " AND s.ID <> " + KljucKartice(stavkaID_);
-    if (Postavka("ZatvaranjeNeGledajMjestoTroska") != QLatin1String("1"))
+    // The general ledger's items match within their cost centre unless the settings say not to;
+    // the non-profit ledger has no such setting and matches across profit centres.
+    if (&Knjiga_ == &Financijsko() && Postavka("ZatvaranjeNeGledajMjestoTroska") != QLatin1String("1"))
         uvjet += " AND s.MjestoTroskaID IS NOT DISTINCT FROM " +
                  KljucKartice(qZatvaranjeStavka->FieldByName("MjestoTroskaID").AsString());
     QString c = UvjetZatvaranja(nacin, D, P, T);
@@ -382,8 +388,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::PredloziIznoseZatvaranja() {
 }
 
 void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(Knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qZatvaranje->Active() || qZatvaranje->IsEmpty()) {
         framework::ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
@@ -404,7 +409,7 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
         return;
     }
     auto& c = *framework::shellHooks().connMain;
-    ledger::ZatvoriStavku(c, ledger::Financijsko(), stavkaID_, protu, i.A, i.B);
+    ledger::ZatvoriStavku(c, Knjiga_, stavkaID_, protu, i.A, i.B);
     qZatvaranjeStavka->Close();
     qZatvaranjeStavka->Open();
     StupciStavaka(qZatvaranjeStavka);
@@ -412,8 +417,20 @@ void TfrmFinancijskoKarticaOtvorenihStavaka::btnZatvoriClick() {
     const bool zatvorena = Iznos(qZatvaranjeStavka, "DugovniOtvoren") == Currency() &&
                            Iznos(qZatvaranjeStavka, "PotrazniOtvoren") == Currency();
     if (Postavka("AutomatskoKnjizenjeR2Racuna") == QLatin1String("1") &&
-        ((o.Xd != Currency() && o.Yc != Currency()) || (o.Xc != Currency() && o.Yd != Currency())))
-        funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu, i.A + i.B);
+        ((o.Xd != Currency() && o.Yc != Currency()) || (o.Xc != Currency() && o.Yd != Currency()))) {
+        if (&Knjiga_ == &Neprofitno()) {
+            OkruzenjeKnjizenja ok{.conn = c,
+                                  .RadnaOrganizacijaID =
+                                      framework::dokumentServisi().PodatakRadneOrganizacije("ID"),
+                                  .Korisnik = framework::dokumentServisi().Korisnik(),
+                                  .Danas = QDate::currentDate(),
+                                  .Poruka = [](const QString& t) { framework::ShowMessage(t); },
+                                  .Napredak = nullptr};
+            ZatvaranjePlacenihRacuna(ok).KnjiziPlaceniR2Racun(stavkaID_, protu, i.A + i.B);
+        } else {
+            funkcije::knjizenjeUFinancijskoUsluge().ZatvoriR2Racun(stavkaID_, protu, i.A + i.B);
+        }
+    }
     if (zatvorena || qZatvaranje->IsEmpty()) {
         if (FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Nabava")) {
             close();

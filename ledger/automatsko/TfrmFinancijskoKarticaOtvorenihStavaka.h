@@ -1,6 +1,6 @@
 #pragma once
 
-// The open-items card: the open items of one partner on one account of the general ledger, in
+// The open-items card: the open items of one partner on one account of a ledger, in
 // the user's display period, and the closing of one of them against a counter item for the amount
 // the user confirms (the closing page). After a closing of a debit against a credit the voucher of
 // a paid R2 invoice is generated when the user's ledger settings ask for it. Opened by the ribbon
@@ -8,6 +8,7 @@
 // (modules "Nabava", "Skladišno poslovanje"; the card then closes itself when the item is settled).
 
 #include "framework/TfrmInheritForm.h"
+#include "ledger/Knjige.h"
 
 class QComboBox;
 class QLineEdit;
@@ -32,6 +33,9 @@ public:
     TfrmFinancijskoKarticaOtvorenihStavaka(QWidget* owner, const QString& modul);
 
     QString FModul;
+    // The ledger of the module: "Neprofitno knjigovodstvo" its own tables, chart, settings row and
+    // paid-R2 posting, any other module the general ledger's.
+    const Knjiga& Knjiga_;
     QComboBox* lePoslovniPartner;
     QPushButton* btnPrethodni;
     QPushButton* btnSljedeci;
@@ -81,6 +85,8 @@ private:
     void PostaviUvjetZatvaranja();
     void PredloziIznoseZatvaranja();
     void PrikaziStranicu(QWidget* stranica);
+    // FROM the ledger's items with their voucher and its kind (s, z, d).
+    QString izvorStavaka() const;
     QString Postavka(const QString& stupac) const;
     // Items of the entity's vouchers in the user's display period, on the account and of the
     // partner given, with an open part, and the further condition.

@@ -1,6 +1,7 @@
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "ledger/Knjige.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -12,16 +13,21 @@
 namespace ledger::automatsko {
 
 struct ZatvaranjePlacenihRacuna::Vrsta {
-    QString izvor;            // the rules' row: FROM ... (bound :k is the login)
-    QStringList pravila;      // the rule columns, in their order
-    QString racunKonto;       // recognises the invoice item
-    QString dokument;         // document kind of the voucher
-    QString nositeljKonto;    // account of the two carrier items
-    QString placenaKnjiga;    // book of paid invoices
-    QStringList iznosiKnjige; // the book's amount columns carried
-    bool brojRacuna = false;  // the invoice number is carried
-    bool poStopama = false;   // VAT items per rate (else one pair for all rates, always)
-    QStringList neplaceniPDV; // per rate 25, 13, 5 (or the one account)
+    const Knjiga* knjiga = &Financijsko(); // the ledger whose items and book rows are read and written
+    QString neplacenaKnjiga;               // rule of the book the invoice's row must be in (empty: any)
+    bool datumPlacanja = false;            // the book rows are dated on the payment's day
+    bool placeniOdbitni = false;           // the paid book's row takes all the input VAT as deductible
+    bool pdvIzStavaka = false; // the VAT pair moves the invoice voucher's items on the unpaid VAT account
+    QString izvor;             // the rules' row: FROM ... (bound :k is the login)
+    QStringList pravila;       // the rule columns, in their order
+    QString racunKonto;        // recognises the invoice item
+    QString dokument;          // document kind of the voucher
+    QString nositeljKonto;     // account of the two carrier items
+    QString placenaKnjiga;     // book of paid invoices
+    QStringList iznosiKnjige;  // the book's amount columns carried
+    bool brojRacuna = false;   // the invoice number is carried
+    bool poStopama = false;    // VAT items per rate (else one pair for all rates, always)
+    QStringList neplaceniPDV;  // per rate 25, 13, 5 (or the one account)
     QStringList placeniPDV;
     bool veza = false; // an R2 link row is written
     QString porukaPravila;
@@ -104,6 +110,36 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaUvoz() {
     return v;
 }
 
+// The non-profit ledger's R2 invoice: recognised by its row in the unpaid book, the rules in the
+// user's non-profit settings, the book rows dated on the payment's day, the paid row's input VAT all
+// deductible, and the input VAT moved as the invoice's own VAT item stands.
+const ZatvaranjePlacenihRacuna::Vrsta& VrstaNeprofitnoR2() {
+    static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
+        ZatvaranjePlacenihRacuna::Vrsta x;
+        x.knjiga = &Neprofitno();
+        x.izvor = QStringLiteral("FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                                 "(u.name, u.login) LIMIT 1");
+        x.pravila = {"R2R2IznosKontoID",   "R2R2PretporezKontoID", "R2R2KnjigaURAID", "R2IznosKontoID",
+                     "R2PretporezKontoID", "R2KnjigaURAID",        "R2DokumentID"};
+        x.racunKonto = "R2R2IznosKontoID";
+        x.neplacenaKnjiga = "R2R2KnjigaURAID";
+        x.dokument = "R2DokumentID";
+        x.nositeljKonto = "R2IznosKontoID";
+        x.placenaKnjiga = "R2KnjigaURAID";
+        x.iznosiKnjige = kUraR2;
+        x.brojRacuna = true;
+        x.datumPlacanja = true;
+        x.placeniOdbitni = true;
+        x.pdvIzStavaka = true;
+        x.neplaceniPDV = {"R2R2PretporezKontoID"};
+        x.placeniPDV = {"R2PretporezKontoID"};
+        x.porukaPravila =
+            QStringLiteral("Nisu definirana pravila knjiženja R2 računa.\r\nMatični podaci > Postavke");
+        return x;
+    }();
+    return v;
+}
+
 } // namespace
 
 ZatvaranjePlacenihRacuna::ZatvaranjePlacenihRacuna(OkruzenjeKnjizenja okruzenje) : o_(std::move(okruzenje)) {}
@@ -135,6 +171,11 @@ QString ZatvaranjePlacenihRacuna::ZatvoriR2Racun(const QString& Stavka1ID, const
     return Zatvori(VrstaR2(), Stavka1ID, Stavka2ID, Zatvoreno);
 }
 
+QString ZatvaranjePlacenihRacuna::KnjiziPlaceniR2Racun(const QString& Stavka1ID, const QString& Stavka2ID,
+                                                       rtl::Currency Zatvoreno) {
+    return Zatvori(VrstaNeprofitnoR2(), Stavka1ID, Stavka2ID, Zatvoreno);
+}
+
 QString ZatvaranjePlacenihRacuna::ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID,
                                                      rtl::Currency Zatvoreno) {
     return Zatvori(VrstaUvoz(), Stavka1ID, Stavka2ID, Zatvoreno);
@@ -143,6 +184,8 @@ QString ZatvaranjePlacenihRacuna::ZatvoriUvozniRacun(const QString& Stavka1ID, c
 QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1ID, const QString& Stavka2ID,
                                           rtl::Currency Zatvoreno) {
     ado::TADOConnection& c = o_.conn;
+    const QString stavke = v.knjiga->Tablica("Stavke"), zaglavlja = v.knjiga->Tablica("Zaglavlja"),
+                  ura = v.knjiga->Tablica("URA");
     // The rules, each required.
     QMap<QString, QString> pravila;
     {
@@ -182,20 +225,20 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
             r.append({q.FieldByName("ID").AsString(), q.FieldByName("ZaglavljeID").AsString()});
         return r;
     };
-    const QList<Stavka> racuni =
-        citaj("SELECT s.ID, s.ZaglavljeID FROM FinancijskoStavke s WHERE s.ID IN (" + s1 + ", " + s2 +
-              ") AND s.KontoID = " + Kljuc(pravila[v.racunKonto]) +
-              " AND EXISTS (SELECT 1 FROM FinancijskoURA u WHERE u.StavkaID = s.ID) ORDER BY (s.ID = " + s1 +
-              ") DESC");
+    const QList<Stavka> racuni = citaj(
+        "SELECT s.ID, s.ZaglavljeID FROM " + stavke + " s WHERE s.ID IN (" + s1 + ", " + s2 +
+        ") AND s.KontoID = " + Kljuc(pravila[v.racunKonto]) + " AND EXISTS (SELECT 1 FROM " + ura +
+        " u WHERE u.StavkaID = s.ID" +
+        (v.neplacenaKnjiga.isEmpty() ? QString() : " AND u.KnjigaID = " + Kljuc(pravila[v.neplacenaKnjiga])) +
+        ") ORDER BY (s.ID = " + s1 + ") DESC");
     // Both are invoice items (an invoice closed against its credit note): the invoice is cancelled,
     // not paid, so no VAT becomes deductible and nothing is written.
     if (racuni.isEmpty() || racuni.size() > 1)
         return {};
     const QString racunZaglavlje = racuni.first().zaglavlje;
-    const QList<Stavka> placanja =
-        citaj("SELECT s.ID, s.ZaglavljeID FROM FinancijskoStavke s WHERE s.ID IN (" + s1 + ", " + s2 +
-              ") AND s.ZaglavljeID IS DISTINCT FROM " + Kljuc(racunZaglavlje) + " ORDER BY (s.ID = " + s1 +
-              ") DESC");
+    const QList<Stavka> placanja = citaj("SELECT s.ID, s.ZaglavljeID FROM " + stavke + " s WHERE s.ID IN (" +
+                                         s1 + ", " + s2 + ") AND s.ZaglavljeID IS DISTINCT FROM " +
+                                         Kljuc(racunZaglavlje) + " ORDER BY (s.ID = " + s1 + ") DESC");
     // Both items in the invoice's own voucher: no payment to take a date from, nothing written.
     if (placanja.isEmpty())
         return {};
@@ -210,10 +253,8 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     // The payment's day, and the invoice item with its book row.
     ado::TADOQuery p(nullptr, QStringLiteral("qPlacanje"));
     p.SetConnection(&c);
-    p.SQL.SetText(
-        "SELECT z.Datum FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
-        "WHERE s.ID = " +
-        Kljuc(placanje.id));
+    p.SQL.SetText("SELECT z.Datum FROM " + stavke + " s JOIN " + zaglavlja +
+                  " z ON z.ID = s.ZaglavljeID WHERE s.ID = " + Kljuc(placanje.id));
     p.Open();
     const QDate datum = p.FieldByName("Datum").AsDate();
     QStringList stupci;
@@ -222,6 +263,11 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     for (const QString& s : QStringList{"Pretporez25MSO", "Pretporez13MSO", "Pretporez5MSO", "Pretporez10MSO",
                                         "Pretporez22MSO", "Pretporez23MSO"})
         stupci << "ISNULL(u." + s + ", 0)::text AS r_" + s;
+    // All the input VAT of a rate, deductible once paid.
+    for (const QString& s : v.iznosiKnjige)
+        if (s.endsWith(QLatin1String("NMSO")))
+            stupci << "(ISNULL(u." + s + ", 0) + ISNULL(u." + QString(s).replace("NMSO", "MSO") +
+                          ", 0))::text AS o_" + QString(s).replace("NMSO", "MSO");
     ado::TADOQuery r(nullptr, QStringLiteral("qRacun"));
     r.SetConnection(&c);
     r.SQL.SetText(
@@ -229,9 +275,8 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         "ISNULL(s.Potrazni, 0)::text AS Potrazni, (ISNULL(s.DugovniOtvoren, 0) + ISNULL(s.PotrazniOtvoren, "
         "0))::text AS Otvoreno, u.ID AS KnjigaRedID, u.KnjigaID, "
         "(u.DatumValute - u.DatumDokumenta) AS Rok, " +
-        stupci.join(", ") +
-        " FROM FinancijskoStavke s JOIN FinancijskoURA u ON u.StavkaID = s.ID WHERE s.ID = " +
-        Kljuc(racunStavka) + " ORDER BY u.ID LIMIT 1");
+        stupci.join(", ") + " FROM " + stavke + " s JOIN " + ura +
+        " u ON u.StavkaID = s.ID WHERE s.ID = " + Kljuc(racunStavka) + " ORDER BY u.ID LIMIT 1");
     r.Open();
     if (r.IsEmpty())
         return {};
@@ -263,17 +308,26 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         // The voucher number of the kind in the payment's year, taken under the numbering lock: it
         // continues after the highest number in use and the numbers other workstations hold (a
         // journal's proposed number of the kind).
-        const QString kljuc = "financijskozaglavlja.broj|" +
-                              QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
-                              QUuid::fromString(pravila[v.dokument]).toString(QUuid::WithoutBraces) + "||" +
-                              QString::number(datum.year());
+        // The non-profit ledger numbers its vouchers under the lock its posting takes.
+        const QString kljuc =
+            v.knjiga == &Financijsko()
+                ? "financijskozaglavlja.broj|" +
+                      QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces) + "|" +
+                      QUuid::fromString(pravila[v.dokument]).toString(QUuid::WithoutBraces) + "||" +
+                      QString::number(datum.year())
+                : zaglavlja + "|" +
+                      QUuid::fromString(o_.RadnaOrganizacijaID).toString(QUuid::WithoutBraces).toUpper() +
+                      "|" + QUuid::fromString(pravila[v.dokument]).toString(QUuid::WithoutBraces).toUpper() +
+                      "|" + QString::number(datum.year());
         c.ExecuteScalar("SELECT pg_advisory_xact_lock(hashtextextended(" + rtl::QuotedStr(kljuc) + ", 0))");
         const QString godina = QString::number(datum.year());
         c.Execute(
-            "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+            "INSERT INTO " + zaglavlja +
+            " (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
             "SELECT " +
             Kljuc(zaglavlje) + ", " + ro + ", " + dok + ", " + funkcije::DatumLiteral(datum) +
-            ", GREATEST((SELECT ISNULL(MAX(f.Broj), 0) FROM FinancijskoZaglavlja f WHERE "
+            ", GREATEST((SELECT ISNULL(MAX(f.Broj), 0) FROM " + zaglavlja +
+            " f WHERE "
             "f.RadnaOrganizacijaID = " +
             ro + " AND f.DokumentKnjizenjaID = " + dok + " AND f.Datum >= make_date(" + godina +
             ", 1, 1) AND f.Datum < make_date(" + godina +
@@ -284,28 +338,40 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         auto stavka = [&](const QString& konto, rtl::Currency d, rtl::Currency p, bool otvorena,
                           const QString& partnerStavke) {
             const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            c.Execute(
-                "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
-                Kljuc(id) + ", " + Kljuc(zaglavlje) + ", " + QString::number(++rb) + ", " + Kljuc(konto) +
-                ", " + Kljuc(partnerStavke) + ", " + Kljuc(mt) + ", " + rtl::QuotedStr(opis) + ", " +
-                Iznos(d) + ", " + Iznos(p) + ", " + Iznos(otvorena ? d : rtl::Currency()) + ", " +
-                Iznos(otvorena ? p : rtl::Currency()) + ")");
+            c.Execute("INSERT INTO " + stavke +
+                      " (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                      "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      Kljuc(id) + ", " + Kljuc(zaglavlje) + ", " + QString::number(++rb) + ", " +
+                      Kljuc(konto) + ", " + Kljuc(partnerStavke) + ", " + Kljuc(mt) + ", " +
+                      rtl::QuotedStr(opis) + ", " + Iznos(d) + ", " + Iznos(p) + ", " +
+                      Iznos(otvorena ? d : rtl::Currency()) + ", " + Iznos(otvorena ? p : rtl::Currency()) +
+                      ")");
             return id;
         };
         auto knjizi = [&](const QString& stavkaID, const QString& knjigaID, bool minus) {
             QStringList vrijednosti;
             for (const QString& s : v.iznosiKnjige) {
-                const rtl::Currency x = udio(Novac(r.FieldByName(s).Value()));
+                // The paid row of the non-profit ledger: each rate's input VAT all deductible.
+                const bool odbitni = v.placeniOdbitni && !minus;
+                rtl::Currency x;
+                if (odbitni && s.endsWith(QLatin1String("NMSO")))
+                    x = rtl::Currency();
+                else if (odbitni && s.startsWith(QLatin1String("Pretporez")) &&
+                         s.endsWith(QLatin1String("MSO")))
+                    x = udio(Novac(r.FieldByName("o_" + s).Value()));
+                else
+                    x = udio(Novac(r.FieldByName(s).Value()));
                 vrijednosti << Iznos(minus ? -x : x);
             }
-            c.Execute("INSERT INTO FinancijskoURA (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
+            const QString dan = funkcije::DatumLiteral(datum);
+            c.Execute("INSERT INTO " + ura +
+                      " (ID, StavkaID, KnjigaID, DatumDokumenta, DatumValute, "
                       "BrojUlaznogRacuna, " +
                       v.iznosiKnjige.join(", ") + ") SELECT gen_random_uuid(), " + Kljuc(stavkaID) + ", " +
-                      Kljuc(knjigaID) + ", u.DatumDokumenta, u.DatumValute - u.DatumDokumenta + " +
-                      funkcije::DatumLiteral(datum) + ", " +
+                      Kljuc(knjigaID) + ", " + (v.datumPlacanja ? dan : QStringLiteral("u.DatumDokumenta")) +
+                      ", u.DatumValute - u.DatumDokumenta + " + dan + ", " +
                       (v.brojRacuna ? QStringLiteral("u.BrojUlaznogRacuna") : QStringLiteral("NULL")) + ", " +
-                      vrijednosti.join(", ") + " FROM FinancijskoURA u WHERE u.ID = " + Kljuc(knjigaRed));
+                      vrijednosti.join(", ") + " FROM " + ura + " u WHERE u.ID = " + Kljuc(knjigaRed));
         };
         const QString konto = pravila[v.nositeljKonto];
         const QString stavka1 = stavka(konto, -udio(dug), -udio(pot), true, partner);
@@ -326,7 +392,24 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
                        ? partner
                        : QString();
         };
-        if (v.poStopama) {
+        if (v.pdvIzStavaka) {
+            // The invoice voucher's own items on the unpaid VAT account, each by the share.
+            ado::TADOQuery pdv(nullptr, QStringLiteral("qPretporezRacuna"));
+            pdv.SetConnection(&c);
+            pdv.SQL.SetText(
+                "SELECT s.PoslovniPartnerID, ISNULL(s.Dugovni, 0)::text AS Dugovni, ISNULL(s.Potrazni, "
+                "0)::text AS Potrazni FROM " +
+                stavke + " s WHERE s.ZaglavljeID = " + Kljuc(racunZaglavlje) +
+                " AND s.KontoID = " + Kljuc(pravila[v.neplaceniPDV[0]]) + " ORDER BY s.RedniBroj");
+            pdv.Open();
+            for (pdv.First(); !pdv.Eof(); pdv.Next()) {
+                const rtl::Currency d = udio(Novac(pdv.FieldByName("Dugovni").Value()));
+                const rtl::Currency p = udio(Novac(pdv.FieldByName("Potrazni").Value()));
+                const QString pp = pdv.FieldByName("PoslovniPartnerID").AsString();
+                stavka(pravila[v.neplaceniPDV[0]], -d, -p, false, pp);
+                stavka(pravila[v.placeniPDV[0]], d, p, false, pp);
+            }
+        } else if (v.poStopama) {
             const QStringList stope = {"r_Pretporez25MSO", "r_Pretporez13MSO", "r_Pretporez5MSO"};
             for (const QStringList* konta : {&v.neplaceniPDV, &v.placeniPDV})
                 for (int i = 0; i < 3; ++i) {
@@ -347,8 +430,8 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         }
 
         // The carrier items close each other.
-        c.ExecuteScalar("SELECT sp_Zatvori_Stavku(" + Kljuc(stavka1) + ", " + Kljuc(stavka2) + ", " +
-                        Iznos(udio(dug)) + ", " + Iznos(udio(pot)) + ")");
+        c.ExecuteScalar("SELECT " + QString::fromLatin1(v.knjiga->zatvori) + "(" + Kljuc(stavka1) + ", " +
+                        Kljuc(stavka2) + ", " + Iznos(udio(dug)) + ", " + Iznos(udio(pot)) + ")");
         if (v.veza) {
             // The link keeps the matching from being undone while the voucher exists; its failure
             // leaves the voucher and the closing as they are.
@@ -367,7 +450,7 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
             c.RollbackTrans();
         throw;
     }
-    if (o_.Poruka)
+    if (o_.Poruka && !v.poruka.isEmpty())
         o_.Poruka(v.poruka);
     return zaglavlje;
 }

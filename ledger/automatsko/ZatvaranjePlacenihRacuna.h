@@ -38,6 +38,11 @@ public:
     // invoice and its credit note, nothing closed, rules missing).
     QString ZatvoriR2Racun(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno);
     QString ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno);
+    // The same over the non-profit ledger (its open-items card): the invoice is the item with a row
+    // in the unpaid R2 book of the user's non-profit settings; the rows of both books are dated on
+    // the payment's day, the paid row takes the rate's whole input VAT as deductible, and the input
+    // VAT moves as the invoice's own items on the unpaid VAT account stand.
+    QString KnjiziPlaceniR2Racun(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno);
 
     // x * brojnik / nazivnik (the fraction at most 1, with no lower bound), rounded to the cent with halves
     // to the even cent.

@@ -29,11 +29,10 @@ rtl::Currency Postotak(rtl::Currency x, rtl::Currency plan) {
 
 } // namespace
 
-QString UpitProracuna() {
-    return QStringLiteral(
-        "SELECT ID, Godina || ': ' || COALESCE(Proracun::text, '') AS Naziv FROM "
-        "FinancijskoPlanZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Godina, "
-        "Proracun");
+QString UpitProracuna(const Knjiga& knjiga) {
+    return QStringLiteral("SELECT ID, Godina || ': ' || COALESCE(Proracun::text, '') AS Naziv FROM ") +
+           knjiga.Tablica("PlanZaglavlja") +
+           QStringLiteral(" WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Godina, Proracun");
 }
 
 Upit FinancijskiPlan::Sastavi(const Filteri& f) const {
@@ -47,17 +46,18 @@ Upit FinancijskiPlan::Sastavi(const Filteri& f) const {
             "Dugovni\", "
             "(Stavke.Potrazni - Stavke.Dugovni + abs(Stavke.Potrazni - Stavke.Dugovni)) / 2 AS \"Saldo "
             "Potražni\", "
-            "TPlan.Iznos AS Plan, 0 AS P FROM (SELECT ps.KontoID, ps.Iznos FROM FinancijskoPlanStavke ps "
-            "JOIN FinancijskoPlanZaglavlja pz ON pz.ID = ps.ZaglavljeID WHERE pz.ID = ") +
-        u.kljuc(proracun_) + QStringLiteral(" AND pz.RadnaOrganizacijaID = ") + ro +
+            "TPlan.Iznos AS Plan, 0 AS P FROM (SELECT ps.KontoID, ps.Iznos FROM ") +
+        knjiga_.Tablica("PlanStavke") + QStringLiteral(" ps JOIN ") + knjiga_.Tablica("PlanZaglavlja") +
+        QStringLiteral(" pz ON pz.ID = ps.ZaglavljeID WHERE pz.ID = ") + u.kljuc(proracun_) +
+        QStringLiteral(" AND pz.RadnaOrganizacijaID = ") + ro +
         QStringLiteral(
             " AND ps.Iznos <> 0) TPlan JOIN (SELECT s.KontoID, SUM(s.Dugovni) AS Dugovni, SUM(s.Potrazni) "
-            "AS Potrazni FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
-            "WHERE z.RadnaOrganizacijaID = ") +
-        ro + UvjetPerioda(u, f.Od, f.Do) +
-        QStringLiteral(" GROUP BY s.KontoID) Stavke ON Stavke.KontoID = TPlan.KontoID JOIN KontniPlan k ON "
-                       "k.ID = TPlan.KontoID "
-                       "ORDER BY ") +
+            "AS Potrazni FROM ") +
+        knjiga_.Tablica("Stavke") + QStringLiteral(" s JOIN ") + knjiga_.Tablica("Zaglavlja") +
+        QStringLiteral(" z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = ") + ro +
+        UvjetPerioda(u, f.Od, f.Do) +
+        QStringLiteral(" GROUP BY s.KontoID) Stavke ON Stavke.KontoID = TPlan.KontoID JOIN ") +
+        QString::fromLatin1(knjiga_.kontniPlan) + QStringLiteral(" k ON k.ID = TPlan.KontoID ORDER BY ") +
         Konto(f);
     return u;
 }

@@ -17,7 +17,7 @@ using framework::RepWrite;
 
 namespace {
 
-void GlavaStranice(const QString& naziv) {
+void GlavaStranice(const QString& modul, const QString& naziv) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html>"));
@@ -26,7 +26,7 @@ void GlavaStranice(const QString& naziv) {
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite(QStringLiteral("<title>"));
-    RepWrite(QStringLiteral("Financijsko knjigovodstvo - ") + Html(naziv));
+    RepWrite(Html(modul) + QStringLiteral(" - ") + Html(naziv));
     RepWrite(QStringLiteral("</title>"));
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
@@ -80,7 +80,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(izvjestaj.NaslovStranice());
+        GlavaStranice(izvjestaj.Modul(), izvjestaj.NaslovStranice());
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
@@ -88,7 +88,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
                 ParametriOkvira(f);
             izvjestaj.Parametri(f);
             RepAppend(QStringLiteral("</table>"));
-            framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), izvjestaj.Naziv());
+            framework::RepHeader(izvjestaj.Modul(), izvjestaj.Naziv());
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));

@@ -25,6 +25,9 @@ public:
     virtual ~Izvjestaj() = default;
     // The report's name in the entity's header and the page title ("Kartica konta").
     virtual QString Naziv() const = 0;
+    // The module the page title and the entity's header name (a report of the non-profit ledger
+    // names its own).
+    virtual QString Modul() const { return QStringLiteral("Financijsko knjigovodstvo"); }
     // The page title's report name, where it is written apart from the report's name.
     virtual QString NaslovStranice() const { return Naziv(); }
     // The one statement of the run.

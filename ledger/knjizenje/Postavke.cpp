@@ -33,18 +33,18 @@ bool zastavica(const QJsonObject& o, const char* k) {
 }
 } // namespace
 
-PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn) {
+PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga) {
+    const QString tablica = knjiga.Tablica("Postavke");
     const QVariant uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
     if (uid.isNull())
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
     const QString u = QString::number(uid.toInt());
-    conn.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + u +
-                 " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + u + ")");
+    conn.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + u + " WHERE NOT EXISTS (SELECT 1 FROM " +
+                 tablica + " WHERE UserID = " + u + ")");
     // Read as one JSON row, so that a column a later version adds is simply there or not.
-    const QString json =
-        conn.ExecuteScalar("SELECT row_to_json(p)::text FROM FinancijskoPostavke p WHERE UserID = " + u +
-                           " LIMIT 1")
-            .toString();
+    const QString json = conn.ExecuteScalar("SELECT row_to_json(p)::text FROM " + tablica +
+                                            " p WHERE UserID = " + u + " LIMIT 1")
+                             .toString();
     const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
     PostavkeKnjizenja p;
     p.KnjizenjeOdDatuma = datum(o, "knjizenjeoddatuma");

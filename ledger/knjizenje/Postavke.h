@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/Knjige.h"
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
@@ -12,7 +13,8 @@ class TADOConnection;
 
 namespace ledger::knjizenje {
 
-// The logged-in user's row of FinancijskoPostavke as the journal reads it: the posting and
+// The logged-in user's settings row of a ledger (FinancijskoPostavke, NeprofitnoPostavke ...) as
+// the journal reads it: the posting and
 // display periods, the default VAT books, the entry aids and the matching settings.
 struct PostavkeKnjizenja {
     QDate KnjizenjeOdDatuma, KnjizenjeDoDatuma; // posting period
@@ -35,8 +37,8 @@ struct PostavkeKnjizenja {
     QDate DatumNoveTemeljnice(const QDate& danas) const;
 };
 
-// Reads the settings of the connection's user (the row of its uid); a user without a row
-// gets the row made empty first.
-PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn);
+// Reads the ledger's settings of the connection's user (the row of its uid); a user without a
+// row gets the row made empty first.
+PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga = Financijsko());
 
 } // namespace ledger::knjizenje

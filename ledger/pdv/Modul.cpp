@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/StavkaKnjige.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
@@ -16,18 +17,18 @@ namespace ledger::pdv {
 
 namespace {
 
-template <class T> T* pripremiKnjigu(QWidget* owner, const QString& stavkaID) {
-    auto f = std::make_unique<T>(owner);
+template <class T> T* pripremiKnjigu(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
+    auto f = std::make_unique<T>(owner, prefiks);
     f->RunCreate();
     if (!f->Otvori(stavkaID))
         return nullptr;
     return f.release();
 }
 
-template <class T> bool otvoriKnjigu(QWidget* owner, const QString& stavkaID) {
-    if (!framework::ProvjeriPravoModula("Financijsko knjigovodstvo", "Izmjena", true))
+template <class T> bool otvoriKnjigu(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
+    if (!framework::ProvjeriPravoModula(ModulKnjige(prefiks), "Izmjena", true))
         return false;
-    std::unique_ptr<T> f(pripremiKnjigu<T>(owner, stavkaID));
+    std::unique_ptr<T> f(pripremiKnjigu<T>(owner, stavkaID, prefiks));
     if (!f)
         return false;
     framework::ShowModal(*f);
@@ -44,12 +45,12 @@ template <class T> void registrirajRegistar(framework::FormRegistry& registar, c
 
 } // namespace
 
-bool OtvoriKnjiguIRA(QWidget* owner, const QString& stavkaID) {
-    return otvoriKnjigu<TfrmFinancijskoIRA>(owner, stavkaID);
+bool OtvoriKnjiguIRA(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
+    return otvoriKnjigu<TfrmFinancijskoIRA>(owner, stavkaID, prefiks);
 }
 
-bool OtvoriKnjiguURA(QWidget* owner, const QString& stavkaID) {
-    return otvoriKnjigu<TfrmFinancijskoURA>(owner, stavkaID);
+bool OtvoriKnjiguURA(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
+    return otvoriKnjigu<TfrmFinancijskoURA>(owner, stavkaID, prefiks);
 }
 
 void registriraj(framework::FormRegistry& registar) {
@@ -68,14 +69,19 @@ void registriraj(framework::FormRegistry& registar) {
     };
     registrirajRegistar<TfrmFinancijskoKnjigeIRA>(registar, "TfrmFinancijskoKnjigeIRA");
     registrirajRegistar<TfrmFinancijskoKnjigeURA>(registar, "TfrmFinancijskoKnjigeURA");
-    registar.registerForm("TfrmFinancijskoIRA",
-                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                              return pripremiKnjigu<TfrmFinancijskoIRA>(owner, args.VrijednostFiltera);
-                          });
-    registar.registerForm("TfrmFinancijskoURA",
-                          [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                              return pripremiKnjigu<TfrmFinancijskoURA>(owner, args.VrijednostFiltera);
-                          });
+    // The entries of the general and the non-profit ledger's items: one dialog each, over the
+    // ledger's tables.
+    for (const char* prefiks : {"Financijsko", "Neprofitno"}) {
+        const QString p = QString::fromLatin1(prefiks);
+        registar.registerForm("Tfrm" + p + "IRA",
+                              [p](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                                  return pripremiKnjigu<TfrmFinancijskoIRA>(owner, args.VrijednostFiltera, p);
+                              });
+        registar.registerForm("Tfrm" + p + "URA",
+                              [p](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                                  return pripremiKnjigu<TfrmFinancijskoURA>(owner, args.VrijednostFiltera, p);
+                              });
+    }
 }
 
 } // namespace ledger::pdv

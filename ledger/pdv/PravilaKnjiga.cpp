@@ -247,8 +247,10 @@ ProvjeraKnjige PravilaIRA::Provjeri(const ado::TDataSet& red) const {
 // ---- received invoices
 
 void PravilaURA::PretporezIzOsnovice(ado::TDataSet& red, const StopaKnjige& s, bool uSustavuPDV) const {
-    PostaviIznos(red, s.porez, uSustavuPDV ? PorezOsnovice(Iznos(red, s.osnovica), s.stopa) : Currency());
-    PostaviIznos(red, s.porezNe, Currency());
+    const Currency porez = PorezOsnovice(Iznos(red, s.osnovica), s.stopa);
+    const bool neodbitni = !uSustavuPDV && NeodbitniPretporezIzvanSustava;
+    PostaviIznos(red, s.porez, uSustavuPDV ? porez : Currency());
+    PostaviIznos(red, s.porezNe, neodbitni ? porez : Currency());
 }
 
 void PravilaURA::OsnovicaIzUkupnog(ado::TDataSet& red, const QDate& datum, bool uSustavuPDV) const {
@@ -269,7 +271,7 @@ void PravilaURA::OsnovicaIzUkupnog(ado::TDataSet& red, const QDate& datum, bool 
         postavi(23, ukupno / DjeliteljBruta(datum));
         return;
     }
-    if (uSustavuPDV) {
+    if (uSustavuPDV || NeodbitniPretporezIzvanSustava) {
         postavi(25, ukupno / DjeliteljBruta(datum));
     } else {
         PostaviIznos(red, "Neoporezivo", ukupno);
@@ -290,7 +292,7 @@ void PravilaURA::OstatakNakonNeoporezivog(ado::TDataSet& red, const QDate& datum
 void PravilaURA::OstatakNakonIsporuka0(ado::TDataSet& red, const QDate& datum, bool uSustavuPDV) const {
     const Currency r = Iznos(red, "UkupniIznos") - Iznos(red, "Neoporezivo") - Iznos(red, "Osnovica0");
     const StopaKnjige& s = slotURA(PrijeStope25(datum) ? 23 : 25);
-    if (PrijeStope25(datum) || uSustavuPDV) {
+    if (PrijeStope25(datum) || uSustavuPDV || NeodbitniPretporezIzvanSustava) {
         PostaviIznos(red, s.osnovica, r / DjeliteljBruta(datum));
     } else {
         PostaviIznos(red, "Neoporezivo", Iznos(red, "UkupniIznos"));

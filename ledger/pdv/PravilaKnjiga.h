@@ -93,6 +93,10 @@ class PravilaURA {
 public:
     bool knjigaEU = false;
     bool knjigaTPPO = false;
+    // The non-profit ledger's rule for an entity outside the VAT system: the total is still split
+    // into base and input VAT, and the input VAT is entered as not deductible (the general
+    // ledger's rule enters the whole total as not taxable).
+    bool NeodbitniPretporezIzvanSustava = false;
 
     void OsnovicaIzUkupnog(ado::TDataSet& red, const QDate& datum, bool uSustavuPDV) const;
     // After a change of the not-taxable column (the base without a VAT-system test) or of

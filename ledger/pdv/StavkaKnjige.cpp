@@ -6,18 +6,23 @@
 
 namespace ledger::pdv {
 
-std::optional<StavkaKnjige> StavkaKnjige::Ucitaj(ado::TADOConnection& conn, const QString& stavkaID) {
+std::optional<StavkaKnjige> StavkaKnjige::Ucitaj(ado::TADOConnection& conn, const QString& stavkaID,
+                                                 const QString& prefiks) {
+    const QString p = framework::Identifikator(prefiks);
+    // The general ledger's chart is KontniPlan, the others' carry their prefix.
+    const QString kontniPlan = p == "Financijsko" ? QStringLiteral("KontniPlan") : p + "KontniPlan";
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.KontoID, s.Opis, s.Dugovni, s.Potrazni, "
-        "s.PoslovniPartnerID, s.MjestoTroskaID, z.Broj, z.Datum, z.RadnaOrganizacijaID, k.KnjigaID, "
-        "ok.Naziv AS OpisKonta, od.Naziv AS OpisDokumenta "
-        "FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
-        "LEFT JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN OpisiKonta ok ON ok.ID = k.OpisKontaID "
-        "LEFT JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
-        "LEFT JOIN OpisiDokumenataKnjizenja od ON od.ID = d.OpisDokumentaKnjizenjaID "
-        "WHERE s.ID = :StavkaID");
+        QString("SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.KontoID, s.Opis, s.Dugovni, s.Potrazni, "
+                "s.PoslovniPartnerID, s.MjestoTroskaID, z.Broj, z.Datum, z.RadnaOrganizacijaID, k.KnjigaID, "
+                "ok.Naziv AS OpisKonta, od.Naziv AS OpisDokumenta "
+                "FROM %1Stavke s JOIN %1Zaglavlja z ON z.ID = s.ZaglavljeID "
+                "LEFT JOIN %2 k ON k.ID = s.KontoID LEFT JOIN OpisiKonta ok ON ok.ID = k.OpisKontaID "
+                "LEFT JOIN %1DokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
+                "LEFT JOIN OpisiDokumenataKnjizenja od ON od.ID = d.OpisDokumentaKnjizenjaID "
+                "WHERE s.ID = :StavkaID")
+            .arg(p, kontniPlan));
     q.Parameters.ParamByName("StavkaID").SetValue(stavkaID);
     q.Open();
     if (q.IsEmpty())
@@ -45,11 +50,17 @@ std::optional<StavkaKnjige> StavkaKnjige::Ucitaj(ado::TADOConnection& conn, cons
     return s;
 }
 
-QVariant PostavkaKnjizenja(ado::TADOConnection& conn, int korisnikID, const QString& stupac) {
+QVariant PostavkaKnjizenja(ado::TADOConnection& conn, int korisnikID, const QString& stupac,
+                           const QString& prefiks) {
     return framework::Skalar(conn,
-                             "SELECT " + framework::Identifikator(stupac) +
-                                 " FROM FinancijskoPostavke WHERE UserID = :UserID LIMIT 1",
+                             "SELECT " + framework::Identifikator(stupac) + " FROM " +
+                                 framework::Identifikator(prefiks + "Postavke") +
+                                 " WHERE UserID = :UserID LIMIT 1",
                              {{"UserID", korisnikID}});
+}
+
+QString ModulKnjige(const QString& prefiks) {
+    return prefiks + " knjigovodstvo";
 }
 
 } // namespace ledger::pdv

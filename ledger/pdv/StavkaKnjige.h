@@ -27,12 +27,18 @@ struct StavkaKnjige {
     QString OpisKonta;     // "URA", "IRA", "BLA" ...
     QString OpisDokumenta; // "URA", "IRA", "BLA", "PST" ...
 
-    // The item of the general ledger; nothing when there is none of that key.
-    static std::optional<StavkaKnjige> Ucitaj(ado::TADOConnection& conn, const QString& stavkaID);
+    // The item of a ledger ("Financijsko", "Neprofitno": its tables' prefix); nothing when there
+    // is none of that key.
+    static std::optional<StavkaKnjige> Ucitaj(ado::TADOConnection& conn, const QString& stavkaID,
+                                              const QString& prefiks = QStringLiteral("Financijsko"));
 };
 
-// A column of the user's ledger settings (FinancijskoPostavke of the UserID), null when the
-// user has no row or the column is empty.
-QVariant PostavkaKnjizenja(ado::TADOConnection& conn, int korisnikID, const QString& stupac);
+// A column of the user's ledger settings (FinancijskoPostavke, NeprofitnoPostavke ... of the
+// UserID), null when the user has no row or the column is empty.
+QVariant PostavkaKnjizenja(ado::TADOConnection& conn, int korisnikID, const QString& stupac,
+                           const QString& prefiks = QStringLiteral("Financijsko"));
+
+// The module a ledger's screens carry: "Financijsko knjigovodstvo", "Neprofitno knjigovodstvo".
+QString ModulKnjige(const QString& prefiks);
 
 } // namespace ledger::pdv

@@ -27,29 +27,43 @@ const QStringList& stupciEUStranice() {
     return s;
 }
 
+// The non-profit ledger's entry names its header fields after the book and asks its own
+// question of a total that does not match.
+OpisKnjige opisIRA(const QString& prefiks) {
+    OpisKnjige o{.prefiks = prefiks,
+                 .vrsta = "IRA",
+                 .tablica = prefiks + "IRA",
+                 .ukupno = "UkupanIznos",
+                 .brojRacuna = "BrojIzlaznogRacuna",
+                 .natpisBroja = "Broj izlaznog računa:",
+                 .rbr = "RbrKnjigeIRA",
+                 .naslov = ModulKnjige(prefiks) + " - Knjiga IRA",
+                 .forma = "Knjiga IRA",
+                 .postavkaKnjige = "DefKnjigaIRAID",
+                 .natpisDospijeca = "Dospijeće dana i datum:",
+                 .porukaRbr = "Za ovu Knjigu je generiran Redni broj.",
+                 .naslovDodavanje = "Knjiga izlaznih računa - Dodavanje",
+                 .naslovIzmjena = "Knjiga izlaznih računa - Izmjena",
+                 .nemaKnjiga = "Nema niti jedne knjige IRA.",
+                 .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.",
+                 .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi IRA?",
+                 .knjigaKonta = "Odabrana knjiga nije knjiga IRA.",
+                 .stranicaHR = "Knjiga HR",
+                 .stranicaEU = "Knjiga EU"};
+    if (prefiks != "Financijsko") {
+        o.natpisDospijeca = "Valuta dana i datum:";
+        o.natpisKnjige = "Knjiga IRA:";
+        o.natpisDatuma = "Datum dokumenta:";
+        o.pitanjeIznosa = "Iznos računa ne odgovara.\r\nŽelite nastaviti?";
+        o.dnevnikAzuriranja = true;
+    }
+    return o;
+}
+
 } // namespace
 
-TfrmFinancijskoIRA::TfrmFinancijskoIRA(QWidget* owner)
-    : TfrmKnjigaPDV(owner,
-                    {.vrsta = "IRA",
-                     .tablica = "FinancijskoIRA",
-                     .ukupno = "UkupanIznos",
-                     .brojRacuna = "BrojIzlaznogRacuna",
-                     .natpisBroja = "Broj izlaznog računa:",
-                     .rbr = "RbrKnjigeIRA",
-                     .naslov = "Financijsko knjigovodstvo - Knjiga IRA",
-                     .forma = "Knjiga IRA",
-                     .postavkaKnjige = "DefKnjigaIRAID",
-                     .natpisDospijeca = "Dospijeće dana i datum:",
-                     .porukaRbr = "Za ovu Knjigu je generiran Redni broj.",
-                     .naslovDodavanje = "Knjiga izlaznih računa - Dodavanje",
-                     .naslovIzmjena = "Knjiga izlaznih računa - Izmjena",
-                     .nemaKnjiga = "Nema niti jedne knjige IRA.",
-                     .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.",
-                     .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi IRA?",
-                     .knjigaKonta = "Odabrana knjiga nije knjiga IRA.",
-                     .stranicaHR = "Knjiga HR",
-                     .stranicaEU = "Knjiga EU"}) {
+TfrmFinancijskoIRA::TfrmFinancijskoIRA(QWidget* owner, const QString& prefiks)
+    : TfrmKnjigaPDV(owner, opisIRA(prefiks)) {
     izgradiHR();
     izgradiEU();
 }
@@ -61,7 +75,9 @@ void TfrmFinancijskoIRA::izgradiHR() {
     g->addWidget(new QLabel("Porez", tsHR), r, 2);
     g->addWidget(new QLabel("Iznos", tsHR), r, 3);
     ++r;
-    g->addWidget(new QLabel("Neoporezivo:", tsHR), r, 0);
+    // The non-profit ledger's entry names the not-taxed and exempt amounts as its book does.
+    const bool neprofitno = opis_.prefiks != "Financijsko";
+    g->addWidget(new QLabel(neprofitno ? "Ne podliježe oporezivanju:" : "Neoporezivo:", tsHR), r, 0);
     g->addWidget(PoljeIznosa(tsHR, "NePodlijezeOporezivanju"), r, 1);
     g->addWidget(Ukupno(tsHR, "Neoporezivo"), r, 3);
     ++r;
@@ -71,7 +87,7 @@ void TfrmFinancijskoIRA::izgradiHR() {
     ++r;
     for (std::size_t i = 0; i < StopeIRA().size(); ++i, ++r) {
         const StopaKnjige& s = StopeIRA()[i];
-        g->addWidget(new QLabel(kNatpisiStopaIRA[i], tsHR), r, 0);
+        g->addWidget(new QLabel(NatpisStope(kNatpisiStopaIRA[i]), tsHR), r, 0);
         g->addWidget(PoljeIznosa(tsHR, s.osnovica), r, 1);
         g->addWidget(PoljeIznosa(tsHR, s.porez), r, 2);
         g->addWidget(Ukupno(tsHR, QString::number(s.oznaka)), r, 3);
@@ -85,13 +101,15 @@ void TfrmFinancijskoIRA::izgradiHR() {
     g->addWidget(Ukupno(tsHR, "Porez"), r, 2);
     g->addWidget(Ukupno(tsHR, "HR"), r, 3);
     ++r;
-    auto* blok = new QGroupBox("Ne podliježe oporezivanju i oslobođene isporuke", tsHR);
+    auto* blok = new QGroupBox(neprofitno ? "Oslobođeno / Ne podliježe oporezivanju"
+                                          : "Ne podliježe oporezivanju i oslobođene isporuke",
+                               tsHR);
     auto* b = new QGridLayout(blok);
     const std::pair<const char*, const char*> oslobodjeno[] = {
         {"Tuzemni prijenos porezne obveze:", "TuzemniPrijenosPorezneObveze"},
-        {"Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
-        {"Izvozne isporuke:", "OslobodjenoIzvoz"},
-        {"Ostala oslobođenja:", "OslobodjenoOstalo"}};
+        {neprofitno ? "Oslobođeno - u tuzemstvu:" : "Tuzemne isporuke:", "OslobodjenoTuzemstvo"},
+        {neprofitno ? "Oslobođeno - izvoz:" : "Izvozne isporuke:", "OslobodjenoIzvoz"},
+        {neprofitno ? "Oslobođeno - ostalo:" : "Ostala oslobođenja:", "OslobodjenoOstalo"}};
     int br = 0;
     for (const auto& [natpis, stupac] : oslobodjeno) {
         b->addWidget(new QLabel(natpis, blok), br, 0);

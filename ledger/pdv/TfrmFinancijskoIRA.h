@@ -10,7 +10,8 @@ namespace ledger::pdv {
 class TfrmFinancijskoIRA : public TfrmKnjigaPDV {
     Q_OBJECT
 public:
-    explicit TfrmFinancijskoIRA(QWidget* owner);
+    // prefiks: the ledger whose item the row belongs to ("Financijsko", "Neprofitno").
+    explicit TfrmFinancijskoIRA(QWidget* owner, const QString& prefiks = QStringLiteral("Financijsko"));
 
     PravilaIRA Pravila() const;
 

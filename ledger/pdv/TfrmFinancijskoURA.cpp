@@ -31,30 +31,45 @@ const StopaKnjige& slotURAPoOznaci(const std::vector<StopaKnjige>& stope, int oz
     return stope.front();
 }
 
+OpisKnjige opisURA(const QString& prefiks) {
+    OpisKnjige o{.prefiks = prefiks,
+                 .vrsta = "URA",
+                 .tablica = prefiks + "URA",
+                 .ukupno = "UkupniIznos",
+                 .brojRacuna = "BrojUlaznogRacuna",
+                 .natpisBroja = "Broj ulaznog računa:",
+                 .rbr = "RbrKnjigeURA",
+                 .naslov = ModulKnjige(prefiks) + " - Knjiga URA",
+                 .forma = "Knjiga URA",
+                 .postavkaKnjige = "DefKnjigaURAID",
+                 .natpisDospijeca = "Dospjeće dana i datum:",
+                 .porukaRbr = "Za ovu Knjigu je generiran Redni broj i podaci o ulaznom računu su "
+                              "predani putem sustava ePorezna.",
+                 .naslovDodavanje = "Knjiga ulaznih računa - Dodavanje",
+                 .naslovIzmjena = "Knjiga ulaznih računa - Izmjena",
+                 .nemaKnjiga = "Nema niti jedne knjige URA.",
+                 .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.",
+                 .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi URA?",
+                 .knjigaKonta = "Odabrana knjiga nije knjiga URA.",
+                 .stranicaHR = "Knjiga ulaznih računa",
+                 .stranicaEU = "Knjiga EU / Prijenos porezne obveze u tuzemstvu"};
+    // The non-profit ledger's entry names its header fields after the book and asks its own
+    // questions.
+    if (prefiks != "Financijsko") {
+        o.natpisDospijeca = "Valuta dana i datum:";
+        o.natpisKnjige = "Knjiga URA:";
+        o.natpisDatuma = "Datum dokumenta:";
+        o.pitanjeIznosa = "Iznos računa ne odgovara.\r\nŽelite nastaviti?";
+        o.pitanjeBrisanja = "Želite obrisati odabrani zapis?";
+        o.dnevnikAzuriranja = true;
+    }
+    return o;
+}
+
 } // namespace
 
-TfrmFinancijskoURA::TfrmFinancijskoURA(QWidget* owner)
-    : TfrmKnjigaPDV(owner,
-                    {.vrsta = "URA",
-                     .tablica = "FinancijskoURA",
-                     .ukupno = "UkupniIznos",
-                     .brojRacuna = "BrojUlaznogRacuna",
-                     .natpisBroja = "Broj ulaznog računa:",
-                     .rbr = "RbrKnjigeURA",
-                     .naslov = "Financijsko knjigovodstvo - Knjiga URA",
-                     .forma = "Knjiga URA",
-                     .postavkaKnjige = "DefKnjigaURAID",
-                     .natpisDospijeca = "Dospjeće dana i datum:",
-                     .porukaRbr = "Za ovu Knjigu je generiran Redni broj i podaci o ulaznom računu su "
-                                  "predani putem sustava ePorezna.",
-                     .naslovDodavanje = "Knjiga ulaznih računa - Dodavanje",
-                     .naslovIzmjena = "Knjiga ulaznih računa - Izmjena",
-                     .nemaKnjiga = "Nema niti jedne knjige URA.",
-                     .brisanjeRbr = "Ne možete brisati zapis koji ima generiran Redni broj knjige URA.",
-                     .pitanjeBrisanja = "Želite obrisati odabrani zapis u knjizi URA?",
-                     .knjigaKonta = "Odabrana knjiga nije knjiga URA.",
-                     .stranicaHR = "Knjiga ulaznih računa",
-                     .stranicaEU = "Knjiga EU / Prijenos porezne obveze u tuzemstvu"}) {
+TfrmFinancijskoURA::TfrmFinancijskoURA(QWidget* owner, const QString& prefiks)
+    : TfrmKnjigaPDV(owner, opisURA(prefiks)) {
     auto* vrh = findChild<QWidget*>("pnlVrh");
     auto* l = qobject_cast<QFormLayout*>(vrh->layout());
     chkVlastitaPotrosnja = new QCheckBox("&Vlastita potrošnja", vrh);
@@ -63,6 +78,11 @@ TfrmFinancijskoURA::TfrmFinancijskoURA(QWidget* owner)
     chkNalogZaPlacanje->setObjectName("chkNalogZaPlacanje");
     l->addRow(chkVlastitaPotrosnja);
     l->addRow(chkNalogZaPlacanje);
+    // Own consumption and payment orders follow a received invoice of the general ledger only.
+    if (prefiks != "Financijsko") {
+        chkVlastitaPotrosnja->hide();
+        chkNalogZaPlacanje->hide();
+    }
     izgradiHR();
     izgradiEU();
     // The hint beside the domestic non-deductible column, while one of its fields has the focus.
@@ -83,7 +103,7 @@ void TfrmFinancijskoURA::izgradiHR() {
     ++r;
     for (std::size_t i = 0; i < StopeURA().size(); ++i, ++r) {
         const StopaKnjige& s = StopeURA()[i];
-        g->addWidget(new QLabel(kNatpisiStopaURA[i], tsHR), r, 0);
+        g->addWidget(new QLabel(NatpisStope(kNatpisiStopaURA[i]), tsHR), r, 0);
         g->addWidget(PoljeIznosa(tsHR, s.osnovica), r, 1);
         auto* mso = PoljeIznosa(tsHR, s.porez);
         auto* nmso = PoljeIznosa(tsHR, s.porezNe);
@@ -107,8 +127,11 @@ void TfrmFinancijskoURA::izgradiHR() {
     g->addWidget(Ukupno(tsHR, "Pretporez"), r, 4);
     g->addWidget(Ukupno(tsHR, "HR"), r, 5);
     ++r;
-    lblPostotak = new QLabel(
-        "Umjesto iznosa možete upisati postotak. Npr. za 50%  upišite 50 i pritisnite Shift+5 ", tsHR);
+    lblPostotak = new QLabel(opis_.prefiks == "Financijsko"
+                                 ? "Umjesto iznosa možete upisati postotak. Npr. za 50%  upišite 50 i "
+                                   "pritisnite Shift+5 "
+                                 : "Umjesto iznosa možete upisati postotak. Npr: 30% (3, 0, Shift+5).",
+                             tsHR);
     lblPostotak->setObjectName("lblPostotak");
     lblPostotak->setWordWrap(true);
     lblPostotak->hide();
@@ -183,6 +206,7 @@ PravilaURA TfrmFinancijskoURA::Pravila() const {
     PravilaURA p;
     p.knjigaEU = knjigaEU;
     p.knjigaTPPO = knjigaTPPO;
+    p.NeodbitniPretporezIzvanSustava = opis_.prefiks != "Financijsko";
     return p;
 }
 
@@ -339,7 +363,7 @@ void TfrmFinancijskoURA::NakonSpremanja() {
         vp.Pripremi();
         framework::ShowModal(vp);
     }
-    if (chkNalogZaPlacanje->isChecked()) {
+    if (!chkNalogZaPlacanje->isHidden() && chkNalogZaPlacanje->isChecked()) {
         // The payment-order screen takes its prefill from the dialog that opens it.
         QVariantMap nalog;
         nalog["PoslovniPartnerID"] = stavka->PoslovniPartnerID;

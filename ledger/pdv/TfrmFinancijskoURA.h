@@ -19,7 +19,9 @@ inline constexpr const char* kNalogZaPlacanjeIzURA = "NalogZaPlacanjeIzKnjigeURA
 class TfrmFinancijskoURA : public TfrmKnjigaPDV {
     Q_OBJECT
 public:
-    explicit TfrmFinancijskoURA(QWidget* owner);
+    // prefiks: the ledger whose item the row belongs to ("Financijsko", "Neprofitno"); only the
+    // general ledger's entry offers own consumption and the payment order.
+    explicit TfrmFinancijskoURA(QWidget* owner, const QString& prefiks = QStringLiteral("Financijsko"));
 
     PravilaURA Pravila() const;
     // The percentage split of the rate row whose input-VAT field has the focus.

@@ -52,7 +52,7 @@ rtl::Currency umnozakTecaja(rtl::Currency iznos, double tecaj) {
 
 TfrmKnjigaPDV::TfrmKnjigaPDV(QWidget* owner, OpisKnjige opis)
     : TfrmInheritForm(owner), opis_(std::move(opis)) {
-    setObjectName("frmFinancijsko" + opis_.vrsta);
+    setObjectName("frm" + opis_.prefiks + opis_.vrsta);
     SetCaption(opis_.naslov);
     setModal(true);
     qMain = AddQuery("qMain");
@@ -114,8 +114,8 @@ void TfrmKnjigaPDV::izgradiVrh() {
     auto* l = new QFormLayout(vrh);
     cmbKnjiga = new QComboBox(vrh);
     cmbKnjiga->setObjectName("cmbKnjiga");
-    l->addRow("Knjiga:", cmbKnjiga);
-    edtDatumDokumenta = DateEdit(vrh, dsMain, "DatumDokumenta", "Datum izdavanja:");
+    l->addRow(opis_.natpisKnjige, cmbKnjiga);
+    edtDatumDokumenta = DateEdit(vrh, dsMain, "DatumDokumenta", opis_.natpisDatuma);
     auto* dani = new QWidget(vrh);
     auto* dl = new QHBoxLayout(dani);
     dl->setContentsMargins(0, 0, 0, 0);
@@ -224,6 +224,11 @@ void TfrmKnjigaPDV::ProcijeniSustavPDV() {
                                                           QDateTime(DatumDokumenta(), QTime(0, 0)));
 }
 
+QString TfrmKnjigaPDV::NatpisStope(const char* stopa) const {
+    const QString s = QString::fromLatin1(stopa);
+    return opis_.prefiks == "Financijsko" ? s : "Stopa poreza " + s;
+}
+
 void TfrmKnjigaPDV::ProcitajZastaviceKnjige() {
     const QVariant k = qMain->Active() ? qMain->FieldByName("KnjigaID").Value() : QVariant();
     if (!k.isNull() && qKnjige->Locate("ID", k)) {
@@ -245,7 +250,7 @@ void TfrmKnjigaPDV::PrikaziStranicuKnjige() {
 }
 
 QString TfrmKnjigaPDV::PitanjeIznosa() const {
-    return QStringLiteral("Iznos računa ne odgovara.\r\nDa li želite nastaviti?");
+    return opis_.pitanjeIznosa;
 }
 
 void TfrmKnjigaPDV::popuniKnjige() {
@@ -349,7 +354,7 @@ bool TfrmKnjigaPDV::PostaviKnjigu(const QString& knjigaID) {
 }
 
 bool TfrmKnjigaPDV::OtvoriPrazno(const QString& stavkaID) {
-    stavka = StavkaKnjige::Ucitaj(veza(), stavkaID);
+    stavka = StavkaKnjige::Ucitaj(veza(), stavkaID, opis_.prefiks);
     if (!stavka) {
         framework::WarningBox(QStringLiteral("Nije odabrana niti jedna stavka."));
         return false;
@@ -367,7 +372,7 @@ bool TfrmKnjigaPDV::OtvoriPrazno(const QString& stavkaID) {
 }
 
 bool TfrmKnjigaPDV::Otvori(const QString& stavkaID) {
-    stavka = StavkaKnjige::Ucitaj(veza(), stavkaID);
+    stavka = StavkaKnjige::Ucitaj(veza(), stavkaID, opis_.prefiks);
     if (!stavka) {
         framework::WarningBox(QStringLiteral("Nije odabrana niti jedna stavka."));
         return false;
@@ -398,7 +403,8 @@ bool TfrmKnjigaPDV::Otvori(const QString& stavkaID) {
         qMain->FieldByName("ID").SetValue(framework::NoviGUID());
         // The account's book, else the user's default; a book of another kind counts as none.
         const QString zadana =
-            PostavkaKnjizenja(veza(), okruzenje().KorisnikID(), opis_.postavkaKnjige).toString();
+            PostavkaKnjizenja(veza(), okruzenje().KorisnikID(), opis_.postavkaKnjige, opis_.prefiks)
+                .toString();
         auto uPopisu = [this](const QString& id) { return !id.isEmpty() && qKnjige->Locate("ID", id); };
         QString knjiga =
             uPopisu(stavka->KnjigaKontaID) ? stavka->KnjigaKontaID : (uPopisu(zadana) ? zadana : QString());
@@ -435,7 +441,7 @@ void TfrmKnjigaPDV::FormShow() {
     PriPrikazu();
     IzracunajUkupneIznose();
     InitOk = true;
-    framework::UpisiAktivnost("Financijsko knjigovodstvo", opis_.forma, "Pristup", QString());
+    framework::UpisiAktivnost(ModulKnjige(opis_.prefiks), opis_.forma, "Pristup", QString());
     if (!qMain->FieldByName(opis_.rbr).IsNull())
         framework::ShowMessage(opis_.porukaRbr);
 }
@@ -502,7 +508,17 @@ void TfrmKnjigaPDV::btnPotvrdiClick() {
         framework::WarningBox(p.poruka());
         return;
     }
-    if (!spremiRed())
+    bool spremljeno = false;
+    try {
+        spremljeno = spremiRed();
+    } catch (...) {
+        if (opis_.dnevnikAzuriranja)
+            framework::UpisiAktivnost(ModulKnjige(opis_.prefiks), opis_.forma, "Ažuriranje", QString());
+        throw;
+    }
+    if (opis_.dnevnikAzuriranja)
+        framework::UpisiAktivnost(ModulKnjige(opis_.prefiks), opis_.forma, "Ažuriranje", QString());
+    if (!spremljeno)
         return;
     Neobradjeno = false;
     NakonSpremanja();

@@ -28,6 +28,7 @@ namespace ledger::pdv {
 
 // What tells the entry of an issued invoice from that of a received one.
 struct OpisKnjige {
+    QString prefiks = QStringLiteral("Financijsko"); // the ledger: its tables and module
     QString vrsta;           // "IRA" / "URA": OpisiPoreznihKnjiga.Naziv of the books offered
     QString tablica;         // FinancijskoIRA
     QString ukupno;          // UkupanIznos / UkupniIznos
@@ -47,6 +48,11 @@ struct OpisKnjige {
     QString knjigaKonta;     // the refusal of a book of the other kind
     QString stranicaHR;      // names of the two pages (their tabs are hidden)
     QString stranicaEU;
+    QString natpisKnjige = QStringLiteral("Knjiga:");
+    QString natpisDatuma = QStringLiteral("Datum izdavanja:");
+    QString pitanjeIznosa = QStringLiteral("Iznos računa ne odgovara.\r\nDa li želite nastaviti?");
+    // "Ažuriranje" in the activity log after every save attempt of a confirm.
+    bool dnevnikAzuriranja = false;
 };
 
 // The entry of one ledger item's row in a VAT book: the common top (book, dates, days to the
@@ -146,6 +152,8 @@ protected:
     bool UIzmjeni() const;
     QDate DatumDokumenta() const;
     void ProcijeniSustavPDV();
+    // The label of a rate row ("25%:"); the non-profit ledger's reads "Stopa poreza 25%:".
+    QString NatpisStope(const char* stopa) const;
 
     OpisKnjige opis_;
     QList<framework::TDBEdit*> poljaIznosa_;

@@ -85,12 +85,28 @@ const char* const kIznosiIRA[] = {"UkupanIznos",
                                   "Osnovica10_Usluge",
                                   "Porez10_Usluge"};
 
-// The conditions every carried item's account meets: its kind, and not of class 4 or 7.
-QString kontoZaPrijenos(const QString& alias, const QString& vrste) {
+bool neprofitno(const ParametriPrijenosa& p) {
+    return p.Knjiga_ == &Neprofitno();
+}
+
+// A statement written for the general ledger's tables, over the tables of the transfer's ledger.
+QString zaKnjigu(const Knjiga& k, QString sql) {
+    if (&k == &Financijsko())
+        return sql;
+    return sql
+        .replace(QStringLiteral(" KontniPlan "),
+                 QStringLiteral(" %1 ").arg(QString::fromLatin1(k.kontniPlan)))
+        .replace(QStringLiteral("Financijsko"), QString::fromLatin1(k.prefiks));
+}
+
+// The conditions every carried item's account meets: its kind, and not of the classes of revenues
+// and expenses (4 and 7 of the general ledger, 3 and 4 of the non-profit one).
+QString kontoZaPrijenos(const ParametriPrijenosa& p, const QString& alias, const QString& vrste) {
     return QStringLiteral(
-               "%1.Konto NOT LIKE '4%' AND %1.Konto NOT LIKE '7%' AND EXISTS (SELECT 1 FROM VrsteKonta "
+               "%1.Konto NOT LIKE '%3%' AND %1.Konto NOT LIKE '%4%' AND EXISTS (SELECT 1 FROM VrsteKonta "
                "vk WHERE vk.ID = %1.VrstaKontaID AND vk.Naziv IN (%2))")
-        .arg(alias, vrste);
+        .arg(alias, vrste, neprofitno(p) ? QStringLiteral("3") : QStringLiteral("4"),
+             neprofitno(p) ? QStringLiteral("4") : QStringLiteral("7"));
 }
 
 const QString kAnaliticka = QStringLiteral("'Analitički', 'Analitički s mjestom troška'");
@@ -121,6 +137,13 @@ QString headerInsert(bool automatska) {
 }
 
 QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int broj) {
+    if (neprofitno(p))
+        return Skalar(conn, zaKnjigu(*p.Knjiga_, headerInsert(false)),
+                      {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                       {QStringLiteral("dok"), p.DokumentID},
+                       {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
+                       {QStringLiteral("broj"), broj}})
+            .toString();
     const bool automatska = broj != 2;
     const QString id = Skalar(conn, headerInsert(automatska),
                               {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
@@ -144,11 +167,13 @@ QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int b
 
 } // namespace
 
-QString DokumentPocetnogStanja(ado::TADOConnection& conn) {
-    return Skalar(conn, QStringLiteral(
-                            "SELECT '{' || upper(d.ID::text) || '}' FROM FinancijskoDokumentiKnjizenja d "
-                            "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID "
-                            "ORDER BY (o.Naziv IS DISTINCT FROM 'PST'), d.Naziv LIMIT 1"))
+QString DokumentPocetnogStanja(ado::TADOConnection& conn, const Knjiga& knjiga) {
+    return Skalar(conn,
+                  zaKnjigu(knjiga,
+                           QStringLiteral(
+                               "SELECT '{' || upper(d.ID::text) || '}' FROM FinancijskoDokumentiKnjizenja d "
+                               "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID "
+                               "ORDER BY (o.Naziv IS DISTINCT FROM 'PST'), d.Naziv LIMIT 1")))
         .toString();
 }
 
@@ -161,25 +186,37 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        // The transfers recorded for the entity and the opening year, not the numbers of vouchers
-        // that anyone with the journal's rights may renumber.
-        QStringLiteral("SELECT DISTINCT Vrsta FROM FinancijskoGodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
-                       "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta"));
+        neprofitno(p)
+            ? zaKnjigu(*p.Knjiga_,
+                       QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
+                                      "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
+                                      "Godina = :god AND Broj IN (1, 2, 3) ORDER BY Broj"))
+            // The transfers recorded for the entity and the opening year, not the numbers of
+            // vouchers that anyone with the journal's rights may renumber.
+            : QStringLiteral("SELECT DISTINCT Vrsta FROM FinancijskoGodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
+                             "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
+    if (neprofitno(p))
+        q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(p.DokumentID);
     q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
     q.Open();
     for (; !q.Eof(); q.Next()) {
         const int broj = q.Fields(0).AsInteger();
         if (broj == 1 && p.KontaSinteticka)
             r << QStringLiteral("- Već postoji početno stanje za sintetička konta.");
-        if (broj == 3 && p.KontaMjestaTroska)
+        // The general ledger's voucher 2 takes what was not carried yet; the non-profit one is
+        // made once.
+        if (broj == 2 && p.KontaAnaliticka && neprofitno(p))
+            r << QStringLiteral("- Već postoji početno stanje za analitička konta.");
+        if (broj == 3 && p.KontaMjestaTroska && !neprofitno(p))
             r << QStringLiteral("- Već postoji početno stanje za konta mjesta troška.");
     }
     q.Close();
     if (p.KontaAnaliticka) {
         const bool naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
             conn, p.RadnaOrganizacijaID, ponocPrijenosa(p.DatumDokumentaPST.addDays(-1)));
-        q.SQL.SetText(
+        q.SQL.SetText(zaKnjigu(
+            *p.Knjiga_,
             QStringLiteral(
                 "SELECT DISTINCT k.Naziv FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
                 "s.ZaglavljeID "
@@ -190,8 +227,8 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
                 "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Godina = :god AND "
                 "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) AND %1 AND (k.DonosID IS NULL%2) ORDER BY "
                 "k.Naziv")
-                .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
-                     naplacene ? QStringLiteral(" OR k.DonosPremaNaplacenojNaknadiID IS NULL") : QString()));
+                .arg(kontoZaPrijenos(p, QStringLiteral("kp"), kAnaliticka),
+                     naplacene ? QStringLiteral(" OR k.DonosPremaNaplacenojNaknadiID IS NULL") : QString())));
         q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
         q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.IzGodine);
         q.Open();
@@ -243,7 +280,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
     const auto s = [&](const QString& sql, std::initializer_list<framework::Vrijednost> dodatne = {}) {
         ado::TADOQuery q;
         q.SetConnection(&conn);
-        q.SQL.SetText(sql);
+        q.SQL.SetText(zaKnjigu(*p.Knjiga_, sql));
         const auto postavi = [&q](const QString& ime, const QVariant& v) {
             if (q.Parameters.FindParam(ime))
                 q.Parameters.ParamByName(ime).SetValue(v);
@@ -277,25 +314,27 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                       "JOIN KontniPlan kp ON kp.ID = x.KontoID WHERE x.Saldo IS NOT NULL AND x.Saldo <> 0 "
                       "AND %3")
                       .arg(pr.izraz(QStringLiteral("x.Saldo")), pr.izraz(QStringLiteral("-x.Saldo")),
-                           kontoZaPrijenos(QStringLiteral("kp"), QStringLiteral("'Sintetički'"))),
+                           kontoZaPrijenos(p, QStringLiteral("kp"), QStringLiteral("'Sintetički'"))),
                   {{QStringLiteral("z"), r.Zaglavlje1}});
         }
 
         if (p.KontaAnaliticka) {
             javi(QStringLiteral("Prijenos za analitička konta..."));
             r.Zaglavlje2 =
-                Skalar(conn,
-                       QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "
-                                      "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-                                      "DokumentKnjizenjaID = CAST(:dok AS uuid) AND Datum = :datum AND "
-                                      "Broj = 2 ORDER BY InsertTime, ID LIMIT 1"),
-                       {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
-                        {QStringLiteral("dok"), p.DokumentID},
-                        {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
+                Skalar(
+                    conn,
+                    zaKnjigu(*p.Knjiga_,
+                             QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM FinancijskoZaglavlja "
+                                            "WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+                                            "DokumentKnjizenjaID = CAST(:dok AS uuid) AND Datum = :datum AND "
+                                            "Broj = 2 ORDER BY InsertTime, ID LIMIT 1")),
+                    {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                     {QStringLiteral("dok"), p.DokumentID},
+                     {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
                     .toString();
             if (r.Zaglavlje2.isEmpty())
                 r.Zaglavlje2 = noviHeader(conn, p, 2);
-            const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2);
+            const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2, *p.Knjiga_);
             // The items to carry with the keys of their new items, in the order of the voucher, and
             // what each had open at the end of the source year: its open amounts now with what the
             // links to items of later years have closed given back (a January payment matched to a
@@ -327,7 +366,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                     "nz.DokumentKnjizenjaID = CAST(:dok AS uuid) AND nz.Godina = :novaGod AND n.KontoID = "
                     "st.KontoID AND n.PoslovniPartnerID = st.PoslovniPartnerID AND n.Opis IS NOT DISTINCT "
                     "FROM st.Opis)) x WHERE x.DugovniOtvoren <> 0 OR x.PotrazniOtvoren <> 0")
-                    .arg(kontoZaPrijenos(QStringLiteral("kp"), kAnaliticka),
+                    .arg(kontoZaPrijenos(p, QStringLiteral("kp"), kAnaliticka),
                          p.KontoID.isEmpty() ? QString()
                                              : QStringLiteral(" AND st.KontoID = CAST(:konto AS uuid)"));
             if (upitAnalitike)
@@ -371,7 +410,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             r.IRA = kopija("FinancijskoIRA", "BrojIzlaznogRacuna", kIznosiIRA);
         }
 
-        if (p.KontaMjestaTroska) {
+        if (p.KontaMjestaTroska && !neprofitno(p)) {
             javi(QStringLiteral("Prijenos za konta mjesta troška..."));
             s(QStringLiteral(
                   "CREATE TEMP TABLE gp_mjesta ON COMMIT DROP AS SELECT st.KontoID, st.MjestoTroskaID, "
@@ -380,7 +419,7 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                   "st.KontoID JOIN MjestaTroska mt ON mt.ID = st.MjestoTroskaID WHERE z.RadnaOrganizacijaID "
                   "= CAST(:ro AS uuid) AND z.Godina = :god AND %1 GROUP BY st.KontoID, kp.Konto, "
                   "st.MjestoTroskaID, mt.Naziv")
-                  .arg(kontoZaPrijenos(QStringLiteral("kp"), QStringLiteral("'Mjesto troška'"))));
+                  .arg(kontoZaPrijenos(p, QStringLiteral("kp"), QStringLiteral("'Mjesto troška'"))));
             if (Skalar(conn, QStringLiteral("SELECT count(*) FROM gp_mjesta")).toInt() > 0) {
                 r.Zaglavlje3 = noviHeader(conn, p, 3);
                 r.Stavke3 = s(QStringLiteral(
@@ -395,8 +434,9 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
             }
         }
     };
-    const QString kljuc = QStringLiteral("GodisnjiPrijenos|%1|%2|%3")
-                              .arg(p.RadnaOrganizacijaID.toUpper(), p.DokumentID.toUpper())
+    const QString kljuc = QStringLiteral("GodisnjiPrijenos|%1|%2|%3|%4")
+                              .arg(QString::fromLatin1(p.Knjiga_->prefiks), p.RadnaOrganizacijaID.toUpper(),
+                                   p.DokumentID.toUpper())
                               .arg(p.DatumDokumentaPST.year());
     if (conn.InTransaction()) {
         // Within the caller's transaction, which keeps its own way of reading.
@@ -449,14 +489,15 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
     }
 }
 
-int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID) {
+int DajNoviRedniBrojStavkeGodisnjegPrijenosa(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                             const Knjiga& knjiga) {
     if (zaglavljeID.trimmed().isEmpty())
         return 0;
-    return Skalar(
-               conn,
-               QStringLiteral("SELECT COALESCE(max(RedniBroj), 0) FROM FinancijskoStavke WHERE ZaglavljeID = "
-                              "CAST(:z AS uuid)"),
-               {{QStringLiteral("z"), zaglavljeID}})
+    return Skalar(conn,
+                  zaKnjigu(knjiga,
+                           QStringLiteral("SELECT COALESCE(max(RedniBroj), 0) FROM FinancijskoStavke WHERE "
+                                          "ZaglavljeID = CAST(:z AS uuid)")),
+                  {{QStringLiteral("z"), zaglavljeID}})
         .toInt();
 }
 

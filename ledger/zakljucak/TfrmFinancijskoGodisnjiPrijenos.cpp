@@ -44,9 +44,10 @@ void napuniPopisPrijenosa(QComboBox* c, const QString& sql, bool prazno) {
 
 } // namespace
 
-TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner) : TModalDialog(owner) {
-    setObjectName(QStringLiteral("frmFinancijskoGodisnjiPrijenos"));
-    setWindowTitle(QStringLiteral("Financijsko knjigovodstvo - Godišnji prijenos"));
+TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner, const Knjiga& knjiga)
+    : TModalDialog(owner), Knjiga_(knjiga) {
+    setObjectName(QStringLiteral("frm%1GodisnjiPrijenos").arg(QString::fromLatin1(knjiga.prefiks)));
+    setWindowTitle(QString::fromUtf8(knjiga.modul) + QStringLiteral(" - Godišnji prijenos"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
@@ -112,6 +113,13 @@ TfrmFinancijskoGodisnjiPrijenos::TfrmFinancijskoGodisnjiPrijenos(QWidget* owner)
     connect(leKonto, &QComboBox::activated, this, [this] { leNazivKontaChange(); });
     connect(rbKontaSva, &QRadioButton::clicked, this, [this] { rbKontaSvaClick(); });
     connect(rbKontaJedan, &QRadioButton::clicked, this, [this] { rbKontaJedanClick(); });
+    if (&knjiga == &Neprofitno()) {
+        cbKontaAnaliticka->setText(QStringLiteral("Analitička konta"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cbKontaMjestaTroska, rbKontaSva, rbKontaJedan, leKonto})
+            w->hide();
+        cbKontaMjestaTroska->setChecked(false);
+    }
     FormShow();
 }
 
@@ -120,19 +128,18 @@ void TfrmFinancijskoGodisnjiPrijenos::FormShow() {
         framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
     napuniPopisPrijenosa(
         leDokument,
-        QStringLiteral(
-            "SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM FinancijskoDokumentiKnjizenja d ORDER "
-            "BY d.Naziv"),
+        QStringLiteral("SELECT '{' || upper(d.ID::text) || '}', d.Naziv FROM %1 d ORDER BY d.Naziv")
+            .arg(Knjiga_.Tablica("DokumentiKnjizenja")),
         false);
     napuniPopisPrijenosa(
         leKonto,
-        QStringLiteral(
-            "SELECT '{' || upper(ID::text) || '}', Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan "
-            "ORDER BY Konto"),
+        QStringLiteral("SELECT '{' || upper(ID::text) || '}', Konto || ' ' || COALESCE(Naziv, '') FROM %1 "
+                       "ORDER BY Konto")
+            .arg(QString::fromLatin1(Knjiga_.kontniPlan)),
         true);
     edtIzGodine->setText(QString::number(QDate::currentDate().year() - 1));
     dtpDatumDokumentaPST->SetDate(QDate(QDate::currentDate().year(), 1, 1));
-    const int i = leDokument->findData(DokumentPocetnogStanja(*framework::shellHooks().connMain));
+    const int i = leDokument->findData(DokumentPocetnogStanja(*framework::shellHooks().connMain, Knjiga_));
     leDokument->setCurrentIndex(i < 0 ? 0 : i);
 }
 
@@ -173,8 +180,7 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     QString razlozi;
     const auto dodaj = [&razlozi](const QString& r) { razlozi += QStringLiteral("\r\n") + r; };
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QStringLiteral("Dodavanje"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Dodavanje"), true))
         dodaj(QStringLiteral("- Nemate potrebna prava."));
     const bool datumIspravan = dtpDatumDokumentaPST->DateValid() && !dtpDatumDokumentaPST->Date().isNull();
     if (!datumIspravan) {
@@ -188,6 +194,7 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         edtIzGodine->setFocus();
     }
     ParametriPrijenosa p;
+    p.Knjiga_ = &Knjiga_;
     p.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     p.DokumentID = leDokument->currentData().toString();
     if (p.DokumentID.isEmpty()) {
@@ -244,7 +251,8 @@ void TfrmFinancijskoGodisnjiPrijenos::btnPrikaziClick() {
         return;
     }
     javiUpit();
-    framework::ShowMessage(QStringLiteral("Godišnji prijenos je obavljen."));
+    framework::ShowMessage(&Knjiga_ == &Neprofitno() ? QStringLiteral("Godišnji prijenos je završen.")
+                                                     : QStringLiteral("Godišnji prijenos je obavljen."));
     done(framework::mrOk);
 }
 

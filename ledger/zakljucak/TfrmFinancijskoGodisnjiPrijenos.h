@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ModalResult.h"
+#include "ledger/Knjige.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,14 +16,16 @@ class TKWDateEdit;
 
 namespace ledger::zakljucak {
 
-// "Financijsko knjigovodstvo - Godišnji prijenos": the source year, the opening date and the
+// "<module> - Godišnji prijenos" of a ledger: the source year, the opening date and the
 // opening-balance document, the parts to run and the one account of the analytic part;
-// "&Potvrdi" checks and runs the transfer (GodisnjiPrijenos) and closes the dialog.
+// "&Potvrdi" checks and runs the transfer (GodisnjiPrijenos) and closes the dialog. The
+// non-profit ledger has no cost-centre part and no single account.
 class TfrmFinancijskoGodisnjiPrijenos : public framework::TModalDialog {
     Q_OBJECT
 public:
-    explicit TfrmFinancijskoGodisnjiPrijenos(QWidget* owner);
+    explicit TfrmFinancijskoGodisnjiPrijenos(QWidget* owner, const Knjiga& knjiga = Financijsko());
 
+    const Knjiga& Knjiga_;
     QLineEdit *edtRadnaOrganizacija, *edtIzGodine;
     framework::TKWDateEdit* dtpDatumDokumentaPST;
     QComboBox *leDokument, *leKonto;

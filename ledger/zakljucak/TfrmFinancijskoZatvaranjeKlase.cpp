@@ -18,10 +18,13 @@
 
 namespace ledger::zakljucak {
 
-TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa)
-    : TModalDialog(owner), Klasa(klasa) {
-    setObjectName(QStringLiteral("frmFinancijskoZatvaranjeKlase%1").arg(klasa));
-    setWindowTitle(QStringLiteral("Financijsko knjigovodstvo - Zatvaranje klase %1").arg(klasa));
+TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa,
+                                                               const Knjiga& knjiga)
+    : TModalDialog(owner), Klasa(klasa), Knjiga_(knjiga) {
+    setObjectName(
+        QStringLiteral("frm%1ZatvaranjeKlase%2").arg(QString::fromLatin1(knjiga.prefiks)).arg(klasa));
+    setWindowTitle(
+        QStringLiteral("%1 - Zatvaranje klase %2").arg(QString::fromUtf8(knjiga.modul)).arg(klasa));
     auto* l = new QVBoxLayout(this);
     auto* period = new QGroupBox(QStringLiteral("&Period:"), this);
     auto* pf = new QFormLayout(period);
@@ -54,17 +57,22 @@ TfrmFinancijskoZatvaranjeKlase::TfrmFinancijskoZatvaranjeKlase(QWidget* owner, i
 }
 
 void TfrmFinancijskoZatvaranjeKlase::FormShow() {
-    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(*framework::shellHooks().connMain);
+    const knjizenje::PostavkeKnjizenja p =
+        knjizenje::UcitajPostavke(*framework::shellHooks().connMain, Knjiga_);
     const QDate danas = QDate::currentDate();
-    dtpOdDatuma->SetDate(p.PrikazOdDatuma);
-    dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);
-    dtpNaDatum->SetDate(danas);
+    // The general ledger offers its display period and today's voucher; the non-profit ledger,
+    // which has no display period, its posting period and a voucher on the period's last day.
+    const bool neprofitno = &Knjiga_ == &Neprofitno();
+    const QDate od = neprofitno ? p.KnjizenjeOdDatuma : p.PrikazOdDatuma;
+    const QDate do_ = neprofitno ? p.KnjizenjeDoDatuma : p.PrikazDoDatuma;
+    dtpOdDatuma->SetDate(od);
+    dtpDoDatuma->SetDate(danas >= od && danas <= do_ ? danas : do_);
+    dtpNaDatum->SetDate(neprofitno ? dtpDoDatuma->Date().toDate() : danas);
     dtpOdDatuma->setFocus();
 }
 
 void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     for (framework::TKWDateEdit* e : {dtpOdDatuma, dtpDoDatuma, dtpNaDatum})
         if (!e->DateValid() || e->Date().isNull()) {
@@ -82,22 +90,21 @@ void TfrmFinancijskoZatvaranjeKlase::btnPotvrdiClick() {
     // The turnover of one home currency only: the check says which and stops.
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0))))
         return;
-    if (!knjizenje::UcitajPostavke(conn).UPeriodu(dtpNaDatum->Date().toDate())) {
+    if (!knjizenje::UcitajPostavke(conn, Knjiga_).UPeriodu(dtpNaDatum->Date().toDate())) {
         dtpNaDatum->setFocus();
         framework::ShowMessage(QStringLiteral("Datum je izvan perioda."));
         return;
     }
     try {
         ZatvoriKlasu(conn, Klasa, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-                     od, do_, dtpNaDatum->Date().toDate());
+                     od, do_, dtpNaDatum->Date().toDate(), Knjiga_);
     } catch (const ado::EDatabaseError&) {
         throw;
     } catch (const std::runtime_error& e) {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
-    framework::ShowMessage(Klasa == 7 ? QStringLiteral("Knjiženje klase 7 je završeno.")
-                                      : QStringLiteral("Knjiženje klase 4 je završeno."));
+    framework::ShowMessage(QStringLiteral("Knjiženje klase %1 je završeno.").arg(Klasa));
 }
 
 } // namespace ledger::zakljucak

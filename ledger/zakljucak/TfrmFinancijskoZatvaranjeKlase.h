@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ModalResult.h"
+#include "ledger/Knjige.h"
 
 class QPushButton;
 
@@ -10,14 +11,16 @@ class TKWDateEdit;
 
 namespace ledger::zakljucak {
 
-// The closing dialog of one class, as both classes share it: "&Period:" (from, to) and
-// "&Temeljnica:" (the voucher's date); "&Potvrdi" runs ZatvoriKlasu and stays open.
+// The closing dialog of one class of a ledger, as every class shares it: "&Period:" (from, to)
+// and "&Temeljnica:" (the voucher's date); "&Potvrdi" runs ZatvoriKlasu and stays open. Captioned
+// with the ledger's module, whose rights and settings it takes.
 class TfrmFinancijskoZatvaranjeKlase : public framework::TModalDialog {
     Q_OBJECT
 public:
-    TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa);
+    TfrmFinancijskoZatvaranjeKlase(QWidget* owner, int klasa, const Knjiga& knjiga = Financijsko());
 
     const int Klasa;
+    const Knjiga& Knjiga_;
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma, *dtpNaDatum;
     QPushButton *btnPotvrdi, *btnZatvori;
 

@@ -1,0 +1,66 @@
+#include "ledger/neprofitno/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "ledger/Knjige.h"
+#include "ledger/Registri.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/neprofitno/Registri.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
+
+namespace ledger::neprofitno {
+
+void registriraj(framework::FormRegistry& registar) {
+    for (const sales::Sifarnik* opis :
+         {&OpisDokumenata(), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
+        registar.registerForm(opis->klasa,
+                              [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+                                  auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+                                  f->RunCreate();
+                                  return f;
+                              });
+    registar.registerForm(
+        "TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            // The kind of the action's settings field, unless the opener names one.
+            const QString filter = a.VrijednostFiltera.isEmpty() && framework::shellHooks().connMain
+                                       ? TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(
+                                             *framework::shellHooks().connMain, a.zadanaPostavka)
+                                       : a.VrijednostFiltera;
+            return new TfrmNeprofitnoKnjizenje(owner, a.Modul, filter);
+        });
+    registar.registerForm(
+        "TfrmNeprofitnoPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            return new TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain, Neprofitno());
+        });
+    for (const int klasa : {3, 4})
+        registar.registerForm(QStringLiteral("TfrmNeprofitnoZatvaranjeKlase%1").arg(klasa),
+                              [klasa](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa,
+                                                                                       Neprofitno());
+                              });
+    // The reports, each after the right to open the module.
+    registar.registerForm("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
+                          });
+    registar.registerForm("TfrmNeprofitnoIspisFinancijskiPlan",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              return new TfrmNeprofitnoIspisFinancijskiPlan(owner);
+                          });
+    registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
+                          });
+}
+
+} // namespace ledger::neprofitno

@@ -1,0 +1,177 @@
+#include "ledger/neprofitno/Temeljnica.h"
+
+#include "framework/Upit.h"
+#include "ledger/knjizenje/Postavke.h"
+
+#include <QDateTime>
+#include <stdexcept>
+
+namespace ledger::neprofitno {
+
+using framework::Izvrsi;
+using framework::Skalar;
+
+namespace {
+
+QDateTime ponoc(const QDate& d) {
+    return QDateTime(d, QTime(0, 0));
+}
+
+QString kljuc(const QString& id) {
+    return QString(id).remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+}
+
+} // namespace
+
+int PravilaTemeljnice::PredlozeniBroj(const QString& ro, const QString& dok, const QDate& datum) const {
+    return Skalar(conn_,
+                  QStringLiteral(
+                      "SELECT COALESCE(max(Broj), 0) + 1 FROM NeprofitnoZaglavlja WHERE "
+                      "RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS "
+                      "uuid) AND EXTRACT(YEAR FROM Datum) = :god"),
+                  {{QStringLiteral("ro"), kljuc(ro)},
+                   {QStringLiteral("dok"), kljuc(dok)},
+                   {QStringLiteral("god"), datum.year()}})
+        .toInt();
+}
+
+QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& ro, const QString& dok,
+                                             int broj, const QDate& datum) const {
+    const bool zauzet =
+        Skalar(conn_,
+               QStringLiteral(
+                   "SELECT EXISTS (SELECT 1 FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = "
+                   "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND Broj = :broj "
+                   "AND EXTRACT(YEAR FROM Datum) = :god AND ID IS DISTINCT FROM CAST(NULLIF(:id, '') AS "
+                   "uuid))"),
+               {{QStringLiteral("ro"), kljuc(ro)},
+                {QStringLiteral("dok"), kljuc(dok)},
+                {QStringLiteral("broj"), broj},
+                {QStringLiteral("god"), datum.year()},
+                {QStringLiteral("id"), kljuc(id)}})
+            .toBool();
+    if (zauzet)
+        return QStringLiteral("Već postoji zaglavlje s tim brojem.");
+    if (!knjizenje::UcitajPostavke(conn_, Neprofitno()).UPeriodu(datum))
+        return QStringLiteral("Datum je izvan perioda.");
+    return {};
+}
+
+PravilaTemeljnice::ProvjeraStavke PravilaTemeljnice::ProvjeriStavku(StavkaTemeljnice& s) const {
+    ProvjeraStavke r;
+    const QString vrsta =
+        Skalar(conn_,
+               QStringLiteral("SELECT COALESCE(vk.Naziv::text, '') FROM NeprofitnoKontniPlan kp LEFT JOIN "
+                              "VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = CAST(:k AS uuid)"),
+               {{QStringLiteral("k"), kljuc(s.KontoID)}})
+            .toString();
+    const bool analiticki = vrsta == QStringLiteral("Analitički");
+    const bool analitickiSMjestom = vrsta == QStringLiteral("Analitički s mjestom troška");
+    const bool mjesto = vrsta == QStringLiteral("Mjesto troška");
+    if (analiticki || vrsta == QStringLiteral("Sintetički"))
+        s.MjestoTroskaID.clear();
+    if (mjesto || vrsta == QStringLiteral("Sintetički"))
+        s.PoslovniPartnerID.clear();
+    if ((analiticki || analitickiSMjestom) && s.PoslovniPartnerID.isEmpty())
+        r.Poruka = QStringLiteral("Niste odabrali poslovnog partnera.");
+    else if ((mjesto || analitickiSMjestom) && s.MjestoTroskaID.isEmpty())
+        r.Poruka = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
+    else if (s.Dugovni.toDouble() == 0 && s.Potrazni.toDouble() == 0)
+        r.Poruka = QStringLiteral("Niste upisali iznos.");
+    r.Otvorena = analiticki || analitickiSMjestom;
+    return r;
+}
+
+QString PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const {
+    const bool zatvorena =
+        Skalar(conn_,
+               QStringLiteral(
+                   "SELECT EXISTS (SELECT 1 FROM NeprofitnoStavke WHERE ID = CAST(:s AS uuid) AND "
+                   "PoslovniPartnerID IS NOT NULL AND (DugovniOtvoren <> Dugovni OR PotrazniOtvoren <> "
+                   "Potrazni))"),
+               {{QStringLiteral("s"), kljuc(stavkaID)}})
+            .toBool();
+    return zatvorena ? QStringLiteral("Stavka je zatvorena i ne može se mijenjati.") : QString();
+}
+
+QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const {
+    for (const auto& [knjiga, stupac] : {std::pair{QStringLiteral("URA"), QStringLiteral("RbrKnjigeURA")},
+                                         std::pair{QStringLiteral("IRA"), QStringLiteral("RbrKnjigeIRA")}}) {
+        const bool numerirana =
+            Skalar(conn_,
+                   QStringLiteral(
+                       "SELECT EXISTS (SELECT 1 FROM Neprofitno%1 b JOIN NeprofitnoStavke s ON s.ID = "
+                       "b.StavkaID WHERE b.%2 IS NOT NULL AND (s.ID = CAST(NULLIF(:s, '') AS uuid) OR "
+                       "s.ZaglavljeID = CAST(NULLIF(:z, '') AS uuid)))")
+                       .arg(knjiga, stupac),
+                   {{QStringLiteral("s"), kljuc(stavkaID)}, {QStringLiteral("z"), kljuc(zaglavljeID)}})
+                .toBool();
+        if (numerirana)
+            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
+                .arg(knjiga);
+    }
+    return {};
+}
+
+QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t) {
+    PravilaTemeljnice pravila(conn);
+    std::vector<StavkaTemeljnice> stavke = t.Stavke;
+    std::vector<bool> otvorene;
+    for (StavkaTemeljnice& s : stavke) {
+        if (s.KontoID.isEmpty())
+            throw std::runtime_error("Niste odabrali konto.");
+        const PravilaTemeljnice::ProvjeraStavke p = pravila.ProvjeriStavku(s);
+        if (!p.Poruka.isEmpty())
+            throw std::runtime_error(p.Poruka.toStdString());
+        otvorene.push_back(p.Otvorena);
+    }
+    QString id;
+    framework::UTransakciji(conn, [&] {
+        framework::Zakljucaj(conn,
+                             QStringLiteral("NeprofitnoZaglavlja|%1|%2|%3")
+                                 .arg(kljuc(t.RadnaOrganizacijaID).toUpper(), kljuc(t.DokumentID).toUpper())
+                                 .arg(t.Datum.year()));
+        const int broj =
+            t.Broj > 0 ? t.Broj : pravila.PredlozeniBroj(t.RadnaOrganizacijaID, t.DokumentID, t.Datum);
+        const QString poruka =
+            pravila.ProvjeriZaglavlje(QString(), t.RadnaOrganizacijaID, t.DokumentID, broj, t.Datum);
+        if (!poruka.isEmpty())
+            throw std::runtime_error(poruka.toStdString());
+        id = Skalar(conn,
+                    QStringLiteral(
+                        "INSERT INTO NeprofitnoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                        "Broj, Datum) VALUES (gen_random_uuid(), CAST(:ro AS uuid), CAST(:dok AS uuid), "
+                        ":broj, :datum) RETURNING '{' || upper(ID::text) || '}'"),
+                    {{QStringLiteral("ro"), kljuc(t.RadnaOrganizacijaID)},
+                     {QStringLiteral("dok"), kljuc(t.DokumentID)},
+                     {QStringLiteral("broj"), broj},
+                     {QStringLiteral("datum"), ponoc(t.Datum)}})
+                 .toString();
+        for (size_t i = 0; i < stavke.size(); ++i) {
+            const StavkaTemeljnice& s = stavke[i];
+            Izvrsi(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO NeprofitnoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "MjestoTroskaID, FondID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                    "VALUES "
+                    "(gen_random_uuid(), CAST(:z AS uuid), :rb, CAST(:k AS uuid), CAST(NULLIF(:pp, '') AS "
+                    "uuid), CAST(NULLIF(:mt, '') AS uuid), CAST(NULLIF(:f, '') AS uuid), NULLIF(:opis, ''), "
+                    "CAST(:d AS numeric), CAST(:p AS numeric), CASE WHEN :otv = 1 THEN CAST(:d AS numeric) "
+                    "ELSE 0 END, CASE WHEN :otv = 1 THEN CAST(:p AS numeric) ELSE 0 END)"),
+                {{QStringLiteral("z"), kljuc(id)},
+                 {QStringLiteral("rb"), static_cast<int>(i) + 1},
+                 {QStringLiteral("k"), kljuc(s.KontoID)},
+                 {QStringLiteral("pp"), kljuc(s.PoslovniPartnerID)},
+                 {QStringLiteral("mt"), kljuc(s.MjestoTroskaID)},
+                 {QStringLiteral("f"), kljuc(s.FondID)},
+                 {QStringLiteral("opis"), s.Opis},
+                 {QStringLiteral("d"), s.Dugovni.isEmpty() ? QStringLiteral("0") : s.Dugovni},
+                 {QStringLiteral("p"), s.Potrazni.isEmpty() ? QStringLiteral("0") : s.Potrazni},
+                 {QStringLiteral("otv"), otvorene[i] ? 1 : 0}});
+        }
+    });
+    return id;
+}
+
+} // namespace ledger::neprofitno

@@ -1,0 +1,66 @@
+#pragma once
+
+// The vouchers of the non-profit ledger (NeprofitnoZaglavlja with its items NeprofitnoStavke):
+// the proposed number, the checks of a header and of an item by the kind of its account, the
+// refusals of changing and deleting, and the posting of a whole voucher. A voucher is posted in
+// one transaction under the lock of its entity, document kind and year, so that its number is
+// taken once and its items are all written or none; the database holds the posting period for
+// every writer.
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::neprofitno {
+
+struct StavkaTemeljnice {
+    QString KontoID, PoslovniPartnerID, MjestoTroskaID, FondID, Opis;
+    QString Dugovni = QStringLiteral("0"), Potrazni = QStringLiteral("0"); // decimal texts, "." for the comma
+};
+
+struct Temeljnica {
+    QString RadnaOrganizacijaID, DokumentID;
+    int Broj = 0; // 0: the next number of the kind in the year of Datum
+    QDate Datum;
+    std::vector<StavkaTemeljnice> Stavke;
+};
+
+class PravilaTemeljnice {
+public:
+    explicit PravilaTemeljnice(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The highest number + 1 of the entity's vouchers of the kind in the year of the date (1
+    // without any).
+    int PredlozeniBroj(const QString& radnaOrganizacijaID, const QString& dokumentID,
+                       const QDate& datum) const;
+    // "Već postoji zaglavlje s tim brojem." or "Datum je izvan perioda."; empty when it may be saved.
+    QString ProvjeriZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
+                              const QString& dokumentID, int broj, const QDate& datum) const;
+    // The item as its account's kind takes it (the partner or the profit centre cleared where the
+    // kind takes none), and the refusal: "Niste odabrali poslovnog partnera.", "Niste odabrali
+    // profitni centar / mjesto troška.", "Niste upisali iznos.". Whether it is an open item.
+    struct ProvjeraStavke {
+        QString Poruka;
+        bool Otvorena = false;
+    };
+    ProvjeraStavke ProvjeriStavku(StavkaTemeljnice& s) const;
+    // "Stavka je zatvorena i ne može se mijenjati." for a matched item with a partner.
+    QString ProvjeriIzmjenuStavke(const QString& stavkaID) const;
+    // The VAT-book numbers that keep an item (or, zaglavljeID set, any item of a voucher).
+    QString ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+// Posts the voucher: the header's and every item's checks, then the header and the items (each
+// analytic item open for its amounts) in one transaction. Throws std::runtime_error with the
+// first refusal, ado::EDatabaseError when the database refuses (the posting period); nothing is
+// written then. The new header's key.
+QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t);
+
+} // namespace ledger::neprofitno

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/TfrmInheritForm.h"
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace framework {
+class TKWDateEdit;
+}
+
+namespace ledger::neprofitno {
+
+// What the non-profit ledger's report forms share: the group "&Period:" ("Od datuma:" = the
+// posting period's start, "Do datuma:" = today within the posting period, else its end), the
+// buttons "&Prikaži" (disabled while the report runs) and "&Zatvori", and the period's check.
+class TfrmNeprofitnoIspis : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmNeprofitnoIspis(QWidget* owner, const QString& naziv);
+
+    framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
+    QPushButton *btnPrikazi, *btnZatvori;
+
+    void FormShow() override;
+
+protected:
+    // The report's run after "&Prikaži".
+    virtual void Prikazi() = 0;
+    // "Period nije ispravno upisan." for an empty or reversed period (focus "Od datuma:").
+    bool ProvjeriPeriod();
+    // Where a form adds its own groups, between the period and the buttons.
+    QVBoxLayout* Sadrzaj = nullptr;
+};
+
+} // namespace ledger::neprofitno

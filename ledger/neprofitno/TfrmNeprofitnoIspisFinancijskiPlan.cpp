@@ -1,0 +1,65 @@
+#include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
+
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "ledger/Knjige.h"
+#include "ledger/izvjestaji/FinancijskiPlan.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace ledger::neprofitno {
+
+TfrmNeprofitnoIspisFinancijskiPlan::TfrmNeprofitnoIspisFinancijskiPlan(QWidget* owner)
+    : TfrmNeprofitnoIspis(owner, QStringLiteral("Financijski plan")) {
+    setObjectName(QStringLiteral("frmNeprofitnoIspisFinancijskiPlan"));
+    auto* proracun = new QGroupBox(QStringLiteral("P&roračun:"), this);
+    auto* l = new QFormLayout(proracun);
+    leProracun = new QComboBox(proracun);
+    leProracun->setObjectName(QStringLiteral("leProracun"));
+    l->addRow(QStringLiteral("Naziv:"), leProracun);
+    Sadrzaj->addWidget(proracun);
+}
+
+void TfrmNeprofitnoIspisFinancijskiPlan::FormShow() {
+    TfrmNeprofitnoIspis::FormShow();
+    ado::TADOQuery q;
+    q.SetConnection(framework::shellHooks().connMain);
+    q.SQL.SetText(izvjestaji::UpitProracuna(Neprofitno()));
+    q.Parameters.ParamByName(QStringLiteral("ro"))
+        .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
+    q.Open();
+    leProracun->clear();
+    leProracun->addItem(QString(), QString());
+    for (q.First(); !q.Eof(); q.Next())
+        leProracun->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                            q.FieldByName(QStringLiteral("ID")).AsString());
+}
+
+void TfrmNeprofitnoIspisFinancijskiPlan::Prikazi() {
+    if (!ProvjeriPeriod())
+        return;
+    const QString proracun = leProracun->currentData().toString();
+    if (proracun.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali proračun."));
+        leProracun->setFocus();
+        return;
+    }
+    ado::TADOConnection& conn = *framework::shellHooks().connMain;
+    izvjestaji::Filteri f;
+    f.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    f.Od = dtpOdDatuma->Date().toDate();
+    f.Do = dtpDoDatuma->Date().toDate();
+    f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
+    izvjestaji::FinancijskiPlan plan(proracun, Neprofitno());
+    izvjestaji::Pokreni(conn, plan, f, this);
+}
+
+} // namespace ledger::neprofitno

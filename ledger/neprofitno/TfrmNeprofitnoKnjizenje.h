@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "ledger/neprofitno/Temeljnica.h"
+
+class QPushButton;
+
+namespace ledger::neprofitno {
+
+// "Neprofitno knjigovodstvo - Knjiženje": the vouchers of one document kind of the current entity
+// in the posting period, and the current voucher's items typed into the grid (account, fund,
+// partner, profit centre, description, debit, credit). A short descendant of the header/items
+// grid base; the rules are PravilaTemeljnice's: the proposed number and the header's checks, the
+// item's checks by its account's kind with its open parts, the refusals of changing a matched
+// item and of deleting what a VAT book has numbered.
+class TfrmNeprofitnoKnjizenje : public framework::TfrmInheritZaglavljaStavkeGrid,
+                                public framework::BankStatementPreset {
+    Q_OBJECT
+public:
+    TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
+
+    // The name of the document kind a settings field of the user's row names
+    // ("NeprofitnoPostavke.DefDokument"), empty when it names none; the row is made first when
+    // the user has none.
+    static QString NazivZadanogDokumenta(ado::TADOConnection& conn, const QString& zadanaPostavka);
+    // Opened by "Bankovni izvodi".
+    void postaviBankovneIzvode() override { BankovniIzvodi = true; }
+    bool BankovniIzvodi = false;
+
+    QString RadnaOrganizacijaID;
+    knjizenje::PostavkeKnjizenja Postavke;
+    ado::TADOQuery *qKonta, *qFondovi, *qPoslovniPartneri, *qMjestaTroska;
+
+    void qZaglavljaAfterInsert(ado::TDataSet& d) override;
+    void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterInsert(ado::TDataSet& d) override;
+    void qStavkeBeforeEdit(ado::TDataSet& d) override;
+    void qStavkeBeforePost(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+
+    // "URA" / "IRA" on the items page: the VAT-book entry of the current item (TfrmNeprofitnoURA /
+    // TfrmNeprofitnoIRA by the form registry), after the question when the kind or the account is
+    // not meant for the book; also opened by itself after an item of such a kind and account is
+    // saved.
+    QPushButton *btnURA, *btnIRA;
+    void OtvoriKnjigu(bool ura);
+
+private:
+    QString opisKonta(const QString& kontoID) const;
+    QString opisDokumenta() const;
+    PravilaTemeljnice pravila() const;
+};
+
+} // namespace ledger::neprofitno

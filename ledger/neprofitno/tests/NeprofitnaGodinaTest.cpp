@@ -1,0 +1,288 @@
+// A year of a non-profit body, as its bookkeeper (a program user with the rights of "Neprofitno
+// knjigovodstvo") posts it: the opening balance, membership fees and a state donation, a rent
+// invoice of a supplier (R2) with its VAT-book row paid from the bank and matched, wages and bank
+// charges, an issued invoice left open with its VAT-book row; class 3 closed through its dialog
+// and class 4 by its rule, then the year transferred into 2026 through the transfer's dialog.
+// Every balance is compared with the table worked by hand in the comments; the transfer run a
+// second time writes nothing. The VAT-book rows are entered through their dialogs.
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "ledger/zakljucak/GodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
+#include "ledger/zakljucak/ZatvaranjeKlase.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace neprofitnotest;
+using ledger::neprofitno::StavkaTemeljnice;
+
+namespace {
+
+struct Udruga {
+    QString ro, dobavljac, kupac;
+};
+
+const Udruga& udruga() {
+    static Udruga u;
+    if (u.ro.isEmpty()) {
+        u.ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Udruga Zeleni "
+                                 "grad', 1) RETURNING ID");
+        u.dobavljac =
+            skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Najam prostora d.o.o.') "
+                              "RETURNING ID");
+        u.kupac =
+            skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Grad Zeleni') RETURNING ID");
+    }
+    return u;
+}
+
+StavkaTemeljnice st(const char* konto, const char* d, const char* p, const QString& partner = {}) {
+    return {nkonto(QString::fromLatin1(konto)),
+            partner,
+            {},
+            {},
+            QStringLiteral("Stavka"),
+            QString::fromLatin1(d),
+            QString::fromLatin1(p)};
+}
+
+QString proknjizi(const char* dokument, QDate datum, std::vector<StavkaTemeljnice> stavke) {
+    return ledger::neprofitno::Proknjizi(
+        knjigovodja(), {udruga().ro, ndokument(QString::fromUtf8(dokument)), 0, datum, std::move(stavke)});
+}
+
+QString stavkaBr(const QString& zaglavlje, int rb) {
+    return skalar(knjigovodja(), "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(zaglavlje) +
+                                     " AND RedniBroj = " + QString::number(rb));
+}
+
+// The year's balance of every account with one, "konto=saldo" in account order (debit positive).
+QString salda(int godina) {
+    return skalar(
+        knjigovodja(),
+        "SELECT string_agg(Konto || '=' || to_char(s, 'FM9999990.00'), ' ' ORDER BY Konto) FROM (SELECT "
+        "kp.Konto::text AS Konto, sum(st.Dugovni - st.Potrazni) AS s FROM NeprofitnoStavke st JOIN "
+        "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
+        "WHERE z.RadnaOrganizacijaID = " +
+            kljuc(udruga().ro) + " AND z.Godina = " + QString::number(godina) +
+            " GROUP BY kp.Konto HAVING sum(st.Dugovni - st.Potrazni) <> 0) x");
+}
+
+class NeprofitnaGodina : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs dialogs;
+
+    // The VAT-book entry of an item through its dialog: the bookkeeper checks what the dialog
+    // proposes from the item (caption, book, totals) and confirms it.
+    template <class Fn> bool knjigaPDV(bool ura, const QString& stavka, Fn provjeri) {
+        dialogs.onDialog([&](QDialog& d) {
+            d.show();
+            auto& k = dynamic_cast<ledger::pdv::TfrmKnjigaPDV&>(d);
+            provjeri(k);
+            k.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+        return ura ? ledger::pdv::OtvoriKnjiguURA(nullptr, stavka, QStringLiteral("Neprofitno"))
+                   : ledger::pdv::OtvoriKnjiguIRA(nullptr, stavka, QStringLiteral("Neprofitno"));
+    }
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        dialogs.allowUnscriptedNotices(true);
+        framework::shellHooks().connMain = &knjigovodja();
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
+            return k == "ID" ? udruga().ro : QStringLiteral("Udruga Zeleni grad");
+        };
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return udruga().ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
+        };
+        const QString tem = kljuc(ndokument("Temeljnica"));
+        postavke(
+            knjigovodja(), "NeprofitnoPostavke",
+            "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2026-12-31', Zatvaranje3DokumentID = " +
+                tem + ", Zatvaranje3RasporedPrihodaKlasa3KontoID = " + kljuc(nkonto("3911")) +
+                ", Zatvaranje3ObracunKlasa5KontoID = " + kljuc(nkonto("5291")) +
+                ", Zatvaranje4DokumentID = " + tem + ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " +
+                kljuc(nkonto("4911")) + ", Zatvaranje4ObracunKlasa5KontoID = " + kljuc(nkonto("5291")));
+    }
+    void TearDown() override {
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+};
+
+TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedByHand) {
+    const Udruga& u = udruga();
+    // Opening: bank 5.000,00 and office equipment 2.000,00 against own sources 7.000,00.
+    proknjizi("Početno stanje", {2025, 1, 1},
+              {st("1111", "5000", "0"), st("0221", "2000", "0"), st("5111", "0", "7000")});
+    // Income by source: fees 3.000,00, a state donation 10.000,00.
+    proknjizi("Bankovni izvod", {2025, 2, 10}, {st("1111", "3000", "0"), st("3211", "0", "3000")});
+    proknjizi("Bankovni izvod", {2025, 3, 5}, {st("1111", "10000", "0"), st("3511", "0", "10000")});
+    // The rent invoice: 1.000,00 + 25 % VAT 250,00 owed to the supplier, with its VAT-book row.
+    const QString ura =
+        proknjizi("Ulazni računi", {2025, 4, 1},
+                  {st("4244", "1000", "0"), st("1291", "250", "0"), st("2321", "0", "1250", u.dobavljac)});
+    const QString uraStavka = stavkaBr(ura, 3);
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT DugovniOtvoren || '/' || PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " +
+                         kljuc(uraStavka)),
+              "0.0000/1250.0000")
+        << "the supplier's item is open for its amount";
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT PotrazniOtvoren FROM NeprofitnoStavke WHERE ID = " + kljuc(stavkaBr(ura, 1))),
+              "0.0000")
+        << "a synthetic item is not an open item";
+    // Its URA row: the dialog proposes the credit as the total, the 25 % base and the deductible
+    // input VAT of a body in the VAT system (1.250,00 = 1.000,00 + 250,00), in the user's default book.
+    ASSERT_TRUE(knjigaPDV(true, uraStavka, [](ledger::pdv::TfrmKnjigaPDV& d) {
+        EXPECT_EQ(d.windowTitle(), "Knjiga ulaznih računa - Dodavanje - 1 / 3");
+        EXPECT_EQ(d.cmbKnjiga->currentText(), "Knjiga ulaznih računa");
+        EXPECT_EQ(d.TekstUkupno("Osnovica"), "1.000,00");
+        EXPECT_EQ(d.TekstUkupno("MSO"), "250,00");
+        EXPECT_EQ(d.TekstUkupno("NMSO"), "0,00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "1.250,00");
+        upisi(d.edtBrojRacuna, "14/2025");
+    })) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT k.Naziv || ' ' || u.BrojUlaznogRacuna || ' ' || to_char(u.DatumDokumenta, "
+               "'YYYY-MM-DD') || ' ' || u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) "
+               "|| ' ' || u.Pretporez25MSO::numeric(19,2) || ' ' || u.Pretporez25NMSO::numeric(19,2) FROM "
+               "NeprofitnoURA u JOIN PorezneKnjige k ON k.ID = u.KnjigaID WHERE u.StavkaID = " +
+                   kljuc(uraStavka))
+            .toStdString(),
+        "Knjiga ulaznih računa 14/2025 2025-04-01 1250.00 1000.00 250.00 0.00");
+    // Paid from the bank and matched.
+    const QString placanje = proknjizi("Bankovni izvod", {2025, 4, 20},
+                                       {st("2321", "1250", "0", u.dobavljac), st("1111", "0", "1250")});
+    ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), uraStavka, stavkaBr(placanje, 1),
+                          *rtl::Currency::parse("1250"), rtl::Currency());
+    // Wages 4.000,00 and bank charges 50,00.
+    proknjizi("Temeljnica", {2025, 6, 30}, {st("4111", "4000", "0"), st("1111", "0", "4000")});
+    proknjizi("Bankovni izvod", {2025, 7, 31}, {st("4431", "50", "0"), st("1111", "0", "50")});
+    // An issued invoice of 500,00 + VAT 125,00, left open, with its VAT-book row.
+    const QString ira =
+        proknjizi("Izlazni računi", {2025, 11, 15},
+                  {st("1611", "625", "0", u.kupac), st("3111", "0", "500"), st("2391", "0", "125")});
+    // Its IRA row: the debit 625,00 is the total, 500,00 at 25 % and 125,00 VAT.
+    ASSERT_TRUE(knjigaPDV(false, stavkaBr(ira, 1), [](ledger::pdv::TfrmKnjigaPDV& d) {
+        EXPECT_EQ(d.windowTitle(), "Knjiga izlaznih računa - Dodavanje - 1 / 1");
+        EXPECT_EQ(d.TekstUkupno("Osnovica"), "500,00");
+        EXPECT_EQ(d.TekstUkupno("Porez"), "125,00");
+        EXPECT_EQ(d.TekstUkupno("HR"), "625,00");
+        upisi(d.edtBrojRacuna, "1-1-1");
+    })) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT k.Naziv || ' ' || i.BrojIzlaznogRacuna || ' ' || i.UkupanIznos::numeric(19,2) || ' ' "
+               "|| i.Osnovica25::numeric(19,2) || ' ' || i.Porez25::numeric(19,2) FROM NeprofitnoIRA i JOIN "
+               "PorezneKnjige k ON k.ID = i.KnjigaID WHERE i.StavkaID = " +
+                   kljuc(stavkaBr(ira, 1)))
+            .toStdString(),
+        "Knjiga izlaznih računa 1-1-1 625.00 500.00 125.00");
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT DugovniOtvoren + PotrazniOtvoren FROM NeprofitnoStavke WHERE ID IN (" +
+                                  kljuc(uraStavka) + ", " + kljuc(stavkaBr(placanje, 1)) +
+                                  ") ORDER BY 1 DESC LIMIT 1"),
+        "0.0000")
+        << "both sides of the matched invoice are closed";
+
+    // Class 3 through its dialog: revenues 3.000 + 10.000 + 500 = 13.500 debited, through 3911
+    // into 5291.
+    {
+        ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase k3(nullptr, 3, ledger::Neprofitno());
+        EXPECT_EQ(k3.windowTitle(), "Neprofitno knjigovodstvo - Zatvaranje klase 3");
+        // It offers the posting period (1.1.2025 to today, within it) and a voucher on its end.
+        EXPECT_EQ(k3.dtpOdDatuma->Date().toDate(), QDate(2025, 1, 1));
+        EXPECT_EQ(k3.dtpNaDatum->Date().toDate(), k3.dtpDoDatuma->Date().toDate());
+        k3.dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        k3.dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        k3.dtpNaDatum->SetDate(QDate(2025, 12, 31));
+        k3.btnPotvrdi->click();
+    }
+    // Class 4 by its rule: expenses 1.000 + 4.000 + 50 = 5.050 credited, through 4911 into 5291.
+    const ledger::zakljucak::RezultatZatvaranja z4 = ledger::zakljucak::ZatvoriKlasu(
+        knjigovodja(), 4, u.ro, {2025, 1, 1}, {2025, 12, 31}, {2025, 12, 31}, ledger::Neprofitno());
+    EXPECT_EQ(z4.Stavke, 6);
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+                     "st.Potrazni::numeric(19,2), ' ' ORDER BY st.RedniBroj) FROM NeprofitnoStavke st "
+                     "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID WHERE st.ZaglavljeID = " +
+                         kljuc(z4.ZaglavljeID)),
+              "4111:0.00/4000.00 4244:0.00/1000.00 4431:0.00/50.00 4911:5050.00/0.00 4911:0.00/5050.00 "
+              "5291:5050.00/0.00");
+
+    // 31 December 2025, worked by hand:
+    //   1111 bank   5.000 + 3.000 + 10.000 - 1.250 - 4.000 - 50 = 12.700,00 debit
+    //   0221 equipment 2.000,00 debit; 1291 input VAT 250,00 debit; 1611 customer 625,00 debit
+    //   2321 supplier 1.250 - 1.250 = 0; 2391 output VAT 125,00 credit
+    //   5111 own sources 7.000,00 credit; 5291 result 13.500 - 5.050 = 8.450,00 credit
+    //   classes 3 and 4 and both allocation accounts 0.
+    EXPECT_EQ(salda(2025), "0221=2000.00 1111=12700.00 1291=250.00 1611=625.00 2391=-125.00 5111=-7000.00 "
+                           "5291=-8450.00");
+
+    // The transfer into 2026 through its dialog.
+    ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos gp(nullptr, ledger::Neprofitno());
+    EXPECT_EQ(gp.windowTitle(), "Neprofitno knjigovodstvo - Godišnji prijenos");
+    gp.edtIzGodine->setText("2025");
+    gp.dtpDatumDokumentaPST->SetDate(QDate(2026, 1, 1));
+    gp.leDokument->setCurrentIndex(gp.leDokument->findText(QStringLiteral("Početno stanje")));
+    gp.btnPrikazi->click();
+    // Voucher 1 carries the synthetic balances (classes 3 and 4 none), voucher 2 the open
+    // customer's item fully open with its VAT-book row in the carry-over book.
+    EXPECT_EQ(salda(2026), "0221=2000.00 1111=12700.00 1291=250.00 1611=625.00 2391=-125.00 5111=-7000.00 "
+                           "5291=-8450.00");
+    const QString pst = kljuc(ndokument("Početno stanje"));
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(z.Broj || ':' || cnt, ' ' ORDER BY z.Broj) FROM (SELECT "
+                     "ZaglavljeID, count(*) AS cnt FROM NeprofitnoStavke GROUP BY ZaglavljeID) s JOIN "
+                     "NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.Godina = 2026 AND "
+                     "z.RadnaOrganizacijaID = " +
+                         kljuc(u.ro) + " AND z.DokumentKnjizenjaID = " + pst),
+              "1:6 2:1");
+    EXPECT_EQ(
+        skalar(
+            knjigovodja(),
+            "SELECT st.DugovniOtvoren::numeric(19,2) || ' ' || k.Naziv || ' ' || "
+            "i.UkupanIznos::numeric(19,2) "
+            "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID JOIN NeprofitnoIRA "
+            "i ON i.StavkaID = st.ID JOIN PorezneKnjige k ON k.ID = i.KnjigaID WHERE z.Godina = 2026 AND "
+            "z.RadnaOrganizacijaID = " +
+                kljuc(u.ro)),
+        "625.00 Knjiga izlaznih računa - donos 625.00");
+
+    // Run again: refused for both parts, nothing written.
+    const QString prije = skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke");
+    ledger::zakljucak::ParametriPrijenosa p{u.ro, 2025, {2026, 1, 1}, ndokument("Početno stanje"),
+                                            true, true, false,        {}};
+    p.Knjiga_ = &ledger::Neprofitno();
+    EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(knjigovodja(), p),
+              QStringList({"- Već postoji početno stanje za sintetička konta.",
+                           "- Već postoji početno stanje za analitička konta."}));
+    EXPECT_THROW(ledger::zakljucak::ObaviPrijenos(knjigovodja(), p), std::runtime_error);
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke"), prije);
+    EXPECT_EQ(salda(2026), "0221=2000.00 1111=12700.00 1291=250.00 1611=625.00 2391=-125.00 5111=-7000.00 "
+                           "5291=-8450.00");
+}
+
+} // namespace

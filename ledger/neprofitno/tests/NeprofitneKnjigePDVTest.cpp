@@ -1,0 +1,222 @@
+// The VAT-book entries of the non-profit ledger as the bookkeeper meets them on the posting
+// screen: saving a supplier's item on an incoming-invoice voucher (or a customer's on an
+// outgoing one) opens the book's dialog by itself, proposing the split of the total by the
+// entity's VAT system (hand-worked: 125,00 = 100,00 + 25 %); the "URA" button on an item of a
+// general voucher asks first; a VAT amount off its base by more than 0,10 is refused; the
+// entries land in the non-profit tables, never in the general ledger's.
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "ledger/neprofitno/Modul.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace neprofitnotest;
+using ledger::neprofitno::TfrmNeprofitnoKnjizenje;
+using ledger::pdv::TfrmKnjigaPDV;
+
+namespace {
+
+class NeprofitneKnjigePDV : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmNeprofitnoKnjizenje> form;
+    QString ro, partner;
+    int dijalozi = 0;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        const QString oznaka = QString::number(++n);
+        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Udruga Knjiga " +
+                                   oznaka + "', 1) RETURNING ID");
+        partner = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač Udruge " +
+                                        oznaka + "') RETURNING ID");
+        framework::shellHooks().connMain = &knjigovodja();
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
+        framework::shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+            return k == "ID" ? ro : QString();
+        };
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
+        };
+        const QString godina = QString::number(QDate::currentDate().year());
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = '" + godina + "-01-01', KnjizenjeDoDatuma = '" + godina + "-12-31'");
+    }
+    void TearDown() override {
+        zatvori();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    void zatvori() {
+        if (!form)
+            return;
+        for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+            if (ado::InEditModes(q->State()))
+                framework::Guard([&] { q->Cancel(); });
+        delete form.data();
+    }
+    void otvoriEkran(const QString& dokument) {
+        zatvori();
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.VrijednostFiltera = dokument;
+        form =
+            qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    void key(int k) {
+        framework::Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    void set(const char* polje, const QVariant& v) {
+        framework::Guard([&] { form->qStavke->FieldByName(polje).SetValue(v); });
+    }
+    // A new voucher and its item saved with F12; each book dialog the save opens is handed to
+    // the handler, which confirms or cancels it.
+    QString stavka(const char* konto, const char* dug, const char* pot,
+                   const std::function<void(TfrmKnjigaPDV&)>& uDijalogu) {
+        seam.onDialog([this, uDijalogu](QDialog& d) {
+            ++dijalozi;
+            d.show();
+            uDijalogu(dynamic_cast<TfrmKnjigaPDV&>(d));
+            return d.result();
+        });
+        key(Qt::Key_Plus);
+        key(Qt::Key_F12);
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        set("KontoID", nkonto(QString::fromLatin1(konto)));
+        set("PoslovniPartnerID", partner);
+        set("Opis", QStringLiteral("R-7/2026"));
+        set("Dugovni", QString::fromLatin1(dug));
+        set("Potrazni", QString::fromLatin1(pot));
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return form->qStavke->FieldByName("ID").AsString();
+    }
+    static void potvrdi(TfrmKnjigaPDV& d) { d.findChild<QPushButton*>("btnPotvrdi")->click(); }
+    static QString red(const QString& upit) { return skalar(knjigovodja(), upit); }
+};
+
+TEST_F(NeprofitneKnjigePDV, AnItemSavedOpensItsBookWithTheTotalSplitByTheVatSystem) {
+    // Totals as the dialog shows them, hand-worked from 125,00 at 25 %:
+    // base, deductible (or output VAT), non-deductible, total.
+    const struct {
+        const char* sto;
+        bool ura, uSustavu;
+        const char *osnovica, *porez, *nmso, *ukupno;
+        const char* red; // the row as stored
+    } slucajevi[] = {
+        {"incoming, in the VAT system", true, true, "100,00", "25,00", "0,00", "125,00",
+         "125.00 100.00 25.00 0.00"},
+        {"incoming, outside the VAT system", true, false, "100,00", "0,00", "25,00", "125,00",
+         "125.00 100.00 0.00 25.00"},
+        {"outgoing, in the VAT system", false, true, "100,00", "25,00", "", "125,00",
+         "125.00 100.00 25.00 0.00"},
+        {"outgoing, outside the VAT system", false, false, "0,00", "0,00", "", "125,00",
+         "125.00 0.00 0.00 125.00"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sto);
+        vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = " +
+                          QString::number(c.uSustavu ? 1 : 0) + " WHERE ID = " + kljuc(ro));
+        otvoriEkran(c.ura ? "Ulazni računi" : "Izlazni računi");
+        dijalozi = 0;
+        const QString s =
+            stavka(c.ura ? "2321" : "1611", c.ura ? "0" : "125", c.ura ? "125" : "0", [&](TfrmKnjigaPDV& d) {
+                EXPECT_TRUE(d.windowTitle().startsWith(c.ura ? "Knjiga ulaznih računa - Dodavanje"
+                                                             : "Knjiga izlaznih računa - Dodavanje"))
+                    << d.windowTitle().toStdString();
+                EXPECT_EQ(d.edtBrojRacuna->text(), "R-7/2026");
+                EXPECT_EQ(d.TekstUkupno("Osnovica"), c.osnovica);
+                EXPECT_EQ(d.TekstUkupno(c.ura ? "MSO" : "Porez"), c.porez);
+                if (c.ura)
+                    EXPECT_EQ(d.TekstUkupno("NMSO"), c.nmso);
+                EXPECT_EQ(d.TekstUkupno("HR"), c.ukupno);
+                potvrdi(d);
+            });
+        EXPECT_EQ(dijalozi, 1);
+        const QString stupci = c.ura ? "UkupniIznos, Osnovica25, Pretporez25MSO, Pretporez25NMSO"
+                                     : "UkupanIznos, Osnovica25, Porez25, NePodlijezeOporezivanju";
+        EXPECT_EQ(red("SELECT concat_ws(' ', " +
+                      QString(stupci).replace(", ", "::numeric(19,2), ").append("::numeric(19,2)") +
+                      ") FROM " + (c.ura ? "NeprofitnoURA" : "NeprofitnoIRA") +
+                      " WHERE StavkaID = " + kljuc(s))
+                      .toStdString(),
+                  c.red);
+        EXPECT_EQ(red(QString("SELECT count(*) FROM ") + (c.ura ? "FinancijskoURA" : "FinancijskoIRA") +
+                      " WHERE StavkaID = " + kljuc(s)),
+                  "0");
+    }
+}
+
+TEST_F(NeprofitneKnjigePDV, AVatAmountOffItsBaseIsRefusedAndAGeneralVoucherAsksFirst) {
+    otvoriEkran("Ulazni računi");
+    // 25,20 on a base of 100,00 is 0,20 off: refused, the dialog stays open and nothing is
+    // written; 25,05 (0,05 off) is taken.
+    const QString s = stavka("2321", "0", "125.20", [&](TfrmKnjigaPDV& d) {
+        upisi(d.findChild<QLineEdit*>("edtOsnovica25"), "100");
+        upisi(d.findChild<QLineEdit*>("edtPretporez25MSO"), "25.20");
+        potvrdi(d);
+        EXPECT_TRUE(seam.lastText().contains("- osnovica 25% ne odgovara upisanom pretporezu"))
+            << seam.lastText().toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(red("SELECT count(*) FROM NeprofitnoURA WHERE StavkaID = " +
+                      kljuc(d.qMain->FieldByName("StavkaID").AsString())),
+                  "0");
+        upisi(d.edtUkupno, "125.05");
+        upisi(d.findChild<QLineEdit*>("edtOsnovica25"), "100");
+        upisi(d.findChild<QLineEdit*>("edtPretporez25MSO"), "25.05");
+        potvrdi(d);
+    });
+    EXPECT_EQ(
+        red("SELECT UkupniIznos::numeric(19,2) || ' ' || Pretporez25MSO::numeric(19,2) FROM NeprofitnoURA "
+            "WHERE StavkaID = " +
+            kljuc(s)),
+        "125.05 25.05");
+
+    // On a general voucher the "URA" button asks; No opens nothing.
+    otvoriEkran("Temeljnica");
+    dijalozi = 0;
+    stavka("2321", "0", "50", [](TfrmKnjigaPDV& d) { potvrdi(d); });
+    EXPECT_EQ(dijalozi, 0) << "a general voucher opens no book by itself";
+    seam.answer(QMessageBox::No, "Ovaj dokument nije za knjigu URA.");
+    form->btnURA->click();
+    EXPECT_EQ(seam.lastText(), "Ovaj dokument nije za knjigu URA.\r\nŽelite otvoriti knjigu URA?");
+    EXPECT_EQ(dijalozi, 0);
+    seam.answer(QMessageBox::Yes, "Ovaj dokument nije za knjigu URA.");
+    form->btnURA->click();
+    EXPECT_EQ(dijalozi, 1) << "Yes opens the book";
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The settings form of the non-profit ledger, as the bookkeeper opens it: it makes his row of
+// NeprofitnoPostavke when he has none (with the year, the default documents and the closing
+// rules), the year typed moves the posting period to that year, the closing pages offer only the
+// accounts of their class and the result accounts of class 5, and "&Potvrdi" writes his choices
+// into his own row (the general ledger's row untouched).
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "ledger/Knjige.h"
+#include "ledger/Podaci.h"
+#include "ledger/Registri.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "masterdata/Sifarnici.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace neprofitnotest;
+
+namespace {
+
+QStringList stavkePopisa(QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        if (!c->itemText(i).isEmpty())
+            r << c->itemText(i).section(' ', 0, 0);
+    return r;
+}
+
+TEST(NeprofitnePostavke, TheFormMakesTheUsersRowFollowsTheYearAndSavesTheClosingRules) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    const QString opci = skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid);
+    c.Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    ledger::TfrmFinancijskoPostavke f(nullptr, c, ledger::Neprofitno());
+    EXPECT_EQ(f.windowTitle(), "Neprofitno knjigovodstvo - Postavke");
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid), "1");
+    // The new row starts with the year, the default documents and the closing rules of the chart.
+    const QString godina0 = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(
+        skalar(
+            c,
+            "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeDoDatuma, 'DD.MM.YYYY') || ' ' || "
+            "concat_ws('/', t.Naziv, b.Naziv, u.Naziv) || ' ' || r.Konto || ' ' || o.Konto FROM "
+            "NeprofitnoPostavke p LEFT JOIN NeprofitnoDokumentiKnjizenja t ON t.ID = p.DefDokTemeljniceID "
+            "LEFT JOIN NeprofitnoDokumentiKnjizenja b ON b.ID = p.DefDokBankovniIzvodiID LEFT JOIN "
+            "NeprofitnoDokumentiKnjizenja u ON u.ID = p.DefDokUlazniRacuniID LEFT JOIN NeprofitnoKontniPlan "
+            "r ON r.ID = p.Zatvaranje4RasporedTroskovaKlasa4KontoID LEFT JOIN NeprofitnoKontniPlan o ON "
+            "o.ID = p.Zatvaranje4ObracunKlasa5KontoID WHERE p.UserID = " +
+                uid)
+            .toStdString(),
+        (godina0 + " 31.12." + godina0 + " Temeljnica/Bankovni izvod/Ulazni računi 4911 5291").toStdString());
+    QStringList stranice;
+    for (int i = 0; i < f.pcPostavke->count(); ++i)
+        stranice << f.pcPostavke->tabText(i);
+    EXPECT_EQ(stranice, QStringList({"Knjiženje", "Knjige URA i IRA", "Predlošci",
+                                     "Pretpostavljeni dokumenti", "Zatvaranje klase 3", "Zatvaranje klase 4",
+                                     "Knjiženje plaćenih R2 računa", "Jednostavno knjigovodstvo", "Razno"}));
+    auto* godina = f.findChild<QLineEdit*>("KnjizenjeGodina");
+    ASSERT_TRUE(godina);
+    godina->setText("2025");
+    f.edtGodinaChange();
+    EXPECT_EQ(f.updGodina->value(), 2025);
+    auto* raspored3 = f.findChild<QComboBox*>("Zatvaranje3RasporedPrihodaKlasa3KontoID");
+    auto* obracun3 = f.findChild<QComboBox*>("Zatvaranje3ObracunKlasa5KontoID");
+    auto* dokument3 = f.findChild<QComboBox*>("Zatvaranje3DokumentID");
+    ASSERT_TRUE(raspored3 && obracun3 && dokument3);
+    for (const QString& k : stavkePopisa(raspored3))
+        EXPECT_TRUE(k.startsWith('3')) << k.toStdString();
+    EXPECT_TRUE(stavkePopisa(obracun3).contains("5291"));
+    for (const QString& k : stavkePopisa(obracun3))
+        EXPECT_TRUE(k.startsWith('5')) << k.toStdString();
+    raspored3->setCurrentIndex(raspored3->findText("3911", Qt::MatchStartsWith));
+    obracun3->setCurrentIndex(obracun3->findText("5291", Qt::MatchStartsWith));
+    dokument3->setCurrentIndex(dokument3->findText("Temeljnica"));
+    f.btnPotvrdiClick();
+    EXPECT_EQ(
+        skalar(c, "SELECT p.KnjizenjeGodina || ' ' || to_char(p.KnjizenjeOdDatuma, 'DD.MM.YYYY') || '-' || "
+                  "to_char(p.KnjizenjeDoDatuma, 'DD.MM.YYYY') || ' ' || d.Naziv || ' ' || r.Konto || ' ' || "
+                  "o.Konto FROM NeprofitnoPostavke p JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = "
+                  "p.Zatvaranje3DokumentID JOIN NeprofitnoKontniPlan r ON r.ID = "
+                  "p.Zatvaranje3RasporedPrihodaKlasa3KontoID JOIN NeprofitnoKontniPlan o ON o.ID = "
+                  "p.Zatvaranje3ObracunKlasa5KontoID WHERE p.UserID = " +
+                      uid)
+            .toStdString(),
+        "2025 01.01.2025-31.12.2025 Temeljnica 3911 5291");
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid), opci);
+    // The spinner at its end leaves the year.
+    f.updGodina->setValue(2100);
+    EXPECT_EQ(godina->text(), "2025");
+}
+
+// The chart of non-profit bodies ships with a new installation: its classes, the accounts the
+// closings and the year transfer need, and the partner accounts analytic.
+TEST(NeprofitnePostavke, ANewInstallationHasTheNonProfitChart) {
+    ado::TADOConnection& c = knjigovodja();
+    EXPECT_EQ(skalar(c, "SELECT string_agg(Konto::text, ' ' ORDER BY Konto) FROM NeprofitnoKontniPlan WHERE "
+                        "length(Konto) = 1")
+                  .toStdString(),
+              "0 1 2 3 4 5 9");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(kp.Konto || ':' || v.Naziv || ':' || COALESCE(o.Naziv::text, '-'), ' ' "
+               "ORDER BY kp.Konto) FROM NeprofitnoKontniPlan kp JOIN VrsteKonta v ON v.ID = kp.VrstaKontaID "
+               "LEFT JOIN OpisiKonta o ON o.ID = kp.OpisKontaID WHERE v.Naziv <> 'Sintetički'")
+            .toStdString(),
+        "1611:Analitički:IRA 1621:Analitički:- 2321:Analitički:URA 2421:Analitički:URA");
+    EXPECT_EQ(
+        skalar(c,
+               "SELECT string_agg(Naziv::text, ' | ' ORDER BY Konto) FROM NeprofitnoKontniPlan WHERE Konto "
+               "IN ('3911', '4911', '5291')")
+            .toStdString(),
+        "Raspored prihoda | Raspored rashoda | Obračun prihoda i rashoda");
+}
+
+// The template register of the non-profit ledger, the general ledger's register over the
+// non-profit tables, as the ribbon opens it: with the "+" of a new partner, and a template saved
+// there lands in the non-profit table.
+TEST(NeprofitnePostavke, TheTemplateRegisterWritesTheNonProfitTemplates) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const sales::Sifarnik& opis = ledger::OpisPredlozaka(ledger::Neprofitno());
+    EXPECT_STREQ(opis.klasa, "TfrmNeprofitnoPredlosci");
+    EXPECT_STREQ(opis.tablica, "NeprofitnoPredlozakZaglavlja");
+    {
+        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo", opis);
+        f.RunCreate();
+        ASSERT_TRUE(f.findChild<QPushButton*>("btnNoviPoslovniPartner"));
+        dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
+        framework::Guard([&] {
+            f.qMain->Append();
+            f.qMain->FieldByName("DokumentKnjizenjaID").SetAsString(ndokument("Ulazni računi"));
+            f.qMain->FieldByName("KontoID").SetAsString(nkonto("2321"));
+            f.qMain->Post();
+        });
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoPredlozakZaglavlja WHERE KontoID = " +
+                                        kljuc(nkonto("2321"))),
+              "1");
+    testsupport::postaviNeutralneKuke();
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+} // namespace

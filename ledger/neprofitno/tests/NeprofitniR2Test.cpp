@@ -1,0 +1,204 @@
+// A received R2 invoice of a non-profit body paid in half, matched on the non-profit open-items
+// card by its bookkeeper: the card posts the voucher of the paid share (hand-worked from an
+// invoice of 125,00 = 100,00 + 25,00 VAT paid with 62,50, share 1/2): the carrier pair -62,50 /
+// +62,50 on the supplier account closed with each other, the input VAT 12,50 moved from the
+// unpaid (1292) to the paid (1291) account, the unpaid R2 book reversed by half and the paid book
+// given the half with all its VAT deductible, both on the payment's day. Missing rules are
+// refused with their message and post nothing.
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "ledger/automatsko/Modul.h"
+#include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "platform/ado/TADOQuery.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace neprofitnotest;
+using ledger::automatsko::TfrmFinancijskoKarticaOtvorenihStavaka;
+using ledger::neprofitno::StavkaTemeljnice;
+
+namespace {
+
+QString knjigaPoNazivu(const char* naziv) {
+    return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + QString::fromUtf8(naziv) + "'");
+}
+
+class NeprofitniR2 : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmFinancijskoKarticaOtvorenihStavaka> kartica;
+    QString ro, dobavljac;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        const QString oznaka = QString::number(++n);
+        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Udruga R2 " +
+                                   oznaka + "', 1) RETURNING ID");
+        dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tiskara R2 " + oznaka +
+                                          "') RETURNING ID");
+        framework::shellHooks().connMain = &knjigovodja();
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+            return k == "ID" ? ro : QString();
+        };
+        framework::dokumentServisi().Korisnik = [] { return ledgertest::knjigovodja(); };
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
+        };
+        // The bookkeeper's settings: the year, the unpaid R2 book as his default incoming book, the
+        // paid-R2 rules and their automatic posting.
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2025-12-31', PrikazOdDatuma = "
+                 "'2025-01-01', PrikazDoDatuma = '2025-12-31', AutomatskoKnjizenjeR2Racuna = 1, "
+                 "DefKnjigaURAID = " +
+                     kljuc(knjigaPoNazivu("Knjiga ulaznih računa - R2 dobavljači")) +
+                     ", R2R2IznosKontoID = " + kljuc(nkonto("2321")) +
+                     ", R2R2PretporezKontoID = " + kljuc(nkonto("1292")) +
+                     ", R2R2KnjigaURAID = " + kljuc(knjigaPoNazivu("Knjiga ulaznih računa - R2 dobavljači")) +
+                     ", R2IznosKontoID = " + kljuc(nkonto("2321")) +
+                     ", R2PretporezKontoID = " + kljuc(nkonto("1291")) +
+                     ", R2KnjigaURAID = " + kljuc(knjigaPoNazivu("Knjiga ulaznih računa")) +
+                     ", R2DokumentID = " + kljuc(ndokument("Temeljnica")));
+    }
+    void TearDown() override {
+        delete kartica.data();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    StavkaTemeljnice st(const char* konto, const char* d, const char* p, bool partner) {
+        return {nkonto(QString::fromLatin1(konto)),
+                partner ? dobavljac : QString(),
+                {},
+                {},
+                QStringLiteral("R-44/2025"),
+                QString::fromLatin1(d),
+                QString::fromLatin1(p)};
+    }
+    QString stavka(const QString& zaglavlje, int rb) {
+        return skalar(knjigovodja(), "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " +
+                                         kljuc(zaglavlje) + " AND RedniBroj = " + QString::number(rb));
+    }
+    // The invoice with its row in the unpaid R2 book (through the entry dialog) and the payment;
+    // the invoice's supplier item and the payment's.
+    std::pair<QString, QString> racunIPlacanje() {
+        const QString racun = ledger::neprofitno::Proknjizi(
+            knjigovodja(),
+            {ro,
+             ndokument("Ulazni računi"),
+             0,
+             {2025, 4, 1},
+             {st("4244", "100", "0", false), st("1292", "25", "0", false), st("2321", "0", "125", true)}});
+        const QString racunStavka = stavka(racun, 3);
+        seam.onDialog([](QDialog& d) {
+            d.show();
+            auto& k = dynamic_cast<ledger::pdv::TfrmKnjigaPDV&>(d);
+            EXPECT_EQ(k.cmbKnjiga->currentText(), "Knjiga ulaznih računa - R2 dobavljači");
+            k.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+        EXPECT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, racunStavka, QStringLiteral("Neprofitno")));
+        const QString placanje = ledger::neprofitno::Proknjizi(
+            knjigovodja(), {ro,
+                            ndokument("Bankovni izvod"),
+                            0,
+                            {2025, 4, 20},
+                            {st("2321", "62.50", "0", true), st("1111", "0", "62.50", false)}});
+        return {racunStavka, stavka(placanje, 1)};
+    }
+    // The invoice closed against the payment on the non-profit card.
+    void zatvoriNaKartici(const QString& racun, const QString& placanje) {
+        framework::FormRegistry registar;
+        ledger::automatsko::registriraj(registar);
+        kartica = qobject_cast<TfrmFinancijskoKarticaOtvorenihStavaka*>(
+            registar.create("TfrmNeprofitnoKarticaOtvorenihStavaka", nullptr, {}));
+        ASSERT_TRUE(kartica);
+        kartica->show();
+        EXPECT_EQ(kartica->Caption(), "Neprofitno knjigovodstvo - Kartica otvorenih stavaka");
+        ASSERT_TRUE(kartica->OdaberiKonto(nkonto("2321")));
+        ASSERT_TRUE(kartica->OdaberiPartnera(dobavljac));
+        ASSERT_TRUE(kartica->OdaberiStavku(racun));
+        framework::Guard([&] { kartica->btnZatvoriStavkuClick(); });
+        ASSERT_TRUE(kartica->qZatvaranje->Active()) << seam.lastText().toStdString();
+        kartica->rbSve->click();
+        ASSERT_TRUE(kartica->qZatvaranje->Locate("ID", placanje));
+        EXPECT_EQ(kartica->edtDugovni->text(), "62,50");
+        EXPECT_EQ(kartica->edtPotrazni->text(), "0,00");
+        framework::Guard([&] { kartica->btnZatvoriClick(); });
+    }
+    QString r2Temeljnica() {
+        return skalar(knjigovodja(),
+                      "SELECT ID FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                          " AND DokumentKnjizenjaID = " + kljuc(ndokument("Temeljnica")));
+    }
+};
+
+TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks) {
+    const auto [racun, placanje] = racunIPlacanje();
+    zatvoriNaKartici(racun, placanje);
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT DugovniOtvoren::numeric(19,2) || '/' || PotrazniOtvoren::numeric(19,2) "
+                              "FROM NeprofitnoStavke WHERE ID = " +
+                                  kljuc(racun)),
+        "0.00/62.50")
+        << "half the invoice is still open";
+    const QString r2 = r2Temeljnica();
+    ASSERT_FALSE(r2.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT Broj || ' ' || to_char(Datum, 'YYYY-MM-DD') FROM NeprofitnoZaglavlja "
+                              "WHERE ID = " +
+                                  kljuc(r2)),
+        "1 2025-04-20");
+    // Account: debit/credit, open parts; the book row where there is one.
+    EXPECT_EQ(
+        skalar(
+            knjigovodja(),
+            "SELECT string_agg(kp.Konto || ':' || st.Dugovni::numeric(19,2) || '/' || "
+            "st.Potrazni::numeric(19,2) || "
+            "' otv ' || st.DugovniOtvoren::numeric(19,2) || '/' || st.PotrazniOtvoren::numeric(19,2) || "
+            "COALESCE(' ' || k.Naziv || ' ' || to_char(u.DatumDokumenta, 'YYYY-MM-DD') || ' ' || "
+            "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+            "u.Pretporez25MSO::numeric(19,2) || ' ' || u.Pretporez25NMSO::numeric(19,2), ''), ' | ' ORDER BY "
+            "st.RedniBroj) FROM NeprofitnoStavke st JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
+            "LEFT JOIN NeprofitnoURA u ON u.StavkaID = st.ID LEFT JOIN PorezneKnjige k ON k.ID = u.KnjigaID "
+            "WHERE st.ZaglavljeID = " +
+                kljuc(r2))
+            .toStdString(),
+        "2321:0.00/-62.50 otv 0.00/0.00 Knjiga ulaznih računa - R2 dobavljači 2025-04-20 -62.50 -50.00 "
+        "-12.50 "
+        "0.00 | 2321:0.00/62.50 otv 0.00/0.00 Knjiga ulaznih računa 2025-04-20 62.50 50.00 12.50 0.00 | "
+        "1292:-12.50/0.00 otv 0.00/0.00 | 1291:12.50/0.00 otv 0.00/0.00");
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+              "0");
+}
+
+TEST_F(NeprofitniR2, MissingRulesAreRefusedAndPostNothing) {
+    const auto [racun, placanje] = racunIPlacanje();
+    postavke(knjigovodja(), "NeprofitnoPostavke", "R2PretporezKontoID = NULL");
+    zatvoriNaKartici(racun, placanje);
+    EXPECT_EQ(seam.lastText(), "Nisu definirana pravila knjiženja R2 računa.\r\nMatični podaci > Postavke");
+    EXPECT_TRUE(r2Temeljnica().isEmpty());
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT PotrazniOtvoren::numeric(19,2) FROM NeprofitnoStavke WHERE ID = " + kljuc(racun)),
+        "62.50")
+        << "the matching itself stands";
+}
+
+} // namespace

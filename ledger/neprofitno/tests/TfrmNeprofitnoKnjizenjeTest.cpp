@@ -1,0 +1,229 @@
+// The posting screen of the non-profit ledger through its window, as the bookkeeper (a program
+// user with the module's rights) works in it: the proposed numbers, the header's refusals (a
+// number taken in the year, a date outside the posting period), the items' rules by the kind of
+// their account (a partner required on an analytic account and dropped on a synthetic one, open
+// parts set on analytic items only, an amount required, a reversal taken), and a matched item
+// that cannot be changed until its matching is undone.
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/neprofitno/Modul.h"
+#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace neprofitnotest;
+using ledger::neprofitno::TfrmNeprofitnoKnjizenje;
+
+namespace {
+
+class NeprofitnoKnjizenje : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmNeprofitnoKnjizenje> form;
+    QString ro, partner;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        const QString oznaka = QString::number(++n);
+        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Udruga Ekran " + oznaka +
+                                   "') RETURNING ID");
+        partner = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Član Ekrana " + oznaka +
+                                        "') RETURNING ID");
+        framework::shellHooks().connMain = &knjigovodja();
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
+        framework::shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+            return k == "ID" ? ro : QString();
+        };
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = '" + QString::number(QDate::currentDate().year()) +
+                     "-01-01', KnjizenjeDoDatuma = '" + QString::number(QDate::currentDate().year()) +
+                     "-12-31'");
+        framework::FormRegistry registar;
+        ledger::neprofitno::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Neprofitno knjigovodstvo");
+        args.VrijednostFiltera = QStringLiteral("Temeljnica");
+        form =
+            qobject_cast<TfrmNeprofitnoKnjizenje*>(registar.create("TfrmNeprofitnoKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    framework::Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    void key(int k) {
+        framework::Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    ado::TField& z(const char* f) { return form->qZaglavlja->FieldByName(f); }
+    ado::TField& s(const char* f) { return form->qStavke->FieldByName(f); }
+    void set(ado::TField& f, const QVariant& v) {
+        framework::Guard([&] { f.SetValue(v); });
+    }
+    QString novaTemeljnica() {
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return z("ID").AsString();
+    }
+    // The item in entry filled and saved with F12 (a new one started when none is in entry).
+    void stavka(const char* konto, const QString& pp, const QVariant& dug, const QVariant& pot) {
+        if (form->qStavke->State() != ado::dsInsert) {
+            if (ado::InEditModes(form->qStavke->State()))
+                framework::Guard([&] { form->qStavke->Cancel(); });
+            key(Qt::Key_Plus);
+        }
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        set(s("KontoID"), nkonto(QString::fromLatin1(konto)));
+        if (!pp.isEmpty())
+            set(s("PoslovniPartnerID"), pp);
+        set(s("Opis"), QStringLiteral("Članarina"));
+        set(s("Dugovni"), dug);
+        set(s("Potrazni"), pot);
+        key(Qt::Key_F12);
+    }
+    QString otvoreno(const QString& zaglavlje, int rb) {
+        return skalar(knjigovodja(),
+                      "SELECT COALESCE(PoslovniPartnerID::text, '-') || ' ' || Dugovni || ' ' || "
+                      "DugovniOtvoren || ' ' || PotrazniOtvoren FROM NeprofitnoStavke WHERE "
+                      "ZaglavljeID = " +
+                          kljuc(zaglavlje) + " AND RedniBroj = " + QString::number(rb));
+    }
+};
+
+TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
+    EXPECT_TRUE(form->windowTitle().startsWith("Neprofitno knjigovodstvo - Knjiženje"))
+        << form->windowTitle().toStdString();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(z("Broj").AsInteger(), 1) << "an empty list proposes 1";
+    framework::Guard([&] { form->qZaglavlja->Cancel(); });
+    const QString t = novaTemeljnica();
+    const struct {
+        const char* sto;
+        const char* konto;
+        bool partner;
+        const char *dug, *pot;
+        QString poruka;
+    } odbijene[] = {
+        {"analytic without partner", "1621", false, "100", "0", "Niste odabrali poslovnog partnera."},
+        {"no amount on a synthetic account", "3211", false, "0", "0", "Niste upisali iznos."},
+        {"no amount on an analytic account", "1621", true, "0", "0", "Niste upisali iznos."},
+    };
+    for (const auto& c : odbijene) {
+        seam.clear();
+        stavka(c.konto, c.partner ? partner : QString(), c.dug, c.pot);
+        EXPECT_EQ(seam.lastText().toStdString(), c.poruka.toStdString()) << c.sto;
+        EXPECT_EQ(form->qStavke->State(), ado::dsInsert) << c.sto << " stays in entry";
+        EXPECT_EQ(
+            skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t)),
+            "0")
+            << c.sto;
+    }
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    const QString p = QString(partner).remove('{').remove('}').toLower();
+    stavka("1621", partner, 100, 0);
+    stavka("3211", partner, 0, 100);
+    stavka("1621", partner, -50, 0);
+    EXPECT_EQ(otvoreno(t, 1).toStdString(), (p + " 100.0000 100.0000 0.0000").toStdString())
+        << "an analytic item is open for its amounts";
+    EXPECT_EQ(otvoreno(t, 2).toStdString(), (QStringLiteral("- 0.0000 0.0000 0.0000")).toStdString())
+        << "a synthetic item takes no partner and is not open";
+    EXPECT_EQ(otvoreno(t, 3).toStdString(), (p + " -50.0000 -50.0000 0.0000").toStdString())
+        << "a reversal is taken";
+
+    // The next voucher proposes 2; number 1 again is refused, and so is a date past the period.
+    form->btnZaglavljaClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(z("Broj").AsInteger(), 2);
+    set(z("Broj"), 1);
+    seam.clear();
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Već postoji zaglavlje s tim brojem.");
+    set(z("Broj"), 2);
+    set(z("Datum"), QDateTime(QDate(QDate::currentDate().year() + 1, 1, 1), QTime(0, 0)));
+    seam.clear();
+    key(Qt::Key_F12);
+    EXPECT_EQ(seam.lastText().toStdString(), "Datum je izvan perioda.");
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("Datum"), QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime(0, 0)));
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM NeprofitnoZaglavlja WHERE "
+                     "RadnaOrganizacijaID = " +
+                         kljuc(ro)),
+              "1,2");
+}
+
+// The ribbon's "Bankovni izvodi" names the user's default kind of bank statements: a user without a
+// settings row gets his row with its defaults and the kind it names.
+TEST_F(NeprofitnoKnjizenje, TheDefaultKindComesFromTheUsersSettings) {
+    const QString uid = skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user");
+    knjigovodja().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    EXPECT_EQ(TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(),
+                                                             "NeprofitnoPostavke.DefDokBankovniIzvodi")
+                  .toStdString(),
+              "Bankovni izvod");
+    EXPECT_EQ(TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(),
+                                                             "NeprofitnoPostavke.DefDokUlazniRacuniID")
+                  .toStdString(),
+              "Ulazni računi");
+    EXPECT_TRUE(
+        TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(), "FinancijskoPostavke.DefDokument")
+            .isEmpty());
+}
+
+TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
+    const QString t = novaTemeljnica();
+    stavka("1621", partner, 100, 0);
+    stavka("1621", partner, 0, 30);
+    const QString racun =
+        skalar(knjigovodja(),
+               "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) + " AND RedniBroj = 1");
+    const QString uplata =
+        skalar(knjigovodja(),
+               "SELECT ID FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t) + " AND RedniBroj = 2");
+    ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), racun, uplata, rtl::Currency(),
+                          *rtl::Currency::parse("30"));
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    form->qStavke->Requery();
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 1, {}));
+    seam.clear();
+    framework::Guard([&] { form->qStavke->Edit(); });
+    EXPECT_EQ(seam.lastText().toStdString(), "Stavka je zatvorena i ne može se mijenjati.");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
+    ledger::OtvoriStavku(knjigovodja(), ledger::Neprofitno(), racun);
+    form->qStavke->Requery();
+    ASSERT_TRUE(form->qStavke->Locate("RedniBroj", 1, {}));
+    framework::Guard([&] { form->qStavke->Edit(); });
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit) << "reopened, it can be changed";
+    framework::Guard([&] { form->qStavke->Cancel(); });
+}
+
+} // namespace
