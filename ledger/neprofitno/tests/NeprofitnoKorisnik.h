@@ -43,12 +43,16 @@ inline QString ndokument(const QString& naziv) {
     return skalar(vlasnik(), "SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = '" + naziv + "'");
 }
 
-// The user's own settings row of the ledger, as he sets it on its settings form.
+// The user's own settings row of the ledger: the row is his, its posting period set as the
+// administrator sets it (only a user with the settings right, or the owner, sets a period), the
+// rest as he sets it on its settings form.
 inline void postavke(ado::TADOConnection& c, const QString& tablica, const QString& skup) {
     const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
     c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
               tablica + " WHERE UserID = " + uid + ")");
-    c.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+    const QString uidKorisnika = skalar(c, "SELECT " + uid);
+    ado::TADOConnection& a = skup.contains(QStringLiteral("KnjizenjeOdDatuma")) ? vlasnik() : c;
+    a.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uidKorisnika);
 }
 
 // Typed by the user into an edit of a dialog and left.

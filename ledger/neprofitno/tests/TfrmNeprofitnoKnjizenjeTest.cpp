@@ -182,10 +182,11 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
 }
 
 // The ribbon's "Bankovni izvodi" names the user's default kind of bank statements: a user without a
-// settings row gets his row with its defaults and the kind it names.
+// settings row gets his row with its defaults and the kind it names (the row taken away by the
+// administrator, who alone deletes a user's settings with their period).
 TEST_F(NeprofitnoKnjizenje, TheDefaultKindComesFromTheUsersSettings) {
     const QString uid = skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user");
-    knjigovodja().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    vlasnik().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = " + uid);
     EXPECT_EQ(TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(knjigovodja(),
                                                              "NeprofitnoPostavke.DefDokBankovniIzvodi")
                   .toStdString(),
