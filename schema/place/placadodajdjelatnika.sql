@@ -1,10 +1,10 @@
 -- Puts an employee into a run: his payroll header with what his master data say on the run's
 -- days (the municipality of his residence and its surtax, his tax group's row on the payment
 -- day with the municipality's own rates, his personal factor and relief coefficient, his
--- contribution settings) and a contribution row for every contribution of his group's set on
--- the calculation day. A municipality's own rates are taken at the share of the general rates
--- that his tax group keeps (a young worker's group at half the rates pays half the city's
--- rates, one at none pays none). Returns the header; an employee already in the run keeps his.
+-- contribution settings), a contribution row for every contribution of his group's set on the
+-- calculation day and a row for each of his active deductions in the entity. A municipality's
+-- own rates are taken at the share of the general rates that his tax group keeps (a young
+-- worker's group at half the rates pays half the city's rates, one at none pays none). Returns the header; an employee already in the run keeps his.
 CREATE OR REPLACE FUNCTION PlacaDodajDjelatnika(obracun uuid, djelatnik uuid) RETURNS uuid
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -95,6 +95,12 @@ BEGIN
            ORDER BY X.VaziOdDatuma DESC, X.RedniBroj DESC LIMIT 1) V ON true
      WHERE Z.ID = novi
      ORDER BY S.RedniBroj;
+    -- A row for each active deduction of his in the entity, to be calculated with the payroll.
+    INSERT INTO PlacaObustavePrometna (ZaglavljeID, DjelatnikObustaveID, Iznos)
+    SELECT novi, DJ.ID, 0
+      FROM PlacaDjelatnikObustave DJ JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID
+     WHERE DJ.DjelatnikID = djelatnik AND DJ.ObustavaAktivna = 1
+       AND O.RadnaOrganizacijaID = obr.RadnaOrganizacijaID AND O.VrstaDohotkaID = obr.VrstaDohotkaID;
     RETURN novi;
 END
 $$;

@@ -22,6 +22,7 @@ DECLARE
     umhrvi numeric := 0; umppds numeric := 0; isplata numeric; obustave numeric;
     ob numeric := 0; oo numeric := 0; op numeric := 0; ot numeric := 0; oh numeric := 0; od numeric := 0;
     oki numeric := 0; okb numeric := 0; mjesecni numeric; prihod numeric;
+    di numeric; red record; izn numeric; rata numeric; ostatak numeric; premije numeric := 0;
 BEGIN
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
     SELECT coalesce(sum(S.BrutoPlaca), 0),
@@ -139,8 +140,52 @@ BEGIN
     sk := round(sk, 2);
     st := round(st, 2);
 
-    -- The allowance and the rates.
+    -- The deductions: a percentage of the net, the gross or the payout (the last one set wins),
+    -- or the instalment, the first one while this payroll's row is the deduction's only one,
+    -- never more than the balance left when the deduction has one. Premiums with tax relief are
+    -- counted up to the tax row's limit.
     SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
+    SELECT coalesce(sum(Postotak), 0) INTO di FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid AND IzPlace = 1;
+    FOR red IN SELECT R.ID, DJ.ID AS obustava, coalesce(DJ.ObustavaAktivna, 0) AS aktivna,
+                    coalesce(O.PostotakNaNeto, 0) AS nn, coalesce(O.PostotakNaBruto, 0) AS nb,
+                    coalesce(O.PostotakNaIsplatu, 0) AS ni, coalesce(DJ.SaldoSeSmanjuje, 0) AS saldo,
+                    coalesce(DJ.KoristenjeOlaksice, 0) AS olaksica, coalesce(DJ.UkupanIznos, 0) AS ukupno,
+                    coalesce(DJ.DonosSaldaKredita, 0) AS donos, coalesce(DJ.IznosPrveRate, 0) AS prva,
+                    coalesce(DJ.IznosOstaleRate, 0) AS ostale
+               FROM PlacaObustavePrometna R
+               JOIN PlacaDjelatnikObustave DJ ON DJ.ID = R.DjelatnikObustaveID
+               JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID
+              WHERE R.ZaglavljeID = zid ORDER BY O.Naziv, R.ID LOOP
+        UPDATE PlacaObustavePrometna SET Iznos = 0 WHERE ID = red.ID;
+        izn := 0;
+        IF coalesce(obr.ObradaObustava, 0) = 1 AND red.aktivna = 1 AND s > 0 THEN
+            IF red.nn > 0 THEN izn := red.nn * (s * (1 - di / 100)) / 100; END IF;
+            IF red.nb > 0 THEN izn := red.nb * s / 100; END IF;
+            IF red.ni > 0 THEN izn := red.ni * (s * (1 - di / 100)) / 100; END IF;
+            IF red.nn = 0 AND red.nb = 0 AND red.ni = 0 THEN
+                rata := CASE WHEN (SELECT count(*) FROM PlacaObustavePrometna X
+                                    WHERE X.DjelatnikObustaveID = red.obustava AND X.ZaglavljeID IS NOT NULL) = 1
+                             THEN red.prva ELSE red.ostale END;
+                IF red.saldo = 1 THEN
+                    SELECT red.ukupno - red.donos - coalesce(sum(X.Iznos), 0) + coalesce(sum(X.IznosKorekcije), 0) INTO ostatak
+                      FROM PlacaObustavePrometna X WHERE X.DjelatnikObustaveID = red.obustava;
+                    IF ostatak <> 0 THEN
+                        izn := CASE WHEN rata > ostatak THEN ostatak ELSE rata END;
+                    END IF;
+                ELSE
+                    izn := rata;
+                END IF;
+            END IF;
+            izn := greatest(round(izn, 2), 0);
+            IF red.olaksica = 1 THEN premije := round(premije + izn, 2); END IF;
+        END IF;
+        IF premije > coalesce(t.NeoporezivaOsnovicaOsiguranja, 0) THEN
+            premije := coalesce(t.NeoporezivaOsnovicaOsiguranja, 0);
+        END IF;
+        UPDATE PlacaObustavePrometna SET Iznos = izn WHERE ID = red.ID;
+    END LOOP;
+
+    -- The allowance and the rates.
     alw := CASE WHEN coalesce(t.NeoporeziviOsobniOdbitak, 0) <> 0
                 THEN round(coalesce(t.NeoporezivaOsnovica, 0) * coalesce(h.KoeficijentOslobodjenja, 0) +
                            t.NeoporeziviOsobniOdbitak * coalesce(h.PZ_FaktorOsobni, 0), 2)
@@ -164,7 +209,7 @@ BEGIN
     ppds := coalesce(ppds, 0);
 
     -- The payroll's own tax.
-    osnovica := st - alw;
+    osnovica := st - alw - premije;
     IF osnovica <= 0 THEN
         oslob := st; osnovica := 0; porez := 0;
     ELSE
@@ -175,7 +220,7 @@ BEGIN
     umppds := round(porez / 100 * ppds, 2); porez := porez - umppds;
 
     -- Over the month, with the employee's other payrolls paid in it.
-    IF oslob + osnovica > 0 THEN
+    IF oslob + premije + osnovica > 0 THEN
         SELECT coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
                coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
                coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
@@ -186,7 +231,8 @@ BEGIN
            AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
            AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
         prihod := ob + oo + op + st;
-        mjesecni := CASE WHEN alw - op >= prihod THEN 0 ELSE prihod - alw - op END;
+        premije := least(premije, greatest(coalesce(t.NeoporezivaOsnovicaOsiguranja, 0) - op, 0));
+        mjesecni := greatest(prihod - alw - op - premije, 0);
         porez := PlacaPorezPoGranicama(mjesecni, r1, l1, r2, l2, r3, l3, r4, l4, porez);
         oslob := CASE WHEN alw > prihod THEN prihod - oo ELSE alw - oo END;
         porez := round(porez - ot - oh - od, 2);
@@ -208,7 +254,7 @@ BEGIN
         MIO1IznosUmanjenja = CASE WHEN mc = '2' THEN MIO1IznosUmanjenja ELSE round(g - r, 2) END,
         OznakaNacinaUmanjenjaOsnoviceMIO1 = CASE WHEN coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0' ELSE mc END,
         NetoUkupno = CASE WHEN volonter THEN 0 ELSE s - u END,
-        IznosNaknada = sk, IskoristenePremijeIznos = 0 - op, IskoristenoOslobodjenjeIznos = oslob,
+        IznosNaknada = sk, IskoristenePremijeIznos = premije, IskoristenoOslobodjenjeIznos = oslob,
         PoreznaOsnovicaIznos = osnovica, PorezIznos = porez, PrirezIznos = prirez,
         IznosUmanjenjaPorezaZaHRVI = umhrvi, IznosUmanjenjaPorezaZaPPDS = umppds,
         IznosObustava = obustave,

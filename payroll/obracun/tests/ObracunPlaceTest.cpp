@@ -83,18 +83,19 @@ QString djelatnik(const Osoba& o) {
 }
 
 // A run of the entity for the month, calculated on its last day and paid on the day given.
-QString obracun(int godina, int mjesec, const QString& isplata) {
-    return skalar(
-        referent(),
-        QStringLiteral("INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
-                       "GodinaObracuna, MjesecObracuna, DatumObracuna, DatumIsplate, MjesecnaSatnica, "
-                       "VrijednostBoda, VrijednostDana, IznosStalnogDodatka, PlacaObracunata) "
-                       "VALUES ('%1', '%2', %3, %4, (make_date(%3, %4, 1) + interval '1 month' - "
-                       "interval '1 day'), '%5', 176, 1, 0, 0, 0) RETURNING ID::text")
-            .arg(entitet(), placa())
-            .arg(godina)
-            .arg(mjesec)
-            .arg(isplata));
+QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0) {
+    return skalar(referent(),
+                  QStringLiteral(
+                      "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
+                      "GodinaObracuna, MjesecObracuna, DatumObracuna, DatumIsplate, MjesecnaSatnica, "
+                      "VrijednostBoda, VrijednostDana, IznosStalnogDodatka, PlacaObracunata, ObradaObustava) "
+                      "VALUES ('%1', '%2', %3, %4, (make_date(%3, %4, 1) + interval '1 month' - "
+                      "interval '1 day'), '%5', 176, 1, 0, 0, 0, %6) RETURNING ID::text")
+                      .arg(entitet(), placa())
+                      .arg(godina)
+                      .arg(mjesec)
+                      .arg(isplata)
+                      .arg(obustave));
 }
 
 const char* const kOpci = "Porez na dohodak";
@@ -389,4 +390,83 @@ TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
                  "5040.00",
                  "1092.00",
                  "4508.00"});
+}
+
+// Deductions: a percentage of the net, and instalments of a deduction with a balance (the first
+// instalment, then the rest of the balance when it is below the instalment); the payout on hand
+// is not reduced by them, their sum is the payroll's deductions.
+TEST_F(ObracunPlaceTest, DeductionsByPercentageAndByInstalmentsUpToTheBalance) {
+    const QString d = djelatnik({"Obustave", "Samobor", false, kOpci, "0"});
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka') RETURNING ID::text");
+    const auto obustava = [&](const QString& naziv, const QString& postotak, const QString& ukupno,
+                              const QString& rata) {
+        const QString o =
+            skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                               "Naziv, PostotakNaNeto) VALUES ('" +
+                                   entitet() + "', '" + kreditor + "', '" + placa() + "', '" + naziv + "', " +
+                                   postotak + ") RETURNING ID::text");
+        referent().Execute(
+            "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+            "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) VALUES ('" +
+            o + "', '" + d + "', '2026-01-01', " + ukupno + ", " + rata + ", " + rata + ", 0, 1, 1)");
+    };
+    obustava("Sindikat", "10", "0", "0");
+    obustava("Kredit", "0", "100", "60");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString iznosi =
+        "SELECT string_agg(R.Iznos::numeric(19, 2)::text, ' ' ORDER BY O.Naziv) FROM "
+        "PlacaObustavePrometna R JOIN PlacaDjelatnikObustave J ON J.ID = R.DjelatnikObustaveID JOIN "
+        "PlacaObustave O ON O.ID = J.ZaglavljeID WHERE R.ZaglavljeID = '%1'";
+
+    run = obracun(2026, 1, "2026-02-10", 1);
+    const QString h1 = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h1, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h1)), "60.00 120.00");
+    EXPECT_EQ(zaglavlje(h1, "IznosObustava"), "180.00");
+    EXPECT_EQ(zaglavlje(h1, "IznosIsplataNaRuke"), "1080.00");
+    // Calculated again, the first instalment stays the first.
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h1)), "60.00 120.00");
+
+    const QString run2 = obracun(2026, 2, "2026-03-10", 1);
+    const QString h2 = calc.DodajDjelatnika(run2, d);
+    calc.DodajStavku(h2, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run2));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h2)), "40.00 120.00");
+    // A run that does not process deductions takes none.
+    const QString run3 = obracun(2026, 3, "2026-04-10", 0);
+    const QString h3 = calc.DodajDjelatnika(run3, d);
+    calc.DodajStavku(h3, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run3));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h3)), "0.00 0.00");
+    EXPECT_EQ(zaglavlje(h3, "IznosObustava"), "0.00");
+}
+
+// A second payroll paid in the same month: the first-pillar band is measured on the month's
+// gross and the tax on the month's income, less what the first payroll took.
+TEST_F(ObracunPlaceTest, ASecondPayrollOfTheMonthIsTaxedOverTheMonth) {
+    const QString d = djelatnik({"DvaPuta", "Samobor", false, kOpci, "0"});
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    run = obracun(2026, 1, "2026-02-10");
+    const QString h1 = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h1, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    const QString run2 = obracun(2026, 1, "2026-02-20");
+    const QString h2 = calc.DodajDjelatnika(run2, d);
+    calc.DodajStavku(h2, bruto, "1000.00");
+    ASSERT_TRUE(calc.Izracunaj(run2));
+    provjeri(h2, {{"DvaPuta", "Samobor", false, kOpci, "0"},
+                  "1000.00",
+                  "1000.00",
+                  "150.00",
+                  "50.00",
+                  "165.00",
+                  "800.00",
+                  "0.00",
+                  "800.00",
+                  "160.00",
+                  "640.00"});
+    EXPECT_EQ(doprinos(h2, "'izMIO1s2_punoRV'", "BrutoOsnovica"), "2500.00");
 }
