@@ -4,8 +4,8 @@
 -- payrolls paid in the month, or by the amount on the header ("2"), or from the gross of all
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
 -- the contribution line with the largest net), the personal allowance, the tax by the brackets
--- over the month, the HRVI and PPDS remission, the surtax, the deductions and loans and the
--- payout on hand.
+-- over the month, the HRVI and PPDS remission, the surtax, the deductions and loans, the crisis
+-- tax, the payout on hand and its share paid to a protected account.
 CREATE OR REPLACE FUNCTION PlacaIzracunajZaglavlje(zid uuid, obr PlacaObracunParametri) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -22,6 +22,8 @@ DECLARE
     umhrvi numeric := 0; umppds numeric := 0; isplata numeric; obustave numeric;
     ob numeric := 0; oo numeric := 0; op numeric := 0; ot numeric := 0; oh numeric := 0; od numeric := 0;
     oki numeric := 0; okb numeric := 0; mjesecni numeric; prihod numeric;
+    kp PlacaKrizniPorezi%ROWTYPE; kstopa numeric := 0; kosnovica numeric; kiznos numeric;
+    zasticeni numeric; zpostotak numeric; zaktivan boolean;
     di numeric; red record; izn numeric; rata numeric; ostatak numeric; premije numeric := 0;
 BEGIN
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
@@ -246,6 +248,31 @@ BEGIN
       INTO obustave;
     isplata := sk + round(CASE WHEN volonter THEN 0 ELSE s - u END - porez - prirez, 2);
 
+    -- The crisis tax of the payment day, on the month's net paid out.
+    SELECT * INTO kp FROM PlacaKrizniPorezi
+     WHERE VrstaDohotkaID = obr.VrstaDohotkaID AND VaziOdDatuma::date <= obr.DatumIsplate::date
+     ORDER BY VaziOdDatuma DESC LIMIT 1;
+    kosnovica := okb + (isplata - sk);
+    IF kp.PrvaPoreznaStopa IS NOT NULL AND kp.PrvaPoreznaGranica >= kosnovica THEN kstopa := kp.PrvaPoreznaStopa; END IF;
+    IF kp.DrugaPoreznaStopa IS NOT NULL AND kp.PrvaPoreznaGranica < kosnovica THEN kstopa := kp.DrugaPoreznaStopa; END IF;
+    IF kp.TrecaPoreznaStopa IS NOT NULL AND kp.DrugaPoreznaGranica < kosnovica THEN kstopa := kp.TrecaPoreznaStopa; END IF;
+    IF kp.CetvrtaPoreznaStopa IS NOT NULL AND kp.TrecaPoreznaGranica < kosnovica THEN kstopa := kp.CetvrtaPoreznaStopa; END IF;
+    kiznos := round(kstopa * kosnovica / 100, 2) - oki;
+    isplata := isplata - kiznos;
+
+    -- The share of the payout paid to the employee's protected account: all of the net of the
+    -- wage kinds protected from garnishment and the percentage of the rest.
+    SELECT coalesce(PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0)
+      INTO zaktivan, zpostotak FROM KadrovskaDjelatnici WHERE ID = h.DjelatnikID;
+    IF coalesce(zaktivan, false) AND zpostotak > 0 THEN
+        SELECT coalesce(sum(S.NetoPlaca), 0) INTO zasticeni
+          FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
+         WHERE S.ZaglavljeID = zid AND V.ZasticenoOdOvrhe = 1;
+        UPDATE PlacaZaglavlja SET PostotakNetoIsplateNaZasticeniRacun = zpostotak,
+               IznosNetoIsplateNaZasticeniRacun = round(zasticeni + (isplata - zasticeni) * zpostotak / 100, 2)
+         WHERE ID = zid;
+    END IF;
+
     UPDATE PlacaZaglavlja SET
         StvarniSatiRada = 0, MinuliNeto = 0, MinuliBruto = round(sm, 2), SatiUkupno = round(sh, 2),
         BrutoUkupno = s,
@@ -258,9 +285,9 @@ BEGIN
         PoreznaOsnovicaIznos = osnovica, PorezIznos = porez, PrirezIznos = prirez,
         IznosUmanjenjaPorezaZaHRVI = umhrvi, IznosUmanjenjaPorezaZaPPDS = umppds,
         IznosObustava = obustave,
-        KrizniPorezID = NULL, KrizniPorezStopa = 0, KrizniPorezOsnovica = okb + (isplata - sk),
-        KrizniPorezIznos = 0 - oki, IznosIsplataNaRuke = isplata + oki,
-        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata + oki ELSE IznosNemaIznosaZaIsplatu END
+        KrizniPorezID = kp.ID, KrizniPorezStopa = kstopa, KrizniPorezOsnovica = kosnovica,
+        KrizniPorezIznos = kiznos, IznosIsplataNaRuke = isplata,
+        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata ELSE IznosNemaIznosaZaIsplatu END
      WHERE ID = zid;
 END
 $$;

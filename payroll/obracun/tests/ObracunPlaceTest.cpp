@@ -470,3 +470,24 @@ TEST_F(ObracunPlaceTest, ASecondPayrollOfTheMonthIsTaxedOverTheMonth) {
                   "640.00"});
     EXPECT_EQ(doprinos(h2, "'izMIO1s2_punoRV'", "BrutoOsnovica"), "2500.00");
 }
+
+// A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what
+// is left is paid to the protected account the employee has.
+TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
+    referent().Execute("INSERT INTO PlacaKrizniPorezi (VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa, "
+                       "PrvaPoreznaGranica, DrugaPoreznaStopa, DrugaPoreznaGranica) VALUES ('" +
+                       placa() + "', '2030-01-01', 2, 1000, 4, 1000000)");
+    const QString d = djelatnik({"Zasticeni", "Samobor", false, kOpci, "0"});
+    kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
+                        "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50 WHERE ID = '" +
+                        d + "'");
+    run = obracun(2030, 1, "2030-02-10");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(zaglavlje(h, "KrizniPorezOsnovica"), "1080.00");
+    EXPECT_EQ(zaglavlje(h, "KrizniPorezStopa"), "4.00");
+    EXPECT_EQ(zaglavlje(h, "KrizniPorezIznos"), "43.20");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1036.80");
+    EXPECT_EQ(zaglavlje(h, "IznosNetoIsplateNaZasticeniRacun"), "518.40");
+}
