@@ -1,6 +1,7 @@
 #include "payroll/Modul.h"
 
 #include "payroll/hr/Modul.h"
+#include "payroll/obracun/Modul.h"
 #include "payroll/parametri/Modul.h"
 
 namespace payroll {
@@ -8,6 +9,7 @@ namespace payroll {
 void registriraj(framework::FormRegistry& registar) {
     hr::registriraj(registar);
     parametri::registriraj(registar);
+    obracun::registriraj(registar);
 }
 
 } // namespace payroll

@@ -1,0 +1,58 @@
+#pragma once
+
+// The calculation of a payroll run, as the calculation form calls it: employees put into a run
+// with their master data of the run's days, their earnings lines, and the calculation of the
+// whole run or of one payroll, each one transaction that holds the run while it works (a second
+// user calculating the same run at that moment is refused, nothing is done twice). A run closed
+// for the JOPPD return is not calculated again. Amounts pass as decimal texts ("1234.56"),
+// never as floating point.
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obracun {
+
+// A run's sums over its payrolls, keyed by the header's column name in lower case.
+using Sume = QHash<QString, QString>;
+
+class ObracunPlace {
+public:
+    explicit ObracunPlace(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // Puts the employee into the run and returns his payroll header (the one he has when he is
+    // in it already); empty with Greska() set when the run is closed or held by another user.
+    QString DodajDjelatnika(const QString& obracunID, const QString& djelatnikID);
+    // Adds an earnings line of the wage kind to the payroll: the amount is the gross basis of a
+    // gross-amount wage unit and the net of a net-amount one, the days of a day unit. Returns the
+    // line.
+    QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos);
+    // Sets the amount of a line (as DodajStavku reads it).
+    bool PromijeniStavku(const QString& stavkaID, const QString& iznos);
+
+    // Calculates every payroll of the run, or only the one given: false with Greska() when the
+    // run is closed or another user is calculating it.
+    bool Izracunaj(const QString& obracunID, const QString& zaglavljeID = {});
+
+    // The sums of the run's payrolls.
+    Sume SumeObracuna(const QString& obracunID);
+
+    const QString& Greska() const { return greska_; }
+
+private:
+    bool Zakljucaj(const QString& obracunID);
+    bool UObracunu(const QString& zaglavljeID, const QString& obracunID);
+
+    ado::TADOConnection& conn_;
+    QString greska_;
+};
+
+// The messages of a refused calculation.
+QString PorukaZakljucanObracun();
+QString PorukaObracunURadu();
+
+} // namespace payroll::obracun

@@ -1,0 +1,493 @@
+// A payroll run as the payroll clerk makes it: employees with their master data (residence,
+// work place, relief factors, contribution and tax groups), put into a run of January 2026 paid
+// in February 2026, their gross or agreed net entered, the run calculated; every amount against
+// the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
+#include "payroll/obracun/ObracunPlace.h"
+#include "payroll/parametri/tests/Place.h"
+
+#include <QStringList>
+
+using namespace placetest;
+using payroll::obracun::ObracunPlace;
+
+namespace {
+
+QString placa() {
+    return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+}
+
+// The entity of the tests, made once.
+QString entitet() {
+    static const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES "
+               "('Obračun proba d.o.o.', 'Ilica 2', 'Zagreb', '69435151530') RETURNING ID::text");
+    return ro;
+}
+
+// A wage kind of the unit named, with contributions and tax.
+QString vrstaZarade(const QString& naziv, const QString& jedinica) {
+    const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    if (!postoji.isEmpty())
+        return postoji;
+    return skalar(referent(),
+                  "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+                  "ObracunPoreza, KoeficijentVrsteZarada) SELECT '" +
+                      naziv + "', '" + placa() + "', J.ID, 1, 1, 1 FROM PlacaJMZarada J WHERE J.Naziv = '" +
+                      jedinica + "' RETURNING ID::text");
+}
+
+ado::TADOConnection& kadrovska() {
+    static bool prava = false;
+    if (!prava) {
+        prava = true;
+        for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+    }
+    return referent();
+}
+
+struct Osoba {
+    const char* prezime;
+    const char* opcina;
+    bool samoPrviStup;
+    const char* grupaPoreza;
+    const char* faktorDjeca;
+};
+
+// The employee's master data as the employee record keeps them, valid since 2020.
+QString djelatnik(const Osoba& o) {
+    ado::TADOConnection& c = kadrovska();
+    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Test', '" +
+                                    QString::fromUtf8(o.prezime) + "') RETURNING ID::text");
+    const QString od = QStringLiteral("'2020-01-01'");
+    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
+              "', " + od + ", ID FROM Opcine WHERE Naziv = '" + QString::fromUtf8(o.opcina) + "'");
+    c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
+              "PrimaPlacu) VALUES ('" +
+              d + "', '" + entitet() + "', " + od + ", 1)");
+    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
+              "FaktorDjeca) VALUES ('" +
+              d + "', " + od + ", 1, " + QString::fromLatin1(o.faktorDjeca) + ")");
+    const QString grupaDop = o.samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
+                                            : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
+              "VrstaDohotkaID) SELECT '" +
+              d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaDoprinosa WHERE Naziv = '" + grupaDop +
+              "'");
+    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
+              "SELECT '" +
+              d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
+              QString::fromUtf8(o.grupaPoreza) + "'");
+    return d;
+}
+
+// A run of the entity for the month, calculated on its last day and paid on the day given.
+QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0) {
+    return skalar(referent(),
+                  QStringLiteral(
+                      "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
+                      "GodinaObracuna, MjesecObracuna, DatumObracuna, DatumIsplate, MjesecnaSatnica, "
+                      "VrijednostBoda, VrijednostDana, IznosStalnogDodatka, PlacaObracunata, ObradaObustava) "
+                      "VALUES ('%1', '%2', %3, %4, (make_date(%3, %4, 1) + interval '1 month' - "
+                      "interval '1 day'), '%5', 176, 1, 0, 0, 0, %6) RETURNING ID::text")
+                      .arg(entitet(), placa())
+                      .arg(godina)
+                      .arg(mjesec)
+                      .arg(isplata)
+                      .arg(obustave));
+}
+
+const char* const kOpci = "Porez na dohodak";
+
+// The hand-worked rows: gross, MIO I base, MIO I, MIO II, health, net, allowance, tax base,
+// tax, payout.
+struct Red {
+    Osoba osoba;
+    const char* bruto;
+    const char* mio1Osnovica;
+    const char* mio1;
+    const char* mio2;
+    const char* zdravstveno;
+    const char* neto;
+    const char* odbitak;
+    const char* osnovica;
+    const char* porez;
+    const char* isplata;
+};
+
+const Red kSijecanj2026[] = {
+    {{"Zagreb970", "Zagreb", false, kOpci, "0"},
+     "970.00",
+     "805.00",
+     "120.75",
+     "48.50",
+     "160.05",
+     "800.75",
+     "600.00",
+     "200.75",
+     "46.17",
+     "754.58"},
+    {{"Samobor1500", "Samobor", false, kOpci, "0"},
+     "1500.00",
+     "1500.00",
+     "225.00",
+     "75.00",
+     "247.50",
+     "1200.00",
+     "600.00",
+     "600.00",
+     "120.00",
+     "1080.00"},
+    {{"ZagrebDijete", "Zagreb", false, kOpci, "0.5"},
+     "2500.00",
+     "2500.00",
+     "375.00",
+     "125.00",
+     "412.50",
+     "2000.00",
+     "900.00",
+     "1100.00",
+     "253.00",
+     "1747.00"},
+    {{"Samobor5600", "Samobor", false, kOpci, "0"},
+     "5600.00",
+     "5600.00",
+     "840.00",
+     "280.00",
+     "924.00",
+     "4480.00",
+     "600.00",
+     "3880.00",
+     "776.00",
+     "3704.00"},
+    {{"Zagreb7000", "Zagreb", false, kOpci, "0"},
+     "7000.00",
+     "7000.00",
+     "1050.00",
+     "350.00",
+     "1155.00",
+     "5600.00",
+     "600.00",
+     "5000.00",
+     "1150.00",
+     "4450.00"},
+    {{"Mladi24", "Zagreb", false, "Mladi do 25 godina - oslobođenje 100 %", "0"},
+     "1500.00",
+     "1500.00",
+     "225.00",
+     "75.00",
+     "247.50",
+     "1200.00",
+     "600.00",
+     "600.00",
+     "0.00",
+     "1200.00"},
+    {{"PrviStup", "Samobor", true, kOpci, "0"},
+     "2500.00",
+     "2500.00",
+     "500.00",
+     "0.00",
+     "412.50",
+     "2000.00",
+     "600.00",
+     "1400.00",
+     "280.00",
+     "1720.00"},
+    {{"Mladi28", "Zagreb", false, "Mladi od 26 do 30 godina - oslobođenje 50 %", "0"},
+     "2500.00",
+     "2500.00",
+     "375.00",
+     "125.00",
+     "412.50",
+     "2000.00",
+     "600.00",
+     "1400.00",
+     "161.00",
+     "1839.00"},
+};
+
+QString iznos(const QString& sql) {
+    return skalar(referent(), "SELECT (" + sql + ")::numeric(19, 2)::text");
+}
+
+QString doprinos(const QString& zaglavlje, const QString& sifre, const char* stupac = "IznosDoprinosa") {
+    return iznos(
+        "SELECT coalesce(sum(D." + QString::fromLatin1(stupac) +
+        "), 0) FROM PlacaDoprinosiPrometna D JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = "
+        "D.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi O ON O.ID = V.ZaglavljeID WHERE D.ZaglavljeID "
+        "= '" +
+        zaglavlje + "' AND O.Sifra IN (" + sifre + ")");
+}
+
+QString zaglavlje(const QString& z, const char* stupac) {
+    return iznos("SELECT " + QString::fromLatin1(stupac) + " FROM PlacaZaglavlja WHERE ID = '" + z + "'");
+}
+
+void provjeri(const QString& z, const Red& r) {
+    SCOPED_TRACE(r.osoba.prezime);
+    EXPECT_EQ(zaglavlje(z, "BrutoUkupno"), r.bruto);
+    EXPECT_EQ(doprinos(z, "'izMIO1s2_punoRV', 'izMIO1_punoRV'", "IznosOsnovice"), r.mio1Osnovica);
+    EXPECT_EQ(doprinos(z, "'izMIO1s2_punoRV', 'izMIO1_punoRV'"), r.mio1);
+    EXPECT_EQ(doprinos(z, "'izMIO2_punoRV'"), r.mio2);
+    EXPECT_EQ(doprinos(z, "'naZDRAVSTVENO'"), r.zdravstveno);
+    EXPECT_EQ(doprinos(z, "'naZDRAVSTVENO'", "IznosOsnovice"), r.bruto);
+    EXPECT_EQ(zaglavlje(z, "NetoUkupno"), r.neto);
+    EXPECT_EQ(zaglavlje(z, "IskoristenoOslobodjenjeIznos"), r.odbitak);
+    EXPECT_EQ(zaglavlje(z, "PoreznaOsnovicaIznos"), r.osnovica);
+    EXPECT_EQ(zaglavlje(z, "PorezIznos"), r.porez);
+    EXPECT_EQ(zaglavlje(z, "PrirezIznos"), "0.00");
+    EXPECT_EQ(zaglavlje(z, "IznosIsplataNaRuke"), r.isplata);
+    EXPECT_EQ(zaglavlje(z, "IznosObustava"), "0.00");
+}
+
+class ObracunPlaceTest : public PlaceTest {
+public:
+    // A run of January 2026 of the employees of the table, each with his gross on one line.
+    QStringList napraviSijecanj() {
+        run = obracun(2026, 1, "2026-02-10");
+        const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+        QStringList z;
+        for (const Red& r : kSijecanj2026) {
+            const QString h = calc.DodajDjelatnika(run, djelatnik(r.osoba));
+            EXPECT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+            stavke << calc.DodajStavku(h, bruto, QString::fromLatin1(r.bruto));
+            z << h;
+        }
+        return z;
+    }
+    // Every stored amount of the run's payrolls but the one given, as one text.
+    QString ostali(const QString& osim) {
+        return skalar(referent(),
+                      "SELECT string_agg(t, '|' ORDER BY t) FROM (SELECT Z::text AS t FROM PlacaZaglavlja Z "
+                      "WHERE Z.ObracunID = '" +
+                          run + "' AND Z.ID <> '" + osim +
+                          "' UNION ALL SELECT S::text FROM PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = "
+                          "S.ZaglavljeID WHERE Z.ObracunID = '" +
+                          run + "' AND Z.ID <> '" + osim +
+                          "' UNION ALL SELECT D::text FROM PlacaDoprinosiPrometna D JOIN PlacaZaglavlja Z "
+                          "ON Z.ID = D.ZaglavljeID WHERE Z.ObracunID = '" +
+                          run + "' AND Z.ID <> '" + osim + "') x");
+    }
+
+    ObracunPlace calc{referent()};
+    QString run;
+    QStringList stavke;
+};
+
+} // namespace
+
+TEST_F(ObracunPlaceTest, JanuaryRunOfEightEmployeesEqualsTheHandTable) {
+    const QStringList z = napraviSijecanj();
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    for (int i = 0; i < z.size(); ++i)
+        provjeri(z[i], kSijecanj2026[i]);
+    // The low wage's first-pillar base was reduced by the band: the header keeps the bases.
+    EXPECT_EQ(zaglavlje(z[0], "MIO1BrutoOsnovica"), "970.00");
+    EXPECT_EQ(zaglavlje(z[0], "MIO1OsnovicaSaPravomNaUmanjenje"), "805.00");
+    EXPECT_EQ(zaglavlje(z[0], "MIO1IznosUmanjenja"), "165.00");
+    // The run's sums are the sums of the table's rows.
+    const payroll::obracun::Sume s = calc.SumeObracuna(run);
+    EXPECT_EQ(s.value("broj"), "8");
+    EXPECT_EQ(s.value("brutoukupno"), "24070.00");
+    EXPECT_EQ(s.value("netoukupno"), "19280.75");
+    EXPECT_EQ(s.value("poreziznos"), "2786.17");
+    EXPECT_EQ(s.value("iznosisplatanaruke"), "16494.58");
+    EXPECT_EQ(s.value("doprinosiiz"), "4789.25");
+    EXPECT_EQ(s.value("doprinosina"), "3971.55");
+    // Calculated again, nothing changes and nothing is doubled.
+    ASSERT_TRUE(calc.Izracunaj(run));
+    for (int i = 0; i < z.size(); ++i)
+        provjeri(z[i], kSijecanj2026[i]);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaDoprinosiPrometna D JOIN PlacaZaglavlja Z ON Z.ID = "
+                           "D.ZaglavljeID WHERE Z.ObracunID = '" +
+                               run + "'"),
+        "23");
+    // An employee put into the run twice keeps his one payroll.
+    EXPECT_EQ(calc.DodajDjelatnika(
+                  run, skalar(referent(),
+                              "SELECT DjelatnikID::text FROM PlacaZaglavlja WHERE ID = '" + z[1] + "'")),
+              z[1]);
+}
+
+TEST_F(ObracunPlaceTest, AnAgreedNetGivesTheGrossADecimalSearchFinds) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString neto = vrstaZarade("Plaća u neto iznosu", "Iznos neto");
+    const struct {
+        const char* neto;
+        const char* bruto;
+    } slucajevi[] = {{"1234.57", "1543.21"}, {"2000.00", "2500.00"}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.neto);
+        const QString h = calc.DodajDjelatnika(run, djelatnik({"Neto", "Samobor", false, kOpci, "0"}));
+        calc.DodajStavku(h, neto, QString::fromLatin1(s.neto));
+        ASSERT_TRUE(calc.Izracunaj(run, h));
+        EXPECT_EQ(zaglavlje(h, "BrutoUkupno"), s.bruto);
+        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), s.neto);
+    }
+}
+
+TEST_F(ObracunPlaceTest, RecalculatingOneEmployeeChangesOnlyHisRows) {
+    const QStringList z = napraviSijecanj();
+    ASSERT_TRUE(calc.Izracunaj(run));
+    const QString prije = ostali(z[1]);
+    ASSERT_TRUE(calc.PromijeniStavku(stavke[1], "1600.00"));
+    ASSERT_TRUE(calc.Izracunaj(run, z[1]));
+    EXPECT_EQ(ostali(z[1]), prije);
+    provjeri(z[1], {{"Samobor1600", "Samobor", false, kOpci, "0"},
+                    "1600.00",
+                    "1600.00",
+                    "240.00",
+                    "80.00",
+                    "264.00",
+                    "1280.00",
+                    "600.00",
+                    "680.00",
+                    "136.00",
+                    "1144.00"});
+    // A payroll of another run is refused.
+    const QString drugi = obracun(2026, 1, "2026-02-10");
+    EXPECT_FALSE(calc.Izracunaj(drugi, z[1]));
+    EXPECT_EQ(calc.Greska(), "Djelatnik nije u ovom obračunu.");
+}
+
+TEST_F(ObracunPlaceTest, ASecondUserIsRefusedWhileTheRunIsCalculatedAndAClosedRunIsNotRecalculated) {
+    const QStringList z = napraviSijecanj();
+    ASSERT_TRUE(calc.Izracunaj(run));
+    ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "1500.00"));
+    std::unique_ptr<ado::TADOConnection> drugi = testsupport::newConnection();
+    drugi->BeginTrans();
+    drugi->ExecuteScalar("SELECT ID FROM PlacaObracunParametri WHERE ID = '" + run + "' FOR UPDATE");
+    EXPECT_FALSE(calc.Izracunaj(run));
+    EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaObracunURadu());
+    EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "970.00");
+    drugi->RollbackTrans();
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
+
+    referent().Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID = '" + run + "'");
+    ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "970.00"));
+    EXPECT_FALSE(calc.Izracunaj(run));
+    EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaZakljucanObracun());
+    EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
+    EXPECT_TRUE(calc.DodajDjelatnika(run, djelatnik({"Kasni", "Samobor", false, kOpci, "0"})).isEmpty());
+}
+
+TEST_F(ObracunPlaceTest, ARunOf2024ComputesWithThe2024Rows) {
+    run = obracun(2024, 1, "2024-01-31");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Samobor2024", "Samobor", false, kOpci, "0"}));
+    calc.DodajStavku(h, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "7000.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    provjeri(h, {{"Samobor2024", "Samobor", false, kOpci, "0"},
+                 "7000.00",
+                 "7000.00",
+                 "1050.00",
+                 "350.00",
+                 "1155.00",
+                 "5600.00",
+                 "560.00",
+                 "5040.00",
+                 "1092.00",
+                 "4508.00"});
+}
+
+// Deductions: a percentage of the net, and instalments of a deduction with a balance (the first
+// instalment, then the rest of the balance when it is below the instalment); the payout on hand
+// is not reduced by them, their sum is the payroll's deductions.
+TEST_F(ObracunPlaceTest, DeductionsByPercentageAndByInstalmentsUpToTheBalance) {
+    const QString d = djelatnik({"Obustave", "Samobor", false, kOpci, "0"});
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka') RETURNING ID::text");
+    const auto obustava = [&](const QString& naziv, const QString& postotak, const QString& ukupno,
+                              const QString& rata) {
+        const QString o =
+            skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                               "Naziv, PostotakNaNeto) VALUES ('" +
+                                   entitet() + "', '" + kreditor + "', '" + placa() + "', '" + naziv + "', " +
+                                   postotak + ") RETURNING ID::text");
+        referent().Execute(
+            "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+            "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) VALUES ('" +
+            o + "', '" + d + "', '2026-01-01', " + ukupno + ", " + rata + ", " + rata + ", 0, 1, 1)");
+    };
+    obustava("Sindikat", "10", "0", "0");
+    obustava("Kredit", "0", "100", "60");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString iznosi =
+        "SELECT string_agg(R.Iznos::numeric(19, 2)::text, ' ' ORDER BY O.Naziv) FROM "
+        "PlacaObustavePrometna R JOIN PlacaDjelatnikObustave J ON J.ID = R.DjelatnikObustaveID JOIN "
+        "PlacaObustave O ON O.ID = J.ZaglavljeID WHERE R.ZaglavljeID = '%1'";
+
+    run = obracun(2026, 1, "2026-02-10", 1);
+    const QString h1 = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h1, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h1)), "60.00 120.00");
+    EXPECT_EQ(zaglavlje(h1, "IznosObustava"), "180.00");
+    EXPECT_EQ(zaglavlje(h1, "IznosIsplataNaRuke"), "1080.00");
+    // Calculated again, the first instalment stays the first.
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h1)), "60.00 120.00");
+
+    const QString run2 = obracun(2026, 2, "2026-03-10", 1);
+    const QString h2 = calc.DodajDjelatnika(run2, d);
+    calc.DodajStavku(h2, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run2));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h2)), "40.00 120.00");
+    // A run that does not process deductions takes none.
+    const QString run3 = obracun(2026, 3, "2026-04-10", 0);
+    const QString h3 = calc.DodajDjelatnika(run3, d);
+    calc.DodajStavku(h3, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run3));
+    EXPECT_EQ(skalar(referent(), QString(iznosi).arg(h3)), "0.00 0.00");
+    EXPECT_EQ(zaglavlje(h3, "IznosObustava"), "0.00");
+}
+
+// A second payroll paid in the same month: the first-pillar band is measured on the month's
+// gross and the tax on the month's income, less what the first payroll took.
+TEST_F(ObracunPlaceTest, ASecondPayrollOfTheMonthIsTaxedOverTheMonth) {
+    const QString d = djelatnik({"DvaPuta", "Samobor", false, kOpci, "0"});
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    run = obracun(2026, 1, "2026-02-10");
+    const QString h1 = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h1, bruto, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    const QString run2 = obracun(2026, 1, "2026-02-20");
+    const QString h2 = calc.DodajDjelatnika(run2, d);
+    calc.DodajStavku(h2, bruto, "1000.00");
+    ASSERT_TRUE(calc.Izracunaj(run2));
+    provjeri(h2, {{"DvaPuta", "Samobor", false, kOpci, "0"},
+                  "1000.00",
+                  "1000.00",
+                  "150.00",
+                  "50.00",
+                  "165.00",
+                  "800.00",
+                  "0.00",
+                  "800.00",
+                  "160.00",
+                  "640.00"});
+    EXPECT_EQ(doprinos(h2, "'izMIO1s2_punoRV'", "BrutoOsnovica"), "2500.00");
+}
+
+// A crisis tax in force on the payment day takes its rate by the payout's bracket; half of what
+// is left is paid to the protected account the employee has.
+TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
+    referent().Execute("INSERT INTO PlacaKrizniPorezi (VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa, "
+                       "PrvaPoreznaGranica, DrugaPoreznaStopa, DrugaPoreznaGranica) VALUES ('" +
+                       placa() + "', '2030-01-01', 2, 1000, 4, 1000000)");
+    const QString d = djelatnik({"Zasticeni", "Samobor", false, kOpci, "0"});
+    kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
+                        "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50 WHERE ID = '" +
+                        d + "'");
+    run = obracun(2030, 1, "2030-02-10");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(zaglavlje(h, "KrizniPorezOsnovica"), "1080.00");
+    EXPECT_EQ(zaglavlje(h, "KrizniPorezStopa"), "4.00");
+    EXPECT_EQ(zaglavlje(h, "KrizniPorezIznos"), "43.20");
+    EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1036.80");
+    EXPECT_EQ(zaglavlje(h, "IznosNetoIsplateNaZasticeniRacun"), "518.40");
+}

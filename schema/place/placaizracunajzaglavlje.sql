@@ -1,0 +1,293 @@
+-- Calculates one payroll of a run from its computed lines: the contribution rows (the lowest
+-- base when the gross is below it and no sick leave is in it; the first-pillar base reduced by
+-- the band of the reducing row, measured on the month's gross with the employee's other
+-- payrolls paid in the month, or by the amount on the header ("2"), or from the gross of all
+-- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
+-- the contribution line with the largest net), the personal allowance, the tax by the brackets
+-- over the month, the HRVI and PPDS remission, the surtax, the deductions and loans, the crisis
+-- tax, the payout on hand and its share paid to a protected account.
+CREATE OR REPLACE FUNCTION PlacaIzracunajZaglavlje(zid uuid, obr PlacaObracunParametri) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+    h PlacaZaglavlja%ROWTYPE;
+    d record;
+    t PlacaPorezi%ROWTYPE;
+    s numeric; sn numeric; sk numeric; st numeric; sm numeric; sh numeric;
+    b0 numeric; w0 numeric; r0 numeric; bolovanje boolean; nemaisplate boolean; najmanja numeric;
+    p numeric; pm numeric; b numeric; w numeric; r numeric; g numeric; u numeric := 0;
+    prevg numeric := 0; prevr numeric := 0; mc text; nizi boolean;
+    rr numeric; umanjenje numeric; razlika numeric; volonter boolean;
+    alw numeric; r1 numeric; l1 numeric; r2 numeric; l2 numeric; r3 numeric; l3 numeric; r4 numeric; l4 numeric;
+    hrvi numeric := 0; ppds numeric := 0; osnovica numeric; porez numeric; prirez numeric; oslob numeric;
+    umhrvi numeric := 0; umppds numeric := 0; isplata numeric; obustave numeric;
+    ob numeric := 0; oo numeric := 0; op numeric := 0; ot numeric := 0; oh numeric := 0; od numeric := 0;
+    oki numeric := 0; okb numeric := 0; mjesecni numeric; prihod numeric;
+    kp PlacaKrizniPorezi%ROWTYPE; kstopa numeric := 0; kosnovica numeric; kiznos numeric;
+    zasticeni numeric; zpostotak numeric; zaktivan boolean;
+    di numeric; red record; izn numeric; rata numeric; ostatak numeric; premije numeric := 0;
+BEGIN
+    SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
+    SELECT coalesce(sum(S.BrutoPlaca), 0),
+           coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
+           coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
+           coalesce(bool_or(V.Bolovanje = 1), false), coalesce(bool_or(S.NemaIznosaZaIsplatu = 1), false),
+           coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0)
+      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh
+      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
+     WHERE S.ZaglavljeID = zid;
+    s := round(s, 2);
+    r0 := b0 - w0;
+    SELECT max(NajmanjaOsnovica) INTO najmanja FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
+    p := coalesce(h.PostotakPromjeneOsnoviceDoprinosaZaPlacu, 0);
+    pm := coalesce(h.PostotakPrimjeneOsnoviceMIO1, 0);
+    mc := coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '');
+    nizi := coalesce(najmanja, 0) <> 0 AND najmanja > s AND NOT bolovanje;
+
+    -- The line bases, scaled by the percentage of the base when it is set.
+    b := CASE WHEN nizi THEN najmanja ELSE b0 END;
+    w := CASE WHEN w0 = 0 THEN 0 WHEN nizi THEN najmanja ELSE w0 END;
+    IF p <> 0 THEN
+        b := b / 100 * p;
+        w := w / 100 * p;
+        r := CASE WHEN r0 = 0 THEN 0 WHEN nizi THEN najmanja / 100 * p
+                  WHEN mc = '3' THEN coalesce(h.IznosBrutoPlaceSvihPoslodavaca, 0) / 100 * p ELSE r0 / 100 * p END;
+    ELSE
+        r := r0;
+    END IF;
+    g := r;
+
+    SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0)
+      INTO prevg, prevr
+      FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
+     WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+       AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
+       AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
+
+    FOR d IN SELECT * FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid
+             ORDER BY coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv LOOP
+        UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = 0, IznosDoprinosa = 0, BrutoOsnovica = 0 WHERE ID = d.ID;
+        IF s = 0 THEN
+            CONTINUE;
+        END IF;
+        IF coalesce(d.BrutoUmanjenjeFiksniIznos, 0) <= 0 AND coalesce(d.BrutoUmanjenjeNemaPravo, 0) = 0 THEN
+            UPDATE PlacaDoprinosiPrometna SET
+                IznosOsnovice = CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi THEN b ELSE s END) / 100)
+                                     WHEN nizi THEN b ELSE s END,
+                IznosDoprinosa = round(d.Postotak / 100 * b, 2)
+             WHERE ID = d.ID;
+        ELSIF d.BrutoUmanjenjeFiksniIznos > 0 AND r > 0 THEN
+            rr := r;
+            IF prevg <> 0 OR prevr <> 0 THEN
+                rr := rr + prevg;
+            END IF;
+            UPDATE PlacaDoprinosiPrometna SET BrutoOsnovica = CASE WHEN p <> 0 THEN p * (rr / 100) ELSE rr END
+             WHERE ID = d.ID;
+            IF mc = '3' THEN
+                rr := greatest(b - pm * (coalesce(d.BrutoUmanjenjeKoeficijent, 0) *
+                                         (coalesce(d.BrutoUmanjenjeGornjaGranica, 0) -
+                                          coalesce(h.IznosBrutoPlaceSvihPoslodavaca, 0))) / 100, 0);
+                g := b;
+                IF pm = 0 THEN mc := '0'; END IF;
+            ELSIF mc = '2' THEN
+                rr := greatest(b - coalesce(h.MIO1IznosUmanjenja, 0), 0);
+                g := b;
+                IF coalesce(h.MIO1IznosUmanjenja, 0) = 0 THEN mc := '0'; END IF;
+            ELSE
+                IF rr <= coalesce(d.BrutoUmanjenjeDonjaGranica, 0) THEN
+                    rr := greatest(rr - pm * d.BrutoUmanjenjeFiksniIznos / 100, 0);
+                    mc := '1';
+                ELSIF rr <= coalesce(d.BrutoUmanjenjeGornjaGranica, 0) THEN
+                    rr := rr - pm * (coalesce(d.BrutoUmanjenjeKoeficijent, 0) * (d.BrutoUmanjenjeGornjaGranica - rr)) / 100;
+                    mc := '1';
+                ELSE
+                    mc := '0';
+                END IF;
+                IF pm = 0 THEN mc := '0'; END IF;
+                IF prevr <> 0 THEN rr := rr - prevr; END IF;
+            END IF;
+            r := rr;
+            UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = rr, IznosDoprinosa = round(d.Postotak / 100 * rr, 2)
+             WHERE ID = d.ID;
+        ELSIF d.BrutoUmanjenjeNemaPravo = 1 AND w <> 0 THEN
+            UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = CASE WHEN p <> 0 THEN p * (w / 100) ELSE w END,
+                   IznosDoprinosa = round(d.Postotak / 100 * w, 2)
+             WHERE ID = d.ID;
+            mc := '0';
+        END IF;
+    END LOOP;
+    SELECT coalesce(sum(IznosDoprinosa), 0) INTO u FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid AND IzPlace = 1;
+
+    -- The net: the gross less the contributions from it; a rounding difference of the lines
+    -- goes to the contribution line with the largest net.
+    SELECT coalesce(S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu']), false) INTO volonter
+      FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID;
+    volonter := coalesce(volonter, false);
+    SELECT coalesce(sum(S.NetoPlaca), 0),
+           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0)
+      INTO sn, sk
+      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = zid;
+    IF NOT volonter THEN
+        razlika := round(sn - sk, 2) - (s - u);
+        IF razlika <> 0 THEN
+            UPDATE PlacaStavke SET NetoPlaca = NetoPlaca - razlika
+             WHERE ID = (SELECT S.ID FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
+                          WHERE S.ZaglavljeID = zid AND V.ObracunDoprinosa = 1 AND S.NetoPlaca <> 0
+                          ORDER BY S.NetoPlaca DESC LIMIT 1);
+        END IF;
+    END IF;
+    SELECT coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
+           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0)
+      INTO st, sk
+      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = zid;
+    sk := round(sk, 2);
+    st := round(st, 2);
+
+    -- The deductions: a percentage of the net, the gross or the payout (the last one set wins),
+    -- or the instalment, the first one while this payroll's row is the deduction's only one,
+    -- never more than the balance left when the deduction has one. Premiums with tax relief are
+    -- counted up to the tax row's limit.
+    SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
+    SELECT coalesce(sum(Postotak), 0) INTO di FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid AND IzPlace = 1;
+    FOR red IN SELECT R.ID, DJ.ID AS obustava, coalesce(DJ.ObustavaAktivna, 0) AS aktivna,
+                    coalesce(O.PostotakNaNeto, 0) AS nn, coalesce(O.PostotakNaBruto, 0) AS nb,
+                    coalesce(O.PostotakNaIsplatu, 0) AS ni, coalesce(DJ.SaldoSeSmanjuje, 0) AS saldo,
+                    coalesce(DJ.KoristenjeOlaksice, 0) AS olaksica, coalesce(DJ.UkupanIznos, 0) AS ukupno,
+                    coalesce(DJ.DonosSaldaKredita, 0) AS donos, coalesce(DJ.IznosPrveRate, 0) AS prva,
+                    coalesce(DJ.IznosOstaleRate, 0) AS ostale
+               FROM PlacaObustavePrometna R
+               JOIN PlacaDjelatnikObustave DJ ON DJ.ID = R.DjelatnikObustaveID
+               JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID
+              WHERE R.ZaglavljeID = zid ORDER BY O.Naziv, R.ID LOOP
+        UPDATE PlacaObustavePrometna SET Iznos = 0 WHERE ID = red.ID;
+        izn := 0;
+        IF coalesce(obr.ObradaObustava, 0) = 1 AND red.aktivna = 1 AND s > 0 THEN
+            IF red.nn > 0 THEN izn := red.nn * (s * (1 - di / 100)) / 100; END IF;
+            IF red.nb > 0 THEN izn := red.nb * s / 100; END IF;
+            IF red.ni > 0 THEN izn := red.ni * (s * (1 - di / 100)) / 100; END IF;
+            IF red.nn = 0 AND red.nb = 0 AND red.ni = 0 THEN
+                rata := CASE WHEN (SELECT count(*) FROM PlacaObustavePrometna X
+                                    WHERE X.DjelatnikObustaveID = red.obustava AND X.ZaglavljeID IS NOT NULL) = 1
+                             THEN red.prva ELSE red.ostale END;
+                IF red.saldo = 1 THEN
+                    SELECT red.ukupno - red.donos - coalesce(sum(X.Iznos), 0) + coalesce(sum(X.IznosKorekcije), 0) INTO ostatak
+                      FROM PlacaObustavePrometna X WHERE X.DjelatnikObustaveID = red.obustava;
+                    IF ostatak <> 0 THEN
+                        izn := CASE WHEN rata > ostatak THEN ostatak ELSE rata END;
+                    END IF;
+                ELSE
+                    izn := rata;
+                END IF;
+            END IF;
+            izn := greatest(round(izn, 2), 0);
+            IF red.olaksica = 1 THEN premije := round(premije + izn, 2); END IF;
+        END IF;
+        IF premije > coalesce(t.NeoporezivaOsnovicaOsiguranja, 0) THEN
+            premije := coalesce(t.NeoporezivaOsnovicaOsiguranja, 0);
+        END IF;
+        UPDATE PlacaObustavePrometna SET Iznos = izn WHERE ID = red.ID;
+    END LOOP;
+
+    -- The allowance and the rates.
+    alw := CASE WHEN coalesce(t.NeoporeziviOsobniOdbitak, 0) <> 0
+                THEN round(coalesce(t.NeoporezivaOsnovica, 0) * coalesce(h.KoeficijentOslobodjenja, 0) +
+                           t.NeoporeziviOsobniOdbitak * coalesce(h.PZ_FaktorOsobni, 0), 2)
+                ELSE round(coalesce(t.NeoporezivaOsnovica, 0) * (coalesce(h.PZ_FaktorOsobni, 0) +
+                                                                  coalesce(h.KoeficijentOslobodjenja, 0)), 2) END;
+    IF coalesce(h.PZ_PrvaPoreznaStopa, 0) <> 0 THEN
+        r1 := h.PZ_PrvaPoreznaStopa; l1 := coalesce(h.PZ_PrvaPoreznaGranica, 0);
+        r2 := coalesce(h.PZ_DrugaPoreznaStopa, 0); l2 := coalesce(h.PZ_DrugaPoreznaGranica, 0);
+    ELSE
+        r1 := coalesce(t.PrvaPoreznaStopa, 0); l1 := coalesce(t.PrvaPoreznaGranica, 0);
+        r2 := coalesce(t.DrugaPoreznaStopa, 0); l2 := coalesce(t.DrugaPoreznaGranica, 0);
+    END IF;
+    r3 := coalesce(t.TrecaPoreznaStopa, 0); l3 := coalesce(t.TrecaPoreznaGranica, 0);
+    r4 := coalesce(t.CetvrtaPoreznaStopa, 0); l4 := coalesce(t.CetvrtaPoreznaGranica, 0);
+    SELECT coalesce(O.PostoUmanjenjaPorezaZaHRVI, 0), coalesce(O.PostoUmanjenjaPorezaZaPPDS, 0) INTO hrvi, ppds
+      FROM KadrovskaDjelatniciOslobodjenja O
+     WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
+       AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
+     ORDER BY O.OdDatuma DESC LIMIT 1;
+    hrvi := coalesce(hrvi, 0);
+    ppds := coalesce(ppds, 0);
+
+    -- The payroll's own tax.
+    osnovica := st - alw - premije;
+    IF osnovica <= 0 THEN
+        oslob := st; osnovica := 0; porez := 0;
+    ELSE
+        oslob := alw;
+        porez := round(PlacaPorezPoGranicama(osnovica, r1, l1, r2, l2, r3, l3, r4, l4, coalesce(h.PorezIznos, 0)), 2);
+    END IF;
+    umhrvi := round(porez / 100 * hrvi, 2); porez := porez - umhrvi;
+    umppds := round(porez / 100 * ppds, 2); porez := porez - umppds;
+
+    -- Over the month, with the employee's other payrolls paid in it.
+    IF oslob + premije + osnovica > 0 THEN
+        SELECT coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
+               coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
+               coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
+               coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
+          INTO op, oo, ot, ob, oh, od, oki, okb
+          FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
+         WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+           AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
+           AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
+        prihod := ob + oo + op + st;
+        premije := least(premije, greatest(coalesce(t.NeoporezivaOsnovicaOsiguranja, 0) - op, 0));
+        mjesecni := greatest(prihod - alw - op - premije, 0);
+        porez := PlacaPorezPoGranicama(mjesecni, r1, l1, r2, l2, r3, l3, r4, l4, porez);
+        oslob := CASE WHEN alw > prihod THEN prihod - oo ELSE alw - oo END;
+        porez := round(porez - ot - oh - od, 2);
+        umhrvi := round(porez / 100 * hrvi, 2); porez := porez - umhrvi;
+        umppds := round(porez / 100 * ppds, 2); porez := porez - umppds;
+        osnovica := round(mjesecni - ob, 2);
+    END IF;
+    prirez := round(coalesce(h.PrirezPostotak, 0) * porez / 100, 2);
+    SELECT round(coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0) +
+                 coalesce((SELECT sum(Iznos) FROM PlacaObustavePrometna WHERE ZaglavljeID = zid), 0), 2)
+      INTO obustave;
+    isplata := sk + round(CASE WHEN volonter THEN 0 ELSE s - u END - porez - prirez, 2);
+
+    -- The crisis tax of the payment day, on the month's net paid out.
+    SELECT * INTO kp FROM PlacaKrizniPorezi
+     WHERE VrstaDohotkaID = obr.VrstaDohotkaID AND VaziOdDatuma::date <= obr.DatumIsplate::date
+     ORDER BY VaziOdDatuma DESC LIMIT 1;
+    kosnovica := okb + (isplata - sk);
+    IF kp.PrvaPoreznaStopa IS NOT NULL AND kp.PrvaPoreznaGranica >= kosnovica THEN kstopa := kp.PrvaPoreznaStopa; END IF;
+    IF kp.DrugaPoreznaStopa IS NOT NULL AND kp.PrvaPoreznaGranica < kosnovica THEN kstopa := kp.DrugaPoreznaStopa; END IF;
+    IF kp.TrecaPoreznaStopa IS NOT NULL AND kp.DrugaPoreznaGranica < kosnovica THEN kstopa := kp.TrecaPoreznaStopa; END IF;
+    IF kp.CetvrtaPoreznaStopa IS NOT NULL AND kp.TrecaPoreznaGranica < kosnovica THEN kstopa := kp.CetvrtaPoreznaStopa; END IF;
+    kiznos := round(kstopa * kosnovica / 100, 2) - oki;
+    isplata := isplata - kiznos;
+
+    -- The share of the payout paid to the employee's protected account: all of the net of the
+    -- wage kinds protected from garnishment and the percentage of the rest.
+    SELECT coalesce(PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0)
+      INTO zaktivan, zpostotak FROM KadrovskaDjelatnici WHERE ID = h.DjelatnikID;
+    IF coalesce(zaktivan, false) AND zpostotak > 0 THEN
+        SELECT coalesce(sum(S.NetoPlaca), 0) INTO zasticeni
+          FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
+         WHERE S.ZaglavljeID = zid AND V.ZasticenoOdOvrhe = 1;
+        UPDATE PlacaZaglavlja SET PostotakNetoIsplateNaZasticeniRacun = zpostotak,
+               IznosNetoIsplateNaZasticeniRacun = round(zasticeni + (isplata - zasticeni) * zpostotak / 100, 2)
+         WHERE ID = zid;
+    END IF;
+
+    UPDATE PlacaZaglavlja SET
+        StvarniSatiRada = 0, MinuliNeto = 0, MinuliBruto = round(sm, 2), SatiUkupno = round(sh, 2),
+        BrutoUkupno = s,
+        MIO1OsnovicaBezPravaNaUmanjenje = round(w, 2), MIO1OsnovicaSaPravomNaUmanjenje = round(r, 2),
+        MIO1BrutoOsnovica = round(g, 2),
+        MIO1IznosUmanjenja = CASE WHEN mc = '2' THEN MIO1IznosUmanjenja ELSE round(g - r, 2) END,
+        OznakaNacinaUmanjenjaOsnoviceMIO1 = CASE WHEN coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, '') = '' THEN '0' ELSE mc END,
+        NetoUkupno = CASE WHEN volonter THEN 0 ELSE s - u END,
+        IznosNaknada = sk, IskoristenePremijeIznos = premije, IskoristenoOslobodjenjeIznos = oslob,
+        PoreznaOsnovicaIznos = osnovica, PorezIznos = porez, PrirezIznos = prirez,
+        IznosUmanjenjaPorezaZaHRVI = umhrvi, IznosUmanjenjaPorezaZaPPDS = umppds,
+        IznosObustava = obustave,
+        KrizniPorezID = kp.ID, KrizniPorezStopa = kstopa, KrizniPorezOsnovica = kosnovica,
+        KrizniPorezIznos = kiznos, IznosIsplataNaRuke = isplata,
+        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata ELSE IznosNemaIznosaZaIsplatu END
+     WHERE ID = zid;
+END
+$$;
