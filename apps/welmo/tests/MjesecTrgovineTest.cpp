@@ -1,0 +1,699 @@
+// A trading company's month through the running program, each step as the program user whose job
+// it is (the first administrator sets up and makes the others through the users screen's routine,
+// each with his module's rights): nothing of the month is written behind the program's back, and
+// the modules agree at their seams. All documents are dated on the day of the run, so the month
+// is the current one.
+//
+// The month, worked by hand (euro; 25 %, 13 % and 5 % VAT):
+//
+// Set-up (administrator): "Trgovina Mjesec d.o.o." (OIB 94577403194, in the VAT system), the
+// unit "Skladište Centar" (sales and stock), the goods Kava 25 %, Ulje 13 %, Kruh 5 %, the
+// customers "Kupac d.d." (OIB 69435151530) and "Kunde GmbH" (DE 811569869) and the supplier
+// "Veletrgovina Sirovina d.o.o." (OIB 33392005961). The users nabava, prodaja, blagajna and
+// knjigovodja.
+//
+// Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1:
+//   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
+//   Kava    20  10,00  10 %     9,00     20 %    10,80    13,50 (25 %)   180,00
+//   Ulje    10   4,00   0 %     4,00     25 %     5,00     5,65 (13 %)    40,00
+//   Kruh    50   1,00   0 %     1,00     20 %     1,20     1,26 (5 %)     50,00
+//   purchase value 270,00; input VAT 45,00 + 5,20 + 2,50 = 52,70; the invoice 322,70.
+//   Stock 20 / 10 / 50. The selling prices go to the unit's price list that sales reads: the
+//   sales form offers Kava at 10,80.
+//
+// Sales (prodaja), invoice "Računi" 1 to Kupac d.d., paid by transfer, document discount 10 %:
+//   goods  qty  price  line rebate  net      after 10 %  VAT
+//   Kava    10  10,80  10 %         97,20    87,48       21,87 (25 %)
+//   Ulje     4   5,00   0 %         20,00    18,00        2,34 (13 %)
+//   Kruh    20   1,20   0 %         24,00    21,60        1,08 (5 %)
+//   net before the document discount 141,20, the discount 14,12, base 127,08, VAT 25,29,
+//   total 152,37. Stock left 10 / 6 / 30.
+//
+// Books (knjigovodja): the invoice posted automatically: 1200 debit 152,37; revenue from goods
+// 7600 credit 127,08; output VAT 2400 credit 21,87 (25 %), 2401 credit 3,42 (13 % and 5 %). The
+// month's VAT return: II.3 (25 %) 87,48 / 21,87, II.2 (13 %) 18,00 / 2,34, II.1 (5 %) 21,60 / 1,08.
+// The voucher balances, and so does the trial balance of the month.
+//
+// Cash desk (blagajna): a receipt voucher "Uplatnica" 1 of the main cash desk, the day's takings
+// 200,00 (no VAT, account 1000), posted by the bookkeeper into the general ledger: 1020 debit
+// 200,00, 1000 credit 200,00. The posted voucher is held: a change is refused; deleting its
+// ledger voucher releases it, and it can be posted again.
+//
+// Closing: the bookkeeper closes the month (his posting period starts on the first of the next
+// month); posting the cash desk into it again is refused with the journal's reason.
+#include "admin/AdministracijaKorisnika.h"
+#include "apps/welmo/Sesija.h"
+#include "apps/welmo/tests/DatotekaKonstanti.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/blagajna/PravilaBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/knjizenje/Temeljnica.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "tax/PunjenjePDV.h"
+#include "testsupport/RazdobljeKnjizenja.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/tests/ShellTestDb.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace shelltest;
+using framework::Guard;
+
+namespace {
+
+const QString kLozinkaMjeseca = "Mjesec-1";
+
+QString ulogaMjeseca(const char* p) {
+    return uloga(QString::fromLatin1(p));
+}
+
+} // namespace
+
+class MjesecTrgovine : public ::testing::Test {
+protected:
+    static QString jedno(const QString& upit) {
+        return db().ExecuteScalar(upit).toString();
+    }
+
+    // The braced upper-case ID the forms' lookups hold.
+    static QString idIz(const QString& tablica, const QString& uvjet) {
+        return jedno("SELECT '{' || upper(ID::text) || '}' FROM " + tablica + " WHERE " + uvjet);
+    }
+
+    static void upisi(QWidget& forma, const QString& polje, const QString& tekst) {
+        auto* e = forma.findChild<framework::TDBEdit*>("edt" + polje);
+        ASSERT_TRUE(e) << polje.toStdString();
+        e->setFocus();
+        e->selectAll();
+        e->insert(tekst);
+        e->UpdateRecord();
+    }
+
+    static void postavi(ado::TField& f, const QVariant& v) {
+        Guard([&] { f.SetValue(v); });
+    }
+
+    static void tipka(framework::TfrmInheritZaglavljaStavke& f, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Guard([&] {
+            int dolje = k;
+            f.FormKeyDown(dolje, m);
+            f.FormKeyUp(k, m);
+        });
+    }
+
+    static void SetUpTestSuite() {
+        // The suite's database, made from the template and owned by the installation's first
+        // administrator.
+        testsupport::connOwner();
+        ASSERT_TRUE(postaviDatotekuKonstanti());
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    static void TearDownTestSuite() {
+        for (const char* p : {"nabava", "prodaja", "blagajna", "knjigovodja"})
+            if (!jedno("SELECT 1 FROM pg_roles WHERE rolname = " + sql(ulogaMjeseca(p))).isEmpty())
+                testsupport::connSuperuser().Execute("DROP OWNED BY \"" + ulogaMjeseca(p) +
+                                                     "\"; DROP ROLE IF EXISTS \"" + ulogaMjeseca(p) + "\"");
+    }
+    void SetUp() override {
+        rtl::resetHooks();
+        dialogs.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    std::string poruke() const {
+        QStringList t;
+        for (const auto& p : dialogs.shown())
+            t << p.text;
+        return t.join(" | ").toStdString();
+    }
+    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    ado::TADOConnection& veza() { return *framework::shellHooks().connMain; }
+
+    // The window the ribbon command opened among the main window's windows.
+    template <class T> T* otvori(const char* akcija) {
+        EXPECT_TRUE(vrpca().izvrsi(akcija)) << akcija << " " << poruke();
+        T* nadjen = nullptr;
+        for (QWidget* w : framework::shellHooks().OtvoreneForme())
+            if (auto* f = qobject_cast<T*>(w))
+                nadjen = f;
+        return nadjen;
+    }
+    // The program started as the user, on the entity his settings name.
+    void prijavi(const QString& korisnik, const QString& lozinka = kLozinkaMjeseca) {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+        rtl::resetHooks();
+        sesija = std::make_unique<welmo::Sesija>(
+            QStringList{ini.sw(), "/login", korisnik, lozinka, "/nobg"}, false);
+        sesija->glavniProzor().FormShow();
+        sesija->glavniProzor().show();
+        ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
+    }
+
+    // The report the last "Prikaži" wrote, its main table's rows with their cells joined by " | ".
+    static QString tablicaIzvjestaja() {
+        QFile f(framework::reportEnvironment().reportFile(false));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QString html = framework::fromCp1250(f.readAll());
+        const QString t = html.mid(html.indexOf(QRegularExpression("<table[^>]*width: 100%")));
+        QStringList redovi;
+        auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption).globalMatch(t);
+        while (tr.hasNext()) {
+            QStringList celije;
+            auto td = QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>", QRegularExpression::DotMatchesEverythingOption)
+                          .globalMatch(tr.next().captured(1));
+            while (td.hasNext())
+                celije << td.next()
+                              .captured(1)
+                              .replace("<br>", " ")
+                              .replace("&nbsp;", " ")
+                              .remove(QRegularExpression("<[^>]*>"))
+                              .simplified();
+            redovi << celije.join(" | ");
+        }
+        return redovi.join("\n");
+    }
+    // A voucher's items, account, debit and credit to the cent, by account.
+    static QString temeljnica(const QString& zaglavljeID) {
+        return jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                     "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke s "
+                     "JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                     sql(zaglavljeID));
+    }
+    static QDate prviDan() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
+    static QDate zadnjiDan() { return prviDan().addMonths(1).addDays(-1); }
+
+    // The steps of the month, in their order.
+    void postavljanje();
+    void nabava();
+    void prodaja();
+    void analize();
+    void knjige();
+    void blagajna();
+    void zatvaranje();
+
+    testsupport::ScriptedDialogs dialogs;
+    Postavke ini;
+    std::unique_ptr<welmo::Sesija> sesija;
+    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, uplatnica, temeljnicaBlagajne;
+};
+
+// The administrator of a new installation: the entity, its unit, goods, partners and the users.
+void MjesecTrgovine::postavljanje() {
+    dialogs.onShownDialog([&](QDialog& d) {
+        ASSERT_TRUE(dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d)) << d.metaObject()->className() << " "
+                                                                      << d.windowTitle().toStdString();
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        dialogs.onDialog([&](QDialog& r) {
+            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+            registar.show();
+            registar.dbnPC->Button(framework::nbInsert)->click();
+            upisi(registar, "Naziv", "Trgovina Mjesec d.o.o.");
+            upisi(registar, "PorezniBroj", "94577403194");
+            postavi(registar.qMain->FieldByName("OblikRadneOrganizacijeID"),
+                    idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
+            postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
+            postavi(registar.qMain->FieldByName("PravnaOsoba"), 1);
+            registar.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+            registar.close();
+            return int(QDialog::Rejected);
+        });
+        izbor.btnAzuriranje->click();
+        ASSERT_TRUE(izbor.odaberi(idIz("RadneOrganizacije", "Naziv = 'Trgovina Mjesec d.o.o.'")));
+        izbor.btnPotvrdi->click();
+    });
+    // The database's owner is the installation's first administrator.
+    prijavi(QString::fromLatin1(testsupport::kOwnerName), QString::fromLatin1(testsupport::kOwnerPassword));
+    ro = idIz("RadneOrganizacije", "Naziv = 'Trgovina Mjesec d.o.o.'");
+    ASSERT_FALSE(ro.isEmpty());
+
+    // The unit that buys, keeps stock and sells.
+    {
+        auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        upisi(*f, "Naziv", "Skladište Centar");
+        upisi(*f, "Oznaka", "1");
+        upisi(*f, "FiskalnaOznakaPJ", "PP1");
+        postavi(f->qMain->FieldByName("Prodaja"), 1);
+        postavi(f->qMain->FieldByName("Skladisno"), 1);
+        postavi(f->qMain->FieldByName("Nabava"), 1);
+        f->chkBezFizickeAdrese->setChecked(true);
+        upisi(*f, "FisOstaliTipPoslovnogProstora", "Internet trgovina");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    pj = idIz("FakturiranjePoslovneJedinice", "Naziv = 'Skladište Centar'");
+    ASSERT_FALSE(pj.isEmpty());
+    // The unit is the entity's default for sales, stock and purchase.
+    bool subjektOtvoren = false;
+    dialogs.onDialog([&](QDialog& r) {
+        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+        registar.show();
+        subjektOtvoren = true;
+        registar.dbnCommand->Button(framework::nbEdit)->click();
+        for (const char* polje : {"ProdajaDefaultPoslovnaJedinicaID", "SkladisnoDefaultPoslovnaJedinicaID",
+                                  "NabavaDefaultPoslovnaJedinicaID"})
+            if (registar.qMain->FindField(polje))
+                postavi(registar.qMain->FieldByName(polje), pj);
+        registar.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+        registar.close();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
+    ASSERT_TRUE(subjektOtvoren);
+
+    // The clerk who issues the invoices.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        upisi(*f, "Ime", "Ana");
+        upisi(*f, "Naziv", "Ana Anić");
+        upisi(*f, "Oznaka", "AA");
+        upisi(*f, "OIB", "12345678903");
+        upisi(*f, "Identifikator", "7");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+
+    // Goods at the three rates: pieces, classified as goods.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        ASSERT_TRUE(f);
+        f->Pitaj = [](const QString&) { return true; };
+        for (const auto& [naziv, pdv] :
+             {std::pair{"Kava", "PDV25"}, std::pair{"Ulje", "PDV13"}, std::pair{"Kruh", "PDV5"}}) {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+            upisi(*f, "Naziv", naziv);
+            postavi(f->qMain->FieldByName("JedinicaMjereID"),
+                    idIz("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"));
+            postavi(f->qMain->FieldByName("KlasifikatorID"),
+                    idIz("FakturiranjeKlasifikatori", "Naziv = 'Roba'"));
+            postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
+                    idIz("PoreziNaDodanuVrijednostZaglavlja", QString("Oznaka = '%1'").arg(pdv)));
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << naziv << " " << poruke();
+        }
+        f->close();
+    }
+    kava = idIz("FakturiranjeRoba", "Naziv = 'Kava'");
+    ulje = idIz("FakturiranjeRoba", "Naziv = 'Ulje'");
+    kruh = idIz("FakturiranjeRoba", "Naziv = 'Kruh'");
+
+    // The partners: a Croatian customer, an EU customer with its VAT number, the supplier.
+    {
+        auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
+        ASSERT_TRUE(f);
+        const struct {
+            const char *naziv, *broj, *drzava;
+        } partneri[] = {{"Kupac d.d.", "69435151530", "HR"},
+                        {"Kunde GmbH", "DE811569869", "DE"},
+                        {"Veletrgovina Sirovina d.o.o.", "33392005961", "HR"}};
+        for (const auto& [naziv, broj, drzava] : partneri) {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            upisi(*f, "Naziv1", QString::fromUtf8(naziv));
+            postavi(f->qMain->FieldByName("DrzavaID"),
+                    idIz("Drzave", QString("OznakaDvoslovna = '%1'").arg(drzava)));
+            upisi(*f, "PorezniBroj", broj);
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << naziv << " " << poruke();
+        }
+        f->close();
+    }
+    kupac = idIz("PoslovniPartneri", "Naziv1 = 'Kupac d.d.'");
+    kupacEU = idIz("PoslovniPartneri", "Naziv1 = 'Kunde GmbH'");
+    dobavljac = idIz("PoslovniPartneri", "Naziv1 = 'Veletrgovina Sirovina d.o.o.'");
+
+    // The users, made as the users screen makes them, each with his module's rights.
+    admin::AdministracijaKorisnika a(veza());
+    const struct {
+        const char* posao;
+        QStringList moduli;
+    } poslovi[] = {{"nabava", {"Nabava", "Skladišno poslovanje"}},
+                   {"prodaja", {"Prodaja"}},
+                   {"blagajna", {"Glavna blagajna"}},
+                   {"knjigovodja", {"Financijsko knjigovodstvo", "Glavna blagajna", "Prodaja"}}};
+    for (const auto& p : poslovi) {
+        int uid = 0;
+        Guard([&] { uid = a.DodajKorisnika(ulogaMjeseca(p.posao), kLozinkaMjeseca); });
+        ASSERT_GT(uid, 0) << p.posao << " " << poruke();
+        for (const QString& m : p.moduli)
+            for (const QString& o : admin::OperacijeModula())
+                a.PostaviPravoModula(uid, m, o, true);
+        // His entity is the company's, chosen once.
+        db().Execute("UPDATE Postavke SET DefaultRadnaOrganizacijaID = " + sql(ro) +
+                     " WHERE UserID = " + QString::number(uid));
+    }
+}
+
+// The purchasing clerk's receipt note with its incoming invoice.
+void MjesecTrgovine::nabava() {
+    prijavi(ulogaMjeseca("nabava"));
+    auto* f = otvori<goods::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), dobavljac);
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentID"), idIz("FakturiranjeUlazniDokumenti", "Oznaka = 'R'"));
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentBroj"), "R-77/1");
+    postavi(f->qZaglavlja->FieldByName("URUkupniIznos"), 322.70);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    const struct {
+        QString roba;
+        double kolicina, cijena, rabat, ruc;
+    } stavke[] = {{kava, 20, 10, 10, 20}, {ulje, 10, 4, 0, 25}, {kruh, 50, 1, 0, 20}};
+    for (const auto& s : stavke) {
+        if (!ado::InEditModes(f->qStavke->State()))
+            tipka(*f, Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+        postavi(f->qStavke->FieldByName("RobaID"), s.roba);
+        postavi(f->qStavke->FieldByName("UlaznaKolicina"), s.kolicina);
+        postavi(f->qStavke->FieldByName("UlaznaCijena"), s.cijena);
+        postavi(f->qStavke->FieldByName("UlazniRabatPosto"), s.rabat);
+        postavi(f->qStavke->FieldByName("RUCPosto"), s.ruc);
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    primka = f->qZaglavlja->FieldByName("ID").AsString();
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
+                    "s.UlaznaNabavnaCijenaIznos::numeric(19, 2) || ' ' || s.ProdajnaCijenaBezPDVa::numeric(19, 2) "
+                    "|| ' ' || s.ProdajnaCijenaSPDVom::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
+                    "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
+                    sql(primka)),
+              "Kava 9.00 180.00 10.80 13.50, Kruh 1.00 50.00 1.20 1.26, Ulje 4.00 40.00 5.00 5.65")
+        << poruke();
+    f->btnZaglavljaClick();
+    tipka(*f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "Z") << poruke();
+    // The stock the database keeps.
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) "
+                    "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+              "Kava 20.00, Kruh 50.00, Ulje 10.00");
+    f->close();
+}
+
+// The sales clerk's invoice: the price the list offers, a line rebate and the document discount.
+void MjesecTrgovine::prodaja() {
+    prijavi(ulogaMjeseca("prodaja"));
+    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+    postavi(f->qZaglavlja->FieldByName("Popust1"), 10);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    racun = f->qZaglavlja->FieldByName("ID").AsString();
+    const struct {
+        QString roba;
+        double kolicina, rabat;
+        const char* ponudjena;
+    } stavke[] = {{kava, 10, 10, "10.8"}, {ulje, 4, 0, "5"}, {kruh, 20, 0, "1.2"}};
+    for (const auto& s : stavke) {
+        if (!ado::InEditModes(f->qStavke->State()))
+            tipka(*f, Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+        postavi(f->qStavke->FieldByName("RobaID"), s.roba);
+        // The price the receipt note set, offered by the unit's price list.
+        EXPECT_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsString(), s.ponudjena) << poruke();
+        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), s.kolicina);
+        postavi(f->qStavke->FieldByName("IzlazniRabatPosto"), s.rabat);
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    EXPECT_EQ(jedno("SELECT Broj || '/' || IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja "
+                    "WHERE ID = " +
+                    sql(racun)),
+              "1/152.37")
+        << poruke();
+    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) FROM "
+                    "FakturiranjeZaglavlja WHERE ID = " +
+                    sql(racun)),
+              "Z")
+        << poruke();
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) "
+                    "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+              "Kava 10.00, Kruh 30.00, Ulje 6.00");
+    f->close();
+}
+
+// The sales clerk's analyses by customer and by goods take the document discount: 169,30 with VAT
+// before it, 16,93 off, base 127,08, VAT 25,29, 152,37.
+void MjesecTrgovine::analize() {
+    {
+        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcima>(
+            "actFakturiranjeIzvjestajAnalizaPoKupcima");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        EXPECT_TRUE(t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 16,93 | 127,08 | 25,29 | 152,37"))
+            << t.toStdString() << poruke();
+        f->close();
+    }
+    {
+        // Net before the discount 108,00 less the line rebate 10,80, 20,00 and 24,00; each row's
+        // discount is the document's 10 % of its net.
+        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
+            "actFakturiranjeIzvjestajAnalizaPoKupcimaIRobi");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        for (const char* red : {"Kava |  | 10,000 | 97,20 | -9,72 |", "Ulje |  | 4,000 | 20,00 | -2,00 |",
+                                "Kruh |  | 20,000 | 24,00 | -2,40 |"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
+        EXPECT_TRUE(t.contains("| 127,08 | 25,29 | 152,37")) << t.toStdString();
+        f->close();
+    }
+}
+
+// The bookkeeper posts the month's documents by the rules a new installation ships; every voucher
+// balances, and the VAT return is the VAT accounts.
+void MjesecTrgovine::knjige() {
+    prijavi(ulogaMjeseca("knjigovodja"));
+    QStringList javljeno;
+    ledger::automatsko::OkruzenjeKnjizenja o{veza(), ro, ulogaMjeseca("knjigovodja")};
+    o.Poruka = [&](const QString& t) { javljeno << t; };
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true, prviDan(),
+                                        zadnjiDan(), true),
+                  1)
+            << javljeno.join(" | ").toStdString();
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+        // The customer, the goods' revenue, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, 2402 0.00 1.08, 7600 0.00 127.08");
+    }
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziPrijemneListove({}, idIz("FakturiranjeDokumenti", "Naziv = 'Prijemni listovi'"), true,
+                                          prviDan(), zadnjiDan(), true),
+                  1)
+            << javljeno.join(" | ").toStdString();
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+        // The supplier 322,70; the goods 270,00; input VAT 45,00 (25 %), 5,20 (13 %), 2,50 (5 %).
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1400 45.00 0.00, 1401 5.20 0.00, 1402 2.50 0.00, 2200 0.00 322.70, 6600 270.00 0.00");
+    }
+    // Every voucher of the month balances, and so does the trial balance.
+    EXPECT_EQ(jedno("SELECT count(*) FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = " + sql(ro) +
+                    " AND (SELECT sum(Dugovni) - sum(Potrazni) FROM FinancijskoStavke WHERE ZaglavljeID = z.ID) "
+                    "<> 0"),
+              "0");
+    EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
+                    "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    sql(ro)),
+              "475.07 475.07");
+    // The VAT return of the month: output 5 %, 13 %, 25 % (II.1-II.3), input the same three (III.1-III.3).
+    const tax::RazdobljePDV mjesec{ro, prviDan(), zadnjiDan()};
+    tax::IznosiObrascaPDV iznosi;
+    tax::DohvatiIznoseZa(veza(), "Financijsko", mjesec, iznosi);
+    const struct {
+        const char* redak;
+        rtl::Currency osn, pdv;
+        const char* osnovica;
+        const char* porez;
+    } obrazac[] = {{"II.1", iznosi.II(1).osn, iznosi.II(1).pdv, "21.6000", "1.0800"},
+                   {"II.2", iznosi.II(2).osn, iznosi.II(2).pdv, "18.0000", "2.3400"},
+                   {"II.3", iznosi.II(3).osn, iznosi.II(3).pdv, "87.4800", "21.8700"},
+                   {"III.1", iznosi.III(1).osn, iznosi.III(1).pdv, "50.0000", "2.5000"},
+                   {"III.2", iznosi.III(2).osn, iznosi.III(2).pdv, "40.0000", "5.2000"},
+                   {"III.3", iznosi.III(3).osn, iznosi.III(3).pdv, "180.0000", "45.0000"}};
+    for (const auto& r : obrazac) {
+        EXPECT_EQ(r.osn.toSqlString(), r.osnovica) << r.redak;
+        EXPECT_EQ(r.pdv.toSqlString(), r.porez) << r.redak;
+    }
+    EXPECT_TRUE(tax::RedoviBezPozicije(veza(), "Financijsko", mjesec).isEmpty());
+    // The VAT accounts hold what the return says.
+    EXPECT_EQ(jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY k.Konto) "
+                    "FROM (SELECT s.KontoID, sum(s.Dugovni) sum_d, sum(s.Potrazni) sum_p FROM FinancijskoStavke s "
+                    "GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE k.Konto LIKE '240_' OR "
+                    "k.Konto LIKE '140_'"),
+              "1400 -45.00, 1401 -5.20, 1402 -2.50, 2400 21.87, 2401 2.34, 2402 1.08");
+}
+
+// The cashier's receipt voucher of the main cash desk, posted by the bookkeeper: the two agree, the
+// posted voucher is held, and deleting its ledger voucher releases it.
+void MjesecTrgovine::blagajna() {
+    // The cash desk's service: cash drawn from the bank account (no VAT), and the bookkeeper's
+    // posting rules: the cash on 1020 debit, the output VAT accounts, the sales book.
+    const QString usluga = noviId(
+        "INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES ('Podizanje "
+        "gotovine', (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV0'), 0, (SELECT ID FROM "
+        "KontniPlan WHERE Konto = '1000')) RETURNING ID");
+    const QString glavna = idIz("BlagajnaVrste", "Naziv = 'Glavna blagajna'");
+    const QString strana = "(SELECT ID FROM Strane WHERE Naziv = 'Potražna')";
+    const auto konto = [](const char* k) { return QString("(SELECT ID FROM KontniPlan WHERE Konto = '%1')").arg(k); };
+    for (const char* p : {"blagajna", "knjigovodja"})
+        db().Execute("UPDATE BlagajnaPostavke SET DefBlagajnaID = " + sql(glavna) +
+                     ", PravilaKnjizenjaDokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = "
+                     "'Temeljnica'), PravilaKnjizenjaKontoUkupnoID = " +
+                     konto("1020") + ", PravilaKnjizenjaUkupnoDugovna = 1, PravilaKnjizenjaKontoPDV10ID = " +
+                     konto("2401") + ", PravilaKnjizenjaKontoPDV10StranaID = " + strana +
+                     ", PravilaKnjizenjaKontoPDV22ID = " + konto("2400") +
+                     ", PravilaKnjizenjaKontoPDV22StranaID = " + strana + ", PravilaKnjizenjaKontoPDV23ID = " +
+                     konto("2402") + ", PravilaKnjizenjaKontoPDV23StranaID = " + strana +
+                     ", PravilaKnjizenjaOpis = 'Blagajna', PravilaKnjizenjaKnjigaID = (SELECT ID FROM "
+                     "PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa') WHERE UserID = (SELECT uid FROM "
+                     "sysusers WHERE name = " +
+                     sql(ulogaMjeseca(p)) + ")");
+
+    prijavi(ulogaMjeseca("blagajna"));
+    {
+        auto* f = otvori<ledger::blagajna::TfrmBlagajnaKnjizenje>("actBlagajnaKnjizenje");
+        ASSERT_TRUE(f) << poruke();
+        Guard([&] {
+            f->qZaglavlja->Append();
+            f->qZaglavlja->FieldByName("DokumentID").SetAsString(idIz("BlagajnaDokumenti", "Naziv = 'Uplatnica'"));
+            f->qZaglavlja->FieldByName("Datum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(9, 0)));
+            f->qZaglavlja->Post();
+            if (f->qStavke->State() != ado::dsInsert)
+                f->qStavke->Append();
+            f->qStavke->FieldByName("UslugaID").SetAsString(usluga);
+            f->qStavke->FieldByName("Cijena").SetAsCurrency(rtl::Currency::fromDouble(200));
+            f->qStavke->FieldByName("Kolicina").SetAsCurrency(rtl::Currency::fromDouble(1));
+            f->qStavke->Post();
+        });
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+        uplatnica = f->qZaglavlja->FieldByName("ID").AsString();
+        f->close();
+    }
+    EXPECT_EQ(jedno("SELECT Broj || ' ' || (SELECT sum(Iznos) FROM BlagajnaStavke WHERE ZaglavljeID = z.ID)::"
+                    "numeric(19, 2) FROM BlagajnaZaglavlja z WHERE ID = " +
+                    sql(uplatnica)),
+              "1 200.00");
+
+    prijavi(ulogaMjeseca("knjigovodja"));
+    const auto proknjizi = [&] {
+        QString nova;
+        dialogs.onDialog([&](QDialog& d) {
+            auto* k = dynamic_cast<ledger::blagajna::TfrmBlagajnaKnjizenjeBlagajne*>(&d);
+            EXPECT_TRUE(k);
+            if (!k)
+                return int(QDialog::Rejected);
+            k->show();
+            k->dtpOdDatuma->SetDate(QDateTime(prviDan(), QTime()));
+            k->dtpDoDatuma->SetDate(QDateTime(zadnjiDan(), QTime(23, 59)));
+            k->dtpNaDatum->SetDate(QDateTime(QDate::currentDate(), QTime()));
+            k->btnPotvrdi->click();
+            nova = k->zadnjeKnjizenje.ZaglavljeID;
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(vrpca().izvrsi("actBlagajnaKnjizenjeBlagajne")) << poruke();
+        return nova;
+    };
+    temeljnicaBlagajne = proknjizi();
+    ASSERT_FALSE(temeljnicaBlagajne.isEmpty()) << poruke();
+    // The cash desk and its voucher agree: 200,00 into the cash, out of the bank account.
+    EXPECT_EQ(temeljnica(temeljnicaBlagajne), "1000 0.00 200.00, 1020 200.00 0.00");
+    const ledger::blagajna::SumeBlagajne sume =
+        ledger::blagajna::SumeBlagajneUGodini(veza(), ro, glavna, QDate::currentDate().year());
+    EXPECT_EQ(sume.saldo().toSqlString(), "200.0000");
+    // Posted, the cash voucher is held as the ledger took it ...
+    EXPECT_EQ(ledger::blagajna::ZabranaIzmjeneBlagajne(veza(), uplatnica, false),
+              "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    QString odbijeno;
+    try {
+        veza().Execute("UPDATE BlagajnaStavke SET Iznos = 150, Cijena = 150 WHERE ZaglavljeID = " + sql(uplatnica));
+    } catch (const std::exception& e) {
+        odbijeno = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(odbijeno, "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    // ... until its ledger voucher is deleted in the journal; then a new posting takes it again, once.
+    EXPECT_EQ(ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne), QString());
+    EXPECT_EQ(ledger::blagajna::ZabranaIzmjeneBlagajne(veza(), uplatnica, false), QString());
+    temeljnicaBlagajne = proknjizi();
+    ASSERT_FALSE(temeljnicaBlagajne.isEmpty()) << poruke();
+    EXPECT_EQ(temeljnica(temeljnicaBlagajne), "1000 0.00 200.00, 1020 200.00 0.00");
+    EXPECT_TRUE(proknjizi().isEmpty()) << "posted once";
+}
+
+// The month closed in the bookkeeper's posting period: a posting into it is refused.
+void MjesecTrgovine::zatvaranje() {
+    testsupport::postaviRazdobljeKnjizenja(veza(), zadnjiDan().addDays(1).toString(Qt::ISODate),
+                                           zadnjiDan().addYears(1).toString(Qt::ISODate));
+    QString odbijeno;
+    try {
+        ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne);
+    } catch (const std::exception& e) {
+        odbijeno = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(odbijeno, "Datum je izvan perioda.");
+    EXPECT_EQ(temeljnica(temeljnicaBlagajne), "1000 0.00 200.00, 1020 200.00 0.00");
+}
+
+TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
+    ASSERT_NO_FATAL_FAILURE(postavljanje());
+    ASSERT_NO_FATAL_FAILURE(nabava());
+    ASSERT_NO_FATAL_FAILURE(prodaja());
+    ASSERT_NO_FATAL_FAILURE(analize());
+    ASSERT_NO_FATAL_FAILURE(knjige());
+    ASSERT_NO_FATAL_FAILURE(blagajna());
+    ASSERT_NO_FATAL_FAILURE(zatvaranje());
+}
