@@ -30,7 +30,9 @@
 //   total 152,37. Stock left 10 / 6 / 30.
 //
 // Books (knjigovodja): the invoice posted automatically: 1200 debit 152,37; revenue from goods
-// 7600 credit 127,08; output VAT 2400 credit 21,87 (25 %), 2401 credit 3,42 (13 % and 5 %). The
+// 7600 credit 87,48 + 18,00 + 21,60 = 127,08; output VAT 2400 credit 21,87 (25 %), 2401 credit
+// 2,34 (13 %), 2402 credit 1,08 (5 %). The receipt note: goods 6600 debit 270,00, input VAT 1400
+// 45,00, 1401 5,20, 1402 2,50, the supplier 2200 credit 322,70. The
 // month's VAT return: II.3 (25 %) 87,48 / 21,87, II.2 (13 %) 18,00 / 2,34, II.1 (5 %) 21,60 / 1,08.
 // The voucher balances, and so does the trial balance of the month.
 //
@@ -203,11 +205,12 @@ protected:
         return redovi.join("\n");
     }
     // A voucher's items, account, debit and credit to the cent, by account.
-    static QString temeljnica(const QString& zaglavljeID) {
+    static std::string temeljnica(const QString& zaglavljeID) {
         return jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
                      "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke s "
                      "JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
-                     sql(zaglavljeID));
+                     sql(zaglavljeID))
+            .toStdString();
     }
     static QDate prviDan() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
     static QDate zadnjiDan() { return prviDan().addMonths(1).addDays(-1); }
@@ -445,16 +448,15 @@ void MjesecTrgovine::prodaja() {
     racun = f->qZaglavlja->FieldByName("ID").AsString();
     const struct {
         QString roba;
-        double kolicina, rabat;
-        const char* ponudjena;
-    } stavke[] = {{kava, 10, 10, "10.8"}, {ulje, 4, 0, "5"}, {kruh, 20, 0, "1.2"}};
+        double kolicina, rabat, ponudjena;
+    } stavke[] = {{kava, 10, 10, 10.80}, {ulje, 4, 0, 5.00}, {kruh, 20, 0, 1.20}};
     for (const auto& s : stavke) {
         if (!ado::InEditModes(f->qStavke->State()))
             tipka(*f, Qt::Key_Plus);
         ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
         postavi(f->qStavke->FieldByName("RobaID"), s.roba);
         // The price the receipt note set, offered by the unit's price list.
-        EXPECT_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsString(), s.ponudjena) << poruke();
+        EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsFloat(), s.ponudjena) << poruke();
         postavi(f->qStavke->FieldByName("IzlaznaKolicina"), s.kolicina);
         postavi(f->qStavke->FieldByName("IzlazniRabatPosto"), s.rabat);
         tipka(*f, Qt::Key_F12);
@@ -479,7 +481,7 @@ void MjesecTrgovine::prodaja() {
 }
 
 // The sales clerk's analyses by customer and by goods take the document discount: 169,30 with VAT
-// before it, 16,93 off, base 127,08, VAT 25,29, 152,37.
+// before it, 14,12 off (net of VAT), base 127,08, VAT 25,29, 152,37.
 void MjesecTrgovine::analize() {
     {
         auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcima>(
@@ -489,13 +491,13 @@ void MjesecTrgovine::analize() {
         f->dtpDoDatuma->SetDate(zadnjiDan());
         f->btnPrikazi->click();
         const QString t = tablicaIzvjestaja();
-        EXPECT_TRUE(t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 16,93 | 127,08 | 25,29 | 152,37"))
+        EXPECT_TRUE(t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"))
             << t.toStdString() << poruke();
         f->close();
     }
     {
-        // Net before the discount 108,00 less the line rebate 10,80, 20,00 and 24,00; each row's
-        // discount is the document's 10 % of its net.
+        // Each row: the net before the line rebate, both discounts, the purchase value of the
+        // receipt's prices and the margin left: Kava 108,00 less 10,80 and 9,72, bought for 90,00.
         auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
             "actFakturiranjeIzvjestajAnalizaPoKupcimaIRobi");
         ASSERT_TRUE(f) << poruke();
@@ -503,10 +505,11 @@ void MjesecTrgovine::analize() {
         f->dtpDoDatuma->SetDate(zadnjiDan());
         f->btnPrikazi->click();
         const QString t = tablicaIzvjestaja();
-        for (const char* red : {"Kava |  | 10,000 | 97,20 | -9,72 |", "Ulje |  | 4,000 | 20,00 | -2,00 |",
-                                "Kruh |  | 20,000 | 24,00 | -2,40 |"})
+        for (const char* red : {"Kava | 1 | 10,000 | 108,00 | -20,52 | 90,00 | -2,52 | 87,48 | 21,87 | 109,35",
+                                "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
+                                "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
+                                "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
-        EXPECT_TRUE(t.contains("| 127,08 | 25,29 | 152,37")) << t.toStdString();
         f->close();
     }
 }
@@ -516,8 +519,8 @@ void MjesecTrgovine::analize() {
 void MjesecTrgovine::knjige() {
     prijavi(ulogaMjeseca("knjigovodja"));
     QStringList javljeno;
-    ledger::automatsko::OkruzenjeKnjizenja o{veza(), ro, ulogaMjeseca("knjigovodja")};
-    o.Poruka = [&](const QString& t) { javljeno << t; };
+    ledger::automatsko::OkruzenjeKnjizenja o{veza(), ro, ulogaMjeseca("knjigovodja"), QDate::currentDate(),
+                                             [&](const QString& t) { javljeno << t; }};
     {
         ledger::automatsko::AutomatskoKnjizenje k(o);
         EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true, prviDan(),
@@ -525,9 +528,10 @@ void MjesecTrgovine::knjige() {
                   1)
             << javljeno.join(" | ").toStdString();
         ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
-        // The customer, the goods' revenue, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
-        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
-                  "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, 2402 0.00 1.08, 7600 0.00 127.08");
+        // The customer, the goods' revenue by rate, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]), "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, "
+                                                          "2402 0.00 1.08, 7600 0.00 87.48, 7600 0.00 18.00, "
+                                                          "7600 0.00 21.60");
     }
     {
         ledger::automatsko::AutomatskoKnjizenje k(o);
