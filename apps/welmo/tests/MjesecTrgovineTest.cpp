@@ -68,6 +68,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "tax/PunjenjePDV.h"
 #include "testsupport/RazdobljeKnjizenja.h"
@@ -509,6 +510,24 @@ void MjesecTrgovine::analize() {
                                 "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
                                 "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
                                 "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
+        f->close();
+    }
+    {
+        // By goods, then customers: each goods' row with VAT after the line rebate (Kava 97,20 +
+        // 24,30 = 121,50), the document discount net of VAT, base, VAT and total.
+        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(
+            "actFakturiranjeIzvjestajAnalizaPoRobiIKupcima");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        for (const char* red : {"Kupac d.d. |  |  | 10,0000 | 121,50 | 9,72 | 87,48 | 21,87 | 109,35",
+                                "Kupac d.d. |  |  | 4,0000 | 22,60 | 2,00 | 18,00 | 2,34 | 20,34",
+                                "Kupac d.d. |  |  | 20,0000 | 25,20 | 2,40 | 21,60 | 1,08 | 22,68",
+                                "Ukupno za sve: | 34,0000 | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
         f->close();
     }
