@@ -50,34 +50,41 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
-#include "masterdata/TfrmFakturiranjeDjelatnici.h"
-#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
-#include "masterdata/TfrmMaticniPoslovniPartneri.h"
-#include "masterdata/TfrmPoslovneJedinice.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/rtl/Hook.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 #include "ledger/knjizenje/Temeljnica.h"
-#include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/rtl/Hook.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
-#include "tax/PunjenjePDV.h"
-#include "testsupport/RazdobljeKnjizenja.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "tax/PunjenjePDV.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMdiArea>
@@ -99,9 +106,7 @@ QString ulogaMjeseca(const char* p) {
 
 class MjesecTrgovine : public ::testing::Test {
 protected:
-    static QString jedno(const QString& upit) {
-        return db().ExecuteScalar(upit).toString();
-    }
+    static QString jedno(const QString& upit) { return db().ExecuteScalar(upit).toString(); }
 
     // The braced upper-case ID the forms' lookups hold.
     static QString idIz(const QString& tablica, const QString& uvjet) {
@@ -121,7 +126,8 @@ protected:
         Guard([&] { f.SetValue(v); });
     }
 
-    static void tipka(framework::TfrmInheritZaglavljaStavke& f, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    static void tipka(framework::TfrmInheritZaglavljaStavke& f, int k,
+                      Qt::KeyboardModifiers m = Qt::NoModifier) {
         Guard([&] {
             int dolje = k;
             f.FormKeyDown(dolje, m);
@@ -169,16 +175,27 @@ protected:
                 nadjen = f;
         return nadjen;
     }
-    // The program started as the user, on the entity his settings name.
-    void prijavi(const QString& korisnik, const QString& lozinka = kLozinkaMjeseca) {
+    // The program started as the user, on the entity his settings name. Its main window, once
+    // active, offers the subsequent fiscalization of unfiscalized receipts to a user of sales
+    // when there are some (naknadna): not now.
+    void prijavi(const QString& korisnik, const QString& lozinka = kLozinkaMjeseca, bool naknadna = false) {
         sesija.reset();
         testsupport::postaviNeutralneKuke();
         rtl::resetHooks();
-        sesija = std::make_unique<welmo::Sesija>(
-            QStringList{ini.sw(), "/login", korisnik, lozinka, "/nobg"}, false);
+        sesija = std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", korisnik, lozinka, "/nobg"},
+                                                 false);
         sesija->glavniProzor().FormShow();
         sesija->glavniProzor().show();
         ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
+        bool ponudjena = false;
+        if (naknadna)
+            dialogs.onDialog([&](QDialog& d) {
+                ponudjena = d.windowTitle() == QString::fromUtf8("Prodaja - Naknadna fiskalizacija računa");
+                EXPECT_TRUE(ponudjena) << d.windowTitle().toStdString();
+                return int(QDialog::Rejected);
+            });
+        QApplication::setActiveWindow(&sesija->glavniProzor());
+        ASSERT_EQ(ponudjena, naknadna);
     }
 
     // The report the last "Prikaži" wrote, its main table's rows with their cells joined by " | ".
@@ -189,10 +206,12 @@ protected:
         const QString html = framework::fromCp1250(f.readAll());
         const QString t = html.mid(html.indexOf(QRegularExpression("<table[^>]*width: 100%")));
         QStringList redovi;
-        auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption).globalMatch(t);
+        auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                      .globalMatch(t);
         while (tr.hasNext()) {
             QStringList celije;
-            auto td = QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>", QRegularExpression::DotMatchesEverythingOption)
+            auto td = QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>",
+                                         QRegularExpression::DotMatchesEverythingOption)
                           .globalMatch(tr.next().captured(1));
             while (td.hasNext())
                 celije << td.next()
@@ -228,14 +247,15 @@ protected:
     testsupport::ScriptedDialogs dialogs;
     Postavke ini;
     std::unique_ptr<welmo::Sesija> sesija;
-    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, uplatnica, temeljnicaBlagajne;
+    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, gotovinski, uplatnica,
+        temeljnicaBlagajne;
 };
 
 // The administrator of a new installation: the entity, its unit, goods, partners and the users.
 void MjesecTrgovine::postavljanje() {
     dialogs.onShownDialog([&](QDialog& d) {
-        ASSERT_TRUE(dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d)) << d.metaObject()->className() << " "
-                                                                      << d.windowTitle().toStdString();
+        ASSERT_TRUE(dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d))
+            << d.metaObject()->className() << " " << d.windowTitle().toStdString();
         auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         dialogs.onDialog([&](QDialog& r) {
             auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
@@ -247,6 +267,8 @@ void MjesecTrgovine::postavljanje() {
                     idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
             postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
             postavi(registar.qMain->FieldByName("PravnaOsoba"), 1);
+            postavi(registar.qMain->FieldByName("DatumPrimjeneFiskalizacije"),
+                    QDate(QDate::currentDate().year(), 1, 1));
             registar.dbnPC->Button(framework::nbPost)->click();
             EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
             registar.close();
@@ -276,6 +298,10 @@ void MjesecTrgovine::postavljanje() {
         upisi(*f, "FisOstaliTipPoslovnogProstora", "Internet trgovina");
         f->dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        // Its premises and working hours reported as registered.
+        dialogs.answer(QMessageBox::Yes, "Želite potvrditi prijavu poslovnog prostora?");
+        f->btnPoslovniProstorClick();
+        f->btnRadnoVrijemeClick();
         f->close();
     }
     pj = idIz("FakturiranjePoslovneJedinice", "Naziv = 'Skladište Centar'");
@@ -287,6 +313,17 @@ void MjesecTrgovine::postavljanje() {
         registar.show();
         subjektOtvoren = true;
         registar.dbnCommand->Button(framework::nbEdit)->click();
+        // Its full name, the prefix of its payment references and its main bank account, which
+        // the e-invoice states.
+        postavi(registar.qMain->FieldByName("Naziv1"), "Trgovina Mjesec d.o.o.");
+        postavi(registar.qMain->FieldByName("RacuniPozivNaBrojPrefiks"), "HR00");
+        if (auto* subjekt = dynamic_cast<sales::TfrmRadneOrganizacije*>(&registar))
+            Guard([&] {
+                subjekt->qRacuni->Append();
+                subjekt->qRacuni->FieldByName("Broj").SetAsString("HR1210010051863000160");
+                subjekt->qRacuni->FieldByName("Glavni").SetValue(1);
+                subjekt->qRacuni->Post();
+            });
         for (const char* polje : {"ProdajaDefaultPoslovnaJedinicaID", "SkladisnoDefaultPoslovnaJedinicaID",
                                   "NabavaDefaultPoslovnaJedinicaID"})
             if (registar.qMain->FindField(polje))
@@ -309,6 +346,27 @@ void MjesecTrgovine::postavljanje() {
         upisi(*f, "Oznaka", "AA");
         upisi(*f, "OIB", "12345678903");
         upisi(*f, "Identifikator", "7");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+
+    // The invoices' kind: the register's fiscal mark, the business process and e-invoice kind.
+    {
+        auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi krajnja potrošnja"), {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        upisi(*f, "FiskalnaOznakaBlagajne", "1");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi"), {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        upisi(*f, "FiskalnaOznakaBlagajne", "2");
+        postavi(f->qMain->FieldByName("PoslovniProcesID"),
+                idIz("FakturiranjePoslovniProcesi", "Oznaka = 'P1'"));
+        postavi(f->qMain->FieldByName("eRacunVrstaDokumentaID"),
+                idIz("eRacunVrsteDokumenata", "Oznaka = '380'"));
         f->dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
         f->close();
@@ -393,7 +451,8 @@ void MjesecTrgovine::nabava() {
     tipka(*f, Qt::Key_Plus);
     ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
     postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), dobavljac);
-    postavi(f->qZaglavlja->FieldByName("UlazniDokumentID"), idIz("FakturiranjeUlazniDokumenti", "Oznaka = 'R'"));
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentID"),
+            idIz("FakturiranjeUlazniDokumenti", "Oznaka = 'R'"));
     postavi(f->qZaglavlja->FieldByName("UlazniDokumentBroj"), "R-77/1");
     postavi(f->qZaglavlja->FieldByName("URUkupniIznos"), 322.70);
     tipka(*f, Qt::Key_F12);
@@ -415,12 +474,13 @@ void MjesecTrgovine::nabava() {
         ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
     }
     primka = f->qZaglavlja->FieldByName("ID").AsString();
-    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
-                    "s.UlaznaNabavnaCijenaIznos::numeric(19, 2) || ' ' || s.ProdajnaCijenaBezPDVa::numeric(19, 2) "
-                    "|| ' ' || s.ProdajnaCijenaSPDVom::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
-                    "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
-                    sql(primka)),
-              "Kava 9.00 180.00 10.80 13.50, Kruh 1.00 50.00 1.20 1.26, Ulje 4.00 40.00 5.00 5.65")
+    EXPECT_EQ(
+        jedno("SELECT string_agg(r.Naziv || ' ' || s.UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
+              "s.UlaznaNabavnaCijenaIznos::numeric(19, 2) || ' ' || s.ProdajnaCijenaBezPDVa::numeric(19, 2) "
+              "|| ' ' || s.ProdajnaCijenaSPDVom::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
+              "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
+              sql(primka)),
+        "Kava 9.00 180.00 10.80 13.50, Kruh 1.00 50.00 1.20 1.26, Ulje 4.00 40.00 5.00 5.65")
         << poruke();
     f->btnZaglavljaClick();
     tipka(*f, Qt::Key_Z, Qt::ControlModifier);
@@ -479,6 +539,56 @@ void MjesecTrgovine::prodaja() {
                     "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
               "Kava 10.00, Kruh 30.00, Ulje 6.00");
     f->close();
+
+    // A cash sale to a final consumer: the clerk identifies, the day's first receipt takes its
+    // float, five loaves at the list's 1,26 with VAT, paid in cash and closed (no certificate, so
+    // left unfiscalized): 6,30 = 6,00 + 0,30 VAT.
+    dialogs.onDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor);
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->show();
+        izbor->edtIdentifikator->setText("7");
+        izbor->btnPotvrdi->click();
+        return izbor->result();
+    });
+    auto* g = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
+    ASSERT_TRUE(g) << poruke();
+    tipka(*g, Qt::Key_Plus);
+    ASSERT_EQ(g->qZaglavlja->State(), ado::dsInsert) << poruke();
+    dialogs.onDialog([](QDialog& d) {
+        auto* polog = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+        EXPECT_TRUE(polog);
+        if (polog)
+            polog->edtPoruka->setText("0");
+        return int(QDialog::Accepted);
+    });
+    tipka(*g, Qt::Key_F12);
+    ASSERT_EQ(g->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    gotovinski = g->qZaglavlja->FieldByName("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(g->qStavke->State()));
+    postavi(g->qStavke->FieldByName("RobaID"), kruh);
+    postavi(g->qStavke->FieldByName("IzlaznaKolicina"), 5);
+    tipka(*g, Qt::Key_F12);
+    ASSERT_EQ(g->qStavke->State(), ado::dsBrowse) << poruke();
+    dialogs.onDialog([](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
+        EXPECT_TRUE(p);
+        if (p)
+            p->btnPotvrdiClick();
+        return d.result();
+    });
+    tipka(*g, Qt::Key_F10);
+    EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "
+                    "Gotovina::numeric(19, 2) || '/' || IznosUkupnoPotrazuje::numeric(19, 2) FROM "
+                    "FakturiranjeZaglavlja WHERE ID = " +
+                    sql(gotovinski)),
+              "Z/6.30/6.30")
+        << poruke();
+    g->close();
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(kruh)),
+              "25.00");
 }
 
 // The sales clerk's analyses by customer and by goods take the document discount: 169,30 with VAT
@@ -492,7 +602,8 @@ void MjesecTrgovine::analize() {
         f->dtpDoDatuma->SetDate(zadnjiDan());
         f->btnPrikazi->click();
         const QString t = tablicaIzvjestaja();
-        EXPECT_TRUE(t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"))
+        EXPECT_TRUE(
+            t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"))
             << t.toStdString() << poruke();
         f->close();
     }
@@ -506,10 +617,11 @@ void MjesecTrgovine::analize() {
         f->dtpDoDatuma->SetDate(zadnjiDan());
         f->btnPrikazi->click();
         const QString t = tablicaIzvjestaja();
-        for (const char* red : {"Kava | 1 | 10,000 | 108,00 | -20,52 | 90,00 | -2,52 | 87,48 | 21,87 | 109,35",
-                                "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
-                                "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
-                                "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"})
+        for (const char* red :
+             {"Kava | 1 | 10,000 | 108,00 | -20,52 | 90,00 | -2,52 | 87,48 | 21,87 | 109,35",
+              "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
+              "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
+              "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
         f->close();
     }
@@ -527,7 +639,7 @@ void MjesecTrgovine::analize() {
         for (const char* red : {"Kupac d.d. |  |  | 10,0000 | 121,50 | 9,72 | 87,48 | 21,87 | 109,35",
                                 "Kupac d.d. |  |  | 4,0000 | 22,60 | 2,00 | 18,00 | 2,34 | 20,34",
                                 "Kupac d.d. |  |  | 20,0000 | 25,20 | 2,40 | 21,60 | 1,08 | 22,68",
-                                "Ukupno za sve: | 34,0000 | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"})
+                                "Ukupno za sve: | 39,0000 | 175,60 | 14,12 | 133,08 | 25,59 | 158,67"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
         f->close();
     }
@@ -536,26 +648,27 @@ void MjesecTrgovine::analize() {
 // The bookkeeper posts the month's documents by the rules a new installation ships; every voucher
 // balances, and the VAT return is the VAT accounts.
 void MjesecTrgovine::knjige() {
-    prijavi(ulogaMjeseca("knjigovodja"));
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
     QStringList javljeno;
     ledger::automatsko::OkruzenjeKnjizenja o{veza(), ro, ulogaMjeseca("knjigovodja"), QDate::currentDate(),
                                              [&](const QString& t) { javljeno << t; }};
     {
         ledger::automatsko::AutomatskoKnjizenje k(o);
-        EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true, prviDan(),
-                                        zadnjiDan(), true),
+        EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true,
+                                        prviDan(), zadnjiDan(), true),
                   1)
             << javljeno.join(" | ").toStdString();
         ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
         // The customer, the goods' revenue by rate, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
-        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]), "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, "
-                                                          "2402 0.00 1.08, 7600 0.00 87.48, 7600 0.00 18.00, "
-                                                          "7600 0.00 21.60");
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, "
+                  "2402 0.00 1.08, 7600 0.00 87.48, 7600 0.00 18.00, "
+                  "7600 0.00 21.60");
     }
     {
         ledger::automatsko::AutomatskoKnjizenje k(o);
-        EXPECT_EQ(k.KnjiziPrijemneListove({}, idIz("FakturiranjeDokumenti", "Naziv = 'Prijemni listovi'"), true,
-                                          prviDan(), zadnjiDan(), true),
+        EXPECT_EQ(k.KnjiziPrijemneListove({}, idIz("FakturiranjeDokumenti", "Naziv = 'Prijemni listovi'"),
+                                          true, prviDan(), zadnjiDan(), true),
                   1)
             << javljeno.join(" | ").toStdString();
         ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
@@ -563,16 +676,55 @@ void MjesecTrgovine::knjige() {
         EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
                   "1400 45.00 0.00, 1401 5.20 0.00, 1402 2.50 0.00, 2200 0.00 322.70, 6600 270.00 0.00");
     }
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(
+            k.KnjiziGotovinskeRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'"),
+                                     true, prviDan(), zadnjiDan()),
+            1)
+            << javljeno.join(" | ").toStdString();
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+        // The cash 6,30, revenue 6,00 and VAT 0,30 at 5 %, through the customers' account.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1020 6.30 0.00, 1200 0.00 6.30, 1200 6.30 0.00, 2402 0.00 0.30, 7600 0.00 6.00");
+    }
+    // The output VAT book holds the two sales, the input book the supplier's invoice.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(concat_ws(' ', UkupanIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+              "Porez25::numeric(19, 2), Osnovica13::numeric(19, 2), Porez13::numeric(19, 2), "
+              "Osnovica5::numeric(19, 2), Porez5::numeric(19, 2)), ', ' ORDER BY UkupanIznos) FROM "
+              "FinancijskoIRA")
+            .toStdString(),
+        "6.30 0.00 0.00 0.00 0.00 6.00 0.30, 152.37 87.48 21.87 18.00 2.34 21.60 1.08");
+    EXPECT_EQ(
+        jedno("SELECT string_agg(concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+              "(ISNULL(Pretporez25MSO, 0) + ISNULL(Pretporez25NMSO, 0))::numeric(19, 2), "
+              "Osnovica13::numeric(19, 2), (ISNULL(Pretporez13MSO, 0) + ISNULL(Pretporez13NMSO, "
+              "0))::numeric(19, 2), "
+              "Osnovica5::numeric(19, 2), (ISNULL(Pretporez5MSO, 0) + ISNULL(Pretporez5NMSO, "
+              "0))::numeric(19, 2)), "
+              "', ') FROM FinancijskoURA")
+            .toStdString(),
+        "322.70 180.00 45.00 40.00 5.20 50.00 2.50");
+    // The supplier's account holds his invoice, the customer's account the invoice not yet paid.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(Konto || ' ' || Naziv1 || ' ' || saldo::numeric(19, 2), ', ' ORDER BY "
+              "Konto) FROM (SELECT k.Konto, p.Naziv1, sum(s.Dugovni) - sum(s.Potrazni) AS saldo FROM "
+              "FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID JOIN PoslovniPartneri p ON p.ID = "
+              "s.PoslovniPartnerID WHERE k.Konto IN ('1200', '2200') GROUP BY k.Konto, p.Naziv1) x")
+            .toStdString(),
+        "1200 Kupac d.d. 152.37, 2200 Veletrgovina Sirovina d.o.o. -322.70");
     // Every voucher of the month balances, and so does the trial balance.
-    EXPECT_EQ(jedno("SELECT count(*) FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = " + sql(ro) +
-                    " AND (SELECT sum(Dugovni) - sum(Potrazni) FROM FinancijskoStavke WHERE ZaglavljeID = z.ID) "
-                    "<> 0"),
-              "0");
+    EXPECT_EQ(
+        jedno("SELECT count(*) FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = " + sql(ro) +
+              " AND (SELECT sum(Dugovni) - sum(Potrazni) FROM FinancijskoStavke WHERE ZaglavljeID = z.ID) "
+              "<> 0"),
+        "0");
     EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
                     "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
                     "z.RadnaOrganizacijaID = " +
                     sql(ro)),
-              "475.07 475.07");
+              "487.67 487.67");
     // The VAT return of the month: output 5 %, 13 %, 25 % (II.1-II.3), input the same three (III.1-III.3).
     const tax::RazdobljePDV mjesec{ro, prviDan(), zadnjiDan()};
     tax::IznosiObrascaPDV iznosi;
@@ -582,7 +734,7 @@ void MjesecTrgovine::knjige() {
         rtl::Currency osn, pdv;
         const char* osnovica;
         const char* porez;
-    } obrazac[] = {{"II.1", iznosi.II(1).osn, iznosi.II(1).pdv, "21.6000", "1.0800"},
+    } obrazac[] = {{"II.1", iznosi.II(1).osn, iznosi.II(1).pdv, "27.6000", "1.3800"},
                    {"II.2", iznosi.II(2).osn, iznosi.II(2).pdv, "18.0000", "2.3400"},
                    {"II.3", iznosi.II(3).osn, iznosi.II(3).pdv, "87.4800", "21.8700"},
                    {"III.1", iznosi.III(1).osn, iznosi.III(1).pdv, "50.0000", "2.5000"},
@@ -594,11 +746,12 @@ void MjesecTrgovine::knjige() {
     }
     EXPECT_TRUE(tax::RedoviBezPozicije(veza(), "Financijsko", mjesec).isEmpty());
     // The VAT accounts hold what the return says.
-    EXPECT_EQ(jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY k.Konto) "
-                    "FROM (SELECT s.KontoID, sum(s.Dugovni) sum_d, sum(s.Potrazni) sum_p FROM FinancijskoStavke s "
-                    "GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE k.Konto LIKE '240_' OR "
-                    "k.Konto LIKE '140_'"),
-              "1400 -45.00, 1401 -5.20, 1402 -2.50, 2400 21.87, 2401 2.34, 2402 1.08");
+    EXPECT_EQ(
+        jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY k.Konto) "
+              "FROM (SELECT s.KontoID, sum(s.Dugovni) sum_d, sum(s.Potrazni) sum_p FROM FinancijskoStavke s "
+              "GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE k.Konto LIKE '240_' OR "
+              "k.Konto LIKE '140_'"),
+        "1400 -45.00, 1401 -5.20, 1402 -2.50, 2400 21.87, 2401 2.34, 2402 1.38");
 }
 
 // The cashier's receipt voucher of the main cash desk, posted by the bookkeeper: the two agree, the
@@ -608,32 +761,37 @@ void MjesecTrgovine::blagajna() {
     // posting rules: the cash on 1020 debit, the output VAT accounts, the sales book.
     const QString usluga = noviId(
         "INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES ('Podizanje "
-        "gotovine', (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV0'), 0, (SELECT ID FROM "
+        "gotovine', (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV0'), 0, (SELECT ID "
+        "FROM "
         "KontniPlan WHERE Konto = '1000')) RETURNING ID");
     const QString glavna = idIz("BlagajnaVrste", "Naziv = 'Glavna blagajna'");
     const QString strana = "(SELECT ID FROM Strane WHERE Naziv = 'Potražna')";
-    const auto konto = [](const char* k) { return QString("(SELECT ID FROM KontniPlan WHERE Konto = '%1')").arg(k); };
+    const auto konto = [](const char* k) {
+        return QString("(SELECT ID FROM KontniPlan WHERE Konto = '%1')").arg(k);
+    };
     for (const char* p : {"blagajna", "knjigovodja"})
-        db().Execute("UPDATE BlagajnaPostavke SET DefBlagajnaID = " + sql(glavna) +
-                     ", PravilaKnjizenjaDokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = "
-                     "'Temeljnica'), PravilaKnjizenjaKontoUkupnoID = " +
-                     konto("1020") + ", PravilaKnjizenjaUkupnoDugovna = 1, PravilaKnjizenjaKontoPDV10ID = " +
-                     konto("2401") + ", PravilaKnjizenjaKontoPDV10StranaID = " + strana +
-                     ", PravilaKnjizenjaKontoPDV22ID = " + konto("2400") +
-                     ", PravilaKnjizenjaKontoPDV22StranaID = " + strana + ", PravilaKnjizenjaKontoPDV23ID = " +
-                     konto("2402") + ", PravilaKnjizenjaKontoPDV23StranaID = " + strana +
-                     ", PravilaKnjizenjaOpis = 'Blagajna', PravilaKnjizenjaKnjigaID = (SELECT ID FROM "
-                     "PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa') WHERE UserID = (SELECT uid FROM "
-                     "sysusers WHERE name = " +
-                     sql(ulogaMjeseca(p)) + ")");
+        db().Execute(
+            "UPDATE BlagajnaPostavke SET DefBlagajnaID = " + sql(glavna) +
+            ", PravilaKnjizenjaDokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = "
+            "'Temeljnica'), PravilaKnjizenjaKontoUkupnoID = " +
+            konto("1020") + ", PravilaKnjizenjaUkupnoDugovna = 1, PravilaKnjizenjaKontoPDV10ID = " +
+            konto("2401") + ", PravilaKnjizenjaKontoPDV10StranaID = " + strana +
+            ", PravilaKnjizenjaKontoPDV22ID = " + konto("2400") + ", PravilaKnjizenjaKontoPDV22StranaID = " +
+            strana + ", PravilaKnjizenjaKontoPDV23ID = " + konto("2402") +
+            ", PravilaKnjizenjaKontoPDV23StranaID = " + strana +
+            ", PravilaKnjizenjaOpis = 'Blagajna', PravilaKnjizenjaKnjigaID = (SELECT ID FROM "
+            "PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa') WHERE UserID = (SELECT uid FROM "
+            "sysusers WHERE name = " +
+            sql(ulogaMjeseca(p)) + ")");
 
-    prijavi(ulogaMjeseca("blagajna"));
+    prijavi(ulogaMjeseca("blagajna"), kLozinkaMjeseca, true);
     {
         auto* f = otvori<ledger::blagajna::TfrmBlagajnaKnjizenje>("actBlagajnaKnjizenje");
         ASSERT_TRUE(f) << poruke();
         Guard([&] {
             f->qZaglavlja->Append();
-            f->qZaglavlja->FieldByName("DokumentID").SetAsString(idIz("BlagajnaDokumenti", "Naziv = 'Uplatnica'"));
+            f->qZaglavlja->FieldByName("DokumentID")
+                .SetAsString(idIz("BlagajnaDokumenti", "Naziv = 'Uplatnica'"));
             f->qZaglavlja->FieldByName("Datum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(9, 0)));
             f->qZaglavlja->Post();
             if (f->qStavke->State() != ado::dsInsert)
@@ -652,7 +810,7 @@ void MjesecTrgovine::blagajna() {
                     sql(uplatnica)),
               "1 200.00");
 
-    prijavi(ulogaMjeseca("knjigovodja"));
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
     const auto proknjizi = [&] {
         QString nova;
         dialogs.onDialog([&](QDialog& d) {
@@ -682,8 +840,10 @@ void MjesecTrgovine::blagajna() {
     EXPECT_EQ(ledger::blagajna::ZabranaIzmjeneBlagajne(veza(), uplatnica, false),
               "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.");
     QString odbijeno;
+    EXPECT_FALSE(veza().InTransaction());
     try {
-        veza().Execute("UPDATE BlagajnaStavke SET Iznos = 150, Cijena = 150 WHERE ZaglavljeID = " + sql(uplatnica));
+        veza().Execute("UPDATE BlagajnaStavke SET Iznos = 150, Cijena = 150 WHERE ZaglavljeID = " +
+                       sql(uplatnica));
     } catch (const std::exception& e) {
         odbijeno = QString::fromUtf8(e.what());
     }
