@@ -1,48 +1,63 @@
 // A trading company's month through the running program, each step as the program user whose job
-// it is (the first administrator sets up and makes the others through the users screen's routine,
-// each with his module's rights): nothing of the month is written behind the program's back, and
-// the modules agree at their seams. All documents are dated on the day of the run, so the month
-// is the current one.
+// it is (the installation's first administrator, the database's owner, sets up and makes the
+// others through the users screen's routine, each with his module's rights): every document is
+// made by its module's form or rule, nothing of the month is written behind the program's back,
+// and the modules agree at their seams. All documents are dated on the day of the run, so the
+// month is the current one. The figures below are worked by hand; work them again from here.
 //
-// The month, worked by hand (euro; 25 %, 13 % and 5 % VAT):
+// The month (euro; 25 %, 13 % and 5 % VAT; every amount rounded to the cent, halves up):
 //
-// Set-up (administrator): "Trgovina Mjesec d.o.o." (OIB 94577403194, in the VAT system), the
-// unit "Skladište Centar" (sales and stock), the goods Kava 25 %, Ulje 13 %, Kruh 5 %, the
-// customers "Kupac d.d." (OIB 69435151530) and "Kunde GmbH" (DE 811569869) and the supplier
-// "Veletrgovina Sirovina d.o.o." (OIB 33392005961). The users nabava, prodaja, blagajna and
-// knjigovodja.
+// Set-up (administrator): "Trgovina Mjesec d.o.o." (OIB 94577403194, in the VAT system,
+// fiscalizing from 1 January, main account HR1210010051863000160), the unit "Skladište Centar"
+// (purchase, stock and sales, premises PP1), the clerk Ana (identifier 7), the goods Kava 25 %,
+// Ulje 13 %, Kruh 5 % (no price of their own), the customers "Kupac d.d." (OIB 69435151530) and
+// "Kunde GmbH" (Germany, DE811569869) and the supplier "Veletrgovina Sirovina d.o.o." (OIB
+// 33392005961). The users nabava (purchase, stock), prodaja (sales), blagajna (main cash desk)
+// and knjigovodja (general ledger, main cash desk, sales).
 //
-// Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1:
+// Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1 of 322,70:
 //   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
 //   Kava    20  10,00  10 %     9,00     20 %    10,80    13,50 (25 %)   180,00
 //   Ulje    10   4,00   0 %     4,00     25 %     5,00     5,65 (13 %)    40,00
 //   Kruh    50   1,00   0 %     1,00     20 %     1,20     1,26 (5 %)     50,00
 //   purchase value 270,00; input VAT 45,00 + 5,20 + 2,50 = 52,70; the invoice 322,70.
 //   Stock 20 / 10 / 50. The selling prices go to the unit's price list that sales reads: the
-//   sales form offers Kava at 10,80.
+//   sales form offers Kava at 10,80, Ulje at 5,00, Kruh at 1,20 (without VAT).
 //
 // Sales (prodaja), invoice "Računi" 1 to Kupac d.d., paid by transfer, document discount 10 %:
-//   goods  qty  price  line rebate  net      after 10 %  VAT
-//   Kava    10  10,80  10 %         97,20    87,48       21,87 (25 %)
-//   Ulje     4   5,00   0 %         20,00    18,00        2,34 (13 %)
-//   Kruh    20   1,20   0 %         24,00    21,60        1,08 (5 %)
-//   net before the document discount 141,20, the discount 14,12, base 127,08, VAT 25,29,
-//   total 152,37. Stock left 10 / 6 / 30.
+//   goods  qty  price  gross   line rebate  net     doc. discount  base    VAT
+//   Kava    10  10,80  108,00  10 % 10,80   97,20   9,72           87,48   21,87 (25 %)
+//   Ulje     4   5,00   20,00   0 %          20,00   2,00           18,00    2,34 (13 %)
+//   Kruh    20   1,20   24,00   0 %          24,00   2,40           21,60    1,08 (5 %)
+//   net 141,20 (169,30 with VAT), the discount 14,12, base 127,08, VAT 25,29, total 152,37.
+//   Purchase value of what was sold 90,00 + 16,00 + 20,00 = 126,00, margin 1,08.
+//   A cash invoice "Računi krajnja potrošnja" 1: Kruh 5 at 1,26 with VAT = 6,30 (6,00 + 0,30),
+//   paid in cash. Stock left 10 / 6 / 25.
+//   The analyses: by customer, Kupac d.d. 169,30 | discount 14,12 | 127,08 | 25,29 | 152,37; by
+//   customer and goods the three rows above with their purchase values and margins (Kava -2,52,
+//   Ulje 2,00, Kruh 1,60); by goods and customers the same rows with VAT after the line rebate
+//   (Kava 121,50), all 39 pieces 175,60 | 14,12 | 133,08 | 25,59 | 158,67 with the cash sale.
 //
-// Books (knjigovodja): the invoice posted automatically: 1200 debit 152,37; revenue from goods
-// 7600 credit 87,48 + 18,00 + 21,60 = 127,08; output VAT 2400 credit 21,87 (25 %), 2401 credit
-// 2,34 (13 %), 2402 credit 1,08 (5 %). The receipt note: goods 6600 debit 270,00, input VAT 1400
-// 45,00, 1401 5,20, 1402 2,50, the supplier 2200 credit 322,70. The
-// month's VAT return: II.3 (25 %) 87,48 / 21,87, II.2 (13 %) 18,00 / 2,34, II.1 (5 %) 21,60 / 1,08.
-// The voucher balances, and so does the trial balance of the month.
+// Books (knjigovodja), posted automatically by the rules a new installation ships:
+//   the invoice: 1200 debit 152,37; 7600 credit 87,48, 18,00 and 21,60; 2400 credit 21,87
+//   (25 %), 2401 credit 2,34 (13 %), 2402 credit 1,08 (5 %);
+//   the receipt note: 6600 debit 270,00; 1400 45,00, 1401 5,20, 1402 2,50 debit; 2200 credit 322,70;
+//   the cash invoice: 1020 debit 6,30; 1200 debit and credit 6,30; 7600 credit 6,00; 2402 credit 0,30.
+//   Output VAT book: 152,37 (87,48 / 21,87, 18,00 / 2,34, 21,60 / 1,08) and 6,30 (6,00 / 0,30);
+//   input VAT book: 322,70 (180,00 / 45,00, 40,00 / 5,20, 50,00 / 2,50).
+//   The VAT return: II.1 (5 %) 27,60 / 1,38, II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87;
+//   III.1 50,00 / 2,50, III.2 40,00 / 5,20, III.3 180,00 / 45,00 = the VAT accounts' balances.
+//   The customer's account 152,37, the supplier's -322,70. Every voucher balances; the trial
+//   balance of the month 487,67 on both sides.
 //
-// Cash desk (blagajna): a receipt voucher "Uplatnica" 1 of the main cash desk, the day's takings
-// 200,00 (no VAT, account 1000), posted by the bookkeeper into the general ledger: 1020 debit
-// 200,00, 1000 credit 200,00. The posted voucher is held: a change is refused; deleting its
-// ledger voucher releases it, and it can be posted again.
+// Cash desk (blagajna): a receipt voucher "Uplatnica" 1 of the main cash desk, cash drawn from the
+// bank 200,00 (no VAT, account 1000), posted by the bookkeeper into the general ledger: 1020 debit
+// 200,00, 1000 credit 200,00; the cash desk's balance 200,00. The posted voucher is held: a change
+// is refused; deleting its ledger voucher releases it, and the next posting takes it again, once.
 //
 // Closing: the bookkeeper closes the month (his posting period starts on the first of the next
-// month); posting the cash desk into it again is refused with the journal's reason.
+// month); deleting the cash desk's voucher of the closed month is refused with the journal's
+// reason, and the voucher stays.
 #include "admin/AdministracijaKorisnika.h"
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
