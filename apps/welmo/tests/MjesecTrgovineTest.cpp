@@ -61,6 +61,7 @@
 #include "admin/AdministracijaKorisnika.h"
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
+#include "apps/welmo/tests/UnosKrozForme.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -107,6 +108,7 @@
 #include <QRegularExpression>
 
 using namespace shelltest;
+using namespace krozforme;
 using framework::Guard;
 
 namespace {
@@ -121,35 +123,6 @@ QString ulogaMjeseca(const char* p) {
 
 class MjesecTrgovine : public ::testing::Test {
 protected:
-    static QString jedno(const QString& upit) { return db().ExecuteScalar(upit).toString(); }
-
-    // The braced upper-case ID the forms' lookups hold.
-    static QString idIz(const QString& tablica, const QString& uvjet) {
-        return jedno("SELECT '{' || upper(ID::text) || '}' FROM " + tablica + " WHERE " + uvjet);
-    }
-
-    static void upisi(QWidget& forma, const QString& polje, const QString& tekst) {
-        auto* e = forma.findChild<framework::TDBEdit*>("edt" + polje);
-        ASSERT_TRUE(e) << polje.toStdString();
-        e->setFocus();
-        e->selectAll();
-        e->insert(tekst);
-        e->UpdateRecord();
-    }
-
-    static void postavi(ado::TField& f, const QVariant& v) {
-        Guard([&] { f.SetValue(v); });
-    }
-
-    static void tipka(framework::TfrmInheritZaglavljaStavke& f, int k,
-                      Qt::KeyboardModifiers m = Qt::NoModifier) {
-        Guard([&] {
-            int dolje = k;
-            f.FormKeyDown(dolje, m);
-            f.FormKeyUp(k, m);
-        });
-    }
-
     static void SetUpTestSuite() {
         // The suite's database, made from the template and owned by the installation's first
         // administrator.
@@ -665,8 +638,12 @@ void MjesecTrgovine::analize() {
 void MjesecTrgovine::knjige() {
     prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
     QStringList javljeno;
-    ledger::automatsko::OkruzenjeKnjizenja o{veza(), ro, ulogaMjeseca("knjigovodja"), QDate::currentDate(),
-                                             [&](const QString& t) { javljeno << t; }};
+    ledger::automatsko::OkruzenjeKnjizenja o{veza(),
+                                             ro,
+                                             ulogaMjeseca("knjigovodja"),
+                                             QDate::currentDate(),
+                                             [&](const QString& t) { javljeno << t; },
+                                             {}};
     {
         ledger::automatsko::AutomatskoKnjizenje k(o);
         EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true,
