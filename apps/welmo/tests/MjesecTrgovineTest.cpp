@@ -31,19 +31,25 @@
 //   Kruh    20   1,20   24,00   0 %          24,00   2,40           21,60    1,08 (5 %)
 //   net 141,20 (169,30 with VAT), the discount 14,12, base 127,08, VAT 25,29, total 152,37.
 //   Purchase value of what was sold 90,00 + 16,00 + 20,00 = 126,00, margin 1,08.
+//   Invoice 2 to Kupac d.d.: Ulje 2 at 5,00 = 10,00 + 1,30 VAT = 11,30, closed, then cancelled by
+//   its storno (invoice 3, -11,30, closed; invoice 2 marked "S"): Ulje's stock back at 6.
 //   A cash invoice "Računi krajnja potrošnja" 1: Kruh 5 at 1,26 with VAT = 6,30 (6,00 + 0,30),
 //   paid in cash. Stock left 10 / 6 / 25.
 //   The analyses: by customer, Kupac d.d. 169,30 | discount 14,12 | 127,08 | 25,29 | 152,37; by
-//   customer and goods the three rows above with their purchase values and margins (Kava -2,52,
+//   customer and goods (invoice 2 and its storno cancel out) the three rows above with their
+//   purchase values and margins (Kava -2,52,
 //   Ulje 2,00, Kruh 1,60); by goods and customers the same rows with VAT after the line rebate
 //   (Kava 121,50), all 39 pieces 175,60 | 14,12 | 133,08 | 25,59 | 158,67 with the cash sale.
 //
 // Books (knjigovodja), posted automatically by the rules a new installation ships:
 //   the invoice: 1200 debit 152,37; 7600 credit 87,48, 18,00 and 21,60; 2400 credit 21,87
 //   (25 %), 2401 credit 2,34 (13 %), 2402 credit 1,08 (5 %);
+//   invoice 2: 1200 debit 11,30, 2401 credit 1,30, 7600 credit 10,00; its storno the same
+//   amounts negated on the same sides (so the trial balance does not grow);
 //   the receipt note: 6600 debit 270,00; 1400 45,00, 1401 5,20, 1402 2,50 debit; 2200 credit 322,70;
 //   the cash invoice: 1020 debit 6,30; 1200 debit and credit 6,30; 7600 credit 6,00; 2402 credit 0,30.
-//   Output VAT book: 152,37 (87,48 / 21,87, 18,00 / 2,34, 21,60 / 1,08) and 6,30 (6,00 / 0,30);
+//   Output VAT book: 152,37 (87,48 / 21,87, 18,00 / 2,34, 21,60 / 1,08), 11,30 and -11,30
+//   (10,00 / 1,30 at 13 %, negated) and 6,30 (6,00 / 0,30);
 //   input VAT book: 322,70 (180,00 / 45,00, 40,00 / 5,20, 50,00 / 2,50).
 //   The VAT return: II.1 (5 %) 27,60 / 1,38, II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87;
 //   III.1 50,00 / 2,50, III.2 40,00 / 5,20, III.3 180,00 / 45,00 = the VAT accounts' balances.
@@ -91,6 +97,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
@@ -235,7 +242,7 @@ protected:
     testsupport::ScriptedDialogs dialogs;
     Postavke ini;
     std::unique_ptr<welmo::Sesija> sesija;
-    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, gotovinski, uplatnica,
+    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, storno, gotovinski, uplatnica,
         temeljnicaBlagajne;
 };
 
@@ -355,6 +362,10 @@ void MjesecTrgovine::postavljanje() {
                 idIz("FakturiranjePoslovniProcesi", "Oznaka = 'P1'"));
         postavi(f->qMain->FieldByName("eRacunVrstaDokumentaID"),
                 idIz("eRacunVrsteDokumenata", "Oznaka = '380'"));
+        postavi(f->qMain->FieldByName("eRacunStornoVrstaDokumentaID"),
+                idIz("eRacunVrsteDokumenata", "Oznaka = '381'"));
+        postavi(f->qMain->FieldByName("eRacunStornoPoslovniProcesID"),
+                idIz("FakturiranjePoslovniProcesi", "Oznaka = 'P1'"));
         f->dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
         f->close();
@@ -526,6 +537,46 @@ void MjesecTrgovine::prodaja() {
     EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) "
                     "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
               "Kava 10.00, Kruh 30.00, Ulje 6.00");
+
+    // A second invoice, two Ulje (10,00 + 1,30 VAT = 11,30), closed and cancelled by its storno
+    // through the form's storno dialog; the storno, closed too, takes the stock back.
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+    postavi(f->qStavke->FieldByName("RobaID"), ulje);
+    postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 2);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    dialogs.onDialog([](QDialog& d) {
+        auto* s = dynamic_cast<sales::TfrmFakturiranjeStornirajDokument*>(&d);
+        EXPECT_TRUE(s);
+        if (!s)
+            return int(QDialog::Rejected);
+        s->show();
+        s->btnPrikazi->click();
+        return s->result();
+    });
+    Guard([&] { f->mnuStornirajDokumentClick(); });
+    storno = idIz("FakturiranjeZaglavlja", "IznosUkupnoPotrazuje < 0");
+    ASSERT_FALSE(storno.isEmpty()) << poruke();
+    ASSERT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), storno);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    EXPECT_EQ(jedno("SELECT string_agg(Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || (SELECT "
+                    "Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID), ', ' ORDER BY Broj) FROM "
+                    "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = (SELECT ID FROM "
+                    "FakturiranjeDokumenti WHERE Naziv = 'Računi')")
+                  .toStdString(),
+              "1 152.37 Z, 2 11.30 S, 3 -11.30 Z");
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(ulje)),
+              "6.00");
     f->close();
 
     // A cash sale to a final consumer: the clerk identifies, the day's first receipt takes its
@@ -648,9 +699,13 @@ void MjesecTrgovine::knjige() {
         ledger::automatsko::AutomatskoKnjizenje k(o);
         EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true,
                                         prviDan(), zadnjiDan(), true),
-                  1)
+                  3)
             << javljeno.join(" | ").toStdString();
-        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 3);
+        // The second invoice and its storno, the storno's amounts negated on the same sides.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[1]), "1200 11.30 0.00, 2401 0.00 1.30, 7600 0.00 10.00");
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[2]),
+                  "1200 -11.30 0.00, 2401 0.00 -1.30, 7600 0.00 -10.00");
         // The customer, the goods' revenue by rate, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
         EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
                   "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, "
@@ -687,7 +742,9 @@ void MjesecTrgovine::knjige() {
               "Osnovica5::numeric(19, 2), Porez5::numeric(19, 2)), ', ' ORDER BY UkupanIznos) FROM "
               "FinancijskoIRA")
             .toStdString(),
-        "6.30 0.00 0.00 0.00 0.00 6.00 0.30, 152.37 87.48 21.87 18.00 2.34 21.60 1.08");
+        "-11.30 0.00 0.00 -10.00 -1.30 0.00 0.00, 6.30 0.00 0.00 0.00 0.00 6.00 0.30, 11.30 0.00 0.00 10.00 "
+        "1.30 "
+        "0.00 0.00, 152.37 87.48 21.87 18.00 2.34 21.60 1.08");
     EXPECT_EQ(
         jedno("SELECT string_agg(concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
               "(ISNULL(Pretporez25MSO, 0) + ISNULL(Pretporez25NMSO, 0))::numeric(19, 2), "
