@@ -31,6 +31,9 @@
 //   Kruh    20   1,20   24,00   0 %          24,00   2,40           21,60    1,08 (5 %)
 //   net 141,20 (169,30 with VAT), the discount 14,12, base 127,08, VAT 25,29, total 152,37.
 //   Purchase value of what was sold 90,00 + 16,00 + 20,00 = 126,00, margin 1,08.
+//   Its e-invoice (the goods' KPD codes 10.83.11, 10.41.54, 10.71.11 loaded from the product web
+//   service): lines 141,20, allowance 14,12, without VAT 127,08, VAT 25,29, with VAT and payable
+//   152,37; by rate 25 % 87,48 / 21,87, 13 % 18,00 / 2,34, 5 % 21,60 / 1,08.
 //   Invoice 2 to Kupac d.d.: Ulje 2 at 5,00 = 10,00 + 1,30 VAT = 11,30, closed, then cancelled by
 //   its storno (invoice 3, -11,30, closed; invoice 2 marked "S"): Ulje's stock back at 6.
 //   A cash invoice "Računi krajnja potrošnja" 1: Kruh 5 at 1,26 with VAT = 6,30 (6,00 + 0,30),
@@ -68,6 +71,8 @@
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
 #include "apps/welmo/tests/UnosKrozForme.h"
+#include "einvoice/exchange/IzvozERacuna.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -89,7 +94,9 @@
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
+#include "net/PostavkeApi.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
 #include "platform/rtl/Hook.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
@@ -99,6 +106,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "shell/UslugeMreze.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
@@ -106,6 +114,8 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/ShemaXML.h"
+#include "testsupport/fakes/FakeProductWebService.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +123,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 using namespace shelltest;
 using namespace krozforme;
@@ -148,6 +160,7 @@ protected:
         dialogs.allowUnscriptedNotices(true);
     }
     void TearDown() override {
+        netio::HttpClient::setDefaultCaFile({}); // the program's start-up took it from the settings
         sesija.reset();
         testsupport::postaviNeutralneKuke();
     }
@@ -235,12 +248,15 @@ protected:
     void nabava();
     void prodaja();
     void analize();
+    void eRacun();
     void knjige();
     void blagajna();
     void zatvaranje();
 
     testsupport::ScriptedDialogs dialogs;
-    Postavke ini;
+    testsupport::FakeProductWebService proizvodi;
+    // The settings file names the certificate authority of the (fake) product web service.
+    Postavke ini{QMap<QString, QString>{{"TLS/CAFile", proizvodi.caFile()}}};
     std::unique_ptr<welmo::Sesija> sesija;
     QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, storno, gotovinski, uplatnica,
         temeljnicaBlagajne;
@@ -371,13 +387,44 @@ void MjesecTrgovine::postavljanje() {
         f->close();
     }
 
-    // Goods at the three rates: pieces, classified as goods.
+    // The product web service in the API settings; the start-up step of a run where it answered
+    // loads its KPD list and sectors (the fake answers three codes of sector C, in use).
+    {
+        auto* f = otvori<net::TfrmPostavkeApi>("actPostavkeAPIServera");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        postavi(f->qMain->FieldByName("Naziv"), "welmoapi");
+        postavi(f->qMain->FieldByName("ApiRootURL"), proizvodi.root());
+        postavi(f->qMain->FieldByName("ApiKorisnickoIme"), "api");
+        f->edtApiLozinka->setText("tajna");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    proizvodi.setReply("kpd2025", testsupport::FakeHttpsServer::Reply::json(
+                                      R"({"kpd":[{"Sektor":"C","Oznaka":"10.83.11","Naziv":"Kava, pržena"},)"
+                                      R"({"Sektor":"C","Oznaka":"10.41.54","Naziv":"Suncokretovo ulje"},)"
+                                      R"({"Sektor":"C","Oznaka":"10.71.11","Naziv":"Svježi kruh"}]})"));
+    proizvodi.setReply("kpdsektori2025",
+                       testsupport::FakeHttpsServer::Reply::json(
+                           R"({"s":[{"Oznaka":"C","Naziv":"Prerađivačka industrija","KoristiSe":"True"}]})"));
+    shell::uslugeMreze().WebServisPonudjen = [] { return true; };
+    ASSERT_TRUE(framework::FormRegistry::instance().run(
+        "KPDTabliceSubjekta", {sesija->glavniProzor(), "KPDTabliceSubjekta", {}, "web"}));
+    EXPECT_EQ(jedno("SELECT string_agg(Oznaka, ', ' ORDER BY Oznaka) FROM KPD"),
+              "10.41.54, 10.71.11, 10.83.11")
+        << poruke() << proizvodi.problems().join(" | ").toStdString();
+
+    // Goods at the three rates: pieces, classified as goods, each with its KPD code.
     {
         auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
         ASSERT_TRUE(f);
         f->Pitaj = [](const QString&) { return true; };
-        for (const auto& [naziv, pdv] :
-             {std::pair{"Kava", "PDV25"}, std::pair{"Ulje", "PDV13"}, std::pair{"Kruh", "PDV5"}}) {
+        const struct {
+            const char *naziv, *pdv, *kpd;
+        } roba[] = {
+            {"Kava", "PDV25", "10.83.11"}, {"Ulje", "PDV13", "10.41.54"}, {"Kruh", "PDV5", "10.71.11"}};
+        for (const auto& [naziv, pdv, kpd] : roba) {
             f->dbnCommand->Button(framework::nbInsert)->click();
             ASSERT_EQ(f->qMain->State(), ado::dsInsert);
             upisi(*f, "Naziv", naziv);
@@ -387,6 +434,9 @@ void MjesecTrgovine::postavljanje() {
                     idIz("FakturiranjeKlasifikatori", "Naziv = 'Roba'"));
             postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
                     idIz("PoreziNaDodanuVrijednostZaglavlja", QString("Oznaka = '%1'").arg(pdv)));
+            f->edtKPDOznaka->setFocus();
+            f->edtKPDOznaka->setText(kpd);
+            emit f->edtKPDOznaka->editingFinished();
             f->dbnPC->Button(framework::nbPost)->click();
             ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << naziv << " " << poruke();
         }
@@ -395,6 +445,10 @@ void MjesecTrgovine::postavljanje() {
     kava = idIz("FakturiranjeRoba", "Naziv = 'Kava'");
     ulje = idIz("FakturiranjeRoba", "Naziv = 'Ulje'");
     kruh = idIz("FakturiranjeRoba", "Naziv = 'Kruh'");
+    EXPECT_EQ(
+        jedno("SELECT string_agg(r.Naziv || ' ' || k.Oznaka, ', ' ORDER BY r.Naziv) FROM FakturiranjeRoba r "
+              "JOIN KPD k ON k.ID = r.KpdID"),
+        "Kava 10.83.11, Kruh 10.71.11, Ulje 10.41.54");
 
     // The partners: a Croatian customer, an EU customer with its VAT number, the supplier.
     {
@@ -684,6 +738,58 @@ void MjesecTrgovine::analize() {
     }
 }
 
+// The sales clerk's e-invoice of the R1 invoice, exported as the program exports it: valid under
+// the UBL schema and both rule sets, its amounts those of the invoice.
+void MjesecTrgovine::eRacun() {
+    QTemporaryDir mapa;
+    const einvoice::IshodIzvozaERacuna ishod =
+        einvoice::IzveziERacuneUDatoteke(veza(), {racun}, mapa.path(), "Trgovina", {});
+    ASSERT_EQ(ishod.izvezeno, 1) << ishod.poruke.join(" | ").toStdString();
+    const QString datoteka = ishod.datoteke.value(0);
+    const QString izvor = qEnvironmentVariable("WELMO_SOURCE_DIR");
+    EXPECT_EQ(testsupport::greskeSheme(datoteka, izvor + "/xsd/ubl-2.1-hr/maindoc/UBL-Invoice-2.1.xsd"),
+              QString());
+    for (const char* pravila :
+         {"/xsd/en16931-ubl/EN16931-UBL-validation.xslt", "/xsd/hr-cius/HR-CIUS-EXT-EN16931-UBL.xslt"})
+        EXPECT_EQ(testsupport::pogreskePravila(datoteka, izvor + pravila).join("\n").toStdString(), "")
+            << pravila;
+    // The document's totals and its VAT by rate, read from the XML: base, VAT, rate.
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xr(&f);
+    QStringList put, ukupno, stope;
+    QString osnovica, porez;
+    while (!xr.atEnd()) {
+        xr.readNext();
+        if (xr.isStartElement()) {
+            put << xr.name().toString();
+            const QString roditelj = put.value(put.size() - 2);
+            const QString ime = xr.name().toString();
+            if (put.size() == 3 && roditelj == "LegalMonetaryTotal")
+                ukupno << ime + " " + xr.readElementText();
+            else if (put.size() == 3 && roditelj == "TaxTotal" && ime == "TaxAmount")
+                ukupno << "TaxAmount " + xr.readElementText();
+            else if (put.size() == 4 && roditelj == "TaxSubtotal" && ime == "TaxableAmount")
+                osnovica = xr.readElementText();
+            else if (put.size() == 4 && roditelj == "TaxSubtotal" && ime == "TaxAmount")
+                porez = xr.readElementText();
+            else if (put.size() == 5 && roditelj == "TaxCategory" && ime == "Percent")
+                stope << xr.readElementText() + " % " + osnovica + " / " + porez;
+            else
+                continue;
+            put.removeLast();
+        } else if (xr.isEndElement()) {
+            put.removeLast();
+        }
+    }
+    EXPECT_FALSE(xr.hasError()) << xr.errorString().toStdString();
+    EXPECT_EQ(ukupno.join(", ").toStdString(),
+              "TaxAmount 25.29, LineExtensionAmount 141.20, TaxExclusiveAmount 127.08, TaxInclusiveAmount "
+              "152.37, AllowanceTotalAmount 14.12, ChargeTotalAmount 0.00, PayableAmount 152.37");
+    stope.sort();
+    EXPECT_EQ(stope.join(", ").toStdString(), "13 % 18.00 / 2.34, 25 % 87.48 / 21.87, 5 % 21.60 / 1.08");
+}
+
 // The bookkeeper posts the month's documents by the rules a new installation ships; every voucher
 // balances, and the VAT return is the VAT accounts.
 void MjesecTrgovine::knjige() {
@@ -925,6 +1031,7 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(nabava());
     ASSERT_NO_FATAL_FAILURE(prodaja());
     ASSERT_NO_FATAL_FAILURE(analize());
+    ASSERT_NO_FATAL_FAILURE(eRacun());
     ASSERT_NO_FATAL_FAILURE(knjige());
     ASSERT_NO_FATAL_FAILURE(blagajna());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
