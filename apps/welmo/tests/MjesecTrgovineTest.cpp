@@ -13,7 +13,10 @@
 // Ulje 13 %, Kruh 5 % (no price of their own), the customers "Kupac d.d." (OIB 69435151530) and
 // "Kunde GmbH" (Germany, DE811569869) and the supplier "Veletrgovina Sirovina d.o.o." (OIB
 // 33392005961). The users nabava (purchase, stock), prodaja (sales), blagajna (main cash desk)
-// and knjigovodja (general ledger, main cash desk, sales).
+// and knjigovodja (general ledger, main cash desk, sales); each chooses the company at his first
+// start and makes it his default there. The product web service is set up in the API settings;
+// the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11, sector C in use)
+// and the goods' codes are typed on the goods form.
 //
 // Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1 of 322,70:
 //   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
@@ -59,8 +62,11 @@
 //   The customer's account 152,37, the supplier's -322,70. Every voucher balances; the trial
 //   balance of the month 487,67 on both sides.
 //
-// Cash desk (blagajna): a receipt voucher "Uplatnica" 1 of the main cash desk, cash drawn from the
-// bank 200,00 (no VAT, account 1000), posted by the bookkeeper into the general ledger: 1020 debit
+// Cash desk (blagajna): the cashier enters the service "Podizanje gotovine" (no VAT, account 1000);
+// the cashier and the bookkeeper each set the main cash desk and the posting rules in their cash
+// desk settings (ledger document "Blagajna", the total on 1020 debit, VAT 13/25/5 % on 2401/2400/2402
+// credit, the output VAT book). A receipt voucher "Uplatnica" 1 of the main cash desk, cash drawn
+// from the bank 200,00, posted by the bookkeeper into the general ledger: 1020 debit
 // 200,00, 1000 credit 200,00; the cash desk's balance 200,00. The posted voucher is held: a change
 // is refused; deleting its ledger voucher releases it, and the next posting takes it again, once.
 //
@@ -87,6 +93,7 @@
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaPostavke.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
@@ -119,9 +126,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -190,11 +200,34 @@ protected:
         sesija.reset();
         testsupport::postaviNeutralneKuke();
         rtl::resetHooks();
+        // A user's first start, with no entity of his own yet: he chooses the company in the
+        // entity choice and makes it his default there, so that later starts open it at once.
+        const bool prviPut =
+            !ro.isEmpty() &&
+            jedno("SELECT count(*) FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
+                  sql(korisnik) + " AND p.DefaultRadnaOrganizacijaID IS NOT NULL") == "0";
+        bool izabrao = false;
+        if (prviPut)
+            dialogs.onShownDialog([&](QDialog& d) {
+                auto* izbor = dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d);
+                ASSERT_TRUE(izbor) << d.metaObject()->className();
+                ASSERT_TRUE(izbor->odaberi(ro));
+                izbor->btnDefault->click();
+                ASSERT_TRUE(izbor->odaberi(ro));
+                izbor->btnPotvrdi->click();
+                izabrao = true;
+            });
         sesija = std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", korisnik, lozinka, "/nobg"},
                                                  false);
         sesija->glavniProzor().FormShow();
         sesija->glavniProzor().show();
         ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
+        ASSERT_EQ(izabrao, prviPut);
+        if (prviPut)
+            EXPECT_EQ(jedno("SELECT '{' || upper(p.DefaultRadnaOrganizacijaID::text) || '}' FROM Postavke p "
+                            "JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
+                            sql(korisnik)),
+                      ro);
         bool ponudjena = false;
         if (naknadna)
             dialogs.onDialog([&](QDialog& d) {
@@ -490,9 +523,6 @@ void MjesecTrgovine::postavljanje() {
         for (const QString& m : p.moduli)
             for (const QString& o : admin::OperacijeModula())
                 a.PostaviPravoModula(uid, m, o, true);
-        // His entity is the company's, chosen once.
-        db().Execute("UPDATE Postavke SET DefaultRadnaOrganizacijaID = " + sql(ro) +
-                     " WHERE UserID = " + QString::number(uid));
     }
 }
 
@@ -912,34 +942,57 @@ void MjesecTrgovine::knjige() {
 // The cashier's receipt voucher of the main cash desk, posted by the bookkeeper: the two agree, the
 // posted voucher is held, and deleting its ledger voucher releases it.
 void MjesecTrgovine::blagajna() {
-    // The cash desk's service: cash drawn from the bank account (no VAT), and the bookkeeper's
-    // posting rules: the cash on 1020 debit, the output VAT accounts, the sales book.
-    const QString usluga = noviId(
-        "INSERT INTO BlagajnaUsluge (Naziv, PorezNaDodanuVrijednostID, Cijena, KontoID) VALUES ('Podizanje "
-        "gotovine', (SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV0'), 0, (SELECT ID "
-        "FROM "
-        "KontniPlan WHERE Konto = '1000')) RETURNING ID");
-    const QString glavna = idIz("BlagajnaVrste", "Naziv = 'Glavna blagajna'");
-    const QString strana = "(SELECT ID FROM Strane WHERE Naziv = 'Potražna')";
-    const auto konto = [](const char* k) {
-        return QString("(SELECT ID FROM KontniPlan WHERE Konto = '%1')").arg(k);
-    };
-    for (const char* p : {"blagajna", "knjigovodja"})
-        db().Execute(
-            "UPDATE BlagajnaPostavke SET DefBlagajnaID = " + sql(glavna) +
-            ", PravilaKnjizenjaDokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = "
-            "'Temeljnica'), PravilaKnjizenjaKontoUkupnoID = " +
-            konto("1020") + ", PravilaKnjizenjaUkupnoDugovna = 1, PravilaKnjizenjaKontoPDV10ID = " +
-            konto("2401") + ", PravilaKnjizenjaKontoPDV10StranaID = " + strana +
-            ", PravilaKnjizenjaKontoPDV22ID = " + konto("2400") + ", PravilaKnjizenjaKontoPDV22StranaID = " +
-            strana + ", PravilaKnjizenjaKontoPDV23ID = " + konto("2402") +
-            ", PravilaKnjizenjaKontoPDV23StranaID = " + strana +
-            ", PravilaKnjizenjaOpis = 'Blagajna', PravilaKnjizenjaKnjigaID = (SELECT ID FROM "
-            "PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa') WHERE UserID = (SELECT uid FROM "
-            "sysusers WHERE name = " +
-            sql(ulogaMjeseca(p)) + ")");
-
+    // The cashier's service: cash drawn from the bank account (no VAT, account 1000).
     prijavi(ulogaMjeseca("blagajna"), kLozinkaMjeseca, true);
+    {
+        auto* f = otvori<framework::TfrmInheritAzuriranje>("actBlagajnaRobaUsluge");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        postavi(f->qMain->FieldByName("Naziv"), "Podizanje gotovine");
+        postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
+                idIz("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV0'"));
+        postavi(f->qMain->FieldByName("Cijena"), 0);
+        postavi(f->qMain->FieldByName("KontoID"), idIz("KontniPlan", "Konto = '1000'"));
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    const QString usluga = idIz("BlagajnaUsluge", "Naziv = 'Podizanje gotovine'");
+    ASSERT_FALSE(usluga.isEmpty());
+    const QString glavna = idIz("BlagajnaVrste", "Naziv = 'Glavna blagajna'");
+    // Each user's cash-desk settings: the main cash desk, and the posting rules (the cash on 1020
+    // debit, the output VAT accounts credit, the sales book).
+    const auto postavkeBlagajne = [&] {
+        auto* f = otvori<ledger::blagajna::TfrmBlagajnaPostavke>("actBlagajnaPostavke");
+        ASSERT_TRUE(f) << poruke();
+        const auto izaberi = [&](const char* polje, const QString& pocetak) {
+            auto* c = f->findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(c) << polje;
+            int i = c->count() - 1;
+            while (i > 0 && !c->itemText(i).startsWith(pocetak))
+                --i;
+            QStringList ponudjeno;
+            for (int j = 1; j < c->count(); ++j)
+                ponudjeno << c->itemText(j);
+            ASSERT_GT(i, 0) << polje << " " << pocetak.toStdString() << ": "
+                            << ponudjeno.join(", ").toStdString();
+            c->setCurrentIndex(i);
+        };
+        izaberi("DefBlagajnaID", "Glavna blagajna");
+        izaberi("PravilaKnjizenjaDokumentID", "Blagajna");
+        izaberi("PravilaKnjizenjaKontoUkupnoID", "1020 ");
+        f->findChild<QCheckBox*>("PravilaKnjizenjaUkupnoDugovna")->setChecked(true);
+        izaberi("PravilaKnjizenjaKontoPDV10ID", "2401 ");
+        izaberi("PravilaKnjizenjaKontoPDV22ID", "2400 ");
+        izaberi("PravilaKnjizenjaKontoPDV23ID", "2402 ");
+        for (const char* strana :
+             {"rbFinancijskoPDV10Potrazna", "rbFinancijskoPDV22Potrazna", "rbFinancijskoPDV23Potrazna"})
+            f->findChild<QRadioButton*>(strana)->setChecked(true);
+        f->findChild<QLineEdit*>("PravilaKnjizenjaOpis")->setText("Blagajna");
+        izaberi("PravilaKnjizenjaKnjigaID", QString::fromUtf8("Knjiga izlaznih računa"));
+        f->btnPotvrdi->click();
+    };
+    ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
     {
         auto* f = otvori<ledger::blagajna::TfrmBlagajnaKnjizenje>("actBlagajnaKnjizenje");
         ASSERT_TRUE(f) << poruke();
@@ -966,6 +1019,17 @@ void MjesecTrgovine::blagajna() {
               "1 200.00");
 
     prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
+    EXPECT_EQ(
+        jedno("SELECT string_agg(DISTINCT concat_ws(' ', (SELECT Naziv FROM BlagajnaVrste WHERE ID = "
+              "b.DefBlagajnaID), (SELECT Konto FROM KontniPlan WHERE ID = PravilaKnjizenjaKontoUkupnoID), "
+              "PravilaKnjizenjaUkupnoDugovna, (SELECT Konto FROM KontniPlan WHERE ID = "
+              "PravilaKnjizenjaKontoPDV23ID), (SELECT Naziv FROM Strane WHERE ID = "
+              "PravilaKnjizenjaKontoPDV23StranaID)), ', ') FROM BlagajnaPostavke b WHERE UserID IN "
+              "(SELECT uid FROM sysusers WHERE name IN (" +
+              sql(ulogaMjeseca("blagajna")) + ", " + sql(ulogaMjeseca("knjigovodja")) + "))")
+            .toStdString(),
+        "Glavna blagajna 1020 1 2402 Potražna");
     const auto proknjizi = [&] {
         QString nova;
         dialogs.onDialog([&](QDialog& d) {
