@@ -39,6 +39,9 @@
 //   152,37; by rate 25 % 87,48 / 21,87, 13 % 18,00 / 2,34, 5 % 21,60 / 1,08.
 //   Invoice 2 to Kupac d.d.: Ulje 2 at 5,00 = 10,00 + 1,30 VAT = 11,30, closed, then cancelled by
 //   its storno (invoice 3, -11,30, closed; invoice 2 marked "S"): Ulje's stock back at 6.
+//   The supply within the EU (after the analyses, so not in them): invoice 4 to Kunde GmbH under
+//   the VAT treatment "EUD" (the administrator gives it the EU issued-invoice book and account 1210
+//   "Kupci u inozemstvu"): Kava 5 at 10,80 = 54,00, no VAT; Kava's stock left 5.
 //   A cash invoice "Računi krajnja potrošnja" 1: Kruh 5 at 1,26 with VAT = 6,30 (6,00 + 0,30),
 //   paid in cash. Stock left 10 / 6 / 25.
 //   The analyses: by customer, Kupac d.d. 169,30 | discount 14,12 | 127,08 | 25,29 | 152,37; by
@@ -50,17 +53,20 @@
 // Books (knjigovodja), posted automatically by the rules a new installation ships:
 //   the invoice: 1200 debit 152,37; 7600 credit 87,48, 18,00 and 21,60; 2400 credit 21,87
 //   (25 %), 2401 credit 2,34 (13 %), 2402 credit 1,08 (5 %);
-//   invoice 2: 1200 debit 11,30, 2401 credit 1,30, 7600 credit 10,00; its storno the same
+//   invoice 2: 1200 debit 11,30, 2401 credit 1,30, 7600 credit 10,00; the EU supply 1210 debit
+//   54,00, 7600 credit 54,00; its storno the same
 //   amounts negated on the same sides (so the trial balance does not grow);
 //   the receipt note: 6600 debit 270,00; 1400 45,00, 1401 5,20, 1402 2,50 debit; 2200 credit 322,70;
 //   the cash invoice: 1020 debit 6,30; 1200 debit and credit 6,30; 7600 credit 6,00; 2402 credit 0,30.
 //   Output VAT book: 152,37 (87,48 / 21,87, 18,00 / 2,34, 21,60 / 1,08), 11,30 and -11,30
-//   (10,00 / 1,30 at 13 %, negated) and 6,30 (6,00 / 0,30);
+//   (10,00 / 1,30 at 13 %, negated), 6,30 (6,00 / 0,30) and 54,00 (no base at a rate) in the EU
+//   book "Knjiga izlaznih računa - EU i treće zemlje" as a supply of goods within the EU 54,00;
+//   the ZP of the month: one line, DE 811569869, goods 54,00 (I1), total 54,00;
 //   input VAT book: 322,70 (180,00 / 45,00, 40,00 / 5,20, 50,00 / 2,50).
-//   The VAT return: II.1 (5 %) 27,60 / 1,38, II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87;
-//   III.1 50,00 / 2,50, III.2 40,00 / 5,20, III.3 180,00 / 45,00 = the VAT accounts' balances.
-//   The customer's account 152,37, the supplier's -322,70. Every voucher balances; the trial
-//   balance of the month 487,67 on both sides.
+//   The VAT return: I.3 (supplies of goods within the EU) 54,00, II.1 (5 %) 27,60 / 1,38, II.2 (13 %) 18,00 /
+//   2,34, II.3 (25 %) 87,48 / 21,87; III.1 50,00 / 2,50, III.2 40,00 / 5,20, III.3 180,00 / 45,00 = the VAT
+//   accounts' balances. The customers' accounts 152,37 (1200) and 54,00 (1210), the supplier's -322,70. Every
+//   voucher balances; the trial balance of the month 541,67 on both sides.
 //
 // Cash desk (blagajna): the cashier enters the service "Podizanje gotovine" (no VAT, account 1000);
 // the cashier and the bookkeeper each set the main cash desk and the posting rules in their cash
@@ -118,6 +124,7 @@
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
 #include "tax/PunjenjePDV.h"
+#include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -282,6 +289,7 @@ protected:
     void prodaja();
     void analize();
     void eRacun();
+    void isporukaEU();
     void knjige();
     void blagajna();
     void zatvaranje();
@@ -291,8 +299,8 @@ protected:
     // The settings file names the certificate authority of the (fake) product web service.
     Postavke ini{QMap<QString, QString>{{"TLS/CAFile", proizvodi.caFile()}}};
     std::unique_ptr<welmo::Sesija> sesija;
-    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, storno, gotovinski, uplatnica,
-        temeljnicaBlagajne;
+    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, racunEU, storno, gotovinski,
+        uplatnica, temeljnicaBlagajne;
 };
 
 // The administrator of a new installation: the entity, its unit, goods, partners and the users.
@@ -361,6 +369,15 @@ void MjesecTrgovine::postavljanje() {
         // the e-invoice states.
         postavi(registar.qMain->FieldByName("Naziv1"), "Trgovina Mjesec d.o.o.");
         postavi(registar.qMain->FieldByName("RacuniPozivNaBrojPrefiks"), "HR00");
+        // Its address, tax office and the bookkeeping's contact, which the tax forms state.
+        for (const auto& [polje, vrijednost] :
+             {std::pair{"Mjesto", QString("Zagreb")}, std::pair{"Adresa", QString("Ilica")},
+              std::pair{"Adresa_KucniBroj", QString("10")},
+              std::pair{"ImeKontaktOsobeKnjigovodstvo", QString("Iva")},
+              std::pair{"PrezimeKontaktOsobeKnjigovodstvo", QString::fromUtf8("Ivić")},
+              std::pair{"PoreznaUpravaIspostavaID",
+                        idIz("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}})
+            postavi(registar.qMain->FieldByName(polje), vrijednost);
         if (auto* subjekt = dynamic_cast<sales::TfrmRadneOrganizacije*>(&registar))
             Guard([&] {
                 subjekt->qRacuni->Append();
@@ -447,6 +464,21 @@ void MjesecTrgovine::postavljanje() {
     EXPECT_EQ(jedno("SELECT string_agg(Oznaka, ', ' ORDER BY Oznaka) FROM KPD"),
               "10.41.54, 10.71.11, 10.83.11")
         << poruke() << proizvodi.problems().join(" | ").toStdString();
+
+    // The VAT treatment of supplies of goods within the EU: into the EU issued-invoice book, the
+    // customer on the foreign customers' account.
+    {
+        auto* f = otvori<framework::TfrmInheritAzuriranje>("actFakturiranjeObracuniPDVa");
+        ASSERT_TRUE(f) << poruke();
+        ASSERT_TRUE(f->qMain->Locate("Oznaka", "EUD", {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        postavi(f->qMain->FieldByName("InicijalnaKnjigaIRAID"),
+                idIz("PorezneKnjige", "Naziv = 'Knjiga izlaznih računa - EU i treće zemlje'"));
+        postavi(f->qMain->FieldByName("InicijalniKontoID"), idIz("KontniPlan", "Konto = '1210'"));
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
 
     // Goods at the three rates: pieces, classified as goods, each with its KPD code.
     {
@@ -820,6 +852,42 @@ void MjesecTrgovine::eRacun() {
     EXPECT_EQ(stope.join(", ").toStdString(), "13 % 18.00 / 2.34, 25 % 87.48 / 21.87, 5 % 21.60 / 1.08");
 }
 
+// The sales clerk's supply of goods to the German customer, exempt as a supply within the EU.
+void MjesecTrgovine::isporukaEU() {
+    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupacEU);
+    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiranjeObracunPDVaID"),
+            idIz("FakturiranjeObracuniPDVa", "Oznaka = 'EUD'"));
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    racunEU = f->qZaglavlja->FieldByName("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+    postavi(f->qStavke->FieldByName("RobaID"), kava);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 10.80) << poruke();
+    postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 5);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    EXPECT_EQ(
+        jedno("SELECT Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || (SELECT Oznaka FROM "
+              "StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || ' ' || (SELECT "
+              "sum(PorezNaDodanuVrijednostPosto)::numeric(19, 2) FROM FakturiranjeStavke WHERE ZaglavljeID "
+              "= z.ID) FROM FakturiranjeZaglavlja z WHERE ID = " +
+              sql(racunEU)),
+        "4 54.00 Z 0.00")
+        << poruke();
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(kava)),
+              "5.00");
+    f->close();
+}
+
 // The bookkeeper posts the month's documents by the rules a new installation ships; every voucher
 // balances, and the VAT return is the VAT accounts.
 void MjesecTrgovine::knjige() {
@@ -835,9 +903,11 @@ void MjesecTrgovine::knjige() {
         ledger::automatsko::AutomatskoKnjizenje k(o);
         EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true,
                                         prviDan(), zadnjiDan(), true),
-                  3)
+                  4)
             << javljeno.join(" | ").toStdString();
-        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 3);
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 4);
+        // The supply within the EU: the foreign customer, the revenue, no VAT.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[3]), "1210 54.00 0.00, 7600 0.00 54.00");
         // The second invoice and its storno, the storno's amounts negated on the same sides.
         EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[1]), "1200 11.30 0.00, 2401 0.00 1.30, 7600 0.00 10.00");
         EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[2]),
@@ -880,7 +950,37 @@ void MjesecTrgovine::knjige() {
             .toStdString(),
         "-11.30 0.00 0.00 -10.00 -1.30 0.00 0.00, 6.30 0.00 0.00 0.00 0.00 6.00 0.30, 11.30 0.00 0.00 10.00 "
         "1.30 "
-        "0.00 0.00, 152.37 87.48 21.87 18.00 2.34 21.60 1.08");
+        "0.00 0.00, 54.00 0.00 0.00 0.00 0.00 0.00 0.00, 152.37 87.48 21.87 18.00 2.34 21.60 1.08");
+    // The EU book holds the supply within the EU, and the ZP states it: one line for the German
+    // buyer's VAT number without its country code.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(k.Naziv || ' ' || i.IsporukaDobaraUnutarEU::numeric(19, 2), ', ') FROM "
+              "FinancijskoIRA i JOIN PorezneKnjige k ON k.ID = i.KnjigaID WHERE k.KnjigaEU = 1")
+            .toStdString(),
+        "Knjiga izlaznih računa - EU i treće zemlje 54.00");
+    {
+        auto* f = otvori<tax::TfrmZajednickiIspis_ObrazacZP_v202001>("actFinancijskoIspisObrazacZP_v202001");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->leKnjigaIRA->setCurrentIndex(
+            f->leKnjigaIRA->findText(QString::fromUtf8("Knjiga izlaznih računa - EU i treće zemlje")));
+        ASSERT_GE(f->leKnjigaIRA->currentIndex(), 0);
+        f->btnPrikazi->click();
+        EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                                 "/xsd/zp-v1-0/ObrazacZP-v1-0.xsd")
+                      .toStdString(),
+                  "");
+        QFile zp(f->DatotekaXml());
+        ASSERT_TRUE(zp.open(QIODevice::ReadOnly)) << poruke();
+        const QString xml = QString::fromUtf8(zp.readAll()).remove(QRegularExpression("\\s"));
+        EXPECT_TRUE(
+            xml.contains("<Isporuke><Isporuka><RedBr>1</RedBr><KodDrzave>DE</KodDrzave><PDVID>811569869</"
+                         "PDVID><I1>54.00</I1><I2>0.00</I2><I3>0.00</I3><I4>0.00</I4></Isporuka></"
+                         "Isporuke><IsporukeUkupno><I1>54.00</I1>"))
+            << xml.toStdString();
+        f->close();
+    }
     EXPECT_EQ(
         jedno("SELECT string_agg(concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
               "(ISNULL(Pretporez25MSO, 0) + ISNULL(Pretporez25NMSO, 0))::numeric(19, 2), "
@@ -896,9 +996,9 @@ void MjesecTrgovine::knjige() {
         jedno("SELECT string_agg(Konto || ' ' || Naziv1 || ' ' || saldo::numeric(19, 2), ', ' ORDER BY "
               "Konto) FROM (SELECT k.Konto, p.Naziv1, sum(s.Dugovni) - sum(s.Potrazni) AS saldo FROM "
               "FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID JOIN PoslovniPartneri p ON p.ID = "
-              "s.PoslovniPartnerID WHERE k.Konto IN ('1200', '2200') GROUP BY k.Konto, p.Naziv1) x")
+              "s.PoslovniPartnerID WHERE k.Konto IN ('1200', '1210', '2200') GROUP BY k.Konto, p.Naziv1) x")
             .toStdString(),
-        "1200 Kupac d.d. 152.37, 2200 Veletrgovina Sirovina d.o.o. -322.70");
+        "1200 Kupac d.d. 152.37, 1210 Kunde GmbH 54.00, 2200 Veletrgovina Sirovina d.o.o. -322.70");
     // Every voucher of the month balances, and so does the trial balance.
     EXPECT_EQ(
         jedno("SELECT count(*) FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = " + sql(ro) +
@@ -909,7 +1009,7 @@ void MjesecTrgovine::knjige() {
                     "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
                     "z.RadnaOrganizacijaID = " +
                     sql(ro)),
-              "487.67 487.67");
+              "541.67 541.67");
     // The VAT return of the month: output 5 %, 13 %, 25 % (II.1-II.3), input the same three (III.1-III.3).
     const tax::RazdobljePDV mjesec{ro, prviDan(), zadnjiDan()};
     tax::IznosiObrascaPDV iznosi;
@@ -929,6 +1029,8 @@ void MjesecTrgovine::knjige() {
         EXPECT_EQ(r.osn.toSqlString(), r.osnovica) << r.redak;
         EXPECT_EQ(r.pdv.toSqlString(), r.porez) << r.redak;
     }
+    // I.3, supplies of goods within the EU: the EU book.
+    EXPECT_EQ(iznosi.I(3).toSqlString(), "54.0000");
     EXPECT_TRUE(tax::RedoviBezPozicije(veza(), "Financijsko", mjesec).isEmpty());
     // The VAT accounts hold what the return says.
     EXPECT_EQ(
@@ -1096,6 +1198,7 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(prodaja());
     ASSERT_NO_FATAL_FAILURE(analize());
     ASSERT_NO_FATAL_FAILURE(eRacun());
+    ASSERT_NO_FATAL_FAILURE(isporukaEU());
     ASSERT_NO_FATAL_FAILURE(knjige());
     ASSERT_NO_FATAL_FAILURE(blagajna());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
