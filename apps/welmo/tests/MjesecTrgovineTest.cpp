@@ -63,10 +63,15 @@
 //   book "Knjiga izlaznih računa - EU i treće zemlje" as a supply of goods within the EU 54,00;
 //   the ZP of the month: one line, DE 811569869, goods 54,00 (I1), total 54,00;
 //   input VAT book: 322,70 (180,00 / 45,00, 40,00 / 5,20, 50,00 / 2,50).
-//   The VAT return: I.3 (supplies of goods within the EU) 54,00, II.1 (5 %) 27,60 / 1,38, II.2 (13 %) 18,00 /
-//   2,34, II.3 (25 %) 87,48 / 21,87; III.1 50,00 / 2,50, III.2 40,00 / 5,20, III.3 180,00 / 45,00 = the VAT
-//   accounts' balances. The customers' accounts 152,37 (1200) and 54,00 (1210), the supplier's -322,70. Every
-//   voucher balances; the trial balance of the month 541,67 on both sides.
+//   The VAT return: I.3 (supplies of goods within the EU) 54,00, II.1 (5 %) 27,60 / 1,38,
+//   II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87; III.1 50,00 / 2,50, III.2 40,00 / 5,20,
+//   III.3 180,00 / 45,00 = the VAT accounts' balances.
+//   The goods account 6600 holds the purchases, 270,00: the invoices post no cost of goods sold
+//   (issue notes would, and this month has none), so it is not the stock left, 5 x 9,00 +
+//   6 x 4,00 + 25 x 1,00 = 94,00 at the receipt's prices (270,00 less the 176,00 sold: 126,00 on
+//   invoice 1, 45,00 to the EU, 5,00 for cash).
+//   The customers' accounts 152,37 (1200) and 54,00 (1210), the supplier's -322,70. Every voucher
+//   balances; the trial balance of the month 541,67 on both sides.
 //
 // Cash desk (blagajna): the cashier enters the service "Podizanje gotovine" (no VAT, account 1000);
 // the cashier and the bookkeeper each set the main cash desk and the posting rules in their cash
@@ -999,6 +1004,17 @@ void MjesecTrgovine::knjige() {
               "s.PoslovniPartnerID WHERE k.Konto IN ('1200', '1210', '2200') GROUP BY k.Konto, p.Naziv1) x")
             .toStdString(),
         "1200 Kupac d.d. 152.37, 1210 Kunde GmbH 54.00, 2200 Veletrgovina Sirovina d.o.o. -322.70");
+    // The goods account and the stock are kept apart: the receipt note put the purchase value on
+    // 6600, the invoices post revenue only (the cost of what they sold reaches the ledger through
+    // issue notes, which this month has none of), so 6600 holds the month's purchases while the
+    // stock left is worth 94,00 at the receipt's prices.
+    EXPECT_EQ(jedno("SELECT (sum(s.Dugovni) - sum(s.Potrazni))::numeric(19, 2) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE k.Konto = '6600'"),
+              "270.00");
+    EXPECT_EQ(jedno("SELECT sum(st.Stanje * s.UlaznaNabavnaCijena)::numeric(19, 2) FROM FakturiranjeStavke s "
+                    "JOIN FakturiranjeStanje st ON st.RobaID = s.RobaID WHERE s.ZaglavljeID = " +
+                    sql(primka)),
+              "94.00");
     // Every voucher of the month balances, and so does the trial balance.
     EXPECT_EQ(
         jedno("SELECT count(*) FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = " + sql(ro) +
