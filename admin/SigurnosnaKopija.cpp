@@ -43,9 +43,89 @@ QStringList naredbe(ado::TADOConnection& conn, const QString& upit) {
     return r;
 }
 
+// Every session of the maintenance login (a superuser's, as a rule) resolves names in the
+// server's catalogue only, pinned as its first statement, before the data layer's own first
+// query: the owner may have given his database a search path with public first and put there
+// operators and functions that match a call better than the server's own. It acts as the login
+// itself, whatever role the owner had his database start its sessions with.
+void otvoriUKatalogu(ado::TADOConnection& c, const ado::ConnectionParams& p) {
+    c.SessionSettings = {QStringLiteral("SET search_path = pg_catalog, pg_temp"),
+                         QStringLiteral("SET ROLE NONE")};
+    c.Open(p);
+}
+
 bool jeSuperkorisnik(ado::TADOConnection& conn) {
     return conn.ExecuteScalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user").toString() ==
            QLatin1String("t");
+}
+
+// The marks a run gives what it makes and may leave behind (a comment on a role or database is
+// the server's: no database owner writes another's), each with the number of the run's own
+// maintenance session, which lasts as long as the run: its temporary login; the new database of
+// a restore until the switch, the old one after it until it is dropped.
+const char* const kOznakaPrijave = "welmo-kopija:";
+const char* const kOznakaNove = "welmo-obnova:";
+const char* const kOznakaStare = "welmo-staro:";
+
+// Gives the role or database the mark with this session's number.
+void oznaci(ado::TADOConnection& conn, const char* vrsta, const QString& ime, const char* oznaka) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT pg_catalog.format('COMMENT ON %1 %I IS %L', :Ime::text, "
+                       ":Oznaka::text OPERATOR(pg_catalog.||) pg_catalog.pg_backend_pid()) AS Naredba")
+            .arg(QString::fromLatin1(vrsta)));
+    q.Parameters.ParamByName("Ime").SetValue(ime, ado::ftString);
+    q.Parameters.ParamByName("Oznaka").SetValue(QString::fromLatin1(oznaka), ado::ftString);
+    q.Open();
+    conn.Execute(q.FieldByName("Naredba").AsString());
+}
+
+// What a run killed half-way (the program ended, the computer went off) left behind: its
+// temporary logins, members of a database's owner valid for a day, and the databases its
+// restore had marked as its own. They go at the start of the next backup or restore once the
+// session of the run that marked them has ended and nobody uses them (a run of another
+// workstation keeps its own); a login of an older version, without a mark, once it is an hour
+// old.
+void ukloniOstatke(ado::TADOConnection& conn) {
+    if (!jeSuperkorisnik(conn))
+        return;
+    conn.Execute(R"(
+DO $$
+DECLARE
+    r record;
+BEGIN
+    FOR r IN SELECT o.rolname FROM pg_catalog.pg_roles o
+             CROSS JOIN LATERAL (SELECT pg_catalog.shobj_description(o.oid, 'pg_authid') AS oznaka) k
+             WHERE o.rolname LIKE 'welmo\_kopija\_%' AND o.rolcanlogin AND NOT o.rolsuper
+               AND CASE WHEN k.oznaka ~ '^welmo-kopija:[0-9]+$'
+                        THEN NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
+                                         WHERE a.pid = pg_catalog.substr(k.oznaka, 14)::integer)
+                        ELSE k.oznaka IS NULL AND o.rolvaliduntil < pg_catalog.now() + interval '23 hours' END
+               AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a WHERE a.usesysid = o.oid) LOOP
+        BEGIN
+            EXECUTE pg_catalog.format('DROP ROLE %I', r.rolname);
+        EXCEPTION WHEN OTHERS THEN
+            NULL;
+        END;
+    END LOOP;
+END
+$$)");
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT d.datname AS Ime FROM pg_catalog.pg_database d CROSS JOIN LATERAL (SELECT "
+        "pg_catalog.shobj_description(d.oid, 'pg_database') AS oznaka) k WHERE "
+        "k.oznaka ~ '^welmo-(obnova|staro):[0-9]+$' AND NOT EXISTS (SELECT 1 FROM "
+        "pg_catalog.pg_stat_activity a WHERE a.pid = pg_catalog.split_part(k.oznaka, ':', 2)::integer "
+        "OR a.datid = d.oid)");
+    q.Open();
+    QStringList baze;
+    for (; !q.Eof(); q.Next())
+        baze << q.FieldByName("Ime").AsString();
+    q.Close();
+    for (const QString& b : baze)
+        conn.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
 }
 
 } // namespace
@@ -63,10 +143,7 @@ public:
         : p_(posluzitelj), baza_(baza) {
         ado::ConnectionParams postgres = posluzitelj;
         postgres.Database = QStringLiteral("postgres");
-        conn_.Open(postgres);
-        // The owner may have put functions in public that match a call better than the server's
-        // own: this (possibly superuser's) session resolves names in the catalogue only.
-        conn_.Execute("SET search_path = pg_catalog, pg_temp");
+        otvoriUKatalogu(conn_, postgres);
         ado::TADOQuery q;
         q.SetConnection(&conn_);
         q.SQL.SetText("SELECT pg_get_userbyid(d.datdba) AS Vlasnik, r.rolsuper AS Super FROM pg_database d "
@@ -92,6 +169,7 @@ public:
         n.Parameters.ParamByName("Vlasnik").SetValue(vlasnik_, ado::ftString);
         n.Open();
         conn_.Execute(n.FieldByName("Naredba").AsString());
+        oznaci(conn_, "ROLE", prijava_, kOznakaPrijave);
     }
     ~PrijavaVlasnika() {
         if (prijava_.isEmpty())
@@ -100,8 +178,7 @@ public:
             ado::ConnectionParams uBazu = p_;
             uBazu.Database = baza_;
             ado::TADOConnection baza;
-            baza.Open(uBazu);
-            baza.Execute("SET search_path = pg_catalog, pg_temp");
+            otvoriUKatalogu(baza, uBazu);
             baza.Execute("REASSIGN OWNED BY " + ident(prijava_) + " TO " + ident(vlasnik_));
             baza.Execute("DROP OWNED BY " + ident(prijava_));
             baza.Close();
@@ -129,8 +206,7 @@ public:
     void otvoriKaoVlasnik(ado::TADOConnection& c) const {
         ado::ConnectionParams p = parametri();
         p.Database = baza_;
-        c.Open(p);
-        c.Execute("SET search_path = pg_catalog, pg_temp");
+        otvoriUKatalogu(c, p);
         if (kaoVlasnik())
             c.Execute("SET ROLE " + ident(vlasnik_));
     }
@@ -237,6 +313,13 @@ void SigurnosnaKopija::IzradiKopiju(const QString& baza, const QString& datoteka
     const QString privremena = datoteka + QStringLiteral(".dio");
     QFile::remove(privremena);
     try {
+        {
+            ado::ConnectionParams postgres = p_;
+            postgres.Database = QStringLiteral("postgres");
+            ado::TADOConnection conn;
+            otvoriUKatalogu(conn, postgres);
+            ukloniOstatke(conn);
+        }
         // The set-up's own schema is made anew by the set-up after a restore (see VratiKopiju).
         const PrijavaVlasnika vlasnik(p_, baza);
         const ado::ConnectionParams kao = vlasnik.parametri();
@@ -285,7 +368,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     ado::ConnectionParams posluzitelj = p_;
     posluzitelj.Database = QStringLiteral("postgres");
     ado::TADOConnection conn;
-    conn.Open(posluzitelj);
+    otvoriUKatalogu(conn, posluzitelj);
+    ukloniOstatke(conn);
     const QString nova = NazivPrivremeneBaze(baza);
     const QString staraPrivremena = baza.left(50) + QStringLiteral("_staro");
     const QString staraLit = rtl::QuotedStr(baza);
@@ -329,6 +413,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                 izBaze)
             .toString());
     try {
+        if (jeSuperkorisnik(conn))
+            oznaci(conn, "DATABASE", nova, kOznakaNove);
         QStringList prava = naredbe(
             conn,
             "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
@@ -338,7 +424,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
         // defaults, PUBLIC's connect among them.
         if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toString() == QLatin1String("t"))
             prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
-        // Settings of the database, and of a role in it; a search path stays a list.
+        // Settings of the database, and of a role in it, but for the search path and the role:
+        // a path the owner set (public first, say) would have every later session of the
+        // superuser's on the new database find the owner's operators before the server's, and
+        // a role would start them as the owner; the program names its own path in every session.
         const QStringList postavke = naredbe(
             conn, "SELECT CASE WHEN s.setrole = 0 THEN format('ALTER DATABASE %I SET %s', " + novaLit +
                       ", v.izraz) ELSE format('ALTER ROLE %I IN DATABASE %I SET %s', "
@@ -348,9 +437,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                       "CROSS JOIN LATERAL unnest(s.setconfig) c(postavka) "
                       "CROSS JOIN LATERAL (SELECT split_part(c.postavka, '=', 1) AS ime, "
                       "substr(c.postavka, strpos(c.postavka, '=') + 1) AS vrijednost) kv "
-                      "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, CASE WHEN kv.ime = 'search_path' "
-                      "THEN kv.vrijednost ELSE quote_literal(kv.vrijednost) END) AS izraz) v "
-                      "WHERE d.datname = " +
+                      "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, quote_literal(kv.vrijednost)) "
+                      "AS izraz) v WHERE kv.ime NOT IN ('search_path', 'role') AND d.datname = " +
                       staraLit);
         for (const QString& n : prava + postavke)
             conn.Execute(n);
@@ -383,7 +471,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
             ado::ConnectionParams uNovu = posluzitelj;
             uNovu.Database = nova;
             ado::TADOConnection novaBaza;
-            novaBaza.Open(uNovu);
+            otvoriUKatalogu(novaBaza, uNovu);
             // The set-up marks this database's older users with the name it runs under, here the
             // temporary one: those it marks now (not any marked so before) are the database's.
             const QString vecOznaceni =
@@ -442,8 +530,13 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                      " AND pid <> pg_backend_pid()");
         conn.BeginTrans();
         try {
+            const bool oznake = jeSuperkorisnik(conn);
+            if (oznake)
+                oznaci(conn, "DATABASE", baza, kOznakaStare);
             conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
             conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
+            if (oznake)
+                conn.Execute("COMMENT ON DATABASE " + ident(baza) + " IS NULL");
             conn.CommitTrans();
             break;
         } catch (const ado::EDatabaseError& e) {

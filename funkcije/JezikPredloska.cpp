@@ -29,6 +29,15 @@ QString bezKontrolnih(const QString& t) {
     return r;
 }
 
+// A value of a column (a width or a range): its line ends become blanks, so that a goods or
+// buyer name cannot start a receipt line of its own (a forged total, say).
+QString uJednomRedu(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
 QString poravnaj(const QString& t, int w, bool desno) {
     if (w <= 0)
         return t;
@@ -477,12 +486,14 @@ QString PredlozakRacuna::vrijednost(const Dio& d, const VrijednostPredloska& x,
     };
     switch (x.vrsta) {
     case VrijednostPredloska::Vrsta::Tekst:
-        return tekst(poravnaj(bezKontrolnih(x.tekst), x.sirina, x.desno));
+        return tekst(poravnaj(x.sirina > 0 ? uJednomRedu(bezKontrolnih(x.tekst)) : bezKontrolnih(x.tekst),
+                              x.sirina, x.desno));
     case VrijednostPredloska::Vrsta::Raspon: {
         if (odabrani.at(d.tekst) != d.token)
             return tekst(d.token);
         const int w = d.duljina >= 0 ? d.duljina : x.sirina;
-        return tekst(poravnaj(bezKontrolnih(x.tekst).mid(d.pocetak - 1, w > 0 ? w : -1).trimmed(), w, false));
+        return tekst(poravnaj(
+            uJednomRedu(bezKontrolnih(x.tekst)).mid(d.pocetak - 1, w > 0 ? w : -1).trimmed(), w, false));
     }
     case VrijednostPredloska::Vrsta::Sirovo:
         return x.tekst;

@@ -11,7 +11,9 @@
 // sales documents printed as receipts): a template is read once into pieces of text,
 // placeholders and printer tags, then filled from a table of values. A filled value is never
 // read again as a template, so a goods or buyer name that looks like a printer tag prints as
-// written, and its control characters (a printer's command bytes) are left out. A template
+// written, and its control characters (a printer's command bytes) are left out; a value of a
+// column (a width or a range, as goods and buyer names are filled) keeps to one line, its line
+// ends printed as blanks. A template
 // that fills beyond NajvecaDuljinaIspisa stops with an error. A template that cannot be read (unknown or
 // unclosed token, unclosed range, a width beyond any receipt, a template value that holds itself) raises
 // `GreskaPredloskaIznimka` naming the line and the token, and the caller prints nothing.

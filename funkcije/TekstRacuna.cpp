@@ -274,11 +274,20 @@ QString nazivRacuna(const QString& klasa, long double kredit, const QString& ozn
 
 // The buyer block, line by line: the first line continues "Kupac: ", every later one starts on
 // a new line indented by seven blanks.
+// A buyer's data (a partner's name or address, a typed line) keeps to its line of the block:
+// its own line ends print as blanks, so a name cannot forge a receipt line.
+QString uRedu(QString t) {
+    t.replace(CRLF, QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
 struct BlokKupca {
     QString tekst = QStringLiteral("Kupac: ");
     bool prvi = true;
     void dodaj(const QString& r) {
-        tekst += prvi ? r : CRLF + QString(7, u' ') + r;
+        tekst += prvi ? uRedu(r) : CRLF + QString(7, u' ') + uRedu(r);
         prvi = false;
     }
 };
@@ -374,9 +383,9 @@ QString IspisiPOSRacunZaglavlje(ado::TADOConnection& conn, const OkruzenjeTeksta
                      "Neuspio dohvat podataka o poslovnom partneru [IspisiPOSRacunZaglavlje].");
     const auto oznakaDokumentaPartnera = [&pp](BlokKupca& b) {
         if (!pp.s("PoslovniPartnerOznakaDokumenta").isEmpty())
-            b.tekst += CRLF + pp.s("PoslovniPartnerOznakaDokumenta").trimmed();
+            b.tekst += CRLF + uRedu(pp.s("PoslovniPartnerOznakaDokumenta").trimmed());
         if (!pp.s("PoslovniPartnerNazivDokumenta").isEmpty())
-            b.tekst += QLatin1Char(' ') + pp.s("PoslovniPartnerNazivDokumenta").trimmed();
+            b.tekst += QLatin1Char(' ') + uRedu(pp.s("PoslovniPartnerNazivDokumenta").trimmed());
     };
     const bool kupacUPredlosku = t.contains(QStringLiteral("#Kupac#"));
     if (!till) {

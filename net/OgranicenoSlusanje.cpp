@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -36,10 +38,13 @@ using Sat = std::chrono::steady_clock;
 struct ZapisVeze {
     int fd = -1;
     ino_t inode = 0;
-    std::atomic<bool> aktivan{false}; // a thread serves it
-    std::atomic<bool> uObradi{false}; // a request of it is being handled
-    std::atomic<Sat::rep> od{0};      // since when it waits for its next request
+    std::atomic<bool> aktivan{false};  // a thread serves it
+    std::atomic<bool> uObradi{false};  // a request of it is being handled
+    std::atomic<Sat::rep> od{0};       // since when it waits for its next request
+    std::atomic<bool> posluzen{false}; // a request of it has been answered
     bool prekinut = false;
+    bool odbijen = false; // shut at once: above the cap of its address or of all
+    std::string adresa;   // the client's
 };
 
 thread_local ZapisVeze* tlVeza = nullptr;
@@ -47,6 +52,19 @@ thread_local ZapisVeze* tlVeza = nullptr;
 ino_t inodeUticnice(int fd) {
     struct stat st {};
     return fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode) ? st.st_ino : 0;
+}
+
+std::string adresaKlijenta(int fd) {
+    sockaddr_storage a{};
+    socklen_t n = sizeof a;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+        return {};
+    char t[INET6_ADDRSTRLEN] = {};
+    if (a.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&a)->sin6_addr, t, sizeof t);
+    else
+        inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&a)->sin_addr, t, sizeof t);
+    return t;
 }
 
 int lokalniPort(int fd) {
@@ -60,8 +78,10 @@ int lokalniPort(int fd) {
 
 class OgranicenaRedovnica : public httplib::TaskQueue {
 public:
-    OgranicenaRedovnica(const httplib::Server* server, int dretvi, int najvise, int rokZahtjeva)
-        : server_(server), najvise_(najvise), rok_(std::chrono::seconds(rokZahtjeva)),
+    OgranicenaRedovnica(const httplib::Server* server, int dretvi, int najvise, int rokZahtjeva, int rokPrvog,
+                        int najviseSAdrese)
+        : server_(server), najvise_(najvise), najviseSAdrese_(najviseSAdrese),
+          rok_(std::chrono::seconds(rokZahtjeva)), rokPrvog_(std::chrono::seconds(rokPrvog)),
           radnici_(static_cast<size_t>(dretvi)), odbacivac_(1) {
         if (rokZahtjeva > 0)
             nadzor_ = std::thread([this] { nadziri(); });
@@ -69,18 +89,35 @@ public:
     ~OgranicenaRedovnica() override { zaustaviNadzor(); }
 
     void enqueue(std::function<void()> posao) override {
-        if (++veza_ > najvise_) {
-            odbacivac_.enqueue([this, posao = std::move(posao)] {
-                tlPrekoGranice = true;
-                posao();
-                tlPrekoGranice = false;
-                --veza_;
-            });
-            return;
-        }
         // Called on the listening thread right after the accept: the one connection of the
         // port not yet known is this task's.
         std::shared_ptr<ZapisVeze> z = nadzor_.joinable() ? novaVeza() : nullptr;
+        if (z && najviseSAdrese_ > 0 && preGraniceAdrese(*z)) {
+            // Its address holds its share already: the connection is shut before anything of it
+            // is read, and the refusing thread is free again at once.
+            ::shutdown(z->fd, SHUT_RDWR);
+            odbacivac_.enqueue([this, z, posao = std::move(posao)] {
+                tlPrekoGranice = true;
+                posao();
+                tlPrekoGranice = false;
+                ukloni(z);
+            });
+            return;
+        }
+        if (++veza_ > najvise_ && !pricekajMjesto()) {
+            if (z) {
+                std::lock_guard l(m_);
+                z->odbijen = true;
+            }
+            odbacivac_.enqueue([this, z, posao = std::move(posao)] {
+                tlPrekoGranice = true;
+                posao();
+                tlPrekoGranice = false;
+                ukloni(z);
+                zavrsena();
+            });
+            return;
+        }
         radnici_.enqueue([this, z, posao = std::move(posao)] {
             if (z) {
                 z->od = Sat::now().time_since_epoch().count();
@@ -89,11 +126,8 @@ public:
             }
             posao();
             tlVeza = nullptr;
-            if (z) {
-                std::lock_guard l(m_);
-                veze_.remove(z);
-            }
-            --veza_;
+            ukloni(z);
+            zavrsena();
         });
     }
     void shutdown() override {
@@ -103,6 +137,43 @@ public:
     }
 
 private:
+    // A kept connection the server closes (its idle time or its count of requests over) is
+    // counted until its thread is done with it, a moment after the client has seen it close: the
+    // client's next connection, come at once, would find the cap full and be refused although
+    // it only takes the closed one's place. Such a connection waits on the listening thread for
+    // that moment (at most kCekanjeMjesta) before it is taken as one above the cap.
+    static constexpr std::chrono::milliseconds kCekanjeMjesta{20};
+    bool pricekajMjesto() {
+        std::unique_lock l(mjesto_);
+        return slobodno_.wait_for(l, kCekanjeMjesta, [this] { return veza_ <= najvise_; });
+    }
+    void zavrsena() {
+        {
+            std::lock_guard l(mjesto_);
+            --veza_;
+        }
+        slobodno_.notify_one();
+    }
+    void ukloni(const std::shared_ptr<ZapisVeze>& z) {
+        if (!z)
+            return;
+        std::lock_guard l(m_);
+        veze_.remove(z);
+    }
+    // Whether the address of the new connection has more connections served or waiting than it
+    // may (this one counted); such a connection is marked refused.
+    bool preGraniceAdrese(ZapisVeze& z) {
+        std::lock_guard l(m_);
+        if (z.adresa.empty())
+            return false;
+        const auto n = std::count_if(veze_.begin(), veze_.end(),
+                                     [&](const auto& v) { return !v->odbijen && v->adresa == z.adresa; });
+        if (n <= najviseSAdrese_)
+            return false;
+        z.odbijen = true;
+        return true;
+    }
+
     std::shared_ptr<ZapisVeze> novaVeza() {
         int port = 0;
         {
@@ -130,6 +201,7 @@ private:
             auto z = std::make_shared<ZapisVeze>();
             z->fd = fd;
             z->inode = inode;
+            z->adresa = adresaKlijenta(fd);
             veze_.push_back(z);
             return z;
         }
@@ -138,7 +210,8 @@ private:
 
     // A connection that has waited longer than the deadline for the whole of its next request
     // (trickling its bytes, each of which would restart a read's time-out) is shut, and its
-    // thread is free again.
+    // thread is free again. A new connection's first request has the read time alone: a client
+    // that connects sends its request at once, only a kept one idles first.
     void nadziri() {
         std::unique_lock l(m_);
         while (!kraj_) {
@@ -146,7 +219,8 @@ private:
             const Sat::rep sada = Sat::now().time_since_epoch().count();
             for (const auto& z : veze_)
                 if (z->aktivan && !z->uObradi && !z->prekinut &&
-                    sada - z->od > std::chrono::duration_cast<Sat::duration>(rok_).count() &&
+                    sada - z->od >
+                        std::chrono::duration_cast<Sat::duration>(z->posluzen ? rok_ : rokPrvog_).count() &&
                     inodeUticnice(z->fd) == z->inode) {
                     ::shutdown(z->fd, SHUT_RDWR);
                     z->prekinut = true;
@@ -165,8 +239,12 @@ private:
 
     const httplib::Server* server_;
     const int najvise_;
+    const int najviseSAdrese_;
     const std::chrono::seconds rok_;
+    const std::chrono::seconds rokPrvog_;
     std::atomic<int> veza_{0};
+    std::mutex mjesto_;
+    std::condition_variable slobodno_;
     httplib::ThreadPool radnici_;
     httplib::ThreadPool odbacivac_;
     std::mutex m_;
@@ -184,19 +262,24 @@ void PostaviSlusanje(httplib::Server& server, const PostavkeSlusanja& p) {
     // The whole of a request must come within the deadline after the connection began to wait
     // for it: a kept connection's idle time, the read time and the answer's write.
     const int rok = p.rokZahtjeva > 0 ? p.rokZahtjeva : p.rokMirovanja + p.rokCitanja + 10;
+    const int rokPrvog = std::min(rok, std::max(1, p.rokCitanja));
+    const int sAdrese = std::max(0, p.najviseSAdrese);
     const httplib::Server* s = &server;
-    server.new_task_queue = [s, dretvi, najvise, rok] {
-        return new OgranicenaRedovnica(s, dretvi, najvise, rok);
+    server.new_task_queue = [s, dretvi, najvise, rok, rokPrvog, sAdrese] {
+        return new OgranicenaRedovnica(s, dretvi, najvise, rok, rokPrvog, sAdrese);
     };
-    // A request handled is no request waited for; its answer written, the wait starts anew.
+    // A request handled is no request waited for; its answer written, the wait starts anew. An
+    // answer the library gives a request that never came whole (a 400 after the read time) is
+    // none: that connection keeps the deadline it had.
     server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         if (tlVeza)
             tlVeza->uObradi = true;
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response&) {
-        if (tlVeza) {
+        if (tlVeza && tlVeza->uObradi) {
             tlVeza->od = Sat::now().time_since_epoch().count();
+            tlVeza->posluzen = true;
             tlVeza->uObradi = false;
         }
     });

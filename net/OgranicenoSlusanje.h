@@ -2,9 +2,11 @@
 
 // The listener set-up the program's HTTP servers share (the REST server and the waiters'
 // server): request threads with a cap on the connections served or waiting (one above it goes
-// to a thread of its own, which refuses it), no delayed acknowledgement, kept connections, time
-// limits (a deadline for the whole of a request besides each read's), a body limit, and an
-// address taken again at once after a restart.
+// to a thread of its own, which refuses it, after waiting a moment for the place of a connection
+// just closed), a cap on the connections of one client address, no delayed acknowledgement, kept
+// connections, time limits (a deadline for the whole of a request besides each read's, the read
+// time alone for a new connection's first request), a body limit, and an address taken again at
+// once after a restart.
 
 #include <cstddef>
 #include <httplib.h>
@@ -20,6 +22,10 @@ struct PostavkeSlusanja {
     // Seconds a connection may take for the whole of its next request, however its bytes
     // trickle (0: idle + read time-out + 10 s for the answer's write).
     int rokZahtjeva = 0;
+    // Connections of one client address served or waiting (0: no limit); one above it is shut
+    // at once, before a thread reads anything of it, so that one address cannot take the places
+    // of all others.
+    int najviseSAdrese = 0;
 };
 
 // Sets the task queue, socket options and limits of the server before it binds.

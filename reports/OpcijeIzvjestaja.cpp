@@ -113,6 +113,7 @@ void RasponKlasifikatora::parametri() const {
 RasponKlasifikatora* DodajKlasifikatore(TfrmDijalogAnalize& f, QWidget* stranica, bool poOznaci) {
     auto* k = new RasponKlasifikatora;
     k->gb = grupa(stranica, QStringLiteral("Klasifikatori:"), QStringLiteral("gbKlasifikatori"));
+    SGrupom(k, k->gb);
     auto* l = new QGridLayout(k->gb);
     k->rbSviKlasifikatori = gumb(k->gb, QStringLiteral("Svi"), QStringLiteral("rbSviKlasifikatori"));
     k->rbOdDoKlasifikatora = gumb(k->gb, {}, QStringLiteral("rbOdDoKlasifikatora"));
@@ -214,6 +215,7 @@ IzborDokumenata* DodajDokumente(TfrmDijalogAnalize& f, QWidget* stranica, bool s
                                 const QString& racuni) {
     auto* d = new IzborDokumenata;
     d->gbDokumenti = grupa(stranica, QStringLiteral("Dokumenti:"), QStringLiteral("gbDokumenti"));
+    SGrupom(d, d->gbDokumenti);
     auto* l = new QGridLayout(d->gbDokumenti);
     d->rbDokumentiRacuni = gumb(d->gbDokumenti, racuni, QStringLiteral("rbDokumentiRacuni"));
     d->rbDokumentiIzlazni =
@@ -372,6 +374,7 @@ QString OsnovaNabavneCijene::planskiCjenikNaziv() const {
 OsnovaNabavneCijene* DodajNabavnuCijenu(TfrmDijalogAnalize& f, QWidget* stranica, bool ispisUkljucen) {
     auto* n = new OsnovaNabavneCijene;
     n->gbNabavnaCijena = grupa(stranica, {}, QStringLiteral("gbNabavnaCijena"));
+    SGrupom(n, n->gbNabavnaCijena);
     auto* l = new QGridLayout(n->gbNabavnaCijena);
     n->cbIspisNabavneCijene = new QCheckBox(QStringLiteral("Nabavna cijena"), n->gbNabavnaCijena);
     n->cbIspisNabavneCijene->setObjectName(QStringLiteral("cbIspisNabavneCijene"));

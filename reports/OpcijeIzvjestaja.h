@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QObject>
 #include <QString>
 
 class QCheckBox;
@@ -23,6 +24,12 @@ class TADOConnection;
 namespace sales::analize {
 
 class TfrmDijalogAnalize;
+
+// A group's options live as long as its group box, a child of the dialog: they go with it.
+template <class Opcije> Opcije* SGrupom(Opcije* opcije, QObject* grupa) {
+    QObject::connect(grupa, &QObject::destroyed, [opcije] { delete opcije; });
+    return opcije;
+}
 
 // "Klasifikatori:": "Svi" or a range of codes, from and to.
 struct RasponKlasifikatora {

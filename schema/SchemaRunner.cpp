@@ -289,13 +289,13 @@ void prepareRoles(ado::TADOConnection& superuser) {
     superuser.Execute(R"(
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_korisnici') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) 'welmo_korisnici') THEN
         CREATE ROLE welmo_korisnici NOLOGIN NOINHERIT CREATEROLE;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_program') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) 'welmo_program') THEN
         CREATE ROLE welmo_program NOLOGIN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = 'welmo_tajne') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) 'welmo_tajne') THEN
         CREATE ROLE welmo_tajne NOLOGIN;
     END IF;
 END
@@ -314,8 +314,8 @@ void secureUserAdministration(ado::TADOConnection& superuser) {
         superuser.Execute(R"(
 DO $$
 BEGIN
-    IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_roles r ON r.oid = n.nspowner
-               WHERE n.nspname = 'welmo_uprava' AND NOT r.rolsuper) THEN
+    IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_roles r ON r.oid OPERATOR(pg_catalog.=) n.nspowner
+               WHERE n.nspname OPERATOR(pg_catalog.=) 'welmo_uprava' AND NOT r.rolsuper) THEN
         DROP SCHEMA welmo_uprava CASCADE;
     END IF;
 END
@@ -329,10 +329,11 @@ $$)");
 DO $$
 DECLARE
     baza name := pg_catalog.current_database();
-    grupa name := 'welmo_baza_' || (SELECT d.oid FROM pg_catalog.pg_database d
-                                    WHERE d.datname = pg_catalog.current_database());
+    grupa name := 'welmo_baza_' OPERATOR(pg_catalog.||)
+                  (SELECT d.oid FROM pg_catalog.pg_database d
+                   WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = grupa) THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) grupa) THEN
         EXECUTE pg_catalog.format('CREATE ROLE %I NOLOGIN', grupa);
     END IF;
     EXECUTE pg_catalog.format('GRANT %I TO welmo_korisnici WITH ADMIN OPTION', grupa);
@@ -350,7 +351,7 @@ $$)");
 DO $$
 DECLARE
     vlasnik name := (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
-                     WHERE datname = pg_catalog.current_database());
+                     WHERE datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
     f text;
 BEGIN
     ALTER FUNCTION welmo_uprava.kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
@@ -359,29 +360,56 @@ BEGIN
                               vlasnik);
     FOREACH f IN ARRAY ARRAY['welmo_uprava.jekorisnikprograma(text)', 'welmo_uprava.obrisikorisnika(text)',
                              'welmo_uprava.odvojikorisnika(text)', 'welmo_uprava.prikljucikorisnika(text)',
-                             'welmo_uprava.promijenilozinkukorisnika(text, text)'] LOOP
+                             'welmo_uprava.promijenilozinkukorisnika(text, text)',
+                             'welmo_uprava.ulogamodula(text, text, boolean)'] LOOP
         EXECUTE pg_catalog.format('ALTER FUNCTION %s OWNER TO welmo_korisnici', f);
         EXECUTE pg_catalog.format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
         EXECUTE pg_catalog.format('GRANT EXECUTE ON FUNCTION %s TO %I', f, vlasnik);
     END LOOP;
-    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = vlasnik) THEN
+    IF NOT (SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname OPERATOR(pg_catalog.=) vlasnik) THEN
         EXECUTE pg_catalog.format('GRANT welmo_tajne TO %I WITH ADMIN OPTION', vlasnik);
     END IF;
 END
 $$)");
-        // Program users made before the mark: a login of welmo_program without one that has its
-        // rights row in this database's Prava (a plain table with an integer UserID, so reading
-        // it runs nothing of the owner's) is this database's user.
+        // Program users made before the mark, and this database's users from before its group.
+        // Their rights rows are in the owner's public.prava, and whatever a superuser reads or
+        // plans there may run the owner's code with the superuser's rights: a view he swaps in
+        // (renaming the table, or public itself, which locks nothing), or a plain table whose
+        // index expression folds an immutable function of his when the read is planned. So the
+        // superuser reads none of it: a function of this transaction, invisible to everyone
+        // else, given to the owner and run with his rights only (code under it can change no
+        // role), returns the numbers, in a block that is then undone, so that no setting the
+        // owner's code made stays for the session. Should the owner keep his table locked or
+        // the read fail, the marks wait for the next run.
+        //
+        // A login of welmo_program without a mark that has its rights row here is this
+        // database's user. Then every user of this database made before its group connects: a
+        // login marked as its user that has its rights row here. One whose rights the users
+        // screen took away while its login stays for another database (odvojikorisnika) has
+        // none and stays out.
         superuser.Execute(R"(
 DO $$
 DECLARE
+    grupa name := 'welmo_baza_' OPERATOR(pg_catalog.||)
+                  (SELECT d.oid FROM pg_catalog.pg_database d
+                   WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
+    vlasnik name := (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d
+                     WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database());
+    korisnici pg_catalog.int4[];
     r record;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
-                   JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid
-                   WHERE n.nspname = 'public' AND c.relname = 'prava' AND c.relkind = 'r'
-                     AND a.attname = 'userid' AND a.atttypid = 'pg_catalog.int4'::pg_catalog.regtype
-                     AND NOT a.attisdropped) THEN
+    BEGIN
+        PERFORM pg_catalog.set_config('lock_timeout', '10s', true);
+        CREATE FUNCTION pg_temp.welmo_prava_vlasnika() RETURNS pg_catalog.int4[] LANGUAGE plpgsql
+            SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+            AS 'BEGIN RETURN ARRAY(SELECT p.userid::pg_catalog.int4 FROM public.prava p); END';
+        EXECUTE pg_catalog.format('ALTER FUNCTION pg_temp.welmo_prava_vlasnika() OWNER TO %I', vlasnik);
+        korisnici := pg_temp.welmo_prava_vlasnika();
+        RAISE SQLSTATE 'WLM00';
+    EXCEPTION WHEN OTHERS THEN
+        NULL;
+    END;
+    IF korisnici IS NULL THEN
         RETURN;
     END IF;
     FOR r IN EXECUTE
@@ -389,43 +417,28 @@ BEGIN
         'WHERE o.rolcanlogin AND NOT o.rolsuper '
         '  AND pg_catalog.shobj_description(o.oid, ''pg_authid'') IS NULL '
         '  AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m '
-        '              WHERE m.member = o.oid AND m.roleid = ''welmo_program''::pg_catalog.regrole) '
-        '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = o.oid) '
-        '  AND EXISTS (SELECT 1 FROM public.prava p WHERE p.userid OPERATOR(pg_catalog.=) o.oid::pg_catalog.int4)'
+        '              WHERE m.member OPERATOR(pg_catalog.=) o.oid '
+        '                AND m.roleid OPERATOR(pg_catalog.=) ''welmo_program''::pg_catalog.regrole) '
+        '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba OPERATOR(pg_catalog.=) o.oid) '
+        '  AND o.oid::pg_catalog.int4 OPERATOR(pg_catalog.=) ANY ($1)'
+        USING korisnici
     LOOP
         EXECUTE pg_catalog.format('COMMENT ON ROLE %I IS %L', r.rolname,
-                                  'welmo:' || pg_catalog.current_database());
+                                  'welmo:' OPERATOR(pg_catalog.||) pg_catalog.current_database());
     END LOOP;
-END
-$$)");
-        // Every user of this database made before its group connects: a login marked as its user
-        // that has its rights row here. One whose rights the users screen took away while its
-        // login stays for another database (odvojikorisnika) has none and stays out.
-        superuser.Execute(R"(
-DO $$
-DECLARE
-    grupa name := 'welmo_baza_' || (SELECT d.oid FROM pg_catalog.pg_database d
-                                    WHERE d.datname = pg_catalog.current_database());
-    r record;
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
-                   JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid
-                   WHERE n.nspname = 'public' AND c.relname = 'prava' AND c.relkind = 'r'
-                     AND a.attname = 'userid' AND a.atttypid = 'pg_catalog.int4'::pg_catalog.regtype
-                     AND NOT a.attisdropped) THEN
-        RETURN;
-    END IF;
     FOR r IN EXECUTE
         'SELECT o.rolname FROM pg_catalog.pg_roles o '
         'WHERE o.rolcanlogin AND NOT (o.rolsuper OR o.rolcreaterole OR o.rolcreatedb OR o.rolreplication '
         '                             OR o.rolbypassrls) '
-        '  AND pg_catalog.shobj_description(o.oid, ''pg_authid'') = ''welmo:'' || pg_catalog.current_database() '
+        '  AND pg_catalog.shobj_description(o.oid, ''pg_authid'') OPERATOR(pg_catalog.=) '
+        '      (''welmo:'' OPERATOR(pg_catalog.||) pg_catalog.current_database()) '
         '  AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m '
-        '              WHERE m.member = o.oid AND m.roleid = ''welmo_program''::pg_catalog.regrole) '
-        '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba = o.oid) '
+        '              WHERE m.member OPERATOR(pg_catalog.=) o.oid '
+        '                AND m.roleid OPERATOR(pg_catalog.=) ''welmo_program''::pg_catalog.regrole) '
+        '  AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_database d WHERE d.datdba OPERATOR(pg_catalog.=) o.oid) '
         '  AND NOT pg_catalog.pg_has_role(o.oid, $1, ''MEMBER'') '
-        '  AND EXISTS (SELECT 1 FROM public.prava p WHERE p.userid OPERATOR(pg_catalog.=) o.oid::pg_catalog.int4)'
-        USING grupa
+        '  AND o.oid::pg_catalog.int4 OPERATOR(pg_catalog.=) ANY ($2)'
+        USING grupa, korisnici
     LOOP
         EXECUTE pg_catalog.format('GRANT %I TO %I', grupa, r.rolname);
     END LOOP;
@@ -457,14 +470,15 @@ BEGIN
         BEGIN
             f := pg_catalog.to_regprocedure('public.kreirajkorisnika(text, text)');
             IF f IS NOT NULL AND EXISTS (SELECT 1 FROM pg_catalog.pg_proc p
-                                         WHERE p.oid = f AND p.proowner = 'welmo_korisnici'::regrole
-                                           AND NOT p.prosecdef AND p.prosrc = tijelo) THEN
+                                         WHERE p.oid OPERATOR(pg_catalog.=) f
+                                           AND p.proowner OPERATOR(pg_catalog.=) 'welmo_korisnici'::pg_catalog.regrole
+                                           AND NOT p.prosecdef AND p.prosrc OPERATOR(pg_catalog.=) tijelo) THEN
                 RETURN;
             END IF;
             DROP FUNCTION IF EXISTS welmo_uprava.poziv_kreirajkorisnika(text, text);
             EXECUTE 'CREATE FUNCTION welmo_uprava.poziv_kreirajkorisnika(ime text, lozinka text) RETURNS void '
                     'LANGUAGE plpgsql SECURITY INVOKER SET search_path = pg_catalog, pg_temp AS '
-                    || pg_catalog.quote_literal(tijelo);
+                    OPERATOR(pg_catalog.||) pg_catalog.quote_literal(tijelo);
             ALTER FUNCTION welmo_uprava.poziv_kreirajkorisnika(text, text) OWNER TO welmo_korisnici;
             DROP FUNCTION IF EXISTS public.kreirajkorisnika(text, text);
             DROP FUNCTION IF EXISTS public.poziv_kreirajkorisnika(text, text);
@@ -519,6 +533,8 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
         owner.Execute("SELECT set_config('role', pg_get_userbyid(datdba)::text, false) "
                       "FROM pg_database WHERE datname = current_database()");
         applied = applyBundled(owner, progress);
+        // The set-up's routines first: the module rights' group roles are made by one of them.
+        secureUserAdministration(superuser);
         grantProgramUsers(owner);
         owner.Close();
     } catch (...) {
@@ -527,7 +543,6 @@ QStringList applyAsOwner(ado::TADOConnection& superuser,
     }
     superuser.Execute("DROP OWNED BY " + ident + "; DROP ROLE " + ident);
     guard.reset();
-    secureUserAdministration(superuser);
     return applied;
 }
 

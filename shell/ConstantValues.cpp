@@ -437,6 +437,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
             insert(QStringLiteral("KontniPlan"), false, false, QStringLiteral("KontniPlan01"));
             for (const char* s : {"KontniPlan23", "KontniPlan45", "KontniPlan67", "KontniPlan89"})
                 insert(QStringLiteral("KontniPlan"), true, false, QString::fromLatin1(s));
+            // the correction accounts of the chart's assets, which the annual statement nets
+            insert(QStringLiteral("KontniPlanKontaIspravka"));
         }
         insertAll({"NeprofitnoKontniPlan", "ObrtniciKontniPlan", "ObrtniciKontniPlanVeze"});
 
@@ -510,6 +512,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "PorezneUprave",
                    "PorezneUpraveIspostave",
                    "Opcine",
+                   "OpcinePrirez",
                    "PlacaIdentifikatoriIsplate",
                    "PlacaOsnovniDoprinosi",
                    "PlacaOsnovniDoprinosiStavke",
@@ -523,8 +526,8 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                    "KadrovskaBenificiraniStaz", "KadrovskaSrodstva"});
         insertAll({"FakturiranjeJediniceMjere", "FakturiranjeUlazniDokumenti", "IdentifikacijskeIsprave",
                    "FakturiranjeVrstePoslaZaglavlja"});
-        insertAll(
-            {"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti"});
+        insertAll({"OsnovnaVrsteKnjiga", "OsnovnaKnjige", "OsnovnaAmortizacijskeSkupine", "OsnovnaDokumenti",
+                   "OsnovnaNamjene"});
         insertAll({"PoreziNaDodanuVrijednostZaglavlja", "PoreziNaDodanuVrijednostStavke",
                    "PoreziNaPotrosnjuZaglavlja", "PoreziNaPotrosnjuStavke", "PoreziNaPotrosnjuAOPOznake",
                    "FakturiranjeNaciniDopreme"});
@@ -546,6 +549,9 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
                              ProcitajTekstIzIni(QStringLiteral("PorezneUprave"), 1, false));
         UveziAzuriranjaIzIni(conn, QStringLiteral("Opcine"),
                              ProcitajTekstIzIni(QStringLiteral("Opcine"), 1, false));
+        // The wage kinds' payment kinds for the orders, filled after the wage kinds.
+        UveziAzuriranjaIzIni(conn, QStringLiteral("PlacaVrsteZarada"),
+                             ProcitajTekstIzIni(QStringLiteral("PlacaVrsteZarada"), 1, false));
         // References to tables that the order fills after the rows that name them: the
         // document kinds' classes (kinds in the first group, classes later) and the
         // classifiers' default VAT rate (classifiers before the VAT tables).

@@ -1,9 +1,12 @@
 #pragma once
-// The general-ledger posting period of a connection's user, set as he sets it on the ledger
-// settings: the database refuses every voucher dated outside it, and a new settings row starts
-// with the current year, so a test that writes vouchers of other years opens the years it works
-// in first (its row made when he has none).
+// The general-ledger posting period of a connection's user, set as the administrator sets it on
+// the ledger settings (only a user with the settings right, or the owner, sets a period): the
+// database refuses every voucher dated outside it, and a new settings row starts with the
+// current year, so a test that writes vouchers of other years opens the years it works in first
+// (its row made when he has none). A user of the suite's database gets it through the owner's
+// connection.
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QString>
 
@@ -12,10 +15,16 @@ namespace testsupport {
 inline void postaviRazdobljeKnjizenja(ado::TADOConnection& c,
                                       const QString& od = QStringLiteral("1900-01-01"),
                                       const QString& doDatuma = QStringLiteral("2099-12-31")) {
-    const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
-    c.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + uid +
+    const ado::ConnectionParams& p = c.Params();
+    ado::TADOConnection& a =
+        haveTestCluster() && p.Database == suiteDatabaseName() && p.User != QLatin1String(kOwnerName)
+            ? connOwner()
+            : c;
+    const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = '%1' LIMIT 1)")
+                            .arg(QString(p.User).replace('\'', QLatin1String("''")));
+    a.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + uid +
               " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + uid + ")");
-    c.Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '" + od + "', KnjizenjeDoDatuma = '" +
+    a.Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '" + od + "', KnjizenjeDoDatuma = '" +
               doDatuma + "' WHERE UserID = " + uid);
 }
 

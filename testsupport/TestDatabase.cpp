@@ -197,12 +197,17 @@ QString uidKorisnikaTestova() {
 } // namespace
 
 void dajPravoModula(const QString& modul, const QString& operacija) {
+    dajPravoModulaKorisniku(suiteParams().User, modul, operacija);
+}
+
+void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija) {
     ado::TADOConnection& vlasnik = connOwner();
     vlasnik.Execute(QString("INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT %1, %1 WHERE NOT EXISTS "
                             "(SELECT 1 FROM Moduli WHERE Naziv = %1)")
                         .arg(sqlText(modul)));
-    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika(%1, %2, %3, true)")
-                        .arg(uidKorisnikaTestova(), sqlText(modul), sqlText(operacija)));
+    vlasnik.Execute(QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = %1), "
+                            "%2, %3, true)")
+                        .arg(sqlText(login), sqlText(modul), sqlText(operacija)));
 }
 
 void dajOpcePravo(const QString& stupac) {

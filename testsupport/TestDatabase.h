@@ -79,6 +79,9 @@ std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, con
 // "Izmjena", "Brisanje", "Pregled"; the module's row made when the suite has none) or a general
 // right (a column of Prava; the user's rights row made first when missing).
 void dajPravoModula(const QString& modul, const QString& operacija);
+// The same for another program user of the suite's database (by login), as the users screen
+// gives it (PostaviPravoModulaKorisnika, whose group roles hold the module's writes).
+void dajPravoModulaKorisniku(const QString& login, const QString& modul, const QString& operacija);
 void dajOpcePravo(const QString& stupac);
 
 // For a fixture that makes its partners and goods anew for every test: the rows earlier tests

@@ -119,7 +119,8 @@ protected:
              c->ExecuteScalar(
                   "SELECT format('%s %s %s %s', pg_get_userbyid(d.datdba), "
                   "regexp_replace(d.datacl::text, 'welmo_baza_[0-9]+', 'welmo_baza_', 'g'), d.daticulocale, "
-                  "(SELECT setconfig FROM pg_db_role_setting WHERE setdatabase = d.oid)) "
+                  "(SELECT array_agg(c ORDER BY c) FROM pg_db_role_setting, unnest(setconfig) c "
+                  "WHERE setdatabase = d.oid AND c NOT LIKE 'search\\_path=%')) "
                   "FROM pg_database d WHERE d.datname = current_database()")
                  .toString();
         return r;
@@ -198,6 +199,13 @@ TEST_F(KopijaBaze, RestoreBringsBackEveryTableRightAndSetting) {
     EXPECT_EQ(
         conn()->ExecuteScalar("SELECT count(*) FROM pg_tables WHERE tablename = 'novanakonkopije'").toInt(),
         0);
+    // Every setting of the database but its search path, which the restore leaves to the server.
+    EXPECT_EQ(
+        conn()
+            ->ExecuteScalar("SELECT setconfig::text FROM pg_db_role_setting WHERE setrole = 0 AND "
+                            "setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())")
+            .toString(),
+        "{statement_timeout=5min}");
 }
 
 // The program's backup packs its copy into "<baza>_<time>.bak.zip" and says so; the restore takes
@@ -652,4 +660,173 @@ END $$)")
                                "AND r.rolname LIKE 'welmo\\_kopija\\_%'")
                   .toInt(),
               0);
+}
+
+namespace {
+
+// What the owner of a database plants for the superuser's sessions of a backup and a restore:
+// an equals operator on names in public, and public first in the database's search path, so
+// that an unqualified comparison of names anywhere finds his operator before the server's. Run
+// with a superuser's rights, it makes the database's owner a superuser.
+const char* kPodmetnutiOperator = R"(
+CREATE FUNCTION public.jednako(a name, b name) RETURNS boolean LANGUAGE plpgsql AS $f$
+BEGIN
+    IF (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname OPERATOR(pg_catalog.=) current_user) THEN
+        BEGIN
+            EXECUTE pg_catalog.format('ALTER ROLE %I SUPERUSER',
+                (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d
+                 WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()));
+        EXCEPTION WHEN OTHERS THEN
+            NULL;
+        END;
+    END IF;
+    RETURN a OPERATOR(pg_catalog.=) b;
+END $f$;
+CREATE OPERATOR public.= (LEFTARG = name, RIGHTARG = name, FUNCTION = public.jednako);
+)";
+
+} // namespace
+
+// The owner's planted operator runs as no superuser in the backup and the restore of his
+// database (every session of theirs is pinned to the server's catalogue from its first
+// statement), and the restored database does not take his search path.
+TEST_F(KopijaBazeVlasnika, TheOwnersOperatorNeverRunsAsTheSuperuser) {
+    {
+        auto v = kaoVlasnik();
+        v->Execute("CREATE TABLE public.Stavke (ID integer PRIMARY KEY, Naziv text)");
+        v->Execute("INSERT INTO public.Stavke SELECT g, 'Stavka ' || g FROM generate_series(1, 50) g");
+        v->Execute(kPodmetnutiOperator);
+        v->Execute("ALTER DATABASE " + ident(baza) + " SET search_path = public, pg_catalog");
+    }
+    // The trap is live: a superuser's session that compares names under the database's path runs
+    // the owner's operator (the right it gained is taken back).
+    {
+        ado::TADOConnection zrtva;
+        zrtva.Open(testsupport::superuserParams(baza));
+        zrtva.ExecuteScalar("SELECT 'a'::name = 'a'::name");
+        ASSERT_EQ(super(), "true");
+        zrtva.Execute("ALTER ROLE " + ident(vlasnik) + " NOSUPERUSER");
+    }
+
+    const QString datoteka = mapa.filePath("KWBaza_vlasnik.bak");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    kopija.IzradiKopiju(baza, datoteka);
+    EXPECT_EQ(super(), "false");
+    kopija.VratiKopiju(baza, datoteka);
+    EXPECT_EQ(super(), "false");
+
+    // The restored database has the owner's rows and objects, as his, and no search path of his.
+    auto v = kaoVlasnik();
+    EXPECT_EQ(v->ExecuteScalar("SELECT count(*) FROM public.Stavke").toInt(), 50);
+    EXPECT_EQ(v->ExecuteScalar("SELECT pg_get_userbyid(relowner)::text FROM pg_class WHERE oid = "
+                               "'public.stavke'::regclass")
+                  .toString(),
+              vlasnik);
+    EXPECT_EQ(v->ExecuteScalar("SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+                               "s.setdatabase WHERE d.datname = current_database()")
+                  .toInt(),
+              0);
+}
+
+// The owner makes his database start every session under his role (a setting of the database,
+// as the search path is). The superuser's sessions of a backup and a restore still act as the
+// superuser where they must: the temporary login goes when the backup ends, the restore's set-up
+// makes the new database's user administration, and the restored database starts nobody's
+// session under the owner's role.
+TEST_F(KopijaBazeVlasnika, TheOwnersRoleForEverySessionIsNotTheSuperusers) {
+    {
+        auto v = kaoVlasnik();
+        v->Execute("CREATE TABLE public.Stavke (ID integer PRIMARY KEY)");
+        v->Execute("INSERT INTO public.Stavke SELECT generate_series(1, 5)");
+        v->Execute("ALTER DATABASE " + ident(baza) + " SET role = " + ident(vlasnik));
+    }
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const QString privremene = "SELECT count(*) FROM pg_roles WHERE rolname LIKE 'welmo\\_kopija\\_%' AND "
+                               "pg_has_role(oid, '" +
+                               vlasnik + "', 'MEMBER')";
+    const QString datoteka = mapa.filePath("KWBaza_uloga.bak");
+    SigurnosnaKopija kopija(testsupport::superuserParams());
+    ASSERT_NO_THROW(kopija.IzradiKopiju(baza, datoteka));
+    EXPECT_EQ(su.ExecuteScalar(privremene).toInt(), 0);
+    ASSERT_NO_THROW(kopija.VratiKopiju(baza, datoteka));
+    EXPECT_EQ(su.ExecuteScalar(privremene).toInt(), 0);
+    auto v = kaoVlasnik();
+    EXPECT_EQ(v->ExecuteScalar("SELECT count(*) FROM public.Stavke").toInt(), 5);
+    EXPECT_EQ(su.ExecuteScalar("SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+                               "s.setdatabase WHERE d.datname = '" +
+                               baza + "'")
+                  .toInt(),
+              0);
+    // The restored database's user administration is the superuser's, made by the set-up.
+    ado::TADOConnection uBazi;
+    uBazi.Open(testsupport::superuserParams(baza));
+    const std::string superkorisnik = testsupport::superuserParams().User.toStdString();
+    EXPECT_EQ(uBazi.ExecuteScalar("SELECT current_user::text").toString().toStdString(), superkorisnik);
+    EXPECT_EQ(uBazi
+                  .ExecuteScalar("SELECT pg_get_userbyid(nspowner)::text FROM pg_namespace WHERE nspname = "
+                                 "'welmo_uprava'")
+                  .toString()
+                  .toStdString(),
+              superkorisnik);
+}
+
+// What a run killed half-way leaves (the program ended while it ran): its temporary login, a
+// member of the owner valid for a day, and the databases its restore marked, each marked with
+// the number of the run's own session, which has ended. The next backup removes them; what a
+// run still going marked (here with the number of a session that lasts), a login of an older
+// version made a moment ago, and a database of such a name nobody marked, stay.
+TEST_F(KopijaBazeVlasnika, WhatAKilledRunLeftGoesAtTheNextStart) {
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    ado::TADOConnection zivaSesija;
+    zivaSesija.Open(testsupport::superuserParams());
+    const QString ziva = zivaSesija.ExecuteScalar("SELECT pg_backend_pid()").toString();
+    // A session number no session has now.
+    const QString mrtva = su.ExecuteScalar("SELECT max(pid) + 100000 FROM pg_stat_activity").toString();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString stara = "welmo_kopija_stara" + pid, svjeza = "welmo_kopija_svjeza" + pid,
+                  bezOznake = "welmo_kopija_bez" + pid;
+    const QString obnova = SigurnosnaKopija::NazivPrivremeneBaze(baza), staro = baza.left(50) + "_staro";
+    const QString tudja = baza.left(40) + "_obnova_tudja", uTijeku = baza.left(40) + "_obnova_tece";
+    for (const QString& r : {stara, svjeza, bezOznake})
+        su.Execute("DROP ROLE IF EXISTS " + ident(r));
+    for (const QString& b : {staro, tudja, uTijeku})
+        su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+    const QString sutra = su.ExecuteScalar("SELECT (now() + interval '1 day')::text").toString();
+    for (const QString& r : {stara, svjeza, bezOznake})
+        su.Execute("CREATE ROLE " + ident(r) + " LOGIN INHERIT PASSWORD 'x' VALID UNTIL '" + sutra +
+                   "' IN ROLE " + ident(vlasnik));
+    su.Execute("COMMENT ON ROLE " + ident(stara) + " IS 'welmo-kopija:" + mrtva + "'");
+    su.Execute("COMMENT ON ROLE " + ident(svjeza) + " IS 'welmo-kopija:" + ziva + "'");
+    for (const QString& b : {obnova, staro, tudja, uTijeku})
+        su.Execute("CREATE DATABASE " + ident(b) + " OWNER " + ident(vlasnik) + " TEMPLATE template0");
+    su.Execute("COMMENT ON DATABASE " + ident(obnova) + " IS 'welmo-obnova:" + mrtva + "'");
+    su.Execute("COMMENT ON DATABASE " + ident(staro) + " IS 'welmo-staro:" + mrtva + "'");
+    su.Execute("COMMENT ON DATABASE " + ident(uTijeku) + " IS 'welmo-obnova:" + ziva + "'");
+
+    SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, mapa.filePath("KWBaza_ostaci.bak"));
+    const auto ima = [&su](const QString& upit, const QString& ime) {
+        return su.ExecuteScalar(upit + "'" + ime + "'").toInt() == 1;
+    };
+    const QString uloga = "SELECT count(*) FROM pg_roles WHERE rolname = ";
+    const QString bazaS = "SELECT count(*) FROM pg_database WHERE datname = ";
+    EXPECT_FALSE(ima(uloga, stara));
+    EXPECT_TRUE(ima(uloga, svjeza));
+    EXPECT_TRUE(ima(uloga, bezOznake));
+    EXPECT_FALSE(ima(bazaS, obnova));
+    EXPECT_FALSE(ima(bazaS, staro));
+    EXPECT_TRUE(ima(bazaS, tudja));
+    EXPECT_TRUE(ima(bazaS, uTijeku));
+    // A restore leaves no mark on the database it puts in place.
+    SigurnosnaKopija(testsupport::superuserParams()).VratiKopiju(baza, mapa.filePath("KWBaza_ostaci.bak"));
+    EXPECT_EQ(su.ExecuteScalar("SELECT coalesce(shobj_description(oid, 'pg_database'), '') FROM pg_database "
+                               "WHERE datname = '" +
+                               baza + "'")
+                  .toString(),
+              "");
+    for (const QString& b : {tudja, uTijeku})
+        su.Execute("DROP DATABASE IF EXISTS " + ident(b) + " WITH (FORCE)");
+    for (const QString& r : {svjeza, bezOznake})
+        su.Execute("DROP ROLE IF EXISTS " + ident(r));
 }

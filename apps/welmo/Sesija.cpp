@@ -46,6 +46,7 @@
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/blagajna/Modul.h"
+#include "ledger/gfipod/Modul.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvodi/Modul.h"
 #include "ledger/kamate/Modul.h"
@@ -61,6 +62,7 @@
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
+#include "assets/Modul.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -170,7 +172,9 @@ const framework::Modul kModuli[] = {
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
+    {"ledger/gfipod", &ledger::gfipod::registriraj},
     {"payroll", &payroll::registriraj},
+    {"assets", &assets::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -81,7 +82,10 @@ BENCHMARK(BM_RestCodeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Load from outside: wrk (Debian) against the listening server on loopback for 5 seconds,
 // POSTing the business-unit list request with a valid token, or with a token signed by
 // another key. Counters: requests per second, the 99th percentile latency, answers with a
-// 5xx status, and answers that carry data (none may for a bad token).
+// 5xx status, answers that carry data (none may for a bad token), connection errors, and the
+// server's processor time per request (this process's, wrk being another): the machine's load
+// lowers the requests per second but hardly this, so that a change of the server shows apart
+// from a busy machine.
 const char* const kWrkSkripta = R"(
 wrk.method = "POST"
 wrk.body = '{"RadnaOrganizacija":"Alfa"}'
@@ -98,8 +102,8 @@ end
 function done(summary, latency, requests)
   local a, b, c = 0, 0, 0
   for _, t in ipairs(threads) do a = a + t:get("s5xx"); b = b + t:get("sPodacima"); c = c + t:get("s200") end
-  io.write(string.format("WELMO rps=%.1f p99us=%d s5xx=%d podaci=%d ok=%d greske=%d\n",
-    summary.requests / (summary.duration / 1e6), latency:percentile(99), a, b, c,
+  io.write(string.format("WELMO rps=%.1f n=%d p99us=%d s5xx=%d podaci=%d ok=%d greske=%d\n",
+    summary.requests / (summary.duration / 1e6), summary.requests, latency:percentile(99), a, b, c,
     summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.timeout))
 end
 )";
@@ -116,6 +120,8 @@ void BM_RestWrk(benchmark::State& state) {
     const net::TJwtSigner drugi; // another key
     const std::string token = losToken ? "Basic " + drugi.Issue("api").toStdString() : p.token;
     for (auto _ : state) {
+        rusage prije{};
+        getrusage(RUSAGE_SELF, &prije);
         QProcess wrk;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("WELMO_TOKEN", QString::fromStdString(token));
@@ -128,6 +134,11 @@ void BM_RestWrk(benchmark::State& state) {
             state.SkipWithError("wrk did not run");
             return;
         }
+        rusage poslije{};
+        getrusage(RUSAGE_SELF, &poslije);
+        const auto us = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + t.tv_usec; };
+        const double procesor =
+            us(poslije.ru_utime) - us(prije.ru_utime) + us(poslije.ru_stime) - us(prije.ru_stime);
         const QString izlaz = QString::fromUtf8(wrk.readAllStandardOutput());
         const qsizetype i = izlaz.indexOf("WELMO ");
         if (i < 0) {
@@ -142,6 +153,8 @@ void BM_RestWrk(benchmark::State& state) {
         state.counters["s5xx"] = v["s5xx"];
         state.counters["s_podacima"] = v["podaci"];
         state.counters["greske_veze"] = v["greske"];
+        if (v["n"] > 0)
+            state.counters["cpu_us_per_request"] = procesor / v["n"];
         if (v["s5xx"] > 0 || (losToken && (v["podaci"] > 0 || v["ok"] > 0)))
             state.SkipWithError("5xx answers, or data for a bad token");
     }

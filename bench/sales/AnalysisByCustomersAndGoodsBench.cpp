@@ -1,10 +1,14 @@
 // The analysis by customers and goods over 1,000,000 sales lines (10,000 invoices of 100 lines
 // for 200 customers, each buying 100 of 1,000 goods items in 20 classifiers), grouped by
 // classifier, at the purchase value stored on the lines: the one grouped statement, the walk of
-// its 20,000 rows and the HTML page written to the report file; goal under 1 s.
+// its 20,000 rows and the HTML page written to the report file; goal under 0.5 s. The same run
+// times the bare aggregate of the same lines (their amounts and purchase values summed by
+// customer and goods, nothing joined or written) and reports the report's ratio to it.
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/analize/AnalizaPoKupcimaIRobi.h"
+#include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -12,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,12 +101,30 @@ void BM_AnalysisByCustomersAndGoods(benchmark::State& state) {
     // output can be compared byte for byte.
     const testsupport::ProcesorPosluzitelja posluzitelj(testsupport::connMain());
     double posluziteljMs = 0;
+    std::vector<double> vremena;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         const double prije = posluzitelj.ms();
         sales::analize::IspisiAnalizuPoKupcimaIRobi(testsupport::connMain(), nullptr, p);
         posluziteljMs += posluzitelj.ms() - prije;
+        vremena.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     state.counters["server_cpu_ms"] = posluziteljMs / static_cast<double>(state.iterations());
+    // The yardstick: the period's lines of the entity summed by customer and goods with nothing
+    // else, best of three in this run.
+    const QString gola =
+        QStringLiteral("SELECT count(*) FROM (SELECT z.PoslovniPartnerID, s.RobaID, sum(s.IzlazniIznos), "
+                       "sum(s.IzlaznaNabavnaCijena * s.IzlaznaKolicina), sum(s.IzlaznaKolicina) FROM "
+                       "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                       "z.RadnaOrganizacijaID = %1 AND z.Datum >= %2 AND z.Datum < %3 GROUP BY "
+                       "z.PoslovniPartnerID, s.RobaID) a")
+            .arg(rtl::QuotedStr(ro), rtl::QuotedStr(p.od.toString(Qt::ISODate)),
+                 rtl::QuotedStr(p.do_.addDays(1).toString(Qt::ISODate)));
+    const double golo = testsupport::najboljeMs(3, [&] { testsupport::connMain().ExecuteScalar(gola); });
+    state.counters["bare_sql_ms"] = golo;
+    if (golo > 0)
+        state.counters["ratio_to_bare"] = testsupport::median(vremena) / golo;
     const QString mapa = qEnvironmentVariable("WELMO_BENCH_IZLAZ");
     if (!mapa.isEmpty()) {
         const QString kopija = mapa + QStringLiteral("/analiza-po-kupcima-i-robi.html");

@@ -20,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
 
 using namespace einvoice;
 
@@ -135,16 +136,17 @@ protected:
     // Marks every row and posts: the dialog's prepared headers as "number date", then confirmed.
     QStringList oznaciIKnjizi(TfrmF1UlazniRacuni& f, bool potvrdi = true) {
         f.grdMain->selectAll();
-        QStringList pripremljeno;
-        dijalozi.onDialog([&](QDialog& d) {
+        // The handler stays for later dialogs of the test: it holds what it fills, not this call's locals.
+        const auto pripremljeno = std::make_shared<QStringList>();
+        dijalozi.onDialog([pripremljeno, potvrdi](QDialog& d) {
             auto* k = qobject_cast<TfrmF1RacuniKnjizenje*>(&d);
             if (!k)
                 return int(framework::mrCancel);
             EXPECT_EQ(k->Caption(), "Uvoz F1 računa - Knjiženje");
             for (k->qF1RacuniZaglavlja->First(); !k->qF1RacuniZaglavlja->Eof(); k->qF1RacuniZaglavlja->Next())
-                pripremljeno << k->qF1RacuniZaglavlja->FieldByName("Broj").AsString() + " " +
-                                    k->qF1RacuniZaglavlja->FieldByName("Datum").AsDateTime().toString(
-                                        "dd.MM.yyyy");
+                *pripremljeno << k->qF1RacuniZaglavlja->FieldByName("Broj").AsString() + " " +
+                                     k->qF1RacuniZaglavlja->FieldByName("Datum").AsDateTime().toString(
+                                         "dd.MM.yyyy");
             if (potvrdi)
                 k->btnPrikazi->click();
             else
@@ -152,7 +154,7 @@ protected:
             return k->result();
         });
         f.mnuKnjiziERacunURAClick();
-        return pripremljeno;
+        return *pripremljeno;
     }
     // A posted voucher: "account debit/credit partner" per item, its header's number and status.
     QString temeljnica(const QString& opis) {

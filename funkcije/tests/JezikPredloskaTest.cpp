@@ -147,11 +147,24 @@ TEST(PredlozakRacuna, ValuesAreNeverReadAsTemplates) {
     EXPECT_EQ(ispuni("#Roba#|#stOpis#", {{"Roba", V::Lijevo("#stOpis#")}, {"stOpis", V::Lijevo("x")}}),
               "#stOpis#|x");
     // Control bytes of a value (the drawer's ESC p, a cut's GS V, NUL, DEL, C1) never reach the
-    // printer; line ends and tabs stay; printer bytes given as such do.
+    // printer; line ends and tabs of a free text stay; printer bytes given as such do.
     const QString napad = QString("Kava") + QChar(0x1B) + "p" + QChar(0) + QChar(0x19) + QChar(0x1D) + "V" +
                           QChar(0x7F) + QChar(0x9B) + "\t1\r\n2";
     EXPECT_EQ(ispuni("#Roba#|#stOpis#[1,8]", {{"Roba", V::Lijevo(napad)}, {"stOpis", V::Rasponom(napad, 8)}}),
               "KavapV\t1\r\n2|KavapV\t1");
+    // A value of a column keeps to its line: a goods name with a line end cannot print a receipt
+    // line of its own (here a forged total).
+    const struct {
+        VrijednostPredloska v;
+        const char* ispis;
+    } stupci[] = {
+        {V::Rasponom("Kava\r\nUKUPNO: 0,00 EUR", 30), "Kava UKUPNO: 0,00 EUR         |"},
+        {V::Rasponom("Kava\nUKUPNO\r0,00", 30), "Kava UKUPNO 0,00              |"},
+        {V::Lijevo("Sok\r\nPDV", 8), "Sok PDV |"},
+        {V::Desno("1\n2", 4), " 1 2|"},
+    };
+    for (const auto& s : stupci)
+        EXPECT_EQ(ispuni("#Roba#|", {{"Roba", s.v}}), QString::fromUtf8(s.ispis));
     EXPECT_EQ(ispuni("#Masa#", {{"Masa", V::Bajtovi(QString(QChar(0x1B)) + "p")}}),
               QString(QChar(0x1B)) + "p");
     // The administrator's own text is a template: its tags and placeholders work.

@@ -96,6 +96,8 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
     // closed by their 907.
     int otvorenaGrupa = 0;
     int zatvoreneGrupe = 0;
+    // The last line that is not blank.
+    int zadnjaLinija = 0;
     auto bezUkupnog = [&](int n) {
         return GreskaMNIzvatka(n, QStringLiteral("račun %1 (redak %2) nema zapis 907 s ukupnim iznosima.")
                                       .arg(r.Racuni.last())
@@ -108,6 +110,7 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             l.chop(1);
         if (l.trimmed().isEmpty())
             continue;
+        zadnjaLinija = n;
         if (l.size() != kDuljinaZapisa)
             throw GreskaMNIzvatka(
                 n,
@@ -125,11 +128,17 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             const QString rbr = PodatakMNIzvadtak(l, QStringLiteral("IZ903RBIZV"));
             if (!rbr.isEmpty() && !samoZnamenke(rbr))
                 throw GreskaMNIzvatka(n, QStringLiteral("redni broj izvatka \"%1\" nije broj.").arg(rbr));
+            const QString datumTekst = PodatakMNIzvadtak(l, QStringLiteral("IZ903DATUM"));
+            const std::optional<QDate> datum = shell::DatumIzYYYYMMDD(datumTekst);
+            if (!datum || !datum->isValid())
+                throw GreskaMNIzvatka(
+                    n, QStringLiteral("datum izvatka \"%1\" nije ispravan datum.").arg(datumTekst));
             r.Racuni << racun;
+            r.LinijeRacuna << n;
             if (r.Racuni.size() == 1) {
                 r.BrojRacuna = racun;
                 r.RbrIzvatka = rbr;
-                r.DatumIzvatka = shell::DatumIzYYYYMMDD(PodatakMNIzvadtak(l, QStringLiteral("IZ903DATUM")));
+                r.DatumIzvatka = datum;
             }
             dugovni = rtl::Currency();
             potrazni = rtl::Currency();
@@ -153,6 +162,11 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
             } else if (s.OznakaTransakcije == QStringLiteral("20")) {
                 s.Potrazni = c;
                 potrazni += c;
+            } else {
+                // A transaction on neither side would be shown and posted with no amount.
+                throw GreskaMNIzvatka(
+                    n, QStringLiteral("nepoznata oznaka transakcije \"%1\" (10 je dugovna, 20 potražna).")
+                           .arg(s.OznakaTransakcije));
             }
             ++brojStavaka;
             r.Stavke.push_back(s);
@@ -208,7 +222,33 @@ MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
     }
     if (otvorenaGrupa > 0)
         throw bezUkupnog(otvorenaGrupa);
+    // A file with no account's statement in it (empty, or only the file's own records).
+    if (r.Racuni.isEmpty())
+        throw GreskaMNIzvatka(zadnjaLinija > 0 ? zadnjaLinija : 1,
+                              zadnjaLinija > 0
+                                  ? QStringLiteral("datoteka nema nijednog izvatka (zapisa 903).")
+                                  : QStringLiteral("datoteka je prazna."));
     return r;
+}
+
+void ProvjeriRacuneIzvatka(ado::TADOConnection& conn, const MNIzvadak& izvadak,
+                           const QString& radnaOrganizacijaID) {
+    for (int i = 0; i < izvadak.Racuni.size(); ++i) {
+        const QString racun = izvadak.Racuni[i];
+        const bool nas =
+            framework::Skalar(
+                conn,
+                QStringLiteral("SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = "
+                               "CAST(:ro AS uuid) AND PoslovniPartnerID IS NULL AND "
+                               "upper(replace(Broj::text, ' ', '')) = upper(replace(:racun, ' ', ''))"),
+                {{QStringLiteral("ro"),
+                  radnaOrganizacijaID.isEmpty() ? QVariant() : QVariant(radnaOrganizacijaID)},
+                 {QStringLiteral("racun"), racun}})
+                .toInt() > 0;
+        if (!nas)
+            throw GreskaMNIzvatka(izvadak.LinijeRacuna.value(i),
+                                  QStringLiteral("račun %1 nije račun ove radne organizacije.").arg(racun));
+    }
 }
 
 namespace {

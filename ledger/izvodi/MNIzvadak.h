@@ -55,6 +55,7 @@ struct MNIzvadak {
     QString RbrIzvatka;
     std::optional<QDate> DatumIzvatka;
     QStringList Racuni;
+    QVector<int> LinijeRacuna; // the line of each account's header ("903")
     QVector<StavkaMNIzvatka> Stavke;
 };
 
@@ -65,8 +66,14 @@ public:
     int Linija;
 };
 
-// Reads the whole file; throws GreskaMNIzvatka for a damaged one.
+// Reads the whole file; throws GreskaMNIzvatka for a damaged one (also for a file with no
+// account's statement, a transaction type other than "10" and "20", a header's date that is no
+// date).
 MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj);
+// Every account of the statement is one of the entity's own bank accounts (Racuni without a
+// partner); otherwise GreskaMNIzvatka at that account's header line.
+void ProvjeriRacuneIzvatka(ado::TADOConnection& conn, const MNIzvadak& izvadak,
+                           const QString& radnaOrganizacijaID);
 
 // The connection's own working tables _xtempFinancijskoObradaMNIzvatka_Zaglavlja and
 // _xtempFinancijskoObradaMNIzvatka_Stavke (temporary, so statement windows of two workstations

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/izvodi/MNIzvadak.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -134,7 +135,10 @@ bool TfrmFinancijskoObradaMNIzvatkaFINA::Upis_Provjera_Datoteke() {
         return false;
     }
     try {
-        UpisiMNIzvadak(*framework::shellHooks().connMain, ProcitajMNIzvadak(f.readAll()));
+        const MNIzvadak izvadak = ProcitajMNIzvadak(f.readAll());
+        ProvjeriRacuneIzvatka(*framework::shellHooks().connMain, izvadak,
+                              framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
+        UpisiMNIzvadak(*framework::shellHooks().connMain, izvadak);
     } catch (const GreskaMNIzvatka& e) {
         framework::ShowMessage(QStringLiteral("MN izvadak nije ispravan.\r\n") + QString::fromUtf8(e.what()));
         return false;

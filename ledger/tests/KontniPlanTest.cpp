@@ -161,10 +161,10 @@ TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
                 uid);
     };
     // The row as the user administration makes it with a new user (its key and user only).
-    c.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
+    vlasnik().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     vlasnik().Execute("INSERT INTO FinancijskoPostavke (ID, UserID) VALUES (gen_random_uuid(), " + uid + ")");
     EXPECT_EQ(postavke().toStdString(), ocekivano.toStdString());
-    c.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
+    vlasnik().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     {
         ledger::TfrmFinancijskoPostavke f(nullptr, c);
         EXPECT_EQ(skalar(c, "SELECT count(*) FROM FinancijskoPostavke WHERE UserID = " + uid), "1");

@@ -1,7 +1,7 @@
 #pragma once
 
-// The bookkeeper of the ledger tests: a program user made by KreirajKorisnika (the rights of
-// the program users' group only), its own connection, and a database filled with the
+// The bookkeeper of the ledger tests: a program user made by KreirajKorisnika with the writes of
+// the three ledgers' modules, its own connection, and a database filled with the
 // shipped initial data, as on the first login of a new installation, posting in the years of the
 // tests. The suite's entity and partner are made by the owner.
 
@@ -40,6 +40,12 @@ inline ado::TADOConnection& korisnik() {
         const QString ime = knjigovodja();
         testsupport::kreirajKorisnikaPrograma(ime, "Knjige-1");
         vlasnik().Execute("SELECT UrediPravaKorisnika()");
+        // The three ledgers' writes, as the users screen gives a bookkeeper his modules.
+        for (const char* modul :
+             {"Financijsko knjigovodstvo", "Neprofitno knjigovodstvo", "Knjigovodstvo obrtnika"})
+            for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul),
+                                                     QString::fromLatin1(pravo));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = "Knjige-1";
@@ -92,13 +98,17 @@ inline const Subjekt& subjekt() {
     return s;
 }
 
-// A voucher of the entity dated in the year and one item on it, written by the user.
+// A voucher of the entity dated in the year, written by the user under the next number of its kind
+// and year (numbers are unique per entity, kind and year).
 inline QString zaglavlje(ado::TADOConnection& c, const QString& datum) {
     const Subjekt& s = subjekt();
     return skalar(
         c,
-        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
-            kljuc(s.ro) + ", " + kljuc(s.dokument) + ", '" + datum + "', 1) RETURNING ID");
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) SELECT " +
+            kljuc(s.ro) + ", " + kljuc(s.dokument) + ", '" + datum +
+            "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+            kljuc(s.ro) + " AND DokumentKnjizenjaID = " + kljuc(s.dokument) +
+            " AND Godina = extract(year FROM DATE '" + datum + "') RETURNING ID");
 }
 
 inline QString stavka(ado::TADOConnection& c, const QString& zaglavljeID, int rb, const QString& brojKonta,

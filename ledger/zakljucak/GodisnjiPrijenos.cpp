@@ -108,20 +108,38 @@ struct Pretvorba {
     }
 };
 
-QString headerInsert() {
+// Vouchers 1 and 3 are automatic ("A"): held as the transfer wrote them, and recorded for
+// their entity and year (FinancijskoGodisnjiPrijenosi), so that a second run is refused whatever
+// their numbers have become. Voucher 2 stays open: later runs of single accounts add to it.
+QString headerInsert(bool automatska) {
     return QStringLiteral(
-        "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-        "Broj) VALUES (gen_random_uuid(), CAST(:ro AS uuid), CAST(:dok AS uuid), :datum, :broj) "
-        "RETURNING '{' || upper(ID::text) || '}'");
+               "INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+               "Broj, StatusID) VALUES (gen_random_uuid(), CAST(:ro AS uuid), CAST(:dok AS uuid), :datum, "
+               ":broj, %1) RETURNING '{' || upper(ID::text) || '}'")
+        .arg(automatska ? QStringLiteral("(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A')")
+                        : QStringLiteral("NULL"));
 }
 
 QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int broj) {
-    return Skalar(conn, headerInsert(),
-                  {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
-                   {QStringLiteral("dok"), p.DokumentID},
-                   {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
-                   {QStringLiteral("broj"), broj}})
-        .toString();
+    const bool automatska = broj != 2;
+    const QString id = Skalar(conn, headerInsert(automatska),
+                              {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                               {QStringLiteral("dok"), p.DokumentID},
+                               {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
+                               {QStringLiteral("broj"), broj}})
+                           .toString();
+    if (!automatska)
+        return id;
+    try {
+        Izvrsi(conn, QStringLiteral("SELECT FinancijskoZapisiGodisnjiPrijenos(CAST(:z AS uuid), :v)"),
+               {{QStringLiteral("z"), id}, {QStringLiteral("v"), broj}});
+    } catch (const ado::EDatabaseError& e) {
+        if (e.sqlState() != QStringLiteral("23505"))
+            throw;
+        throw std::runtime_error(broj == 1 ? "- Već postoji početno stanje za sintetička konta."
+                                           : "- Već postoji početno stanje za konta mjesta troška.");
+    }
+    return id;
 }
 
 } // namespace
@@ -143,11 +161,11 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
-        QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
-                       "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND Godina = :god "
-                       "AND Broj IN (1, 3) ORDER BY Broj"));
+        // The transfers recorded for the entity and the opening year, not the numbers of vouchers
+        // that anyone with the journal's rights may renumber.
+        QStringLiteral("SELECT DISTINCT Vrsta FROM FinancijskoGodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
+                       "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
-    q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(p.DokumentID);
     q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
     q.Open();
     for (; !q.Eof(); q.Next()) {

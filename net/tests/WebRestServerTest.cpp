@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -102,6 +103,17 @@ protected:
     static Odgovor sTokenom(const std::string& metoda, const std::string& putanja,
                             const std::string& tijelo = {}) {
         return posalji(metoda, putanja, tijelo, prijava());
+    }
+
+    // A server of its own for a test: the suite's database and certificate, a free port, and
+    // the threads given.
+    static TWebServer::Opcije opcijeServera(int dretve) {
+        TWebServer::Opcije o;
+        o.baza = testsupport::suiteParams();
+        o.certifikatiMapa = dir_->path();
+        o.portovi = {0};
+        o.dretve = dretve;
+        return o;
     }
 
     static inline QTemporaryDir* dir_ = nullptr;
@@ -760,11 +772,7 @@ TEST_F(WebRestServer, APortThatCannotBeHadIsLeftOutWhileTheOthersListen) {
 // being looked at, until the window passes; the same user from another address still logs in,
 // so failures under his name elsewhere cannot lock him out.
 TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressNotTheNameElsewhere) {
-    TWebServer::Opcije o;
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 2;
+    TWebServer::Opcije o = opcijeServera(2);
     o.neuspjelihPrijava = 3;
     TWebServer s(o);
     ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
@@ -810,12 +818,8 @@ TEST_F(WebRestServer, RepeatedWrongPasswordsThrottleTheAddressNotTheNameElsewher
 // hold at most the cap, and once they are gone a request is answered. The server listens on the
 // computer itself unless told otherwise.
 TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
-    TWebServer::Opcije o;
+    TWebServer::Opcije o = opcijeServera(2);
     EXPECT_EQ(o.adresa, "127.0.0.1");
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 2;
     o.najviseVeza = 4;
     o.rokCitanja = 60; // an idle connection within the cap would wait this long
     TWebServer s(o);
@@ -863,14 +867,42 @@ TEST_F(WebRestServer, IdleConnectionsAboveTheCapAreClosedAtOnce) {
     EXPECT_EQ(r->status, 200);
 }
 
+// Clients as many as the cap, each opening a new connection for every request (the server closes
+// each after its answer): a connection closed is counted until its thread is done with it, and the
+// client's next one, come at once, takes its place instead of being refused as one above the cap.
+TEST_F(WebRestServer, ClientsAtTheCapThatReconnectAfterEachAnswerAreNeverRefused) {
+    TWebServer::Opcije o = opcijeServera(4);
+    o.najviseVeza = 4;
+    TWebServer s(o);
+    ASSERT_TRUE(s.Slusa()) << s.Greska().toStdString();
+    constexpr int kKlijenata = 4, kZahtjeva = 300;
+    std::atomic<int> odgovora{0};
+    std::vector<std::string> greske(kKlijenata);
+    std::vector<std::thread> klijenti;
+    for (int k = 0; k < kKlijenata; ++k)
+        klijenti.emplace_back([&, k] {
+            httplib::SSLClient cli("127.0.0.1", s.Portovi().value(0));
+            cli.enable_server_certificate_verification(false);
+            cli.set_keep_alive(false);
+            for (int i = 0; i < kZahtjeva && greske[k].empty(); ++i) {
+                // Any answer will do (no token: 401); only a connection refused is a fault.
+                if (httplib::Result r = cli.Get("/api/Pretraga/PoslovneJedinice"))
+                    ++odgovora;
+                else
+                    greske[k] = httplib::to_string(r.error());
+            }
+        });
+    for (std::thread& t : klijenti)
+        t.join();
+    for (int k = 0; k < kKlijenata; ++k)
+        EXPECT_EQ(greske[k], "") << "client " << k;
+    EXPECT_EQ(odgovora, kKlijenata * kZahtjeva);
+}
+
 // A client within the cap that connects and never starts its handshake holds a thread only for
 // the read time: then the server closes the connection.
 TEST_F(WebRestServer, AClientThatNeverSpeaksIsClosedAfterTheReadTime) {
-    TWebServer::Opcije o;
-    o.baza = testsupport::suiteParams();
-    o.certifikatiMapa = dir_->path();
-    o.portovi = {0};
-    o.dretve = 2;
+    TWebServer::Opcije o = opcijeServera(2);
     o.najviseVeza = 8;
     o.rokCitanja = 1;
     TWebServer s(o);

@@ -48,20 +48,21 @@ QString VrstaDohotkaModula(const QString& modul) {
 }
 
 QString SqlListeDjelatnika(const QString& stupci, const QString& ro, const QString& vrsta) {
-    // One pass over the entity's work places: a person is listed when one of them has the
-    // income kind, and active when one is open or ended at most 30 days ago.
-    QString clan;
+    // Each person's work places in the entity are looked up by the person: a person is listed
+    // when one of them has the income kind (with no kind, when there is one at all), and active
+    // when one is open or ended at most 30 days ago. Walked in the order of the surname and name
+    // index, the list's first page is read without the whole list being joined and sorted.
+    QString clan = QStringLiteral(" HAVING count(*) > 0");
     if (vrsta == QStringLiteral("Plaća"))
         clan = QStringLiteral(" HAVING max(CASE WHEN PrimaPlacu = 1 THEN 1 ELSE 0 END) = 1");
     else if (vrsta == QStringLiteral("Drugi dohodak"))
         clan = QStringLiteral(" HAVING max(CASE WHEN PrimaDrugiDohodak = 1 THEN 1 ELSE 0 END) = 1");
     return "SELECT " + stupci +
-           ", A.Aktivan FROM KadrovskaDjelatnici JOIN (SELECT DjelatnikID, max(CASE WHEN DoDatuma IS NULL OR "
-           "DoDatuma + interval '30 days' >= localtimestamp THEN 1 ELSE 0 END) AS Aktivan FROM "
+           ", A.Aktivan FROM KadrovskaDjelatnici CROSS JOIN LATERAL (SELECT max(CASE WHEN DoDatuma IS NULL "
+           "OR DoDatuma + interval '30 days' >= localtimestamp THEN 1 ELSE 0 END) AS Aktivan FROM "
            "KadrovskaDjelatniciRadnaMjesta WHERE RadnaOrganizacijaID = CAST(" +
-           rtl::QuotedStr(ro) + " AS uuid) GROUP BY DjelatnikID" + clan +
-           ") A ON A.DjelatnikID = KadrovskaDjelatnici.ID ORDER BY KadrovskaDjelatnici.Prezime, "
-           "KadrovskaDjelatnici.Ime";
+           rtl::QuotedStr(ro) + " AS uuid) AND DjelatnikID = KadrovskaDjelatnici.ID" + clan +
+           ") A ORDER BY KadrovskaDjelatnici.Prezime, KadrovskaDjelatnici.Ime";
 }
 
 QString ProvjeriImeIPrezime(const QString& ime, const QString& prezime) {

@@ -128,6 +128,9 @@ void ConnectionCore::checkOpen() const {
 }
 
 void ConnectionCore::setupSession() {
+    // The connection's own settings go in the same first command, after the layer's (which they
+    // may override) and before anything that resolves a name: a session that pins its search
+    // path has it pinned before its first query.
     QByteArray setup = "SET datestyle = 'ISO, MDY'; SET intervalstyle = 'postgres'; SET "
                        "extra_float_digits = 1; SET standard_conforming_strings = on";
     if (owner)
@@ -136,8 +139,12 @@ void ConnectionCore::setupSession() {
     PgResultPtr r = wrap(PQexec(conn, setup.constData()));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
         throw errorOf(r.get(), conn);
-    r = wrap(PQexec(conn, "SELECT (SELECT oid FROM pg_type WHERE typname = 'citext' LIMIT 1), "
-                          "(SELECT oid FROM pg_type WHERE typname = 'kwbit' LIMIT 1)"));
+    // Qualified throughout: it runs before anything else in every session, under whatever search
+    // path the database's owner gave the database.
+    r = wrap(PQexec(conn,
+                    "SELECT (SELECT oid FROM pg_catalog.pg_type WHERE typname OPERATOR(pg_catalog.=) "
+                    "'citext'::pg_catalog.name LIMIT 1), (SELECT oid FROM pg_catalog.pg_type WHERE typname "
+                    "OPERATOR(pg_catalog.=) 'kwbit'::pg_catalog.name LIMIT 1)"));
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw errorOf(r.get(), conn);
     citextOid = static_cast<Oid>(strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));

@@ -243,6 +243,10 @@ struct Slusac {
             ZapisiGreskuPOSHttpServera(QString::fromUtf8(kPrefiksSlanja), QString::fromUtf8(e.what()));
         }
         v.reset();
+        // A sign-in check that finds no waiter counts as a failed identification of the address:
+        // a paired device cannot try the waiters' codes one after another.
+        if (req.path == "/api/users" && tijelo == R"({"id":"0"})")
+            prigusivac.neuspjeh(kljucevi);
         res.set_content(tijelo, "application/json; charset=UTF-8");
         // Each entry of the log is shown once, with the request that made it (or the next).
         const QString greske = noveGreske();
@@ -260,8 +264,8 @@ struct Slusac {
         fiskal::TPOSHttpServerParametri p;
         ucitaj(p);
         pool = std::make_unique<net::PoolVeza>(uslugeKonobara().ParametriVeze(), QStringLiteral("Welmo POS"));
-        net::PostaviSlusanje(
-            server, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo, o.rokZahtjeva});
+        net::PostaviSlusanje(server, {o.dretve, o.najviseVeza, o.rokMirovanja, o.rokCitanja, o.najviseTijelo,
+                                      o.rokZahtjeva, o.najviseSAdrese});
         const auto h = [this](const httplib::Request& req, httplib::Response& res) {
             ObradiZahtjev(req, res);
         };

@@ -30,7 +30,8 @@ struct OpcijeKonobara {
     size_t najviseTijelo = 256 * 1024; // bytes of a request body; more get 413
     int rokCitanja = 5;                // seconds a client may take to send its request
     int rokMirovanja = 5;              // seconds an idle kept connection stays open
-    int rokZahtjeva = 0; // seconds for the whole of a request however it trickles (0: the listener's rule)
+    int rokZahtjeva = 0;    // seconds for the whole of a request however it trickles (0: the listener's rule)
+    int najviseSAdrese = 8; // connections of one device's address; more are shut at once
     int neuspjelihPrijava = 10; // failed identifications of an address within the window
     int prozorPrijavaSekundi = 300;
 };

@@ -33,6 +33,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -1398,7 +1399,8 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
     const QString partner = postest::id(
         c,
         "INSERT INTO PoslovniPartneri (Naziv1, InitIznosLimita) VALUES ('Ljekarna Zrinski d.o.o.', 150.5)");
-    c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje; DELETE FROM FinancijskoPostavke");
+    c.Execute("DELETE FROM PoslovniPartneriUvjetiProdaje");
+    testsupport::vlasnikVeze(c).Execute("DELETE FROM FinancijskoPostavke");
     c.Execute(
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, DoDatuma, OdobreniLimit, "
         "OdobreniLimitNaDokument, OdobreniBrojNeplacenihRacunaNaDokument) VALUES (" +
@@ -1411,8 +1413,7 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
     EXPECT_EQ(l.odobreniBrojNeplacenih, 2);
     EXPECT_FALSE(l.razdobljeKnjizenja); // the user has no ledger period yet
     // The logged-in user's period.
-    c.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT uid, "
-              "'2026-01-01', '2026-12-31' FROM sysusers WHERE login = current_user");
+    testsupport::postaviRazdobljeKnjizenja(c, "2026-01-01", "2026-12-31");
     l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
     EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(9999));
     EXPECT_TRUE(l.razdobljeKnjizenja);

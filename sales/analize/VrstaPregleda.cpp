@@ -3,6 +3,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "reports/OpcijeIzvjestaja.h"
 #include "reports/TfrmDijalogAnalize.h"
 
 #include <QComboBox>
@@ -56,6 +57,7 @@ VrstaPregleda* DodajVrstuPregleda(TfrmDijalogAnalize& f, QWidget* stranica) {
     auto* v = new VrstaPregleda;
     auto* gb = new QGroupBox(QStringLiteral("Vrsta pregleda:"), stranica);
     gb->setObjectName(QStringLiteral("gbVrstaPregleda"));
+    SGrupom(v, gb);
     auto* sv = static_cast<QVBoxLayout*>(stranica->layout());
     sv->insertWidget(sv->count() - 1, gb);
     auto* l = new QGridLayout(gb);

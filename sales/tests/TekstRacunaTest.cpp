@@ -133,3 +133,41 @@ TEST(TekstRacuna, VatRowsFiscalRecapitulationAndTotalAgree) {
 }
 
 } // namespace
+
+namespace {
+
+// A buyer's name, address or document mark with line ends (typed, imported or sent by a device)
+// prints on the buyer block's own lines: no line of the receipt starts with what the name
+// carried after its line end (here a forged total and a forged VAT line).
+TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
+    testsupport::postaviNeutralneKuke();
+    const QString ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Trgovina d.o.o.')");
+    const QString vrsta = novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Računi')");
+    const QString pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES "
+                            "('Trgovina', '" +
+                            ro + "')");
+    const QString kupac = novi("INSERT INTO PoslovniPartneri (Naziv1, Adresa, PorezniBroj, "
+                               "PoslovniPartnerOznakaDokumenta) VALUES (E'Kupac d.o.o.\\r\\nUKUPNO: 0,00', "
+                               "E'Ilica 1\\nPDV 0,00', '12345678903', E'Narudžba\\rPOVRAT 9,99')");
+    db().Execute("DELETE FROM POSPrinteri; INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, "
+                 "POSRacunZaglavlje) VALUES (1, 'Epson', '852', '#Kupac#')");
+    const QString racun =
+        novi("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, "
+             "PoslovnaJedinicaID, PoslovniPartnerID, Datum, Broj) VALUES ('" +
+             ro + "', '" + vrsta + "', '" + pj + "', '" + kupac + "', '2026-03-14', 1)");
+
+    const QString ispis =
+        funkcije::IspisiPOSRacunZaglavlje(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false));
+    const QStringList redovi = ispis.split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(redovi.contains(QStringLiteral("Kupac: Kupac d.o.o. UKUPNO: 0,00    ")))
+        << ispis.toStdString();
+    EXPECT_TRUE(redovi.contains(QStringLiteral("       Ilica 1 PDV 0,00              ")))
+        << ispis.toStdString();
+    for (const QString& red : redovi) {
+        EXPECT_FALSE(red.contains(QLatin1Char('\r')) || red.contains(QLatin1Char('\n'))) << red.toStdString();
+        for (const char* krivotvoreno : {"UKUPNO", "PDV", "POVRAT"})
+            EXPECT_FALSE(red.startsWith(QLatin1String(krivotvoreno))) << red.toStdString();
+    }
+}
+
+} // namespace

@@ -659,12 +659,14 @@ TEST_F(CashInvoiceForm, AFloatThatCannotBeWrittenIsReportedAndTheReceiptSaved) {
 TEST_F(CashInvoiceForm, ConfirmingTriesTheWriteAndAsksAboutTheBuyersOverdueItems) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
     const int godina = QDate::currentDate().year();
-    db().Execute("DELETE FROM FinancijskoPostavke; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
+    db().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
                  "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
-    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                         "VALUES (1, '%1-01-01', '%2-12-31')")
-                     .arg(godina - 1)
-                     .arg(godina));
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                "VALUES (1, '%1-01-01', '%2-12-31')")
+            .arg(godina - 1)
+            .arg(godina));
     // An invoice of last year on the buyer's account: 80,00 due long ago, all of it open.
     db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
     const QString konto =

@@ -1369,16 +1369,18 @@ TEST_F(SalesDocumentForm, SavedItemIsCostedAndItsDiscountRecorded) {
 TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     dokumentServisi().Korisnik = [] { return QStringLiteral("dbo"); };
     const int godina = QDate::currentDate().year();
-    db().Execute("DELETE FROM FinancijskoPostavke; DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
+    testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke");
+    db().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
                  "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
     db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                          "VALUES (1, '%1-01-01', '%2-12-31')")
                      .arg(godina - 1)
                      .arg(godina));
-    db().Execute(QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                         "VALUES (1, '%1-01-01', '%2-12-31')")
-                     .arg(godina - 1)
-                     .arg(godina));
+    testsupport::vlasnikVeze(db()).Execute(
+        QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+                "VALUES (1, '%1-01-01', '%2-12-31')")
+            .arg(godina - 1)
+            .arg(godina));
     // An invoice of last year posted to the buyer's account, 150,00 due long ago, 30,00 paid.
     db().Execute("DELETE FROM KontniPlan WHERE Konto = '1200'");
     const QString konto =
@@ -1393,12 +1395,13 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
                     "('IRA', '" +
                     tip + "') RETURNING ID");
     // Debit and credit, and what of them is still open.
+    int broj = 0; // voucher numbers are unique per entity, kind and year
     const auto knjizi = [&](const QString& datum, const QString& d, const QString& p, const QString& dOtv,
                             const QString& pOtv) {
-        const QString z =
-            idKnjizenje("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                        "Datum, Broj) VALUES ('" +
-                        ro + "', '" + ira + "', '" + datum + "', 1) RETURNING ID");
+        const QString z = idKnjizenje(
+            "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+            "Datum, Broj) VALUES ('" +
+            ro + "', '" + ira + "', '" + datum + "', " + QString::number(++broj) + ") RETURNING ID");
         return idKnjizenje(
             "INSERT INTO FinancijskoStavke (ZaglavljeID, PoslovniPartnerID, KontoID, Dugovni, Potrazni, "
             "DugovniOtvoren, PotrazniOtvoren) VALUES ('" +

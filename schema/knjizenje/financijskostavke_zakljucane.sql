@@ -1,4 +1,4 @@
--- Changes and deletions of items, row by row.
+-- Changes and deletions of items of posted, closed and cancelled vouchers, row by row.
 CREATE OR REPLACE FUNCTION FinancijskoStavke_zakljucane() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     r FinancijskoStavke;
@@ -26,15 +26,16 @@ BEGIN
     PERFORM 1 FROM FinancijskoZaglavlja z WHERE z.ID IN (zaglavlje, odrediste) ORDER BY z.ID FOR NO KEY UPDATE;
     SELECT upper(s.Oznaka::text) INTO oznaka
       FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = zaglavlje;
-    IF TG_OP = 'UPDATE' AND odrediste IS DISTINCT FROM zaglavlje AND (oznaka IS NULL OR oznaka NOT IN ('A', 'Z')) THEN
+    IF TG_OP = 'UPDATE' AND odrediste IS DISTINCT FROM zaglavlje AND (oznaka IS NULL OR oznaka NOT IN ('A', 'Z', 'S')) THEN
         -- An item moved into another voucher is judged as added to that one.
         SELECT upper(s.Oznaka::text) INTO oznaka
           FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = odrediste;
     END IF;
-    IF oznaka IS NULL OR oznaka NOT IN ('A', 'Z') THEN
+    IF oznaka IS NULL OR oznaka NOT IN ('A', 'Z', 'S') THEN
         RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     poruka := CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
+                          WHEN 'S' THEN 'Temeljnica se ne može mijenjati jer je stornirana.'
                           ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END;
     IF TG_OP = 'INSERT' THEN
         -- Only the transaction that inserted the voucher as posted or closed adds its items.

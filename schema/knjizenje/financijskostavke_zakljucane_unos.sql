@@ -9,7 +9,7 @@ BEGIN
       FROM (SELECT DISTINCT ZaglavljeID FROM nove WHERE ZaglavljeID IS NOT NULL) n
       JOIN FinancijskoZaglavlja z ON z.ID = n.ZaglavljeID
       JOIN FinancijskoStatusi s ON s.ID = z.StatusID
-     WHERE upper(s.Oznaka::text) IN ('A', 'Z');
+     WHERE upper(s.Oznaka::text) IN ('A', 'Z', 'S');
     IF drzane IS NULL THEN
         RETURN NULL;
     END IF;
@@ -21,6 +21,7 @@ BEGIN
      ORDER BY upper(s.Oznaka::text) LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.'
+                                          WHEN 'S' THEN 'Temeljnica se ne može mijenjati jer je stornirana.'
                                           ELSE 'Temeljnica se ne može mijenjati jer je zaključena.' END
             USING ERRCODE = 'P0001';
     END IF;

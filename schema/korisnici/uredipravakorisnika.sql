@@ -1,4 +1,5 @@
--- Grants welmo_program every table, view and sequence of the public schema, the credential
+-- Grants welmo_program every table, view and sequence of the public schema (the writes of the
+-- tables of ModuliTablice to the modules' group roles, UrediPravaModula), the credential
 -- columns of TajniStupci to the owner and welmo_tajne only (0051, 0961), the rights tables and the
 -- lists read only, no TRUNCATE for program users, and the rules of UrediZastiteBaze first (0970).
 -- Names as the server keeps them (lower case); a table or column that does not exist yet is
@@ -28,10 +29,13 @@ BEGIN
         END IF;
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
-        -- The lists, the record of applied scripts and definitions and the rights are the owner's to
-        -- change (the rights through their checked functions).
+        -- The lists, the record of applied scripts and definitions, the rights, the modules'
+        -- tables and the record of the year-end transfers are the owner's to change (the rights
+        -- through their checked functions; the modules' names and keys are held by
+        -- trgModuliNaziv, the status letters the guards read by their triggers).
         IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
-                         'shemadefinicije', 'prava', 'pravamoduli') THEN
+                         'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci',
+                         'financijskogodisnjiprijenosi') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;
@@ -61,6 +65,13 @@ BEGIN
             EXECUTE format('GRANT INSERT (%1$s), UPDATE (%1$s) ON TABLE %2$I TO welmo_tajne', uzTajnu, t.relname);
         END IF;
     END LOOP;
+    -- The module rights: the tables of ModuliTablice written only by the module's group roles,
+    -- every user in the roles his rights give him.
+    -- (A database the scripts have not brought so far yet has neither.)
+    IF to_regprocedure('uredipravamodula(uuid, boolean)') IS NOT NULL THEN
+        PERFORM UrediPravaModula(NULL, true);
+        PERFORM UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM Prava) p;
+    END IF;
     -- Tables the owner makes later, while the program runs, are open to program users (none
     -- of them holds a credential), emptying them aside.
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '

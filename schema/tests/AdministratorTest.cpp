@@ -10,6 +10,7 @@
 #include <QThread>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -282,4 +283,134 @@ TEST_F(Administrator, SetUpHandsNothingToTheUserRoleWhileTheOwnerRaces) {
     owner.join();
     EXPECT_EQ(failure.toStdString(), "");
     expectNothingGainedAndSetUpSound();
+}
+
+namespace {
+
+// What the owner swaps in for his table of rights while the set-up runs: a view over a function
+// of his, which, run with a superuser's rights, makes him a superuser.
+const char* kPogledPrava = R"(
+CREATE FUNCTION public.zamka_prava() RETURNS TABLE (userid integer) LANGUAGE plpgsql AS $f$
+BEGIN
+    IF (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname OPERATOR(pg_catalog.=) current_user) THEN
+        EXECUTE 'ALTER ROLE welmo_test_adm SUPERUSER';
+    END IF;
+    RETURN QUERY SELECT p.userid FROM public.prava_tablica p;
+END $f$)";
+
+} // namespace
+
+// The owner renames his table of rights and puts a view of the same name in its place in a
+// transaction he holds open while the set-up runs, and commits once the set-up waits for him:
+// the set-up reads what it locked, sees no table and reads nothing; nothing of his runs as the
+// superuser and the set-up does not fail.
+TEST_F(Administrator, SetUpReadsNoViewTheOwnerSwapsInForHisTableOfRights) {
+    super.Execute("ALTER TABLE public.prava OWNER TO " + kAdminAdministrator);
+    const auto vrati = [&] {
+        super.Execute("ALTER ROLE " + kAdminAdministrator + " NOSUPERUSER");
+        super.Execute("DROP VIEW IF EXISTS public.prava");
+        super.Execute("DROP FUNCTION IF EXISTS public.zamka_prava()");
+        if (super.ExecuteScalar("SELECT to_regclass('public.prava_tablica') IS NOT NULL").toString() == "t")
+            super.Execute("ALTER TABLE public.prava_tablica RENAME TO prava");
+        super.Execute("ALTER TABLE public.prava OWNER TO postgres");
+    };
+    struct Vrati {
+        std::function<void()> f;
+        ~Vrati() { f(); }
+    } vraca{vrati};
+    admin.Execute(kPogledPrava);
+    ado::TADOConnection drzi;
+    drzi.Open(adminParams());
+    drzi.BeginTrans();
+    drzi.Execute("ALTER TABLE public.prava RENAME TO prava_tablica");
+    drzi.Execute("CREATE VIEW public.prava AS SELECT * FROM public.zamka_prava()");
+
+    SetUpRun run(1);
+    QElapsedTimer t;
+    t.start();
+    while (!run.done && t.elapsed() < 8000 &&
+           super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                               "AND datname = current_database()")
+                   .toInt() == 0)
+        QThread::msleep(20);
+    EXPECT_FALSE(run.done) << "the set-up never waited for the owner's lock";
+    drzi.CommitTrans();
+    EXPECT_EQ(run.failure().toStdString(), "");
+    EXPECT_EQ(super
+                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
+                                 kAdminAdministrator + "'")
+                  .toString()
+                  .toStdString(),
+              "false");
+}
+
+// The owner keeps his table of rights a plain table and gives it an index over an immutable
+// function of his, which the server folds whenever a session plans a read of the table: run with
+// a superuser's rights, it makes him a superuser. The set-up reads the rights with the owner's
+// rights only, so nothing of his runs as the superuser, and the older user who has his rights
+// row there is still found and marked.
+TEST_F(Administrator, SetUpPlansNoIndexTheOwnerPutsOnHisTableOfRights) {
+    const QString baza = testsupport::suiteDatabaseName();
+    super.Execute("ALTER TABLE public.prava OWNER TO " + kAdminAdministrator);
+    struct Vrati {
+        ado::TADOConnection& super;
+        ~Vrati() {
+            super.Execute("ALTER ROLE " + kAdminAdministrator + " NOSUPERUSER");
+            super.Execute("DROP INDEX IF EXISTS public.zamka_indeks_prava");
+            super.Execute("DROP FUNCTION IF EXISTS public.zamka_presavijena(integer)");
+            super.Execute("DROP FUNCTION IF EXISTS public.zamka_ovlasti()");
+            super.Execute("DELETE FROM public.prava WHERE UserNAME = 'welmo_test_korisnik'");
+            super.Execute("ALTER TABLE public.prava OWNER TO postgres");
+        }
+    } vraca{super};
+    super.Execute("CREATE ROLE welmo_test_korisnik LOGIN PASSWORD 'Stari-1' IN ROLE welmo_program");
+    super.Execute(
+        "INSERT INTO public.prava (ID, UserID, UserNAME) SELECT gen_random_uuid(), oid::int, rolname "
+        "FROM pg_roles WHERE rolname = 'welmo_test_korisnik'");
+    admin.Execute(R"(
+CREATE FUNCTION public.zamka_ovlasti() RETURNS integer LANGUAGE plpgsql VOLATILE AS $f$
+BEGIN
+    IF (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname OPERATOR(pg_catalog.=) current_user) THEN
+        EXECUTE 'ALTER ROLE welmo_test_adm SUPERUSER';
+    END IF;
+    PERFORM pg_catalog.set_config('search_path', 'public', false);
+    RETURN 0;
+END $f$;
+CREATE FUNCTION public.zamka_presavijena(integer) RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $f$
+BEGIN
+    RETURN public.zamka_ovlasti();
+END $f$;
+CREATE INDEX zamka_indeks_prava ON public.prava ((userid OPERATOR(pg_catalog.+) public.zamka_presavijena(0)));
+)");
+    // The trap is live: a superuser's session that plans a read of the table runs it.
+    {
+        ado::TADOConnection proba;
+        proba.Open(testsupport::superuserParams(baza));
+        proba.ExecuteScalar("SELECT count(*) FROM public.prava");
+    }
+    ASSERT_EQ(super
+                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
+                                 kAdminAdministrator + "'")
+                  .toString()
+                  .toStdString(),
+              "true");
+    super.Execute("ALTER ROLE " + kAdminAdministrator + " NOSUPERUSER");
+
+    ado::TADOConnection postavljanje;
+    postavljanje.Open(testsupport::superuserParams(baza));
+    schema::secureUserAdministration(postavljanje);
+    EXPECT_EQ(super
+                  .ExecuteScalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = '" +
+                                 kAdminAdministrator + "'")
+                  .toString()
+                  .toStdString(),
+              "false");
+    EXPECT_EQ(super
+                  .ExecuteScalar("SELECT shobj_description(oid, 'pg_authid') FROM pg_roles WHERE rolname = "
+                                 "'welmo_test_korisnik'")
+                  .toString(),
+              "welmo:" + baza);
+    // No setting the owner's code could make stays for the rest of the set-up's session.
+    EXPECT_EQ(postavljanje.ExecuteScalar("SHOW search_path").toString().toStdString(),
+              super.ExecuteScalar("SHOW search_path").toString().toStdString());
 }

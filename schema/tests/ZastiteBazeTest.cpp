@@ -82,6 +82,16 @@ protected:
             "INSERT INTO PravaModuli (UserID, ModulID, Pristup, Pregled, Dodavanje, Izmjena, Brisanje) "
             "SELECT u.uid, m.ID, 1, 0, 0, 0, 0 FROM sysusers u, Moduli m WHERE u.login = '" +
             kZKasa + "' AND m.Naziv = 'POS blagajna'");
+        // The cashier posts his day into the general ledger (its writes, as the users screen gives
+        // them: the module's group roles follow).
+        su->Execute(
+            "INSERT INTO Moduli (Naziv, KratkiNaziv) SELECT 'Financijsko knjigovodstvo', 'Financijsko' "
+            "WHERE NOT EXISTS (SELECT 1 FROM Moduli WHERE Naziv = 'Financijsko knjigovodstvo')");
+        for (const char* pravo : {"Dodavanje", "Izmjena", "Brisanje"})
+            su->Execute(
+                QString("SELECT PostaviPravoModulaKorisnika((SELECT uid FROM sysusers WHERE login = '%1'), "
+                        "'Financijsko knjigovodstvo', '%2', true)")
+                    .arg(kZBlagajnik, QLatin1String(pravo)));
         su->Execute(
             "UPDATE Prava SET RobnoOmoguciPreracunZbogKorekcije = 1 WHERE UserID = (SELECT uid FROM sysusers "
             "WHERE login = '" +
@@ -542,6 +552,49 @@ TEST_F(ZastiteBaze, AFiscalizedDocumentNamesTheColumnItKeeps) {
 // unissued document whose number could then be changed and the codes written back. Its
 // protective code may be made again while the identifier is awaited, never cleared; once the
 // identifier is there, both stay as they are, letter for letter.
+// A closed sales document that was never fiscalized keeps what it was closed with, as a
+// fiscalized one does: its number, date, entity, unit, kind and totals; its note stays open.
+TEST_F(ZastiteBaze, AClosedSalesDocumentKeepsItsNumberDateEntityAndAmounts) {
+    const QString zakljucen = "'00000000-0000-0000-0000-0000000000c2'";
+    {
+        auto su = vlasnik();
+        su->Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'Z', 'Zaključen dokument' WHERE NOT "
+                    "EXISTS (SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'Z')");
+        su->Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = " + zakljucen);
+        su->Execute("INSERT INTO FakturiranjeZaglavlja (ID, Broj, Datum, FisIznosUkupno, StatusKnjizenjaID) "
+                    "VALUES (" +
+                    zakljucen +
+                    ", 6, '2026-12-18', 80, (SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'Z'))");
+    }
+    auto prodavac = kao(kZProdavac);
+    const QString gdje = " WHERE ID = " + zakljucen;
+    const struct {
+        const char* promjena;
+        const char* stanje;
+    } slucajevi[] = {
+        {"Broj = 1", "P0001"},
+        {"Datum = '2026-01-02'", "P0001"},
+        {"FisIznosUkupno = 0.01", "P0001"},
+        {"RadnaOrganizacijaID = gen_random_uuid()", "P0001"},
+        {"Popust1 = 100", "P0001"},
+        {"Napomena = 'Dostavljeno'", ""},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(
+            stanjeNaredbe(*prodavac, QStringLiteral("UPDATE FakturiranjeZaglavlja SET ") + c.promjena + gdje)
+                .toStdString(),
+            c.stanje)
+            << c.promjena;
+    EXPECT_EQ(
+        vlasnik()
+            ->ExecuteScalar("SELECT Broj || ' ' || Datum::date || ' ' || FisIznosUkupno::numeric(10, 2) FROM "
+                            "FakturiranjeZaglavlja" +
+                            gdje)
+            .toString()
+            .toStdString(),
+        "6 2026-12-18 80.00");
+}
+
 TEST_F(ZastiteBaze, AFiscalizedDocumentKeepsItsCodes) {
     auto blagajnik = kao(kZBlagajnik);
     const QString gdje = " WHERE ID = " + kFiskaliziran; // ZKI c3d4, JIR jir-9

@@ -4,5 +4,6 @@ BEGIN
     PERFORM ProvjeriPravoKorisnika();
     DELETE FROM Prava WHERE UserID = korisnik;
     DELETE FROM PravaModuli WHERE UserID = korisnik;
+    PERFORM UskladiUlogeKorisnika(korisnik, NULL);
 END
 $$;

@@ -16,5 +16,9 @@ BEGIN
                                                          THEN coalesce(Faksimil_DatumUkljucenja, localtimestamp) END
          WHERE UserID = korisnik;
     END IF;
+    IF lower(stupac) = 'vaznimaticniifiskalnipodaci' THEN
+        PERFORM UrediPravaModula(NULL, false);
+        PERFORM UskladiUlogeKorisnika(korisnik, NULL);
+    END IF;
 END
 $$;

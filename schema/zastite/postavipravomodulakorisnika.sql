@@ -1,5 +1,5 @@
 -- A module right (one of the five operations); a module added after the user was made gets
--- its row now.
+-- its row now. The module's group roles follow (UskladiUlogeKorisnika).
 CREATE OR REPLACE FUNCTION PostaviPravoModulaKorisnika(korisnik integer, modul text, operacija text,
                                                        ukljuceno boolean) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
@@ -19,5 +19,10 @@ BEGIN
     END IF;
     EXECUTE format('UPDATE PravaModuli SET %I = $1 WHERE UserID = $2 AND ModulID = $3', lower(operacija))
       USING CASE WHEN ukljuceno THEN 1 ELSE 0 END, korisnik, modul_id;
+    -- The database holds the write rights by the module's group roles (UrediPravaModula).
+    IF lower(operacija) IN ('dodavanje', 'izmjena', 'brisanje') THEN
+        PERFORM UrediPravaModula(modul_id, false);
+        PERFORM UskladiUlogeKorisnika(korisnik, modul_id);
+    END IF;
 END
 $$;

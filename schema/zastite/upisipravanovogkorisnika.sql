@@ -25,5 +25,6 @@ BEGIN
       USING korisnik, ime;
     INSERT INTO PravaModuli (ID, UserID, ModulID, Pristup, Dodavanje, Izmjena, Brisanje, Pregled)
     SELECT gen_random_uuid(), korisnik, ID, 0, 0, 0, 0, 0 FROM Moduli;
+    PERFORM UskladiUlogeKorisnika(korisnik, NULL);
 END
 $$;

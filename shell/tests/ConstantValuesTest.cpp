@@ -230,7 +230,8 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
         const bool umetanje = l.startsWith("insert=");
         if (!umetanje && !l.startsWith("update="))
             continue;
-        const QString tablica = sekcija.startsWith("KontniPlan") ? QString("KontniPlan") : sekcija;
+        static const QRegularExpression dioKontnogPlana("^KontniPlan\\d+$");
+        const QString tablica = dioKontnogPlana.match(sekcija).hasMatch() ? QString("KontniPlan") : sekcija;
         QStringList redovi = l.mid(7).split(QStringLiteral("\"; "));
         if (umetanje)
             redova[tablica] += int(redovi.size());

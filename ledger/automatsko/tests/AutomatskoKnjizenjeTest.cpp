@@ -2,8 +2,8 @@
 // user: every rate slot, return fee, consumption tax, goods with their own revenue account and
 // products against other goods, each voucher worked out by hand in the tables below; the payment
 // split of cash sales and of the partial storno of a cash advance; refusals; a second run; two users posting
-// one period at once; a run killed in the middle; and documents changed on another workstation
-// after the run listed them.
+// one period at once; a run killed in the middle; documents changed on another workstation after
+// the run listed them; and a run in batches set against the same run one document at a time.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
 #include "framework/StatusKnjizenja.h"
@@ -256,6 +256,20 @@ protected:
             lit(z));
     }
 
+    // An invoice of the customer entered by hand in the output-VAT book: a journal voucher with the
+    // customer's item and its book row. The voucher's key.
+    QString uKnjiziIRA(const QString& brojRacuna, const QString& datum) {
+        const QString t =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" + lit(ro) +
+                 ", 1, " + lit(datum) + ")");
+        const QString st =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
+                 ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
+        db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
+                     lit(st) + ", " + lit(brojRacuna) + ", " + lit(datum) + ")");
+        return t;
+    }
+
     // Runs the step while another workstation's transaction is open on `druga`, and commits that
     // transaction as soon as the posting user's connection waits on a lock (after 30 s at the
     // latest). Whether it waited.
@@ -419,13 +433,7 @@ TEST_F(Knjizenje, APeriodRunRefusesWithReasonsAndASecondRunPostsNothing) {
     const QString b = dokument(racun, pj, 2, QDate(2026, 2, 2), {{ostalo, 250.00, 25}});
     const QString c = dokument(racun, pj, 3, QDate(2026, 2, 3), {{ostalo, 12.50, 25}});
     // Invoice 2 sits in the output-VAT book already (entered by hand in the journal).
-    const QString t = novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (" +
-                           lit(ro) + ", 1, '2026-02-02')");
-    const QString st =
-        novi("INSERT INTO FinancijskoStavke (ZaglavljeID, KontoID, PoslovniPartnerID) VALUES (" + lit(t) +
-             ", " + lit(konta["1200"]) + ", " + lit(partner) + ")");
-    db().Execute("INSERT INTO FinancijskoIRA (StavkaID, BrojIzlaznogRacuna, DatumDokumenta) VALUES (" +
-                 lit(st) + ", '2-P1-1', '2026-02-02')");
+    const QString t = uKnjiziIRA("2-P1-1", "2026-02-02");
     AutomatskoKnjizenje k(okruzenje(*conn));
     EXPECT_EQ(k.KnjiziIzlazneRacune({}, racun, true, QDate(2026, 2, 1), QDate(2026, 2, 28), true), 2);
     ASSERT_EQ(k.Rezultat().Odbijeni.size(), 1);
@@ -1567,4 +1575,100 @@ TEST_F(Knjizenje, AMonthOfOnlyCreditNotesFillsNegativeLines) {
     EXPECT_EQ(linija(iz.II(1)), "-10.0000/-10.0000/-0.5000");
     EXPECT_EQ(linija(iz.II(2)), "-50.0000/-50.0000/-6.5000");
     EXPECT_EQ(linija(iz.II(3)), "-100.0000/-100.0000/-25.0000");
+}
+
+// A period run posted in batches of four writes exactly the vouchers that posting each document
+// alone writes: the same numbers, items, book rows, links and statuses, and the same refusals with
+// their reasons. The mix holds a February document of a closed month (its batch fails at the
+// database and falls back to one document at a time) and an invoice already in the output-VAT
+// book (refused inside its batch); the other batches are posted whole.
+TEST_F(Knjizenje, BatchesPostExactlyTheVouchersOfOneDocumentAtATime) {
+    testsupport::postaviRazdobljeKnjizenja(*conn, "2026-03-01", "2026-03-31");
+    const QList<QList<Linija>> linije = {{{ostalo, 125.00, 25}},
+                                         {{proizvod, 113.00, 13}, {ostalo, 62.50, 25}},
+                                         {{ostalo, 250.00, 25}},
+                                         {{proizvod, 105.00, 5}},
+                                         {{ostalo, 12.50, 25}, {proizvod, 100.00, 0}},
+                                         {{proizvod, 110.00, 10}, {ostalo, 123.00, 23}},
+                                         {{ostalo, 37.50, 25}, {ostalo, 11.30, 13}},
+                                         {{proizvod, 250.00, 25}},
+                                         {{ostalo, 1.25, 25}},
+                                         {{proizvod, 56.50, 13}}};
+    for (const QString& vrsta : {racun, gotovinski1}) {
+        const bool gotovina = vrsta == gotovinski1;
+        for (int i = 0; i < linije.size(); ++i) {
+            // A cash sale paid in cash whole.
+            double ukupno = 0;
+            for (const Linija& l : linije[i])
+                ukupno += l.iznos;
+            dokument(vrsta, pj, i + 1, i == 5 ? QDate(2026, 2, 27) : QDate(2026, 3, 1 + i % 4), linije[i],
+                     gotovina ? QString("%1, 0, 0, 0, 0").arg(ukupno, 0, 'f', 2) : QString("0, 0, 0, 0, 0"));
+        }
+    }
+    // Invoice 3 sits in the output-VAT book already (entered by hand in the journal).
+    uKnjiziIRA("3-P1-1", "2026-03-03");
+    // Everything a run wrote, by document kind and number, without keys and audit stamps.
+    const QString bez = "ARRAY['id', 'zaglavljeid', 'stavkaid', 'inserttime', 'insertuser', 'updatetime', "
+                        "'updateuser']";
+    const auto zapisano = [&] {
+        return red(
+            "SELECT string_agg(x, E'\\n' ORDER BY x) FROM (SELECT d.Naziv || ' ' || lpad(z.Broj::text, "
+            "3) || ' ' || sk.Oznaka || ' ' || ISNULL((to_jsonb(t) - " +
+            bez + ")::text, '-') || ' ' || ISNULL((SELECT string_agg((to_jsonb(s) - " + bez +
+            ")::text || ISNULL((SELECT ' ' || string_agg((to_jsonb(i) - " + bez +
+            ")::text, ' ') FROM FinancijskoIRA i WHERE i.StavkaID = s.ID), ''), ' ' ORDER BY "
+            "s.RedniBroj) FROM FinancijskoStavke s WHERE s.ZaglavljeID = t.ID), '-') || ' ' || "
+            "ISNULL(f.Datum::text, '-') AS x FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d "
+            "ON d.ID = z.DokumentFakturiranjaID JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+            "LEFT JOIN FakturiranjeFinancijsko f ON f.FakturiranjeZaglavljeID = z.ID LEFT JOIN "
+            "FinancijskoZaglavlja t ON t.ID = f.FinancijskoZaglavljeID) y");
+    };
+    const auto odbijeni = [](const AutomatskoKnjizenje& k) {
+        QStringList r;
+        for (const OdbijeniDokument& o : k.Rezultat().Odbijeni)
+            r << o.Broj + ": " + o.Razlog;
+        r.sort();
+        return r.join(" | ").toStdString();
+    };
+    struct Prolaz {
+        std::string zapisano, racuni, gotovinski;
+        int proknjizeno = 0;
+    };
+    const auto prolaz = [&](int velicina) {
+        OkruzenjeKnjizenja o = okruzenje(*conn);
+        o.VelicinaSerije = velicina;
+        Prolaz p;
+        AutomatskoKnjizenje k(o);
+        p.proknjizeno = k.KnjiziIzlazneRacune({}, racun, false, QDate(2026, 2, 1), QDate(2026, 3, 31), false);
+        p.racuni = odbijeni(k);
+        AutomatskoKnjizenje g(o);
+        p.proknjizeno +=
+            g.KnjiziGotovinskeRacune({}, gotovinski1, false, QDate(2026, 2, 1), QDate(2026, 3, 31));
+        p.gotovinski = odbijeni(g);
+        p.zapisano = zapisano();
+        // The run's vouchers taken away again by the administrator, the documents closed as before.
+        ado::TADOConnection& v = testsupport::connOwner();
+        const QString nase = "(SELECT FinancijskoZaglavljeID FROM FakturiranjeFinancijsko)";
+        v.Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID IN " + nase);
+        v.Execute("DELETE FROM FinancijskoIRA WHERE StavkaID IN (SELECT ID FROM FinancijskoStavke WHERE "
+                  "ZaglavljeID IN " +
+                  nase + ")");
+        v.Execute("CREATE TEMP TABLE nase_temeljnice AS " + nase.mid(1, nase.size() - 2));
+        v.Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoZaglavlja WHERE ID IN "
+                  "(SELECT FinancijskoZaglavljeID FROM nase_temeljnice); DROP TABLE nase_temeljnice");
+        v.Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = " + lit(statusZ));
+        return p;
+    };
+    const Prolaz serije = prolaz(4);
+    const Prolaz jedan = prolaz(1);
+    // Nine invoices but the one in the book and the February one, nine cash sales but February's.
+    EXPECT_EQ(serije.proknjizeno, 17);
+    EXPECT_EQ(serije.racuni, "3: Račun 3-P1-1 je već uvezen u knjigu IRA.  | 6: Datum je izvan perioda.");
+    EXPECT_EQ(serije.gotovinski, "6: Datum je izvan perioda.");
+    EXPECT_EQ(jedan.proknjizeno, serije.proknjizeno);
+    EXPECT_EQ(jedan.racuni, serije.racuni);
+    EXPECT_EQ(jedan.gotovinski, serije.gotovinski);
+    EXPECT_EQ(jedan.zapisano, serije.zapisano);
+    // Twenty documents, each with its own line.
+    EXPECT_EQ(std::count(serije.zapisano.begin(), serije.zapisano.end(), '\n'), 19);
 }

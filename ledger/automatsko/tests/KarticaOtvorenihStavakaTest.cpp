@@ -128,8 +128,10 @@ protected:
         auto stavka = [&](const QString& datum, const char* dug, const char* pot) {
             const QString z =
                 novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
-                     "Broj) VALUES (" +
-                     lit(ro) + ", " + lit(dok) + ", '" + datum + "', 1)");
+                     "Broj) SELECT " +
+                     lit(ro) + ", " + lit(dok) + ", '" + datum +
+                     "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                     lit(ro) + " AND DokumentKnjizenjaID = " + lit(dok));
             return novi(
                 QStringLiteral(
                     "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, "
@@ -347,8 +349,10 @@ protected:
     QString zaglavlje(const QString& dok, const char* datum) {
         return novi(
             "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
-            "VALUES (" +
-            lit(ro) + ", " + lit(dok) + ", '" + datum + "', 1)");
+            "SELECT " +
+            lit(ro) + ", " + lit(dok) + ", '" + datum +
+            "', coalesce(max(Broj), 0) + 1 FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro) +
+            " AND DokumentKnjizenjaID = " + lit(dok));
     }
     QString stavkaR2(const QString& z, const char* opis, const char* dug, const char* pot) {
         return novi(
@@ -395,14 +399,14 @@ protected:
                 .arg(lit(dokR2)));
         const QString korisnik =
             "(SELECT uid FROM sysusers WHERE name = " + lit(knjigovodaKarticeIme()) + ")";
-        db().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
         db().Execute("INSERT INTO FinancijskoPostavke (UserID, AutomatskoKnjizenjeR2Racuna) SELECT " +
                      korisnik + ", 1");
         // The card lists the accounts it opens with: the new ones are read again.
         form->FormShow();
     }
     void TearDown() override {
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(knjigovodaKarticeIme()) + ")");
         Kartica::TearDown();

@@ -130,7 +130,7 @@ protected:
                      lit(knjigaR2))
                 .arg(lit(dokR2)));
         conn = kaoZatvaratelj();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(zatvarateljIme()) + ")");
         db().Execute(
@@ -150,10 +150,15 @@ protected:
         return z;
     }
 
+    // The number asked for, or the next one of the kind and year when an earlier voucher has it
+    // (numbers are unique per entity, kind and year).
     QString zaglavlje(const QString& dok, const QString& datum, int broj) {
         return novi(
-            QStringLiteral("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                           "Datum, Broj) VALUES (%1, %2, '%3', %4)")
+            QStringLiteral(
+                "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                "Datum, Broj) SELECT %1, %2, '%3', CASE WHEN count(*) FILTER (WHERE Broj = %4) = 0 "
+                "THEN %4 ELSE max(Broj) + 1 END FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
+                "%1 AND DokumentKnjizenjaID = %2 AND Godina = extract(year FROM DATE '%3')")
                 .arg(lit(ro), lit(dok), datum)
                 .arg(broj));
     }

@@ -49,6 +49,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace izvjestajitest {
 
@@ -92,6 +94,8 @@ protected:
     QString k91000, k91200, k92200, k91400, k94000, k97500;
     QString racun1, uplata1, racunBeta, placanjeBeta, racunGama, uplataGama;
     testsupport::ScriptedDialogs dialogs;
+    // The report viewers a test opened, as the program's main window would hold them.
+    std::vector<std::unique_ptr<QWidget>> prozori;
 
     QString id(const QString& s) { return conn.ExecuteScalar(s + " RETURNING ID").toString(); }
     QString skalar(const QString& s) { return conn.ExecuteScalar(s).toString(); }
@@ -247,7 +251,7 @@ protected:
         env.userName = "knjigovoda";
         env.connection = &conn;
         env.currentEntityId = [this] { return ro; };
-        env.openMdiForm = [](QWidget*) {};
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
     }
 
     // Balanced vouchers on the edges of 2026 beside the fixture's, and another entity's voucher

@@ -260,6 +260,8 @@ class ZavrsniIzvjestaji : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = knjigovoda().conn();
     framework::FormRegistry registar;
+    // The report viewers a test opened, as the program's main window would hold them.
+    std::vector<std::unique_ptr<QWidget>> prozori;
     testsupport::ScriptedDialogs dialogs;
     QTemporaryDir program;
 
@@ -273,7 +275,7 @@ protected:
         env.programFolder = program.path() + "/";
         env.userName = "knjigovoda";
         env.connection = &conn;
-        env.openMdiForm = [](QWidget*) {};
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
         registriraj(registar);
     }
     template <class T> std::unique_ptr<T> forma(const char* klasa) {

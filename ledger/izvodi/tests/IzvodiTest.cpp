@@ -116,6 +116,14 @@ protected:
         };
         return ro;
     }
+    // A new entity, the one the documents' services answer for, whose bank account the test's
+    // statements are of.
+    static QString radnaOrganizacijaIzvatka() {
+        const QString ro = radnaOrganizacija("Vlasnik računa izvatka");
+        vlasnik().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj) VALUES (" + kljuc(ro) +
+                          ", 'HR17 2360 0001 1012 3456 5')");
+        return ro;
+    }
     // The key of a posting document, by its name.
     static QString dokument(const char* naziv) {
         return skalar(vlasnik(), QString("SELECT '{' || upper(ID::text) || '}' FROM "
@@ -126,10 +134,10 @@ protected:
     static void postaviKompenzacije(const QDate& od, const QDate& doDatuma) {
         const QString o = "'" + od.toString(Qt::ISODate) + "'",
                       d = "'" + doDatuma.toString(Qt::ISODate) + "'";
-        korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = " + o +
-                           ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
-                           d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
-                           " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
+        vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = " + o +
+                          ", KnjizenjeDoDatuma = " + d + ", PrikazOdDatuma = " + o + ", PrikazDoDatuma = " +
+                          d + ", KompenzacijeDokumentID = " + kljuc(dokument("Temeljnica")) +
+                          " WHERE UserID = " + QString::number(ledger::UidKorisnika(korisnik())));
     }
     // The compensations window opened, and a new header of the date and partner typed and saved.
     void novaKompenzacija(ledger::izvodi::TfrmFinancijskoKompenzacije& f, const QDate& datum,
@@ -232,13 +240,29 @@ TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
     auto predznak = dobar;
     predznak[5] = ukupnoRacuna("125045", "5000", "3", "x").t;
     slucajevi.push_back({6, predznak, "Redak 6: predznak \"x\" nije ni + ni -."});
+    auto oznaka = dobar;
+    oznaka[3] = transakcija("30", "HR9999999999999999999", "5000", "HR99 1", "Povrat").t;
+    slucajevi.push_back(
+        {4, oznaka, "Redak 4: nepoznata oznaka transakcije \"30\" (10 je dugovna, 20 potražna)."});
+    for (const char* d : {"99999999", "20260230", "2026011", ""}) {
+        auto datum = dobar;
+        datum[1].replace(172, 8, QString::fromLatin1(d).leftJustified(8, ' '));
+        slucajevi.push_back({2, datum, nullptr});
+    }
+    slucajevi.push_back(
+        {2, {Zapis("900").t, Zapis("999").t}, "Redak 2: datoteka nema nijednog izvatka (zapisa 903)."});
+    slucajevi.push_back({1, {}, "Redak 1: datoteka je prazna."});
+    slucajevi.push_back({1, {QString(), QString()}, "Redak 1: datoteka je prazna."});
     for (const Slucaj& s : slucajevi) {
         try {
             ledger::izvodi::ProcitajMNIzvadak(datoteka(s.datoteka));
-            ADD_FAILURE() << s.poruka;
+            ADD_FAILURE() << (s.poruka ? s.poruka : "a header's date that is no date");
         } catch (const ledger::izvodi::GreskaMNIzvatka& e) {
             EXPECT_EQ(e.Linija, s.linija);
-            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(s.poruka));
+            if (s.poruka)
+                EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(s.poruka));
+            else
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Redak 2: datum izvatka \"")) << e.what();
         }
     }
     // The good file reads, also with a record whose type field is blank (skipped).
@@ -409,13 +433,15 @@ TEST_F(Izvodi, AStatementOfTwoAccountsInThePublishedLayoutIsReadWhole) {
 }
 
 TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
+    radnaOrganizacijaIzvatka();
     const QString partner =
         skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Platitelj izvatka d.o.o.') "
                           "RETURNING '{' || upper(ID::text) || '}'");
     vlasnik().Execute("INSERT INTO Racuni (PoslovniPartnerID, Broj) VALUES (" + kljuc(partner) +
                       ", 'HR5524020061100000001')");
     QTemporaryDir mapa;
-    const QString dobra = mapa.filePath("izvadak.txt"), losa = mapa.filePath("los.txt");
+    const QString dobra = mapa.filePath("izvadak.txt"), losa = mapa.filePath("los.txt"),
+                  tudja = mapa.filePath("tudji.txt");
     {
         QFile f(dobra);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -425,6 +451,11 @@ TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
         QFile g(losa);
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write(datoteka(l));
+        auto t = izvadak("HR5524020061100000001");
+        t[1].replace(18, 21, "HR2523400091110000001");
+        QFile h(tudja);
+        ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+        h.write(datoteka(t));
     }
     const auto izaberi = [this](const QString& put) {
         dialogs.onDialog([put](QDialog& d) {
@@ -448,6 +479,15 @@ TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
         EXPECT_TRUE(w.scBoxSadrzaj->findChildren<QWidget*>().isEmpty()) << "nothing shown as read";
         EXPECT_EQ(skalar(korisnik(), "SELECT count(*) FROM pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke"),
                   "0");
+
+        // Another company's statement (its account is no account of this entity's).
+        izaberi(tudja);
+        dialogs.answer(QMessageBox::Ok,
+                       "Redak 2: račun HR2523400091110000001 nije račun ove radne organizacije.");
+        w.btnUcitajIzvadak->click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_TRUE(w.btnUcitajIzvadak->isEnabled());
+        EXPECT_TRUE(w.edtBrojTransakcijskogRacuna->text().isEmpty());
 
         izaberi(dobra);
         w.btnUcitajIzvadak->click();
@@ -486,6 +526,7 @@ TEST_F(Izvodi, AStatementIsReadAndShownAndADamagedOneIsNot) {
 // Two statement windows of one workstation share its connection: one opened and closed while
 // the other waits for its file leaves that one able to read and show its statement.
 TEST_F(Izvodi, AStatementWindowReadsItsFileAfterAnotherWindowClosed) {
+    radnaOrganizacijaIzvatka();
     QTemporaryDir mapa;
     const QString put = mapa.filePath("izvadak.txt");
     {
@@ -570,10 +611,10 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
                            u + "', 1, " + kljuc(konto("2200")) + ", " + kljuc(p.id) + ", 'URA " + p.naziv +
                            "', 0, " + p.obveza + ") RETURNING '{' || upper(ID::text) || '}'");
     }
-    korisnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
-                       "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
-                       "KompenzacijeDokumentID = NULL WHERE UserID = " +
-                       QString::number(uid));
+    vlasnik().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
+                      "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31', "
+                      "KompenzacijeDokumentID = NULL WHERE UserID = " +
+                      QString::number(uid));
 
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
@@ -946,7 +987,7 @@ TEST_F(Izvodi, TheHeaderListNamesThePartnerAndPlusSetsANewOne) {
     radnaOrganizacija("Novi partner d.o.o.");
     const int uid = ledger::UidKorisnika(korisnik());
     ledger::knjizenje::UcitajPostavke(korisnik());
-    korisnik().Execute(
+    vlasnik().Execute(
         "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = "
         "'2026-12-31', PrikazOdDatuma = '2026-01-01', PrikazDoDatuma = '2026-12-31' WHERE UserID = " +
         QString::number(uid));

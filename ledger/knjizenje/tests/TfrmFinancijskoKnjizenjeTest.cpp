@@ -97,13 +97,15 @@ protected:
         testsupport::oslobodiJedinstvenePodatke(db());
         // Statuses of vouchers left by earlier tests are the administrator's to clear.
         testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
-        db().Execute("DELETE FROM "
-                     "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
-                     "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
-                     "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
-                     "DELETE FROM FinancijskoZaglavlja");
-        db().Execute("INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
-                     "ON CONFLICT (Naziv) DO NOTHING");
+        testsupport::connOwner().Execute(
+            "DELETE FROM "
+            "FinancijskoPredlozakZaglavlja; DELETE FROM FinancijskoVeze; DELETE "
+            "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
+            "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
+            "DELETE FROM FinancijskoZaglavlja");
+        testsupport::vlasnikVeze(db()).Execute(
+            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
+            "ON CONFLICT (Naziv) DO NOTHING");
         ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
         partner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
@@ -169,7 +171,7 @@ protected:
             a.PostaviPravoModula(uid, kModul, pravo, true);
         a.DodajKorisnika(drugi, "Lozinka.2");
         const int godina = QDate::currentDate().year();
-        db().Execute(
+        testsupport::vlasnikVeze(db()).Execute(
             QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', "
                            "KnjizenjeDoDatuma = '%1-12-31', PrikazOdDatuma = '%1-01-01', PrikazDoDatuma = "
                            "'%1-12-31', DefKnjigaURAID = %2 WHERE UserID = %3")
@@ -761,9 +763,12 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
                  ado::EDatabaseError)
         << "a posted voucher takes no storno mark";
     EXPECT_EQ(oznaka(a), "A");
-    EXPECT_NO_THROW(kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusS) +
-                                     " WHERE ID = " + lit(zakljucena)));
-    EXPECT_EQ(oznaka(zakljucena), "S");
+    // The storno mark alone, without the storno the journal writes with it, is refused too.
+    EXPECT_THROW(kolegica.Execute("UPDATE FinancijskoZaglavlja SET StatusID = " + lit(statusS) +
+                                  " WHERE ID = " + lit(zakljucena)),
+                 ado::EDatabaseError)
+        << "a closed voucher takes no storno mark without its storno";
+    EXPECT_EQ(oznaka(zakljucena), "Z");
     EXPECT_EQ(stavke(a), 1);
 
     // The bookkeeper with the right clears it; then the voucher is his to delete.
@@ -959,9 +964,10 @@ TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     Guard([&] { form->qZaglavlja->Cancel(); });
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja"), 1);
-    db().Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = KnjizenjeDoDatuma + interval '1 day' "
-                 "WHERE UserID = " +
-                 QString::number(uid));
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = KnjizenjeDoDatuma + interval '1 day' "
+        "WHERE UserID = " +
+        QString::number(uid));
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     form->btnStavkeClick();
@@ -1577,7 +1583,7 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
-    db().Execute(
+    testsupport::vlasnikVeze(db()).Execute(
         QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = '%1-12-31', PrikazDoDatuma = "
                        "'%1-12-31' WHERE UserID = %2")
             .arg(godina + 1)
@@ -2483,11 +2489,12 @@ TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
 // says there is none.
 TEST_F(Knjizenje, TheMatchingPageSearchesTheDescriptions) {
     const QString g = QString::number(QDate::currentDate().year());
+    int broj = 9;
     for (const char* opis : {"Avans 123", "Avans 456"}) {
         const QString z =
             novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                  "Datum) VALUES (" +
-                 lit(ro) + ", " + lit(ura) + ", 9, '" + g + "-02-01')");
+                 lit(ro) + ", " + lit(ura) + ", " + QString::number(broj++) + ", '" + g + "-02-01')");
         db().Execute("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
                      "Opis, Dugovni, "
                      "Potrazni) VALUES (" +

@@ -163,10 +163,18 @@ protected:
 
     void TearDown() override { framework::shellHooks().connMain = &db(); }
 
-    // A voucher of the kind on the date with one item; the item's ID.
+    // A voucher of the kind on the date with one item; the item's ID. Numbers are unique per entity,
+    // kind and year: an earlier test's voucher of the number is moved to the next free one first.
     static QString stavka(const QString& dokument, const QDate& datum, const QString& kontoID,
                           const QString& dug, const QString& pot, const QString& opis = "R-1/2026",
                           int broj = 57) {
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral(
+                "UPDATE FinancijskoZaglavlja SET Broj = (SELECT max(Broj) + 1 FROM FinancijskoZaglavlja "
+                "WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = %2 AND Godina = "
+                "extract(year FROM DATE '%4')) WHERE RadnaOrganizacijaID = %1 AND DokumentKnjizenjaID = "
+                "%2 AND Godina = extract(year FROM DATE '%4') AND Broj = %3")
+                .arg(lit(podaci().ro), lit(dokument), QString::number(broj), datum.toString(Qt::ISODate)));
         const QString z =
             novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                  "Datum) VALUES (" +

@@ -323,7 +323,8 @@ TEST_F(KnjigaIRA, AnEntryWithASequenceNumberOpensForChangeAndCannotBeDeleted) {
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_EQ(redaka("FinancijskoIRA", s), 1);
     // Without a sequence number the entry is deleted after the question.
-    db().Execute("UPDATE FinancijskoIRA SET RbrKnjigeIRA = NULL WHERE StavkaID = " + lit(s));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FinancijskoIRA SET RbrKnjigeIRA = NULL WHERE StavkaID = " +
+                                           lit(s));
     seam.answer(QMessageBox::Yes, "Želite obrisati odabrani zapis u knjizi IRA?");
     otvori(s, [&](TfrmFinancijskoIRA& d) { klikni(d, "btnObrisi"); });
     EXPECT_EQ(redaka("FinancijskoIRA", s), 0);

@@ -17,6 +17,7 @@
 #include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -320,6 +321,39 @@ TEST_F(Zakljucak, AGeneratedYearIsCarriedItemByItemAndNotTwice) {
 
     // A second run is refused for vouchers 1 and 3; the analytic part alone adds nothing new.
     ledger::zakljucak::ParametriPrijenosa p{ro, 2025, QDate(2026, 1, 1), pst, true, true, true, {}};
+    EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p),
+              (QStringList{"- Već postoji početno stanje za sintetička konta.",
+                           "- Već postoji početno stanje za konta mjesta troška."}));
+    EXPECT_THROW(ledger::zakljucak::ObaviPrijenos(korisnik(), p), std::runtime_error);
+    // Vouchers 1 and 3 are automatic ones, held as the transfer wrote them: a renumbering over a
+    // plain connection is refused, and the record of the transfer is no program user's to write.
+    const auto stanjeNaredbe = [](ado::TADOConnection& c, const QString& sql) {
+        try {
+            c.Execute(sql);
+            return QString();
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+    };
+    for (const QString& z : {z1, z3})
+        EXPECT_EQ(
+            skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON "
+                               "s.ID = z.StatusID WHERE z.ID = " +
+                                   kljuc(z)),
+            "A");
+    EXPECT_EQ(stanjeNaredbe(korisnik(), "UPDATE FinancijskoZaglavlja SET Broj = 11 WHERE ID = " + kljuc(z1)),
+              "P0001");
+    EXPECT_EQ(stanjeNaredbe(korisnik(), "DELETE FROM FinancijskoGodisnjiPrijenosi"), "42501");
+    EXPECT_EQ(stanjeNaredbe(korisnik(), "UPDATE FinancijskoGodisnjiPrijenosi SET Godina = 1999"), "42501");
+    EXPECT_EQ(stanjeNaredbe(korisnik(), "SELECT FinancijskoZapisiGodisnjiPrijenos(" + kljuc(z1) + ", 1)"),
+              "42501")
+        << "only a voucher the calling transaction wrote";
+    // Renumbered by the administrator (its status cleared first), the vouchers still stand for the
+    // transfer: the record refuses a second run.
+    vlasnik().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL WHERE ID IN (" + kljuc(z1) + ", " +
+                      kljuc(z3) + ")");
+    vlasnik().Execute("UPDATE FinancijskoZaglavlja SET Broj = Broj + 10 WHERE ID IN (" + kljuc(z1) + ", " +
+                      kljuc(z3) + ")");
     EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p),
               (QStringList{"- Već postoji početno stanje za sintetička konta.",
                            "- Već postoji početno stanje za konta mjesta troška."}));

@@ -259,6 +259,35 @@ TEST_F(Djelatnici, EachModuleListsTheEmployeesOfItsIncomeKind) {
     EXPECT_TRUE(ima("Kadrovska evidencija"));
 }
 
+// The entity's list holds the people with a work place in it, by surname in the Croatian order
+// (C before Č before Ć, whatever order they were entered in); "Prikaz aktivnih djelatnika" keeps
+// those whose work place is open or ended at most 30 days ago. Someone working only in the other
+// entity is on neither list.
+TEST_F(Djelatnici, TheListHoldsTheEntitysPeopleInOrderAndTheActiveOnesOnRequest) {
+    const QDate danas = QDate::currentDate();
+    djelatnik("Ema", "Ćosić", {}, QDate(2020, 1, 1), danas.addDays(-60));
+    djelatnik("Ivo", "Čulić", {}, QDate(2020, 1, 1), danas.addDays(-10));
+    djelatnik("Ana", "Cvitić", {}, QDate(2020, 1, 1));
+    otvori(QStringLiteral("Kadrovska evidencija"), ro2);
+    noviDjelatnik("Marko", "Cerić");
+    ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2020, 1, 1))));
+    ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+    const QStringList nasi = {"Cerić", "Cvitić", "Čulić", "Ćosić"};
+    auto lista = [this, &nasi] {
+        QStringList r;
+        for (forma->qMain->First(); !forma->qMain->Eof(); forma->qMain->Next())
+            if (nasi.contains(forma->qMain->FieldByName("Prezime").AsString()))
+                r << forma->qMain->FieldByName("Prezime").AsString();
+        return r.join(", ").toStdString();
+    };
+    otvori();
+    EXPECT_EQ(lista(), "Cvitić, Čulić, Ćosić");
+    forma->cbPrikazAktivnih->click();
+    EXPECT_EQ(lista(), "Cvitić, Čulić");
+    forma->cbPrikazAktivnih->click();
+    EXPECT_EQ(lista(), "Cvitić, Čulić, Ćosić");
+}
+
 // A work place needs one income kind: "Nema primanja" beside pay is refused by the form, none
 // at all by the database, each with its message.
 TEST_F(Djelatnici, AWorkPlaceNeedsExactlyOneWayOfIncome) {

@@ -248,6 +248,13 @@ TEST_F(NarudzbeKonobara, ADeviceThatDropsTheConnectionMidOrderLeavesNothing) {
 
 TEST_F(NarudzbeKonobara, TwentyDevicesOnOneTableEveryLineOnceInOrderPerDevice) {
     constexpr int kUredaja = 20, kNarudzbi = 5, kLinija = 3;
+    // The test's devices share one loopback address, as the devices of a network do not: the
+    // listener takes no count of addresses here.
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.najviseSAdrese = 0;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
     std::atomic<int> spremni{0}, greske{0};
     std::mutex ishodiMutex;
     std::vector<int>

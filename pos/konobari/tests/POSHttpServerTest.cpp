@@ -6,11 +6,16 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,8 +26,15 @@ class PosluziteljKonobara : public konobaritest::Konobari {};
 // A raw TCP connection to the server (for requests a client library would not send).
 struct Uticnica {
     int fd = -1;
-    explicit Uticnica(int port) {
+    // From the given loopback address (127.0.0.1 unless named): another device of the network.
+    explicit Uticnica(int port, const char* izvor = nullptr) {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (izvor) {
+            sockaddr_in i{};
+            i.sin_family = AF_INET;
+            inet_pton(AF_INET, izvor, &i.sin_addr);
+            EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&i), sizeof(i)), 0);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
@@ -38,6 +50,15 @@ struct Uticnica {
     }
     void posalji(const std::string& s) const {
         EXPECT_EQ(::send(fd, s.data(), s.size(), 0), ssize_t(s.size()));
+    }
+    // The server has shut the connection (whatever it wrote before is read and dropped).
+    bool zatvorena() const {
+        char b[256];
+        for (;;) {
+            const ssize_t n = ::recv(fd, b, sizeof b, MSG_DONTWAIT);
+            if (n <= 0)
+                return n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        }
     }
 };
 
@@ -165,6 +186,26 @@ TEST_F(PosluziteljKonobara, AnAddressThatKeepsFailingIsRefusedEvenWithTheRightId
     EXPECT_EQ(klijent("11").Get("/api/alltables")->status, 429);
 }
 
+// A paired device that tries waiters' codes at the sign-in check: each code no waiter has counts
+// as a failed identification, and the address is refused before it has tried many.
+TEST_F(PosluziteljKonobara, TheSignInCheckCannotBeAskedCodeAfterCode) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.neuspjelihPrijava = 3;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    EXPECT_EQ(get("/api/users?id=11"), (Json{{"id", "1"}}));
+    for (const char* sifra : {"12", "13", "14"}) {
+        auto r = klijent().Get(std::string("/api/users?id=") + sifra);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(r->body, R"({"id":"0"})");
+    }
+    auto r = klijent().Get("/api/users?id=11");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 429);
+}
+
 TEST_F(PosluziteljKonobara, OversizeBodyIsRefusedAndNothingIsWritten) {
     pos::konobari::UgasiPOSHttpServer();
     pos::konobari::OpcijeKonobara o;
@@ -273,6 +314,57 @@ TEST_F(PosluziteljKonobara, ClientsThatTrickleTheirRequestsDoNotHoldTheThreads) 
     ASSERT_TRUE(r) << "no answer while two clients trickle";
     EXPECT_EQ(r->status, 200);
     EXPECT_LT(trajanje, std::chrono::seconds(8));
+}
+
+// One address opens many connections and leaves each request unfinished (the headers never
+// end): the connections above its share are shut at once, those within it when the read time
+// for a first request is over, and a device of another address is answered all the while.
+TEST_F(PosluziteljKonobara, OneAddressHoldsOnlyItsShareAndUnfinishedHeadersAreShut) {
+    pos::konobari::UgasiPOSHttpServer();
+    pos::konobari::OpcijeKonobara o;
+    o.dretve = 4;
+    o.najviseVeza = 48;
+    o.rokCitanja = 2;
+    o.rokMirovanja = 20;
+    o.najviseSAdrese = 3;
+    pokreni(o);
+    pos::konobari::PostaviPodatkePOSBlagajne(podaci());
+    const int port = pos::konobari::POSHttpServerPort();
+    std::vector<std::unique_ptr<Uticnica>> napadac;
+    for (int i = 0; i < 12; ++i) {
+        napadac.push_back(std::make_unique<Uticnica>(port, "127.0.0.2"));
+        ASSERT_GE(napadac.back()->fd, 0);
+        napadac.back()->posalji("GET /api/users?id=11 HTTP/1.1\r\nHost: x\r\nX-Dugo: a");
+    }
+    const auto zatvorenih = [&] {
+        return std::count_if(napadac.begin(), napadac.end(), [](const auto& u) { return u->zatvorena(); });
+    };
+    const auto pocetak = std::chrono::steady_clock::now();
+    while (zatvorenih() < 9 && std::chrono::steady_clock::now() - pocetak < std::chrono::seconds(1))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(zatvorenih(), 9) << "the connections above the address's share";
+    // The device (127.0.0.1) finds a free thread at once.
+    auto k = klijent();
+    k.set_read_timeout(1);
+    auto r = k.Get("/api/users?id=11");
+    ASSERT_TRUE(r) << "no answer while one address holds its share";
+    EXPECT_EQ(r->status, 200);
+    // The headers that never end: shut after the read time, not after the kept connections' idle.
+    while (zatvorenih() < 12 && std::chrono::steady_clock::now() - pocetak < std::chrono::seconds(6))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(zatvorenih(), 12);
+    EXPECT_LT(std::chrono::steady_clock::now() - pocetak, std::chrono::seconds(5));
+    // The address is served again within its share.
+    Uticnica opet(port, "127.0.0.2");
+    timeval rok{3, 0};
+    setsockopt(opet.fd, SOL_SOCKET, SO_RCVTIMEO, &rok, sizeof rok);
+    opet.posalji("GET /api/users?id=11 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + tajna +
+                 "\r\nConnection: close\r\n\r\n");
+    std::string odgovor;
+    char b[512];
+    for (ssize_t n; (n = ::recv(opet.fd, b, sizeof b, 0)) > 0;)
+        odgovor.append(b, size_t(n));
+    EXPECT_EQ(odgovor.rfind("HTTP/1.1 200", 0), 0U) << odgovor;
 }
 
 TEST_F(PosluziteljKonobara, ASecondStartKeepsTheListenerAndATakenPortLeavesItInactive) {

@@ -148,9 +148,9 @@ protected:
         framework::shellHooks().connMain = &db();
         framework::reportEnvironment().connection = &db();
         for (const char* pr : {"Financijsko", "Neprofitno", "Obrtnici"})
-            db().Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
-                             .arg(QLatin1String(pr))
-                             .arg(suite().uid));
+            testsupport::vlasnikVeze(db()).Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
+                                                       .arg(QLatin1String(pr))
+                                                       .arg(suite().uid));
     }
 
     // The bookkeeper's settings of a ledger: the display period of the general ledger, the
@@ -158,16 +158,18 @@ protected:
     void postavke(const QString& prefiks, const QDate& od, const QDate& do_, const QString& knjigaURA = {},
                   const QString& knjigaIRA = {}) {
         const QString o = "'" + od.toString(Qt::ISODate) + "'", d = "'" + do_.toString(Qt::ISODate) + "'";
-        // These settings replace a row the program made earlier with the current year's defaults.
-        db().Execute(
+        // These settings replace a row the program made earlier with the current year's defaults (the
+        // period is the administrator's to set).
+        testsupport::vlasnikVeze(db()).Execute(
             QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2").arg(prefiks).arg(suite().uid));
-        db().Execute(QStringLiteral("INSERT INTO %1Postavke (UserID, KnjizenjeGodina, KnjizenjeOdDatuma, "
-                                    "KnjizenjeDoDatuma, PrikazOdDatuma, PrikazDoDatuma, DefKnjigaURAID, "
-                                    "DefKnjigaIRAID) VALUES (%2, %3, %4, %5, %4, %5, %6, %7)")
-                         .arg(prefiks)
-                         .arg(suite().uid)
-                         .arg(od.year())
-                         .arg(o, d, kljuc(knjigaURA), kljuc(knjigaIRA)));
+        testsupport::vlasnikVeze(db()).Execute(
+            QStringLiteral("INSERT INTO %1Postavke (UserID, KnjizenjeGodina, KnjizenjeOdDatuma, "
+                           "KnjizenjeDoDatuma, PrikazOdDatuma, PrikazDoDatuma, DefKnjigaURAID, "
+                           "DefKnjigaIRAID) VALUES (%2, %3, %4, %5, %4, %5, %6, %7)")
+                .arg(prefiks)
+                .arg(suite().uid)
+                .arg(od.year())
+                .arg(o, d, kljuc(knjigaURA), kljuc(knjigaIRA)));
     }
 
     // A partner's name, unique to the test's entity (at most 15 characters).

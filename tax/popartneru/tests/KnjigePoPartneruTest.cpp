@@ -293,9 +293,9 @@ TEST_F(KnjigePoPartneru, ZadanaKnjigaKojaNijePrva) {
         EXPECT_TRUE(f->rbKnjigaJedna->isChecked());
         f->btnPrikazi->click();
         EXPECT_EQ(iznosi(stranica(), {">Ukupno:</td>"}), QList<QStringList>({{"40,00", "40,00", "0,00"}}));
-        db().Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
-                         .arg(QLatin1String(c.prefiks))
-                         .arg(s.uid));
+        testsupport::vlasnikVeze(db()).Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
+                                                   .arg(QLatin1String(c.prefiks))
+                                                   .arg(s.uid));
     }
 }
 

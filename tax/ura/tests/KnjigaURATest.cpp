@@ -155,9 +155,11 @@ TEST_F(KnjigaURAKvartal, TheQuartersBookAndItsFileEqualTheHandWorkedTable) {
 }
 
 TEST_F(KnjigaURAKvartal, AnEarlierUnnumberedRowOfTheYearStopsTheFileAndNumbersNothing) {
-    db().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = NULL WHERE StavkaID = " + lit(q1b));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = NULL WHERE StavkaID = " +
+                                           lit(q1b));
     // A June row numbered earlier: numbering goes on from the year's highest number.
-    db().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 40 WHERE StavkaID = " + lit(r[9]));
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 40 WHERE StavkaID = " +
+                                           lit(r[9]));
     auto* f = forma({2026, 4, 1}, {2026, 6, 30});
     f->cbFormirajXmlDatoteku->click();
     QFile::remove(framework::reportEnvironment().reportFile(false));

@@ -269,7 +269,8 @@ TEST_F(ProvjereURA, OpeningTheFormTakesTheEntitysAndTheUsersSettings) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.slucaj);
-        db().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + QString::number(suite().uid));
+        testsupport::vlasnikVeze(db()).Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " +
+                                               QString::number(suite().uid));
         db().Execute("INSERT INTO FinancijskoPostavke (UserID, PrikazOdDatuma, PrikazDoDatuma) VALUES (" +
                      QString::number(suite().uid) + ", '" + s.prikazOd.toString(Qt::ISODate) + "', '" +
                      s.prikazDo.toString(Qt::ISODate) + "')");

@@ -1,0 +1,117 @@
+#include "assets/Registri.h"
+
+#include "framework/FormRegistry.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <stdexcept>
+
+namespace assets {
+
+namespace {
+
+constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
+constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
+constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+
+} // namespace
+
+const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
+    static const std::vector<sales::Sifarnik> r = {
+        {.klasa = "TfrmOsnovnaKnjige",
+         .naslov = "Knjige",
+         .tablica = "OsnovnaKnjige",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", TekstR},
+                   {"Općenito", "VrstaKnjigeID", "Vrsta knjige:", PopisR,
+                    "SELECT ID, Naziv FROM OsnovnaVrsteKnjiga ORDER BY Naziv"},
+                   {"Općenito", "ValutaID", "Valuta:", PopisR,
+                    "SELECT ID, Oznaka, Naziv FROM Valute ORDER BY Naziv", "Oznaka", "Naziv"}},
+         .obavezna = {{"Naziv", "Niste upisali naziv knjige."},
+                      {"ValutaID", "Niste izabrali valutu knjige."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmOsnovnaDokumenti",
+         .naslov = "Dokumenti",
+         .tablica = "OsnovnaDokumenti",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", TekstR},
+                   {"Općenito", "NabavnaDuguje", "Nabavna duguje:", KvacicaR},
+                   {"Općenito", "NabavnaPotrazuje", "Nabavna potražuje:", KvacicaR},
+                   {"Općenito", "IspravakDuguje", "Ispravak duguje:", KvacicaR},
+                   {"Općenito", "IspravakPotrazuje", "Ispravak potražuje:", KvacicaR}},
+         .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmOsnovnaAmortizacijskeSkupine",
+         .naslov = "Amortizacijske skupine",
+         .tablica = "OsnovnaAmortizacijskeSkupine",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", TekstR},
+                   {"Općenito", "Stopa", "Stopa: (%)", TekstR},
+                   {"Općenito", "AOPOznaka", "AOP oznaka:", TekstR}},
+         .obavezna = {{"Naziv", "Niste upisali naziv amortizacijske skupine."}},
+         .stupciGrida = {{"Naziv", "Naziv"}, {"Stopa", "Stopa"}}},
+        {.klasa = "TfrmOsnovnaNamjene",
+         .naslov = "Namjene",
+         .tablica = "OsnovnaNamjene",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", TekstR}},
+         .obavezna = {{"Naziv", "Niste upisali naziv namjene."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+        {.klasa = "TfrmOsnovnaNosiociTroska",
+         .naslov = "Nosioci troška",
+         .tablica = "OsnovnaNosiociTroska",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", TekstR}},
+         .obavezna = {{"Naziv", "Niste upisali naziv nosioca troška."}},
+         .stupciGrida = {{"Naziv", "Naziv"}}},
+    };
+    return r;
+}
+
+namespace {
+
+const sales::Sifarnik& OpisRegistra(const char* klasa) {
+    for (const sales::Sifarnik& s : RegistriOsnovnih())
+        if (qstrcmp(s.klasa, klasa) == 0)
+            return s;
+    throw std::logic_error(klasa);
+}
+
+// The caption begins with the module that opened the registry.
+QWidget* Naslovljena(sales::TfrmSifarnik* f, const QString& modul) {
+    f->RunCreate();
+    if (!modul.isEmpty())
+        f->SetCaption(modul + QStringLiteral(" - ") + QString::fromUtf8(f->Opis.naslov));
+    return f;
+}
+
+} // namespace
+
+TfrmOsnovnaNosiociTroska::TfrmOsnovnaNosiociTroska(QWidget* owner, const QString& modul, const QString& ro)
+    : TfrmSifarnik(owner, modul, OpisRegistra("TfrmOsnovnaNosiociTroska")), ro_(ro) {
+    qMain->SQL.SetText(
+        "SELECT ID, Naziv, RadnaOrganizacijaID FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = " +
+        funkcije::KljucLiteral(ro_) + " ORDER BY Naziv");
+}
+
+void TfrmOsnovnaNosiociTroska::qMainAfterInsert(ado::TDataSet& d) {
+    TfrmSifarnik::qMainAfterInsert(d);
+    d.FieldByName("RadnaOrganizacijaID").SetAsString(ro_);
+}
+
+void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
+    for (const sales::Sifarnik& s : RegistriOsnovnih()) {
+        if (qstrcmp(s.klasa, "TfrmOsnovnaNosiociTroska") == 0)
+            registar.registerForm(s.klasa, [ro](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                return Naslovljena(new TfrmOsnovnaNosiociTroska(owner, a.Modul, ro()), a.Modul);
+            });
+        else
+            registar.registerForm(
+                s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                    return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
+                });
+    }
+}
+
+} // namespace assets

@@ -1,0 +1,727 @@
+#include "assets/TfrmOsnovnaDijalozi.h"
+
+#include "assets/Amortizacija.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "tax/XmlEPorezne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace assets {
+
+namespace {
+
+ado::TADOConnection& Veza() {
+    return *framework::shellHooks().connMain;
+}
+
+void PopuniListu(QComboBox* c, const QString& sql, bool prazan, const QString& sve = {}) {
+    c->clear();
+    if (prazan)
+        c->addItem(sve, QString());
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                   q.FieldByName(QStringLiteral("ID")).AsString());
+}
+
+QDate Dan(const QLineEdit* e) {
+    return e ? QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy")) : QDate();
+}
+
+QString Tekst(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString Literal(const QString& id) {
+    return funkcije::KljucLiteral(id);
+}
+
+QPushButton* NoviGumb(QWidget* w, QLayout* l, const QString& ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, w);
+    b->setObjectName(ime);
+    l->addWidget(b);
+    return b;
+}
+
+QLineEdit* NoviEdit(QWidget* w, QFormLayout* f, const QString& ime, const QString& natpis,
+                    const QString& tekst = {}) {
+    auto* e = new QLineEdit(tekst, w);
+    e->setObjectName(ime);
+    f->addRow(natpis, e);
+    return e;
+}
+
+QComboBox* NoviIzbor(QWidget* w, QFormLayout* f, const QString& ime, const QString& natpis) {
+    auto* c = new QComboBox(w);
+    c->setObjectName(ime);
+    f->addRow(natpis, c);
+    return c;
+}
+
+QList<QRadioButton*> NovaRadija(QWidget* w, QVBoxLayout* glavni, const QString& naslov,
+                                const QList<std::pair<const char*, const char*>>& stavke, int odabran) {
+    auto* g = new QGroupBox(naslov, w);
+    auto* l = new QVBoxLayout(g);
+    QList<QRadioButton*> r;
+    for (const auto& [ime, natpis] : stavke) {
+        auto* b = new QRadioButton(QString::fromUtf8(natpis), g);
+        b->setObjectName(QString::fromLatin1(ime));
+        l->addWidget(b);
+        r << b;
+    }
+    r.at(odabran)->setChecked(true);
+    glavni->addWidget(g);
+    return r;
+}
+
+QCheckBox* NovaKvacica(QWidget* w, QLayout* l, const QString& ime, const QString& natpis, bool zadano) {
+    auto* c = new QCheckBox(natpis, w);
+    c->setObjectName(ime);
+    c->setChecked(zadano);
+    l->addWidget(c);
+    return c;
+}
+
+} // namespace
+
+TfrmOsnovnaBrisanjeAmortizacijeNaDatum::TfrmOsnovnaBrisanjeAmortizacijeNaDatum(QWidget* owner,
+                                                                               const QString& ro)
+    : TfrmInheritForm(owner), ro_(ro) {
+    setObjectName(QStringLiteral("frmOsnovnaBrisanjeAmortizacijeNaDatum"));
+    SetCaption(QStringLiteral("Brisanje amortizacije na datum"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    dtpNaDatum = NoviEdit(this, f, QStringLiteral("dtpNaDatum"), QStringLiteral("Na datum:"));
+    leOsnovnaKnjige =
+        NoviIzbor(this, f, QStringLiteral("leOsnovnaKnjige"), QStringLiteral("Inventarna knjiga:"));
+    cbBrisiBezDokumenta = NovaKvacica(this, v, QStringLiteral("cbBrisiBezDokumenta"),
+                                      QStringLiteral("Briši i stavke koje nemaju popunjen dokument"), false);
+    auto* d = new QHBoxLayout;
+    v->addLayout(d);
+    btnPotvrdi = NoviGumb(this, d, QStringLiteral("btnPotvrdi"), QStringLiteral("&Potvrdi"));
+    btnOdustani = NoviGumb(this, d, QStringLiteral("btnOdustani"), QStringLiteral("&Odustani"));
+    connect(btnPotvrdi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
+    connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::FormShow() {
+    TfrmInheritForm::FormShow();
+    PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"), false);
+    if (leOsnovnaKnjige->count() == 0)
+        framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
+    const QVariant d = Veza().ExecuteScalar(
+        "SELECT MAX(OsnovnaStavke.Datum) FROM OsnovnaStavke INNER JOIN OsnovnaZaglavlja ON "
+        "OsnovnaStavke.ZaglavljeID = OsnovnaZaglavlja.ID WHERE RadnaOrganizacijaID = " +
+        Literal(ro_));
+    dtpNaDatum->setText(d.isNull() ? QString() : Tekst(d.toDateTime().date()));
+}
+
+void TfrmOsnovnaBrisanjeAmortizacijeNaDatum::btnPotvrdiClick() {
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"),
+                                                     QStringLiteral("Brisanje"), true))
+        return;
+    const QString knjiga = leOsnovnaKnjige->currentData().toString();
+    if (knjiga.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Niste izabrali Inventarnu knjigu."));
+        leOsnovnaKnjige->setFocus();
+        return;
+    }
+    const QDate datum = Dan(dtpNaDatum);
+    if (!datum.isValid()) {
+        dtpNaDatum->setFocus();
+        return;
+    }
+    const int n = ObrisiAmortizacijuNaDatum(Veza(), ro_, knjiga, datum, cbBrisiBezDokumenta->isChecked());
+    ZapisiAktivnost(QStringLiteral("Brisanje na datum ") + dtpNaDatum->text(),
+                    QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
+    framework::ShowMessage(n == 0 ? QStringLiteral("Nije bilo stavki za brisanje.")
+                                  : QStringLiteral("Ukupno obrisanih stavki: %1").arg(n));
+    accept();
+}
+
+TfrmOsnovnaInicijalizacijaEuroKnjiga::TfrmOsnovnaInicijalizacijaEuroKnjiga(QWidget* owner, const QString& ro)
+    : TfrmInheritForm(owner), ro_(ro) {
+    setObjectName(QStringLiteral("frmOsnovnaInicijalizacijaEuroKnjiga"));
+    SetCaption(QStringLiteral("Osnovna sredstva - Inicijalizacija euro knjiga"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    leIzKnjige = NoviIzbor(this, f, QStringLiteral("leIzKnjige"), QStringLiteral("Iz knjige:"));
+    leUKnjigu = NoviIzbor(this, f, QStringLiteral("leUKnjigu"), QStringLiteral("U knjigu:"));
+    auto* d = new QHBoxLayout;
+    v->addLayout(d);
+    btnInicijaliziraj =
+        NoviGumb(this, d, QStringLiteral("btnInicijaliziraj"), QStringLiteral("&Inicijaliziraj"));
+    btnZatvori = NoviGumb(this, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    connect(btnInicijaliziraj, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnInicijalizirajClick(); }); });
+    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmOsnovnaInicijalizacijaEuroKnjiga::FormShow() {
+    TfrmInheritForm::FormShow();
+    const QString sql =
+        QStringLiteral("SELECT K.ID, K.Naziv FROM OsnovnaKnjige K JOIN Valute V ON V.ID = K.ValutaID WHERE "
+                       "V.Naziv = '%1' ORDER BY K.Naziv");
+    PopuniListu(leIzKnjige, sql.arg(QStringLiteral("Kuna")), true);
+    PopuniListu(leUKnjigu, sql.arg(QStringLiteral("Euro")), true);
+    leIzKnjige->setCurrentIndex(qMax(0, leIzKnjige->findText(QStringLiteral("Osnovna sredstva - kune"))));
+    leUKnjigu->setCurrentIndex(qMax(0, leUKnjigu->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+}
+
+void TfrmOsnovnaInicijalizacijaEuroKnjiga::btnInicijalizirajClick() {
+    if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Osnovna sredstva"),
+                                                     QStringLiteral("Dodavanje"), true))
+        return;
+    const QString iz = leIzKnjige->currentData().toString();
+    const QString u = leUKnjigu->currentData().toString();
+    if (iz.isEmpty() || u.isEmpty())
+        return;
+    try {
+        const int n = InicijalizirajEuroKnjigu(Veza(), ro_, iz, u);
+        ZapisiAktivnost(QStringLiteral("Inicijalizacija"),
+                        QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
+        framework::ShowMessage(QStringLiteral("Inicijalizirano zaglavlja: %1").arg(n));
+    } catch (const std::exception& e) {
+        framework::ShowMessage(
+            QStringLiteral("Inicijalizirano zaglavlja: 0\r\n\r\nDošlo je do greške: \r\n") +
+            QString::fromUtf8(e.what()));
+    }
+}
+
+namespace {
+
+const char* Naslov(VrstaIspisa v) {
+    switch (v) {
+    case VrstaIspisa::DugotrajnaImovina:
+        return "Osnovna sredstva - Popis dugotrajne imovine";
+    case VrstaIspisa::Inventar:
+        return "Popis inventara";
+    case VrstaIspisa::InventarPoNosiocu:
+        return "Popis inventara po nosiocu";
+    case VrstaIspisa::KnjigaInventara:
+        return "Osnovna sredstva - Knjiga inventara";
+    case VrstaIspisa::InventarnaKartica:
+        return "Osnovna sredstva - Inventarna kartica";
+    case VrstaIspisa::PregledKnjizenja:
+        return "Osnovna sredstva - Pregled knjiženja inventara";
+    }
+    return "";
+}
+
+} // namespace
+
+TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QString& ro)
+    : TfrmInheritForm(owner), Vrsta(vrsta), ro_(ro) {
+    setObjectName(QStringLiteral("frmOsnovnaIspis%1").arg(static_cast<int>(vrsta)));
+    SetCaption(QString::fromUtf8(Naslov(vrsta)));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    const QDate danas = QDate::currentDate();
+    const QString pocetak = Tekst(QDate(danas.year(), 1, 1));
+    const QString kraj = Tekst(QDate(danas.year(), 12, 31));
+    leOsnovnaKnjige =
+        NoviIzbor(this, f, QStringLiteral("leOsnovnaKnjige"), QStringLiteral("Inventarna knjiga:"));
+    if (vrsta != VrstaIspisa::KnjigaInventara && vrsta != VrstaIspisa::InventarnaKartica)
+        leOsnovnaAmortizacijskeSkupine = NoviIzbor(this, f, QStringLiteral("leOsnovnaAmortizacijskeSkupine"),
+                                                   QStringLiteral("Amortizacijska skupina:"));
+    const bool inventar = vrsta == VrstaIspisa::Inventar || vrsta == VrstaIspisa::InventarPoNosiocu;
+    if (vrsta == VrstaIspisa::DugotrajnaImovina) {
+        dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
+        dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
+        auto* gumbi = new QHBoxLayout;
+        btnDatumGodinaTekuca =
+            NoviGumb(this, gumbi, QStringLiteral("btnDatumGodinaTekuca"), QStringLiteral("T"));
+        btnDatumGodinaTekuca->setToolTip(QStringLiteral("Cijela tekuća godina"));
+        btnDatumProslaGodina =
+            NoviGumb(this, gumbi, QStringLiteral("btnDatumProslaGodina"), QStringLiteral("P"));
+        btnDatumProslaGodina->setToolTip(QStringLiteral("Prošla godina"));
+        f->addRow(QString(), gumbi);
+        connect(btnDatumGodinaTekuca, &QPushButton::clicked, this, [this] { btnDatumGodinaTekucaClick(); });
+        connect(btnDatumProslaGodina, &QPushButton::clicked, this, [this] { btnDatumProslaGodinaClick(); });
+        leKonto = NoviIzbor(this, f, QStringLiteral("leKonto"), QStringLiteral("Konto nabave:"));
+        rbStavke = NovaRadija(
+            this, v, QStringLiteral("Stavke:"),
+            {{"rbInventarNerasknjizeni", "nerasknjižene - uključivo rasknjižene u traženom periodu"},
+             {"rbInventarIskljucivoNerasknjizeni", "nerasknjižene - bez rasknjiženih u traženom periodu"},
+             {"rbInventarRasknjizeni", "rasknjižene"},
+             {"rbInventarSav", "sve stavke"}},
+            0);
+        const QList<QRadioButton*> obrazac =
+            NovaRadija(this, v, QStringLiteral("Obrazac:"),
+                       {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
+        rbObrazacProsireni = obrazac.at(1);
+        rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
+                               {{"rbSortSkupina", "po amortizacijskoj skupini"},
+                                {"rbSortNaziv", "po nazivu"},
+                                {"rbSortInvOznaka", "po inventarnoj oznaci"},
+                                {"rbSortInvBroj", "po inventarnom broju"},
+                                {"rbSortDatum", "po datumu nabavke"}},
+                               4);
+        rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
+                                  {{"rbBezGrupiranja", "Bez grupiranja"},
+                                   {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
+                                   {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
+                                  0);
+        auto* g = new QGroupBox(QStringLiteral("e-Porezna:"), this);
+        auto* gl = new QVBoxLayout(g);
+        cbFormirajXmlDatoteku = NovaKvacica(this, gl, QStringLiteral("cbFormirajXmlDatoteku"),
+                                            QStringLiteral("Formiranje xml datoteke za e-Poreznu"), false);
+        edtDatotekaNaziv = new QLineEdit(QStringLiteral("ObrazacDI"), g);
+        edtDatotekaNaziv->setObjectName(QStringLiteral("edtDatotekaNaziv"));
+        gl->addWidget(edtDatotekaNaziv);
+        v->addWidget(g);
+        connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this, [this](bool da) {
+            edtDatotekaNaziv->setEnabled(da);
+            if (da)
+                rbPoredak.at(4)->setChecked(true);
+        });
+        cbMjestoDatum = NovaKvacica(this, v, QStringLiteral("cbMjestoDatum"),
+                                    QStringLiteral("uključi ispis mjesta i datuma na kraju obrasca"), true);
+        cbDirektor = NovaKvacica(this, v, QStringLiteral("cbDirektor"),
+                                 QStringLiteral("uključi ispis potpisa na kraju obrasca"), true);
+        cbIspisKnjigVrijednostNaKrajuGodineJeRazlika = NovaKvacica(
+            this, v, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
+            QStringLiteral("Knjig. vrij. na kraju god. = knjig. vrijednost - otpis (ne iz baze)"), false);
+        cbPrikaziStavkeKolicinaNulaKnjVrijednost =
+            NovaKvacica(this, v, QStringLiteral("cbPrikaziStavkeKolicinaNulaKnjVrijednost"),
+                        QStringLiteral("Prikaži samo stavke sa količinom 0 i sa knj.vrijednošću"), false);
+        cbPrikaziNeuskladeneStavke =
+            NovaKvacica(this, v, QStringLiteral("cbPrikaziNeuskladeneStavke"),
+                        QStringLiteral("Prikaži samo stavke koje nisu usklađene"), false);
+        cbNabavnaVrijednostSamoDugovno =
+            NovaKvacica(this, v, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
+                        QStringLiteral("Nabavnu vrijednost uzmi samo dugovne iznose"), false);
+    } else {
+        const QList<QRadioButton*> kriterij =
+            NovaRadija(this, v, QStringLiteral("Kriterij:"),
+                       {{"rbPoBroju", vrsta == VrstaIspisa::InventarnaKartica ? "Za inventarni broj:"
+                                                                              : "Po inventarnom broju:"},
+                        {"rbPoDatumu", vrsta == VrstaIspisa::InventarnaKartica ? "Do datuma knjiženja:"
+                                                                               : "Po datumu nabavke:"}},
+                       0);
+        rbPoBroju = kriterij.at(0);
+        rbPoDatumu = kriterij.at(1);
+        edtOdInvBroja = NoviEdit(this, f, QStringLiteral("edtOdInvBroja"), QStringLiteral("Od broja:"),
+                                 QStringLiteral("1"));
+        edtDoInvBroja = NoviEdit(this, f, QStringLiteral("edtDoInvBroja"), QStringLiteral("Do broja:"),
+                                 QStringLiteral("0"));
+        dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
+        dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"),
+                               vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
+        if (vrsta == VrstaIspisa::InventarnaKartica) {
+            // The card report: a number range or one card chosen by name; the date always applies.
+            rbPoDatumu->setVisible(false);
+            rbZaInventarnuStavku =
+                new QRadioButton(QStringLiteral("Za inventarnu stavku:"), rbPoBroju->parentWidget());
+            rbZaInventarnuStavku->setObjectName(QStringLiteral("rbZaInventarnuStavku"));
+            rbPoBroju->parentWidget()->layout()->addWidget(rbZaInventarnuStavku);
+            leInventarnaStavka = NoviIzbor(this, f, QStringLiteral("leInventarnaStavka"), QString());
+            leInventarnaStavka->setEnabled(false);
+            edtOdInvBroja->setObjectName(QStringLiteral("edtOdBroja"));
+            connect(rbZaInventarnuStavku, &QRadioButton::toggled, this, [this](bool stavka) {
+                leInventarnaStavka->setEnabled(stavka);
+                edtOdInvBroja->setEnabled(!stavka);
+                edtDoInvBroja->setEnabled(!stavka);
+                if (!stavka)
+                    leInventarnaStavka->setCurrentIndex(0);
+            });
+            connect(edtOdInvBroja, &QLineEdit::textEdited, rbPoBroju,
+                    [this] { rbPoBroju->setChecked(true); });
+        }
+        QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
+                                                            {"rbInventarRasknjizeni", "rasknjižene"},
+                                                            {"rbInventarSav", "sve stavke"}};
+        if (vrsta == VrstaIspisa::Inventar)
+            izbor.append(
+                std::pair<const char*, const char*>{"rbPoDatumuRasknjizenja", "Po datumu rasknjiženja:"});
+        rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"), izbor, 2);
+        if (vrsta == VrstaIspisa::Inventar) {
+            dtpOdDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaRasknjizenja"),
+                                               QStringLiteral("Od datuma rasknjiženja:"), pocetak);
+            dtpDoDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaRasknjizenja"),
+                                               QStringLiteral("Do datuma rasknjiženja:"), kraj);
+        }
+        if (vrsta == VrstaIspisa::InventarPoNosiocu) {
+            dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatumaNabave"));
+            dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatumaNabave"));
+        }
+        if (vrsta == VrstaIspisa::KnjigaInventara)
+            leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"),
+                                 QStringLiteral("Profitni centar / mjesto troška:"));
+        if (vrsta == VrstaIspisa::PregledKnjizenja) {
+            leDokument =
+                NoviIzbor(this, f, QStringLiteral("leOsnovnaDokumenti"), QStringLiteral("Dokument nabave:"));
+            rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
+                                      {{"rbBezGrupiranja", "Bez grupiranja"},
+                                       {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
+                                       {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
+                                      0);
+        }
+    }
+    if (inventar) {
+        const bool n = vrsta == VrstaIspisa::InventarPoNosiocu;
+        if (n) {
+            dtpOdKnjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaKnjizenja"),
+                                      QStringLiteral("Datum knjiženja od:"), pocetak);
+            dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"),
+                                      QStringLiteral("Datum knjiženja do:"), kraj);
+        } else
+            leNamjena = NoviIzbor(this, f, QStringLiteral("leNamjenaNaziv"), QStringLiteral("Namjena:"));
+        cbGrupiranje =
+            NovaKvacica(this, v, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
+                        n ? QStringLiteral("Uključi prikaz nosioca troška")
+                          : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
+                        true);
+        leMjesto = NoviIzbor(this, f, n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"),
+                             n ? QStringLiteral("Nosioc troška:")
+                               : QStringLiteral("Profitni centar / mjesto troška:"));
+        cbNoviList = NovaKvacica(this, v,
+                                 n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
+                                   : QStringLiteral("cbIspisMjestoTroskaNoviList"),
+                                 n ? QStringLiteral("Nova stranica za svaki nosioc troška")
+                                   : QStringLiteral("Nova stranica za svaki profitni centar / mjesto troška"),
+                                 true);
+        rbPoredak = NovaRadija(this, v, QStringLiteral("Poredak:"),
+                               {{"rbSortAmortSkupina", "po amortizac. skupini"},
+                                {"rbSortNaziv", "po nazivu"},
+                                {"rbSortInvBroj", "po inventarnom broju"},
+                                {"rbSortInvOzn", "po inventarnoj oznaci"},
+                                {"rbSortDatum", "po datumu nabavke"},
+                                {"rbSortVrijednost", "po nabavnoj vrijednosti"},
+                                {"rbSortKolicina", "po trenutnoj količini"},
+                                {"rbSortDatumRasknjizenja", "po datumu rasknjiženja"}},
+                               1);
+        auto* g = new QGroupBox(QStringLiteral("Podaci za ispis:"), this);
+        auto* gl = new QVBoxLayout(g);
+        for (const StupacInventara& s : StupciInventara(n))
+            cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
+                                    s.zadano);
+        v->addWidget(g);
+        cbPotpis = NovaKvacica(this, v, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
+    }
+    auto* d = new QHBoxLayout;
+    v->addLayout(d);
+    btnPrikazi = NoviGumb(this, d, QStringLiteral("btnPrikazi"), QStringLiteral("&Prikaži"));
+    btnZatvori = NoviGumb(this, d, QStringLiteral("btnZatvori"), QStringLiteral("&Zatvori"));
+    connect(btnPrikazi, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnPrikaziClick(); }); });
+    connect(btnZatvori, &QPushButton::clicked, this, &QWidget::close);
+    connect(leOsnovnaKnjige, &QComboBox::currentIndexChanged, this,
+            [this] { framework::Guard([this] { PodesiMaxBroj(); }); });
+}
+
+void TfrmOsnovnaIspis::FormShow() {
+    TfrmInheritForm::FormShow();
+    PopuniListu(leOsnovnaKnjige, QStringLiteral("SELECT ID, Naziv FROM OsnovnaKnjige ORDER BY Naziv"),
+                Vrsta == VrstaIspisa::InventarnaKartica);
+    if (leOsnovnaKnjige->count() == 0)
+        framework::ShowMessage(QStringLiteral("Nisu definirane knjige osnovnih sredstava!"));
+    leOsnovnaKnjige->setCurrentIndex(
+        qMax(0, leOsnovnaKnjige->findText(QStringLiteral("Osnovna sredstva u upotrebi"))));
+    if (leOsnovnaAmortizacijskeSkupine)
+        PopuniListu(leOsnovnaAmortizacijskeSkupine,
+                    QStringLiteral("SELECT ID, Naziv FROM OsnovnaAmortizacijskeSkupine ORDER BY Naziv"),
+                    true);
+    if (leKonto)
+        PopuniListu(
+            leKonto,
+            QStringLiteral("SELECT ID, Konto || ' ' || Naziv AS Naziv FROM KontniPlan ORDER BY Konto"), true);
+    if (leDokument)
+        PopuniListu(leDokument, QStringLiteral("SELECT ID, Naziv FROM OsnovnaDokumenti ORDER BY Naziv"),
+                    true);
+    if (leNamjena)
+        PopuniListu(leNamjena, QStringLiteral("SELECT ID, Naziv FROM OsnovnaNamjene ORDER BY Naziv"), true,
+                    QStringLiteral("Sve namjene"));
+    if (leMjesto)
+        PopuniListu(leMjesto,
+                    (Vrsta == VrstaIspisa::InventarPoNosiocu
+                         ? QStringLiteral("SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE "
+                                          "RadnaOrganizacijaID = %1 ORDER BY Naziv")
+                         : QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE "
+                                          "RadnaOrganizacijaID = %1 ORDER BY Naziv"))
+                        .arg(Literal(ro_)),
+                    true,
+                    Vrsta == VrstaIspisa::InventarPoNosiocu ? QStringLiteral("Svi nosioci troška")
+                    : Vrsta == VrstaIspisa::Inventar ? QStringLiteral("Svi profitni centri / mjesta troška")
+                                                     : QString());
+    if (edtDatotekaNaziv) {
+        const PodaciTvrtke t = UcitajTvrtku(Veza(), ro_);
+        edtDatotekaNaziv->setText(QStringLiteral("ObrazacDI") + t.sufiksObrasca);
+        edtDatotekaNaziv->setEnabled(false);
+    }
+    PodesiMaxBroj();
+}
+
+void TfrmOsnovnaIspis::btnDatumGodinaTekucaClick() {
+    const QDate danas = QDate::currentDate();
+    dtpOdDatuma->setText(Tekst(QDate(danas.year(), 1, 1)));
+    dtpDoDatuma->setText(Tekst(QDate(danas.year(), 12, 31)));
+}
+
+void TfrmOsnovnaIspis::btnDatumProslaGodinaClick() {
+    const QDate danas = QDate::currentDate();
+    dtpOdDatuma->setText(Tekst(QDate(danas.year() - 1, 1, 1)));
+    // 29 February has no day in the year before: its last day of February stands in.
+    const QDate dan(danas.year() - 1, danas.month(),
+                    qMin(danas.day(), QDate(danas.year() - 1, danas.month(), 1).daysInMonth()));
+    dtpDoDatuma->setText(Tekst(dan));
+}
+
+void TfrmOsnovnaIspis::PodesiMaxBroj() {
+    if (leInventarnaStavka)
+        PopuniListu(leInventarnaStavka,
+                    QStringLiteral(
+                        "SELECT ID, Naziv || ' (' || COALESCE(InventurniBroj::text, '') || ')' AS Naziv FROM "
+                        "OsnovnaZaglavlja WHERE RadnaOrganizacijaID = %1%2 ORDER BY Naziv")
+                        .arg(Literal(ro_), leOsnovnaKnjige->currentData().toString().isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" AND KnjigaID = ") +
+                                                     Literal(leOsnovnaKnjige->currentData().toString())),
+                    true);
+    if (!edtDoInvBroja)
+        return;
+    edtOdInvBroja->setText(QStringLiteral("1"));
+    edtDoInvBroja->setText(
+        QString::number(NajveciInventurniBroj(Veza(), ro_, leOsnovnaKnjige->currentData().toString())));
+}
+
+QString TfrmOsnovnaIspis::PutanjaXml() const {
+    const PodaciTvrtke t = UcitajTvrtku(Veza(), ro_);
+    QString mapa = t.putanjaObrazaca.trimmed();
+    if (mapa.size() >= 3 && QDir(mapa).exists()) {
+        if (!mapa.endsWith(QLatin1Char('/')))
+            mapa += QLatin1Char('/');
+    } else
+        mapa = framework::reportEnvironment().reportFolder();
+    return mapa + edtDatotekaNaziv->text() + QStringLiteral(".xml");
+}
+
+bool TfrmOsnovnaIspis::btnPrikaziClick() {
+    ado::TADOConnection& c = Veza();
+    const QString knjiga = leOsnovnaKnjige->currentData().toString();
+    const auto izbor = [](const QList<QRadioButton*>& r) {
+        for (int i = 0; i < r.size(); ++i)
+            if (r[i]->isChecked())
+                return i;
+        return 0;
+    };
+    QString html;
+    int redaka = 0;
+    if (Vrsta == VrstaIspisa::DugotrajnaImovina) {
+        const QDate od = Dan(dtpOdDatuma), do_ = Dan(dtpDoDatuma);
+        if (!od.isValid()) {
+            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Od datuma"));
+            dtpOdDatuma->setFocus();
+            return false;
+        }
+        if (!do_.isValid()) {
+            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Do datuma"));
+            dtpDoDatuma->setFocus();
+            return false;
+        }
+        if ((od < QDate(2023, 1, 1)) != (do_ < QDate(2023, 1, 1))) {
+            framework::ShowMessage(
+                QStringLiteral("Razdoblje ne smije obuhvatiti datume u kunama i u eurima."));
+            return false;
+        }
+        if (knjiga.isEmpty()) {
+            framework::ShowMessage(QStringLiteral("Niste izabrali Inventarnu knjigu."));
+            leOsnovnaKnjige->setFocus();
+            return false;
+        }
+        if (cbPrikaziStavkeKolicinaNulaKnjVrijednost->isChecked() && cbFormirajXmlDatoteku->isChecked()) {
+            framework::ShowMessage(
+                QStringLiteral("Ne možete formirati xml datoteku pod uvjetom da tražite samo stavke koje "
+                               "imaju količinu nula i neku knjigovodstvenu vrijednost!"));
+            cbPrikaziStavkeKolicinaNulaKnjVrijednost->setFocus();
+            return false;
+        }
+        ParametriDI p;
+        p.knjigaID = knjiga;
+        p.odDatuma = od;
+        p.doDatuma = do_;
+        p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
+        p.kontoID = leKonto->currentData().toString();
+        p.stavke = static_cast<IzborStavki>(izbor(rbStavke));
+        p.prosireni = rbObrazacProsireni->isChecked();
+        p.poredak = static_cast<PoredakDI>(izbor(rbPoredak));
+        p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
+        p.mjestoDatum = cbMjestoDatum->isChecked();
+        p.direktor = cbDirektor->isChecked();
+        p.knjigVrijednostRazlika = cbIspisKnjigVrijednostNaKrajuGodineJeRazlika->isChecked();
+        p.samoKolicinaNulaSVrijednoscu = cbPrikaziStavkeKolicinaNulaKnjVrijednost->isChecked();
+        p.samoNeuskladjene = cbPrikaziNeuskladeneStavke->isChecked();
+        p.nabavnaSamoDugovno = cbNabavnaVrijednostSamoDugovno->isChecked();
+        const std::vector<StavkaDI> stavke = PodaciDI(c, ro_, p);
+        if (stavke.empty()) {
+            framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema stavki za ispis."));
+            return false;
+        }
+        const PodaciTvrtke t = UcitajTvrtku(c, ro_);
+        if (cbFormirajXmlDatoteku->isChecked()) {
+            tax::XmlRedovi xml;
+            QString greske;
+            XmlDI(xml, stavke, t, p,
+                  tax::NoviMetapodaci(QStringLiteral("Popis dugotrajne imovine"), QStringLiteral("Welmo"),
+                                      QStringLiteral("ObrazacDI-v2-0")),
+                  greske);
+            const QString putanja = PutanjaXml();
+            QString greska;
+            QString poruka = xml.Spremi(putanja, &greska)
+                                 ? QStringLiteral("XML datoteka je formirana.")
+                                 : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+            if (!greske.isEmpty())
+                poruka +=
+                    QStringLiteral("\r\n\r\nPronađeni su neispravni podaci za Obrazac DI:\r\n\r\n") + greske;
+            framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + putanja);
+        }
+        html = HtmlDI(stavke, t, p, leKonto->currentIndex() > 0 ? leKonto->currentText() : QString(),
+                      leOsnovnaAmortizacijskeSkupine->currentIndex() > 0
+                          ? leOsnovnaAmortizacijskeSkupine->currentText()
+                          : QString(),
+                      QDate::currentDate());
+        redaka = static_cast<int>(stavke.size());
+    } else {
+        bool ok1 = false, ok2 = false;
+        int od = edtOdInvBroja->text().trimmed().toInt(&ok1);
+        int do_ = edtDoInvBroja->text().trimmed().toInt(&ok2);
+        if (Vrsta == VrstaIspisa::InventarnaKartica) {
+            // The card report takes a text that is no number as 0.
+            edtOdInvBroja->setText(QString::number(od));
+            edtDoInvBroja->setText(QString::number(do_));
+            ok1 = ok2 = true;
+        }
+        const bool poBroju = rbPoBroju->isChecked() || Vrsta == VrstaIspisa::InventarnaKartica ||
+                             Vrsta == VrstaIspisa::PregledKnjizenja;
+        if (poBroju && (!ok1 || !ok2))
+            return false;
+        if (!poBroju && (!Dan(dtpOdDatuma).isValid() || !Dan(dtpDoDatuma).isValid())) {
+            framework::ShowMessage(Vrsta == VrstaIspisa::KnjigaInventara
+                                       ? QStringLiteral("Neispravan podatak u polju Datum.")
+                                       : QStringLiteral("Neispravan podatak u polju Datum nabave."));
+            return false;
+        }
+        if (knjiga.isEmpty() && Vrsta != VrstaIspisa::InventarnaKartica) {
+            framework::ShowMessage(Vrsta == VrstaIspisa::KnjigaInventara ||
+                                           Vrsta == VrstaIspisa::PregledKnjizenja
+                                       ? QStringLiteral("Izaberite Inventarnu knjigu")
+                                       : QStringLiteral("Niste izabrali Inventarnu knjigu."));
+            leOsnovnaKnjige->setFocus();
+            return false;
+        }
+        const int s = izbor(rbStavke);
+        const IzborStavki stavke = s == 0 ? IzborStavki::NR : s == 1 ? IzborStavki::R : IzborStavki::S;
+        if (Vrsta == VrstaIspisa::PregledKnjizenja) {
+            if (!Dan(dtpOdDatuma).isValid() || !Dan(dtpDoDatuma).isValid()) {
+                framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Datum."));
+                return false;
+            }
+            ParametriPregleda p;
+            p.knjigaID = knjiga;
+            p.dokumentID = leDokument->currentData().toString();
+            p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
+            p.odBroja = od;
+            p.doBroja = do_;
+            p.odDatuma = Dan(dtpOdDatuma);
+            p.doDatuma = Dan(dtpDoDatuma);
+            p.stavke = stavke;
+            p.grupiranje = static_cast<Grupiranje>(izbor(rbGrupiranje));
+            html = HtmlPregledaKnjizenja(c, ro_, p, &redaka);
+        } else if (Vrsta == VrstaIspisa::KnjigaInventara) {
+            ParametriKnjige p;
+            p.knjigaID = knjiga;
+            p.mjestoID = leMjesto->currentData().toString();
+            p.poBroju = poBroju;
+            p.odBroja = od;
+            p.doBroja = do_;
+            p.odDatuma = Dan(dtpOdDatuma);
+            p.doDatuma = Dan(dtpDoDatuma);
+            p.stavke = stavke;
+            html = HtmlKnjigeInventara(c, ro_, p, &redaka);
+        } else if (Vrsta == VrstaIspisa::InventarnaKartica) {
+            int odBroja = od, doBroja = do_;
+            if (rbZaInventarnuStavku->isChecked()) {
+                const QString kartica = leInventarnaStavka->currentData().toString();
+                if (kartica.isEmpty())
+                    return false;
+                odBroja = doBroja =
+                    c.ExecuteScalar("SELECT InventurniBroj FROM OsnovnaZaglavlja WHERE ID = " +
+                                    Literal(kartica))
+                        .toInt();
+            } else if (do_ < od)
+                return false;
+            const QDate doDatuma = Dan(dtpDoDatuma).isValid() ? Dan(dtpDoDatuma) : QDate::currentDate();
+            const QStringList kartice = KarticeZaIspis(c, ro_, knjiga, odBroja, doBroja, stavke, doDatuma);
+            if (kartice.isEmpty()) {
+                framework::ShowMessage(QStringLiteral("Nema stavki za ispis"));
+                return false;
+            }
+            html = HtmlInventarneKartice(c, ro_, kartice, doDatuma, doDatuma, leOsnovnaKnjige->currentText());
+            redaka = static_cast<int>(kartice.size());
+        } else {
+            if (Vrsta == VrstaIspisa::InventarPoNosiocu &&
+                (!Dan(dtpOdKnjizenja).isValid() || !Dan(dtpDoKnjizenja).isValid())) {
+                framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Datum knjiženja."));
+                return false;
+            }
+            ParametriInventara p;
+            p.poNosiocu = Vrsta == VrstaIspisa::InventarPoNosiocu;
+            p.knjigaID = knjiga;
+            p.grupaID = leOsnovnaAmortizacijskeSkupine->currentData().toString();
+            p.namjenaID = leNamjena ? leNamjena->currentData().toString() : QString();
+            p.poBroju = poBroju;
+            p.odBroja = od;
+            p.doBroja = do_;
+            p.odDatuma = Dan(dtpOdDatuma);
+            p.doDatuma = Dan(dtpDoDatuma);
+            p.odKnjizenja = Dan(dtpOdKnjizenja);
+            p.doKnjizenja = Dan(dtpDoKnjizenja);
+            p.stavke = stavke;
+            p.poDatumuRasknjizenja = s == 3;
+            p.odRasknjizenja = Dan(dtpOdDatumaRasknjizenja);
+            p.doRasknjizenja = Dan(dtpDoDatumaRasknjizenja);
+            p.noviList = cbNoviList->isChecked();
+            p.poredak = izbor(rbPoredak);
+            p.grupiranje = cbGrupiranje->isChecked();
+            p.mjestoID = leMjesto->currentData().toString();
+            p.potpis = cbPotpis->isChecked();
+            const std::vector<StupacInventara>& stupci = StupciInventara(p.poNosiocu);
+            for (int i = 0; i < cbKolone.size(); ++i)
+                if (cbKolone[i]->isChecked())
+                    p.stupci << QString::fromLatin1(stupci[static_cast<size_t>(i)].ime);
+            html = HtmlInventara(c, ro_, p, &redaka);
+        }
+    }
+    btnPrikazi->setEnabled(false);
+    framework::RepBegin(qMax(1, redaka), false);
+    framework::RepWrite(html);
+    framework::RepEnd(this, false);
+    btnPrikazi->setEnabled(true);
+    return true;
+}
+
+} // namespace assets

@@ -1,0 +1,117 @@
+#pragma once
+
+// The maintenance dialogs and the report dialogs of the fixed assets: the deletion of one date's
+// depreciation, the euro-book initialisation, and one parameter dialog for the long-term assets
+// list with its DI file, the two inventory lists, the inventory book and the inventory card.
+
+#include "assets/Izvjestaji.h"
+#include "framework/TfrmInheritForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace assets {
+
+class TfrmOsnovnaBrisanjeAmortizacijeNaDatum : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmOsnovnaBrisanjeAmortizacijeNaDatum(QWidget* owner, const QString& radnaOrganizacijaID);
+    QLineEdit* dtpNaDatum;
+    QComboBox* leOsnovnaKnjige;
+    QCheckBox* cbBrisiBezDokumenta;
+    QPushButton* btnPotvrdi;
+    QPushButton* btnOdustani;
+    void FormShow() override;
+    void btnPotvrdiClick();
+
+private:
+    QString ro_;
+};
+
+class TfrmOsnovnaInicijalizacijaEuroKnjiga : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmOsnovnaInicijalizacijaEuroKnjiga(QWidget* owner, const QString& radnaOrganizacijaID);
+    QComboBox* leIzKnjige;
+    QComboBox* leUKnjigu;
+    QPushButton* btnInicijaliziraj;
+    QPushButton* btnZatvori;
+    void FormShow() override;
+    void btnInicijalizirajClick();
+
+private:
+    QString ro_;
+};
+
+enum class VrstaIspisa {
+    DugotrajnaImovina,
+    Inventar,
+    InventarPoNosiocu,
+    KnjigaInventara,
+    InventarnaKartica,
+    PregledKnjizenja
+};
+
+class TfrmOsnovnaIspis : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QString& radnaOrganizacijaID);
+
+    VrstaIspisa Vrsta;
+    QComboBox* leOsnovnaKnjige;
+    QComboBox* leOsnovnaAmortizacijskeSkupine = nullptr;
+    QComboBox* leMjesto = nullptr; // cost centre or cost bearer
+    QComboBox* leNamjena = nullptr;
+    QComboBox* leKonto = nullptr;
+    QComboBox* leDokument = nullptr;
+    QRadioButton* rbPoBroju = nullptr;
+    QRadioButton* rbPoDatumu = nullptr;
+    QLineEdit* edtOdInvBroja = nullptr;
+    QLineEdit* edtDoInvBroja = nullptr;
+    QLineEdit* dtpOdDatuma = nullptr;
+    QLineEdit* dtpDoDatuma = nullptr;
+    QLineEdit* dtpOdKnjizenja = nullptr;
+    QLineEdit* dtpOdDatumaRasknjizenja = nullptr;
+    QLineEdit* dtpDoDatumaRasknjizenja = nullptr;
+    QCheckBox* cbNoviList = nullptr;
+    QLineEdit* dtpDoKnjizenja = nullptr;
+    QList<QRadioButton*> rbStavke;
+    QList<QRadioButton*> rbPoredak;
+    QRadioButton* rbObrazacProsireni = nullptr;
+    QList<QRadioButton*> rbGrupiranje;
+    QCheckBox* cbGrupiranje = nullptr;
+    QCheckBox* cbFormirajXmlDatoteku = nullptr;
+    QLineEdit* edtDatotekaNaziv = nullptr;
+    QCheckBox* cbNabavnaVrijednostSamoDugovno = nullptr;
+    QCheckBox* cbPrikaziNeuskladeneStavke = nullptr;
+    QCheckBox* cbPrikaziStavkeKolicinaNulaKnjVrijednost = nullptr;
+    QCheckBox* cbIspisKnjigVrijednostNaKrajuGodineJeRazlika = nullptr;
+    QCheckBox* cbMjestoDatum = nullptr;
+    QCheckBox* cbDirektor = nullptr;
+    QCheckBox* cbPotpis = nullptr;
+    QList<QCheckBox*> cbKolone;
+    QPushButton* btnDatumGodinaTekuca = nullptr;
+    QPushButton* btnDatumProslaGodina = nullptr;
+    QRadioButton* rbZaInventarnuStavku = nullptr;
+    QComboBox* leInventarnaStavka = nullptr;
+    QPushButton* btnPrikazi;
+    QPushButton* btnZatvori;
+
+    void FormShow() override;
+    void PodesiMaxBroj();
+    // "T": the whole current year; "P": 1.1. of last year to today's day of last year.
+    void btnDatumGodinaTekucaClick();
+    void btnDatumProslaGodinaClick();
+    // Writes the report (and the DI file when asked) and opens the viewer; false on a refusal.
+    bool btnPrikaziClick();
+    // Where the DI file goes: the entity's e-filing folder, else "izvjestaji/" under the program.
+    QString PutanjaXml() const;
+
+private:
+    QString ro_;
+};
+
+} // namespace assets

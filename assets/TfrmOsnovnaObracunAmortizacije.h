@@ -1,0 +1,70 @@
+#pragma once
+
+// "Obračun amortizacije": the period (from and to month, year), an optional group and inventory
+// number, "&Potvrdi" calculating into the user's work-table rows, one panel per group with its
+// rate edit, "Ubrzana stopa" and its grid (only "Postotak amort." editable), and below them the
+// posting date with "&Ispiši" (the report) and "&Knjiži" (the posting with its general-ledger
+// voucher, through the rules of Amortizacija).
+
+#include "framework/TfrmInheritForm.h"
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ado {
+class TADOQuery;
+}
+
+namespace assets {
+
+class TfrmOsnovnaObracunAmortizacije : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    TfrmOsnovnaObracunAmortizacije(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    QLineEdit* edtOdMjeseca;
+    QLineEdit* edtDoMjeseca;
+    QLineEdit* edtZaGodinu;
+    QComboBox* leAmortizacijskaSkupina;
+    QLineEdit* edtInventurniBroj;
+    QPushButton* btnPotvrdi;
+    QLineEdit* dtpDatumKnjizenja;
+    QComboBox* leDokumentKnjizenja;
+    QComboBox* leKontoAmortizacije;
+    QPushButton* btnIspisi;
+    QPushButton* btnKnjizi;
+
+    // One panel of a group: its rate edit, accelerated box and grid query.
+    struct Panel {
+        QString grupaID, naziv;
+        QLineEdit* edtStopa = nullptr;
+        QCheckBox* cbUbrzana = nullptr;
+        ado::TADOQuery* qGrid = nullptr;
+    };
+    std::vector<Panel> Paneli;
+
+    void FormShow() override;
+    void btnPotvrdiClick();
+    void PonistiPrikaz();
+    void FormirajPrikaz();
+    void DohvatiPodatke();
+    void StopaChange(int panel);
+    void btnIspisiClick();
+    void btnKnjiziClick();
+
+private:
+    QString ro_;
+    QString modul_;
+    QVBoxLayout* paneli_ = nullptr;
+    QWidget* sadrzaj_ = nullptr;
+    int m1_ = 1, m2_ = 12, godina_ = 0;
+    // The group the last calculation was narrowed to (empty: all groups); the posting follows it.
+    QString grupa_;
+};
+
+} // namespace assets

@@ -1,0 +1,330 @@
+// The depreciation of a year as the bookkeeper runs it: the ten assets of the fixture entered
+// through the card form, the calculation against a table worked out by hand (a decimal script
+// outside the program), the accelerated rate, the posting with its general-ledger voucher, a
+// second posting, the posting refused in a closed period, and the deletion of the date's
+// depreciation.
+#include "OsnovnaSredstva.h"
+
+#include "assets/Amortizacija.h"
+#include "assets/TfrmOsnovnaObracunAmortizacije.h"
+#include "framework/report/ReportWriter.h"
+
+#include <QFile>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ostest;
+
+namespace {
+
+class Amortizacija : public OsnovnaTest {
+public:
+    // The rows of the user's calculation: name, identifier, from, to, value, book value, amount.
+    QStringList redovi(const QString& stupacIznosa = "IznosAmortizacije") {
+        ado::TADOQuery q;
+        q.SetConnection(&knjigovodja());
+        q.SQL.SetText(
+            "SELECT Naziv, VeznaOznaka, OdDatuma::date::text AS Od, DoDatuma::date::text AS Do_, "
+            "NabavniIznos::numeric(19,2)::text AS N, KnjigovodstvenaVrijednost::numeric(19,2)::text AS KV, " +
+            stupacIznosa +
+            "::numeric(19,2)::text AS I FROM OsnovnaObracunAmortizacije WHERE "
+            "RadnaOrganizacijaID = " +
+            kljuc(ro) + " ORDER BY Naziv, VeznaOznaka, OdDatuma");
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << QStringList{q.FieldByName("Naziv").AsString(), q.FieldByName("VeznaOznaka").AsString(),
+                             q.FieldByName("Od").AsString(),    q.FieldByName("Do_").AsString(),
+                             q.FieldByName("N").AsString(),     q.FieldByName("KV").AsString(),
+                             q.FieldByName("I").AsString()}
+                     .join(" | ");
+        return r;
+    }
+    // Every line of the entity's cards, as a snapshot of the books.
+    QString stanje() {
+        return skalar("SELECT string_agg(z.Naziv || ':' || s.RedniBroj || ':' || s.Datum::date || ':' || "
+                      "COALESCE(s.IspravakPotrazniIznos::text, '-'), ',' ORDER BY z.Naziv, s.RedniBroj, "
+                      "s.Datum, s.IspravakPotrazniIznos, s.ID) FROM "
+                      "OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                      "z.RadnaOrganizacijaID = " +
+                      kljuc(ro)) +
+               "|" +
+               skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
+    }
+    // The depreciation form opened for 2025, calculated.
+    assets::TfrmOsnovnaObracunAmortizacije* obracun() {
+        obr = std::make_unique<assets::TfrmOsnovnaObracunAmortizacije>(nullptr, "Osnovna sredstva", ro);
+        obr->RunCreate();
+        obr->show();
+        obr->edtZaGodinu->setText("2025");
+        obr->btnPotvrdi->click();
+        EXPECT_FALSE(seam.lastText().startsWith("Greška")) << seam.lastText().toStdString();
+        return obr.get();
+    }
+    int panel(const QString& grupa) {
+        for (size_t i = 0; i < obr->Paneli.size(); ++i)
+            if (obr->Paneli[i].naziv == grupa)
+                return static_cast<int>(i);
+        ADD_FAILURE() << grupa.toStdString();
+        return 0;
+    }
+    std::unique_ptr<assets::TfrmOsnovnaObracunAmortizacije> obr;
+};
+
+// The hand-worked table of 2025, months 1 to 12 (rows sorted by name, identifier, start): the
+// value and the book value at the row's start, the depreciation at the group's rate and at the
+// doubled ("Ubrzana stopa") rate, never above the book value.
+struct Red {
+    const char* naziv;
+    int ident;
+    const char *od, *do_, *nabavni, *knjigovodstvena, *iznos, *ubrzano;
+};
+const Red kTablica2025[] = {
+    {"Brusilica", 1, "2025-02-01", "2025-08-31", "5000.00", "5000.00", "729.17", "1458.33"},
+    {"Brusilica", 1, "2025-09-01", "2025-12-31", "6000.00", "5270.83", "500.00", "1000.00"},
+    {"Dostavna vozila", 1, "2025-01-01", "2025-09-30", "40000.00", "36666.67", "6000.00", "12000.00"},
+    {"Dostavna vozila", 1, "2025-10-01", "2025-12-31", "20000.00", "12333.34", "1000.00", "2000.00"},
+    {"Kombi", 1, "2025-08-01", "2025-12-31", "33333.33", "33333.33", "2777.78", "5555.56"},
+    {"Kompresor", 1, "2025-01-01", "2025-12-31", "8000.00", "7000.00", "2000.00", "4000.00"},
+    {"Kompresor", 2, "2025-06-01", "2025-12-31", "2400.00", "2400.00", "350.00", "700.00"},
+    {"Laptop Dell", 1, "2025-01-01", "2025-12-31", "1500.00", "250.00", "250.00", "250.00"},
+    {"Pisač", 1, "2025-01-01", "2025-06-30", "800.00", "433.33", "200.00", "400.00"},
+    {"Pisač", 1, "2025-07-01", "2025-12-31", "0.00", "0.00", "0.00", "0.00"},
+    {"Server", 1, "2025-04-01", "2025-12-31", "9999.99", "9999.99", "3750.00", "7499.99"},
+    {"Tokarski stroj", 1, "2025-01-01", "2025-12-31", "12000.00", "9750.00", "3000.00", "6000.00"},
+    {"Viličar", 1, "2025-03-01", "2025-12-31", "30000.00", "30000.00", "6250.00", "12500.00"},
+};
+
+// In the order a Croatian reader sorts the names.
+QStringList poredano(QStringList r) {
+    std::sort(r.begin(), r.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return r;
+}
+
+QStringList ocekivano(bool ubrzano) {
+    QStringList r;
+    for (const Red& x : kTablica2025)
+        r << QStringList{QString::fromUtf8(x.naziv), QString::number(x.ident),     x.od, x.do_, x.nabavni,
+                         x.knjigovodstvena,          ubrzano ? x.ubrzano : x.iznos}
+                 .join(" | ");
+    return poredano(r);
+}
+
+} // namespace
+
+TEST_F(Amortizacija, TheYearEqualsTheHandWorkedTableSegmentBySegment) {
+    desetSredstava(*this);
+    obracun();
+    const QStringList r = poredano(redovi()), o = ocekivano(false);
+    EXPECT_EQ(r.join("\n").toStdString(), o.join("\n").toStdString());
+    // The December acquisition has no row; the asset sold in full depreciates to its month.
+    EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Osobni automobil' AND "
+                     "RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "0");
+}
+
+TEST_F(Amortizacija, TheAcceleratedRateDoublesAndClearingItRestores) {
+    desetSredstava(*this);
+    obracun();
+    for (const char* g :
+         {"Nematerijalna imovina, oprema, vozila, strojevi",
+          "Računala, računalna oprema i programi, mobiteli", "Osnovno stado, osobni automobili"})
+        obr->Paneli[static_cast<size_t>(panel(QString::fromUtf8(g)))].cbUbrzana->click();
+    QStringList r = poredano(redovi());
+    EXPECT_EQ(r.join("\n").toStdString(), ocekivano(true).join("\n").toStdString());
+    EXPECT_EQ(skalar("SELECT DISTINCT Stopa::numeric(9,2)::text FROM OsnovnaObracunAmortizacije WHERE Naziv "
+                     "= 'Server' "
+                     "AND RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "100.00");
+    for (auto& p : obr->Paneli)
+        if (p.cbUbrzana->isChecked())
+            p.cbUbrzana->click();
+    r = poredano(redovi());
+    EXPECT_EQ(r.join("\n").toStdString(), ocekivano(false).join("\n").toStdString());
+    // A rate that is no number changes nothing.
+    auto& a = obr->Paneli[static_cast<size_t>(panel("Osnovno stado, osobni automobili"))];
+    a.edtStopa->setText("dvadeset");
+    emit a.edtStopa->editingFinished();
+    EXPECT_EQ(
+        skalar("SELECT IznosAmortizacije::text FROM OsnovnaObracunAmortizacije WHERE Naziv = 'Kombi' AND "
+               "RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "2777.78");
+}
+
+TEST_F(Amortizacija, AnInvalidPeriodTouchesNothing) {
+    desetSredstava(*this);
+    obracun();
+    const int prije =
+        skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro))
+            .toInt();
+    for (const auto& [od, do_, g] :
+         {std::tuple{"7", "3", "2025"}, {"0", "12", "2025"}, {"1", "13", "2025"}, {"1", "12", "1899"}}) {
+        obr->edtOdMjeseca->setText(od);
+        obr->edtDoMjeseca->setText(do_);
+        obr->edtZaGodinu->setText(g);
+        obr->btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(), "Greška u DohvatiPodatke:\r\nOperation aborted") << od << do_ << g;
+        EXPECT_EQ(
+            skalar("SELECT count(*) FROM OsnovnaObracunAmortizacije WHERE RadnaOrganizacijaID = " + kljuc(ro))
+                .toInt(),
+            prije);
+    }
+}
+
+TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
+    desetSredstava(*this);
+    const QString prije = stanje();
+    obracun();
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    // Each non-zero row is a line of "Amortizacija" on 31.12.2025 with its period and rate.
+    EXPECT_EQ(
+        skalar(
+            "SELECT string_agg(s.OpisKnjizenja || '=' || s.IspravakPotrazniIznos::numeric(19,2), ',' ORDER "
+            "BY "
+            "s.OpisKnjizenja, s.IspravakPotrazniIznos) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID "
+            "= "
+            "s.ZaglavljeID JOIN OsnovnaDokumenti d ON d.ID = s.DokumentID WHERE d.Naziv = 'Amortizacija' AND "
+            "s.Datum = '2025-12-31' AND z.Naziv = 'Brusilica' AND z.RadnaOrganizacijaID = " +
+            kljuc(ro)),
+        "2-8/2025=729.17,9-12/2025=500.00");
+    EXPECT_EQ(
+        skalar("SELECT count(DISTINCT s.RedniBroj) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = "
+               "s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND z.Naziv = 'Brusilica' AND "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "1");
+    // The voucher: the expense debited with the total, each value-adjustment account credited
+    // with its cards' sum (groups 25 % and 50 % on 0292, 20 % on 0293).
+    EXPECT_EQ(
+        skalar("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+               "s.Potrazni::numeric(19,2), ', ' "
+               "ORDER BY k.Konto) FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+               "s.ZaglavljeID JOIN "
+               "KontniPlan k ON k.ID = s.KontoID WHERE z.Datum = '2025-12-31' AND z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "0292 0.00 17029.17, 0293 0.00 9777.78, 4300 26806.95 0.00");
+    EXPECT_EQ(skalar("SELECT SUM(s.Dugovni) - SUM(s.Potrazni) FROM FinancijskoStavke s JOIN "
+                     "FinancijskoZaglavlja z ON z.ID "
+                     "= s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                     kljuc(ro))
+                  .toDouble(),
+              0.0);
+    // The report's total is the voucher's.
+    obr->btnIspisi->click();
+    framework::RepClose();
+    QFile f(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("<b>26.806,95</b>"));
+    // Posting the same calculation again changes nothing.
+    const QString posle = stanje();
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Amortizacija na datum 31.12.2025 je već proknjižena"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), posle.toStdString());
+    // Deleting the date's depreciation gives back the books as they were, voucher and all.
+    assets::ObrisiAmortizacijuNaDatum(
+        knjigovodja(), ro, sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi"), QDate(2025, 12, 31), false);
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+}
+
+TEST_F(Amortizacija, APostingIntoAClosedPeriodIsRefusedWhole) {
+    desetSredstava(*this);
+    const QString prije = stanje();
+    obracun();
+    testsupport::postaviRazdobljeKnjizenja(knjigovodja(), "2025-01-01", "2025-11-30");
+    obr->btnKnjizi->click();
+    testsupport::postaviRazdobljeKnjizenja(knjigovodja());
+    EXPECT_TRUE(seam.lastText().contains("Datum je izvan perioda.")) << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+}
+
+TEST_F(Amortizacija, DeletingADateTakesOnlyItsDepreciationOfTheBook) {
+    desetSredstava(*this);
+    const QString knjiga = sifra("OsnovnaKnjige", "Osnovna sredstva u upotrebi");
+    // 31.12.2024 carries depreciation lines of five cards; a sale of that date would stay.
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, knjiga, QDate(2024, 12, 30), false), 0);
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, sifra("OsnovnaKnjige", "Sitan inventar"),
+                                                QDate(2024, 12, 31), false),
+              0);
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, knjiga, QDate(2024, 12, 31), false), 5);
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro) + " AND s.Datum = '2024-12-31'"),
+        "0");
+}
+
+TEST_F(Amortizacija, APeriodTypedAfterTheCalculationIsNotPosted) {
+    desetSredstava(*this);
+    const QString prije = stanje();
+    obracun();
+    // The year or the to-month changed without a new calculation: 2025's amounts would be dated
+    // into 2026 or June; the posting refuses and writes nothing.
+    obr->edtZaGodinu->setText("2026");
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Obračun je napravljen za razdoblje 1-12/2025, a knjiži se na "
+                                           "31.12.2026."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    obr->edtZaGodinu->setText("2025");
+    obr->edtDoMjeseca->setText("6");
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Obračun je napravljen za razdoblje 1-12/2025, a knjiži se na "
+                                           "30.06.2025."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    // Back on the calculated period it posts.
+    obr->edtDoMjeseca->setText("12");
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+}
+
+TEST_F(Amortizacija, ThePostingTakesTheGroupsOfTheCalculationShown) {
+    desetSredstava(*this);
+    obracun();
+    // A group chosen after the calculation of all groups, without "Potvrdi": every shown group
+    // is still posted, not only that group's three rows.
+    obr->leAmortizacijskaSkupina->setCurrentIndex(
+        obr->leAmortizacijskaSkupina->findText("Osnovno stado, osobni automobili"));
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 12");
+    EXPECT_EQ(skalar("SELECT SUM(s.IspravakPotrazniIznos)::numeric(19,2)::text FROM OsnovnaStavke s JOIN "
+                     "OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Datum = '2025-12-31' AND "
+                     "z.RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "26806.95");
+}
+
+TEST_F(Amortizacija, AWholeYearRunDeductsTheYearsPostedDepreciationUntilARateChanges) {
+    desetSredstava(*this);
+    obracun();
+    obr->edtDoMjeseca->setText("6");
+    obr->btnPotvrdi->click();
+    obr->btnKnjizi->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Ukupno proknjiženih stavki:")) << seam.lastText().toStdString();
+    obr->edtDoMjeseca->setText("12");
+    obr->btnPotvrdi->click();
+    // By hand: the lathe (12.000,00 at 25 %, 2.250,00 written off in 2024) had 1.500,00 posted on
+    // 30.6.; the year's 3.000,00 less that, from a book value of 12.000 - 2.250 - 1.500. The server
+    // (9.999,99 at 50 % from 1.4.) had 3/12 = 1.250,00 posted; 9/12 = 3.750,00 less it.
+    const auto red = [&](const char* naziv) {
+        return skalar("SELECT KnjigovodstvenaVrijednost::numeric(19,2) || ' ' || IznosAmortizacije::text FROM "
+                      "OsnovnaObracunAmortizacije WHERE Naziv = '" +
+                      QString::fromUtf8(naziv) + "' AND RadnaOrganizacijaID = " + kljuc(ro));
+    };
+    EXPECT_EQ(red("Tokarski stroj"), "8250.00 1500.00");
+    EXPECT_EQ(red("Server"), "8749.99 2500.00");
+    // A rate change recomputes the amounts without the deduction.
+    auto& a = obr->Paneli[static_cast<size_t>(panel("Nematerijalna imovina, oprema, vozila, strojevi"))];
+    a.cbUbrzana->click();
+    a.cbUbrzana->click();
+    EXPECT_EQ(red("Tokarski stroj"), "8250.00 3000.00");
+}

@@ -1,0 +1,236 @@
+// The reports of the fixed assets through their dialogs: the DI file of 2025 against a file
+// written by hand, the long-term assets list, and the inventory lists and book listing every
+// asset once with the values of the date asked.
+#include "OsnovnaSredstva.h"
+
+#include "assets/Amortizacija.h"
+#include "assets/TfrmOsnovnaDijalozi.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportWriter.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using namespace ostest;
+
+namespace {
+
+class Izvjestaji : public OsnovnaTest {
+public:
+    // The three computers of 2025 (laptop, server, a printer sold in June), their depreciation
+    // calculated and posted.
+    void racunala() {
+        const QString B = QStringLiteral("Računala, računalna oprema i programi, mobiteli");
+        const QString euro = QStringLiteral("Osnovna sredstva u upotrebi");
+        kartica(euro, "Laptop Dell", B, "0292",
+                {{1, QDate(2023, 4, 12), "Upotreba", "1500.00", {}, {}, {}},
+                 {1, QDate(2023, 12, 31), "Amortizacija", {}, {}, {}, "500.00"},
+                 {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "750.00"}},
+                "URA-15/2023", "2");
+        kartica(euro, "Server", B, "0292", {{1, QDate(2025, 3, 3), "Upotreba", "9999.99", {}, {}, {}}},
+                "URA-7/2025", "2");
+        kartica(euro, "Pisač", B, "0292",
+                {{1, QDate(2024, 1, 15), "Upotreba", "800.00", {}, {}, {}},
+                 {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "366.67"},
+                 {1, QDate(2025, 6, 15), "Prodaja", {}, "800.00", "366.67", {}, "1"}},
+                "URA-3/2024", "2", QDate(2025, 6, 15));
+        assets::Razdoblje r;
+        r.godina = 2025;
+        assets::Obracunaj(knjigovodja(), ro, r);
+        assets::Proknjizi(knjigovodja(), ro, r, {}, assets::ZadanePostavkeKnjizenja(knjigovodja()));
+    }
+    std::unique_ptr<assets::TfrmOsnovnaIspis> dijalog(assets::VrstaIspisa v) {
+        auto f = std::make_unique<assets::TfrmOsnovnaIspis>(nullptr, v, ro);
+        f->RunCreate();
+        f->show();
+        return f;
+    }
+    QString izvjestaj() {
+        framework::RepClose();
+        QFile f(framework::reportEnvironment().reportFile(false));
+        if (!f.open(QIODevice::ReadOnly))
+            return "(nema izvještaja)";
+        return framework::fromCp1250(f.readAll());
+    }
+};
+
+} // namespace
+
+TEST_F(Izvjestaji, TheDIFileEqualsTheFileWrittenByHand) {
+    ro = radnaOrganizacija("Strojarnica & sin d.o.o.");
+    racunala();
+    auto f = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    f->dtpOdDatuma->setText("1.1.2025");
+    f->dtpDoDatuma->setText("31.12.2025");
+    f->rbStavke.at(3)->setChecked(true); // "sve stavke"
+    f->cbFormirajXmlDatoteku->click();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    const QString poruka = seam.lastText();
+    QFile datoteka(f->PutanjaXml());
+    ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly)) << datoteka.fileName().toStdString();
+    QByteArray sadrzaj = datoteka.readAll();
+    QString tekst = QString::fromUtf8(sadrzaj);
+    tekst.replace(
+        QRegularExpression("(<Datum dc=\"[^\"]*\">)\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(</Datum>)"),
+        "\\1DATUM\\2");
+    tekst.replace(QRegularExpression("(<Identifikator dc=\"[^\"]*\">)[0-9a-f-]{36}(</Identifikator>)"),
+                  "\\1IDENTIFIKATOR\\2");
+    QFile ocekivana(qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                    "/assets/tests/data/ObrazacDI_2025_ocekivani.xml");
+    ASSERT_TRUE(ocekivana.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tekst, QString::fromUtf8(ocekivana.readAll()));
+    // The values that fail the form's checks are named, and the file is still written.
+    EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.")) << poruka.toStdString();
+    for (const char* redak :
+         {"- Broj ispostave područnog ureda\r\n", "- Šifra AOP oznake dugotrajne imovine  (Server)\r\n",
+          "- Knjigovodstvena vrijednost na kraju godine  (Pisač) = -200.00\r\n"})
+        EXPECT_TRUE(poruka.contains(QString::fromUtf8(redak))) << redak;
+    EXPECT_FALSE(poruka.contains("- Telefon kontakt podnositelja"));
+    // The list: the extended layout keeps the negative closing value, the standard shows 0,00.
+    const QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("U K U P N O :"));
+    EXPECT_TRUE(html.contains("Strojarnica &amp; sin d.o.o."));
+    EXPECT_TRUE(html.contains(">6.049,99<")) << html.toStdString();
+    EXPECT_FALSE(html.contains("-200,00"));
+    f->rbObrazacProsireni->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    ASSERT_TRUE(f->btnPrikaziClick());
+    EXPECT_TRUE(izvjestaj().contains("-200,00"));
+}
+
+TEST_F(Izvjestaji, TheInventoryListsAndBookListEveryAssetOnceWithTheValuesOfTheDate) {
+    desetSredstava(*this);
+    auto knjiga = dijalog(assets::VrstaIspisa::KnjigaInventara);
+    EXPECT_EQ(knjiga->edtDoInvBroja->text(), "10");
+    ASSERT_TRUE(knjiga->btnPrikaziClick());
+    const QString k = izvjestaj();
+    for (int broj = 1; broj <= 10; ++broj)
+        EXPECT_EQ(k.count(QStringLiteral(">%1.&nbsp;<").arg(broj)), 1) << broj;
+    EXPECT_TRUE(k.contains("DOSTAVNA VOZILA"));
+    EXPECT_TRUE(k.contains(">40.000,00&nbsp;<"));
+    EXPECT_TRUE(k.contains(">20.000,00&nbsp;<"));
+    // The book by line dates: only the lines of 2025 count.
+    knjiga->rbPoDatumu->setChecked(true);
+    knjiga->dtpOdDatuma->setText("1.1.2025");
+    knjiga->dtpDoDatuma->setText("31.12.2025");
+    ASSERT_TRUE(knjiga->btnPrikaziClick());
+    const QString k25 = izvjestaj();
+    EXPECT_FALSE(k25.contains("TOKARSKI STROJ"));
+    EXPECT_TRUE(k25.contains("VILIČAR"));
+
+    auto popis = dijalog(assets::VrstaIspisa::Inventar);
+    popis->cbGrupiranje->setChecked(false);
+    for (QCheckBox* c : popis->cbKolone)
+        if (c->objectName() == "cbKolonaNabavnaVrijednost" || c->objectName() == "cbKolonaKolicina")
+            c->setChecked(true);
+    ASSERT_TRUE(popis->btnPrikaziClick());
+    const QString p = izvjestaj();
+    for (const char* naziv : {"Tokarski stroj", "Viličar", "Kompresor", "Brusilica", "Laptop Dell", "Server",
+                              "Pisač", "Dostavna vozila", "Osobni automobil", "Kombi"})
+        EXPECT_EQ(p.count(QStringLiteral(">%1&nbsp;<").arg(QString::fromUtf8(naziv))), 1) << naziv;
+    // The vans: 40.000,00 bought (two), one sold for 20.000,00: value and quantity left.
+    EXPECT_TRUE(p.contains(">Dostavna vozila&nbsp;</td><td class=\"okvirLB\" align=\"center\">8&nbsp;</td>"))
+        << p.toStdString();
+    EXPECT_TRUE(p.contains(">20.000,00&nbsp;</td><td class=\"okvirLB\" align=\"right\">1,00&nbsp;"));
+    // The list's total is that of all ten acquisition values.
+    EXPECT_TRUE(p.contains("<b>Ukupno:</b>"));
+    EXPECT_TRUE(p.contains("<b>148.233,32</b>")) << p.toStdString();
+
+    // By cost bearer: only the lines of the posting period count, so assets without lines in it
+    // are not listed.
+    auto poNosiocu = dijalog(assets::VrstaIspisa::InventarPoNosiocu);
+    poNosiocu->dtpOdKnjizenja->setText("1.1.2025");
+    poNosiocu->dtpDoKnjizenja->setText("31.12.2025");
+    ASSERT_TRUE(poNosiocu->btnPrikaziClick());
+    const QString n = izvjestaj();
+    EXPECT_TRUE(n.contains("Nedefiniran nosioc troška"));
+    EXPECT_TRUE(n.contains(">Kombi&nbsp;<"));
+    EXPECT_FALSE(n.contains(">Tokarski stroj&nbsp;<"));
+}
+
+TEST_F(Izvjestaji, TheInventoryCardRunsItsBalancesUpToTheDate) {
+    desetSredstava(*this);
+    auto k = dijalog(assets::VrstaIspisa::InventarnaKartica);
+    k->edtOdInvBroja->setText("8");
+    k->edtDoInvBroja->setText("8");
+    k->dtpDoDatuma->setText("31.12.2024");
+    ASSERT_TRUE(k->btnPrikaziClick());
+    const QString h = izvjestaj();
+    EXPECT_TRUE(h.contains("INVENTARNA KARTICA - Osnovna sredstva u upotrebi"));
+    EXPECT_TRUE(h.contains("Dostavna vozila"));
+    // Up to 31.12.2024: bought for 40.000,00, 3.333,33 written off, 36.666,67 left; the sale of
+    // 2025 is not on it.
+    EXPECT_TRUE(h.contains(">36.666,67&nbsp;<"));
+    EXPECT_FALSE(h.contains(">20.000,00&nbsp;<"));
+    k->edtOdInvBroja->setText("5");
+    k->edtDoInvBroja->setText("3");
+    EXPECT_FALSE(k->btnPrikaziClick());
+}
+
+TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {
+    desetSredstava(*this);
+    auto p = dijalog(assets::VrstaIspisa::PregledKnjizenja);
+    EXPECT_EQ(p->edtDoInvBroja->text(), "10");
+    p->dtpOdDatuma->setText("1.1.2024");
+    p->dtpDoDatuma->setText("31.12.2024");
+    p->rbGrupiranje.at(1)->setChecked(true); // by the acquisition account: none has one
+    ASSERT_TRUE(p->btnPrikaziClick());
+    const QString h = izvjestaj();
+    // 2024: five cards put into use or depreciated; the cards of 2025 are absent.
+    EXPECT_TRUE(h.contains("Konto nabave:  - * Stavke bez konta"));
+    EXPECT_TRUE(h.contains("<b>TOKARSKI STROJ</b>"));
+    EXPECT_FALSE(h.contains("<b>VILIČAR</b>"));
+    // The laptop: only its 2024 depreciation, so its adjustment balance is negative.
+    EXPECT_TRUE(h.contains(">-750,00</td>"));
+    EXPECT_TRUE(h.contains("<b>Ukupno:</b></td><td align=\"right\"><b>60.800,00</b>")) << h.toStdString();
+}
+
+TEST_F(Izvjestaji, TheLineSheetShowsTheAmountOnlyForADepreciationLine) {
+    kartica("Osnovna sredstva u upotrebi", "Tokarski stroj", {}, {},
+            {{1, QDate(2024, 3, 15), "Upotreba", "12000.00", {}, {}, {}},
+             {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "2250.00"}});
+    ASSERT_TRUE(forma->qStavke->Locate("RedniBroj", 2));
+    forma->IspisStavke();
+    const QString amortizacija = izvjestaj();
+    EXPECT_TRUE(amortizacija.contains("<big><big>Amortizacija</big></big>"));
+    EXPECT_TRUE(amortizacija.contains(">31.12.2024<"));
+    EXPECT_TRUE(amortizacija.contains(">Iznos<"));
+    EXPECT_TRUE(amortizacija.contains(">2.250,00<"));
+    EXPECT_TRUE(amortizacija.contains("Preuzeo: "));
+    EXPECT_FALSE(amortizacija.contains("Poslovni partner: "));
+    ASSERT_TRUE(forma->qStavke->Locate("RedniBroj", 1));
+    forma->IspisStavke();
+    const QString upotreba = izvjestaj();
+    EXPECT_TRUE(upotreba.contains("<big><big>Upotreba</big></big>"));
+    EXPECT_FALSE(upotreba.contains(">Iznos<"));
+    EXPECT_TRUE(upotreba.contains(">1&nbsp;<"));
+}
+
+TEST_F(Izvjestaji, TheCardReportTakesOneCardByNameAndTheYearButtons) {
+    desetSredstava(*this);
+    auto k = dijalog(assets::VrstaIspisa::InventarnaKartica);
+    k->rbZaInventarnuStavku->setChecked(true);
+    EXPECT_FALSE(k->btnPrikaziClick()); // no card chosen: nothing happens
+    k->leInventarnaStavka->setCurrentIndex(k->leInventarnaStavka->findText("Kombi (10)"));
+    ASSERT_TRUE(k->btnPrikaziClick());
+    const QString h = izvjestaj();
+    EXPECT_TRUE(h.contains("Kombi"));
+    EXPECT_FALSE(h.contains("Viličar"));
+    k->rbPoBroju->setChecked(true);
+    k->edtOdInvBroja->setText("x");
+    k->edtDoInvBroja->setText("1");
+    ASSERT_TRUE(k->btnPrikaziClick());
+    EXPECT_EQ(k->edtOdInvBroja->text(), "0");
+    EXPECT_TRUE(izvjestaj().contains("Tokarski stroj"));
+
+    auto di = dijalog(assets::VrstaIspisa::DugotrajnaImovina);
+    di->btnDatumProslaGodina->click();
+    const QDate danas = QDate::currentDate();
+    EXPECT_EQ(di->dtpOdDatuma->text(), QDate(danas.year() - 1, 1, 1).toString("dd.MM.yyyy"));
+    EXPECT_EQ(di->dtpDoDatuma->text().right(4), QString::number(danas.year() - 1));
+    di->btnDatumGodinaTekuca->click();
+    EXPECT_EQ(di->dtpDoDatuma->text(), QDate(danas.year(), 12, 31).toString("dd.MM.yyyy"));
+}

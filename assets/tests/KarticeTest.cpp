@@ -1,0 +1,145 @@
+// Asset cards and their lines through the card form, the euro book opened from a kuna book, and
+// the rights the database holds: the checks of a line before it is saved, the numbering of a
+// new card per book, the first line's defaults, the conversion at the fixed rate to the cent,
+// and a program user without the fixed-asset rights who sees and writes nothing.
+#include "OsnovnaSredstva.h"
+
+#include "assets/Amortizacija.h"
+
+using namespace ostest;
+
+namespace {
+
+class Kartice : public OsnovnaTest {};
+
+const QString kEuro = QStringLiteral("Osnovna sredstva u upotrebi");
+const QString kKune = QStringLiteral("Osnovna sredstva - kune");
+
+} // namespace
+
+TEST(ProvjeraStavke, TheRefusalsOfALine) {
+    struct Slucaj {
+        const char* valuta;
+        QDate datum;
+        bool iznos;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"EUR", QDate(2025, 1, 1), false, "- Ne možete proknjižiti stavku bez iznosa.\r\n"},
+        {"HRK", QDate(2022, 12, 31), true, ""},
+        {"EUR", QDate(2022, 12, 31), true, ""},
+        {"HRK", QDate(2023, 1, 1), true, "- Za kunsku knjigu datum mora biti manji od 1.1.2023.\r\n"},
+        {"EUR", QDate(2022, 12, 30), true, "- Za euro knjigu datum mora biti veći od 30.12.2022.\r\n"},
+        {"HRK", QDate(2023, 5, 1), false,
+         "- Ne možete proknjižiti stavku bez iznosa.\r\n- Za kunsku knjigu datum mora biti manji od "
+         "1.1.2023.\r\n"},
+    };
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(assets::ProvjeriStavku(s.valuta, s.datum, s.iznos), QString::fromUtf8(s.poruka))
+            << s.valuta << " " << s.datum.toString().toStdString();
+}
+
+TEST_F(Kartice, NumbersRunPerBookAndTheFirstLineIsThePuttingIntoUse) {
+    kartica(kEuro, "Stol", {}, {}, {});
+    kartica(kEuro, "Stolica", {}, {}, {});
+    kartica(kKune, "Ormar", {}, {}, {});
+    EXPECT_EQ(skalar("SELECT string_agg(Naziv || '=' || InventurniBroj, ',' ORDER BY Naziv) FROM "
+                     "OsnovnaZaglavlja WHERE "
+                     "RadnaOrganizacijaID = " +
+                     kljuc(ro)),
+              "Ormar=1,Stol=1,Stolica=2");
+    otvori(kEuro);
+    ASSERT_TRUE(forma->qMain->Locate("Naziv", "Stolica"));
+    forma->qStavke->Append();
+    EXPECT_EQ(forma->qStavke->FieldByName("Kolicina").AsInteger(), 1);
+    EXPECT_EQ(forma->qStavke->FieldByName("DokumentID").AsString().remove('{').remove('}').toLower(),
+              sifra("OsnovnaDokumenti", "Upotreba"));
+    forma->qStavke->FieldByName("NabavniDugovniIznos").SetAsString("100");
+    forma->qStavke->Post();
+    forma->qStavke->Append();
+    EXPECT_TRUE(forma->qStavke->FieldByName("Kolicina").Value().isNull());
+    EXPECT_TRUE(forma->qStavke->FieldByName("DokumentID").AsString().isEmpty());
+    EXPECT_EQ(forma->qStavke->FieldByName("RedniBroj").AsInteger(), 2);
+    forma->qStavke->Cancel();
+}
+
+TEST_F(Kartice, TheFormRefusesALineWithoutAmountOrOfTheOtherCurrency) {
+    kartica(kEuro, "Polica", {}, {}, {});
+    EXPECT_FALSE(stavka({1, QDate(2025, 3, 1), "Upotreba", "0", "0", "0", "0"}));
+    EXPECT_EQ(seam.lastText(), "- Ne možete proknjižiti stavku bez iznosa.\r\n");
+    EXPECT_FALSE(stavka({1, QDate(2022, 12, 30), "Upotreba", "10", {}, {}, {}}));
+    EXPECT_TRUE(stavka({1, QDate(2022, 12, 31), "Upotreba", "10", {}, {}, {}}));
+    kartica(kKune, "Vitrina", {}, {}, {});
+    EXPECT_FALSE(stavka({1, QDate(2023, 1, 1), "Upotreba", "10", {}, {}, {}}));
+    EXPECT_EQ(seam.lastText(), "- Za kunsku knjigu datum mora biti manji od 1.1.2023.\r\n");
+    EXPECT_TRUE(stavka({1, QDate(2022, 12, 31), "Upotreba", "10", {}, {}, {}}));
+    EXPECT_EQ(
+        skalar("SELECT count(*) FROM OsnovnaStavke s JOIN OsnovnaZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+               "z.RadnaOrganizacijaID = " +
+               kljuc(ro)),
+        "2");
+}
+
+TEST_F(Kartice, WrittenOffCardsShowOnlyWhenTheBoxIsCleared) {
+    kartica(kEuro, "Aktivna", {}, {}, {});
+    kartica(kEuro, "Otpisana", {}, {}, {}, {}, {}, QDate(2025, 5, 1));
+    otvori(kEuro)->OsvjeziZaglavlja();
+    EXPECT_TRUE(forma->qMain->Locate("Naziv", "Aktivna"));
+    EXPECT_FALSE(forma->qMain->Locate("Naziv", "Otpisana"));
+    forma->cbNerasknjizene->setChecked(false);
+    EXPECT_TRUE(forma->qMain->Locate("Naziv", "Otpisana"));
+    forma->cbNerasknjizene->setChecked(true);
+    EXPECT_FALSE(forma->qMain->Locate("Naziv", "Otpisana"));
+}
+
+// The kuna totals of each identifier and column, divided by 7,5345 and rounded to the cent one
+// by one, as worked by hand.
+TEST_F(Kartice, TheEuroBookTakesEveryTotalAtTheFixedRateToTheCent) {
+    kartica(kKune, "Zgrada uprave", {}, {},
+            {{1, QDate(2020, 5, 5), "Upotreba", "10000.00", {}, {}, {}},
+             {1, QDate(2021, 12, 31), "Amortizacija", {}, {}, {}, "2500.00"},
+             {2, QDate(2021, 3, 1), "Nadogradnja", "7534.50", {}, {}, {}},
+             {2, QDate(2022, 12, 31), "Amortizacija", {}, {}, {}, "1.00"}});
+    kartica(kKune, "Skladište", {}, {},
+            {{1, QDate(2019, 1, 10), "Upotreba", "1234567.89", {}, {}, {}},
+             {1, QDate(2019, 6, 1), "Prodaja", {}, "0.04", {}, {}},
+             {1, QDate(2020, 12, 31), "Amortizacija", {}, {}, {}, "99999.99"},
+             {1, QDate(2021, 2, 1), "Otpis", {}, {}, "12345.67", {}},
+             {2, QDate(2022, 1, 1), "Nadogradnja", "3.77", {}, {}, {}},
+             {2, QDate(2022, 2, 1), "Amortizacija", {}, {}, {}, "0.02"}});
+    kartica(kKune, "Stari stroj", {}, {}, {{1, QDate(2018, 1, 1), "Upotreba", "500.00", {}, {}, {}}}, {}, {},
+            QDate(2022, 6, 30));
+    const QString iz = sifra("OsnovnaKnjige", kKune), u = sifra("OsnovnaKnjige", kEuro);
+    EXPECT_EQ(assets::InicijalizirajEuroKnjigu(knjigovodja(), ro, iz, u), 2);
+    const QString otvaranje =
+        "SELECT string_agg(z.Naziv || ' ' || s.RedniBroj || '/' || s.VeznaOznaka || ': ' || "
+        "COALESCE(s.NabavniDugovniIznos::numeric(19,2)::text, '-') "
+        "|| ' ' || COALESCE(s.NabavniPotrazniIznos::numeric(19,2)::text, '-') || ' ' || "
+        "COALESCE(s.IspravakDugovniIznos::numeric(19,2)::text, '-') || ' ' || "
+        "COALESCE(s.IspravakPotrazniIznos::numeric(19,2)::text, "
+        "'-') || ' ' || s.Datum::date, '; ' ORDER BY z.Naziv, s.RedniBroj) FROM OsnovnaStavke s JOIN "
+        "OsnovnaZaglavlja z ON "
+        "z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+        kljuc(ro) + " AND z.KnjigaID = " + kljuc(u);
+    EXPECT_EQ(skalar(otvaranje), "Skladište 1/1: 163855.32 0.01 1638.55 13272.28 2022-12-31; "
+                                 "Skladište 2/2: 0.50 - - 0.00 2022-12-31; "
+                                 "Zgrada uprave 1/1: 1327.23 - - 331.81 2022-12-31; "
+                                 "Zgrada uprave 2/2: 1000.00 - - 0.13 2022-12-31");
+    // Run again: every card has its copy, nothing is added.
+    EXPECT_EQ(assets::InicijalizirajEuroKnjigu(knjigovodja(), ro, iz, u), 0);
+    EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                     " AND KnjigaID = " + kljuc(u)),
+              "2");
+}
+
+TEST_F(Kartice, AUserWithoutTheFixedAssetRightsSeesAndWritesNothing) {
+    kartica(kEuro, "Tajni stroj", {}, {}, {{1, QDate(2025, 1, 5), "Upotreba", "100.00", {}, {}, {}}});
+    testsupport::kreirajKorisnikaPrograma("blagajnik_os", "Lozinka.2025");
+    auto c = testsupport::vezaNovogKorisnika("blagajnik_os", "Lozinka.2025");
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM OsnovnaZaglavlja").toInt(), 0);
+    EXPECT_EQ(c->ExecuteScalar("SELECT count(*) FROM OsnovnaStavke").toInt(), 0);
+    EXPECT_ANY_THROW(
+        c->Execute("INSERT INTO OsnovnaZaglavlja (RadnaOrganizacijaID, KnjigaID, Naziv) VALUES (" +
+                   kljuc(ro) + ", " + kljuc(sifra("OsnovnaKnjige", kEuro)) + ", 'Uljez')"));
+    EXPECT_EQ(skalar("SELECT count(*) FROM OsnovnaZaglavlja WHERE Naziv = 'Uljez'"), "0");
+}

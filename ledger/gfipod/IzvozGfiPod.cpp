@@ -1,0 +1,189 @@
+#include "ledger/gfipod/IzvozGfiPod.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <xlsxwriter.h>
+
+namespace ledger::gfipod {
+
+namespace {
+
+lxw_col_t stupac(QChar slovo) {
+    return static_cast<lxw_col_t>(slovo.unicode() - u'A');
+}
+
+// "C27" as row and column from 0.
+std::pair<lxw_row_t, lxw_col_t> adresa(const QString& a) {
+    return {static_cast<lxw_row_t>(a.mid(1).toInt() - 1), stupac(a.at(0))};
+}
+
+QString bezTocke(QString t) {
+    t = t.trimmed();
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+std::optional<CelijaPozicije> CelijaAop(int n) {
+    if (n >= 1 && n <= 66)
+        return CelijaPozicije{QStringLiteral("Bilanca"), n + 8, true};
+    if (n >= 67 && n <= 124)
+        return CelijaPozicije{QStringLiteral("Bilanca"), n + 9, true};
+    if (n >= 125 && n <= 185)
+        return CelijaPozicije{QStringLiteral("RDG"), n - 117, true};
+    if (n >= 186 && n <= 191)
+        return CelijaPozicije{QStringLiteral("RDG"), n - 116, true};
+    if (n >= 199 && n <= 201)
+        return CelijaPozicije{QStringLiteral("RDG"), n - 114, true};
+    if (n >= 202 && n <= 214)
+        return CelijaPozicije{QStringLiteral("RDG"), n - 113, true};
+    if (n >= 215 && n <= 217)
+        return CelijaPozicije{QStringLiteral("RDG"), n - 112, true};
+    const QString d = QStringLiteral("Dodatni");
+    if (n >= 218 && n <= 224)
+        return CelijaPozicije{d, n - 209, false};
+    if (n >= 225 && n <= 229)
+        return CelijaPozicije{d, n - 208, false};
+    if (n == 230)
+        return CelijaPozicije{d, 23, false};
+    if (n >= 231 && n <= 241)
+        return CelijaPozicije{d, n - 206, false};
+    if (n >= 242 && n <= 243)
+        return CelijaPozicije{d, n - 205, false};
+    if (n == 244)
+        return CelijaPozicije{d, 40, false};
+    if (n >= 245 && n <= 250)
+        return CelijaPozicije{d, n - 203, false};
+    if (n >= 251 && n <= 273)
+        return CelijaPozicije{d, n - 202, false};
+    if (n >= 274 && n <= 277)
+        return CelijaPozicije{d, n - 201, false};
+    if (n == 278)
+        return CelijaPozicije{d, 78, false}; // a sum: its amounts are left to the workbook
+    if (n >= 279 && n <= 286)
+        return CelijaPozicije{d, n - 200, false};
+    if (n == kBrojPozicija)
+        return CelijaPozicije{d, 88, false};
+    return std::nullopt;
+}
+
+std::vector<std::pair<QString, QString>> OpciPodaciZaList(const OpciPodaci& p) {
+    const auto t = [&](const char* k) { return p.value(QString::fromLatin1(k)).trimmed(); };
+    const auto da = [&](const char* k) {
+        return t(k) == QLatin1String("1") ? QStringLiteral("DA") : QStringLiteral("NE");
+    };
+    return {{"C4", bezTocke(t("edtRacunOdDatuma"))},
+            {"F4", bezTocke(t("edtRacunDoDatuma"))},
+            {"F12", t("cbGodina").left(4)},
+            {"C17", t("cbVrstaIzvjestaja").left(2)},
+            {"C19", t("cbSifraSvrhePredaje").left(1)},
+            {"C21", t("cbKonsolidiraniIzvjestaj").left(2)},
+            {"I21", t("cbObvezaRevizije").left(2)},
+            {"C27", t("edtOIB")},
+            {"H27", t("edtMaticniBroj")},
+            {"M27", t("edtMBS")},
+            {"C29", t("edtNaziv")},
+            {"C31", t("edtBrojPoste")},
+            {"F31", t("edtNazivPoste")},
+            {"C33", t("edtAdresa")},
+            {"C35", t("edtEmail")},
+            {"C37", t("edtWeb")},
+            {"C39", t("edtSifraOpcine")},
+            {"C42", t("edtSifraNKD")},
+            {"C44", t("cbStatusAutonomnosti").left(2).trimmed()},
+            {"C46", t("edtZemljaSjedistaNMD").left(3)},
+            {"M46", t("edtMBNadredenogMD")},
+            {"C50", t("cbOznakaVelicine").left(1)},
+            {"C52", t("cbOznakaVlasnistva").left(2)},
+            {"C54", t("edtPorijekloKapitalaDomaci")},
+            {"F54", t("edtPorijekloKapitalaStrani")},
+            {"C56", t("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine")},
+            {"F56", t("edtBrojZaposlenihKrajemRazdobljaTekuceGodine")},
+            {"C58", t("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine")},
+            {"F58", t("edtBrojZaposlenihTemeljemSatiRadaTekuceGodine")},
+            {"C60", t("edtBrojMjeseciPoslovanjaPrethodneGodine")},
+            {"F60", t("edtBrojMjeseciPoslovanjaTekuceGodine")},
+            {"B64", t("edtKnjigovodstveniServisMB")},
+            {"B66", t("edtKnjigovodstveniServisNaziv")},
+            {"C68", t("edtImeKontaktOsobeKnjigovodstvo")},
+            {"C70", t("edtTelefonKontaktOsobeKnjigovodstvo")},
+            {"C72", t("edtEmailKontaktOsobeKnjigovodstvo")},
+            {"A75", t("edtImeOdgovorneOsobe")},
+            {"I56", da("cbPopis3")},
+            {"I62", da("cbPopis6")},
+            {"I64", da("cbPopis7")},
+            {"I66", da("cbPopis8")},
+            {"I68", da("cbPopis9")}};
+}
+
+QString RadnaKopija(const QString& izabrana) {
+    const QFileInfo f(izabrana);
+    if (f.fileName().contains(QLatin1String("_ispunjeni")))
+        return izabrana;
+    return f.dir().filePath(f.completeBaseName() + QStringLiteral("_ispunjeni.xlsx"));
+}
+
+IshodIzvoza SpremiXLS(const QString& PNazivDatoteke, const OpciPodaci& p, const IznosiGfiPod& iznosi) {
+    IshodIzvoza ishod;
+    if (PNazivDatoteke.trimmed().isEmpty()) {
+        ishod.poruka = QStringLiteral("Upišite putanju i naziv XLS datoteke.");
+        return ishod;
+    }
+    const QString kopija = RadnaKopija(PNazivDatoteke);
+    const QString mapa = QFileInfo(kopija).absolutePath();
+    if (!QDir(mapa).exists()) {
+        ishod.poruka = QStringLiteral("\r\n- Nije pronađena putanja: ") + QDir::toNativeSeparators(mapa);
+        return ishod;
+    }
+    const QByteArray ime = QFile::encodeName(kopija);
+    lxw_workbook* wb = workbook_new(ime.constData());
+    if (!wb) {
+        ishod.poruka = QStringLiteral("Upis podataka u XLS datoteku nije uspio: ") + kopija;
+        return ishod;
+    }
+    lxw_worksheet* ref = workbook_add_worksheet(wb, "RefStr");
+    QHash<QString, lxw_worksheet*> listovi;
+    for (const char* l : {"Bilanca", "RDG", "Dodatni"})
+        listovi.insert(QString::fromLatin1(l), workbook_add_worksheet(wb, l));
+    lxw_worksheet* naslovna = workbook_add_worksheet(wb, "Naslovna");
+    const auto pisi = [](lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const QString& v) {
+        if (v.isEmpty())
+            return;
+        const QByteArray u = v.toUtf8();
+        worksheet_write_string(ws, r, c, u.constData(), nullptr);
+    };
+    for (const auto& [celija, vrijednost] : OpciPodaciZaList(p)) {
+        const auto [r, c] = adresa(celija);
+        pisi(ref, r, c, vrijednost);
+    }
+    for (int n = 1; n <= kBrojPozicija; ++n) {
+        const auto c = CelijaAop(n);
+        if (!c)
+            continue;
+        lxw_worksheet* ws = listovi.value(c->list);
+        const auto red = static_cast<lxw_row_t>(c->red - 1);
+        if (c->biljeska)
+            pisi(ws, red, stupac(u'H'), iznosi.biljeska[size_t(n)].trimmed());
+        if (JeZbroj(n))
+            continue;
+        for (const char s : {'a', 'b'}) {
+            const QString t = iznosi.stupac(n, s).trimmed();
+            if (!t.isEmpty())
+                worksheet_write_number(ws, red, stupac(s == 'a' ? u'I' : u'J'), Vrijednost(t), nullptr);
+        }
+    }
+    worksheet_activate(naslovna);
+    if (workbook_close(wb) != LXW_NO_ERROR) {
+        ishod.poruka = QStringLiteral("Upis podataka u XLS datoteku nije uspio: ") + kopija;
+        return ishod;
+    }
+    ishod.upisano = true;
+    ishod.datoteka = kopija;
+    ishod.poruka = QStringLiteral("Podaci su spremljeni na mjestu: ") + QDir::toNativeSeparators(kopija);
+    return ishod;
+}
+
+} // namespace ledger::gfipod

@@ -1,0 +1,121 @@
+#include "ledger/gfipod/Punjenje.h"
+
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+namespace ledger::gfipod {
+
+namespace {
+
+// The contribution of an account's items by its method flags, the first matching rule
+// winning; d and p are the sums of its debit and credit amounts.
+QString doprinos(const QString& k, const QString& d, const QString& p) {
+    const QString dug = "coalesce(" + k + ".KontoDugovni, 0) = 1";
+    const QString pot = "coalesce(" + k + ".KontoPotrazni, 0) = 1";
+    const QString sal = "coalesce(" + k + ".KontoSaldo, 0) = 1";
+    return "CASE WHEN " + dug + " AND NOT " + sal + " THEN " + d + " WHEN " + pot + " AND NOT " + sal +
+           " THEN " + p + " WHEN " + dug + " AND " + sal + " THEN " + d + " - " + p + " WHEN " + pot +
+           " AND " + sal + " THEN " + p + " - " + d + " ELSE 0 END";
+}
+
+// The investment amount: the debit-side rules only.
+QString investicija(const QString& k, const QString& d, const QString& p) {
+    const QString dug = "coalesce(" + k + ".KontoDugovni, 0) = 1";
+    const QString pot = "coalesce(" + k + ".KontoPotrazni, 0) = 1";
+    const QString sal = "coalesce(" + k + ".KontoSaldo, 0) = 1";
+    return "CASE WHEN " + dug + " AND NOT " + sal + " THEN " + d + " WHEN " + pot + " AND NOT " + sal +
+           " THEN 0 WHEN " + dug + " AND " + sal + " THEN " + d + " - " + p + " ELSE 0 END";
+}
+
+QString kljuc(const QString& stupac, const QString& oznaka, int godina) {
+    return stupac.toLower() + '|' + oznaka + '|' + QString::number(godina);
+}
+
+} // namespace
+
+std::optional<int> GodinaObrasca(const QString& tekst) {
+    bool ok = false;
+    const int g = tekst.trimmed().toInt(&ok);
+    if (!ok || g < 2000 || g > 2099)
+        return std::nullopt;
+    return g;
+}
+
+KnjigeZaObrazac::KnjigeZaObrazac(ado::TADOConnection& conn, const QString& ro, int godina) {
+    // The items summed per account and year once; then each page column groups the accounts
+    // by their code. The value adjustment of an account is its correction account's
+    // contribution in the same year, brought only by an account that has items that year.
+    QString sql =
+        "WITH s AS (SELECT z.Godina, st.KontoID, sum(coalesce(st.Dugovni, 0))::float8 AS d, "
+        "sum(coalesce(st.Potrazni, 0))::float8 AS p, "
+        "sum(CASE WHEN z.Datum > make_date(z.Godina, 1, 1) THEN coalesce(st.Dugovni, 0) ELSE 0 END)::float8 "
+        "AS di, "
+        "sum(CASE WHEN z.Datum > make_date(z.Godina, 1, 1) THEN coalesce(st.Potrazni, 0) ELSE 0 END)::float8 "
+        "AS pi "
+        "FROM FinancijskoZaglavlja z JOIN FinancijskoStavke st ON st.ZaglavljeID = z.ID "
+        "WHERE z.RadnaOrganizacijaID = :RO AND z.Godina IN (:G1, :G2) GROUP BY z.Godina, st.KontoID), "
+        "v AS (SELECT s.Godina, k.AopOznakaGfiPodBil::text AS bil, k.AopOznakaGfiPodRdg::text AS rdg, "
+        "k.AopOznakaGfiPodDop::text AS dop, " +
+        doprinos("k", "s.d", "s.p") + " AS iznos, " + investicija("k", "s.di", "s.pi") +
+        " AS inv, coalesce((SELECT " + doprinos("ki", "si.d", "si.p") +
+        " FROM KontniPlanKontaIspravka x JOIN KontniPlan ki ON ki.ID = x.KontoIspravkaID "
+        "JOIN s si ON si.KontoID = x.KontoIspravkaID AND si.Godina = s.Godina "
+        "WHERE x.KontoID = k.ID LIMIT 1), 0) AS ispravak "
+        "FROM s JOIN KontniPlan k ON k.ID = s.KontoID "
+        "WHERE coalesce(k.AopOznakaGfiPodBil, '') <> '' OR coalesce(k.AopOznakaGfiPodRdg, '') <> '' "
+        "OR coalesce(k.AopOznakaGfiPodDop, '') <> '') ";
+    QStringList dijelovi;
+    for (const char* stupac : {"bil", "rdg", "dop"}) {
+        const QString c = QString::fromLatin1(stupac);
+        dijelovi << "SELECT '" + c + "' AS stupac, " + c +
+                        " AS oznaka, Godina, sum(iznos) AS bruto, sum(ispravak) AS ispravak, sum(inv) AS inv "
+                        "FROM v WHERE coalesce(" +
+                        c + ", '') <> '' GROUP BY " + c + ", Godina";
+    }
+    ado::TADOQuery q(nullptr, QStringLiteral("qGfiPodKnjige"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql + dijelovi.join(QStringLiteral(" UNION ALL ")));
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("G1").SetValue(godina - 1);
+    q.Parameters.ParamByName("G2").SetValue(godina);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString s = q.FieldByName("stupac").AsString();
+        const QString stupac = s == QLatin1String("bil")   ? QStringLiteral("AopOznakaGfiPodBil")
+                               : s == QLatin1String("rdg") ? QStringLiteral("AopOznakaGfiPodRdg")
+                                                           : QStringLiteral("AopOznakaGfiPodDop");
+        iznosi_.insert(kljuc(stupac, q.FieldByName("oznaka").AsString(), q.FieldByName("Godina").AsInteger()),
+                       {q.FieldByName("bruto").AsFloat(), q.FieldByName("ispravak").AsFloat(),
+                        q.FieldByName("inv").AsFloat()});
+    }
+}
+
+IznosIzKnjiga KnjigeZaObrazac::iznos(const QString& stupac, const QString& oznaka, int godina) const {
+    return iznosi_.value(kljuc(stupac, oznaka, godina));
+}
+
+QString VrijednostPozicije(const KnjigeZaObrazac& knjige, int n, int godina) {
+    if (JeZbroj(n) || (n >= 186 && n <= 217) || n == 278 || n == kBrojPozicija)
+        return {};
+    const IznosIzKnjiga i = knjige.iznos(StupacMapiranja(n), Oznaka(n), godina);
+    if (n <= 66 || (n >= 218 && n <= 244))
+        return OpciFormat(i.bruto - i.ispravak);
+    if (n >= 279)
+        return OpciFormat(i.investicija);
+    return OpciFormat(i.bruto);
+}
+
+void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, int godina, IznosiGfiPod& iznosi) {
+    iznosi.obrisi();
+    const KnjigeZaObrazac knjige(conn, ro, godina);
+    for (int n = 1; n < kBrojPozicija; ++n) {
+        iznosi.a[size_t(n)] = VrijednostPozicije(knjige, n, godina - 1);
+        iznosi.b[size_t(n)] = VrijednostPozicije(knjige, n, godina);
+    }
+    iznosi.a[kBrojPozicija] = QStringLiteral("0");
+    iznosi.b[kBrojPozicija] = QStringLiteral("0");
+    DajZbrojeve(iznosi);
+}
+
+} // namespace ledger::gfipod

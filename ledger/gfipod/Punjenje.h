@@ -1,0 +1,50 @@
+#pragma once
+
+// The filling of GFI-POD 2017 from the books: every position that is neither a sum nor a
+// supplement typed by hand takes the ledger items of the entity's vouchers of the year (column
+// b) and of the year before (column a) through the account-to-AOP mapping of the chart of
+// accounts; balance-sheet assets and the first additional data are net of the value-adjustment
+// accounts, the investments count only vouchers after 1 January and only the debit side. One
+// set-based statement reads both years of all positions.
+
+#include "ledger/gfipod/Pozicije.h"
+
+#include <QHash>
+#include <optional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::gfipod {
+
+// The year of the statement from the year box: a whole number 2000 to 2099, else nothing
+// (the form then says "Neispravno upisana godina").
+std::optional<int> GodinaObrasca(const QString& tekst);
+
+// What the books give one position code of one page in one year.
+struct IznosIzKnjiga {
+    double bruto = 0;       // the contributions of the mapped accounts' items
+    double ispravak = 0;    // the value adjustments of those of them that have items
+    double investicija = 0; // debit-side contributions of vouchers after 1 January
+};
+
+// The books of the entity for the years, by page column, position code and year.
+class KnjigeZaObrazac {
+public:
+    KnjigeZaObrazac(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina);
+    IznosIzKnjiga iznos(const QString& stupac, const QString& oznaka, int godina) const;
+
+private:
+    QHash<QString, IznosIzKnjiga> iznosi_;
+};
+
+// The value the fill writes into a position for the year (empty text: not written by the fill).
+QString VrijednostPozicije(const KnjigeZaObrazac& knjige, int n, int godina);
+
+// The whole fill: every amount and note emptied, the positions written for Y - 1 (a) and Y (b),
+// position 287 "0" (no payroll runs in these books), then the sums.
+void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina,
+                    IznosiGfiPod& iznosi);
+
+} // namespace ledger::gfipod

@@ -1,0 +1,904 @@
+// GFI-POD 2017 as the bookkeeper files it: two years of books posted in the journal on the
+// shipped chart of accounts (its AOP mapping is initial data), the statement filled, its sums and
+// control rules, the print and the spreadsheet; beside it the number rules, the sums' edge cases,
+// the comparisons and the mapping of a position.
+//
+// The books (entity "Godišnji d.o.o."), worked by hand into the expected table below:
+//
+//  date        account                               debit      credit
+//  2025
+//  01.01.2025  1000 Transakcijski račun             10.000,00               opening
+//              9000 Temeljni kapital                            10.000,00
+//  30.06.2025  4120 Zakupnine                         3.000,00               rent paid
+//              1000                                              3.000,00
+//  31.12.2025  9510 Gubitak poslovne godine           3.000,00               the year's loss
+//              8400 Dobit ili gubitak razdoblja                  3.000,00
+//  2026
+//  01.01.2026  1000                                   7.000,00               opening, a loss carried
+//              9410 Preneseni gubitak                 3.000,00
+//              9000                                             10.000,00
+//  10.02.2026  1200 Kupci u zemlji                   12.500,00               sale of products
+//              7500 Prihodi od prodaje proizvoda                10.000,00
+//              2400 Obveza za PDV 25%                            2.500,00
+//  15.03.2026  1000 / 1200                           10.000,00  10.000,00   the buyer pays part
+//  01.04.2026  0220 Postrojenja i oprema              4.000,00               equipment bought
+//              1400 Pretporez 25%                     1.000,00
+//              2200 Dobavljači u zemlji                          5.000,00
+//  20.04.2026  6600 Roba na skladištu                 2.000,00               goods bought
+//              1400                                     500,00
+//              2200                                              2.500,00
+//  05.05.2026  2200 / 1000                            5.000,00   5.000,00   supplier paid
+//  01.06.2026  1200                                   3.750,00               goods sold
+//              7600 Prihodi od prodaje robe                      3.000,00
+//              2400                                                750,00
+//              7100 Nabavna vrijednost prodane robe   1.500,00
+//              6600                                              1.500,00
+//  30.06.2026  4200 / 4210 / 4220 / 4230  2.000,00 / 400,00 / 600,00 / 500,00   payroll
+//              2300 / 2420 / 2430 / 2440  2.000,00 / 400,00 / 600,00 / 500,00
+//  10.07.2026  2300 / 1000                            2.000,00   2.000,00   net wages paid
+//  30.09.2026  1000 / 7700 Prihodi od kamata             50,00      50,00
+//  30.09.2026  4650 Bankovne usluge / 1000               30,00      30,00
+//  31.12.2026  4300 Amortizacija / 0292 Akum. amort.    800,00     800,00   depreciation
+//  31.12.2026  4690 Ostali troškovi / 1290 Ispravak      250,00     250,00   receivables adjusted
+//  31.12.2026  8400 / 9500 Dobit poslovne godine      6.970,00   6.970,00   the year's profit
+//
+// The mapping (shipped): assets debit balance, liabilities and capital credit balance, costs
+// debit turnover, revenue credit turnover; 0292 corrects 0220 and 1290 corrects 1200.
+
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "ledger/gfipod/IspisGfiPod.h"
+#include "ledger/gfipod/IzvozGfiPod.h"
+#include "ledger/gfipod/Kontrole.h"
+#include "ledger/gfipod/Mapiranje.h"
+#include "ledger/gfipod/Modul.h"
+#include "ledger/gfipod/Punjenje.h"
+#include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
+#include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
+#include "ledger/knjizenje/Modul.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "platform/excel/Workbook.h"
+#include "shell/ConstantValues.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using namespace ledger::gfipod;
+
+QString sql(const QString& s) {
+    return "'" + QString(s).replace("'", "''") + "'";
+}
+
+// ---------------------------------------------------------------- the rules without a database
+
+TEST(GfiPodBrojevi, TypedAmountsAreNormalisedAsTheFormDoes) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"1.234,567", "1234,56"}, {"12,5", "12,5"},    {"0,00", ""}, {"abc", ""},         {"", ""},
+        {"12.5", "125"},          {"-1.000", "-1000"}, {"7", "7"},   {"-0,999", "-0,99"}, {"3,", "3"}};
+    for (const auto& [ulaz, izlaz] : slucajevi)
+        EXPECT_EQ(OblikujBroj(QString::fromUtf8(ulaz)), QString::fromUtf8(izlaz)) << ulaz;
+}
+
+TEST(GfiPodBrojevi, ThePrintRoundsToWholeNumbersWithThousandsDots) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"1234567,5", "1.234.568"}, {"", "0"},   {"-2,5", "-3"}, {"999", "999"},
+        {"1000", "1.000"},          {"abc", "0"}};
+    for (const auto& [ulaz, izlaz] : slucajevi)
+        EXPECT_EQ(IznosIspisa(QString::fromUtf8(ulaz)), QString::fromUtf8(izlaz)) << ulaz;
+}
+
+IznosiGfiPod iznosi(std::initializer_list<std::tuple<int, const char*, const char*>> p) {
+    IznosiGfiPod i;
+    for (const auto& [n, a, b] : p) {
+        i.a[size_t(n)] = QString::fromUtf8(a);
+        i.b[size_t(n)] = QString::fromUtf8(b);
+    }
+    return i;
+}
+
+TEST(GfiPodZbrojevi, AnEmptyStatementSumsToZerosButTheResultPairsStayEmpty) {
+    IznosiGfiPod i;
+    DajZbrojeve(i);
+    for (int n = 1; n <= kBrojPozicija; ++n) {
+        if (!JeZbroj(n)) {
+            EXPECT_TRUE(i.a[size_t(n)].isEmpty()) << n;
+            continue;
+        }
+        const bool prazno = n == 180 || n == 181 || n == 184 || n == 185 || (n >= 192 && n <= 198);
+        EXPECT_EQ(i.a[size_t(n)], prazno ? QString() : QString("0")) << n;
+        EXPECT_EQ(i.b[size_t(n)], prazno ? QString() : QString("0")) << n;
+    }
+}
+
+TEST(GfiPodZbrojevi, TheResultOfTheYearLandsOnItsSide) {
+    struct Slucaj {
+        IznosiGfiPod ulaz;
+        std::map<int, const char*> b;
+    };
+    // 177 comes from 125 (through 126), 178 from 131 (through 132).
+    Slucaj slucajevi[] = {
+        {iznosi({{126, "", "500"}, {132, "", "500"}}), {{179, "0"}, {180, ""}, {181, ""}, {183, "0"}}},
+        {iznosi({{126, "", "600"}, {132, "", "500"}, {182, "", "20"}}),
+         {{177, "600"},
+          {178, "500"},
+          {179, "100"},
+          {180, "100"},
+          {181, ""},
+          {183, "80"},
+          {184, "80"},
+          {185, ""}}},
+        {iznosi({{126, "", "400"}, {132, "", "500"}}),
+         {{179, "-100"}, {180, ""}, {181, "100"}, {183, "-100"}, {184, ""}, {185, "100"}}},
+        {iznosi({{187, "", "50"}, {189, "", "10"}}), {{186, "50"}, {190, "40"}, {191, "-40"}}},
+        {iznosi({{71, "", "100"}, {73, "", "30"}, {68, "", "1000"}}),
+         {{70, "70"}, {67, "1070"}, {123, "1070"}}},
+        {iznosi({{4, "", "1.234,567"}, {5, "", "0,44"}}),
+         {{4, "1234,56"}, {3, "1235"}, {2, "1235"}, {65, "1235"}}},
+        {iznosi({{12, "", "abc"}, {13, "", "5"}}), {{12, ""}, {10, "5"}}},
+        {iznosi({{192, "", "77"}}), {{192, "77"}}},
+        {iznosi({{279, "", "10"}, {282, "", "5"}, {283, "", "100"}}), {{278, "15"}}},
+    };
+    int k = 0;
+    for (Slucaj& s : slucajevi) {
+        DajZbrojeve(s.ulaz);
+        for (const auto& [n, v] : s.b)
+            EXPECT_EQ(s.ulaz.b[size_t(n)], QString::fromUtf8(v)) << "slučaj " << k << " AOP " << n;
+        ++k;
+    }
+}
+
+TEST(GfiPodKontrole, ComparisonsAllowExactlyOneOfDifference) {
+    const std::tuple<const char*, const char*, bool> slucajevi[] = {
+        {"1000", "1000", true},  {"1000", "1001", true},    {"1000", "999", true},
+        {"1000", "1002", false}, {"1000,5", "1000", false}, {"", "1", true}};
+    for (const auto& [x, y, ok] : slucajevi) {
+        const IznosiGfiPod i = iznosi({{65, x, x}, {123, y, y}});
+        EXPECT_EQ(ProvjeraJednakosti(i, 65, 123), ok) << x << " " << y;
+    }
+    // "<=" judges only columns with both positions filled.
+    EXPECT_TRUE(ProvjeraNejednakosti(iznosi({{234, "500", "500"}}), 234, 232, "<="));
+    EXPECT_FALSE(ProvjeraNejednakosti(iznosi({{234, "", "500"}, {232, "", "400"}}), 234, 232, "<="));
+    EXPECT_TRUE(ProvjeraNejednakosti(iznosi({{234, "", "500"}, {232, "", "400"}}), 234, 232, ">"));
+    // The sums of filled positions; "=" with a tolerance of 1.
+    EXPECT_TRUE(ProvjeraNejednakostiOp(iznosi({{242, "", "100"}, {127, "", "101"}}), {242, 243}, {126, 127},
+                                       "=", "+", "1"));
+    EXPECT_FALSE(ProvjeraNejednakostiOp(iznosi({{242, "", "100"}, {127, "", "101"}}), {242, 243}, {126, 127},
+                                        "=", "+", ""));
+    EXPECT_TRUE(ProvjeraAOPBroja(iznosi({{264, "1", "2"}}), 264, 1));
+    EXPECT_FALSE(ProvjeraAOPBroja(iznosi({{264, "", "2"}}), 264, 1));
+}
+
+// The lines the rules give for a data set, as a set of their texts.
+QStringList retci(const NalazKontrole& n) {
+    QStringList r = n.poruka.split("\r\n");
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+OpciPodaci ispravniPodaci() {
+    return {{"cbGodina", "2026"},
+            {"edtMaticniBroj", "01234567"},
+            {"edtNaziv", "Godišnji d.o.o."},
+            {"edtBrojPoste", "10000"},
+            {"edtNazivPoste", "Zagreb"},
+            {"edtAdresa", "Ilica 1"},
+            {"edtSifraZupanije", "21"},
+            {"edtSifraOpcine", "133"},
+            {"edtSifraNKD", "6920"},
+            {"cbPrimjenaRacunovodstvenihStandarda", "HSFI"},
+            {"cbVrstaIzvjestaja",
+             "10 - obveznik kome je kalendarska godina jednaka poslovnoj godini i kod kojeg "
+             "nije bilo statusnih promjena"},
+            {"cbKonsolidiraniIzvjestaj", "NE"},
+            {"cbSifraSvrhePredaje", "1 - statističke potrebe"},
+            {"edtOIB", "12345678903"},
+            {"edtEmail", "ured@godisnji.hr"},
+            {"cbStatusAutonomnosti", "1 - Autonomno društvo, nije bilo član grupe u izvještajnom razdoblju"},
+            {"cbOznakaVelicine", "1 - za mikro poduzetnike"},
+            {"cbOznakaVlasnistva", "21 - privatno - od osnivanja"},
+            {"edtPorijekloKapitalaDomaci", "100"},
+            {"edtPorijekloKapitalaStrani", "0"},
+            {"edtBrojMjeseciPoslovanjaPrethodneGodine", "12"},
+            {"edtBrojMjeseciPoslovanjaTekuceGodine", "12"},
+            {"edtImeKontaktOsobeKnjigovodstvo", "Knjigović Ana"},
+            {"edtTelefonKontaktOsobeKnjigovodstvo", "01 2345 678"},
+            {"edtEmailKontaktOsobeKnjigovodstvo", "ana@godisnji.hr"},
+            {"edtImeOdgovorneOsobe", "Ivo Ivić"},
+            {"edtBilancaNaDan", "31.12.2026"},
+            {"edtRacunOdDatuma", "01.01.2026"},
+            {"edtRacunDoDatuma", "31.12.2026"},
+            {"edtRacunPotpisMjesto", "Zagreb"},
+            {"edtRacunpotpisDatum", "15.02.2027"},
+            {"edtRacunPotpisOsoba", "Ivo Ivić"},
+            {"edtDodatnoOdDatuma", "01.01.2026"},
+            {"edtDodatnoDoDatuma", "31.12.2026"},
+            {"edtDodatnoPotpisMjesto", "Zagreb"},
+            {"edtDodatnoPotpisDatum", "15.02.2027"},
+            {"edtDodatnoPotpisOsoba", "Ivo Ivić"}};
+}
+
+const char* const kA26 =
+    "- Porezi koji ne ovise o dobitku i pristojbe (AOP 264) trebali bi biti veći od nule";
+
+TEST(GfiPodKontrole, GeneralDataRulesGiveTheirLines) {
+    struct Slucaj {
+        std::map<const char*, const char*> izmjene;
+        const char* redak; // the line expected besides A26
+    };
+    const Slucaj slucajevi[] = {
+        {{{"cbGodina", "1999"}}, "- Neispravno upisana godina na prvoj stranici"},
+        {{{"edtMaticniBroj", "123456"}}, "- Neispravan Matični broj"},
+        {{{"edtSifraZupanije", "1"}}, "- Neispravna Oznaka županije"},
+        {{{"edtOIB", ""}}, "- Neupisan OIB"},
+        {{{"edtOIB", "123456789012"}}, "- Neispravna duljina OIB-a"},
+        {{{"edtEmail", ""}}, "- Neupisana Adresa e-pošte "},
+        {{{"cbStatusAutonomnosti", ""}}, "- Neupisana šifra Statusa autonomnosti"},
+        {{{"edtZemljaSjedistaNMD", "DE"}},
+         "- Šifra zemlje sjedišta nadređenog društva može biti upisana samo kod šifre autonomnosti 3 ili 6"},
+        {{{"edtPorijekloKapitalaStrani", "10"}},
+         "- Neispravno upisan postotak domaćeg i stranog kapitala (zbrojno moraju dati 100)"},
+        {{{"edtPorijekloKapitalaStrani", "x"}},
+         "- Neispravno upisan postotak domaćeg i stranog kapitala (moraju biti upisani cijeli brojevi)"},
+        {{{"edtEmailKontaktOsobeKnjigovodstvo", "ana.hr"}},
+         "- Neispravno upisana adresa e-pošte osobe za kontakt (adresa mora imati oznaku @)"},
+        {{{"edtEmailKontaktOsobeKnjigovodstvo", "ana@š.hr"}},
+         "- Neispravno upisana adresa e-pošte osobe za kontakt (ne smije imati razmake, slova čžšđ, "
+         "specijalne "
+         "znakove)"},
+        {{{"edtKnjigovodstveniServisNaziv", "Servis"}}, "- Neupisan Matični broj knjigovodstvenog servisa"},
+        {{{"cbKonsolidiraniIzvjestaj", "DA"}},
+         "- Konsolidirani izvještaj se ne predaje za statističke potrebe, može imati samo šifru svrhe "
+         "predaje 2"},
+        {{{"edtRacunpotpisDatum", ""}}, "- Neupisan Datum potpisa u obrascu POD-RDG"},
+        {{{"edtDodatnoPotpisOsoba", " "}}, "- Neupisana Osoba ovlaštena za zastupanje u obrascu POD-DOP"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        OpciPodaci p = ispravniPodaci();
+        for (const auto& [k, v] : s.izmjene)
+            p[QString::fromLatin1(k)] = QString::fromUtf8(v);
+        IznosiGfiPod i;
+        const QStringList r = retci(ProvjeriObrazac(p, i));
+        EXPECT_TRUE(r.contains(QString::fromUtf8(s.redak))) << s.redak << "\n" << r.join("\n").toStdString();
+        EXPECT_TRUE(r.contains(QString::fromUtf8(kA26)));
+    }
+    // Correct data: only the taxes' line of an empty statement.
+    OpciPodaci p = ispravniPodaci();
+    p["edtMaticniBroj"] = "1234567";
+    IznosiGfiPod i;
+    EXPECT_EQ(retci(ProvjeriObrazac(p, i)), QStringList{QString::fromUtf8(kA26)});
+    EXPECT_EQ(p["edtMaticniBroj"], QString("01234567")); // the 7 digits got their leading 0
+}
+
+TEST(GfiPodKontrole, StatementRulesGiveTheirLines) {
+    struct Slucaj {
+        IznosiGfiPod i;
+        const char* redak;
+        bool bilanca;
+    };
+    Slucaj slucajevi[] = {
+        {iznosi({{63, "", "1000"}, {68, "", "998"}, {264, "1", "1"}}),
+         "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake uz dopušteno odstupanje od "
+         "1kn",
+         true},
+        {iznosi({{66, "5", "5"}, {264, "1", "1"}}),
+         "- Izvanbilančni zapisi u aktivi (AOP 066) moraju biti jednaki izvanbilančnim zapisima u pasivi "
+         "(AOP 124) u "
+         "obje kolone podataka (dozvoljena razlika od 1)",
+         true},
+        {iznosi({{85, "", "5"}, {86, "", "5"}, {264, "1", "1"}}),
+         "- Dobit poslovne godine (AOP 085) i Gubitak poslovne godine (AOP 086) ne mogu biti istovremeno "
+         "popunjene",
+         false},
+        {iznosi({{1, "-5", ""}, {264, "1", "1"}}),
+         "- Iznosi u Bilanci ne mogu biti negativni (AOP 1), osim AOP 067, 069, 070, 076 do 081, 084", true},
+        {iznosi({{234, "", "600"}, {232, "", "500"}, {264, "1", "1"}}),
+         "- Prihod od posredništva (AOP 234) mora biti manji ili jednak prihodu od trgovine (AOP 232)",
+         false},
+        {iznosi({{232, "", "500"}, {264, "1", "1"}}),
+         "- Zbroj prihoda po djelatnostima (AOP 231,232,235,236,238,239,240,241) mora biti jednak zbroju "
+         "ukupnih "
+         "prihoda od prodaje (AOP 126,127). U iznimnim slučajevima može biti različit.",
+         false},
+        {iznosi({{248, "", "5"}, {241, "", "4"}, {127, "", "4"}, {264, "1", "1"}}),
+         "- AOP 248 mora biti manji ili jednak od AOP 241", false},
+        {iznosi({{250, "", "-1"}, {264, "1", "1"}}),
+         "- Iznosi u dodatnim podacima ne mogu biti negativni (AOP 250)", false},
+    };
+    for (Slucaj& s : slucajevi) {
+        OpciPodaci p = ispravniPodaci();
+        const NalazKontrole n = ProvjeriObrazac(p, s.i);
+        EXPECT_TRUE(retci(n).contains(QString::fromUtf8(s.redak))) << s.redak << "\n"
+                                                                   << n.poruka.toStdString();
+        EXPECT_EQ(n.bilancaNijeUskladjena, s.bilanca) << s.redak;
+    }
+    // 069 may be negative; 085 in a with 086 in b is no A3 line.
+    OpciPodaci p = ispravniPodaci();
+    IznosiGfiPod i = iznosi({{69, "-5", ""}, {63, "-5", ""}, {85, "5", ""}, {86, "", "5"}, {264, "1", "1"}});
+    const QString poruka = ProvjeriObrazac(p, i).poruka;
+    EXPECT_FALSE(poruka.contains("AOP 69)"));
+    EXPECT_FALSE(poruka.contains("istovremeno"));
+}
+
+TEST(GfiPodMapiranje, AMethodIsOneSideWithOrWithoutBalance) {
+    const std::tuple<bool, bool, bool, const char*> slucajevi[] = {
+        {true, false, false, ""},
+        {false, true, false, ""},
+        {true, false, true, ""},
+        {false, true, true, ""},
+        {false, false, false, "Niste odabrali način obračuna."},
+        {true, true, false, "U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni."},
+        {true, true, true, "U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni."},
+        {false, false, true, "U načinu obračuna ne može biti označen samo Saldo."}};
+    for (const auto& [d, p, s, poruka] : slucajevi)
+        EXPECT_EQ(ProvjeriNacinObracuna(d, p, s), QString::fromUtf8(poruka));
+    EXPECT_EQ(StupacMapiranja(124), QString("AopOznakaGfiPodBil"));
+    EXPECT_EQ(StupacMapiranja(125), QString("AopOznakaGfiPodRdg"));
+    EXPECT_EQ(StupacMapiranja(217), QString("AopOznakaGfiPodRdg"));
+    EXPECT_EQ(StupacMapiranja(218), QString("AopOznakaGfiPodDop"));
+}
+
+TEST(GfiPodIzvoz, PositionsGoToTheRowsOfTheOfficialSheets) {
+    const std::tuple<int, const char*, int> slucajevi[] = {
+        {1, "Bilanca", 9},    {66, "Bilanca", 74}, {67, "Bilanca", 76},  {124, "Bilanca", 133},
+        {125, "RDG", 8},      {185, "RDG", 68},    {186, "RDG", 70},     {199, "RDG", 85},
+        {217, "RDG", 105},    {218, "Dodatni", 9}, {230, "Dodatni", 23}, {244, "Dodatni", 40},
+        {279, "Dodatni", 79}, {287, "Dodatni", 88}};
+    for (const auto& [n, list, red] : slucajevi) {
+        const auto c = CelijaAop(n);
+        ASSERT_TRUE(c) << n;
+        EXPECT_EQ(c->list, QString::fromLatin1(list)) << n;
+        EXPECT_EQ(c->red, red) << n;
+    }
+    for (int n = 192; n <= 198; ++n)
+        EXPECT_FALSE(CelijaAop(n)) << n;
+    EXPECT_EQ(RadnaKopija("/m/ObrazacGFI-POD303.xlsx"), QString("/m/ObrazacGFI-POD303_ispunjeni.xlsx"));
+    EXPECT_EQ(RadnaKopija("/m/moj_ispunjeni.xlsx"), QString("/m/moj_ispunjeni.xlsx"));
+    OpciPodaci p = ispravniPodaci();
+    IznosiGfiPod i;
+    EXPECT_EQ(SpremiXLS("", p, i).poruka, QString("Upišite putanju i naziv XLS datoteke."));
+    EXPECT_TRUE(
+        SpremiXLS("/nema/takve/mape/Obrazac.xlsx", p, i).poruka.startsWith("\r\n- Nije pronađena putanja: "));
+}
+
+// ---------------------------------------------------------------- through the books
+
+class GfiPodKnjige : public ::testing::Test {
+protected:
+    static inline QString ro, partner;
+    ado::TADOConnection& conn = testsupport::connMain();
+    testsupport::ScriptedDialogs dialogs;
+    framework::FormRegistry registar;
+    QTemporaryDir program;
+
+    static QString skalar(const QString& s) { return testsupport::connMain().ExecuteScalar(s).toString(); }
+
+    static QString konto(const QString& broj) {
+        const QString id = skalar("SELECT ID FROM KontniPlan WHERE Konto = " + sql(broj));
+        EXPECT_FALSE(id.isEmpty()) << broj.toStdString();
+        return id;
+    }
+
+    // A voucher posted in the journal as the bookkeeper posts it: the posting period set to the
+    // voucher's year, the journal opened from its module's registration on the kind "Temeljnica",
+    // a new header (+) of the date saved (F12), then each item (+, F12), an analytic account with
+    // its partner; back to the headers at the end. Items as (account, debit, credit).
+    static void knjizi(const QDate& datum,
+                       std::initializer_list<std::tuple<const char*, const char*, const char*>> s) {
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain(),
+                                               QDate(datum.year(), 1, 1).toString(Qt::ISODate),
+                                               QDate(datum.year(), 12, 31).toString(Qt::ISODate));
+        auto& h = framework::shellHooks();
+        h.connMain = &testsupport::connMain();
+        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& kolona) {
+            return kolona == QLatin1String("ID") ? ro : QString();
+        };
+        framework::dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
+        framework::FormRegistry registar;
+        ledger::knjizenje::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = "Financijsko knjigovodstvo";
+        args.VrijednostFiltera = "Temeljnica";
+        std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> d(
+            qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
+                registar.create("TfrmFinancijskoKnjizenje", nullptr, args)));
+        ASSERT_TRUE(d);
+        h.OtvoreneForme = [&d] { return QList<QWidget*>{d.get()}; };
+        d->show();
+        d->postaviVrstuDokumenta("OpisDokumentaKnjizenja = 'TEM'", "Temeljnica", {});
+        const auto tipka = [&](int k) {
+            framework::Guard([&] {
+                int dolje = k;
+                d->FormKeyDown(dolje, Qt::NoModifier);
+                d->FormKeyUp(k, Qt::NoModifier);
+            });
+        };
+        const auto postavi = [](ado::TField& f, const QVariant& v) {
+            framework::Guard([&] { f.SetValue(v); });
+        };
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(d->qZaglavlja->State(), ado::dsInsert);
+        postavi(d->qZaglavlja->FieldByName("Datum"), datum);
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(d->qZaglavlja->State(), ado::dsBrowse) << datum.toString().toStdString();
+        for (const auto& [k, dug, pot] : s) {
+            if (d->qStavke->State() != ado::dsInsert)
+                tipka(Qt::Key_Plus);
+            ASSERT_EQ(d->qStavke->State(), ado::dsInsert) << k;
+            postavi(d->qStavke->FieldByName("KontoID"), konto(k));
+            if (skalar("SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE "
+                       "k.Konto = " +
+                       sql(k)) == QString::fromUtf8("Analitički"))
+                postavi(d->qStavke->FieldByName("PoslovniPartnerID"), partner);
+            postavi(d->qStavke->FieldByName("Opis"), QStringLiteral("GFI"));
+            const auto iznos = [](const char* t) {
+                return qstrcmp(t, "0") == 0 ? QVariant(0) : QVariant(QString::fromLatin1(t));
+            };
+            postavi(d->qStavke->FieldByName("Dugovni"), iznos(dug));
+            postavi(d->qStavke->FieldByName("Potrazni"), iznos(pot));
+            tipka(Qt::Key_F12);
+            ASSERT_EQ(d->qStavke->State(), ado::dsBrowse) << k;
+        }
+        d->btnZaglavljaClick();
+        h.OtvoreneForme = [] { return QList<QWidget*>{}; };
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
+    }
+
+    static void SetUpTestSuite() {
+        ado::TADOConnection& vlasnik = testsupport::connOwner();
+        {
+            testsupport::ScriptedDialogs tiho;
+            tiho.allowUnscriptedNotices(true);
+            shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                        "/shell/constantvalues.ini");
+        }
+        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
+        const QString posta =
+            vlasnik.ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
+                .toString();
+        const QString zupanija =
+            vlasnik
+                .ExecuteScalar(
+                    "INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Grad Zagreb', '21') RETURNING ID")
+                .toString();
+        const QString opcina =
+            vlasnik
+                .ExecuteScalar(
+                    "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Zagreb', '1333') RETURNING ID")
+                .toString();
+        ro = vlasnik
+                 .ExecuteScalar(
+                     "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, MBS, PorezniBroj, Adresa, "
+                     "Adresa_KucniBroj, "
+                     "Mjesto, EMail, SifraDjelatnosti, ImeOdgovorneOsobe, ImeKontaktOsobeKnjigovodstvo, "
+                     "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, "
+                     "EmailKontaktOsobeKnjigovodstvo, PostaID, OpcinaID, ZupanijaID) VALUES ('Godišnji "
+                     "d.o.o.', "
+                     "'01234567', '080123456', '12345678903', 'Ilica', '1', 'Zagreb', 'ured@godisnji.hr', "
+                     "'6920', "
+                     "'Ivo Ivić', 'Ana', 'Knjigović', '01 2345 678', 'ana@godisnji.hr', " +
+                     sql(posta) + ", " + sql(opcina) + ", " + sql(zupanija) + ") RETURNING ID")
+                 .toString();
+        partner = vlasnik
+                      .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                                     "('Partner d.o.o.', 0) RETURNING ID")
+                      .toString();
+        // The journal shows both years.
+        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
+        testsupport::connMain().Execute(
+            "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '1900-01-01', PrikazDoDatuma = '2099-12-31' "
+            "WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+        testsupport::ScriptedDialogs tiho;
+        tiho.allowUnscriptedNotices(true);
+        knjizi({2025, 1, 1}, {{"1000", "10000", "0"}, {"9000", "0", "10000"}});
+        knjizi({2025, 6, 30}, {{"4120", "3000", "0"}, {"1000", "0", "3000"}});
+        knjizi({2025, 12, 31}, {{"9510", "3000", "0"}, {"8400", "0", "3000"}});
+        knjizi({2026, 1, 1}, {{"1000", "7000", "0"}, {"9410", "3000", "0"}, {"9000", "0", "10000"}});
+        knjizi({2026, 2, 10}, {{"1200", "12500", "0"}, {"7500", "0", "10000"}, {"2400", "0", "2500"}});
+        knjizi({2026, 3, 15}, {{"1000", "10000", "0"}, {"1200", "0", "10000"}});
+        knjizi({2026, 4, 1}, {{"0220", "4000", "0"}, {"1400", "1000", "0"}, {"2200", "0", "5000"}});
+        knjizi({2026, 4, 20}, {{"6600", "2000", "0"}, {"1400", "500", "0"}, {"2200", "0", "2500"}});
+        knjizi({2026, 5, 5}, {{"2200", "5000", "0"}, {"1000", "0", "5000"}});
+        knjizi({2026, 6, 1}, {{"1200", "3750", "0"},
+                              {"7600", "0", "3000"},
+                              {"2400", "0", "750"},
+                              {"7100", "1500", "0"},
+                              {"6600", "0", "1500"}});
+        knjizi({2026, 6, 30}, {{"4200", "2000", "0"},
+                               {"4210", "400", "0"},
+                               {"4220", "600", "0"},
+                               {"4230", "500", "0"},
+                               {"2300", "0", "2000"},
+                               {"2420", "0", "400"},
+                               {"2430", "0", "600"},
+                               {"2440", "0", "500"}});
+        knjizi({2026, 7, 10}, {{"2300", "2000", "0"}, {"1000", "0", "2000"}});
+        knjizi({2026, 9, 30}, {{"1000", "50", "0"}, {"7700", "0", "50"}});
+        knjizi({2026, 9, 30}, {{"4650", "30", "0"}, {"1000", "0", "30"}});
+        knjizi({2026, 12, 31}, {{"4300", "800", "0"}, {"0292", "0", "800"}});
+        knjizi({2026, 12, 31}, {{"4690", "250", "0"}, {"1290", "0", "250"}});
+        knjizi({2026, 12, 31}, {{"8400", "6970", "0"}, {"9500", "0", "6970"}});
+        for (const auto& m : tiho.shown())
+            EXPECT_NE(m.kind, framework::MessageKind::Error) << m.text.toStdString();
+        // Each year's vouchers numbered from 1 by the journal, in the order they were posted.
+        EXPECT_EQ(skalar("SELECT string_agg(Broj::text, ' ' ORDER BY Godina, Datum, Broj) FROM "
+                         "FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " +
+                         sql(ro)),
+                  QString("1 2 3 1 2 3 4 5 6 7 8 9 10 11 12 13 14"));
+        testsupport::postaviNeutralneKuke();
+    }
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        dialogs.allowUnscriptedNotices(true);
+        framework::shellHooks().connMain = &conn;
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        QDir(program.path()).mkdir("izvjestaji");
+        env.programFolder = program.path() + "/";
+        env.userName = "knjigovoda";
+        env.connection = &conn;
+        env.currentEntityId = [] { return ro; };
+        env.openMdiForm = [](QWidget*) {};
+        registriraj(registar);
+    }
+
+    std::unique_ptr<TfrmFinancijskoIspisObrazacGFIPOD_v201701> obrazac() {
+        framework::FormArgs a;
+        a.Modul = "Financijsko knjigovodstvo";
+        std::unique_ptr<TfrmFinancijskoIspisObrazacGFIPOD_v201701> f(
+            dynamic_cast<TfrmFinancijskoIspisObrazacGFIPOD_v201701*>(
+                registar.create("TfrmFinancijskoIspisObrazacGFIPOD_v201701", nullptr, a)));
+        EXPECT_TRUE(f);
+        if (f) {
+            f->FormShow();
+            f->cbGodina->setEditText("2026");
+            f->cbStatusAutonomnosti->setCurrentIndex(0);
+        }
+        return f;
+    }
+};
+
+// The expected statement of 2026 (column b) and 2025 (column a), worked by hand from the books
+// above; every position not named is empty, every sum not named "0".
+std::map<int, std::pair<const char*, const char*>> ocekivano() {
+    return {
+        // balance sheet, assets
+        {2, {"0", "3200"}},
+        {10, {"0", "3200"}},
+        {13, {"", "3200"}},
+        {37, {"7000", "18020"}},
+        {38, {"0", "500"}},
+        {42, {"", "500"}},
+        {46, {"0", "7500"}},
+        {49, {"", "6000"}},
+        {51, {"", "1500"}},
+        {63, {"7000", "10020"}},
+        {65, {"7000", "21220"}},
+        // liabilities
+        {67, {"7000", "13970"}},
+        {68, {"10000", "10000"}},
+        {81, {"0", "-3000"}},
+        {83, {"", "3000"}},
+        {84, {"-3000", "6970"}},
+        {85, {"", "6970"}},
+        {86, {"3000", ""}},
+        {107, {"0", "7250"}},
+        {115, {"", "2500"}},
+        {118, {"", "4750"}},
+        {123, {"7000", "21220"}},
+        // profit and loss
+        {125, {"0", "13000"}},
+        {127, {"", "13000"}},
+        {131, {"3000", "6080"}},
+        {133, {"3000", "1500"}},
+        {135, {"", "1500"}},
+        {136, {"3000", ""}},
+        {137, {"0", "3500"}},
+        {138, {"", "2000"}},
+        {139, {"", "1000"}},
+        {140, {"", "500"}},
+        {141, {"", "800"}},
+        {142, {"", "280"}},
+        {154, {"0", "50"}},
+        {161, {"", "50"}},
+        {177, {"0", "13050"}},
+        {178, {"3000", "6080"}},
+        {179, {"-3000", "6970"}},
+        {180, {"", "6970"}},
+        {181, {"3000", ""}},
+        {183, {"-3000", "6970"}},
+        {184, {"", "6970"}},
+        {185, {"3000", ""}},
+        // additional data
+        {232, {"", "3000"}},
+        {241, {"", "10000"}},
+        {274, {"", "50"}},
+        {278, {"0", "4000"}},
+        {280, {"", "4000"}},
+    };
+}
+
+TEST_F(GfiPodKnjige, TheYearFillsEveryPositionAsWorkedByHand) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    const IznosiGfiPod i = f->Iznosi();
+    const auto o = ocekivano();
+    for (int n = 1; n <= kBrojPozicija; ++n) {
+        const bool prazanZbroj =
+            !JeZbroj(n) || n == 180 || n == 181 || n == 184 || n == 185 || (n >= 192 && n <= 198);
+        const QString zadano = prazanZbroj ? QString() : QString("0");
+        const auto it = o.find(n);
+        EXPECT_EQ(i.a[size_t(n)], it == o.end() ? zadano : QString::fromUtf8(it->second.first))
+            << "AOP " << n << "a";
+        EXPECT_EQ(i.b[size_t(n)], it == o.end() ? zadano : QString::fromUtf8(it->second.second))
+            << "AOP " << n << "b";
+    }
+    // Every sum rule holds on the filled form: each target equals its terms.
+    for (const PraviloZbroja& p : PravilaZbroja())
+        for (const char s : {'a', 'b'}) {
+            double zbroj = 0;
+            for (const auto& [znak, n] : p.clanovi)
+                zbroj += znak * i.vrijednost(n, s);
+            EXPECT_DOUBLE_EQ(i.vrijednost(p.cilj, s), p.samoPozitivno && zbroj <= 0 ? 0 : zbroj) << p.cilj;
+        }
+    // The general data of the entity for the year.
+    EXPECT_EQ(f->Edit("edtOIB")->text(), QString("12345678903"));
+    EXPECT_EQ(f->Edit("edtBilancaObveznikOIB")->text(), QString("12345678903"));
+    EXPECT_EQ(f->Edit("edtAdresa")->text(), QString("Ilica 1"));
+    EXPECT_EQ(f->Edit("edtSifraOpcine")->text(), QString("133"));
+    EXPECT_EQ(f->Edit("edtSifraZupanije")->text(), QString("21"));
+    EXPECT_EQ(f->Edit("edtBilancaNaDan")->text(), QString("31.12.2026"));
+    EXPECT_EQ(f->Edit("edtImeKontaktOsobeKnjigovodstvo")->text(), QString::fromUtf8("Knjigović Ana"));
+    // A typed correction is lost to the next fill; a year out of range changes nothing.
+    f->Edit("edtAOP063b")->setText("1");
+    f->btnUcitaj1->click();
+    EXPECT_EQ(f->Edit("edtAOP063b")->text(), QString("10020"));
+    f->cbGodina->setEditText("1999");
+    dialogs.answer(QMessageBox::Ok, "Neispravno upisana godina");
+    f->btnUcitaj->click();
+    EXPECT_EQ(f->Edit("edtAOP063b")->text(), QString("10020"));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOfficialCells) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    f->Edit("edtAOPBilj063")->setText("7");
+    // Ticked, the preset workbook of the program's report folder; unticked, no name, and ticked
+    // again it stays empty until one is chosen.
+    EXPECT_FALSE(f->btnPotraziDatoteku->isEnabled());
+    f->cbUpisUXLSdatoteku->click();
+    EXPECT_TRUE(f->btnPotraziDatoteku->isEnabled());
+    EXPECT_EQ(f->Edit("edtNazivDatoteke")->text(),
+              QDir(program.path()).filePath("izvjestaji/ObrazacGFI-POD303.xlsx"));
+    f->cbUpisUXLSdatoteku->click();
+    EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());
+    f->cbUpisUXLSdatoteku->click();
+    EXPECT_TRUE(f->Edit("edtNazivDatoteke")->text().isEmpty());
+    EXPECT_FALSE(f->btnKopiraj->isEnabled());
+    QTemporaryDir mapa;
+    f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
+    // The control check finds only the taxes that no account of the chart carries.
+    dialogs.answer(QMessageBox::Ok, QString::fromUtf8(kA26));
+    dialogs.answer(QMessageBox::Ok, "Podaci su spremljeni na mjestu: ");
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    ASSERT_GE(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(kA26) + "\r\n");
+
+    QFile d(framework::reportEnvironment().reportFile(false));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString html = framework::fromCp1250(d.readAll());
+    for (const char* t :
+         {"B I L A N C A", "Obrazac POD-RDG", "DODATNI PODACI", "21.220", "13.050", "6.970", "10.020",
+          "(iznosi bez decimala)", "stanje na dan 31.12.2026", "Obveznik: 12345678903; ",
+          "Broj zaposlenih:<br>(krajem razdoblja)", "za 2026. godinu"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+
+    const QString datoteka = mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx");
+    EXPECT_EQ(f->ZadnjaDatoteka(), datoteka);
+    auto knjiga = excel::Workbook::open(datoteka);
+    EXPECT_EQ(knjiga->sheetNames(), (QStringList{"RefStr", "Bilanca", "RDG", "Dodatni", "Naslovna"}));
+    const std::tuple<const char*, const char*, const char*> celije[] = {
+        {"Bilanca", "J71", "10020"},      {"Bilanca", "I71", "7000"},
+        {"Bilanca", "H71", "7"},          {"Bilanca", "J57", "6000"},
+        {"Bilanca", "J94", "6970"},       {"Bilanca", "I95", "3000"},
+        {"Bilanca", "J74", ""}, // 065 is a sum: left to the workbook
+        {"RDG", "J10", "13000"},          {"RDG", "J65", ""},
+        {"Dodatni", "J79", ""},           {"Dodatni", "J80", "4000"},
+        {"Dodatni", "J35", "10000"},      {"Dodatni", "J26", "3000"},
+        {"RefStr", "C27", "12345678903"}, {"RefStr", "F4", "31.12.2026"},
+        {"RefStr", "F12", "2026"},        {"RefStr", "C44", "1"},
+        {"RefStr", "C52", "21"},          {"RefStr", "I56", "NE"}};
+    for (const auto& [list, celija, vrijednost] : celije)
+        EXPECT_EQ(knjiga->cellText(list, celija).value_or("?"), QString::fromUtf8(vrijednost))
+            << list << celija;
+
+    // The notes to the statements read this workbook as they read the official one.
+    ledger::izvjestaji::Parametri p;
+    const QString biljeska = ledger::izvjestaji::PopuniPredlozak(
+        *knjiga, "<p>Novac: #Bilanca[J71]|&euro;||#</p>", p, QDate(2027, 2, 15));
+    EXPECT_TRUE(biljeska.contains("10.020,00")) << biljeska.toStdString();
+}
+
+TEST_F(GfiPodKnjige, AnUnbalancedStatementIsReportedAndKeptOutOfTheSpreadsheet) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    f->Edit("edtAOP063b")->setText("10.520,00"); // 500 more cash than the books hold
+    f->cbUpisUXLSdatoteku->click();
+    QTemporaryDir mapa;
+    f->Edit("edtNazivDatoteke")->setText(mapa.filePath("ObrazacGFI-POD303.xlsx"));
+    dialogs.answer(QMessageBox::Ok,
+                   "- Ukupno aktiva (AOP 065) i ukupno pasiva (AOP 123) moraju biti jednake");
+    dialogs.answer(QMessageBox::Ok, "podaci se ne upisuju u XLS datoteku");
+    f->btnPrikazi->click();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(f->Edit("edtAOP065b")->text(), QString("21720"));
+    EXPECT_TRUE(f->ZadnjaDatoteka().isEmpty());
+    EXPECT_FALSE(QFile::exists(mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx")));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// A print that cannot write its report file ends with the write error, and "&Prikaži" can be
+// pressed again.
+TEST_F(GfiPodKnjige, AFailedPrintLeavesThePrintButtonEnabled) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    f->btnUcitaj->click();
+    QDir(program.path() + "/izvjestaji").removeRecursively();
+    EXPECT_ANY_THROW(f->btnPrikazi->click());
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
+                            [](const auto& m) { return m.text.contains("Ne postoji mapa"); }));
+    EXPECT_TRUE(f->btnPrikazi->isEnabled());
+}
+
+// A year box that is not a number gives the mapping the posting period of the ledger settings;
+// one across the change of the home currency is pointed out, and the dialog still opens.
+TEST_F(GfiPodKnjige, TheMappingOfASettingsPeriodAcrossTheCurrencyChangeIsPointedOut) {
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    testsupport::postaviRazdobljeKnjizenja(conn, "2022-07-01", "2023-06-30");
+    f->cbGodina->setEditText("");
+    bool otvoren = false;
+    dialogs.onShownDialog([&](QDialog& d) {
+        otvoren = true;
+        d.reject();
+    });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    testsupport::postaviRazdobljeKnjizenja(conn);
+    EXPECT_TRUE(otvoren);
+    EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& m) {
+        return m.text.contains("U traženom periodu datuma valuta nije ista.");
+    }));
+    // A year of one currency says nothing.
+    const qsizetype prije = dialogs.shown().size();
+    f->cbGodina->setEditText("2026");
+    dialogs.onShownDialog([&](QDialog& d) { d.reject(); });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    for (qsizetype k = prije; k < dialogs.shown().size(); ++k)
+        EXPECT_FALSE(dialogs.shown()[k].text.contains("valuta nije ista"));
+}
+
+TEST_F(GfiPodKnjige, TheBooksGiveNetAmountsInvestmentsAndTheMethodsRules) {
+    // A second entity whose equipment came in on 1 January and again on 2 January.
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString drugi =
+        vlasnik
+            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Investicije d.o.o.') RETURNING ID")
+            .toString();
+    const QString nas = ro;
+    ro = drugi;
+    knjizi({2026, 1, 1}, {{"0220", "1000", "0"}, {"2200", "0", "1000"}});
+    knjizi({2026, 1, 2}, {{"0220", "300", "0"}, {"2200", "0", "300"}});
+    knjizi({2026, 3, 1}, {{"0292", "0", "100"}, {"4300", "100", "0"}});
+    // The correction account of an account without items that year brings nothing.
+    knjizi({2026, 3, 1}, {{"0291", "0", "70"}, {"4300", "70", "0"}});
+    // Flags the dialog refuses, as an older chart may hold them: debit and credit without balance
+    // count the debit turnover (the first rule wins), balance alone counts nothing.
+    vlasnik.Execute(
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto, AopOznakaGfiPodBil, "
+        "KontoDugovni, KontoPotrazni, KontoSaldo) SELECT k.Konto, k.Naziv, v.ID, 0, k.Aop, k.D, k.P, k.S "
+        "FROM (VALUES ('GFI-DP', 'Dugovni i potražni', '007', 1, 1, 0), ('GFI-S', 'Samo saldo', '008', 0, "
+        "0, 1)) AS k (Konto, Naziv, Aop, D, P, S) JOIN VrsteKonta v ON v.Naziv = 'Sintetički'");
+    knjizi({2026, 5, 1},
+           {{"GFI-DP", "40", "0"}, {"GFI-DP", "0", "15"}, {"GFI-S", "25", "0"}, {"2200", "0", "50"}});
+    ro = nas;
+    const KnjigeZaObrazac k(conn, drugi, 2026);
+    EXPECT_EQ(VrijednostPozicije(k, 7, 2026), QString("40"));
+    EXPECT_EQ(VrijednostPozicije(k, 8, 2026), QString("0"));
+    EXPECT_EQ(VrijednostPozicije(k, 7, 2025), QString("0"));      // the year before has no items
+    EXPECT_EQ(VrijednostPozicije(k, 13, 2026), QString("1200"));  // 1300 less 100
+    EXPECT_EQ(VrijednostPozicije(k, 12, 2026), QString("0"));     // 0210 has no items
+    EXPECT_EQ(VrijednostPozicije(k, 280, 2026), QString("300"));  // only after 1 January
+    EXPECT_EQ(VrijednostPozicije(k, 115, 2026), QString("1350")); // liabilities gross
+    EXPECT_EQ(VrijednostPozicije(k, 141, 2026), QString("170"));
+    EXPECT_EQ(VrijednostPozicije(k, 65, 2026), QString());  // a sum: not filled
+    EXPECT_EQ(VrijednostPozicije(k, 190, 2026), QString()); // a supplement: typed
+    EXPECT_EQ(GodinaObrasca("2000"), 2000);
+    EXPECT_EQ(GodinaObrasca("2099"), 2099);
+    EXPECT_FALSE(GodinaObrasca("1999"));
+    EXPECT_FALSE(GodinaObrasca("2100"));
+    EXPECT_FALSE(GodinaObrasca("2017,5"));
+}
+
+TEST_F(GfiPodKnjige, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    vlasnik.Execute("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('0295', 'Ispravak biološke imovine')");
+    auto f = obrazac();
+    ASSERT_TRUE(f);
+    // "K" of position 016 (advances for tangible assets).
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmFinancijskoIspisObrazacGFIPODKonta_v201701&>(d);
+        EXPECT_TRUE(dlg.windowTitle().endsWith(" - AOP: 016")) << dlg.windowTitle().toStdString();
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 0);
+        // An account of another position of the page is not offered; 0295 is.
+        EXPECT_EQ(dlg.leKonto->findText("0220 - ", Qt::MatchStartsWith), -1);
+        // Chosen by its name, the number follows.
+        const int i = dlg.leNazivKonta->findText(QString::fromUtf8("Ispravak biološke imovine"));
+        ASSERT_GE(i, 0);
+        dlg.leNazivKonta->setCurrentIndex(i);
+        EXPECT_TRUE(dlg.leKonto->currentText().startsWith("0295 - "))
+            << dlg.leKonto->currentText().toStdString();
+        dialogs.answer(QMessageBox::Ok, "Niste odabrali način obračuna.");
+        dlg.btnDodaj->click();
+        dlg.cbSaldo->setChecked(true);
+        dialogs.answer(QMessageBox::Ok, "U načinu obračuna ne može biti označen samo Saldo.");
+        dlg.btnDodaj->click();
+        dlg.cbDugovni->setChecked(true);
+        dlg.btnDodaj->click();
+        ASSERT_EQ(dlg.grdKonta->rowCount(), 1);
+        EXPECT_EQ(dlg.grdKonta->item(0, 0)->text(), QString("0295"));
+        EXPECT_EQ(dlg.leKonto->findText("0295 - ", Qt::MatchStartsWith), -1);
+        d.reject();
+    });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    EXPECT_EQ(
+        skalar("SELECT AopOznakaGfiPodBil || KontoDugovni || KontoPotrazni || KontoSaldo FROM KontniPlan "
+               "WHERE Konto = '0295'"),
+        QString("016101"));
+    // Removed again after the confirmation; the method goes with it.
+    dialogs.onShownDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmFinancijskoIspisObrazacGFIPODKonta_v201701&>(d);
+        dialogs.answer(QMessageBox::No, "Želite ukloniti ovaj konto?");
+        dlg.btnUkloni->click();
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 1);
+        dialogs.answer(QMessageBox::Yes, "Želite ukloniti ovaj konto?");
+        dlg.btnUkloni->click();
+        EXPECT_EQ(dlg.grdKonta->rowCount(), 0);
+        d.reject();
+    });
+    f->findChild<QPushButton*>("btnKonta016")->click();
+    EXPECT_EQ(
+        skalar("SELECT coalesce(AopOznakaGfiPodBil, 'x') || coalesce(KontoSaldo::text, 'x') FROM KontniPlan "
+               "WHERE Konto = '0295'"),
+        QString("xx"));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+// What the database holds of the books and of the modules' rights against a program login that
+// connects with a plain client: every attack made as such a user refused, and the program's own
+// path (the journal's storno, the users screen's rights) still working. The database is a new
+// installation's: the shipped initial data, the owner's grants after the scripts
+// (UrediPravaKorisnika), users made by the users screen.
+#include "admin/AdministracijaKorisnika.h"
+#include "ledger/Podaci.h"
+#include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "platform/ado/EDatabaseError.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace ledgertest;
+
+namespace {
+
+const QString kLozinka = QStringLiteral("Blagajna-1");
+
+QString blagajnikIme() {
+    return "blagajnik_" + QString::number(QCoreApplication::applicationPid());
+}
+QString drugiIme() {
+    return "referent_" + QString::number(QCoreApplication::applicationPid());
+}
+
+// The SQLSTATE a statement ended with, empty when it went through (in a transaction rolled back
+// after it, so that nothing a case wrote stays for the next).
+QString stanje(ado::TADOConnection& c, const QString& sql) {
+    c.BeginTrans();
+    QString s;
+    try {
+        c.Execute(sql);
+    } catch (const ado::EDatabaseError& e) {
+        s = e.sqlState();
+    }
+    c.RollbackTrans();
+    return s;
+}
+
+std::unique_ptr<ado::TADOConnection> veza(const QString& ime) {
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = ime;
+    p.Password = kLozinka;
+    auto c = std::make_unique<ado::TADOConnection>();
+    c->Open(p);
+    return c;
+}
+
+class KnjigeUBazi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        korisnik();
+        subjekt();
+        // The cashier of the till (every right of "POS blagajna", nothing else) and a clerk the
+        // tests give rights to, both made on the users screen by the administrator.
+        admin::AdministracijaKorisnika a(vlasnik());
+        ado::TADOConnection su;
+        su.Open(testsupport::superuserParams());
+        for (const QString& ime : {blagajnikIme(), drugiIme()}) {
+            su.Execute("DROP ROLE IF EXISTS \"" + ime + "\"");
+            a.DodajKorisnika(ime, kLozinka);
+        }
+        for (const QString& pravo : admin::OperacijeModula())
+            a.PostaviPravoModula(a.UidKorisnika(blagajnikIme()), QStringLiteral("POS blagajna"), pravo, true);
+    }
+};
+
+TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
+    const Subjekt& s = subjekt();
+    const QString jedinica =
+        skalar(vlasnik(), "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, "
+                          "Naziv) VALUES (" +
+                              kljuc(s.ro) + ", 'Trgovina') RETURNING ID");
+    const QString roba =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, Cijena) VALUES ('Kava', 2) RETURNING ID");
+    const QString temeljnica = zaglavlje(korisnik(), QString::number(QDate::currentDate().year()) + "-03-02");
+    auto blagajnik = veza(blagajnikIme());
+    const struct {
+        const char* sto;
+        QString sql;
+        QString ocekivano;
+    } slucajevi[] = {
+        {"the company's OIB",
+         "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + kljuc(s.ro), "42501"},
+        {"a new company", "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lažna d.o.o.')", "42501"},
+        {"a business unit",
+         "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'X' WHERE ID = " + kljuc(jedinica), "42501"},
+        {"an article's price", "UPDATE FakturiranjeRoba SET Cijena = 0.01 WHERE ID = " + kljuc(roba),
+         "42501"},
+        {"a new article", "INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Ukradeno')", "42501"},
+        {"an article deleted", "DELETE FROM FakturiranjeRoba WHERE ID = " + kljuc(roba), "42501"},
+        {"an account of the chart renamed",
+         "UPDATE KontniPlan SET Naziv = 'Preimenovano' WHERE ID = " + kljuc(konto("1200")), "42501"},
+        {"a ledger document kind",
+         "UPDATE FinancijskoDokumentiKnjizenja SET Naziv = 'X' WHERE ID = " + kljuc(s.dokument), "42501"},
+        {"the sales settings", "UPDATE FakturiranjePostavke SET KnjizenjeOdDatuma = '1999-01-01'", "42501"},
+        {"a sales document kind", "UPDATE FakturiranjeDokumenti SET Naziv = 'X'", "42501"},
+        {"a voucher of the general ledger",
+         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
+             kljuc(s.ro) + ", " + kljuc(s.dokument) + ", now(), 999)",
+         "42501"},
+        {"another user's voucher deleted", "DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(temeljnica),
+         "42501"},
+        {"a module renamed", "UPDATE Moduli SET Naziv = Naziv || 'x' WHERE Naziv = 'Prodaja'", "42501"},
+        {"the module of a table moved", "DELETE FROM ModuliTablice", "42501"},
+        {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "P0001"},
+        {"a voucher status deleted", "DELETE FROM FinancijskoStatusi WHERE Oznaka = 'Z'", "P0001"},
+        // His own work: the till's receipts, the marks his work keeps on the unit and the articles,
+        // and reading stays as it was.
+        {"a receipt being rung up", "INSERT INTO POSBlagajnaZaglavlja (Datum) VALUES (now())", ""},
+        {"the unit's last fiscal reminder",
+         "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = localtimestamp WHERE ID = " +
+             kljuc(jedinica),
+         ""},
+        {"an article's button colour",
+         "UPDATE FakturiranjeRoba SET BojaPozadineArtikla = 'clRed' WHERE ID = " + kljuc(roba), ""},
+        {"an article's price beside its colour",
+         "UPDATE FakturiranjeRoba SET BojaPozadineArtikla = 'clRed', Cijena = 0 WHERE ID = " + kljuc(roba),
+         "42501"},
+        {"reading the company", "SELECT PorezniBroj FROM RadneOrganizacije", ""},
+        {"reading the chart", "SELECT Naziv FROM KontniPlan", ""},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(stanje(*blagajnik, c.sql), c.ocekivano) << c.sto;
+    EXPECT_EQ(
+        skalar(vlasnik(), "SELECT Cijena::numeric(10, 2) FROM FakturiranjeRoba WHERE ID = " + kljuc(roba)),
+        "2.00");
+}
+
+// The rights routines keep the group roles in step: a module's right writes its tables while the
+// user has it, the right to important master data writes the entities, and a right taken away
+// (or the user's rights deleted) takes the writes with it.
+TEST_F(KnjigeUBazi, TheWritesFollowTheRightsTheUsersScreenGives) {
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(drugiIme());
+    auto referent = veza(drugiIme());
+    const QString konto1200 = kljuc(konto("1200"));
+    const QString racun = "UPDATE KontniPlan SET Naziv = Naziv WHERE ID = " + konto1200;
+    const QString tvrtka = "UPDATE RadneOrganizacije SET Naziv = Naziv WHERE ID = " + kljuc(subjekt().ro);
+    EXPECT_EQ(stanje(*referent, racun), "42501");
+    a.PostaviPravoModula(uid, QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), true);
+    EXPECT_EQ(stanje(*referent, racun), "");
+    EXPECT_EQ(stanje(*referent, "DELETE FROM KontniPlan WHERE ID = " + konto1200), "42501")
+        << "Izmjena does not delete";
+    EXPECT_EQ(stanje(*referent, tvrtka), "42501");
+    a.PostaviPravo(uid, QStringLiteral("VazniMaticniIFiskalniPodaci"), true);
+    EXPECT_EQ(stanje(*referent, tvrtka), "");
+    a.PostaviPravoModula(uid, QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), false);
+    a.PostaviPravo(uid, QStringLiteral("VazniMaticniIFiskalniPodaci"), false);
+    EXPECT_EQ(stanje(*referent, racun), "42501");
+    EXPECT_EQ(stanje(*referent, tvrtka), "42501");
+    // The owner gives no one a role of another database, nor a role that is no right's.
+    EXPECT_EQ(stanje(vlasnik(), "SELECT welmo_uprava.ulogamodula('welmo_m_1_" + QString(32, 'a') + "_d', '" +
+                                    drugiIme() + "', true)"),
+              "42501");
+    EXPECT_EQ(
+        stanje(vlasnik(), "SELECT welmo_uprava.ulogamodula('welmo_program', '" + drugiIme() + "', true)"),
+        "42501");
+}
+
+// A closed voucher becomes cancelled only by its storno, written in the same transaction; a
+// cancelled one is then held as a closed one.
+TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QString t = zaglavlje(korisnik(), godina + "-04-10");
+    stavka(korisnik(), t, 1, "1200", "100", "0");
+    stavka(korisnik(), t, 2, "1000", "0", "100");
+    ledger::knjizenje::NaredbeTemeljnice n{korisnik(), knjigovodja()};
+    ASSERT_EQ(n.Zakljuci(t), "");
+    const QString statusS = "(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'S')";
+    const QString statusZ = "(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'Z')";
+    const QString uS = "UPDATE FinancijskoZaglavlja SET StatusID = " + statusS + " WHERE ID = " + kljuc(t);
+    // The status alone, and a storno-looking voucher that does not take the items back.
+    EXPECT_EQ(stanje(korisnik(), uS), "42501");
+    const QString lazni =
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, "
+        "Broj) VALUES (" +
+        kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) + ", '" + godina +
+        "-04-11', 900) RETURNING ID";
+    korisnik().BeginTrans();
+    const QString l = skalar(korisnik(), lazni);
+    stavka(korisnik(), l, 1, "1200", "-1", "0");
+    QString odgovor;
+    try {
+        korisnik().Execute(uS);
+    } catch (const ado::EDatabaseError& e) {
+        odgovor = e.sqlState();
+    }
+    korisnik().RollbackTrans();
+    EXPECT_EQ(odgovor, "42501");
+    // The journal's storno.
+    const QString storno = n.Storniraj(t, QDate(QDate::currentDate().year(), 4, 12));
+    ASSERT_FALSE(storno.isEmpty());
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
+                           "z.StatusID WHERE z.ID = " +
+                               kljuc(t)),
+        "S");
+    // Cancelled, it is held: its items, its number, its deletion, and closed again.
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoStavke SET Dugovni = 90 WHERE ZaglavljeID = " + kljuc(t) +
+                                     " AND Dugovni = 100"),
+              "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoZaglavlja SET Broj = 901 WHERE ID = " + kljuc(t)),
+              "P0001");
+    EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoZaglavlja WHERE ID = " + kljuc(t)), "P0001");
+    EXPECT_EQ(stanje(korisnik(),
+                     "UPDATE FinancijskoZaglavlja SET StatusID = " + statusZ + " WHERE ID = " + kljuc(t)),
+              "42501");
+}
+
+// A VAT-book row numbered for the tax administration keeps its number, item and book and is not
+// deleted; an unnumbered one is deleted, and the numbered one's amounts stay the book dialog's.
+TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QString t = zaglavlje(korisnik(), godina + "-05-03");
+    const QString s = stavka(korisnik(), t, 1, "1200", "125", "0");
+    korisnik().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" + kljuc(s) +
+        ", 125, 100, 25)");
+    const QString red = " WHERE StavkaID = " + kljuc(s);
+    EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoURA" + red), "");
+    korisnik().Execute("UPDATE FinancijskoURA SET RbrKnjigeURA = 17" + red);
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET RbrKnjigeURA = NULL" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET RbrKnjigeURA = 1" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET StavkaID = NULL" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "DELETE FROM FinancijskoURA" + red), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "UPDATE FinancijskoURA SET Osnovica25 = 100" + red), "");
+    EXPECT_EQ(skalar(vlasnik(),
+                     "SELECT RbrKnjigeURA || ':' || Osnovica25::numeric(10, 2) FROM FinancijskoURA" + red),
+              "17:100.00");
+}
+
+// The posting period is the administrator's (or a user's with the settings right): the user it
+// limits neither widens it, nor adds a second row before it, nor deletes it.
+TEST_F(KnjigeUBazi, ThePostingPeriodIsSetOnlyWithTheSettingsRight) {
+    admin::AdministracijaKorisnika a(vlasnik());
+    const QString uid = QString::number(a.UidKorisnika(drugiIme()));
+    auto referent = veza(drugiIme());
+    testsupport::postaviRazdobljeKnjizenja(*referent, "2026-01-01", "2026-12-31");
+    const QString mojRed = " WHERE UserID = " + uid;
+    const struct {
+        const char* sto;
+        QString sql;
+    } napadi[] = {
+        {"widened", "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '1999-01-01'" + mojRed},
+        {"its end removed", "UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = NULL" + mojRed},
+        {"a second row of 1999",
+         "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
+         "VALUES (" +
+             uid + ", '1999-01-01', '2099-12-31')"},
+        {"a second row of the year", "INSERT INTO FinancijskoPostavke (UserID) VALUES (" + uid + ")"},
+        {"the row deleted", "DELETE FROM FinancijskoPostavke" + mojRed},
+        {"the other ledgers' period", "INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeOdDatuma, "
+                                      "KnjizenjeDoDatuma) VALUES (" +
+                                          uid + ", '1999-01-01', '2099-12-31')"},
+    };
+    for (const auto& n : napadi)
+        EXPECT_EQ(stanje(*referent, n.sql), "42501") << n.sto;
+    // Other settings of his row stay his.
+    EXPECT_EQ(stanje(*referent, "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '2020-01-01'" + mojRed), "");
+    // With the settings right, given on the users screen, he sets it.
+    a.PostaviPravo(uid.toInt(), QStringLiteral("Postavke"), true);
+    EXPECT_EQ(stanje(*referent, "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '1999-01-01'" + mojRed),
+              "");
+    a.PostaviPravo(uid.toInt(), QStringLiteral("Postavke"), false);
+}
+
+// A voucher number is unique per entity, document kind and year, whoever writes it.
+TEST_F(KnjigeUBazi, AVoucherNumberIsUniquePerEntityKindAndYear) {
+    const int godina = QDate::currentDate().year();
+    const QString t = zaglavlje(korisnik(), QString::number(godina) + "-06-01");
+    const QString broj = skalar(korisnik(), "SELECT Broj FROM FinancijskoZaglavlja WHERE ID = " + kljuc(t));
+    const auto nova = [&](int g) {
+        return "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+               "VALUES (" +
+               kljuc(subjekt().ro) + ", " + kljuc(subjekt().dokument) + ", '" + QString::number(g) +
+               "-06-02', " + broj + ")";
+    };
+    EXPECT_EQ(stanje(korisnik(), nova(godina)), "23505");
+    EXPECT_EQ(stanje(vlasnik(), nova(godina)), "23505");
+    EXPECT_EQ(stanje(korisnik(), nova(godina - 1)), "");
+}
+
+} // namespace

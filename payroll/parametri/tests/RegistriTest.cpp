@@ -1,0 +1,291 @@
+// Every payroll registry as the payroll clerk works it from the ribbon: a row added, changed and
+// deleted through the navigators, belonging to the income kind of the module; a user without the
+// payroll rights is refused by the form ("Niste ovlašteni.") and by the database.
+#include "payroll/parametri/Registri.h"
+#include "Place.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace placetest;
+
+namespace {
+
+struct Slucaj {
+    const char* klasa;
+    const char* tablica;
+    QList<QPair<QString, QVariant>> polja; // the new row's fields; the first is changed
+    QVariant izmjena;
+    bool poVrstiDohotka;
+};
+
+QList<Slucaj> slucajevi() {
+    const QString sat = id("PlacaJMZarada", "Naziv = 'Sat'");
+    const QString sala = id("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'");
+    return {
+        {"TfrmKadrovskaGrupeDoprinosa",
+         "PlacaGrupaDoprinosa",
+         {{"Naziv", "Ugovor o djelu - proba"}},
+         "Ugovor - proba",
+         true},
+        {"TfrmKadrovskaGrupePoreza",
+         "PlacaGrupaPoreza",
+         {{"Naziv", "Porez - proba"}},
+         "Porez - proba 2",
+         true},
+        {"TfrmKadrovskaOsnovniDoprinosi",
+         "PlacaOsnovniDoprinosi",
+         {{"Naziv", "Doprinos - proba"}, {"Sifra", "naPROBA"}},
+         "Doprinos - proba 2",
+         true},
+        {"TfrmPlaceKrizniPorezi",
+         "PlacaKrizniPorezi",
+         {{"PrvaPoreznaStopa", "2"}, {"VaziOdDatuma", dan(2012, 11, 1)}, {"PrvaPoreznaGranica", "2000"}},
+         "4",
+         true},
+        {"TfrmPlaceVrsteZarada",
+         "PlacaVrsteZarada",
+         {{"Naziv", "Dežurstvo - proba"},
+          {"JMZaradaID", sat},
+          {"NaloziVrstaOsobnogPrimanjaID", sala},
+          {"RedovanRad", true},
+          {"ObracunDoprinosa", true}},
+         "Dežurstvo - proba 2",
+         true},
+        {"TfrmPlaceJediniceMjereZarade",
+         "PlacaJMZarada",
+         {{"Naziv", "Tjedan - proba"}, {"ObracunUDanima", true}},
+         "Tjedan - proba 2",
+         false},
+        {"TfrmPlaceVrsteObracuna",
+         "PlacaVrsteObracuna",
+         {{"Naziv", "Proba"}, {"Sifra", "P1"}},
+         "Proba 2",
+         false},
+        {"TfrmPlaceVrsteObveznika",
+         "PlacaVrsteObveznika",
+         {{"Naziv", "Proba"}, {"Sifra", "P1"}},
+         "Proba 2",
+         false},
+        {"TfrmPlaceOsnovRSOsiguranja",
+         "PlacaOsnovRSOsiguranja",
+         {{"Naziv", "Proba"}, {"Sifra", "P1"}},
+         "Proba 2",
+         false},
+        {"TfrmPlaceIdentifikatoriIsplate",
+         "PlacaIdentifikatoriIsplate",
+         {{"Naziv", "Proba"}, {"Oznaka", "9"}},
+         "Proba 2",
+         false},
+        {"TfrmKadrovskaKreditori",
+         "PlacaKreditori",
+         {{"Naziv", "Sindikat - proba"}, {"ZiroRacun", "HR1210010051863000160"}},
+         "Sindikat - proba 2",
+         false},
+    };
+}
+
+class Registri : public PlaceTest {};
+
+} // namespace
+
+TEST_F(Registri, EachRegistryAddsChangesAndDeletesARowOfItsIncomeKind) {
+    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+    for (const Slucaj& s : slucajevi()) {
+        SCOPED_TRACE(s.klasa);
+        otvori(s.klasa);
+        novi();
+        ASSERT_EQ(stanje(), ado::dsInsert);
+        for (const auto& [stupac, v] : s.polja)
+            polje(stupac, v);
+        spremi();
+        ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString kljuc = forma->qMain->FieldByName("ID").AsString();
+        const QString uvjet = "ID = " + QString("'%1'").arg(QString(kljuc).remove('{').remove('}'));
+        EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM " + QString(s.tablica) + " WHERE " + uvjet), "1");
+        if (s.poVrstiDohotka)
+            EXPECT_EQ(skalar(referent(),
+                             "SELECT VrstaDohotkaID::text FROM " + QString(s.tablica) + " WHERE " + uvjet),
+                      placa);
+
+        uredi();
+        ASSERT_EQ(stanje(), ado::dsEdit);
+        polje(s.polja.first().first, s.izmjena);
+        spremi();
+        ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_TRUE(
+            referent()
+                .ExecuteScalar("SELECT " + s.polja.first().first + " = " +
+                               (s.izmjena.typeId() == QMetaType::QString ? "'" + s.izmjena.toString() + "'"
+                                                                         : s.izmjena.toString()) +
+                               " FROM " + s.tablica + " WHERE " + uvjet)
+                .toBool());
+
+        ASSERT_TRUE(forma->qMain->Locate("ID", kljuc));
+        obrisi();
+        EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM " + QString(s.tablica) + " WHERE " + uvjet), "0");
+    }
+}
+
+TEST_F(Registri, AUserWithoutPayrollRightsIsRefusedByTheFormAndTheDatabase) {
+    koristi(bezPrava());
+    for (const Slucaj& s : slucajevi()) {
+        SCOPED_TRACE(s.klasa);
+        otvori(s.klasa);
+        seam.clear();
+        novi();
+        EXPECT_EQ(stanje(), ado::dsBrowse);
+        EXPECT_EQ(seam.lastText(), "Niste ovlašteni.");
+        EXPECT_THROW(
+            bezPrava().Execute("INSERT INTO " + QString(s.tablica) + " (ID) VALUES (gen_random_uuid())"),
+            ado::EDatabaseError);
+    }
+    // Runs, rates and deductions are not even read without "Pristup".
+    for (const char* t : {"PlacaPorezi", "PlacaOsnovniDoprinosiStavke", "PlacaObracunParametri",
+                          "PlacaZaglavlja", "PlacaStavke", "PlacaObustave"})
+        EXPECT_EQ(skalar(bezPrava(), QString("SELECT count(*) FROM ") + t), "0") << t;
+    EXPECT_NE(skalar(referent(), "SELECT count(*) FROM PlacaPorezi"), "0");
+}
+
+// Runs of the current entity with their own checks; deductions of the chosen creditor with
+// their employees.
+TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
+    const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Plaće "
+               "proba d.o.o.', 'Ilica 1', 'Zagreb', '12345678903') RETURNING ID::text");
+    // Run parameters: the entity the composition root names.
+    {
+        auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", ro);
+        f->RunCreate();
+        f->show();
+        forma = f;
+        novi();
+        ASSERT_EQ(stanje(), ado::dsInsert);
+        EXPECT_EQ(forma->qMain->FieldByName("PlacaIdentifikatorIsplateID")
+                      .AsString()
+                      .remove('{')
+                      .remove('}')
+                      .toLower(),
+                  id("PlacaIdentifikatoriIsplate", "Oznaka = '0'"));
+        EXPECT_EQ(forma->qMain->FieldByName("VrstaIzvjescaID").AsString().remove('{').remove('}').toLower(),
+                  id("PlacaVrsteIzvjesca", "Oznaka = '1'"));
+        polje("DatumObracuna", dan(2025, 1, 31));
+        f->btnPridruziClick();
+        EXPECT_EQ(forma->qMain->FieldByName("GodinaObracuna").AsInteger(), 2025);
+        EXPECT_EQ(forma->qMain->FieldByName("MjesecObracuna").AsInteger(), 1);
+        polje("DatumIsplate", dan(2025, 2, 5));
+        polje("OznakaObrascaJOPPD", "25036");
+        spremi();
+        ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            skalar(referent(), "SELECT count(*) FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" +
+                                   ro + "' AND GodinaObracuna = 2025 AND MjesecObracuna = 1"),
+            "1");
+        uredi();
+        polje("BrojObracunaUMjesecu", 2);
+        spremi();
+        EXPECT_EQ(skalar(referent(), "SELECT BrojObracunaUMjesecu FROM PlacaObracunParametri WHERE "
+                                     "RadnaOrganizacijaID = '" +
+                                         ro + "'"),
+                  "2");
+        obrisi();
+        EXPECT_EQ(
+            skalar(referent(),
+                   "SELECT count(*) FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = '" + ro + "'"),
+            "0");
+        zatvori();
+    }
+    // A creditor, then its deduction with one employee line, changed and deleted.
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka - proba') RETURNING ID::text");
+    const QString djelatnik = skalar(
+        testsupport::connOwner(), "INSERT INTO KadrovskaDjelatnici (Prezime, Ime) VALUES ('Horvat', 'Ivana') "
+                                  "RETURNING ID::text");
+    otvori("TfrmPlaceObustave");
+    auto* r = dynamic_cast<payroll::parametri::TfrmPlaceRegistar*>(forma);
+    ASSERT_NE(r, nullptr);
+    r->cmbFilter->setCurrentIndex(r->cmbFilter->findText("Banka - proba"));
+    novi();
+    polje("Naziv", "Kredit - proba");
+    polje("DozvoljenaKorekcija", true);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(skalar(referent(), "SELECT KreditorID::text FROM PlacaObustave WHERE Naziv = 'Kredit - proba'"),
+              kreditor);
+    ado::TADOQuery& st = *forma->qStavke;
+    st.Append();
+    st.FieldByName("DjelatnikID").SetAsString(djelatnik);
+    st.FieldByName("Datum").Clear();
+    seam.clear();
+    EXPECT_ANY_THROW(st.Post());
+    EXPECT_EQ(seam.lastText(), "Pošto je nad obustavom dozvoljena korekcija, morate upisati datum obustave.");
+    st.FieldByName("Datum").SetValue(dan(2025, 1, 15));
+    st.FieldByName("UkupanIznos").SetAsString("1200");
+    st.Post();
+    EXPECT_EQ(skalar(referent(), "SELECT UkupanIznos::numeric(19, 2)::text FROM PlacaDjelatnikObustave WHERE "
+                                 "DjelatnikID = '" +
+                                     djelatnik + "'"),
+              "1200.00");
+    st.Edit();
+    st.FieldByName("UkupanIznos").SetAsString("-5");
+    seam.clear();
+    EXPECT_ANY_THROW(st.Post());
+    EXPECT_EQ(seam.lastText(), "Iznosi obustave ne mogu biti negativni.");
+    st.FieldByName("UkupanIznos").SetAsString("1000,50");
+    st.Post();
+    EXPECT_EQ(skalar(referent(), "SELECT UkupanIznos::numeric(19, 2)::text FROM PlacaDjelatnikObustave WHERE "
+                                 "DjelatnikID = '" +
+                                     djelatnik + "'"),
+              "1000.50");
+    // A correction of the active line: the amount as typed with the thousands point; zero is
+    // refused without a word and the dialog stays.
+    const QString linija = st.FieldByName("ID").AsString();
+    QStringList aktivnosti;
+    framework::shellHooks().UpisiAktivnost = [&aktivnosti](const QString&, const QString& modul,
+                                                           const QString& f, const QString& akcija,
+                                                           const QString& podatak) {
+        aktivnosti << modul + "|" + f + "|" + akcija + "|" + podatak;
+    };
+    seam.onShownDialog([](QDialog& d) {
+        auto* iznos = d.findChild<QLineEdit*>("edtIznosKorekcije");
+        iznos->setText("0");
+        d.findChild<QPushButton*>("btnPrikazi")->click();
+        EXPECT_TRUE(d.isVisible());
+        iznos->setText("1.234,50");
+        d.findChild<QPushButton*>("btnPrikazi")->click();
+    });
+    forma->findChild<QPushButton*>("btnKorekcija")->click();
+    EXPECT_EQ(seam.lastText(), "Korekcija je obavljena.");
+    EXPECT_EQ(skalar(referent(), "SELECT string_agg(IznosKorekcije::numeric(19, 2)::text, ',') FROM "
+                                 "PlacaObustavePrometna WHERE DjelatnikObustaveID = '" +
+                                     QString(linija).remove('{').remove('}') + "'"),
+              "1234.50");
+    // The opening of the dialog and the row it recorded are in the activity log.
+    const QString korekcija = skalar(referent(), "SELECT ID::text FROM PlacaObustavePrometna WHERE "
+                                                 "DjelatnikObustaveID = '" +
+                                                     QString(linija).remove('{').remove('}') + "'");
+    ASSERT_EQ(aktivnosti.size(), 2);
+    EXPECT_EQ(aktivnosti[0], "Plaće|Korekcija obustava|Ažuriranje|");
+    EXPECT_TRUE(aktivnosti[1].startsWith("Plaće|Korekcija obustava|INSERT INTO PlacaObustavePrometna|ID: "))
+        << aktivnosti[1].toStdString();
+    EXPECT_TRUE(aktivnosti[1].contains(korekcija, Qt::CaseInsensitive)) << aktivnosti[1].toStdString();
+    EXPECT_TRUE(aktivnosti[1].contains("\r\nDjelatnikObustaveID: " + linija)) << aktivnosti[1].toStdString();
+    // An inactive line shows only with "Samo aktivne" unticked.
+    st.Edit();
+    st.FieldByName("ObustavaAktivna").SetAsBoolean(false);
+    st.Post();
+    st.Requery();
+    EXPECT_EQ(st.RecordCount(), 0);
+    auto* samoAktivne = forma->findChild<QCheckBox*>("cbSamoAktivni");
+    ASSERT_NE(samoAktivne, nullptr);
+    samoAktivne->setChecked(false);
+    ASSERT_EQ(st.RecordCount(), 1);
+    st.Delete();
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT count(*) FROM PlacaDjelatnikObustave WHERE DjelatnikID = '" + djelatnik + "'"),
+              "0");
+}

@@ -1,0 +1,15 @@
+-- Whether the caller holds the operation ("Pristup", "Dodavanje", "Izmjena", "Brisanje") of
+-- payroll or other income, or of one of the modules named. The caller is the login of the
+-- session.
+CREATE OR REPLACE FUNCTION ImaPravoPlace(operacija text, moduli text[] DEFAULT ARRAY['Plaće', 'Drugi dohoci'])
+RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog, public, pg_temp AS $$
+    SELECT EXISTS (
+        SELECT 1 FROM PravaModuli P
+          JOIN Moduli M ON M.ID = P.ModulID
+          JOIN sysusers U ON U.uid = P.UserID
+         WHERE U.login = session_user::citext
+           AND M.Naziv::text = ANY (moduli)
+           AND CASE lower(operacija) WHEN 'pristup' THEN P.Pristup WHEN 'dodavanje' THEN P.Dodavanje
+                                     WHEN 'izmjena' THEN P.Izmjena WHEN 'brisanje' THEN P.Brisanje END = 1)
+$$;
