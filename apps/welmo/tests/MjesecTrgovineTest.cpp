@@ -81,6 +81,17 @@
 // 200,00, 1000 credit 200,00; the cash desk's balance 200,00. The posted voucher is held: a change
 // is refused; deleting its ledger voucher releases it, and the next posting takes it again, once.
 //
+// Bank (knjigovodja): the FINA "MN" statement 1 of the main account for the day: credit (mark
+// "20") 152,37 from Kupac d.d. "Plaćanje računa 1", debit (mark "10") 322,70 to the supplier
+// "Plaćanje R-77/1"; its totals debit 322,70, credit 152,37, 2 transactions. Posted in the
+// journal's bank statements: 1200 Kupac d.d. credit 152,37 matched against invoice 1's 152,37,
+// 2200 the supplier debit 322,70 matched against the receipt note's 322,70, 1000 debit 152,37 and
+// credit 322,70. Both invoices and both payments closed (0,00 open). The customer's card on 1200:
+// 152,37 + 11,30 - 11,30 debit, 152,37 credit, balance 0,00; his open items: invoice 2 11,30 and its
+// storno -11,30 (the storno is not matched against its invoice), total 0,00 = the card's balance.
+// The supplier's card on 2200: 322,70 credit, 322,70 debit, balance 0,00; nothing open. The trial
+// balance 541,67 + 200,00 (cash desk) + 475,07 = 1.216,74 on both sides.
+//
 // Closing: the bookkeeper closes the month (his posting period starts on the first of the next
 // month); deleting the cash desk's voucher of the closed month is refused with the journal's
 // reason, and the voucher stays.
@@ -105,7 +116,11 @@
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaPostavke.h"
+#include "ledger/izvjestaji/KarticaPartnera.h"
+#include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvodi/MNIzvadak.h"
 #include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -134,6 +149,7 @@
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ShemaXML.h"
+#include "testsupport/ZapisiMNIzvatka.h"
 #include "testsupport/fakes/FakeProductWebService.h"
 
 #include <QApplication>
@@ -297,6 +313,7 @@ protected:
     void isporukaEU();
     void knjige();
     void blagajna();
+    void banka();
     void zatvaranje();
 
     testsupport::ScriptedDialogs dialogs;
@@ -1194,6 +1211,204 @@ void MjesecTrgovine::blagajna() {
     EXPECT_TRUE(proknjizi().isEmpty()) << "posted once";
 }
 
+// The bank statement of the month: the customer pays invoice 1, the company pays the supplier.
+// The bookkeeper reads the FINA file, posts it in the journal's "Bankovni izvodi" matching each
+// payment against its open item, and the partner card and the open-items report agree.
+void MjesecTrgovine::banka() {
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    using testsupport::poSirinama;
+    const QString danas = QDate::currentDate().toString("yyyyMMdd");
+    const QString racunRO = "HR1210010051863000160";
+    const std::vector<QString> zapisi{
+        poSirinama(testsupport::k900, {{1, "0000001"}, {2, "FINA"}, {5, danas}, {7, "900"}}),
+        poSirinama(
+            testsupport::k903,
+            {{3, racunRO}, {4, "EUR"}, {5, "Trgovina Mjesec d.o.o."}, {9, "1"}, {11, danas}, {15, "903"}}),
+        poSirinama(testsupport::k905, {{1, "20"},
+                                       {2, "HR2824020061100000001"},
+                                       {3, "Kupac d.d."},
+                                       {12, "+"},
+                                       {13, "15237"},
+                                       {15, "HR01 1-1"},
+                                       {17, QString::fromUtf8("Plaćanje računa 1")},
+                                       {21, "905"}}),
+        poSirinama(testsupport::k905, {{1, "10"},
+                                       {2, "HR6423400091110000002"},
+                                       {3, "Veletrgovina Sirovina d.o.o."},
+                                       {12, "+"},
+                                       {13, "32270"},
+                                       {15, "HR00 77-1"},
+                                       {17, QString::fromUtf8("Plaćanje R-77/1")},
+                                       {21, "905"}}),
+        poSirinama(testsupport::k907, {{1, racunRO},
+                                       {2, "EUR"},
+                                       {4, "001"},
+                                       {6, danas},
+                                       {15, "+"},
+                                       {16, "32270"},
+                                       {17, "+"},
+                                       {18, "15237"},
+                                       {24, "2"},
+                                       {27, "907"}}),
+        poSirinama(testsupport::k909, {{1, danas}, {2, "1"}, {3, "5"}, {5, "909"}}),
+        poSirinama(testsupport::k999, {{2, "999"}})};
+    QByteArray datoteka;
+    for (const QString& z : zapisi) {
+        ASSERT_EQ(z.size(), 1000);
+        datoteka += framework::toCp1250(z) + "\r\n";
+    }
+    // The statement as the statement window reads it: the entity's own account, two transactions.
+    const ledger::izvodi::MNIzvadak izvadak = ledger::izvodi::ProcitajMNIzvadak(datoteka);
+    ASSERT_NO_THROW(ledger::izvodi::ProvjeriRacuneIzvatka(veza(), izvadak, ro));
+    EXPECT_EQ(izvadak.RbrIzvatka, "001");
+    EXPECT_EQ(izvadak.DatumIzvatka, QDate::currentDate());
+    ASSERT_EQ(izvadak.Stavke.size(), 2);
+    EXPECT_EQ(izvadak.Stavke[0].OznakaTransakcije, "20");
+    EXPECT_EQ(izvadak.Stavke[0].Potrazni->toSqlString(), "152.3700");
+    EXPECT_EQ(izvadak.Stavke[0].VeznaOznaka, "HR01 1-1");
+    EXPECT_EQ(izvadak.Stavke[1].OznakaTransakcije, "10");
+    EXPECT_EQ(izvadak.Stavke[1].Dugovni->toSqlString(), "322.7000");
+    EXPECT_FALSE(ledger::izvodi::UpisiMNIzvadak(veza(), izvadak).isEmpty());
+    // (the working tables are the bookkeeper's connection's own)
+    EXPECT_EQ(
+        veza()
+            .ExecuteScalar("SELECT string_agg(COALESCE(Dugovni, 0)::numeric(19, 2) || '/' || "
+                           "COALESCE(Potrazni, 0)::numeric(19, 2), ', ' ORDER BY Dugovni NULLS FIRST) FROM "
+                           "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke")
+            .toString(),
+        "0.00/152.37, 322.70/0.00");
+
+    // Posted in the journal's bank statements: each payment on its partner's account, matched
+    // by "Zatvori" against the one open item of its amount, and the bank account.
+    auto* form = otvori<ledger::knjizenje::TfrmFinancijskoKnjizenje>("actFinancijskoBankovniIzvodi");
+    ASSERT_TRUE(form) << poruke();
+    const auto tipka = [&](int k) {
+        Guard([&] {
+            int dolje = k;
+            form->FormKeyDown(dolje, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    };
+    const auto polje = [&](const char* p, const QVariant& v) {
+        Guard([&] { form->qStavke->FieldByName(p).SetValue(v); });
+    };
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert) << poruke();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    const QString izvod = form->qZaglavlja->FieldByName("ID").AsString();
+    const auto stavka = [&](const char* konto, const QString& partner, const QString& opis, const char* dug,
+                            const char* pot) {
+        if (form->qStavke->State() != ado::dsInsert)
+            tipka(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << poruke();
+        polje("KontoID", idIz("KontniPlan", QString("Konto = '%1'").arg(konto)));
+        if (!partner.isEmpty())
+            polje("PoslovniPartnerID", partner);
+        polje("Opis", opis);
+        polje("Dugovni", QString::fromLatin1(dug));
+        polje("Potrazni", QString::fromLatin1(pot));
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << poruke();
+    };
+    // The item's own open item, and the one the matching offers.
+    const auto zatvori = [&](const QString& racunID) {
+        ASSERT_TRUE(form->btnZatvori->isEnabled());
+        form->btnZatvori->click();
+        ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << poruke();
+        ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1) << "the invoice of equal amount only";
+        EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(racunID));
+        form->btnPotvrdi->click();
+        EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << poruke();
+    };
+    // The invoice's and the receipt note's items on the partners' accounts.
+    const auto stavkaRacuna = [&](const char* konto, const QString& partner, const char* strana) {
+        return jedno("SELECT s.ID::text FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                     "k.Konto = '" +
+                     QString::fromLatin1(konto) + "' AND s.PoslovniPartnerID = " + sql(partner) + " AND s." +
+                     QString::fromLatin1(strana));
+    };
+    const QString otvorenRacun = stavkaRacuna("1200", kupac, "Dugovni = 152.37"),
+                  otvorenaPrimka = stavkaRacuna("2200", dobavljac, "Potrazni = 322.70");
+    ASSERT_FALSE(otvorenRacun.isEmpty());
+    ASSERT_FALSE(otvorenaPrimka.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(stavka("1200", kupac, QString::fromUtf8("Plaćanje računa 1"), "0", "152,37"));
+    ASSERT_NO_FATAL_FAILURE(zatvori(otvorenRacun));
+    ASSERT_NO_FATAL_FAILURE(stavka("2200", dobavljac, QString::fromUtf8("Plaćanje R-77/1"), "322,70", "0"));
+    ASSERT_NO_FATAL_FAILURE(zatvori(otvorenaPrimka));
+    ASSERT_NO_FATAL_FAILURE(stavka("1000", {}, "Izvod 1", "152,37", "0"));
+    dialogs.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    ASSERT_NO_FATAL_FAILURE(stavka("1000", {}, "Izvod 1", "0", "322,70"));
+    form->close();
+    EXPECT_EQ(temeljnica(izvod), "1000 0.00 322.70, 1000 152.37 0.00, 1200 0.00 152.37, 2200 322.70 0.00");
+    // Both invoices and both payments closed.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(k.Konto || ' ' || s.DugovniOtvoren::numeric(19, 2) || '/' || "
+              "s.PotrazniOtvoren::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke "
+              "s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ID IN (" +
+              sql(otvorenRacun) + ", " + sql(otvorenaPrimka) + ") OR (s.ZaglavljeID = " + sql(izvod) +
+              " AND k.Konto <> '1000')"),
+        "1200 0.00/0.00, 1200 0.00/0.00, 2200 0.00/0.00, 2200 0.00/0.00");
+
+    // The partner card and the open-items report of the month, for the customer and the supplier.
+    const auto izvjestaj = [&](ledger::izvjestaji::Izvjestaj& i, const QString& partner) {
+        ledger::izvjestaji::Filteri f;
+        f.RadnaOrganizacijaID = ro;
+        f.Od = prviDan();
+        f.Do = zadnjiDan();
+        f.PrikazOdDatuma = QDate(QDate::currentDate().year(), 1, 1);
+        f.DatumNovogKontnogPlana = QDate(2016, 1, 1);
+        f.DomacaValuta = "EUR";
+        f.PartnerID = partner;
+        ledger::izvjestaji::Pokreni(veza(), i, f, nullptr);
+        return tablicaIzvjestaja();
+    };
+    // Dates and due dates follow the day of the run: read as "d".
+    const auto bezDatuma = [](QString t) {
+        return t.replace(QRegularExpression("\\d\\d\\.\\d\\d\\.\\d{4}\\."), "d").toStdString();
+    };
+    const char* glava =
+        "Datum | Dokument | Datum | Broj | Datum | Opis | Dugovni | Potražni | Ukupno | Saldo\n"
+        "knjiženja | dokumenta | valute | Dugovni | Potražni\n";
+    const char* glavaOtvorenih =
+        "Datum | Dokument | Datum | Broj | Opis | Datum | Dugovni | Potražni | Ukupno\n"
+        "knjiženja | dokumenta | valute | Dugovni | Potražni\n";
+    // The customer: invoice 1 paid, invoice 2 and its storno left open against each other; the
+    // card's balance 0,00 is the open items' total.
+    ledger::izvjestaji::KarticaPartnera kartica;
+    EXPECT_EQ(
+        bezDatuma(izvjestaj(kartica, kupac)),
+        std::string(glava) +
+            "Konto: 1200 Kupci u zemlji\n"
+            "d | Bankovni izvod |  | 1 |  | Plaćanje računa 1 | 0,00 | 152,37 | 0,00 | 152,37 | -152,37\n"
+            "d | Izlazni računi | d | 1 | d | Račun 1-PP1-2 | 152,37 | 0,00 | 152,37 | 152,37 | 0,00\n"
+            "d | Izlazni računi | d | 2 | d | Račun 2-PP1-2 | 11,30 | 0,00 | 163,67 | 152,37 | 11,30\n"
+            "d | Izlazni računi | d | 3 | d | Račun 3-PP1-2 | -11,30 | 0,00 | 152,37 | 152,37 | 0,00\n"
+            " | 152,37 | 152,37 | 0,00");
+    ledger::izvjestaji::OtvoreneStavke otvorene;
+    EXPECT_EQ(bezDatuma(izvjestaj(otvorene, kupac)),
+              std::string("Poslovni partner: | Kupac d.d. OIB: 69435151530\n\nKonto: 1200 Kupci u zemlji\n") +
+                  glavaOtvorenih +
+                  "d | Izlazni računi | d | 2 | Račun 2-PP1-2 | d | 11,30 | 0,00 | 11,30 | 0,00\n"
+                  "d | Izlazni računi | d | 3 | Račun 3-PP1-2 | d | -11,30 | 0,00 | -11,30 | 0,00\n"
+                  " | 0,00 | 0,00 | 0,00 | 0,00\n"
+                  " | 0,00 | 0,00 | 0,00 | 0,00");
+    // The supplier: his invoice paid whole; the card's balance 0,00, nothing open.
+    EXPECT_EQ(bezDatuma(izvjestaj(kartica, dobavljac)),
+              std::string(glava) +
+                  "Konto: 2200 Dobavljači u zemlji\n"
+                  "d | Ulazni računi | d | 1 | d | R | 0,00 | 322,70 | 0,00 | 322,70 | -322,70\n"
+                  "d | Bankovni izvod |  | 1 |  | Plaćanje R-77/1 | 322,70 | 0,00 | 322,70 | 322,70 | 0,00\n"
+                  " | 322,70 | 322,70 | 0,00");
+    EXPECT_EQ(bezDatuma(izvjestaj(otvorene, dobavljac)), "");
+    // The statement's voucher balances, and the trial balance grows by its 475,07.
+    EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
+                    "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    sql(ro)),
+              "1216.74 1216.74");
+}
+
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
     testsupport::postaviRazdobljeKnjizenja(veza(), zadnjiDan().addDays(1).toString(Qt::ISODate),
@@ -1217,5 +1432,6 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(isporukaEU());
     ASSERT_NO_FATAL_FAILURE(knjige());
     ASSERT_NO_FATAL_FAILURE(blagajna());
+    ASSERT_NO_FATAL_FAILURE(banka());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }
