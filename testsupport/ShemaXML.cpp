@@ -1,6 +1,9 @@
 #include "testsupport/ShemaXML.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cstdarg>
 #include <cstdio>
@@ -36,6 +39,38 @@ QString greskeSheme(const QString& datoteka, const QString& shema) {
     xmlSchemaFreeValidCtxt(vc);
     xmlSchemaFree(s);
     return r == 0 ? QString() : greske + " (" + QString::number(r) + ")";
+}
+
+QStringList pogreskePravila(const QString& datoteka, const QString& xslt) {
+    QTemporaryDir dir;
+    const QString izlaz = dir.filePath("svrl.xml");
+    QProcess x;
+    x.setProcessChannelMode(QProcess::MergedChannels);
+    // A run of a few seconds gains nothing from the optimizing compiler.
+    x.start("java", {"-XX:TieredStopAtLevel=1", "-jar", "/usr/share/java/Saxon-HE.jar", "-s:" + datoteka,
+                     "-xsl:" + xslt, "-o:" + izlaz});
+    if (!x.waitForFinished(300000) || x.exitCode() != 0)
+        return {"Saxon: " + QString::fromUtf8(x.readAll())};
+    QFile svrl(izlaz);
+    if (!svrl.open(QIODevice::ReadOnly))
+        return {"no report"};
+    QStringList pogreske;
+    QXmlStreamReader xr(&svrl);
+    while (!xr.atEnd()) {
+        xr.readNext();
+        if (!xr.isStartElement() || xr.name() != QLatin1String("failed-assert") ||
+            xr.attributes().value(QLatin1String("flag")) == QLatin1String("warning"))
+            continue;
+        const QString id = xr.attributes().value(QLatin1String("id")).toString();
+        QString tekst;
+        while (!(xr.isEndElement() && xr.name() == QLatin1String("failed-assert")) && !xr.atEnd()) {
+            xr.readNext();
+            if (xr.isCharacters())
+                tekst += xr.text();
+        }
+        pogreske << id + ": " + tekst.simplified();
+    }
+    return pogreske;
 }
 
 } // namespace testsupport

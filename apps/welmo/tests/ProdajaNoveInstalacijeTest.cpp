@@ -5,6 +5,7 @@
 // (left unfiscalized, the unit having no certificate).
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
+#include "apps/welmo/tests/UnosKrozForme.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -42,6 +43,7 @@
 #include <QPushButton>
 
 using namespace shelltest;
+using namespace krozforme;
 using framework::Guard;
 
 namespace {
@@ -51,36 +53,6 @@ const QString kLozinka = "Prvi-1";
 QString administratorProdajaNove() {
     static const QString ime = uloga("admin");
     return ime;
-}
-
-QString jedno(const QString& upit) {
-    return db().ExecuteScalar(upit).toString();
-}
-
-// The braced upper-case ID the forms' lookups hold.
-QString idIz(const QString& tablica, const QString& uvjet) {
-    return jedno("SELECT '{' || upper(ID::text) || '}' FROM " + tablica + " WHERE " + uvjet);
-}
-
-void upisi(QWidget& forma, const QString& polje, const QString& tekst) {
-    auto* e = forma.findChild<framework::TDBEdit*>("edt" + polje);
-    ASSERT_TRUE(e) << polje.toStdString();
-    e->setFocus();
-    e->selectAll();
-    e->insert(tekst);
-    e->UpdateRecord();
-}
-
-void postavi(ado::TField& f, const QVariant& v) {
-    Guard([&] { f.SetValue(v); });
-}
-
-void tipka(framework::TfrmInheritZaglavljaStavke& f, int k) {
-    Guard([&] {
-        int dolje = k;
-        f.FormKeyDown(dolje, Qt::NoModifier);
-        f.FormKeyUp(k, Qt::NoModifier);
-    });
 }
 
 } // namespace

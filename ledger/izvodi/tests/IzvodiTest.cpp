@@ -26,6 +26,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "testsupport/ZapisiMNIzvatka.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -273,28 +274,13 @@ TEST_F(Izvodi, DamagedStatementsAreRefusedWithTheirLine) {
     EXPECT_EQ(iz.DatumIzvatka, QDate(2026, 1, 15));
 }
 
-// A record of the published layout: its fields by their widths in characters, the values of some
-// of them by their ordinal (from 1; the type is the last), numbers right-aligned with zeros.
-QString poSirinama(const std::vector<int>& sirine, const std::map<int, QString>& vrijednosti) {
-    QString t;
-    for (size_t i = 0; i < sirine.size(); ++i) {
-        const auto v = vrijednosti.find(int(i) + 1);
-        QString p = v == vrijednosti.end() ? QString() : v->second;
-        const bool broj = !p.isEmpty() && p.toLongLong() > 0 && p.size() < sirine[i] && p.front().isDigit() &&
-                          p.back().isDigit() && !p.contains(QLatin1Char('-'));
-        p = broj ? p.rightJustified(sirine[i], QLatin1Char('0'))
-                 : p.leftJustified(sirine[i], QLatin1Char(' '));
-        t += p.left(sirine[i]);
-    }
-    return t;
-}
-const std::vector<int> k900{7, 50, 11, 4, 8, 917, 3};
-const std::vector<int> k903{7, 11, 21, 3, 70, 35, 8, 11, 3, 3, 8, 4, 4, 809, 3};
-const std::vector<int> k905{2, 34, 70, 35, 35, 8, 8, 3, 15, 1, 15, 1, 15, 26, 26, 4, 140, 42, 35, 482, 3};
-const std::vector<int> k907{21, 3,  70, 3,  3, 8,  8, 1,  15, 1, 15,  8,   15, 15,
-                            1,  15, 1,  15, 1, 15, 1, 15, 4,  6, 420, 317, 3};
-const std::vector<int> k909{8, 5, 6, 978, 3};
-const std::vector<int> k999{997, 3};
+using testsupport::k900;
+using testsupport::k903;
+using testsupport::k905;
+using testsupport::k907;
+using testsupport::k909;
+using testsupport::k999;
+using testsupport::poSirinama;
 
 QString racunIzvatka(const char* racun, const char* rbr, const char* datum) {
     return poSirinama(

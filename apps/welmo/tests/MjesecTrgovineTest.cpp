@@ -1,0 +1,1437 @@
+// A trading company's month through the running program, each step as the program user whose job
+// it is (the installation's first administrator, the database's owner, sets up and makes the
+// others through the users screen's routine, each with his module's rights): every document is
+// made by its module's form or rule, nothing of the month is written behind the program's back,
+// and the modules agree at their seams. All documents are dated on the day of the run, so the
+// month is the current one. The figures below are worked by hand; work them again from here.
+//
+// The month (euro; 25 %, 13 % and 5 % VAT; every amount rounded to the cent, halves up):
+//
+// Set-up (administrator): "Trgovina Mjesec d.o.o." (OIB 94577403194, in the VAT system,
+// fiscalizing from 1 January, main account HR1210010051863000160), the unit "Skladište Centar"
+// (purchase, stock and sales, premises PP1), the clerk Ana (identifier 7), the goods Kava 25 %,
+// Ulje 13 %, Kruh 5 % (no price of their own), the customers "Kupac d.d." (OIB 69435151530) and
+// "Kunde GmbH" (Germany, DE811569869) and the supplier "Veletrgovina Sirovina d.o.o." (OIB
+// 33392005961). The users nabava (purchase, stock), prodaja (sales), blagajna (main cash desk)
+// and knjigovodja (general ledger, main cash desk, sales); each chooses the company at his first
+// start and makes it his default there. The product web service is set up in the API settings;
+// the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11, sector C in use)
+// and the goods' codes are typed on the goods form.
+//
+// Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1 of 322,70:
+//   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
+//   Kava    20  10,00  10 %     9,00     20 %    10,80    13,50 (25 %)   180,00
+//   Ulje    10   4,00   0 %     4,00     25 %     5,00     5,65 (13 %)    40,00
+//   Kruh    50   1,00   0 %     1,00     20 %     1,20     1,26 (5 %)     50,00
+//   purchase value 270,00; input VAT 45,00 + 5,20 + 2,50 = 52,70; the invoice 322,70.
+//   Stock 20 / 10 / 50. The selling prices go to the unit's price list that sales reads: the
+//   sales form offers Kava at 10,80, Ulje at 5,00, Kruh at 1,20 (without VAT).
+//
+// Sales (prodaja), invoice "Računi" 1 to Kupac d.d., paid by transfer, document discount 10 %:
+//   goods  qty  price  gross   line rebate  net     doc. discount  base    VAT
+//   Kava    10  10,80  108,00  10 % 10,80   97,20   9,72           87,48   21,87 (25 %)
+//   Ulje     4   5,00   20,00   0 %          20,00   2,00           18,00    2,34 (13 %)
+//   Kruh    20   1,20   24,00   0 %          24,00   2,40           21,60    1,08 (5 %)
+//   net 141,20 (169,30 with VAT), the discount 14,12, base 127,08, VAT 25,29, total 152,37.
+//   Purchase value of what was sold 90,00 + 16,00 + 20,00 = 126,00, margin 1,08.
+//   Its e-invoice (the goods' KPD codes 10.83.11, 10.41.54, 10.71.11 loaded from the product web
+//   service): lines 141,20, allowance 14,12, without VAT 127,08, VAT 25,29, with VAT and payable
+//   152,37; by rate 25 % 87,48 / 21,87, 13 % 18,00 / 2,34, 5 % 21,60 / 1,08.
+//   Invoice 2 to Kupac d.d.: Ulje 2 at 5,00 = 10,00 + 1,30 VAT = 11,30, closed, then cancelled by
+//   its storno (invoice 3, -11,30, closed; invoice 2 marked "S"): Ulje's stock back at 6.
+//   The supply within the EU (after the analyses, so not in them): invoice 4 to Kunde GmbH under
+//   the VAT treatment "EUD" (the administrator gives it the EU issued-invoice book and account 1210
+//   "Kupci u inozemstvu"): Kava 5 at 10,80 = 54,00, no VAT; Kava's stock left 5.
+//   A cash invoice "Računi krajnja potrošnja" 1: Kruh 5 at 1,26 with VAT = 6,30 (6,00 + 0,30),
+//   paid in cash. Stock left 10 / 6 / 25.
+//   The analyses: by customer, Kupac d.d. 169,30 | discount 14,12 | 127,08 | 25,29 | 152,37; by
+//   customer and goods (invoice 2 and its storno cancel out) the three rows above with their
+//   purchase values and margins (Kava -2,52,
+//   Ulje 2,00, Kruh 1,60); by goods and customers the same rows with VAT after the line rebate
+//   (Kava 121,50), all 39 pieces 175,60 | 14,12 | 133,08 | 25,59 | 158,67 with the cash sale.
+//
+// Books (knjigovodja), posted automatically by the rules a new installation ships:
+//   the invoice: 1200 debit 152,37; 7600 credit 87,48, 18,00 and 21,60; 2400 credit 21,87
+//   (25 %), 2401 credit 2,34 (13 %), 2402 credit 1,08 (5 %);
+//   invoice 2: 1200 debit 11,30, 2401 credit 1,30, 7600 credit 10,00; the EU supply 1210 debit
+//   54,00, 7600 credit 54,00; its storno the same
+//   amounts negated on the same sides (so the trial balance does not grow);
+//   the receipt note: 6600 debit 270,00; 1400 45,00, 1401 5,20, 1402 2,50 debit; 2200 credit 322,70;
+//   the cash invoice: 1020 debit 6,30; 1200 debit and credit 6,30; 7600 credit 6,00; 2402 credit 0,30.
+//   Output VAT book: 152,37 (87,48 / 21,87, 18,00 / 2,34, 21,60 / 1,08), 11,30 and -11,30
+//   (10,00 / 1,30 at 13 %, negated), 6,30 (6,00 / 0,30) and 54,00 (no base at a rate) in the EU
+//   book "Knjiga izlaznih računa - EU i treće zemlje" as a supply of goods within the EU 54,00;
+//   the ZP of the month: one line, DE 811569869, goods 54,00 (I1), total 54,00;
+//   input VAT book: 322,70 (180,00 / 45,00, 40,00 / 5,20, 50,00 / 2,50).
+//   The VAT return: I.3 (supplies of goods within the EU) 54,00, II.1 (5 %) 27,60 / 1,38,
+//   II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87; III.1 50,00 / 2,50, III.2 40,00 / 5,20,
+//   III.3 180,00 / 45,00 = the VAT accounts' balances.
+//   The goods account 6600 holds the purchases, 270,00: the invoices post no cost of goods sold
+//   (issue notes would, and this month has none), so it is not the stock left, 5 x 9,00 +
+//   6 x 4,00 + 25 x 1,00 = 94,00 at the receipt's prices (270,00 less the 176,00 sold: 126,00 on
+//   invoice 1, 45,00 to the EU, 5,00 for cash).
+//   The customers' accounts 152,37 (1200) and 54,00 (1210), the supplier's -322,70. Every voucher
+//   balances; the trial balance of the month 541,67 on both sides.
+//
+// Cash desk (blagajna): the cashier enters the service "Podizanje gotovine" (no VAT, account 1000);
+// the cashier and the bookkeeper each set the main cash desk and the posting rules in their cash
+// desk settings (ledger document "Blagajna", the total on 1020 debit, VAT 13/25/5 % on 2401/2400/2402
+// credit, the output VAT book). A receipt voucher "Uplatnica" 1 of the main cash desk, cash drawn
+// from the bank 200,00, posted by the bookkeeper into the general ledger: 1020 debit
+// 200,00, 1000 credit 200,00; the cash desk's balance 200,00. The posted voucher is held: a change
+// is refused; deleting its ledger voucher releases it, and the next posting takes it again, once.
+//
+// Bank (knjigovodja): the FINA "MN" statement 1 of the main account for the day: credit (mark
+// "20") 152,37 from Kupac d.d. "Plaćanje računa 1", debit (mark "10") 322,70 to the supplier
+// "Plaćanje R-77/1"; its totals debit 322,70, credit 152,37, 2 transactions. Posted in the
+// journal's bank statements: 1200 Kupac d.d. credit 152,37 matched against invoice 1's 152,37,
+// 2200 the supplier debit 322,70 matched against the receipt note's 322,70, 1000 debit 152,37 and
+// credit 322,70. Both invoices and both payments closed (0,00 open). The customer's card on 1200:
+// 152,37 + 11,30 - 11,30 debit, 152,37 credit, balance 0,00; his open items: invoice 2 11,30 and its
+// storno -11,30 (the storno is not matched against its invoice), total 0,00 = the card's balance.
+// The supplier's card on 2200: 322,70 credit, 322,70 debit, balance 0,00; nothing open. The trial
+// balance 541,67 + 200,00 (cash desk) + 475,07 = 1.216,74 on both sides.
+//
+// Closing: the bookkeeper closes the month (his posting period starts on the first of the next
+// month); deleting the cash desk's voucher of the closed month is refused with the journal's
+// reason, and the voucher stays.
+#include "admin/AdministracijaKorisnika.h"
+#include "apps/welmo/Sesija.h"
+#include "apps/welmo/tests/DatotekaKonstanti.h"
+#include "apps/welmo/tests/UnosKrozForme.h"
+#include "einvoice/exchange/IzvozERacuna.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritAzuriranje.h"
+#include "framework/TfrmPorukaInputBroj.h"
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "ledger/blagajna/PravilaBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
+#include "ledger/blagajna/TfrmBlagajnaKnjizenjeBlagajne.h"
+#include "ledger/blagajna/TfrmBlagajnaPostavke.h"
+#include "ledger/izvjestaji/KarticaPartnera.h"
+#include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvodi/MNIzvadak.h"
+#include "ledger/knjizenje/Temeljnica.h"
+#include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "masterdata/TfrmSkladisnoDokumenti.h"
+#include "net/PostavkeApi.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/net/HttpClient.h"
+#include "platform/rtl/Hook.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
+#include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
+#include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
+#include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
+#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "shell/UslugeMreze.h"
+#include "shell/frmRadnaOrganizacija.h"
+#include "shell/ribbon/Ribbon.h"
+#include "shell/tests/ShellTestDb.h"
+#include "tax/PunjenjePDV.h"
+#include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
+#include "testsupport/NeutralneKuke.h"
+#include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ScriptedDialogs.h"
+#include "testsupport/ShemaXML.h"
+#include "testsupport/ZapisiMNIzvatka.h"
+#include "testsupport/fakes/FakeProductWebService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace shelltest;
+using namespace krozforme;
+using framework::Guard;
+
+namespace {
+
+const QString kLozinkaMjeseca = "Mjesec-1";
+
+QString ulogaMjeseca(const char* p) {
+    return uloga(QString::fromLatin1(p));
+}
+
+} // namespace
+
+class MjesecTrgovine : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The suite's database, made from the template and owned by the installation's first
+        // administrator.
+        testsupport::connOwner();
+        ASSERT_TRUE(postaviDatotekuKonstanti());
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
+    }
+    static void TearDownTestSuite() {
+        for (const char* p : {"nabava", "prodaja", "blagajna", "knjigovodja"})
+            if (!jedno("SELECT 1 FROM pg_roles WHERE rolname = " + sql(ulogaMjeseca(p))).isEmpty())
+                testsupport::connSuperuser().Execute("DROP OWNED BY \"" + ulogaMjeseca(p) +
+                                                     "\"; DROP ROLE IF EXISTS \"" + ulogaMjeseca(p) + "\"");
+    }
+    void SetUp() override {
+        rtl::resetHooks();
+        dialogs.allowUnscriptedNotices(true);
+    }
+    void TearDown() override {
+        netio::HttpClient::setDefaultCaFile({}); // the program's start-up took it from the settings
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+    }
+
+    std::string poruke() const {
+        QStringList t;
+        for (const auto& p : dialogs.shown())
+            t << p.text;
+        return t.join(" | ").toStdString();
+    }
+    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    ado::TADOConnection& veza() { return *framework::shellHooks().connMain; }
+
+    // The window the ribbon command opened among the main window's windows.
+    template <class T> T* otvori(const char* akcija) {
+        EXPECT_TRUE(vrpca().izvrsi(akcija)) << akcija << " " << poruke();
+        T* nadjen = nullptr;
+        for (QWidget* w : framework::shellHooks().OtvoreneForme())
+            if (auto* f = qobject_cast<T*>(w))
+                nadjen = f;
+        return nadjen;
+    }
+    // The program started as the user, on the entity his settings name. Its main window, once
+    // active, offers the subsequent fiscalization of unfiscalized receipts to a user of sales
+    // when there are some (naknadna): not now.
+    void prijavi(const QString& korisnik, const QString& lozinka = kLozinkaMjeseca, bool naknadna = false) {
+        sesija.reset();
+        testsupport::postaviNeutralneKuke();
+        rtl::resetHooks();
+        // A user's first start, with no entity of his own yet: he chooses the company in the
+        // entity choice and makes it his default there, so that later starts open it at once.
+        const bool prviPut =
+            !ro.isEmpty() &&
+            jedno("SELECT count(*) FROM Postavke p JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
+                  sql(korisnik) + " AND p.DefaultRadnaOrganizacijaID IS NOT NULL") == "0";
+        bool izabrao = false;
+        if (prviPut)
+            dialogs.onShownDialog([&](QDialog& d) {
+                auto* izbor = dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d);
+                ASSERT_TRUE(izbor) << d.metaObject()->className();
+                ASSERT_TRUE(izbor->odaberi(ro));
+                izbor->btnDefault->click();
+                ASSERT_TRUE(izbor->odaberi(ro));
+                izbor->btnPotvrdi->click();
+                izabrao = true;
+            });
+        sesija = std::make_unique<welmo::Sesija>(QStringList{ini.sw(), "/login", korisnik, lozinka, "/nobg"},
+                                                 false);
+        sesija->glavniProzor().FormShow();
+        sesija->glavniProzor().show();
+        ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
+        ASSERT_EQ(izabrao, prviPut);
+        if (prviPut)
+            EXPECT_EQ(jedno("SELECT '{' || upper(p.DefaultRadnaOrganizacijaID::text) || '}' FROM Postavke p "
+                            "JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
+                            sql(korisnik)),
+                      ro);
+        bool ponudjena = false;
+        if (naknadna)
+            dialogs.onDialog([&](QDialog& d) {
+                ponudjena = d.windowTitle() == QString::fromUtf8("Prodaja - Naknadna fiskalizacija računa");
+                EXPECT_TRUE(ponudjena) << d.windowTitle().toStdString();
+                return int(QDialog::Rejected);
+            });
+        QApplication::setActiveWindow(&sesija->glavniProzor());
+        ASSERT_EQ(ponudjena, naknadna);
+    }
+
+    // The report the last "Prikaži" wrote, its main table's rows with their cells joined by " | ".
+    static QString tablicaIzvjestaja() {
+        QFile f(framework::reportEnvironment().reportFile(false));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QString html = framework::fromCp1250(f.readAll());
+        const QString t = html.mid(html.indexOf(QRegularExpression("<table[^>]*width: 100%")));
+        QStringList redovi;
+        auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
+                      .globalMatch(t);
+        while (tr.hasNext()) {
+            QStringList celije;
+            auto td = QRegularExpression("<t[hd][^>]*>(.*?)</t[hd]>",
+                                         QRegularExpression::DotMatchesEverythingOption)
+                          .globalMatch(tr.next().captured(1));
+            while (td.hasNext())
+                celije << td.next()
+                              .captured(1)
+                              .replace("<br>", " ")
+                              .replace("&nbsp;", " ")
+                              .remove(QRegularExpression("<[^>]*>"))
+                              .simplified();
+            redovi << celije.join(" | ");
+        }
+        return redovi.join("\n");
+    }
+    // A voucher's items, account, debit and credit to the cent, by account.
+    static std::string temeljnica(const QString& zaglavljeID) {
+        return jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                     "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke s "
+                     "JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                     sql(zaglavljeID))
+            .toStdString();
+    }
+    static QDate prviDan() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
+    static QDate zadnjiDan() { return prviDan().addMonths(1).addDays(-1); }
+
+    // The steps of the month, in their order.
+    void postavljanje();
+    void nabava();
+    void prodaja();
+    void analize();
+    void eRacun();
+    void isporukaEU();
+    void knjige();
+    void blagajna();
+    void banka();
+    void zatvaranje();
+
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::FakeProductWebService proizvodi;
+    // The settings file names the certificate authority of the (fake) product web service.
+    Postavke ini{QMap<QString, QString>{{"TLS/CAFile", proizvodi.caFile()}}};
+    std::unique_ptr<welmo::Sesija> sesija;
+    QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, racunEU, storno, gotovinski,
+        uplatnica, temeljnicaBlagajne;
+};
+
+// The administrator of a new installation: the entity, its unit, goods, partners and the users.
+void MjesecTrgovine::postavljanje() {
+    dialogs.onShownDialog([&](QDialog& d) {
+        ASSERT_TRUE(dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d))
+            << d.metaObject()->className() << " " << d.windowTitle().toStdString();
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        dialogs.onDialog([&](QDialog& r) {
+            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+            registar.show();
+            registar.dbnPC->Button(framework::nbInsert)->click();
+            upisi(registar, "Naziv", "Trgovina Mjesec d.o.o.");
+            upisi(registar, "PorezniBroj", "94577403194");
+            postavi(registar.qMain->FieldByName("OblikRadneOrganizacijeID"),
+                    idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
+            postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
+            postavi(registar.qMain->FieldByName("PravnaOsoba"), 1);
+            postavi(registar.qMain->FieldByName("DatumPrimjeneFiskalizacije"),
+                    QDate(QDate::currentDate().year(), 1, 1));
+            registar.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+            registar.close();
+            return int(QDialog::Rejected);
+        });
+        izbor.btnAzuriranje->click();
+        ASSERT_TRUE(izbor.odaberi(idIz("RadneOrganizacije", "Naziv = 'Trgovina Mjesec d.o.o.'")));
+        izbor.btnPotvrdi->click();
+    });
+    // The database's owner is the installation's first administrator.
+    prijavi(QString::fromLatin1(testsupport::kOwnerName), QString::fromLatin1(testsupport::kOwnerPassword));
+    ro = idIz("RadneOrganizacije", "Naziv = 'Trgovina Mjesec d.o.o.'");
+    ASSERT_FALSE(ro.isEmpty());
+
+    // The unit that buys, keeps stock and sells.
+    {
+        auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        upisi(*f, "Naziv", "Skladište Centar");
+        upisi(*f, "Oznaka", "1");
+        upisi(*f, "FiskalnaOznakaPJ", "PP1");
+        postavi(f->qMain->FieldByName("Prodaja"), 1);
+        postavi(f->qMain->FieldByName("Skladisno"), 1);
+        postavi(f->qMain->FieldByName("Nabava"), 1);
+        f->chkBezFizickeAdrese->setChecked(true);
+        upisi(*f, "FisOstaliTipPoslovnogProstora", "Internet trgovina");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        // Its premises and working hours reported as registered.
+        dialogs.answer(QMessageBox::Yes, "Želite potvrditi prijavu poslovnog prostora?");
+        f->btnPoslovniProstorClick();
+        f->btnRadnoVrijemeClick();
+        f->close();
+    }
+    pj = idIz("FakturiranjePoslovneJedinice", "Naziv = 'Skladište Centar'");
+    ASSERT_FALSE(pj.isEmpty());
+    // The unit is the entity's default for sales, stock and purchase.
+    bool subjektOtvoren = false;
+    dialogs.onDialog([&](QDialog& r) {
+        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+        registar.show();
+        subjektOtvoren = true;
+        registar.dbnCommand->Button(framework::nbEdit)->click();
+        // Its full name, the prefix of its payment references and its main bank account, which
+        // the e-invoice states.
+        postavi(registar.qMain->FieldByName("Naziv1"), "Trgovina Mjesec d.o.o.");
+        postavi(registar.qMain->FieldByName("RacuniPozivNaBrojPrefiks"), "HR00");
+        // Its address, tax office and the bookkeeping's contact, which the tax forms state.
+        for (const auto& [polje, vrijednost] :
+             {std::pair{"Mjesto", QString("Zagreb")}, std::pair{"Adresa", QString("Ilica")},
+              std::pair{"Adresa_KucniBroj", QString("10")},
+              std::pair{"ImeKontaktOsobeKnjigovodstvo", QString("Iva")},
+              std::pair{"PrezimeKontaktOsobeKnjigovodstvo", QString::fromUtf8("Ivić")},
+              std::pair{"PoreznaUpravaIspostavaID",
+                        idIz("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}})
+            postavi(registar.qMain->FieldByName(polje), vrijednost);
+        if (auto* subjekt = dynamic_cast<sales::TfrmRadneOrganizacije*>(&registar))
+            Guard([&] {
+                subjekt->qRacuni->Append();
+                subjekt->qRacuni->FieldByName("Broj").SetAsString("HR1210010051863000160");
+                subjekt->qRacuni->FieldByName("Glavni").SetValue(1);
+                subjekt->qRacuni->Post();
+            });
+        for (const char* polje : {"ProdajaDefaultPoslovnaJedinicaID", "SkladisnoDefaultPoslovnaJedinicaID",
+                                  "NabavaDefaultPoslovnaJedinicaID"})
+            if (registar.qMain->FindField(polje))
+                postavi(registar.qMain->FieldByName(polje), pj);
+        registar.dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+        registar.close();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
+    ASSERT_TRUE(subjektOtvoren);
+
+    // The clerk who issues the invoices.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
+        ASSERT_TRUE(f);
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        upisi(*f, "Ime", "Ana");
+        upisi(*f, "Naziv", "Ana Anić");
+        upisi(*f, "Oznaka", "AA");
+        upisi(*f, "OIB", "12345678903");
+        upisi(*f, "Identifikator", "7");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+
+    // The invoices' kind: the register's fiscal mark, the business process and e-invoice kind.
+    {
+        auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi krajnja potrošnja"), {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        upisi(*f, "FiskalnaOznakaBlagajne", "1");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi"), {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        upisi(*f, "FiskalnaOznakaBlagajne", "2");
+        postavi(f->qMain->FieldByName("PoslovniProcesID"),
+                idIz("FakturiranjePoslovniProcesi", "Oznaka = 'P1'"));
+        postavi(f->qMain->FieldByName("eRacunVrstaDokumentaID"),
+                idIz("eRacunVrsteDokumenata", "Oznaka = '380'"));
+        postavi(f->qMain->FieldByName("eRacunStornoVrstaDokumentaID"),
+                idIz("eRacunVrsteDokumenata", "Oznaka = '381'"));
+        postavi(f->qMain->FieldByName("eRacunStornoPoslovniProcesID"),
+                idIz("FakturiranjePoslovniProcesi", "Oznaka = 'P1'"));
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+
+    // The product web service in the API settings; the start-up step of a run where it answered
+    // loads its KPD list and sectors (the fake answers three codes of sector C, in use).
+    {
+        auto* f = otvori<net::TfrmPostavkeApi>("actPostavkeAPIServera");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        postavi(f->qMain->FieldByName("Naziv"), "welmoapi");
+        postavi(f->qMain->FieldByName("ApiRootURL"), proizvodi.root());
+        postavi(f->qMain->FieldByName("ApiKorisnickoIme"), "api");
+        f->edtApiLozinka->setText("tajna");
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    proizvodi.setReply("kpd2025", testsupport::FakeHttpsServer::Reply::json(
+                                      R"({"kpd":[{"Sektor":"C","Oznaka":"10.83.11","Naziv":"Kava, pržena"},)"
+                                      R"({"Sektor":"C","Oznaka":"10.41.54","Naziv":"Suncokretovo ulje"},)"
+                                      R"({"Sektor":"C","Oznaka":"10.71.11","Naziv":"Svježi kruh"}]})"));
+    proizvodi.setReply("kpdsektori2025",
+                       testsupport::FakeHttpsServer::Reply::json(
+                           R"({"s":[{"Oznaka":"C","Naziv":"Prerađivačka industrija","KoristiSe":"True"}]})"));
+    shell::uslugeMreze().WebServisPonudjen = [] { return true; };
+    ASSERT_TRUE(framework::FormRegistry::instance().run(
+        "KPDTabliceSubjekta", {sesija->glavniProzor(), "KPDTabliceSubjekta", {}, "web"}));
+    EXPECT_EQ(jedno("SELECT string_agg(Oznaka, ', ' ORDER BY Oznaka) FROM KPD"),
+              "10.41.54, 10.71.11, 10.83.11")
+        << poruke() << proizvodi.problems().join(" | ").toStdString();
+
+    // The VAT treatment of supplies of goods within the EU: into the EU issued-invoice book, the
+    // customer on the foreign customers' account.
+    {
+        auto* f = otvori<framework::TfrmInheritAzuriranje>("actFakturiranjeObracuniPDVa");
+        ASSERT_TRUE(f) << poruke();
+        ASSERT_TRUE(f->qMain->Locate("Oznaka", "EUD", {}));
+        f->dbnCommand->Button(framework::nbEdit)->click();
+        postavi(f->qMain->FieldByName("InicijalnaKnjigaIRAID"),
+                idIz("PorezneKnjige", "Naziv = 'Knjiga izlaznih računa - EU i treće zemlje'"));
+        postavi(f->qMain->FieldByName("InicijalniKontoID"), idIz("KontniPlan", "Konto = '1210'"));
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+
+    // Goods at the three rates: pieces, classified as goods, each with its KPD code.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        ASSERT_TRUE(f);
+        f->Pitaj = [](const QString&) { return true; };
+        const struct {
+            const char *naziv, *pdv, *kpd;
+        } roba[] = {
+            {"Kava", "PDV25", "10.83.11"}, {"Ulje", "PDV13", "10.41.54"}, {"Kruh", "PDV5", "10.71.11"}};
+        for (const auto& [naziv, pdv, kpd] : roba) {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+            upisi(*f, "Naziv", naziv);
+            postavi(f->qMain->FieldByName("JedinicaMjereID"),
+                    idIz("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"));
+            postavi(f->qMain->FieldByName("KlasifikatorID"),
+                    idIz("FakturiranjeKlasifikatori", "Naziv = 'Roba'"));
+            postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
+                    idIz("PoreziNaDodanuVrijednostZaglavlja", QString("Oznaka = '%1'").arg(pdv)));
+            f->edtKPDOznaka->setFocus();
+            f->edtKPDOznaka->setText(kpd);
+            emit f->edtKPDOznaka->editingFinished();
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << naziv << " " << poruke();
+        }
+        f->close();
+    }
+    kava = idIz("FakturiranjeRoba", "Naziv = 'Kava'");
+    ulje = idIz("FakturiranjeRoba", "Naziv = 'Ulje'");
+    kruh = idIz("FakturiranjeRoba", "Naziv = 'Kruh'");
+    EXPECT_EQ(
+        jedno("SELECT string_agg(r.Naziv || ' ' || k.Oznaka, ', ' ORDER BY r.Naziv) FROM FakturiranjeRoba r "
+              "JOIN KPD k ON k.ID = r.KpdID"),
+        "Kava 10.83.11, Kruh 10.71.11, Ulje 10.41.54");
+
+    // The partners: a Croatian customer, an EU customer with its VAT number, the supplier.
+    {
+        auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
+        ASSERT_TRUE(f);
+        const struct {
+            const char *naziv, *broj, *drzava;
+        } partneri[] = {{"Kupac d.d.", "69435151530", "HR"},
+                        {"Kunde GmbH", "DE811569869", "DE"},
+                        {"Veletrgovina Sirovina d.o.o.", "33392005961", "HR"}};
+        for (const auto& [naziv, broj, drzava] : partneri) {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            upisi(*f, "Naziv1", QString::fromUtf8(naziv));
+            postavi(f->qMain->FieldByName("DrzavaID"),
+                    idIz("Drzave", QString("OznakaDvoslovna = '%1'").arg(drzava)));
+            upisi(*f, "PorezniBroj", broj);
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << naziv << " " << poruke();
+        }
+        f->close();
+    }
+    kupac = idIz("PoslovniPartneri", "Naziv1 = 'Kupac d.d.'");
+    kupacEU = idIz("PoslovniPartneri", "Naziv1 = 'Kunde GmbH'");
+    dobavljac = idIz("PoslovniPartneri", "Naziv1 = 'Veletrgovina Sirovina d.o.o.'");
+
+    // The users, made as the users screen makes them, each with his module's rights.
+    admin::AdministracijaKorisnika a(veza());
+    const struct {
+        const char* posao;
+        QStringList moduli;
+    } poslovi[] = {{"nabava", {"Nabava", "Skladišno poslovanje"}},
+                   {"prodaja", {"Prodaja"}},
+                   {"blagajna", {"Glavna blagajna"}},
+                   {"knjigovodja", {"Financijsko knjigovodstvo", "Glavna blagajna", "Prodaja"}}};
+    for (const auto& p : poslovi) {
+        int uid = 0;
+        Guard([&] { uid = a.DodajKorisnika(ulogaMjeseca(p.posao), kLozinkaMjeseca); });
+        ASSERT_GT(uid, 0) << p.posao << " " << poruke();
+        for (const QString& m : p.moduli)
+            for (const QString& o : admin::OperacijeModula())
+                a.PostaviPravoModula(uid, m, o, true);
+    }
+}
+
+// The purchasing clerk's receipt note with its incoming invoice.
+void MjesecTrgovine::nabava() {
+    prijavi(ulogaMjeseca("nabava"));
+    auto* f = otvori<goods::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), dobavljac);
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentID"),
+            idIz("FakturiranjeUlazniDokumenti", "Oznaka = 'R'"));
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentBroj"), "R-77/1");
+    postavi(f->qZaglavlja->FieldByName("URUkupniIznos"), 322.70);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    const struct {
+        QString roba;
+        double kolicina, cijena, rabat, ruc;
+    } stavke[] = {{kava, 20, 10, 10, 20}, {ulje, 10, 4, 0, 25}, {kruh, 50, 1, 0, 20}};
+    for (const auto& s : stavke) {
+        if (!ado::InEditModes(f->qStavke->State()))
+            tipka(*f, Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+        postavi(f->qStavke->FieldByName("RobaID"), s.roba);
+        postavi(f->qStavke->FieldByName("UlaznaKolicina"), s.kolicina);
+        postavi(f->qStavke->FieldByName("UlaznaCijena"), s.cijena);
+        postavi(f->qStavke->FieldByName("UlazniRabatPosto"), s.rabat);
+        postavi(f->qStavke->FieldByName("RUCPosto"), s.ruc);
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    primka = f->qZaglavlja->FieldByName("ID").AsString();
+    EXPECT_EQ(
+        jedno("SELECT string_agg(r.Naziv || ' ' || s.UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
+              "s.UlaznaNabavnaCijenaIznos::numeric(19, 2) || ' ' || s.ProdajnaCijenaBezPDVa::numeric(19, 2) "
+              "|| ' ' || s.ProdajnaCijenaSPDVom::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM "
+              "FakturiranjeStavke s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
+              sql(primka)),
+        "Kava 9.00 180.00 10.80 13.50, Kruh 1.00 50.00 1.20 1.26, Ulje 4.00 40.00 5.00 5.65")
+        << poruke();
+    f->btnZaglavljaClick();
+    tipka(*f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "Z") << poruke();
+    // The stock the database keeps.
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) "
+                    "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+              "Kava 20.00, Kruh 50.00, Ulje 10.00");
+    f->close();
+}
+
+// The sales clerk's invoice: the price the list offers, a line rebate and the document discount.
+void MjesecTrgovine::prodaja() {
+    prijavi(ulogaMjeseca("prodaja"));
+    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+    postavi(f->qZaglavlja->FieldByName("Popust1"), 10);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    racun = f->qZaglavlja->FieldByName("ID").AsString();
+    const struct {
+        QString roba;
+        double kolicina, rabat, ponudjena;
+    } stavke[] = {{kava, 10, 10, 10.80}, {ulje, 4, 0, 5.00}, {kruh, 20, 0, 1.20}};
+    for (const auto& s : stavke) {
+        if (!ado::InEditModes(f->qStavke->State()))
+            tipka(*f, Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+        postavi(f->qStavke->FieldByName("RobaID"), s.roba);
+        // The price the receipt note set, offered by the unit's price list.
+        EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsFloat(), s.ponudjena) << poruke();
+        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), s.kolicina);
+        postavi(f->qStavke->FieldByName("IzlazniRabatPosto"), s.rabat);
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    EXPECT_EQ(jedno("SELECT Broj || '/' || IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja "
+                    "WHERE ID = " +
+                    sql(racun)),
+              "1/152.37")
+        << poruke();
+    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) FROM "
+                    "FakturiranjeZaglavlja WHERE ID = " +
+                    sql(racun)),
+              "Z")
+        << poruke();
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) "
+                    "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+              "Kava 10.00, Kruh 30.00, Ulje 6.00");
+
+    // A second invoice, two Ulje (10,00 + 1,30 VAT = 11,30), closed and cancelled by its storno
+    // through the form's storno dialog; the storno, closed too, takes the stock back.
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
+    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+    postavi(f->qStavke->FieldByName("RobaID"), ulje);
+    postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 2);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    dialogs.onDialog([](QDialog& d) {
+        auto* s = dynamic_cast<sales::TfrmFakturiranjeStornirajDokument*>(&d);
+        EXPECT_TRUE(s);
+        if (!s)
+            return int(QDialog::Rejected);
+        s->show();
+        s->btnPrikazi->click();
+        return s->result();
+    });
+    Guard([&] { f->mnuStornirajDokumentClick(); });
+    storno = idIz("FakturiranjeZaglavlja", "IznosUkupnoPotrazuje < 0");
+    ASSERT_FALSE(storno.isEmpty()) << poruke();
+    ASSERT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), storno);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    EXPECT_EQ(jedno("SELECT string_agg(Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || (SELECT "
+                    "Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID), ', ' ORDER BY Broj) FROM "
+                    "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = (SELECT ID FROM "
+                    "FakturiranjeDokumenti WHERE Naziv = 'Računi')")
+                  .toStdString(),
+              "1 152.37 Z, 2 11.30 S, 3 -11.30 Z");
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(ulje)),
+              "6.00");
+    f->close();
+
+    // A cash sale to a final consumer: the clerk identifies, the day's first receipt takes its
+    // float, five loaves at the list's 1,26 with VAT, paid in cash and closed (no certificate, so
+    // left unfiscalized): 6,30 = 6,00 + 0,30 VAT.
+    dialogs.onDialog([](QDialog& d) {
+        auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
+        EXPECT_TRUE(izbor);
+        if (!izbor)
+            return int(QDialog::Rejected);
+        izbor->show();
+        izbor->edtIdentifikator->setText("7");
+        izbor->btnPotvrdi->click();
+        return izbor->result();
+    });
+    auto* g = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
+    ASSERT_TRUE(g) << poruke();
+    tipka(*g, Qt::Key_Plus);
+    ASSERT_EQ(g->qZaglavlja->State(), ado::dsInsert) << poruke();
+    dialogs.onDialog([](QDialog& d) {
+        auto* polog = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
+        EXPECT_TRUE(polog);
+        if (polog)
+            polog->edtPoruka->setText("0");
+        return int(QDialog::Accepted);
+    });
+    tipka(*g, Qt::Key_F12);
+    ASSERT_EQ(g->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    gotovinski = g->qZaglavlja->FieldByName("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(g->qStavke->State()));
+    postavi(g->qStavke->FieldByName("RobaID"), kruh);
+    postavi(g->qStavke->FieldByName("IzlaznaKolicina"), 5);
+    tipka(*g, Qt::Key_F12);
+    ASSERT_EQ(g->qStavke->State(), ado::dsBrowse) << poruke();
+    dialogs.onDialog([](QDialog& d) {
+        auto* p = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
+        EXPECT_TRUE(p);
+        if (p)
+            p->btnPotvrdiClick();
+        return d.result();
+    });
+    tipka(*g, Qt::Key_F10);
+    EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "
+                    "Gotovina::numeric(19, 2) || '/' || IznosUkupnoPotrazuje::numeric(19, 2) FROM "
+                    "FakturiranjeZaglavlja WHERE ID = " +
+                    sql(gotovinski)),
+              "Z/6.30/6.30")
+        << poruke();
+    g->close();
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(kruh)),
+              "25.00");
+}
+
+// The sales clerk's analyses by customer and by goods take the document discount: 169,30 with VAT
+// before it, 14,12 off (net of VAT), base 127,08, VAT 25,29, 152,37.
+void MjesecTrgovine::analize() {
+    {
+        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcima>(
+            "actFakturiranjeIzvjestajAnalizaPoKupcima");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        EXPECT_TRUE(
+            t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"))
+            << t.toStdString() << poruke();
+        f->close();
+    }
+    {
+        // Each row: the net before the line rebate, both discounts, the purchase value of the
+        // receipt's prices and the margin left: Kava 108,00 less 10,80 and 9,72, bought for 90,00.
+        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
+            "actFakturiranjeIzvjestajAnalizaPoKupcimaIRobi");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        for (const char* red :
+             {"Kava | 1 | 10,000 | 108,00 | -20,52 | 90,00 | -2,52 | 87,48 | 21,87 | 109,35",
+              "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
+              "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
+              "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
+        f->close();
+    }
+    {
+        // By goods, then customers: each goods' row with VAT after the line rebate (Kava 97,20 +
+        // 24,30 = 121,50), the document discount net of VAT, base, VAT and total.
+        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(
+            "actFakturiranjeIzvjestajAnalizaPoRobiIKupcima");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->nabavna->cbIspisNabavneCijene->setChecked(false);
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        for (const char* red : {"Kupac d.d. |  |  | 10,0000 | 121,50 | 9,72 | 87,48 | 21,87 | 109,35",
+                                "Kupac d.d. |  |  | 4,0000 | 22,60 | 2,00 | 18,00 | 2,34 | 20,34",
+                                "Kupac d.d. |  |  | 20,0000 | 25,20 | 2,40 | 21,60 | 1,08 | 22,68",
+                                "Ukupno za sve: | 39,0000 | 175,60 | 14,12 | 133,08 | 25,59 | 158,67"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
+        f->close();
+    }
+}
+
+// The sales clerk's e-invoice of the R1 invoice, exported as the program exports it: valid under
+// the UBL schema and both rule sets, its amounts those of the invoice.
+void MjesecTrgovine::eRacun() {
+    QTemporaryDir mapa;
+    const einvoice::IshodIzvozaERacuna ishod =
+        einvoice::IzveziERacuneUDatoteke(veza(), {racun}, mapa.path(), "Trgovina", {});
+    ASSERT_EQ(ishod.izvezeno, 1) << ishod.poruke.join(" | ").toStdString();
+    const QString datoteka = ishod.datoteke.value(0);
+    const QString izvor = qEnvironmentVariable("WELMO_SOURCE_DIR");
+    EXPECT_EQ(testsupport::greskeSheme(datoteka, izvor + "/xsd/ubl-2.1-hr/maindoc/UBL-Invoice-2.1.xsd"),
+              QString());
+    for (const char* pravila :
+         {"/xsd/en16931-ubl/EN16931-UBL-validation.xslt", "/xsd/hr-cius/HR-CIUS-EXT-EN16931-UBL.xslt"})
+        EXPECT_EQ(testsupport::pogreskePravila(datoteka, izvor + pravila).join("\n").toStdString(), "")
+            << pravila;
+    // The document's totals and its VAT by rate, read from the XML: base, VAT, rate.
+    QFile f(datoteka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xr(&f);
+    QStringList put, ukupno, stope;
+    QString osnovica, porez;
+    while (!xr.atEnd()) {
+        xr.readNext();
+        if (xr.isStartElement()) {
+            put << xr.name().toString();
+            const QString roditelj = put.value(put.size() - 2);
+            const QString ime = xr.name().toString();
+            if (put.size() == 3 && roditelj == "LegalMonetaryTotal")
+                ukupno << ime + " " + xr.readElementText();
+            else if (put.size() == 3 && roditelj == "TaxTotal" && ime == "TaxAmount")
+                ukupno << "TaxAmount " + xr.readElementText();
+            else if (put.size() == 4 && roditelj == "TaxSubtotal" && ime == "TaxableAmount")
+                osnovica = xr.readElementText();
+            else if (put.size() == 4 && roditelj == "TaxSubtotal" && ime == "TaxAmount")
+                porez = xr.readElementText();
+            else if (put.size() == 5 && roditelj == "TaxCategory" && ime == "Percent")
+                stope << xr.readElementText() + " % " + osnovica + " / " + porez;
+            else
+                continue;
+            put.removeLast();
+        } else if (xr.isEndElement()) {
+            put.removeLast();
+        }
+    }
+    EXPECT_FALSE(xr.hasError()) << xr.errorString().toStdString();
+    EXPECT_EQ(ukupno.join(", ").toStdString(),
+              "TaxAmount 25.29, LineExtensionAmount 141.20, TaxExclusiveAmount 127.08, TaxInclusiveAmount "
+              "152.37, AllowanceTotalAmount 14.12, ChargeTotalAmount 0.00, PayableAmount 152.37");
+    stope.sort();
+    EXPECT_EQ(stope.join(", ").toStdString(), "13 % 18.00 / 2.34, 25 % 87.48 / 21.87, 5 % 21.60 / 1.08");
+}
+
+// The sales clerk's supply of goods to the German customer, exempt as a supply within the EU.
+void MjesecTrgovine::isporukaEU() {
+    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupacEU);
+    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
+            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+    postavi(f->qZaglavlja->FieldByName("FakturiranjeObracunPDVaID"),
+            idIz("FakturiranjeObracuniPDVa", "Oznaka = 'EUD'"));
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    racunEU = f->qZaglavlja->FieldByName("ID").AsString();
+    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+    postavi(f->qStavke->FieldByName("RobaID"), kava);
+    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 10.80) << poruke();
+    postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 5);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    EXPECT_EQ(
+        jedno("SELECT Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || (SELECT Oznaka FROM "
+              "StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || ' ' || (SELECT "
+              "sum(PorezNaDodanuVrijednostPosto)::numeric(19, 2) FROM FakturiranjeStavke WHERE ZaglavljeID "
+              "= z.ID) FROM FakturiranjeZaglavlja z WHERE ID = " +
+              sql(racunEU)),
+        "4 54.00 Z 0.00")
+        << poruke();
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(kava)),
+              "5.00");
+    f->close();
+}
+
+// The bookkeeper posts the month's documents by the rules a new installation ships; every voucher
+// balances, and the VAT return is the VAT accounts.
+void MjesecTrgovine::knjige() {
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    QStringList javljeno;
+    ledger::automatsko::OkruzenjeKnjizenja o{veza(),
+                                             ro,
+                                             ulogaMjeseca("knjigovodja"),
+                                             QDate::currentDate(),
+                                             [&](const QString& t) { javljeno << t; },
+                                             {}};
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziIzlazneRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi'"), true,
+                                        prviDan(), zadnjiDan(), true),
+                  4)
+            << javljeno.join(" | ").toStdString();
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 4);
+        // The supply within the EU: the foreign customer, the revenue, no VAT.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[3]), "1210 54.00 0.00, 7600 0.00 54.00");
+        // The second invoice and its storno, the storno's amounts negated on the same sides.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[1]), "1200 11.30 0.00, 2401 0.00 1.30, 7600 0.00 10.00");
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[2]),
+                  "1200 -11.30 0.00, 2401 0.00 -1.30, 7600 0.00 -10.00");
+        // The customer, the goods' revenue by rate, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, "
+                  "2402 0.00 1.08, 7600 0.00 87.48, 7600 0.00 18.00, "
+                  "7600 0.00 21.60");
+    }
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(k.KnjiziPrijemneListove({}, idIz("FakturiranjeDokumenti", "Naziv = 'Prijemni listovi'"),
+                                          true, prviDan(), zadnjiDan(), true),
+                  1)
+            << javljeno.join(" | ").toStdString();
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+        // The supplier 322,70; the goods 270,00; input VAT 45,00 (25 %), 5,20 (13 %), 2,50 (5 %).
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1400 45.00 0.00, 1401 5.20 0.00, 1402 2.50 0.00, 2200 0.00 322.70, 6600 270.00 0.00");
+    }
+    {
+        ledger::automatsko::AutomatskoKnjizenje k(o);
+        EXPECT_EQ(
+            k.KnjiziGotovinskeRacune({}, idIz("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'"),
+                                     true, prviDan(), zadnjiDan()),
+            1)
+            << javljeno.join(" | ").toStdString();
+        ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+        // The cash 6,30, revenue 6,00 and VAT 0,30 at 5 %, through the customers' account.
+        EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+                  "1020 6.30 0.00, 1200 0.00 6.30, 1200 6.30 0.00, 2402 0.00 0.30, 7600 0.00 6.00");
+    }
+    // The output VAT book holds the two sales, the input book the supplier's invoice.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(concat_ws(' ', UkupanIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+              "Porez25::numeric(19, 2), Osnovica13::numeric(19, 2), Porez13::numeric(19, 2), "
+              "Osnovica5::numeric(19, 2), Porez5::numeric(19, 2)), ', ' ORDER BY UkupanIznos) FROM "
+              "FinancijskoIRA")
+            .toStdString(),
+        "-11.30 0.00 0.00 -10.00 -1.30 0.00 0.00, 6.30 0.00 0.00 0.00 0.00 6.00 0.30, 11.30 0.00 0.00 10.00 "
+        "1.30 "
+        "0.00 0.00, 54.00 0.00 0.00 0.00 0.00 0.00 0.00, 152.37 87.48 21.87 18.00 2.34 21.60 1.08");
+    // The EU book holds the supply within the EU, and the ZP states it: one line for the German
+    // buyer's VAT number without its country code.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(k.Naziv || ' ' || i.IsporukaDobaraUnutarEU::numeric(19, 2), ', ') FROM "
+              "FinancijskoIRA i JOIN PorezneKnjige k ON k.ID = i.KnjigaID WHERE k.KnjigaEU = 1")
+            .toStdString(),
+        "Knjiga izlaznih računa - EU i treće zemlje 54.00");
+    {
+        auto* f = otvori<tax::TfrmZajednickiIspis_ObrazacZP_v202001>("actFinancijskoIspisObrazacZP_v202001");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        f->leKnjigaIRA->setCurrentIndex(
+            f->leKnjigaIRA->findText(QString::fromUtf8("Knjiga izlaznih računa - EU i treće zemlje")));
+        ASSERT_GE(f->leKnjigaIRA->currentIndex(), 0);
+        f->btnPrikazi->click();
+        EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), qEnvironmentVariable("WELMO_SOURCE_DIR") +
+                                                                 "/xsd/zp-v1-0/ObrazacZP-v1-0.xsd")
+                      .toStdString(),
+                  "");
+        QFile zp(f->DatotekaXml());
+        ASSERT_TRUE(zp.open(QIODevice::ReadOnly)) << poruke();
+        const QString xml = QString::fromUtf8(zp.readAll()).remove(QRegularExpression("\\s"));
+        EXPECT_TRUE(
+            xml.contains("<Isporuke><Isporuka><RedBr>1</RedBr><KodDrzave>DE</KodDrzave><PDVID>811569869</"
+                         "PDVID><I1>54.00</I1><I2>0.00</I2><I3>0.00</I3><I4>0.00</I4></Isporuka></"
+                         "Isporuke><IsporukeUkupno><I1>54.00</I1>"))
+            << xml.toStdString();
+        f->close();
+    }
+    EXPECT_EQ(
+        jedno("SELECT string_agg(concat_ws(' ', UkupniIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+              "(ISNULL(Pretporez25MSO, 0) + ISNULL(Pretporez25NMSO, 0))::numeric(19, 2), "
+              "Osnovica13::numeric(19, 2), (ISNULL(Pretporez13MSO, 0) + ISNULL(Pretporez13NMSO, "
+              "0))::numeric(19, 2), "
+              "Osnovica5::numeric(19, 2), (ISNULL(Pretporez5MSO, 0) + ISNULL(Pretporez5NMSO, "
+              "0))::numeric(19, 2)), "
+              "', ') FROM FinancijskoURA")
+            .toStdString(),
+        "322.70 180.00 45.00 40.00 5.20 50.00 2.50");
+    // The supplier's account holds his invoice, the customer's account the invoice not yet paid.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(Konto || ' ' || Naziv1 || ' ' || saldo::numeric(19, 2), ', ' ORDER BY "
+              "Konto) FROM (SELECT k.Konto, p.Naziv1, sum(s.Dugovni) - sum(s.Potrazni) AS saldo FROM "
+              "FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID JOIN PoslovniPartneri p ON p.ID = "
+              "s.PoslovniPartnerID WHERE k.Konto IN ('1200', '1210', '2200') GROUP BY k.Konto, p.Naziv1) x")
+            .toStdString(),
+        "1200 Kupac d.d. 152.37, 1210 Kunde GmbH 54.00, 2200 Veletrgovina Sirovina d.o.o. -322.70");
+    // The goods account and the stock are kept apart: the receipt note put the purchase value on
+    // 6600, the invoices post revenue only (the cost of what they sold reaches the ledger through
+    // issue notes, which this month has none of), so 6600 holds the month's purchases while the
+    // stock left is worth 94,00 at the receipt's prices.
+    EXPECT_EQ(jedno("SELECT (sum(s.Dugovni) - sum(s.Potrazni))::numeric(19, 2) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE k.Konto = '6600'"),
+              "270.00");
+    EXPECT_EQ(jedno("SELECT sum(st.Stanje * s.UlaznaNabavnaCijena)::numeric(19, 2) FROM FakturiranjeStavke s "
+                    "JOIN FakturiranjeStanje st ON st.RobaID = s.RobaID WHERE s.ZaglavljeID = " +
+                    sql(primka)),
+              "94.00");
+    // Every voucher of the month balances, and so does the trial balance.
+    EXPECT_EQ(
+        jedno("SELECT count(*) FROM FinancijskoZaglavlja z WHERE z.RadnaOrganizacijaID = " + sql(ro) +
+              " AND (SELECT sum(Dugovni) - sum(Potrazni) FROM FinancijskoStavke WHERE ZaglavljeID = z.ID) "
+              "<> 0"),
+        "0");
+    EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
+                    "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    sql(ro)),
+              "541.67 541.67");
+    // The VAT return of the month: output 5 %, 13 %, 25 % (II.1-II.3), input the same three (III.1-III.3).
+    const tax::RazdobljePDV mjesec{ro, prviDan(), zadnjiDan()};
+    tax::IznosiObrascaPDV iznosi;
+    tax::DohvatiIznoseZa(veza(), "Financijsko", mjesec, iznosi);
+    const struct {
+        const char* redak;
+        rtl::Currency osn, pdv;
+        const char* osnovica;
+        const char* porez;
+    } obrazac[] = {{"II.1", iznosi.II(1).osn, iznosi.II(1).pdv, "27.6000", "1.3800"},
+                   {"II.2", iznosi.II(2).osn, iznosi.II(2).pdv, "18.0000", "2.3400"},
+                   {"II.3", iznosi.II(3).osn, iznosi.II(3).pdv, "87.4800", "21.8700"},
+                   {"III.1", iznosi.III(1).osn, iznosi.III(1).pdv, "50.0000", "2.5000"},
+                   {"III.2", iznosi.III(2).osn, iznosi.III(2).pdv, "40.0000", "5.2000"},
+                   {"III.3", iznosi.III(3).osn, iznosi.III(3).pdv, "180.0000", "45.0000"}};
+    for (const auto& r : obrazac) {
+        EXPECT_EQ(r.osn.toSqlString(), r.osnovica) << r.redak;
+        EXPECT_EQ(r.pdv.toSqlString(), r.porez) << r.redak;
+    }
+    // I.3, supplies of goods within the EU: the EU book.
+    EXPECT_EQ(iznosi.I(3).toSqlString(), "54.0000");
+    EXPECT_TRUE(tax::RedoviBezPozicije(veza(), "Financijsko", mjesec).isEmpty());
+    // The VAT accounts hold what the return says.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY k.Konto) "
+              "FROM (SELECT s.KontoID, sum(s.Dugovni) sum_d, sum(s.Potrazni) sum_p FROM FinancijskoStavke s "
+              "GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE k.Konto LIKE '240_' OR "
+              "k.Konto LIKE '140_'"),
+        "1400 -45.00, 1401 -5.20, 1402 -2.50, 2400 21.87, 2401 2.34, 2402 1.38");
+}
+
+// The cashier's receipt voucher of the main cash desk, posted by the bookkeeper: the two agree, the
+// posted voucher is held, and deleting its ledger voucher releases it.
+void MjesecTrgovine::blagajna() {
+    // The cashier's service: cash drawn from the bank account (no VAT, account 1000).
+    prijavi(ulogaMjeseca("blagajna"), kLozinkaMjeseca, true);
+    {
+        auto* f = otvori<framework::TfrmInheritAzuriranje>("actBlagajnaRobaUsluge");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        postavi(f->qMain->FieldByName("Naziv"), "Podizanje gotovine");
+        postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
+                idIz("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV0'"));
+        postavi(f->qMain->FieldByName("Cijena"), 0);
+        postavi(f->qMain->FieldByName("KontoID"), idIz("KontniPlan", "Konto = '1000'"));
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    const QString usluga = idIz("BlagajnaUsluge", "Naziv = 'Podizanje gotovine'");
+    ASSERT_FALSE(usluga.isEmpty());
+    const QString glavna = idIz("BlagajnaVrste", "Naziv = 'Glavna blagajna'");
+    // Each user's cash-desk settings: the main cash desk, and the posting rules (the cash on 1020
+    // debit, the output VAT accounts credit, the sales book).
+    const auto postavkeBlagajne = [&] {
+        auto* f = otvori<ledger::blagajna::TfrmBlagajnaPostavke>("actBlagajnaPostavke");
+        ASSERT_TRUE(f) << poruke();
+        const auto izaberi = [&](const char* polje, const QString& pocetak) {
+            auto* c = f->findChild<QComboBox*>(QString::fromLatin1(polje));
+            ASSERT_TRUE(c) << polje;
+            int i = c->count() - 1;
+            while (i > 0 && !c->itemText(i).startsWith(pocetak))
+                --i;
+            QStringList ponudjeno;
+            for (int j = 1; j < c->count(); ++j)
+                ponudjeno << c->itemText(j);
+            ASSERT_GT(i, 0) << polje << " " << pocetak.toStdString() << ": "
+                            << ponudjeno.join(", ").toStdString();
+            c->setCurrentIndex(i);
+        };
+        izaberi("DefBlagajnaID", "Glavna blagajna");
+        izaberi("PravilaKnjizenjaDokumentID", "Blagajna");
+        izaberi("PravilaKnjizenjaKontoUkupnoID", "1020 ");
+        f->findChild<QCheckBox*>("PravilaKnjizenjaUkupnoDugovna")->setChecked(true);
+        izaberi("PravilaKnjizenjaKontoPDV10ID", "2401 ");
+        izaberi("PravilaKnjizenjaKontoPDV22ID", "2400 ");
+        izaberi("PravilaKnjizenjaKontoPDV23ID", "2402 ");
+        for (const char* strana :
+             {"rbFinancijskoPDV10Potrazna", "rbFinancijskoPDV22Potrazna", "rbFinancijskoPDV23Potrazna"})
+            f->findChild<QRadioButton*>(strana)->setChecked(true);
+        f->findChild<QLineEdit*>("PravilaKnjizenjaOpis")->setText("Blagajna");
+        izaberi("PravilaKnjizenjaKnjigaID", QString::fromUtf8("Knjiga izlaznih računa"));
+        f->btnPotvrdi->click();
+    };
+    ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
+    {
+        auto* f = otvori<ledger::blagajna::TfrmBlagajnaKnjizenje>("actBlagajnaKnjizenje");
+        ASSERT_TRUE(f) << poruke();
+        Guard([&] {
+            f->qZaglavlja->Append();
+            f->qZaglavlja->FieldByName("DokumentID")
+                .SetAsString(idIz("BlagajnaDokumenti", "Naziv = 'Uplatnica'"));
+            f->qZaglavlja->FieldByName("Datum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(9, 0)));
+            f->qZaglavlja->Post();
+            if (f->qStavke->State() != ado::dsInsert)
+                f->qStavke->Append();
+            f->qStavke->FieldByName("UslugaID").SetAsString(usluga);
+            f->qStavke->FieldByName("Cijena").SetAsCurrency(rtl::Currency::fromDouble(200));
+            f->qStavke->FieldByName("Kolicina").SetAsCurrency(rtl::Currency::fromDouble(1));
+            f->qStavke->Post();
+        });
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+        uplatnica = f->qZaglavlja->FieldByName("ID").AsString();
+        f->close();
+    }
+    EXPECT_EQ(jedno("SELECT Broj || ' ' || (SELECT sum(Iznos) FROM BlagajnaStavke WHERE ZaglavljeID = z.ID)::"
+                    "numeric(19, 2) FROM BlagajnaZaglavlja z WHERE ID = " +
+                    sql(uplatnica)),
+              "1 200.00");
+
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
+    EXPECT_EQ(
+        jedno("SELECT string_agg(DISTINCT concat_ws(' ', (SELECT Naziv FROM BlagajnaVrste WHERE ID = "
+              "b.DefBlagajnaID), (SELECT Konto FROM KontniPlan WHERE ID = PravilaKnjizenjaKontoUkupnoID), "
+              "PravilaKnjizenjaUkupnoDugovna, (SELECT Konto FROM KontniPlan WHERE ID = "
+              "PravilaKnjizenjaKontoPDV23ID), (SELECT Naziv FROM Strane WHERE ID = "
+              "PravilaKnjizenjaKontoPDV23StranaID)), ', ') FROM BlagajnaPostavke b WHERE UserID IN "
+              "(SELECT uid FROM sysusers WHERE name IN (" +
+              sql(ulogaMjeseca("blagajna")) + ", " + sql(ulogaMjeseca("knjigovodja")) + "))")
+            .toStdString(),
+        "Glavna blagajna 1020 1 2402 Potražna");
+    const auto proknjizi = [&] {
+        QString nova;
+        dialogs.onDialog([&](QDialog& d) {
+            auto* k = dynamic_cast<ledger::blagajna::TfrmBlagajnaKnjizenjeBlagajne*>(&d);
+            EXPECT_TRUE(k);
+            if (!k)
+                return int(QDialog::Rejected);
+            k->show();
+            k->dtpOdDatuma->SetDate(QDateTime(prviDan(), QTime()));
+            k->dtpDoDatuma->SetDate(QDateTime(zadnjiDan(), QTime(23, 59)));
+            k->dtpNaDatum->SetDate(QDateTime(QDate::currentDate(), QTime()));
+            k->btnPotvrdi->click();
+            nova = k->zadnjeKnjizenje.ZaglavljeID;
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(vrpca().izvrsi("actBlagajnaKnjizenjeBlagajne")) << poruke();
+        return nova;
+    };
+    temeljnicaBlagajne = proknjizi();
+    ASSERT_FALSE(temeljnicaBlagajne.isEmpty()) << poruke();
+    // The cash desk and its voucher agree: 200,00 into the cash, out of the bank account.
+    EXPECT_EQ(temeljnica(temeljnicaBlagajne), "1000 0.00 200.00, 1020 200.00 0.00");
+    const ledger::blagajna::SumeBlagajne sume =
+        ledger::blagajna::SumeBlagajneUGodini(veza(), ro, glavna, QDate::currentDate().year());
+    EXPECT_EQ(sume.saldo().toSqlString(), "200.0000");
+    // Posted, the cash voucher is held as the ledger took it ...
+    EXPECT_EQ(ledger::blagajna::ZabranaIzmjeneBlagajne(veza(), uplatnica, false),
+              "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    QString odbijeno;
+    EXPECT_FALSE(veza().InTransaction());
+    try {
+        veza().Execute("UPDATE BlagajnaStavke SET Iznos = 150, Cijena = 150 WHERE ZaglavljeID = " +
+                       sql(uplatnica));
+    } catch (const std::exception& e) {
+        odbijeno = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(odbijeno, "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.");
+    // ... until its ledger voucher is deleted in the journal; then a new posting takes it again, once.
+    EXPECT_EQ(ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne), QString());
+    EXPECT_EQ(ledger::blagajna::ZabranaIzmjeneBlagajne(veza(), uplatnica, false), QString());
+    temeljnicaBlagajne = proknjizi();
+    ASSERT_FALSE(temeljnicaBlagajne.isEmpty()) << poruke();
+    EXPECT_EQ(temeljnica(temeljnicaBlagajne), "1000 0.00 200.00, 1020 200.00 0.00");
+    EXPECT_TRUE(proknjizi().isEmpty()) << "posted once";
+}
+
+// The bank statement of the month: the customer pays invoice 1, the company pays the supplier.
+// The bookkeeper reads the FINA file, posts it in the journal's "Bankovni izvodi" matching each
+// payment against its open item, and the partner card and the open-items report agree.
+void MjesecTrgovine::banka() {
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    using testsupport::poSirinama;
+    const QString danas = QDate::currentDate().toString("yyyyMMdd");
+    const QString racunRO = "HR1210010051863000160";
+    const std::vector<QString> zapisi{
+        poSirinama(testsupport::k900, {{1, "0000001"}, {2, "FINA"}, {5, danas}, {7, "900"}}),
+        poSirinama(
+            testsupport::k903,
+            {{3, racunRO}, {4, "EUR"}, {5, "Trgovina Mjesec d.o.o."}, {9, "1"}, {11, danas}, {15, "903"}}),
+        poSirinama(testsupport::k905, {{1, "20"},
+                                       {2, "HR2824020061100000001"},
+                                       {3, "Kupac d.d."},
+                                       {12, "+"},
+                                       {13, "15237"},
+                                       {15, "HR01 1-1"},
+                                       {17, QString::fromUtf8("Plaćanje računa 1")},
+                                       {21, "905"}}),
+        poSirinama(testsupport::k905, {{1, "10"},
+                                       {2, "HR6423400091110000002"},
+                                       {3, "Veletrgovina Sirovina d.o.o."},
+                                       {12, "+"},
+                                       {13, "32270"},
+                                       {15, "HR00 77-1"},
+                                       {17, QString::fromUtf8("Plaćanje R-77/1")},
+                                       {21, "905"}}),
+        poSirinama(testsupport::k907, {{1, racunRO},
+                                       {2, "EUR"},
+                                       {4, "001"},
+                                       {6, danas},
+                                       {15, "+"},
+                                       {16, "32270"},
+                                       {17, "+"},
+                                       {18, "15237"},
+                                       {24, "2"},
+                                       {27, "907"}}),
+        poSirinama(testsupport::k909, {{1, danas}, {2, "1"}, {3, "5"}, {5, "909"}}),
+        poSirinama(testsupport::k999, {{2, "999"}})};
+    QByteArray datoteka;
+    for (const QString& z : zapisi) {
+        ASSERT_EQ(z.size(), 1000);
+        datoteka += framework::toCp1250(z) + "\r\n";
+    }
+    // The statement as the statement window reads it: the entity's own account, two transactions.
+    const ledger::izvodi::MNIzvadak izvadak = ledger::izvodi::ProcitajMNIzvadak(datoteka);
+    ASSERT_NO_THROW(ledger::izvodi::ProvjeriRacuneIzvatka(veza(), izvadak, ro));
+    EXPECT_EQ(izvadak.RbrIzvatka, "001");
+    EXPECT_EQ(izvadak.DatumIzvatka, QDate::currentDate());
+    ASSERT_EQ(izvadak.Stavke.size(), 2);
+    EXPECT_EQ(izvadak.Stavke[0].OznakaTransakcije, "20");
+    EXPECT_EQ(izvadak.Stavke[0].Potrazni->toSqlString(), "152.3700");
+    EXPECT_EQ(izvadak.Stavke[0].VeznaOznaka, "HR01 1-1");
+    EXPECT_EQ(izvadak.Stavke[1].OznakaTransakcije, "10");
+    EXPECT_EQ(izvadak.Stavke[1].Dugovni->toSqlString(), "322.7000");
+    EXPECT_FALSE(ledger::izvodi::UpisiMNIzvadak(veza(), izvadak).isEmpty());
+    // (the working tables are the bookkeeper's connection's own)
+    EXPECT_EQ(
+        veza()
+            .ExecuteScalar("SELECT string_agg(COALESCE(Dugovni, 0)::numeric(19, 2) || '/' || "
+                           "COALESCE(Potrazni, 0)::numeric(19, 2), ', ' ORDER BY Dugovni NULLS FIRST) FROM "
+                           "pg_temp._xtempFinancijskoObradaMNIzvatka_Stavke")
+            .toString(),
+        "0.00/152.37, 322.70/0.00");
+
+    // Posted in the journal's bank statements: each payment on its partner's account, matched
+    // by "Zatvori" against the one open item of its amount, and the bank account.
+    auto* form = otvori<ledger::knjizenje::TfrmFinancijskoKnjizenje>("actFinancijskoBankovniIzvodi");
+    ASSERT_TRUE(form) << poruke();
+    const auto tipka = [&](int k) {
+        Guard([&] {
+            int dolje = k;
+            form->FormKeyDown(dolje, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    };
+    const auto polje = [&](const char* p, const QVariant& v) {
+        Guard([&] { form->qStavke->FieldByName(p).SetValue(v); });
+    };
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert) << poruke();
+    tipka(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    const QString izvod = form->qZaglavlja->FieldByName("ID").AsString();
+    const auto stavka = [&](const char* konto, const QString& partner, const QString& opis, const char* dug,
+                            const char* pot) {
+        if (form->qStavke->State() != ado::dsInsert)
+            tipka(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << poruke();
+        polje("KontoID", idIz("KontniPlan", QString("Konto = '%1'").arg(konto)));
+        if (!partner.isEmpty())
+            polje("PoslovniPartnerID", partner);
+        polje("Opis", opis);
+        polje("Dugovni", QString::fromLatin1(dug));
+        polje("Potrazni", QString::fromLatin1(pot));
+        tipka(Qt::Key_F12);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << poruke();
+    };
+    // The item's own open item, and the one the matching offers.
+    const auto zatvori = [&](const QString& racunID) {
+        ASSERT_TRUE(form->btnZatvori->isEnabled());
+        form->btnZatvori->click();
+        ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje) << poruke();
+        ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1) << "the invoice of equal amount only";
+        EXPECT_EQ(QUuid(form->qOtvoreneStavke->FieldByName("ID").AsString()), QUuid(racunID));
+        form->btnPotvrdi->click();
+        EXPECT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke) << poruke();
+    };
+    // The invoice's and the receipt note's items on the partners' accounts.
+    const auto stavkaRacuna = [&](const char* konto, const QString& partner, const char* strana) {
+        return jedno("SELECT s.ID::text FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
+                     "k.Konto = '" +
+                     QString::fromLatin1(konto) + "' AND s.PoslovniPartnerID = " + sql(partner) + " AND s." +
+                     QString::fromLatin1(strana));
+    };
+    const QString otvorenRacun = stavkaRacuna("1200", kupac, "Dugovni = 152.37"),
+                  otvorenaPrimka = stavkaRacuna("2200", dobavljac, "Potrazni = 322.70");
+    ASSERT_FALSE(otvorenRacun.isEmpty());
+    ASSERT_FALSE(otvorenaPrimka.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(stavka("1200", kupac, QString::fromUtf8("Plaćanje računa 1"), "0", "152,37"));
+    ASSERT_NO_FATAL_FAILURE(zatvori(otvorenRacun));
+    ASSERT_NO_FATAL_FAILURE(stavka("2200", dobavljac, QString::fromUtf8("Plaćanje R-77/1"), "322,70", "0"));
+    ASSERT_NO_FATAL_FAILURE(zatvori(otvorenaPrimka));
+    ASSERT_NO_FATAL_FAILURE(stavka("1000", {}, "Izvod 1", "152,37", "0"));
+    dialogs.answer(QMessageBox::Yes, "Temeljnica je uparena. Da li ste završili?");
+    ASSERT_NO_FATAL_FAILURE(stavka("1000", {}, "Izvod 1", "0", "322,70"));
+    form->close();
+    EXPECT_EQ(temeljnica(izvod), "1000 0.00 322.70, 1000 152.37 0.00, 1200 0.00 152.37, 2200 322.70 0.00");
+    // Both invoices and both payments closed.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(k.Konto || ' ' || s.DugovniOtvoren::numeric(19, 2) || '/' || "
+              "s.PotrazniOtvoren::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke "
+              "s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ID IN (" +
+              sql(otvorenRacun) + ", " + sql(otvorenaPrimka) + ") OR (s.ZaglavljeID = " + sql(izvod) +
+              " AND k.Konto <> '1000')"),
+        "1200 0.00/0.00, 1200 0.00/0.00, 2200 0.00/0.00, 2200 0.00/0.00");
+
+    // The partner card and the open-items report of the month, for the customer and the supplier.
+    const auto izvjestaj = [&](ledger::izvjestaji::Izvjestaj& i, const QString& partner) {
+        ledger::izvjestaji::Filteri f;
+        f.RadnaOrganizacijaID = ro;
+        f.Od = prviDan();
+        f.Do = zadnjiDan();
+        f.PrikazOdDatuma = QDate(QDate::currentDate().year(), 1, 1);
+        f.DatumNovogKontnogPlana = QDate(2016, 1, 1);
+        f.DomacaValuta = "EUR";
+        f.PartnerID = partner;
+        ledger::izvjestaji::Pokreni(veza(), i, f, nullptr);
+        return tablicaIzvjestaja();
+    };
+    // Dates and due dates follow the day of the run: read as "d".
+    const auto bezDatuma = [](QString t) {
+        return t.replace(QRegularExpression("\\d\\d\\.\\d\\d\\.\\d{4}\\."), "d").toStdString();
+    };
+    const char* glava =
+        "Datum | Dokument | Datum | Broj | Datum | Opis | Dugovni | Potražni | Ukupno | Saldo\n"
+        "knjiženja | dokumenta | valute | Dugovni | Potražni\n";
+    const char* glavaOtvorenih =
+        "Datum | Dokument | Datum | Broj | Opis | Datum | Dugovni | Potražni | Ukupno\n"
+        "knjiženja | dokumenta | valute | Dugovni | Potražni\n";
+    // The customer: invoice 1 paid, invoice 2 and its storno left open against each other; the
+    // card's balance 0,00 is the open items' total.
+    ledger::izvjestaji::KarticaPartnera kartica;
+    EXPECT_EQ(
+        bezDatuma(izvjestaj(kartica, kupac)),
+        std::string(glava) +
+            "Konto: 1200 Kupci u zemlji\n"
+            "d | Bankovni izvod |  | 1 |  | Plaćanje računa 1 | 0,00 | 152,37 | 0,00 | 152,37 | -152,37\n"
+            "d | Izlazni računi | d | 1 | d | Račun 1-PP1-2 | 152,37 | 0,00 | 152,37 | 152,37 | 0,00\n"
+            "d | Izlazni računi | d | 2 | d | Račun 2-PP1-2 | 11,30 | 0,00 | 163,67 | 152,37 | 11,30\n"
+            "d | Izlazni računi | d | 3 | d | Račun 3-PP1-2 | -11,30 | 0,00 | 152,37 | 152,37 | 0,00\n"
+            " | 152,37 | 152,37 | 0,00");
+    ledger::izvjestaji::OtvoreneStavke otvorene;
+    EXPECT_EQ(bezDatuma(izvjestaj(otvorene, kupac)),
+              std::string("Poslovni partner: | Kupac d.d. OIB: 69435151530\n\nKonto: 1200 Kupci u zemlji\n") +
+                  glavaOtvorenih +
+                  "d | Izlazni računi | d | 2 | Račun 2-PP1-2 | d | 11,30 | 0,00 | 11,30 | 0,00\n"
+                  "d | Izlazni računi | d | 3 | Račun 3-PP1-2 | d | -11,30 | 0,00 | -11,30 | 0,00\n"
+                  " | 0,00 | 0,00 | 0,00 | 0,00\n"
+                  " | 0,00 | 0,00 | 0,00 | 0,00");
+    // The supplier: his invoice paid whole; the card's balance 0,00, nothing open.
+    EXPECT_EQ(bezDatuma(izvjestaj(kartica, dobavljac)),
+              std::string(glava) +
+                  "Konto: 2200 Dobavljači u zemlji\n"
+                  "d | Ulazni računi | d | 1 | d | R | 0,00 | 322,70 | 0,00 | 322,70 | -322,70\n"
+                  "d | Bankovni izvod |  | 1 |  | Plaćanje R-77/1 | 322,70 | 0,00 | 322,70 | 322,70 | 0,00\n"
+                  " | 322,70 | 322,70 | 0,00");
+    EXPECT_EQ(bezDatuma(izvjestaj(otvorene, dobavljac)), "");
+    // The statement's voucher balances, and the trial balance grows by its 475,07.
+    EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
+                    "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    sql(ro)),
+              "1216.74 1216.74");
+}
+
+// The month closed in the bookkeeper's posting period: a posting into it is refused.
+void MjesecTrgovine::zatvaranje() {
+    testsupport::postaviRazdobljeKnjizenja(veza(), zadnjiDan().addDays(1).toString(Qt::ISODate),
+                                           zadnjiDan().addYears(1).toString(Qt::ISODate));
+    QString odbijeno;
+    try {
+        ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne);
+    } catch (const std::exception& e) {
+        odbijeno = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(odbijeno, "Datum je izvan perioda.");
+    EXPECT_EQ(temeljnica(temeljnicaBlagajne), "1000 0.00 200.00, 1020 200.00 0.00");
+}
+
+TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
+    ASSERT_NO_FATAL_FAILURE(postavljanje());
+    ASSERT_NO_FATAL_FAILURE(nabava());
+    ASSERT_NO_FATAL_FAILURE(prodaja());
+    ASSERT_NO_FATAL_FAILURE(analize());
+    ASSERT_NO_FATAL_FAILURE(eRacun());
+    ASSERT_NO_FATAL_FAILURE(isporukaEU());
+    ASSERT_NO_FATAL_FAILURE(knjige());
+    ASSERT_NO_FATAL_FAILURE(blagajna());
+    ASSERT_NO_FATAL_FAILURE(banka());
+    ASSERT_NO_FATAL_FAILURE(zatvaranje());
+}
