@@ -34,6 +34,11 @@ const char* kNovaStopa =
     "LEAST(ROUND((extract(month FROM r.DoDatuma) - extract(month FROM r.OdDatuma) + 1) * "
     "r.NabavniIznos * CAST(:s AS numeric) / 1200, 2), r.KnjigovodstvenaVrijednost) WHERE ";
 
+void ProvjeriStopu(rtl::Currency stopa) {
+    if (stopa < rtl::Currency())
+        throw OdbijenaAmortizacija(QStringLiteral("Stopa amortizacije ne može biti negativna."));
+}
+
 QVariant IliNull(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
@@ -82,6 +87,7 @@ int Obracunaj(ado::TADOConnection& conn, const QString& ro, const Razdoblje& r, 
 
 void PromijeniStopuGrupe(ado::TADOConnection& conn, const QString& ro, const QString& grupaID,
                          rtl::Currency stopa, bool ubrzana) {
+    ProvjeriStopu(stopa);
     const rtl::Currency s = ubrzana ? stopa + stopa : stopa;
     Izvrsi(conn, QString::fromLatin1(kNovaStopa) + QString::fromLatin1(kRedovi),
            {{QStringLiteral("s"), s.toSqlString()},
@@ -90,6 +96,7 @@ void PromijeniStopuGrupe(ado::TADOConnection& conn, const QString& ro, const QSt
 }
 
 void PromijeniStopuReda(ado::TADOConnection& conn, const QString& redID, rtl::Currency stopa) {
+    ProvjeriStopu(stopa);
     Izvrsi(conn, QString::fromLatin1(kNovaStopa) + QStringLiteral("r.ID = CAST(:id AS uuid)"),
            {{QStringLiteral("s"), stopa.toSqlString()}, {QStringLiteral("id"), redID}});
 }
@@ -157,21 +164,23 @@ RezultatKnjizenja Proknjizi(ado::TADOConnection& conn, const QString& ro, const 
         // The rows are posted on the end of the period they were calculated for: a period typed
         // after the calculation would date them (and the voucher) into another month or year.
         const QString drugo =
-            Skalar(conn,
-                   QStringLiteral("SELECT r.OdMjeseca || '-' || r.DoMjeseca || '/' || r.Godina FROM "
-                                  "OsnovnaObracunAmortizacije r WHERE ") +
-                       redovi +
-                       QStringLiteral(" AND (r.Godina IS DISTINCT FROM :godina OR r.DoMjeseca IS DISTINCT FROM "
-                                      ":m2) LIMIT 1"),
-                   {{QStringLiteral("ro"), ro},
-                    {QStringLiteral("grupa"), IliNull(grupaID)},
-                    {QStringLiteral("godina"), r.godina},
-                    {QStringLiteral("m2"), r.doMjeseca}})
+            Skalar(
+                conn,
+                QStringLiteral("SELECT r.OdMjeseca || '-' || r.DoMjeseca || '/' || r.Godina FROM "
+                               "OsnovnaObracunAmortizacije r WHERE ") +
+                    redovi +
+                    QStringLiteral(" AND (r.Godina IS DISTINCT FROM :godina OR r.DoMjeseca IS DISTINCT FROM "
+                                   ":m2) LIMIT 1"),
+                {{QStringLiteral("ro"), ro},
+                 {QStringLiteral("grupa"), IliNull(grupaID)},
+                 {QStringLiteral("godina"), r.godina},
+                 {QStringLiteral("m2"), r.doMjeseca}})
                 .toString();
         if (!drugo.isEmpty())
             throw OdbijenaAmortizacija(
-                QStringLiteral("Obračun je napravljen za razdoblje %1, a knjiži se na %2.\r\nPotvrdite obračun "
-                               "za razdoblje knjiženja (Potvrdi) pa knjižite.")
+                QStringLiteral(
+                    "Obračun je napravljen za razdoblje %1, a knjiži se na %2.\r\nPotvrdite obračun "
+                    "za razdoblje knjiženja (Potvrdi) pa knjižite.")
                     .arg(drugo, datum.toString(QStringLiteral("dd.MM.yyyy"))));
         const QString vec =
             Skalar(
@@ -201,69 +210,108 @@ RezultatKnjizenja Proknjizi(ado::TADOConnection& conn, const QString& ro, const 
         if (ukupno.isNull())
             return;
         rez.ukupno = rtl::Currency::parse(ukupno.toString()).value_or(rtl::Currency());
-        const QString temeljnica = NoviKljuc();
-        rez.brojTemeljnice = funkcije::DajSljedeciBrojDokumenta(conn, ro, postavke.DokumentKnjizenjaID,
-                                                                QStringLiteral("Financijsko"), QString(),
-                                                                Dan(datum), QString());
-        if (rez.brojTemeljnice <= 0)
-            throw OdbijenaAmortizacija(QStringLiteral("Broj temeljnice nije moguće odrediti."));
         const QString opis =
             QStringLiteral("Amortizacija %1-%2/%3").arg(r.odMjeseca).arg(r.doMjeseca).arg(r.godina);
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FinancijskoZaglavlja (ID, Broj, Datum, DokumentKnjizenjaID, "
-                   "RadnaOrganizacijaID) "
-                   "VALUES (CAST(:zag AS uuid), :broj, :datum, CAST(:dok AS uuid), CAST(:ro AS uuid))"),
-               {{QStringLiteral("zag"), temeljnica},
-                {QStringLiteral("broj"), rez.brojTemeljnice},
-                {QStringLiteral("datum"), Dan(datum)},
-                {QStringLiteral("dok"), postavke.DokumentKnjizenjaID},
-                {QStringLiteral("ro"), ro}});
-        // The expense debited with the total, each value-adjustment account credited with its sum.
-        Izvrsi(
-            conn,
-            QStringLiteral("INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, "
-                           "Dugovni, Potrazni) "
-                           "VALUES (gen_random_uuid(), CAST(:zag AS uuid), 1, CAST(:konto AS uuid), :opis, "
-                           "CAST(:iznos AS numeric), 0)"),
-            {{QStringLiteral("zag"), temeljnica},
-             {QStringLiteral("konto"), postavke.KontoAmortizacijeID},
-             {QStringLiteral("opis"), opis},
-             {QStringLiteral("iznos"), rez.ukupno.toSqlString()}});
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, "
-                   "Potrazni) "
-                   "SELECT gen_random_uuid(), CAST(:zag AS uuid), 1 + row_number() OVER (ORDER BY k.Konto), "
-                   "z.KontoIspravkaID, :opis, 0, SUM(r.IznosAmortizacije) FROM OsnovnaObracunAmortizacije r "
-                   "JOIN OsnovnaZaglavlja z ON z.ID = r.ZaglavljeID JOIN KontniPlan k ON k.ID = "
-                   "z.KontoIspravkaID WHERE ") +
-                   redovi + QStringLiteral(" GROUP BY z.KontoIspravkaID, k.Konto"),
-               {{QStringLiteral("zag"), temeljnica},
+        const QString automatska =
+            Skalar(conn,
+                   QStringLiteral("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A' ORDER BY ID LIMIT 1"))
+                .toString();
+        if (automatska.isEmpty())
+            throw OdbijenaAmortizacija(QStringLiteral("Nije upisan status temeljnice \"A\"."));
+        // One automatic voucher per book, so that deleting one book's date deletes exactly its
+        // depreciation from the ledger.
+        const QStringList popis =
+            Skalar(conn,
+                   QStringLiteral(
+                       "SELECT string_agg(DISTINCT z.KnjigaID::text, ',') FROM OsnovnaObracunAmortizacije "
+                       "r JOIN OsnovnaZaglavlja z ON z.ID = r.ZaglavljeID WHERE ") +
+                       redovi,
+                   osnovne)
+                .toString()
+                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QString redoviKnjige = redovi + QStringLiteral(" AND z.KnjigaID = CAST(:knjiga AS uuid)");
+        for (const QString& knjiga : popis) {
+            const QString temeljnica = NoviKljuc();
+            const int broj = funkcije::DajSljedeciBrojDokumenta(conn, ro, postavke.DokumentKnjizenjaID,
+                                                                QStringLiteral("Financijsko"), QString(),
+                                                                Dan(datum), QString());
+            if (broj <= 0)
+                throw OdbijenaAmortizacija(QStringLiteral("Broj temeljnice nije moguće odrediti."));
+            Izvrsi(conn,
+                   QStringLiteral(
+                       "INSERT INTO FinancijskoZaglavlja (ID, Broj, Datum, DokumentKnjizenjaID, "
+                       "RadnaOrganizacijaID, StatusID) "
+                       "VALUES (CAST(:zag AS uuid), :broj, :datum, CAST(:dok AS uuid), CAST(:ro AS uuid), "
+                       "CAST(:status AS uuid))"),
+                   {{QStringLiteral("zag"), temeljnica},
+                    {QStringLiteral("broj"), broj},
+                    {QStringLiteral("datum"), Dan(datum)},
+                    {QStringLiteral("dok"), postavke.DokumentKnjizenjaID},
+                    {QStringLiteral("ro"), ro},
+                    {QStringLiteral("status"), automatska}});
+            const std::initializer_list<framework::Vrijednost> uKnjizi = {
+                {QStringLiteral("zag"), temeljnica},
                 {QStringLiteral("opis"), opis},
                 {QStringLiteral("ro"), ro},
-                {QStringLiteral("grupa"), IliNull(grupaID)}});
-        // The card's lines: one number per card for every line of this posting.
-        rez.stavaka = Izvrsi(
-            conn,
-            QStringLiteral(
-                "INSERT INTO OsnovnaStavke (ID, ZaglavljeID, RedniBroj, Datum, VeznaOznaka, OpisKnjizenja, "
-                "KontoID, PostotakAmortizacije, IspravakPotrazniIznos, DokumentID, FinancijskoZaglavljeID) "
-                "SELECT gen_random_uuid(), r.ZaglavljeID, COALESCE((SELECT MAX(s.RedniBroj) FROM "
-                "OsnovnaStavke s "
-                "WHERE s.ZaglavljeID = r.ZaglavljeID), 0) + 1, :datum, r.VeznaOznaka, "
-                "extract(month FROM r.OdDatuma)::int || '-' || extract(month FROM r.DoDatuma)::int || '/' || "
-                ":godina, z.KontoIspravkaID, r.Stopa, r.IznosAmortizacije, CAST(:dok AS uuid), "
-                "CAST(:zag AS uuid) FROM OsnovnaObracunAmortizacije r JOIN OsnovnaZaglavlja z ON z.ID = "
-                "r.ZaglavljeID WHERE ") +
-                redovi,
-            {{QStringLiteral("datum"), Dan(datum)},
-             {QStringLiteral("godina"), QString::number(r.godina)},
-             {QStringLiteral("dok"), dokument},
-             {QStringLiteral("zag"), temeljnica},
-             {QStringLiteral("ro"), ro},
-             {QStringLiteral("grupa"), IliNull(grupaID)}});
-        rez.temeljnicaID = temeljnica;
+                {QStringLiteral("grupa"), IliNull(grupaID)},
+                {QStringLiteral("knjiga"), knjiga}};
+            // The expense debited with the book's total, each value-adjustment account credited
+            // with its sum.
+            Izvrsi(conn,
+                   QStringLiteral(
+                       "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, "
+                       "Dugovni, Potrazni) "
+                       "SELECT gen_random_uuid(), CAST(:zag AS uuid), 1, CAST(:konto AS uuid), :opis, "
+                       "SUM(r.IznosAmortizacije), 0 FROM OsnovnaObracunAmortizacije r JOIN "
+                       "OsnovnaZaglavlja z ON z.ID = r.ZaglavljeID WHERE ") +
+                       redoviKnjige,
+                   {{QStringLiteral("zag"), temeljnica},
+                    {QStringLiteral("konto"), postavke.KontoAmortizacijeID},
+                    {QStringLiteral("opis"), opis},
+                    {QStringLiteral("ro"), ro},
+                    {QStringLiteral("grupa"), IliNull(grupaID)},
+                    {QStringLiteral("knjiga"), knjiga}});
+            Izvrsi(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, Opis, Dugovni, "
+                    "Potrazni) "
+                    "SELECT gen_random_uuid(), CAST(:zag AS uuid), 1 + row_number() OVER (ORDER BY k.Konto), "
+                    "z.KontoIspravkaID, :opis, 0, SUM(r.IznosAmortizacije) FROM OsnovnaObracunAmortizacije r "
+                    "JOIN OsnovnaZaglavlja z ON z.ID = r.ZaglavljeID JOIN KontniPlan k ON k.ID = "
+                    "z.KontoIspravkaID WHERE ") +
+                    redoviKnjige + QStringLiteral(" GROUP BY z.KontoIspravkaID, k.Konto"),
+                uKnjizi);
+            // The card's lines: one number per card for every line of this posting.
+            rez.stavaka += Izvrsi(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO OsnovnaStavke (ID, ZaglavljeID, RedniBroj, Datum, VeznaOznaka, "
+                    "OpisKnjizenja, "
+                    "KontoID, PostotakAmortizacije, IspravakPotrazniIznos, DokumentID, "
+                    "FinancijskoZaglavljeID) "
+                    "SELECT gen_random_uuid(), r.ZaglavljeID, COALESCE((SELECT MAX(s.RedniBroj) FROM "
+                    "OsnovnaStavke s "
+                    "WHERE s.ZaglavljeID = r.ZaglavljeID), 0) + 1, :datum, r.VeznaOznaka, "
+                    "extract(month FROM r.OdDatuma)::int || '-' || extract(month FROM r.DoDatuma)::int || "
+                    "'/' || "
+                    ":godina, z.KontoIspravkaID, r.Stopa, r.IznosAmortizacije, CAST(:dok AS uuid), "
+                    "CAST(:zag AS uuid) FROM OsnovnaObracunAmortizacije r JOIN OsnovnaZaglavlja z ON z.ID = "
+                    "r.ZaglavljeID WHERE ") +
+                    redoviKnjige,
+                {{QStringLiteral("datum"), Dan(datum)},
+                 {QStringLiteral("godina"), QString::number(r.godina)},
+                 {QStringLiteral("dok"), dokument},
+                 {QStringLiteral("zag"), temeljnica},
+                 {QStringLiteral("ro"), ro},
+                 {QStringLiteral("grupa"), IliNull(grupaID)},
+                 {QStringLiteral("knjiga"), knjiga}});
+            if (rez.temeljnicaID.isEmpty()) {
+                rez.temeljnicaID = temeljnica;
+                rez.brojTemeljnice = broj;
+            }
+            ++rez.temeljnica;
+        }
     });
     return rez;
 }
@@ -285,8 +333,32 @@ int ObrisiAmortizacijuNaDatum(ado::TADOConnection& conn, const QString& ro, cons
              {QStringLiteral("knjiga"), knjigaID},
              {QStringLiteral("datum"), Dan(datum)},
              {QStringLiteral("bez"), iBezDokumenta ? 1 : 0}});
+        // The automatic vouchers of these lines are opened for this transaction's deletion.
+        const QString zatvorena =
+            Skalar(conn, QStringLiteral(
+                             "SELECT t.Broj::text FROM (SELECT DISTINCT FinancijskoZaglavljeID AS ID "
+                             "FROM osnovna_brisanje WHERE FinancijskoZaglavljeID IS NOT NULL) b JOIN "
+                             "FinancijskoZaglavlja t ON t.ID = b.ID WHERE t.StatusID IS NOT NULL AND NOT "
+                             "OsnovnaOtvoriTemeljnicuZaBrisanje(b.ID) ORDER BY t.Broj LIMIT 1"))
+                .toString();
+        if (!zatvorena.isEmpty())
+            throw OdbijenaAmortizacija(
+                QStringLiteral("Temeljnicu broj %1 nije moguće obrisati.").arg(zatvorena));
         n = Izvrsi(conn,
                    QStringLiteral("DELETE FROM OsnovnaStavke WHERE ID IN (SELECT ID FROM osnovna_brisanje)"));
+        // A voucher keeping lines of another book or date would keep the deleted depreciation.
+        const QString ostaje =
+            Skalar(conn,
+                   QStringLiteral("SELECT t.Broj::text FROM FinancijskoZaglavlja t WHERE t.ID IN (SELECT "
+                                  "b.FinancijskoZaglavljeID FROM osnovna_brisanje b) AND EXISTS (SELECT 1 "
+                                  "FROM OsnovnaStavke s WHERE s.FinancijskoZaglavljeID = t.ID) ORDER BY "
+                                  "t.Broj LIMIT 1"))
+                .toString();
+        if (!ostaje.isEmpty())
+            throw OdbijenaAmortizacija(
+                QStringLiteral(
+                    "Na temeljnici broj %1 ostaje amortizacija drugih stavki; obrišite je zajedno s njima.")
+                    .arg(ostaje));
         // The vouchers they were posted with, once no line of a card stands on them.
         Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS osnovna_brisanje_temeljnice"));
         Izvrsi(conn,

@@ -66,10 +66,11 @@ struct PostavkeKnjizenja {
 PostavkeKnjizenja ZadanePostavkeKnjizenja(ado::TADOConnection& conn);
 
 struct RezultatKnjizenja {
-    int stavaka = 0;      // depreciation lines written on the cards
-    QString temeljnicaID; // the general-ledger voucher (empty when nothing was posted)
-    int brojTemeljnice = 0;
-    rtl::Currency ukupno; // the depreciation posted
+    int stavaka = 0;        // depreciation lines written on the cards
+    QString temeljnicaID;   // the first general-ledger voucher (empty when nothing was posted)
+    int brojTemeljnice = 0; // the first voucher's number
+    int temeljnica = 0;     // vouchers written, one per book
+    rtl::Currency ukupno;   // the depreciation posted
 };
 
 // Posts every non-zero row of the caller's calculation (of the group when given) that has a

@@ -15,6 +15,15 @@ constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
 constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
 constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
 
+// A group's rate is a percentage of the value written off a year: never below zero.
+QString ProvjeriStopuSkupine(const sales::Zapis& z) {
+    QString t = z.value(QStringLiteral("Stopa")).trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.startsWith(QLatin1Char('-')) && t.toDouble() != 0
+               ? QStringLiteral("Stopa amortizacijske skupine ne može biti negativna.")
+               : QString();
+}
+
 } // namespace
 
 const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
@@ -50,6 +59,7 @@ const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
                    {"Općenito", "Stopa", "Stopa: (%)", TekstR},
                    {"Općenito", "AOPOznaka", "AOP oznaka:", TekstR}},
          .obavezna = {{"Naziv", "Niste upisali naziv amortizacijske skupine."}},
+         .provjera = ProvjeriStopuSkupine,
          .stupciGrida = {{"Naziv", "Naziv"}, {"Stopa", "Stopa"}}},
         {.klasa = "TfrmOsnovnaNamjene",
          .naslov = "Namjene",

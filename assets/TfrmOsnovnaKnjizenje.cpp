@@ -111,10 +111,12 @@ const sales::Sifarnik& OpisKnjizenja() {
     return opis;
 }
 
-QString ProvjeriStavku(const QString& oznaka, const QDate& datum, bool imaIznos) {
+QString ProvjeriStavku(const QString& oznaka, const QDate& datum, bool imaIznos, bool negativnaStopa) {
     QString r;
     if (!imaIznos)
         r += QStringLiteral("- Ne možete proknjižiti stavku bez iznosa.\r\n");
+    if (negativnaStopa)
+        r += QStringLiteral("- Postotak amortizacije ne može biti negativan.\r\n");
     if (oznaka == QLatin1String("HRK") && datum.isValid() && datum > QDate(2022, 12, 31))
         r += QStringLiteral("- Za kunsku knjigu datum mora biti manji od 1.1.2023.\r\n");
     if (oznaka == QLatin1String("EUR") && datum.isValid() && datum < QDate(2022, 12, 31))
@@ -322,8 +324,9 @@ void TfrmOsnovnaKnjizenje::stavkaPrijeSpremanja(ado::TDataSet& d) {
             imaIznos = true;
     const QStringList k = cbKnjiga->currentData().toStringList();
     const QVariant datum = d.FieldByName(QStringLiteral("Datum")).Value();
-    const QString poruka = ProvjeriStavku(k.size() > 2 ? k[2] : QString(),
-                                          datum.isNull() ? QDate() : datum.toDateTime().date(), imaIznos);
+    const QString poruka = ProvjeriStavku(
+        k.size() > 2 ? k[2] : QString(), datum.isNull() ? QDate() : datum.toDateTime().date(), imaIznos,
+        d.FieldByName(QStringLiteral("PostotakAmortizacije")).AsCurrency() < rtl::Currency());
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);
         framework::Abort();

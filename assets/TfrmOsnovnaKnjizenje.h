@@ -18,7 +18,8 @@ const sales::Sifarnik& OpisKnjizenja();
 
 // The refusals of a line before it is saved, each followed by CR LF (empty: it may be saved):
 // no amount at all; a kuna book's line after 31.12.2022; a euro book's line before it.
-QString ProvjeriStavku(const QString& oznakaValute, const QDate& datum, bool imaIznos);
+QString ProvjeriStavku(const QString& oznakaValute, const QDate& datum, bool imaIznos,
+                       bool negativnaStopa = false);
 
 class TfrmOsnovnaKnjizenje : public sales::TfrmSifarnik {
     Q_OBJECT

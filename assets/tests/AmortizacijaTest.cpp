@@ -6,8 +6,11 @@
 #include "OsnovnaSredstva.h"
 
 #include "assets/Amortizacija.h"
+#include "assets/Registri.h"
+#include "assets/TfrmOsnovnaKnjizenje.h"
 #include "assets/TfrmOsnovnaObracunAmortizacije.h"
 #include "framework/report/ReportWriter.h"
+#include "ledger/knjizenje/Temeljnica.h"
 
 #include <QFile>
 
@@ -316,9 +319,10 @@ TEST_F(Amortizacija, AWholeYearRunDeductsTheYearsPostedDepreciationUntilARateCha
     // 30.6.; the year's 3.000,00 less that, from a book value of 12.000 - 2.250 - 1.500. The server
     // (9.999,99 at 50 % from 1.4.) had 3/12 = 1.250,00 posted; 9/12 = 3.750,00 less it.
     const auto red = [&](const char* naziv) {
-        return skalar("SELECT KnjigovodstvenaVrijednost::numeric(19,2) || ' ' || IznosAmortizacije::text FROM "
-                      "OsnovnaObracunAmortizacije WHERE Naziv = '" +
-                      QString::fromUtf8(naziv) + "' AND RadnaOrganizacijaID = " + kljuc(ro));
+        return skalar(
+            "SELECT KnjigovodstvenaVrijednost::numeric(19,2) || ' ' || IznosAmortizacije::text FROM "
+            "OsnovnaObracunAmortizacije WHERE Naziv = '" +
+            QString::fromUtf8(naziv) + "' AND RadnaOrganizacijaID = " + kljuc(ro));
     };
     EXPECT_EQ(red("Tokarski stroj"), "8250.00 1500.00");
     EXPECT_EQ(red("Server"), "8749.99 2500.00");
@@ -327,4 +331,178 @@ TEST_F(Amortizacija, AWholeYearRunDeductsTheYearsPostedDepreciationUntilARateCha
     a.cbUbrzana->click();
     a.cbUbrzana->click();
     EXPECT_EQ(red("Tokarski stroj"), "8250.00 3000.00");
+}
+
+namespace {
+
+const char* kKnjigaEuro = "Osnovna sredstva u upotrebi";
+const char* kKnjigaPogon = "Osnovna sredstva - pogon";
+const char* kSkupinaStrojeva = "Nematerijalna imovina, oprema, vozila, strojevi";
+
+// A second euro book of fixed assets, as the administrator adds it to the books.
+void dodajKnjiguPogona() {
+    knjigovodja().Execute(QStringLiteral(
+        "INSERT INTO OsnovnaKnjige (Naziv, VrstaKnjigeID, ValutaID) SELECT 'Osnovna sredstva - pogon', "
+        "VrstaKnjigeID, ValutaID FROM OsnovnaKnjige k WHERE k.Naziv = 'Osnovna sredstva u upotrebi' AND NOT "
+        "EXISTS (SELECT 1 FROM OsnovnaKnjige WHERE Naziv = 'Osnovna sredstva - pogon')"));
+}
+
+} // namespace
+
+// Two euro books posted together: each book's depreciation has its own automatic voucher, and
+// deleting one book's date takes exactly its voucher out of the ledger. By hand: 6.000,00 at
+// 25 % from 1.2. (put into use 20.1.), 11 months = 1.375,00; 12.000,00 at 25 % from 1.4., 9 months
+// = 2.250,00.
+TEST_F(Amortizacija, EachBookHasItsOwnVoucherAndDeletingOneBooksDateTakesOnlyIts) {
+    dodajKnjiguPogona();
+    kartica(kKnjigaEuro, "Bušilica", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 1, 20), "Upotreba", "6000.00", {}, {}, {}}});
+    kartica(kKnjigaPogon, "Preša", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 3, 10), "Upotreba", "12000.00", {}, {}, {}}});
+    obracun();
+    obr->btnKnjizi->click();
+    EXPECT_EQ(seam.lastText().section("\r\n", 0, 0), "Ukupno proknjiženih stavki: 2");
+    const auto glavna = [&] {
+        return skalar(
+            "SELECT string_agg(st.Oznaka || ' ' || k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+            "s.Potrazni::numeric(19,2), ', ' ORDER BY s.Dugovni + s.Potrazni, k.Konto) FROM "
+            "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k "
+            "ON k.ID = s.KontoID LEFT JOIN FinancijskoStatusi st ON st.ID = z.StatusID WHERE "
+            "z.RadnaOrganizacijaID = " +
+            kljuc(ro));
+    };
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+              "2");
+    EXPECT_EQ(glavna(), "A 0292 0.00 1375.00, A 4300 1375.00 0.00, A 0292 0.00 2250.00, A 4300 2250.00 0.00");
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, sifra("OsnovnaKnjige", kKnjigaPogon),
+                                                QDate(2025, 12, 31), false),
+              1);
+    EXPECT_EQ(glavna(), "A 0292 0.00 1375.00, A 4300 1375.00 0.00");
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, sifra("OsnovnaKnjige", kKnjigaEuro),
+                                                QDate(2025, 12, 31), false),
+              1);
+    EXPECT_EQ(glavna(), "");
+}
+
+// The posted voucher is an automatic one: the ledger refuses to delete or change it, and the
+// card form refuses to delete or change its card line; only the deletion of the date's
+// depreciation takes both.
+TEST_F(Amortizacija, ThePostedVoucherAndItsCardLineGoOnlyTogether) {
+    kartica(kKnjigaEuro, "Bušilica", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 1, 20), "Upotreba", "6000.00", {}, {}, {}}});
+    obracun();
+    obr->btnKnjizi->click();
+    const QString temeljnica =
+        skalar("SELECT ID FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
+    ASSERT_FALSE(temeljnica.isEmpty());
+    const QString prije = stanje();
+    EXPECT_EQ(
+        ledger::knjizenje::RazlogZabraneBrisanjaTemeljnice(knjigovodja(), temeljnica, true, "knjigovodja"),
+        "Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem.");
+    EXPECT_ANY_THROW(ledger::knjizenje::ObrisiTemeljnicu(knjigovodja(), temeljnica));
+    EXPECT_ANY_THROW(knjigovodja().Execute(
+        "UPDATE FinancijskoStavke SET Dugovni = Dugovni + 1 WHERE ZaglavljeID = " + kljuc(temeljnica) +
+        " AND Dugovni <> 0"));
+    // The card form: the posted line is the card's last one.
+    otvori(QString::fromUtf8(kKnjigaEuro));
+    forma->qStavke->Requery();
+    for (forma->qStavke->First();
+         !forma->qStavke->Eof() &&
+         forma->qStavke->FieldByName("IspravakPotrazniIznos").AsCurrency() == rtl::Currency();
+         forma->qStavke->Next()) {
+    }
+    ASSERT_FALSE(forma->qStavke->Eof()) << forma->qStavke->RecordCount();
+    try {
+        forma->qStavke->Delete();
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Stavka je proknjižena u glavnu knjigu."))
+            << e.what();
+    }
+    forma->qStavke->Edit();
+    forma->qStavke->FieldByName("IspravakPotrazniIznos").SetAsString("100.00");
+    try {
+        forma->qStavke->Post();
+    } catch (...) {
+    }
+    if (ado::InEditModes(forma->qStavke->State()))
+        forma->qStavke->Cancel();
+    EXPECT_EQ(stanje().toStdString(), prije.toStdString());
+    EXPECT_EQ(assets::ObrisiAmortizacijuNaDatum(knjigovodja(), ro, sifra("OsnovnaKnjige", kKnjigaEuro),
+                                                QDate(2025, 12, 31), false),
+              1);
+    EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
+              "0");
+}
+
+// Negative rates are refused by the forms with their messages and by the database.
+TEST_F(Amortizacija, NegativeRatesAreRefused) {
+    kartica(kKnjigaEuro, "Bušilica", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 1, 20), "Upotreba", "6000.00", {}, {}, {}}});
+    EXPECT_EQ(assets::ProvjeriStavku("EUR", QDate(2025, 1, 20), true, true),
+              "- Postotak amortizacije ne može biti negativan.\r\n");
+    // A card line with a negative rate: refused by the form and by the table.
+    forma->qStavke->Append();
+    forma->qStavke->FieldByName("VeznaOznaka").SetAsInteger(1);
+    forma->qStavke->FieldByName("Datum").SetValue(QDateTime(QDate(2025, 5, 5), QTime()));
+    forma->qStavke->FieldByName("NabavniDugovniIznos").SetAsString("100.00");
+    forma->qStavke->FieldByName("PostotakAmortizacije").SetAsString("-10");
+    try {
+        forma->qStavke->Post();
+    } catch (...) {
+    }
+    EXPECT_TRUE(seam.lastText().contains("Postotak amortizacije ne može biti negativan."))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(ado::InEditModes(forma->qStavke->State()));
+    forma->qStavke->Cancel();
+    const QString kartica =
+        skalar("SELECT ID FROM OsnovnaZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro));
+    EXPECT_ANY_THROW(knjigovodja().Execute(
+        "INSERT INTO OsnovnaStavke (ZaglavljeID, Datum, NabavniDugovniIznos, PostotakAmortizacije) VALUES (" +
+        kljuc(kartica) + ", '2025-05-05', 100, -10)"));
+    // The group's rate in its registry.
+    for (const auto& r : assets::RegistriOsnovnih())
+        if (QString::fromLatin1(r.klasa) == "TfrmOsnovnaAmortizacijskeSkupine") {
+            ASSERT_TRUE(r.provjera);
+            EXPECT_EQ(r.provjera({{"Naziv", "X"}, {"Stopa", "-5,00"}}),
+                      "Stopa amortizacijske skupine ne može biti negativna.");
+            EXPECT_EQ(r.provjera({{"Naziv", "X"}, {"Stopa", "5,00"}}), "");
+            EXPECT_EQ(r.provjera({{"Naziv", "X"}, {"Stopa", "0"}}), "");
+        }
+    // The rate edits of the calculation: nothing changes; nor does a row's rate in the table.
+    obracun();
+    const QStringList prije = redovi();
+    auto& a = obr->Paneli[static_cast<size_t>(panel(kSkupinaStrojeva))];
+    a.edtStopa->setText("-25");
+    emit a.edtStopa->editingFinished();
+    EXPECT_TRUE(seam.lastText().contains("Stopa amortizacije ne može biti negativna."))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(redovi(), prije);
+    EXPECT_ANY_THROW(knjigovodja().Execute(
+        "UPDATE OsnovnaObracunAmortizacije SET Stopa = -25 WHERE RadnaOrganizacijaID = " + kljuc(ro)));
+}
+
+// The edges of the run, worked by hand from the rules:
+// - an acquisition line on the 1st of the segment start writes no segment and moves the start on:
+//   12.000,00 at 25 % put into use 15.1. (start 1.2.), 1.200,00 more on 1.2.: one row 1.3.-31.12.,
+//   10/12 of 13.200,00 x 25 % = 2.750,00;
+// - an identifier whose last line falls after the run gets no row: 8.000,00 put into use 1.6.2024,
+//   1.000,00 written off 31.12.2024, 2.000,00 sold 15.9.2025; run 1-6/2025 nothing, run 1-12 rows
+//   1.1.-30.9. (9/12 of 8.000,00 = 1.500,00) and 1.10.-31.12. (3/12 of 6.000,00 = 375,00 from
+//   6.000 - 1.000 - 1.500 = 3.500,00).
+TEST_F(Amortizacija, TheSegmentStartLineAndALastLineAfterTheRun) {
+    kartica(kKnjigaEuro, "Glodalica", kSkupinaStrojeva, "0292",
+            {{1, QDate(2025, 1, 15), "Upotreba", "12000.00", {}, {}, {}},
+             {1, QDate(2025, 2, 1), "Nadogradnja", "1200.00", {}, {}, {}}});
+    kartica(kKnjigaEuro, "Kompresor", kSkupinaStrojeva, "0292",
+            {{1, QDate(2024, 6, 1), "Upotreba", "8000.00", {}, {}, {}},
+             {1, QDate(2024, 12, 31), "Amortizacija", {}, {}, {}, "1000.00"},
+             {1, QDate(2025, 9, 15), "Prodaja", {}, "2000.00", {}, {}, "1"}});
+    obracun();
+    EXPECT_EQ(redovi(), poredano({"Glodalica | 1 | 2025-03-01 | 2025-12-31 | 13200.00 | 13200.00 | 2750.00",
+                                  "Kompresor | 1 | 2025-01-01 | 2025-09-30 | 8000.00 | 7000.00 | 1500.00",
+                                  "Kompresor | 1 | 2025-10-01 | 2025-12-31 | 6000.00 | 3500.00 | 375.00"}));
+    obr->edtDoMjeseca->setText("6");
+    obr->btnPotvrdi->click();
+    EXPECT_EQ(redovi(),
+              QStringList{"Glodalica | 1 | 2025-03-01 | 2025-06-30 | 13200.00 | 13200.00 | 1100.00"});
 }

@@ -49,6 +49,10 @@ BEGIN
         IF NOT EXISTS (SELECT 1 FROM FinancijskoZaglavlja z WHERE z.ID = zaglavlje) THEN
             RETURN OLD;
         END IF;
+        -- So do the items of an automatic voucher opened for its deletion.
+        IF oznaka = 'A' AND FinancijskoZaglavljeOtvorenoZaBrisanje(zaglavlje) THEN
+            RETURN OLD;
+        END IF;
         RAISE EXCEPTION '%', poruka USING ERRCODE = 'P0001';
     END IF;
     -- Changed in more than its open amounts (the case above returned).

@@ -1,7 +1,8 @@
 -- Posted ("A"), closed ("Z") and cancelled ("S") vouchers keep their key, kind, number, date and
--- entity and are not deleted. Their status is changed only by a user who may clear statuses
--- (SmijePonistitiStatusTemeljnice), but for the storno's: a closed voucher becomes "S" in the
--- transaction that wrote its storno (FinancijskoStornoOveTransakcije).
+-- entity and are not deleted; an automatic one only by the transaction that opened it for its
+-- deletion (FinancijskoZaglavljeOtvorenoZaBrisanje). Their status is changed only by a user who
+-- may clear statuses (SmijePonistitiStatusTemeljnice), but for the storno's: a closed voucher
+-- becomes "S" in the transaction that wrote its storno (FinancijskoStornoOveTransakcije).
 CREATE OR REPLACE FUNCTION FinancijskoZaglavlja_zakljucana() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     oznaka text;
@@ -12,6 +13,9 @@ BEGIN
         RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'DELETE' THEN
+        IF oznaka = 'A' AND FinancijskoZaglavljeOtvorenoZaBrisanje(OLD.ID) THEN
+            RETURN OLD;
+        END IF;
         RAISE EXCEPTION '%', CASE oznaka WHEN 'A' THEN 'Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem.'
                                           WHEN 'S' THEN 'Temeljnica se ne može obrisati jer je stornirana.'
                                           ELSE 'Temeljnica se ne može obrisati jer je zaključena.' END
