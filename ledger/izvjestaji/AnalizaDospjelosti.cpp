@@ -11,18 +11,20 @@ namespace {
 // The items the report reads, with what their ageing needs: analytic or not, the VAT-book row
 // that makes the item an invoice item (one row; the issued-invoice book first) and, for an
 // analytic invoice item, its open amount: its open debit and open credit as the matching
-// functions keep them on the item, each where it is above zero.
+// functions keep them on the item, each where it is above zero. Whether an account is analytic
+// is worked out once per account (the kind's name is citext, compared without regard to case):
+// the fence keeps the planner from comparing the name again for each item and aggregate.
 QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_) {
     return QStringLiteral("SELECT s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
            QStringLiteral(
-               " AS Konto, s.Dugovni, s.Potrazni, COALESCE(v.Naziv IN ('Analitički', 'Analitički s "
-               "mjestom troška'), false) AS Analiticka, CASE WHEN v.Naziv IN ('Analitički', 'Analitički "
-               "s mjestom troška') AND r.Knjiga IS NOT NULL THEN GREATEST(COALESCE(s.DugovniOtvoren, 0), "
-               "0) + GREATEST(COALESCE(s.PotrazniOtvoren, 0), 0) ELSE 0 END AS Otvoreno, z.Datum::date AS "
-               "DatumTemeljnice, r.Knjiga, "
-               "r.DatumDokumenta, r.DatumValute FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON "
-               "s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT JOIN VrsteKonta v ON v.ID "
-               "= k.VrstaKontaID LEFT JOIN LATERAL (SELECT 'IRA' AS Knjiga, i.DatumDokumenta::date AS "
+               " AS Konto, s.Dugovni, s.Potrazni, k.Analiticka, CASE WHEN k.Analiticka AND r.Knjiga IS NOT "
+               "NULL THEN GREATEST(COALESCE(s.DugovniOtvoren, 0), 0) + GREATEST(COALESCE(s.PotrazniOtvoren, "
+               "0), 0) ELSE 0 END AS Otvoreno, z.Datum::date AS DatumTemeljnice, r.Knjiga, r.DatumDokumenta, "
+               "r.DatumValute FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID "
+               "JOIN (SELECT k.ID, k.Konto, k.KontoStari, COALESCE(v.Naziv IN ('Analitički', 'Analitički s "
+               "mjestom troška'), false) AS Analiticka FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
+               "k.VrstaKontaID OFFSET 0) k ON k.ID = s.KontoID LEFT JOIN LATERAL (SELECT 'IRA' AS Knjiga, "
+               "i.DatumDokumenta::date AS "
                "DatumDokumenta, i.DatumValute::date AS DatumValute FROM FinancijskoIRA i WHERE i.StavkaID "
                "= s.ID UNION ALL SELECT 'URA', a.DatumDokumenta::date, a.DatumValute::date FROM "
                "FinancijskoURA a WHERE a.StavkaID = s.ID LIMIT 1) r ON true WHERE s.PoslovniPartnerID IS "
@@ -37,22 +39,24 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     const QString kraj = u.vezi(f.Do, QStringLiteral("date"));
     const QString racun = QStringLiteral("Analiticka AND Knjiga IS NOT NULL AND ");
     QString sql =
-        QStringLiteral(
-            "WITH d AS MATERIALIZED (SELECT t.*, COALESCE(t.DatumValute, t.DatumDokumenta + 15) AS "
-            "Dospijece FROM (") +
-        Stavke(u, f, f.Od, f.Do) +
-        QStringLiteral(") t) SELECT d.PoslovniPartnerID, d.KontoID, MIN(d.Konto) AS Konto, p.Naziv1, "
-                       "p.KontaktOsoba, p.Adresa, p.Mjesto, p.Telefon, p.Mobitel, SUM(d.Dugovni) AS "
-                       "TekuciPeriodDugovni, SUM(d.Potrazni) AS TekuciPeriodPotrazni, SUM(d.Dugovni) - "
-                       "SUM(d.Potrazni) AS TekuciPeriodSaldo, SUM(d.Otvoreno) FILTER (WHERE ") +
-        racun + QStringLiteral("d.Dospijece >= ") + kraj +
-        QStringLiteral(") AS Nedospjelo, SUM(d.Otvoreno) FILTER (WHERE ") + racun + kraj +
-        QStringLiteral(" - d.Dospijece BETWEEN 1 AND 30) AS DospjeloDo30Dana, SUM(d.Otvoreno) FILTER "
-                       "(WHERE ") +
-        racun + kraj +
-        QStringLiteral(" - d.Dospijece BETWEEN 31 AND 90) AS DospjeloOd30Do90Dana, SUM(d.Otvoreno) "
-                       "FILTER (WHERE ") +
-        racun + kraj + QStringLiteral(" - d.Dospijece > 90) AS DospjeloPreko90Dana");
+        QStringLiteral("SELECT a.*, p.Naziv1, p.KontaktOsoba, p.Adresa, p.Mjesto, p.Telefon, p.Mobitel");
+    if (o.prethodniPeriod)
+        sql +=
+            QStringLiteral(", pp.Dugovni AS PrethodniPeriodDugovni, pp.Potrazni AS PrethodniPeriodPotrazni, "
+                           "pp.Dugovni - pp.Potrazni AS PrethodniPeriodSaldo");
+    // The items are summed by partner and account first, and the partner joined to the sums.
+    sql += QStringLiteral(
+               " FROM (SELECT d.PoslovniPartnerID, d.KontoID, MIN(d.Konto) AS Konto, SUM(d.Dugovni) AS "
+               "TekuciPeriodDugovni, SUM(d.Potrazni) AS TekuciPeriodPotrazni, SUM(d.Dugovni) - "
+               "SUM(d.Potrazni) AS TekuciPeriodSaldo, SUM(d.Otvoreno) FILTER (WHERE ") +
+           racun + QStringLiteral("d.Dospijece >= ") + kraj +
+           QStringLiteral(") AS Nedospjelo, SUM(d.Otvoreno) FILTER (WHERE ") + racun + kraj +
+           QStringLiteral(" - d.Dospijece BETWEEN 1 AND 30) AS DospjeloDo30Dana, SUM(d.Otvoreno) FILTER "
+                          "(WHERE ") +
+           racun + kraj +
+           QStringLiteral(" - d.Dospijece BETWEEN 31 AND 90) AS DospjeloOd30Do90Dana, SUM(d.Otvoreno) "
+                          "FILTER (WHERE ") +
+           racun + kraj + QStringLiteral(" - d.Dospijece > 90) AS DospjeloPreko90Dana");
     if (o.kriterij)
         // The lower bound against the days from the invoice's date to its due date; the upper
         // one, for a received invoice, against the days from the voucher's date to its due
@@ -64,19 +68,20 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
                QStringLiteral(" AND CASE WHEN d.Knjiga = 'IRA' THEN d.Dospijece - d.DatumDokumenta ELSE "
                               "COALESCE(d.DatumValute, d.DatumTemeljnice + 15) - d.DatumTemeljnice END <= ") +
                u.vezi(o.kriterijDo, QStringLiteral("integer")) + QStringLiteral(") AS DospjeloKriterijOdDo");
-    if (o.prethodniPeriod)
-        sql += QStringLiteral(
-            ", MIN(pp.Dugovni) AS PrethodniPeriodDugovni, MIN(pp.Potrazni) AS "
-            "PrethodniPeriodPotrazni, MIN(pp.Dugovni) - MIN(pp.Potrazni) AS PrethodniPeriodSaldo");
-    sql += QStringLiteral(" FROM d JOIN PoslovniPartneri p ON p.ID = d.PoslovniPartnerID");
+    sql +=
+        QStringLiteral(
+            " FROM (SELECT t.*, COALESCE(t.DatumValute, t.DatumDokumenta + 15) AS Dospijece FROM (") +
+        Stavke(u, f, f.Od, f.Do) +
+        QStringLiteral(") t) d GROUP BY d.PoslovniPartnerID, d.KontoID) a JOIN PoslovniPartneri p ON p.ID = "
+                       "a.PoslovniPartnerID");
     if (o.prethodniPeriod)
         sql += QStringLiteral(" LEFT JOIN (SELECT PoslovniPartnerID, KontoID, SUM(Dugovni) AS Dugovni, "
                               "SUM(Potrazni) AS Potrazni FROM (") +
                Stavke(u, f, o.prethodniOd, o.prethodniDo) +
                QStringLiteral(
                    ") t WHERE t.Analiticka GROUP BY PoslovniPartnerID, KontoID) pp ON pp.PoslovniPartnerID "
-                   "= d.PoslovniPartnerID AND pp.KontoID = d.KontoID");
-    sql += QStringLiteral(" GROUP BY d.PoslovniPartnerID, d.KontoID, p.ID ORDER BY ");
+                   "= a.PoslovniPartnerID AND pp.KontoID = a.KontoID");
+    sql += QStringLiteral(" ORDER BY ");
     switch (o.poredak) {
     case PoredakDospjelosti::PoDugovnomPrometu:
         sql += QStringLiteral("TekuciPeriodDugovni DESC, lower(p.Naziv1::text)");
@@ -89,7 +94,7 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
         break;
     case PoredakDospjelosti::PoNazivu:
         // The name compared as the citext column compares (without regard to case), lowered once.
-        sql += QStringLiteral("lower(p.Naziv1::text), p.ID, MIN(d.Konto)");
+        sql += QStringLiteral("lower(p.Naziv1::text), p.ID, a.Konto");
         break;
     }
     u.sql = sql;

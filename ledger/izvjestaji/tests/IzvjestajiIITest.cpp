@@ -337,6 +337,34 @@ TEST_F(IzvjestajiII, AgeingBucketsTakeEachEdgeDayAndThePartOfAnInvoiceStillOpen)
         << r.join("\n").toStdString();
 }
 
+// With the previous period (2025) Alfa's row gets its 2025 turnover on 91200: the fixture's
+// 200,00 of TEM 90 and 300,00 here, 500,00 debit, and 120,00 credit, saldo 380,00, beside its
+// 2026 figures; Gama, with nothing in 2025, gets zeros,
+// and Eta, with turnover only in 2025, no row at all.
+TEST_F(IzvjestajiII, AgeingWithThePreviousPeriodAddsItsTurnoverToThePartnersOfThePeriod) {
+    const QString suf = naziv(alfa).mid(5);
+    const QString eta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Eta " + suf) + ")");
+    QString z = temeljnica(tem, 60, "2025-03-10");
+    stavka(z, 1, k91200, alfa, {}, "Račun 2025", "300", "0");
+    stavka(z, 2, k91200, eta, {}, "Račun Eta 2025", "70", "0");
+    z = temeljnica(izv, 60, "2025-11-20");
+    stavka(z, 1, k91200, alfa, {}, "Uplata 2025", "0", "120");
+    OpcijeDospjelosti o;
+    o.prethodniPeriod = true;
+    o.prethodniOd = QDate(2025, 1, 1);
+    o.prethodniDo = QDate(2025, 12, 31);
+    AnalizaDospjelosti a{o};
+    const QString html = stranica(a, filteri());
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(
+        r.contains(naziv(alfa) + "|91200|500,00|120,00|380,00|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains(naziv(gama) + "|91200|0,00|0,00|0,00|750,00|300,00|450,00|0,00|0,00|0,00|750,00"))
+        << r.join("\n").toStdString();
+    EXPECT_FALSE(html.contains("Eta " + suf));
+    EXPECT_TRUE(html.contains("Prethodni period<br>od 01.01.2025. do 31.12.2025.")) << html.toStdString();
+}
+
 TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
     // Gama's branch (the same first name line, "PJ Graz" below it) owes 200,00 due 21.12.2026,
     // 10 days late at the end date: its own block and subtotal beside Gama's 750 - 300.
