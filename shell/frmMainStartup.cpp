@@ -480,14 +480,20 @@ void TfrmMain::FormShow() {
                 throw std::runtime_error("godina");
             const QDateTime prvi(QDate(y, 1, 1), QTime(0, 0));
             const QDateTime zadnji(QDate(y, 12, 31), QTime(0, 0));
+            // A module whose settings the user may not write (its rights are held by the
+            // database) keeps its year; the others still move.
             auto upisi = [](TdmPostavkeModula* dm, const QList<QPair<QString, QVariant>>& vrijednosti) {
                 ado::TADOQuery& q = dm->qPostavke;
                 if (!q.Active() || q.IsEmpty())
                     return;
-                q.Edit();
-                for (const auto& [polje, v] : vrijednosti)
-                    q.FieldByName(polje).SetValue(v);
-                q.Post();
+                try {
+                    q.Edit();
+                    for (const auto& [polje, v] : vrijednosti)
+                        q.FieldByName(polje).SetValue(v);
+                    q.Post();
+                } catch (const ado::EDatabaseError&) {
+                    q.Cancel();
+                }
             };
             upisi(dmFinancijsko, {{"KnjizenjeGodina", y},
                                   {"KnjizenjeOdDatuma", prvi},

@@ -8,6 +8,11 @@
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 #include "platform/ado/EDatabaseError.h"
+#include "pos/naplata/IzdavanjeRacuna.h"
+#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/tests/BlagajnaTestOkolina.h"
+#include "pos/zakljucak/SaldoBlagajne.h"
+#include "pos/zakljucak/ZakljucakBlagajne.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -108,6 +113,28 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
          "42501"},
         {"a module renamed", "UPDATE Moduli SET Naziv = Naziv || 'x' WHERE Naziv = 'Prodaja'", "42501"},
         {"the module of a table moved", "DELETE FROM ModuliTablice", "42501"},
+        {"a cash-desk document", "INSERT INTO BlagajnaZaglavlja (Datum) VALUES (now())", "42501"},
+        {"a cash-desk item changed", "UPDATE BlagajnaStavke SET Iznos = 0", "42501"},
+        {"a cash-desk document deleted", "DELETE FROM BlagajnaZaglavlja", "42501"},
+        {"the general settings", "UPDATE PostavkeOpce SET FisSOAP_Timeout = 1", "42501"},
+        {"the payroll settings", "UPDATE PlacaPostavke SET KnjizenjeOdDatuma = '1999-01-01'", "42501"},
+        {"the stock settings", "UPDATE SkladisnoPostavke SET KnjizenjeOdDatuma = '1999-01-01'", "42501"},
+        {"the purchasing settings", "UPDATE NabavaPostavke SET KnjizenjeOdDatuma = '1999-01-01'", "42501"},
+        {"the non-profit ledger's settings", "UPDATE NeprofitnoPostavke SET PrikazOdDatuma = '1999-01-01'",
+         "42501"},
+        {"the cash desk's settings", "DELETE FROM BlagajnaPostavke", "42501"},
+        {"an exchange rate", "INSERT INTO ValuteTecajevi (Naziv, OdDatuma) VALUES ('EUR', now())", "42501"},
+        {"an exchange rate deleted", "DELETE FROM ValuteTecajevi", "42501"},
+        {"a currency", "UPDATE Valute SET Naziv = 'X'", "42501"},
+        {"a tax book", "DELETE FROM PorezneKnjige", "42501"},
+        {"a row of the purchase VAT book", "UPDATE FinancijskoURA SET Osnovica25 = 0", "42501"},
+        {"a row of the sales VAT book", "INSERT INTO FinancijskoIRA (StavkaID) VALUES (NULL)", "42501"},
+        {"the non-profit ledger's VAT book", "DELETE FROM NeprofitnoURA", "42501"},
+        {"an employee", "INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Lažni', 'Djelatnik')",
+         "42501"},
+        {"an employee deleted", "DELETE FROM KadrovskaDjelatnici", "42501"},
+        {"an employee's job", "UPDATE KadrovskaDjelatniciRadnaMjesta SET DjelatnikID = NULL", "42501"},
+        {"a payroll run", "DELETE FROM PlacaZaglavlja", "42501"},
         {"a voucher status letter", "UPDATE FinancijskoStatusi SET Oznaka = 'Q' WHERE Oznaka = 'A'", "P0001"},
         {"a voucher status deleted", "DELETE FROM FinancijskoStatusi WHERE Oznaka = 'Z'", "P0001"},
         // His own work: the till's receipts, the marks his work keeps on the unit and the articles,
@@ -117,6 +144,7 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
          "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = localtimestamp WHERE ID = " +
              kljuc(jedinica),
          ""},
+        {"the mark of a running import", "UPDATE PostavkeOpce SET POSUvozTrenutnoAktivan = 0", ""},
         {"an article's button colour",
          "UPDATE FakturiranjeRoba SET BojaPozadineArtikla = 'clRed' WHERE ID = " + kljuc(roba), ""},
         {"an article's price beside its colour",
@@ -130,6 +158,88 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
     EXPECT_EQ(
         skalar(vlasnik(), "SELECT Cijena::numeric(10, 2) FROM FakturiranjeRoba WHERE ID = " + kljuc(roba)),
         "2.00");
+}
+
+// The selling price lists are kept by sales, stock, purchasing and the till's own price-list
+// screen: the cashier writes them with the till's rights, a clerk without those modules does not
+// (until the users screen gives him sales), and a goods-received note's own prices still go with
+// its item whoever deletes it.
+TEST_F(KnjigeUBazi, TheSellingPriceListsAreWrittenOnlyWithTheirModulesRights) {
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(drugiIme());
+    auto referent = veza(drugiIme());
+    auto blagajnik = veza(blagajnikIme());
+    const QString cjenik =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (Datum, Vazeci) VALUES "
+                          "('2026-01-01', 1) RETURNING ID");
+    const QString novi =
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID) VALUES (" + kljuc(cjenik) + ")";
+    const QString izmjena =
+        "UPDATE FakturiranjeProdajniCjenikZaglavlja SET Vazeci = 0 WHERE ID = " + kljuc(cjenik);
+    EXPECT_EQ(stanje(*referent, novi), "42501");
+    EXPECT_EQ(stanje(*referent, izmjena), "42501");
+    EXPECT_EQ(stanje(*referent, "DELETE FROM FakturiranjeProdajniCjenikZaglavlja"), "42501");
+    EXPECT_EQ(stanje(*blagajnik, novi), "");
+    EXPECT_EQ(stanje(*blagajnik, izmjena), "");
+    a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), true);
+    EXPECT_EQ(stanje(*referent, izmjena), "");
+    EXPECT_EQ(stanje(*referent, novi), "42501") << "Izmjena does not add";
+    a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), false);
+    EXPECT_EQ(stanje(*referent, izmjena), "42501");
+}
+
+// The cashier's own day at the till goes on through the program's routines with every other
+// module's tables held: the till started, a receipt rung up and issued into the day's sales
+// document, the day closed.
+TEST_F(KnjigeUBazi, TheCashierStillSellsAndClosesHisDay) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    // The administrator sets up the till and its goods; the cashier's workstation makes its own
+    // tables at the till's start.
+    postest::Blagajna b{vlasnik()};
+    const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    vlasnik().Execute(
+        "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
+        "'public' AND starts_with(tablename, '_pos_') LOOP EXECUTE format('DROP TABLE %I CASCADE', "
+        "t); END LOOP; END $$");
+    auto kasa = veza(blagajnikIme());
+    QStringList greske;
+    ASSERT_TRUE(pos::FormirajTempTablice(*kasa, b.t, pos::VrstaEkrana::Novi, true, greske))
+        << greske.join("\n").toStdString();
+    kasa->Execute(
+        "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
+        "VALUES (" +
+        postest::g(b.pj) + ", " + postest::g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
+    // Two coffees, paid in cash.
+    pos::DodajTempZaglavlje(*kasa, 3, b.pozicija(1));
+    pos::UpisStavke upis(*kasa, b.t, b.uvjeti(), 1);
+    upis.DodajStavku(kava, 2, std::nullopt, b.datum);
+    pos::ZakljucakProdaje(*kasa, b.t, 1).SpremiUkupanIznos();
+    kasa->Execute(
+        "UPDATE " + b.t.Zaglavlja +
+        " SET Gotovina = 3.20, Kartice = 0, Uplata = 0, Cekovi = 0, IznosNaDokument = 0, Kredit = 0, "
+        "Ostalo = 0, Odgoda = 0, FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) "
+        "WHERE Pozicija = 1");
+    pos::ZahtjevIzdavanja z;
+    z.tablice = b.t;
+    z.pozicija = 1;
+    const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(*kasa).UpisiZaglavljaStavke(z);
+    ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
+    pos::UvjetiSalda u;
+    u.RadnaOrganizacijaID = b.ro;
+    u.PoslovnaJedinicaID = b.pj;
+    u.BlagajnaID = b.blagajna;
+    u.Datum = b.datum;
+    ASSERT_EQ(pos::ZakljucakBlagajne(*kasa).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    // The day's sales document holds the receipt's 3,20 in cash and is closed.
+    EXPECT_EQ(
+        skalar(vlasnik(), "SELECT s.Oznaka || ' ' || z.Gotovina::numeric(10, 2) FROM FakturiranjeZaglavlja z "
+                          "JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID WHERE z.ID = " +
+                              kljuc(ishod.FakturiranjeZaglavljeID)),
+        "Z 3.20");
 }
 
 // The rights routines keep the group roles in step: a module's right writes its tables while the
