@@ -4,10 +4,14 @@
 -- whose rows are new. The tables' owner excepted.
 SELECT ZaSvakuKnjigu($T$
 CREATE OR REPLACE FUNCTION {P}KnjigaPDV_predanorazdoblje() RETURNS trigger LANGUAGE plpgsql AS $f$
+DECLARE
+    -- The book's numbering column (RbrKnjigeURA, RbrKnjigeIRA): a number once given is held
+    -- anyway (`{P}KnjigaPDV_numerirana`), and the numbering runs after the return too.
+    broj text := 'rbrknjige' || right(TG_TABLE_NAME, 3);
 BEGIN
     IF VlasnikTablice(TG_RELID)
-       OR (TG_OP = 'UPDATE' AND (to_jsonb(NEW) - 'updatetime' - 'updateuser' - 'updateserver')
-                                IS NOT DISTINCT FROM (to_jsonb(OLD) - 'updatetime' - 'updateuser' - 'updateserver')) THEN
+       OR (TG_OP = 'UPDATE' AND (to_jsonb(NEW) - broj - 'updatetime' - 'updateuser' - 'updateserver')
+                                IS NOT DISTINCT FROM (to_jsonb(OLD) - broj - 'updatetime' - 'updateuser' - 'updateserver')) THEN
         RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF EXISTS (SELECT 1 FROM {P}Stavke s JOIN {P}Zaglavlja z ON z.ID = s.ZaglavljeID

@@ -343,6 +343,8 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
         EXPECT_TRUE(pokusaj(c.sql).contains(c.poruka)) << pokusaj(c.sql).toStdString();
     }
     EXPECT_EQ(pokusaj("UPDATE FinancijskoURA SET Osnovica25 = 120 WHERE ID = " + lit(uraVeljaca)), "");
+    // The books' numbering gives the period's rows their numbers after the return as before.
+    EXPECT_EQ(pokusaj("UPDATE FinancijskoURA SET RbrKnjigeURA = 1 WHERE ID = " + lit(uraSijecanj)), "");
     EXPECT_EQ(tekst("SELECT string_agg(Knjigovodstvo || ' ' || DatumOd || ' ' || DatumDo, ', ') FROM "
                     "PDVPredaniObrasci WHERE RadnaOrganizacijaID = " +
                     lit(ro)),
