@@ -291,7 +291,7 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
                                     "WHERE z.RadnaOrganizacijaID = %2 AND %3")
                          .arg(QLatin1String(knjiga), lit(ro), uvjet));
     };
-    const QString sijecanj = "z.Datum < " + sqlDatum(kDo.addDays(1));
+    const QString sijecanj = "z.Datum >= " + sqlDatum(kOd) + " AND z.Datum < " + sqlDatum(kDo.addDays(1));
     const QString uraSijecanj = redKnjige("URA", sijecanj);
     const QString iraSijecanj = redKnjige("IRA", sijecanj);
     const QString uraVeljaca = redKnjige("URA", "s.ID = " + lit(veljaca));
