@@ -33,6 +33,8 @@ QString NazivPuta(DopusteniPut put) {
         return QStringLiteral("storno_dokumenta");
     case DopusteniPut::AutomatskoZaduzenje:
         return QStringLiteral("automatsko_zaduzenje");
+    case DopusteniPut::PromjenaPlacanjaRacuna:
+        return QStringLiteral("promjena_placanja_racuna");
     }
     throw std::invalid_argument("Unknown path past the hold on closed documents");
 }
@@ -44,6 +46,7 @@ bool PutZaCijeluTransakciju(DopusteniPut put) {
     case DopusteniPut::RacunIzDokumenata:
     case DopusteniPut::GeneriranjeZaduzenja:
     case DopusteniPut::AutomatskoZaduzenje:
+    case DopusteniPut::PromjenaPlacanjaRacuna:
         return false;
     default:
         return true;

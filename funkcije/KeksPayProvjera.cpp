@@ -3,6 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Dokumenti.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
@@ -48,6 +49,31 @@ bool keksIzvrsi(ado::TADOConnection& conn, const QString& sql, const QString& na
                 QString& greske) {
     try {
         conn.Execute(sql);
+        return true;
+    } catch (const ado::EDatabaseError& e) {
+        greske += "[" + naziv + "]" + tekst + kCRLF + e.message() + kCRLF;
+        return false;
+    }
+}
+
+// A write of an issued receipt's payment split or tips, in a transaction of its own on the path
+// that passes the receipt's hold (after the tax administration's answer).
+bool keksIzvrsiNaPutu(ado::TADOConnection& conn, const QString& racunID, const QString& sql,
+                      const QString& naziv, const QString& tekst, QString& greske) {
+    try {
+        const bool vlastita = !conn.InTransaction();
+        if (vlastita)
+            conn.BeginTrans();
+        try {
+            OtvoriDopusteniPut(conn, DopusteniPut::PromjenaPlacanjaRacuna, {racunID});
+            conn.Execute(sql);
+            if (vlastita)
+                conn.CommitTrans();
+        } catch (...) {
+            if (vlastita)
+                conn.RollbackTrans();
+            throw;
+        }
         return true;
     } catch (const ado::EDatabaseError& e) {
         greske += "[" + naziv + "]" + tekst + kCRLF + e.message() + kCRLF;
@@ -332,14 +358,14 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                                    "FiskalizirajPromjenuNacinaPlacanja")(QStringLiteral("POSBlagajna"), r.id,
                                                                          QStringLiteral("O"))) {
                         gotovo = true;
-                        if (keksIzvrsi(conn,
-                                       "UPDATE POSBlagajnaZaglavlja SET KarticaID = " + GuidLiteral(kartica) +
-                                           ", Kartice = " + keksBroj(iznos) +
-                                           ", Gotovina = 0, FisPrethodniNacinPlacanja = " +
-                                           shell::QuotedStr(prethodni) + " WHERE ID = " + id,
-                                       r.naziv,
-                                       " Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]",
-                                       greske))
+                        if (keksIzvrsiNaPutu(
+                                conn, r.id,
+                                "UPDATE POSBlagajnaZaglavlja SET KarticaID = " + GuidLiteral(kartica) +
+                                    ", Kartice = " + keksBroj(iznos) +
+                                    ", Gotovina = 0, FisPrethodniNacinPlacanja = " +
+                                    shell::QuotedStr(prethodni) + " WHERE ID = " + id,
+                                r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]",
+                                greske))
                             keksUsluga(usluge.PonovoIspisiPOSRacun, "PonovoIspisiPOSRacun")(r.id);
                     }
                 } else {
@@ -377,11 +403,11 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                     if (r.generiraniID.isEmpty())
                         continue;
                     QString greskeNapojnice;
-                    keksIzvrsi(conn,
-                               "UPDATE POSBlagajnaZaglavlja SET NagradaOstalo = round(" +
-                                   keksBroj(napojnica) + "::numeric, 2) WHERE ID = " + id,
-                               r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja.NagradaOstalo ",
-                               greskeNapojnice);
+                    keksIzvrsiNaPutu(conn, r.id,
+                                     "UPDATE POSBlagajnaZaglavlja SET NagradaOstalo = round(" +
+                                         keksBroj(napojnica) + "::numeric, 2) WHERE ID = " + id,
+                                     r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja.NagradaOstalo ",
+                                     greskeNapojnice);
                     keksIzvrsi(
                         conn,
                         "UPDATE FakturiranjeZaglavlja SET NagradaOstalo = coalesce(NagradaOstalo, 0) + "

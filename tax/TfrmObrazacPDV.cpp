@@ -16,6 +16,7 @@
 #include "tax/HtmlObrascaPDV.h"
 #include "tax/MaticniPodaciPDV.h"
 #include "tax/ObrazacPDVXml.h"
+#include "tax/PredaniObrazacPDV.h"
 #include "tax/RedoviObrascaPDV.h"
 #include "tax/ZbrojeviPDV.h"
 
@@ -629,6 +630,9 @@ void TfrmObrazacPDV::btnPrikaziClick() {
     DajZbrojeve();
     FormirajXmlDatoteku();
     FormirajHTML();
+    // The return is produced: the database holds its period's book rows from now on.
+    if (const QString prefiks = prefiksTablice(); !prefiks.isEmpty() && dtpDatumDo->Date().toDate().isValid())
+        ZapisiPredaniObrazacPDV(Veza(), prefiks, radnaOrganizacijaID_, od, dtpDatumDo->Date().toDate());
 }
 
 SadrzajObrascaPDV TfrmObrazacPDV::Sadrzaj() const {

@@ -66,6 +66,9 @@ protected:
     }
 
     void SetUp() override {
+        // The check runs at the till: the cashier's right opens the path that changes an issued
+        // receipt's payment and tips.
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
         conn.Execute("UPDATE FakturiranjeKartice SET Naziv = 'stara ' || ID WHERE Naziv LIKE '%KEKS%Pay%'");
         ro = umetni("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kafić')");
         pj = umetni(

@@ -2,6 +2,7 @@
 
 #include "fiskal/TKWF.h"
 #include "framework/StatusKnjizenja.h"
+#include "funkcije/DopusteniPut.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/POSRacuniKonstante.h"
@@ -231,6 +232,12 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
                                               " FROM POSBlagajnaZaglavlja z WHERE z.ID = " + id)
                                .toString()))
                 return ZabranaProknjizenog();
+            // The receipt's payment columns pass its hold only on this path, opened after the tax
+            // administration approved the change.
+            if (!funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::PromjenaPlacanjaRacuna,
+                                              {z.RacunID}))
+                return QString::fromUtf8(kNeMozeteMijenjatiNacin) +
+                       QStringLiteral("\r\n- Nemate pravo promjene načina plaćanja izdanog računa.");
             conn_.Execute("UPDATE FakturiranjeZaglavlja f SET " +
                           stupac("Gotovina", NoviNacinPlacanja::Gotovina) + ", " +
                           stupac("Kartice", NoviNacinPlacanja::Kartica) + ", " +

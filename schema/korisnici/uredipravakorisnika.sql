@@ -30,12 +30,12 @@ BEGIN
         -- Revoking a table's privileges revokes its column privileges too.
         EXECUTE format('REVOKE ALL ON TABLE %I FROM welmo_program, welmo_tajne', t.relname);
         -- The lists, the record of applied scripts and definitions, the rights, the modules'
-        -- tables and the record of the year-end transfers are the owner's to change (the rights
-        -- through their checked functions; the modules' names and keys are held by
-        -- trgModuliNaziv, the status letters the guards read by their triggers).
+        -- tables and the records of the year-end transfers and of the produced VAT returns are the
+        -- owner's to change (the rights through their checked functions; the modules' names and
+        -- keys are held by trgModuliNaziv, the status letters the guards read by their triggers).
         IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
                          'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci',
-                         'financijskogodisnjiprijenosi') THEN
+                         'financijskogodisnjiprijenosi', 'pdvpredaniobrasci') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;

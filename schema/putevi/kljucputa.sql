@@ -1,4 +1,4 @@
--- Whether the path's run may name the key (1585, 1588), the till's booking bounded by the till day.
+-- Whether the path's run may name the key (1585, 1588, 4870), the till's booking bounded by the till day.
 CREATE OR REPLACE FUNCTION welmo_putevi.KljucPuta(put text, kljuc uuid) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -35,6 +35,11 @@ BEGIN
                                            GROUP BY s.RobaID
                                           HAVING sum(coalesce(s.UlaznaKolicina, 0)) <> 0
                                               OR sum(coalesce(s.IzlaznaKolicina, 0)) <> 0));
+    WHEN 'promjena_placanja_racuna' THEN
+        -- An issued till receipt of an amount to pay, not a storno.
+        RETURN EXISTS (SELECT 1 FROM public.POSBlagajnaZaglavlja r
+                        WHERE r.ID = kljuc AND coalesce(btrim(r.FisZastitniKodIzdavatelja::text), '') <> ''
+                          AND coalesce(r.FisIznosUkupno, 0) > 0);
     ELSE
         RETURN true;
     END CASE;

@@ -253,7 +253,6 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1', FisDatumVrijemeSlanja = localtimestamp WHERE ID "
         "= " +
             kIzdan,
-        "UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 100 WHERE ID = " + kIzdan,
         "UPDATE POSBlagajnaZaglavlja SET PoslovniPartnerID = NULL, PotvrdiObradu = 1, PotvrdiZapis = 1 WHERE "
         "ID = " +
             kIzdan,
@@ -278,8 +277,14 @@ TEST_F(ZastiteBaze, TheDocumentedChangesStayOpen) {
                                 kIzdan)
                   .toStdString(),
               "P0001");
+    // Its payment split changes only on the path that reports the change (the change of payment).
+    EXPECT_EQ(
+        stanjeNaredbe(*blagajnik,
+                      "UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 100 WHERE ID = " + kIzdan)
+            .toStdString(),
+        "P0001");
     EXPECT_EQ(vlasnik()
-                  ->ExecuteScalar("SELECT format('%s %s %s', FisJIR, Kartice, FisIznosUkupno) FROM "
+                  ->ExecuteScalar("SELECT format('%s %s %s', FisJIR, Gotovina, FisIznosUkupno) FROM "
                                   "POSBlagajnaZaglavlja WHERE ID = " +
                                   kIzdan)
                   .toString()

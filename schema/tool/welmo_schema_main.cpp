@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
     try {
         ado::TADOConnection conn;
         // Until it is known what this session runs, names resolve in the server's catalogue
-        // only: a superuser must never call a function the database owner wrote.
-        conn.SessionSettings = {"SET search_path = pg_catalog, pg_temp"};
+        // only: a superuser must never call a function the database owner wrote. It acts as the
+        // login itself, whatever role the owner had his database start its sessions with.
+        conn.SessionSettings = {"SET search_path = pg_catalog, pg_temp", "SET ROLE NONE"};
         if (!createAdmin.isEmpty()) {
             if (p.Database.isEmpty())
                 p.Database = "postgres";
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
             version = schema::bundledScripts().last().number;
         } else {
             // This session applies the scripts itself: their names live in public.
-            conn.SessionSettings.clear();
+            conn.SessionSettings = {"SET ROLE NONE"};
             conn.Execute("SET search_path = \"$user\", public");
             applied = schema::applyBundled(conn, progress);
             // Owner code is run only by the owner itself (a superuser owner: the test cluster).

@@ -1,13 +1,16 @@
 -- An issued till receipt keeps its number, date, place, total, discounts and storno link and is
 -- not deleted (it is cancelled by a storno receipt); its protective code may be made again
 -- until the fiscal service's identifier arrives, but not cleared; once the identifier is there,
--- both stay.
+-- both stay. Its payment split and tips change only on the path that reports the change to the tax
+-- administration (4870), which keeps the paid amount whole.
 CREATE OR REPLACE FUNCTION trgPOSRacunIzdan() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
     stari jsonb := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
     novi jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
     stupac text;
+    placanje text[] := ARRAY['gotovina', 'kartice', 'cekovi', 'ostalo', 'karticaid', 'fisprethodninacinplacanja',
+                             'nagradagotovina', 'nagradakartice', 'nagradacek', 'nagradaostalo'];
 BEGIN
     IF TG_OP = 'INSERT' THEN
         NEW.IzdanUTransakciji := CASE WHEN DokumentIzdan(novi) THEN OvaTransakcija() END;
@@ -34,6 +37,19 @@ BEGIN
     END IF;
     IF stupac IS NOT NULL THEN
         RAISE EXCEPTION 'Izdani račun se ne može mijenjati (%).', stupac USING ERRCODE = 'P0001';
+    END IF;
+    stupac := PrviPromijenjeniStupac(stari, novi, placanje);
+    IF stupac IS NOT NULL AND NOT welmo_putevi.PutOtvoren('promjena_placanja_racuna', OLD.ID) THEN
+        RAISE EXCEPTION 'Način plaćanja i napojnica izdanog računa mijenjaju se samo promjenom načina plaćanja '
+                        'ili unosom napojnice, koje se prijavljuju Poreznoj upravi (%).', stupac
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF stupac IS NOT NULL AND (coalesce(NEW.Gotovina, 0) + coalesce(NEW.Kartice, 0) + coalesce(NEW.Cekovi, 0)
+                               + coalesce(NEW.Ostalo, 0) <> coalesce(OLD.Gotovina, 0) + coalesce(OLD.Kartice, 0)
+                               + coalesce(OLD.Cekovi, 0) + coalesce(OLD.Ostalo, 0)
+                               OR least(NEW.NagradaGotovina, NEW.NagradaKartice, NEW.NagradaCek, NEW.NagradaOstalo) < 0) THEN
+        RAISE EXCEPTION 'Promjenom načina plaćanja iznos računa se ne mijenja, a napojnica nije negativna.'
+              USING ERRCODE = 'P0001';
     END IF;
     RETURN NEW;
 END

@@ -9,6 +9,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/Cp1250.h"
+#include "platform/ado/EDatabaseError.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202301.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
 
@@ -276,6 +277,83 @@ TEST_F(ObrazacPDV, TheFileValidatesAgainstTheOfficialSchemaAndCarriesTheFilledAm
         b.contains("    <Povrat>1132.98</Povrat>\r\n    <PodaciZaUstup/>\r\n    <Predujam>200.00</Predujam>"
                    "\r\n    <UstupPovrata>132.98</UstupPovrata>\r\n"));
     EXPECT_TRUE(b.contains("    <Podatak704>\r\n      <NabavnaVrijednost>0.00</NabavnaVrijednost>"));
+}
+
+// Once the return of January is produced ("Prikaži": its file and its printed form), the
+// bookkeeper's plain writes to the book rows of January are refused by the database, while
+// February's rows stay open and the record of produced returns is his to read only. The return
+// of January is produced again as before.
+TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
+    const QString veljaca = ura(kDo.addDays(1), "301", {{"Osnovica25", "100"}, {"Pretporez25MSO", "25"}});
+    const auto redKnjige = [&](const char* knjiga, const QString& uvjet) {
+        return tekst(QStringLiteral("SELECT min(r.ID::text) FROM Financijsko%1 r JOIN FinancijskoStavke s ON "
+                                    "s.ID = r.StavkaID JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID "
+                                    "WHERE z.RadnaOrganizacijaID = %2 AND %3")
+                         .arg(QLatin1String(knjiga), lit(ro), uvjet));
+    };
+    const QString sijecanj = "z.Datum >= " + sqlDatum(kOd) + " AND z.Datum < " + sqlDatum(kDo.addDays(1));
+    const QString uraSijecanj = redKnjige("URA", sijecanj);
+    const QString iraSijecanj = redKnjige("IRA", sijecanj);
+    const QString uraVeljaca = redKnjige("URA", "s.ID = " + lit(veljaca));
+    ASSERT_FALSE(uraSijecanj.isEmpty());
+    ASSERT_FALSE(iraSijecanj.isEmpty());
+    const auto pokusaj = [&](const QString& sql) {
+        korisnik->BeginTrans();
+        QString greska;
+        try {
+            korisnik->Execute(sql);
+        } catch (const ado::EDatabaseError& e) {
+            greska = e.message();
+        }
+        korisnik->RollbackTrans();
+        return greska;
+    };
+    const QString promjenaURA = "UPDATE FinancijskoURA SET Osnovica25 = 1 WHERE ID = " + lit(uraSijecanj);
+    ASSERT_EQ(pokusaj(promjenaURA), "");
+
+    auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
+    dialogs.clear();
+    f->btnPrikazi->click();
+    ASSERT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
+
+    const QString drzi = "jer je za njegovo razdoblje predan obrazac PDV";
+    const struct {
+        QString sql, poruka;
+    } slucajevi[] = {
+        {promjenaURA, "Ne možete mijenjati zapis knjige URA " + drzi},
+        {"DELETE FROM FinancijskoURA WHERE ID = " + lit(uraSijecanj),
+         "Ne možete brisati zapis knjige URA " + drzi},
+        {"UPDATE FinancijskoIRA SET KnjigaID = " + lit(knjigaIzvan) + " WHERE ID = " + lit(iraSijecanj),
+         "Ne možete mijenjati zapis knjige IRA " + drzi},
+        // A row of February moved onto an item of January.
+        {"UPDATE FinancijskoURA SET StavkaID = (SELECT StavkaID FROM FinancijskoURA WHERE ID = " +
+             lit(uraSijecanj) + ") WHERE ID = " + lit(uraVeljaca),
+         "Ne možete mijenjati zapis knjige URA " + drzi},
+        {"DELETE FROM PDVPredaniObrasci", "permission denied"},
+        {"INSERT INTO PDVPredaniObrasci (Knjigovodstvo, RadnaOrganizacijaID, DatumOd, DatumDo) VALUES "
+         "('Financijsko', " +
+             lit(ro) + ", '2026-02-01', '2026-02-28')",
+         "permission denied"},
+        {"SELECT ZapisiObrazacPDV('Financijsko', " + lit(ro) + ", '2026-02-28', '2026-02-01')",
+         "Neispravno razdoblje obrasca PDV."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sql.toStdString());
+        EXPECT_TRUE(pokusaj(c.sql).contains(c.poruka)) << pokusaj(c.sql).toStdString();
+    }
+    EXPECT_EQ(pokusaj("UPDATE FinancijskoURA SET Osnovica25 = 120 WHERE ID = " + lit(uraVeljaca)), "");
+    // The books' numbering gives the period's rows their numbers after the return as before.
+    EXPECT_EQ(pokusaj("UPDATE FinancijskoURA SET RbrKnjigeURA = 1 WHERE ID = " + lit(uraSijecanj)), "");
+    EXPECT_EQ(tekst("SELECT string_agg(Knjigovodstvo || ' ' || DatumOd || ' ' || DatumDo, ', ') FROM "
+                    "PDVPredaniObrasci WHERE RadnaOrganizacijaID = " +
+                    lit(ro)),
+              "Financijsko 2026-01-01 2026-01-31");
+
+    dialogs.clear();
+    f->btnPrikazi->click();
+    EXPECT_TRUE(dialogs.lastText().startsWith("XML datoteka je formirana."))
+        << dialogs.lastText().toStdString();
 }
 
 TEST_F(ObrazacPDV, TheFootersAmountsAreCheckedAsTheTypedAmountsAre) {

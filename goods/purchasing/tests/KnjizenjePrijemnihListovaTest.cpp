@@ -99,6 +99,8 @@ protected:
         // Automatically posted vouchers are held by the database: their statuses are the
         // administrator's to clear, and go first.
         testsupport::connOwner().Execute("UPDATE FinancijskoZaglavlja SET StatusID = NULL");
+        // So is the book of a period whose return an earlier test produced: its record goes too.
+        testsupport::connOwner().Execute("DELETE FROM PDVPredaniObrasci");
         db().Execute("DELETE FROM FakturiranjeFinancijsko; DELETE FROM FinancijskoURA; DELETE FROM "
                      "FinancijskoVeze; DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja; "
                      "DELETE FROM FakturiranjeProdajniCjenikStavke; DELETE FROM "

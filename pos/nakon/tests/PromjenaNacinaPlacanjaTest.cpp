@@ -5,7 +5,9 @@
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
 #include "IzdaniRacuniOkolina.h"
 #include "framework/StatusKnjizenja.h"
+#include "funkcije/DopusteniPut.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
@@ -14,6 +16,7 @@
 
 #include <QUuid>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -29,6 +32,11 @@ protected:
     void SetUp() override {
         IzdaniRacuni::SetUp();
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
+        // The screen is the cashier's: his till right opens the path that changes an issued
+        // receipt's payment; it goes again with the test, as `pravoBlagajne` gives it.
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
+        pravoEkrana.emplace();
+        pravoEkrana->korisnik = rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString());
         c.Execute(
             "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum) VALUES (" +
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
@@ -146,6 +154,7 @@ protected:
         testsupport::dajPravoModula("POS blagajna", "Pristup");
         return {rtl::QuotedStr(c.ExecuteScalar("SELECT session_user").toString())};
     }
+    std::optional<PravoBlagajne> pravoEkrana;
     // The day's first cash receipt, of 1,60, in the day's document, with the posting rules of cash
     // sales set.
     QString prviRacunDana() {
@@ -311,11 +320,14 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
     ASSERT_EQ(stanje(racun), "4.1000/0.0000/0.0000 - - | 4.1000/0.0000/0.0000");
     const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
     seam.onShownDialog([&](QDialog& d) {
+        druga->BeginTrans();
+        funkcije::OtvoriDopusteniPut(*druga, funkcije::DopusteniPut::PromjenaPlacanjaRacuna, {racun});
         druga->Execute("UPDATE FakturiranjeZaglavlja f SET Gotovina = 0, Kartice = 4.10 FROM "
                        "POSBlagajnaZaglavlja z WHERE z.ID = '" +
                        racun + "' AND f.ID = z.GeneriranFakturiranjeZaglavljaID");
         druga->Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 4.10, KarticaID = " +
                        g(kartica2) + ", FisPrethodniNacinPlacanja = 'G' WHERE ID = '" + racun + "'");
+        druga->CommitTrans();
         testsupport::posluzujDok([&d] { return !d.isVisible(); }, 20000);
     });
     const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
@@ -638,6 +650,66 @@ TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTh
     EXPECT_TRUE(i.poruka.contains("racun zakljucan"));
     EXPECT_EQ(stanje(racun), prije);
     EXPECT_TRUE(ispisani.isEmpty());
+}
+
+// A cashier with the till's right, logged in on his own over a plain connection, writes an issued
+// receipt's payment split or tips past the screen: each write is refused by the database, also
+// with the change-of-payment path opened by hand when the paid amount would change or a tip
+// would go below zero. The screen's path, which fiscalizes the change first, still changes it.
+TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
+    const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
+    const std::string prije = stanje(racun);
+    ASSERT_EQ(prije, "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000");
+    const std::unique_ptr<ado::TADOConnection> veza =
+        testsupport::vezaNovogKorisnika("blagajnik_placanja", "Blagajnik.135");
+    testsupport::dajPravoModulaKorisniku("blagajnik_placanja", "POS blagajna", "Pristup");
+    const QString gdje = " WHERE ID = '" + racun + "'";
+    const QString izvanPuta = "mijenjaju se samo promjenom načina plaćanja ili unosom napojnice";
+    const QString iznos = "iznos računa se ne mijenja, a napojnica nije negativna";
+    struct Napad {
+        QString postavi;
+        bool put; // the change-of-payment path opened by hand first
+        QString poruka;
+    };
+    const Napad napadi[] = {
+        {"Gotovina = 0, Kartice = 1.60, KarticaID = " + g(kartica), false, izvanPuta},
+        {"Gotovina = 0, Ostalo = 1.60", false, izvanPuta},
+        {"Gotovina = 100", false, izvanPuta},
+        {"NagradaGotovina = 5", false, izvanPuta},
+        {"NagradaKartice = 5", false, izvanPuta},
+        {"NagradaOstalo = 5", false, izvanPuta},
+        {"FisPrethodniNacinPlacanja = 'K'", false, izvanPuta},
+        {"Gotovina = 0", true, iznos},
+        {"Gotovina = 100", true, iznos},
+        {"Gotovina = 0, Kartice = 16", true, iznos},
+        {"NagradaGotovina = -5", true, iznos},
+    };
+    for (const Napad& n : napadi) {
+        SCOPED_TRACE(n.postavi.toStdString());
+        veza->BeginTrans();
+        try {
+            if (n.put)
+                ASSERT_EQ(veza->ExecuteScalar("SELECT welmo_putevi.OtvoriPut('promjena_placanja_racuna', "
+                                              "ARRAY['" +
+                                              racun + "']::uuid[])")
+                              .toString(),
+                          "t");
+            veza->Execute("UPDATE POSBlagajnaZaglavlja SET " + n.postavi + gdje);
+            ADD_FAILURE() << "the write went through";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(n.poruka)) << e.message().toStdString();
+        }
+        veza->RollbackTrans();
+    }
+    // A plain write as the program's own user, and one of the sales document's payment stays open.
+    EXPECT_THROW(c.Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, Kartice = 1.60" + gdje),
+                 ado::EDatabaseError);
+    EXPECT_EQ(stanje(racun), prije);
+
+    dijalozi(1);
+    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
+    EXPECT_EQ(stanje(racun), "0.0000/0.0000/1.6000 - G | 0.0000/0.0000/1.6000");
 }
 
 } // namespace

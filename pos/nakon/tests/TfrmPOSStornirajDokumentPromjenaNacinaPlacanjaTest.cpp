@@ -39,6 +39,9 @@ protected:
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
         c.Execute("INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
                   "StatusiKnjizenja WHERE Oznaka = 'Z')");
+        // The dialog is the cashier's: his till right opens the path that changes an issued
+        // receipt's payment.
+        testsupport::dajPravoModula("POS blagajna", "Pristup");
     }
     // Shows the dialog driven by `radnja`; `napredaka` progress dialogs of fiscal requests open
     // from inside it. No data set of the dialog outlives it (a till opens it all day).
