@@ -42,6 +42,7 @@ struct ZapisVeze {
     std::atomic<bool> uObradi{false};  // a request of it is being handled
     std::atomic<Sat::rep> od{0};       // since when it waits for its next request
     std::atomic<bool> posluzen{false}; // a request of it has been answered
+    std::atomic<bool> zadnji{false};   // its last answer is out: its thread is closing it
     bool prekinut = false;
     bool odbijen = false; // shut at once: above the cap of its address or of all
     std::string adresa;   // the client's
@@ -142,10 +143,21 @@ private:
     // client's next connection, come at once, would find the cap full and be refused although
     // it only takes the closed one's place. Such a connection waits on the listening thread for
     // that moment (at most kCekanjeMjesta) before it is taken as one above the cap.
+    // While a connection whose last answer is out is still counted, its thread is only closing
+    // it (a moment that a slow or busy machine stretches): then the new one waits for that place
+    // up to kCekanjeZatvaranja instead.
     static constexpr std::chrono::milliseconds kCekanjeMjesta{20};
+    static constexpr std::chrono::milliseconds kCekanjeZatvaranja{2000};
     bool pricekajMjesto() {
         std::unique_lock l(mjesto_);
-        return slobodno_.wait_for(l, kCekanjeMjesta, [this] { return veza_ <= najvise_; });
+        const auto ima = [this] { return veza_ <= najvise_; };
+        if (slobodno_.wait_for(l, kCekanjeMjesta, ima))
+            return true;
+        return zatvaraSe() && slobodno_.wait_for(l, kCekanjeZatvaranja, ima);
+    }
+    bool zatvaraSe() {
+        std::lock_guard l(m_);
+        return std::any_of(veze_.begin(), veze_.end(), [](const auto& v) { return v->aktivan && v->zadnji; });
     }
     void zavrsena() {
         {
@@ -276,11 +288,15 @@ void PostaviSlusanje(httplib::Server& server, const PostavkeSlusanja& p) {
             tlVeza->uObradi = true;
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server.set_post_routing_handler([](const httplib::Request&, httplib::Response&) {
+    server.set_post_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         if (tlVeza && tlVeza->uObradi) {
             tlVeza->od = Sat::now().time_since_epoch().count();
             tlVeza->posluzen = true;
             tlVeza->uObradi = false;
+            // The answer closes the connection (the client asked so, or its count is over).
+            if (res.get_header_value("Connection") == "close" ||
+                req.get_header_value("Connection") == "close")
+                tlVeza->zadnji = true;
         }
     });
     // Headers and body go out in separate writes; without this every answer on a kept

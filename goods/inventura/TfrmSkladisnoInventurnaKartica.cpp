@@ -77,9 +77,9 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
     pnlRoba->setObjectName(QStringLiteral("pnlRoba"));
     auto* poljaL = new QFormLayout(pnlRoba);
     poljaL->setContentsMargins(0, 0, 0, 0);
-    qRoba = new ado::TADOQuery(this, QStringLiteral("qRoba"));
+    qRoba = std::make_unique<ado::TADOQuery>(this, QStringLiteral("qRoba"));
     qRoba->SQL.SetText(SqlRobe());
-    poljaRobe = DodajPoljaRobe(pnlRoba, poljaL, qRoba, nullptr);
+    poljaRobe = DodajPoljaRobe(pnlRoba, poljaL, qRoba.get(), nullptr);
     lbRoba = new QPushButton(QStringLiteral("..."), pnlRoba);
     lbRoba->setObjectName(QStringLiteral("lbRoba"));
     lbRoba->setAutoDefault(false);
@@ -210,6 +210,8 @@ TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, c
         OsvjeziStanje();
     });
 }
+
+TfrmSkladisnoInventurnaKartica::~TfrmSkladisnoInventurnaKartica() = default;
 
 void TfrmSkladisnoInventurnaKartica::rbSvePoslovneJediniceClick() {
     // The unit emptied without its change rule: the date stays as it is.

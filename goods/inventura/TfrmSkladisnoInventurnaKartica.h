@@ -3,6 +3,8 @@
 #include "framework/TfrmInheritForm.h"
 #include "goods/inventura/PoljaRobe.h"
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -26,6 +28,7 @@ class TfrmSkladisnoInventurnaKartica : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
     TfrmSkladisnoInventurnaKartica(QWidget* owner, const QString& modul);
+    ~TfrmSkladisnoInventurnaKartica() override;
 
     QRadioButton* rbSvePoslovneJedinice;
     QRadioButton* rbJednaPoslovnaJedinica;
@@ -36,7 +39,8 @@ public:
     QRadioButton* rbRobaSva;
     QRadioButton* rbRobaJedna;
     // The goods list and its seven fields (unbound: the list's current row is the item).
-    ado::TADOQuery* qRoba;
+    // Owned by the form (a data set has no Qt parent).
+    std::unique_ptr<ado::TADOQuery> qRoba;
     PoljaRobe poljaRobe;
     QPushButton* lbRoba;
     QLabel* imgRobaSlika;

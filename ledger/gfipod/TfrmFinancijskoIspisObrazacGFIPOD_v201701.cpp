@@ -1,6 +1,7 @@
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
 
 #include "framework/Cursor.h"
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
 #include "framework/report/ReportEnvironment.h"
@@ -174,17 +175,18 @@ TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v20
         dno->addWidget(b);
     lo->addLayout(dno);
 
-    connect(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
-    connect(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
-    connect(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
-    connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
-    connect(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
-    connect(cbGodina, &QComboBox::currentTextChanged, this, [this] { cbGodinaChange(); });
-    connect(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
-    connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
-    connect(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
-    connect(Edit(QStringLiteral("edtNaziv")), &QLineEdit::textChanged, this, [this] { edtNazivChange(); });
-    connect(Edit(QStringLiteral("edtOIB")), &QLineEdit::textChanged, this, [this] { edtOIBChange(); });
+    framework::On(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    framework::On(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    framework::On(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
+    framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    framework::On(cbGodina, &QComboBox::currentTextChanged, this, [this] { cbGodinaChange(); });
+    framework::On(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
+    framework::On(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
+    framework::On(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
+    framework::On(Edit(QStringLiteral("edtNaziv")), &QLineEdit::textChanged, this,
+                  [this] { edtNazivChange(); });
+    framework::On(Edit(QStringLiteral("edtOIB")), &QLineEdit::textChanged, this, [this] { edtOIBChange(); });
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::edtNazivChange() {
@@ -418,7 +420,7 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
             auto* k = new QPushButton(QStringLiteral("K"));
             k->setObjectName("btnKonta" + o);
             k->setFixedSize(17, 17);
-            connect(k, &QPushButton::clicked, this, [this, n] { KontaAOPClick(n); });
+            framework::On(k, &QPushButton::clicked, this, [this, n] { KontaAOPClick(n); });
             r->addWidget(k);
         } else {
             r->addSpacing(17);

@@ -83,6 +83,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -393,6 +395,7 @@ protected:
     testsupport::ScriptedDialogs dialogs;
     framework::FormRegistry registar;
     QTemporaryDir program;
+    std::vector<std::unique_ptr<QWidget>> prozori;
 
     static QString skalar(const QString& s) { return testsupport::connMain().ExecuteScalar(s).toString(); }
 
@@ -561,7 +564,8 @@ protected:
         env.userName = "knjigovoda";
         env.connection = &conn;
         env.currentEntityId = [] { return ro; };
-        env.openMdiForm = [](QWidget*) {};
+        // The main window owns the print previews in the program; here the fixture does.
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
         registriraj(registar);
     }
 
@@ -772,7 +776,8 @@ TEST_F(GfiPodKnjige, AFailedPrintLeavesThePrintButtonEnabled) {
     ASSERT_TRUE(f);
     f->btnUcitaj->click();
     QDir(program.path() + "/izvjestaji").removeRecursively();
-    EXPECT_ANY_THROW(f->btnPrikazi->click());
+    // The error ends the button's handler and goes no further (never into the event loop).
+    EXPECT_NO_THROW(f->btnPrikazi->click());
     EXPECT_TRUE(std::any_of(dialogs.shown().begin(), dialogs.shown().end(),
                             [](const auto& m) { return m.text.contains("Ne postoji mapa"); }));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
