@@ -8,6 +8,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"

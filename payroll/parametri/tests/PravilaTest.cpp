@@ -4,6 +4,7 @@
 // of a wage unit, the dated values of a contribution, the order of a contribution set, a closed
 // run, the JOPPD mark of a changed payment date and the user's posting settings.
 #include "Place.h"
+#include "payroll/parametri/Pravila.h"
 #include "payroll/parametri/Registri.h"
 
 #include <QComboBox>
