@@ -1,10 +1,7 @@
 #include "ledger/pdv/Modul.h"
 
 #include "framework/FormRegistry.h"
-#include "framework/Poruke.h"
-#include "framework/ShellHooks.h"
 #include "ledger/pdv/Okruzenje.h"
-#include "ledger/pdv/StavkaKnjige.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
@@ -25,16 +22,6 @@ template <class T> T* pripremiKnjigu(QWidget* owner, const QString& stavkaID, co
     return f.release();
 }
 
-template <class T> bool otvoriKnjigu(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
-    if (!framework::ProvjeriPravoModula(ModulKnjige(prefiks), "Izmjena", true))
-        return false;
-    std::unique_ptr<T> f(pripremiKnjigu<T>(owner, stavkaID, prefiks));
-    if (!f)
-        return false;
-    framework::ShowModal(*f);
-    return true;
-}
-
 template <class T> void registrirajRegistar(framework::FormRegistry& registar, const char* klasa) {
     registar.registerForm(klasa, [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
         auto* f = new T(owner, args.Modul);
@@ -44,14 +31,6 @@ template <class T> void registrirajRegistar(framework::FormRegistry& registar, c
 }
 
 } // namespace
-
-bool OtvoriKnjiguIRA(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
-    return otvoriKnjigu<TfrmFinancijskoIRA>(owner, stavkaID, prefiks);
-}
-
-bool OtvoriKnjiguURA(QWidget* owner, const QString& stavkaID, const QString& prefiks) {
-    return otvoriKnjigu<TfrmFinancijskoURA>(owner, stavkaID, prefiks);
-}
 
 void registriraj(framework::FormRegistry& registar) {
     Okruzenje& o = okruzenje();

@@ -18,12 +18,4 @@ namespace ledger::pdv {
 // and the hooks of the module's surroundings.
 void registriraj(framework::FormRegistry& registar);
 
-// The journal's calls after an item on a VAT-book account is saved and on its "IRA" / "URA"
-// buttons: the right ("<ledger's module>", "Izmjena") checked, the dialog opened for the item of
-// the ledger (prefiks "Financijsko", "Neprofitno") and shown modally. False when nothing was shown.
-bool OtvoriKnjiguIRA(QWidget* owner, const QString& stavkaID,
-                     const QString& prefiks = QStringLiteral("Financijsko"));
-bool OtvoriKnjiguURA(QWidget* owner, const QString& stavkaID,
-                     const QString& prefiks = QStringLiteral("Financijsko"));
-
 } // namespace ledger::pdv

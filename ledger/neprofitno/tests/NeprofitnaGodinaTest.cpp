@@ -17,6 +17,7 @@
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "ledger/zakljucak/GodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
@@ -96,8 +97,8 @@ protected:
             k.findChild<QPushButton*>("btnPotvrdi")->click();
             return d.result();
         });
-        return ura ? ledger::pdv::OtvoriKnjiguURA(nullptr, stavka, QStringLiteral("Neprofitno"))
-                   : ledger::pdv::OtvoriKnjiguIRA(nullptr, stavka, QStringLiteral("Neprofitno"));
+        return knjigepdvtest::otvoriKnjiguStavke(
+            ura ? QStringLiteral("TfrmNeprofitnoURA") : QStringLiteral("TfrmNeprofitnoIRA"), stavka);
     }
 
     void SetUp() override {

@@ -16,6 +16,7 @@
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QPointer>
@@ -113,7 +114,7 @@ protected:
             k.findChild<QPushButton*>("btnPotvrdi")->click();
             return d.result();
         });
-        EXPECT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, racunStavka, QStringLiteral("Neprofitno")));
+        EXPECT_TRUE(knjigepdvtest::otvoriKnjiguStavke(QStringLiteral("TfrmNeprofitnoURA"), racunStavka));
         const QString placanje = ledger::neprofitno::Proknjizi(
             knjigovodja(), {ro,
                             ndokument("Bankovni izvod"),

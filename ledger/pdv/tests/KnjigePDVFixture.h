@@ -7,9 +7,11 @@
 // it like the user and presses its buttons.
 
 #include "admin/AdministracijaKorisnika.h"
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/PravilaKnjiga.h"
 #include "platform/ado/TADOQuery.h"
@@ -156,6 +158,9 @@ protected:
         for (ado::TADOConnection* c : {&korisnik_, &db()})
             testsupport::postaviRazdobljeKnjizenja(*c);
         framework::shellHooks().connMain = &korisnik_;
+        // The entries by their registered names, as the journals open them; the module's hooks
+        // read the program's data module, so the test's are set after.
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
         ledger::pdv::okruzenje().RadnaOrganizacijaID = [] { return podaci().ro; };
         ledger::pdv::okruzenje().KorisnikID = [] { return podaci().uid; };
         db().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + lit(podaci().ro));

@@ -5,6 +5,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "ledger/pdv/Modul.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ protected:
             rad(dynamic_cast<TfrmFinancijskoIRA&>(d));
             return d.result();
         });
-        return ledger::pdv::OtvoriKnjiguIRA(nullptr, stavkaID);
+        return otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoIRA"), stavkaID);
     }
     static QString ira(const QString& s, const char* stupacIRA) {
         return stupac("FinancijskoIRA", s, stupacIRA);

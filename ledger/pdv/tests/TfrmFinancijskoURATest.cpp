@@ -8,6 +8,7 @@
 #include "ledger/nalozi/Modul.h"
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
 #include "ledger/pdv/Modul.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "tax/ura/NumeriranjeURA.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ protected:
             rad(dynamic_cast<TfrmFinancijskoURA&>(d));
             return d.result();
         });
-        return ledger::pdv::OtvoriKnjiguURA(nullptr, stavkaID);
+        return otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), stavkaID);
     }
     static QString ura(const QString& s, const QString& c) { return stupac("FinancijskoURA", s, c); }
 

@@ -7,6 +7,7 @@
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/TfrmFinancijskoIRA.h"
 #include "ledger/pdv/TfrmFinancijskoURA.h"
+#include "ledger/pdv/tests/OtvaranjeKnjige.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,7 @@ protected:
                 izlaz(dynamic_cast<TfrmFinancijskoIRA&>(d));
                 return d.result();
             });
-        ASSERT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, s));
+        ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
     }
 
     // Earlier own-consumption vouchers, by number and date.
@@ -257,7 +258,7 @@ TEST_F(VlastitaPotrosnja, AnInvoiceOfAClosedMonthIsRefusedBeforeItsOwnConsumptio
         return d.result();
     });
     seam.answer(QMessageBox::Ok, "Datum je izvan perioda.");
-    ledger::pdv::OtvoriKnjiguURA(nullptr, s);
+    otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s);
     EXPECT_EQ(seam.pendingAnswers(), 0) << seam.lastText().toStdString();
     EXPECT_FALSE(vlastitaOtvorena);
     EXPECT_EQ(redaka("FinancijskoURA", s), 0);
@@ -300,7 +301,7 @@ TEST_F(VlastitaPotrosnja, AnR2InvoiceOnItsR2AccountTakesTheNonDeductibleInputVat
         klikni(vp, "btnOdustani");
         return d.result();
     });
-    ASSERT_TRUE(ledger::pdv::OtvoriKnjiguURA(nullptr, s));
+    ASSERT_TRUE(otvoriKnjiguStavke(QStringLiteral("TfrmFinancijskoURA"), s));
     db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL");
     EXPECT_EQ(vaucer(2024), "");
 }
