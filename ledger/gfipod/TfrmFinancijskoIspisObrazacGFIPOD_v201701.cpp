@@ -664,7 +664,8 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnUcitajClick() {
     struct Kursor {
         ~Kursor() { framework::NormalCursor(); }
     } kursor;
-    IznosiGfiPod i;
+    ObrisiPodatke();
+    IznosiGfiPod i = Iznosi();
     PopuniIzKnjiga(Veza(), framework::reportEntityId(), *godina, i);
     PostaviIznose(i);
 }
@@ -688,7 +689,6 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
         nazivi[size_t(n)] = findChild<QLabel*>("labAOP" + Oznaka(n))->text();
     framework::RepBegin(kBrojPozicija, false);
     UpisiHtmlGfiPod(podaci, iznosi, nazivi);
-    zadnjaDatoteka_.clear();
     if (cbUpisUXLSdatoteku->isChecked()) {
         if (nalaz.bilancaNijeUskladjena) {
             framework::WarningBox(
@@ -696,7 +696,6 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
                                "ne upisuju u XLS datoteku."));
         } else {
             const IshodIzvoza ishod = SpremiXLS(edtNazivDatoteke->text(), podaci, iznosi);
-            zadnjaDatoteka_ = ishod.datoteka;
             framework::ShowMessage(ishod.poruka);
         }
     }

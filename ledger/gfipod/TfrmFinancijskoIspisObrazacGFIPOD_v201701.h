@@ -69,8 +69,6 @@ public:
     IznosiGfiPod Iznosi() const;
     void PostaviIznose(const IznosiGfiPod& iznosi);
     OpciPodaci Podaci() const;
-    // The file that the last export wrote (empty when none).
-    QString ZadnjaDatoteka() const { return zadnjaDatoteka_; }
 
 private:
     QWidget* izgradiOpcePodatke();
@@ -83,7 +81,6 @@ private:
     QHash<QString, QLineEdit*> editi_;
     QHash<QString, QComboBox*> liste_;
     QHash<QString, QCheckBox*> kvacice_;
-    QString zadnjaDatoteka_;
     QString predlozak_; // the workbook the form proposes: the entity's e-filing folder or the reports
 };
 

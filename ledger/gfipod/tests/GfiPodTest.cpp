@@ -725,7 +725,7 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 
     const QString datoteka = mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx");
-    EXPECT_EQ(f->ZadnjaDatoteka(), datoteka);
+    ASSERT_TRUE(QFile::exists(datoteka));
     auto knjiga = excel::Workbook::open(datoteka);
     EXPECT_EQ(knjiga->sheetNames(), (QStringList{"RefStr", "Bilanca", "RDG", "Dodatni", "Naslovna"}));
     const std::tuple<const char*, const char*, const char*> celije[] = {
@@ -764,7 +764,6 @@ TEST_F(GfiPodKnjige, AnUnbalancedStatementIsReportedAndKeptOutOfTheSpreadsheet) 
     f->btnPrikazi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_EQ(f->Edit("edtAOP065b")->text(), QString("21720"));
-    EXPECT_TRUE(f->ZadnjaDatoteka().isEmpty());
     EXPECT_FALSE(QFile::exists(mapa.filePath("ObrazacGFI-POD303_ispunjeni.xlsx")));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
