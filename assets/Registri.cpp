@@ -5,8 +5,6 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
-#include <stdexcept>
-
 namespace assets {
 
 namespace {
@@ -79,27 +77,9 @@ const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
     return r;
 }
 
-namespace {
-
-const sales::Sifarnik& OpisRegistra(const char* klasa) {
-    for (const sales::Sifarnik& s : RegistriOsnovnih())
-        if (qstrcmp(s.klasa, klasa) == 0)
-            return s;
-    throw std::logic_error(klasa);
-}
-
-// The caption begins with the module that opened the registry.
-QWidget* Naslovljena(sales::TfrmSifarnik* f, const QString& modul) {
-    f->RunCreate();
-    if (!modul.isEmpty())
-        f->SetCaption(modul + QStringLiteral(" - ") + QString::fromUtf8(f->Opis.naslov));
-    return f;
-}
-
-} // namespace
-
 TfrmOsnovnaNosiociTroska::TfrmOsnovnaNosiociTroska(QWidget* owner, const QString& modul, const QString& ro)
-    : TfrmSifarnik(owner, modul, OpisRegistra("TfrmOsnovnaNosiociTroska")), ro_(ro) {
+    : TfrmSifarnik(owner, modul, sales::SifarnikKlase(RegistriOsnovnih(), "TfrmOsnovnaNosiociTroska")),
+      ro_(ro) {
     qMain->SQL.SetText(
         "SELECT ID, Naziv, RadnaOrganizacijaID FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = " +
         funkcije::KljucLiteral(ro_) + " ORDER BY Naziv");
@@ -111,17 +91,11 @@ void TfrmOsnovnaNosiociTroska::qMainAfterInsert(ado::TDataSet& d) {
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
-    for (const sales::Sifarnik& s : RegistriOsnovnih()) {
-        if (qstrcmp(s.klasa, "TfrmOsnovnaNosiociTroska") == 0)
-            registar.registerForm(s.klasa, [ro](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                return Naslovljena(new TfrmOsnovnaNosiociTroska(owner, a.Modul, ro()), a.Modul);
-            });
-        else
-            registar.registerForm(
-                s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                    return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
-                });
-    }
+    sales::RegistrirajSifarnikeModula(
+        registar, RegistriOsnovnih(),
+        {{"TfrmOsnovnaNosiociTroska", [ro](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              return new TfrmOsnovnaNosiociTroska(owner, modul, ro());
+          }}});
 }
 
 } // namespace assets

@@ -18,10 +18,10 @@
 #include "masterdata/PrirezOpcine.h"
 #include "masterdata/SlikeKlasifikatora.h"
 #include "masterdata/TecajeviKonverzije.h"
+#include "masterdata/UvozKPD.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
-#include "masterdata/UvozKPD.h"
 #include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 
@@ -33,6 +33,8 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTabWidget>
+#include <stdexcept>
+#include <string>
 
 namespace sales {
 
@@ -1022,6 +1024,31 @@ void RegistrirajSifarnike(framework::FormRegistry& registar) {
                 return nullptr;
             auto* f = new TfrmSifarnik(owner, args.Modul, *opis);
             f->RunCreate();
+            return f;
+        });
+    }
+}
+
+const Sifarnik& SifarnikKlase(const std::vector<Sifarnik>& sifarnici, const char* klasa) {
+    for (const Sifarnik& s : sifarnici)
+        if (qstrcmp(s.klasa, klasa) == 0)
+            return s;
+    throw std::logic_error(std::string("no code list ") + klasa);
+}
+
+void RegistrirajSifarnikeModula(framework::FormRegistry& registar, const std::vector<Sifarnik>& sifarnici,
+                                const std::map<std::string, TvornicaSifarnika>& posebni) {
+    for (const Sifarnik& s : sifarnici) {
+        const auto p = posebni.find(s.klasa);
+        TvornicaSifarnika tvornica =
+            p != posebni.end() ? p->second : [opis = &s](QWidget* owner, const QString& modul) {
+                return new TfrmSifarnik(owner, modul, *opis);
+            };
+        registar.registerForm(s.klasa, [tvornica](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            TfrmSifarnik* f = tvornica(owner, a.Modul);
+            f->RunCreate();
+            if (!a.Modul.isEmpty())
+                f->SetCaption(a.Modul + QStringLiteral(" - ") + QString::fromUtf8(f->Opis.naslov));
             return f;
         });
     }

@@ -7,6 +7,9 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "masterdata/Polja.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace ado {
@@ -115,5 +118,14 @@ private:
 
 // Registers every code-list window under its class name.
 void RegistrirajSifarnike(framework::FormRegistry& registar);
+
+// A module's own code lists: the description of a class among them (std::logic_error when it is
+// not one of them), and their windows registered under their class names, each caption beginning
+// with the module that opened it ("Osnovna sredstva - Namjene"). A class that posebni names is
+// made by its own factory (a register kept per business entity, say); the rest are TfrmSifarnik.
+const Sifarnik& SifarnikKlase(const std::vector<Sifarnik>& sifarnici, const char* klasa);
+using TvornicaSifarnika = std::function<TfrmSifarnik*(QWidget* owner, const QString& modul)>;
+void RegistrirajSifarnikeModula(framework::FormRegistry& registar, const std::vector<Sifarnik>& sifarnici,
+                                const std::map<std::string, TvornicaSifarnika>& posebni = {});
 
 } // namespace sales

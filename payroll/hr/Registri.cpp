@@ -7,8 +7,6 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
-#include <stdexcept>
-
 namespace payroll::hr {
 
 namespace {
@@ -110,20 +108,11 @@ const std::vector<sales::Sifarnik>& RegistriKadrovske() {
     return r;
 }
 
-namespace {
-
-const sales::Sifarnik& OpisRegistra(const char* klasa) {
-    for (const sales::Sifarnik& s : RegistriKadrovske())
-        if (qstrcmp(s.klasa, klasa) == 0)
-            return s;
-    throw std::logic_error(klasa);
-}
-
-} // namespace
-
 TfrmKadrovskaOrganizacijskeJedinice::TfrmKadrovskaOrganizacijskeJedinice(QWidget* owner, const QString& modul,
                                                                          const QString& ro)
-    : TfrmSifarnik(owner, modul, OpisRegistra("TfrmKadrovskaOrganizacijskeJedinice")), ro_(ro) {
+    : TfrmSifarnik(owner, modul,
+                   sales::SifarnikKlase(RegistriKadrovske(), "TfrmKadrovskaOrganizacijskeJedinice")),
+      ro_(ro) {
     qMain->SQL.SetText("SELECT " + Stupci(Opis, QString()) +
                        ", RadnaOrganizacijaID FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
                        KljucSql(ro_) + " ORDER BY Naziv");
@@ -135,7 +124,7 @@ void TfrmKadrovskaOrganizacijskeJedinice::qMainAfterInsert(ado::TDataSet& d) {
 }
 
 TfrmKadrovskaOdjeli::TfrmKadrovskaOdjeli(QWidget* owner, const QString& modul, const QString& ro)
-    : TfrmSifarnik(owner, modul, OpisRegistra("TfrmKadrovskaOdjeli")) {
+    : TfrmSifarnik(owner, modul, sales::SifarnikKlase(RegistriKadrovske(), "TfrmKadrovskaOdjeli")) {
     qMain->SQL.SetText(
         "SELECT " + Stupci(Opis, "Odjeli.") +
         " FROM Odjeli JOIN OrganizacijskeJedinice J ON J.ID = Odjeli.OrganizacijskaJedinicaID WHERE "
@@ -147,35 +136,16 @@ TfrmKadrovskaOdjeli::TfrmKadrovskaOdjeli(QWidget* owner, const QString& modul, c
                            KljucSql(ro) + " ORDER BY Naziv");
 }
 
-namespace {
-
-// The caption begins with the module that opened the registry.
-QWidget* Naslovljena(sales::TfrmSifarnik* f, const QString& modul) {
-    f->RunCreate();
-    if (!modul.isEmpty())
-        f->SetCaption(modul + QStringLiteral(" - ") + QString::fromUtf8(f->Opis.naslov));
-    return f;
-}
-
-} // namespace
-
 void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
-    for (const sales::Sifarnik& s : RegistriKadrovske()) {
-        const QString klasa = QString::fromLatin1(s.klasa);
-        if (klasa == QStringLiteral("TfrmKadrovskaOrganizacijskeJedinice"))
-            registar.registerForm(s.klasa, [ro](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                return Naslovljena(new TfrmKadrovskaOrganizacijskeJedinice(owner, a.Modul, ro()), a.Modul);
-            });
-        else if (klasa == QStringLiteral("TfrmKadrovskaOdjeli"))
-            registar.registerForm(s.klasa, [ro](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                return Naslovljena(new TfrmKadrovskaOdjeli(owner, a.Modul, ro()), a.Modul);
-            });
-        else
-            registar.registerForm(
-                s.klasa, [opis = &s](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-                    return Naslovljena(new sales::TfrmSifarnik(owner, a.Modul, *opis), a.Modul);
-                });
-    }
+    sales::RegistrirajSifarnikeModula(
+        registar, RegistriKadrovske(),
+        {{"TfrmKadrovskaOrganizacijskeJedinice",
+          [ro](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              return new TfrmKadrovskaOrganizacijskeJedinice(owner, modul, ro());
+          }},
+         {"TfrmKadrovskaOdjeli", [ro](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+              return new TfrmKadrovskaOdjeli(owner, modul, ro());
+          }}});
 }
 
 } // namespace payroll::hr
