@@ -1,6 +1,7 @@
--- A cashier (a user whose write rights come from the till alone) writes sales and stock documents
--- only as his till books them: the documents of the till's kinds and those a till's run opened
--- its path for (welmo_putevi.DrziDokumenteBlagajnika). The tills' set-up and the selling price
+-- A cashier (a user with the till's rights alone) changes sales and stock documents only as his
+-- till books them: the documents of the till's kinds, those his transaction made and those a
+-- till's run opened its path for (welmo_putevi.DrziDokumenteBlagajnika, named to fire after the
+-- documents' own holds). The tills' set-up and the selling price
 -- lists, which name those kinds and the prices the till sells at, are no longer written with the
 -- till's right: the set-up is sales' and administration's, the price lists stay with sales, stock
 -- and purchasing.
@@ -8,14 +9,14 @@
 \i putevi/dokumentblagajne.sql
 \i putevi/drzidokumenteblagajnika.sql
 
-DROP TRIGGER IF EXISTS trgDokumentiBlagajnika ON FakturiranjeZaglavlja;
-CREATE TRIGGER trgDokumentiBlagajnika BEFORE INSERT OR UPDATE OR DELETE ON FakturiranjeZaglavlja
+DROP TRIGGER IF EXISTS zadnjaProvjeraBlagajnika ON FakturiranjeZaglavlja;
+CREATE TRIGGER zadnjaProvjeraBlagajnika BEFORE INSERT OR UPDATE OR DELETE ON FakturiranjeZaglavlja
     FOR EACH ROW EXECUTE FUNCTION welmo_putevi.DrziDokumenteBlagajnika();
-DROP TRIGGER IF EXISTS trgDokumentiBlagajnika ON FakturiranjeStavke;
-CREATE TRIGGER trgDokumentiBlagajnika BEFORE INSERT OR UPDATE OR DELETE ON FakturiranjeStavke
+DROP TRIGGER IF EXISTS zadnjaProvjeraBlagajnika ON FakturiranjeStavke;
+CREATE TRIGGER zadnjaProvjeraBlagajnika BEFORE INSERT OR UPDATE OR DELETE ON FakturiranjeStavke
     FOR EACH ROW EXECUTE FUNCTION welmo_putevi.DrziDokumenteBlagajnika();
-DROP TRIGGER IF EXISTS trgDokumentiBlagajnika ON FakturiranjeStavkeAtributi;
-CREATE TRIGGER trgDokumentiBlagajnika BEFORE INSERT OR UPDATE OR DELETE ON FakturiranjeStavkeAtributi
+DROP TRIGGER IF EXISTS zadnjaProvjeraBlagajnika ON FakturiranjeStavkeAtributi;
+CREATE TRIGGER zadnjaProvjeraBlagajnika BEFORE INSERT OR UPDATE OR DELETE ON FakturiranjeStavkeAtributi
     FOR EACH ROW EXECUTE FUNCTION welmo_putevi.DrziDokumenteBlagajnika();
 
 DELETE FROM ModuliTablice

@@ -192,9 +192,8 @@ TEST_F(KnjigeUBazi, TheSellingPriceListsAreWrittenOnlyWithTheirModulesRights) {
 }
 
 // A cashier writes sales and stock documents only as his till books them: an invoice of a kind
-// the till does not book (made by the sales routine that numbers documents), its lines, a new
-// document of such a kind and the till's set-up that names the kinds are refused; a document of
-// the till's own kind is his.
+// the till does not book (made by the sales routine that numbers documents) and its lines, and the
+// till's set-up that names the kinds, are refused; a document of the till's own kind is his.
 TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
@@ -211,9 +210,9 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
         skalar(vlasnik(), "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, "
                           "IzlaznaCijena) VALUES (" +
                               kljuc(racun) + ", 1, 1, 100) RETURNING ID");
-    const QString noviDokument = "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                                 "DokumentFakturiranjaID, Datum, Broj) VALUES (" +
-                                 postest::g(b.ro) + ", " + postest::g(b.pj) + ", %1, now(), 9001)";
+    const QString dokumentDana =
+        funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, b.dok, QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(dokumentDana.isEmpty());
     auto blagajnik = veza(blagajnikIme());
     const struct {
         const char* sto;
@@ -227,39 +226,44 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
              " WHERE ID = " + kljuc(racun),
          "42501"},
         {"an invoice deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(racun), "42501"},
-        {"an invoice's line changed", "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka),
-         "42501"},
+        {"an invoice's line changed",
+         "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka), "42501"},
         {"a line added to an invoice",
          "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" + kljuc(racun) +
              ", 2, 1)",
          "42501"},
         {"an invoice's line deleted", "DELETE FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka), "42501"},
-        {"a new invoice", noviDokument.arg(kljuc(vrstaRacuna)), "42501"},
-        {"a document of no kind", noviDokument.arg("NULL"), "42501"},
         {"the till's set-up pointed at the invoices",
          "UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " + kljuc(vrstaRacuna), "42501"},
-        {"a new till", "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" +
-                           postest::g(b.ro) + ", 9)",
+        {"a new till",
+         "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + postest::g(b.ro) + ", 9)",
          "42501"},
         {"the invoices offered at the till",
          "UPDATE FakturiranjeDokumenti SET PrikazUPOSBlagajni = 1 WHERE ID = " + kljuc(vrstaRacuna), "42501"},
         // The till's own kind is the cashier's.
-        {"a document of the till's kind", noviDokument.arg(postest::g(b.dok)), ""},
+        {"a line on a document of the till's kind",
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
+             kljuc(dokumentDana) + ", 1, 1)",
+         ""},
+        {"a document of the till's kind",
+         "UPDATE FakturiranjeZaglavlja SET Napomena = 'Smjena' WHERE ID = " + kljuc(dokumentDana), ""},
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(stanje(*blagajnik, c.sql), c.ocekivano) << c.sto;
-    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " + kljuc(racun) +
-                                    " AND IzlaznaCijena = 100"),
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                                    kljuc(racun) + " AND IzlaznaCijena = 100"),
               "1");
     // The same writes are the sales clerk's once the users screen gives him sales.
     admin::AdministracijaKorisnika a(vlasnik());
     const int uid = a.UidKorisnika(blagajnikIme());
     a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), true);
-    EXPECT_EQ(stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
-              "");
+    EXPECT_EQ(
+        stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
+        "");
     a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), false);
-    EXPECT_EQ(stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
-              "42501");
+    EXPECT_EQ(
+        stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
+        "42501");
 }
 
 // The cashier's own day at the till goes on through the program's routines with every other
@@ -469,8 +473,9 @@ TEST_F(KnjigeUBazi, AVatReturnIsRecordedByTheBookkeeperAndItsPeriodTakesNoNewRow
     const QDate od(QDate::currentDate().year(), 11, 1), do_(QDate::currentDate().year(), 11, 30);
     const QString zapis = "SELECT ZapisiObrazacPDV('Financijsko', " + kljuc(subjekt().ro) + ", '" +
                           od.toString(Qt::ISODate) + "', '" + do_.toString(Qt::ISODate) + "')";
-    const QString zapisano = "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " +
-                             kljuc(subjekt().ro) + " AND DatumOd = '" + od.toString(Qt::ISODate) + "'";
+    const QString zapisano =
+        "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + kljuc(subjekt().ro) +
+        " AND DatumOd = '" + od.toString(Qt::ISODate) + "'";
     auto blagajnik = veza(blagajnikIme());
     auto referent = veza(drugiIme());
     EXPECT_EQ(stanje(*blagajnik, zapis), "42501");
@@ -482,8 +487,10 @@ TEST_F(KnjigeUBazi, AVatReturnIsRecordedByTheBookkeeperAndItsPeriodTakesNoNewRow
     a.PostaviPravoModula(uid, QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), false);
     EXPECT_EQ(skalar(vlasnik(), zapisano), "0");
 
-    const QString studeni = stavka(korisnik(), zaglavlje(korisnik(), godina + "-11-14"), 1, "1200", "125", "0");
-    const QString prosinac = stavka(korisnik(), zaglavlje(korisnik(), godina + "-12-01"), 1, "1200", "125", "0");
+    const QString studeni =
+        stavka(korisnik(), zaglavlje(korisnik(), godina + "-11-14"), 1, "1200", "125", "0");
+    const QString prosinac =
+        stavka(korisnik(), zaglavlje(korisnik(), godina + "-12-01"), 1, "1200", "125", "0");
     const auto redURA = [](const QString& s) {
         return "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
                kljuc(s) + ", 125, 100, 25)";

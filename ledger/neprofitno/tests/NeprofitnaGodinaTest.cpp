@@ -292,14 +292,16 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
             return e.sqlState();
         }
     };
-    const QString prijenosi = "SELECT string_agg(g.Vrsta || ':' || z.Broj, ' ' ORDER BY g.Vrsta) FROM "
-                              "NeprofitnoGodisnjiPrijenosi g JOIN NeprofitnoZaglavlja z ON z.ID = g.ZaglavljeID "
-                              "WHERE g.Godina = 2026 AND g.RadnaOrganizacijaID = " +
-                              kljuc(u.ro);
+    const QString prijenosi =
+        "SELECT string_agg(g.Vrsta || ':' || z.Broj, ' ' ORDER BY g.Vrsta) FROM "
+        "NeprofitnoGodisnjiPrijenosi g JOIN NeprofitnoZaglavlja z ON z.ID = g.ZaglavljeID "
+        "WHERE g.Godina = 2026 AND g.RadnaOrganizacijaID = " +
+        kljuc(u.ro);
     EXPECT_EQ(skalar(knjigovodja(), prijenosi), "1:1 2:2");
-    const QString prvi = skalar(knjigovodja(), "SELECT ZaglavljeID FROM NeprofitnoGodisnjiPrijenosi WHERE Vrsta = 1 "
-                                               "AND Godina = 2026 AND RadnaOrganizacijaID = " +
-                                                   kljuc(u.ro));
+    const QString prvi =
+        skalar(knjigovodja(), "SELECT ZaglavljeID FROM NeprofitnoGodisnjiPrijenosi WHERE Vrsta = 1 "
+                              "AND Godina = 2026 AND RadnaOrganizacijaID = " +
+                                  kljuc(u.ro));
     EXPECT_EQ(stanjeNaredbe("DELETE FROM NeprofitnoGodisnjiPrijenosi"), "42501");
     EXPECT_EQ(stanjeNaredbe("UPDATE NeprofitnoGodisnjiPrijenosi SET Godina = 1999"), "42501");
     EXPECT_EQ(stanjeNaredbe("SELECT NeprofitnoZapisiGodisnjiPrijenos(" + kljuc(prvi) + ", 1)"), "42501")
