@@ -50,6 +50,18 @@ QString stanje(ado::TADOConnection& c, const QString& sql) {
     return s;
 }
 
+// A write tried over a connection and the SQLSTATE it is to end with (empty: it goes through).
+struct Slucaj {
+    const char* sto;
+    QString sql;
+    QString ocekivano;
+};
+
+template <std::size_t N> void provjeri(ado::TADOConnection& c, const Slucaj (&slucajevi)[N]) {
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(stanje(c, s.sql), s.ocekivano) << s.sto;
+}
+
 std::unique_ptr<ado::TADOConnection> veza(const QString& ime) {
     ado::ConnectionParams p = testsupport::suiteParams();
     p.User = ime;
@@ -88,11 +100,7 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, Cijena) VALUES ('Kava', 2) RETURNING ID");
     const QString temeljnica = zaglavlje(korisnik(), QString::number(QDate::currentDate().year()) + "-03-02");
     auto blagajnik = veza(blagajnikIme());
-    const struct {
-        const char* sto;
-        QString sql;
-        QString ocekivano;
-    } slucajevi[] = {
+    const Slucaj slucajevi[] = {
         {"the company's OIB",
          "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + kljuc(s.ro), "42501"},
         {"a new company", "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lažna d.o.o.')", "42501"},
@@ -156,8 +164,7 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         {"reading the company", "SELECT PorezniBroj FROM RadneOrganizacije", ""},
         {"reading the chart", "SELECT Naziv FROM KontniPlan", ""},
     };
-    for (const auto& c : slucajevi)
-        EXPECT_EQ(stanje(*blagajnik, c.sql), c.ocekivano) << c.sto;
+    provjeri(*blagajnik, slucajevi);
     EXPECT_EQ(
         skalar(vlasnik(), "SELECT Cijena::numeric(10, 2) FROM FakturiranjeRoba WHERE ID = " + kljuc(roba)),
         "2.00");
@@ -214,11 +221,7 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
         funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, b.dok, QDateTime(b.datum, QTime(9, 0)));
     ASSERT_FALSE(dokumentDana.isEmpty());
     auto blagajnik = veza(blagajnikIme());
-    const struct {
-        const char* sto;
-        QString sql;
-        QString ocekivano;
-    } slucajevi[] = {
+    const Slucaj slucajevi[] = {
         {"an invoice's amount", "UPDATE FakturiranjeZaglavlja SET Gotovina = 0 WHERE ID = " + kljuc(racun),
          "42501"},
         {"an invoice moved to the till's kind",
@@ -248,8 +251,7 @@ TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
         {"a document of the till's kind",
          "UPDATE FakturiranjeZaglavlja SET Napomena = 'Smjena' WHERE ID = " + kljuc(dokumentDana), ""},
     };
-    for (const auto& c : slucajevi)
-        EXPECT_EQ(stanje(*blagajnik, c.sql), c.ocekivano) << c.sto;
+    provjeri(*blagajnik, slucajevi);
     EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
                                     kljuc(racun) + " AND IzlaznaCijena = 100"),
               "1");
