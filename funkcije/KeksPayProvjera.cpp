@@ -383,13 +383,13 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                                r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja. [Promjena načina plaćanja]",
                                greske);
                     if (!r.generiraniID.isEmpty())
-                        keksIzvrsi(conn,
-                                   "UPDATE FakturiranjeZaglavlja SET Gotovina = coalesce(Gotovina, 0) - " +
-                                       keksBroj(iznos) + ", Kartice = coalesce(Kartice, 0) + " +
-                                       keksBroj(iznos) + " WHERE ID = " + GuidLiteral(r.generiraniID),
-                                   r.naziv,
-                                   " Neuspjeli UPDATE FakturiranjeZaglavlja. [Promjena načina plaćanja]",
-                                   greske);
+                        keksIzvrsiNaPutu(
+                            conn, r.id,
+                            "UPDATE FakturiranjeZaglavlja SET Gotovina = coalesce(Gotovina, 0) - " +
+                                keksBroj(iznos) + ", Kartice = coalesce(Kartice, 0) + " + keksBroj(iznos) +
+                                " WHERE ID = " + GuidLiteral(r.generiraniID),
+                            r.naziv, " Neuspjeli UPDATE FakturiranjeZaglavlja. [Promjena načina plaćanja]",
+                            greske);
                 }
             }
             if (!greske.isEmpty())
@@ -408,8 +408,8 @@ void KeksPay_Novo_Exicute(ado::TADOConnection& conn, const KeksPayUsluge& usluge
                                          keksBroj(napojnica) + "::numeric, 2) WHERE ID = " + id,
                                      r.naziv, " Neuspjeli UPDATE POSBlagajnaZaglavlja.NagradaOstalo ",
                                      greskeNapojnice);
-                    keksIzvrsi(
-                        conn,
+                    keksIzvrsiNaPutu(
+                        conn, r.id,
                         "UPDATE FakturiranjeZaglavlja SET NagradaOstalo = coalesce(NagradaOstalo, 0) + "
                         "round(" +
                             keksBroj(napojnica) + "::numeric, 2) WHERE ID = " + GuidLiteral(r.generiraniID),

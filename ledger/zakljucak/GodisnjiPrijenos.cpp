@@ -136,31 +136,31 @@ QString headerInsert(bool automatska) {
                         : QStringLiteral("NULL"));
 }
 
+// The non-profit ledger's vouchers 1 and 2 are each made once and recorded
+// (NeprofitnoGodisnjiPrijenosi) as the general ledger's are; they stay open.
 QString noviHeader(ado::TADOConnection& conn, const ParametriPrijenosa& p, int broj) {
-    if (neprofitno(p))
-        return Skalar(conn, zaKnjigu(*p.Knjiga_, headerInsert(false)),
-                      {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
-                       {QStringLiteral("dok"), p.DokumentID},
-                       {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
-                       {QStringLiteral("broj"), broj}})
-            .toString();
-    const bool automatska = broj != 2;
-    const QString id = Skalar(conn, headerInsert(automatska),
-                              {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
-                               {QStringLiteral("dok"), p.DokumentID},
-                               {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
-                               {QStringLiteral("broj"), broj}})
-                           .toString();
-    if (!automatska)
-        return id;
+    const bool np = neprofitno(p);
+    const bool automatska = !np && broj != 2;
+    QString id;
     try {
-        Izvrsi(conn, QStringLiteral("SELECT FinancijskoZapisiGodisnjiPrijenos(CAST(:z AS uuid), :v)"),
+        id = Skalar(conn, np ? zaKnjigu(*p.Knjiga_, headerInsert(false)) : headerInsert(automatska),
+                    {{QStringLiteral("ro"), p.RadnaOrganizacijaID},
+                     {QStringLiteral("dok"), p.DokumentID},
+                     {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)},
+                     {QStringLiteral("broj"), broj}})
+                 .toString();
+        if (!automatska && !np)
+            return id;
+        Izvrsi(conn,
+               np ? QStringLiteral("SELECT NeprofitnoZapisiGodisnjiPrijenos(CAST(:z AS uuid), :v)")
+                  : QStringLiteral("SELECT FinancijskoZapisiGodisnjiPrijenos(CAST(:z AS uuid), :v)"),
                {{QStringLiteral("z"), id}, {QStringLiteral("v"), broj}});
     } catch (const ado::EDatabaseError& e) {
         if (e.sqlState() != QStringLiteral("23505"))
             throw;
-        throw std::runtime_error(broj == 1 ? "- Već postoji početno stanje za sintetička konta."
-                                           : "- Već postoji početno stanje za konta mjesta troška.");
+        throw std::runtime_error(broj == 1   ? "- Već postoji početno stanje za sintetička konta."
+                                 : broj == 2 ? "- Već postoji početno stanje za analitička konta."
+                                             : "- Već postoji početno stanje za konta mjesta troška.");
     }
     return id;
 }
@@ -185,19 +185,12 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
         r << QStringLiteral("- Godina prijenosa mora biti prije godine datuma početnog stanja.");
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(
-        neprofitno(p)
-            ? zaKnjigu(*p.Knjiga_,
-                       QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
-                                      "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
-                                      "Godina = :god AND Broj IN (1, 2, 3) ORDER BY Broj"))
-            // The transfers recorded for the entity and the opening year, not the numbers of
-            // vouchers that anyone with the journal's rights may renumber.
-            : QStringLiteral("SELECT DISTINCT Vrsta FROM FinancijskoGodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
-                             "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta"));
+    // The transfers recorded for the entity and the opening year, not the numbers of vouchers that
+    // anyone with the journal's rights may renumber.
+    q.SQL.SetText(QStringLiteral("SELECT DISTINCT Vrsta FROM %1GodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
+                                 "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta")
+                      .arg(neprofitno(p) ? QStringLiteral("Neprofitno") : QStringLiteral("Financijsko")));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
-    if (neprofitno(p))
-        q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(p.DokumentID);
     q.Parameters.ParamByName(QStringLiteral("god")).SetValue(p.DatumDokumentaPST.year());
     q.Open();
     for (; !q.Eof(); q.Next()) {
@@ -332,7 +325,8 @@ RezultatPrijenosa ObaviPrijenos(ado::TADOConnection& conn, const ParametriPrijen
                      {QStringLiteral("dok"), p.DokumentID},
                      {QStringLiteral("datum"), ponocPrijenosa(p.DatumDokumentaPST)}})
                     .toString();
-            if (r.Zaglavlje2.isEmpty())
+            // The non-profit voucher 2 is made once, by the run that records it.
+            if (r.Zaglavlje2.isEmpty() || neprofitno(p))
                 r.Zaglavlje2 = noviHeader(conn, p, 2);
             const int pocetak = DajNoviRedniBrojStavkeGodisnjegPrijenosa(conn, r.Zaglavlje2, *p.Knjiga_);
             // The items to carry with the keys of their new items, in the order of the voucher, and

@@ -35,7 +35,7 @@ BEGIN
         -- keys are held by trgModuliNaziv, the status letters the guards read by their triggers).
         IF t.relname IN ('tajnistupci', 'stupciuztajne', 'stupciadministratora', 'shemaskripte',
                          'shemadefinicije', 'prava', 'pravamoduli', 'modulitablice', 'modulitablicestupci',
-                         'financijskogodisnjiprijenosi', 'pdvpredaniobrasci') THEN
+                         'financijskogodisnjiprijenosi', 'neprofitnogodisnjiprijenosi', 'pdvpredaniobrasci') THEN
             EXECUTE format('GRANT SELECT ON TABLE %I TO welmo_program', t.relname);
             CONTINUE;
         END IF;

@@ -4,6 +4,7 @@
 // installation's: the shipped initial data, the owner's grants after the scripts
 // (UrediPravaKorisnika), users made by the users screen.
 #include "admin/AdministracijaKorisnika.h"
+#include "funkcije/ZaglavljeDana.h"
 #include "ledger/Podaci.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
@@ -13,9 +14,11 @@
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
+#include "tax/PredaniObrazacPDV.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,6 +48,18 @@ QString stanje(ado::TADOConnection& c, const QString& sql) {
     }
     c.RollbackTrans();
     return s;
+}
+
+// A write tried over a connection and the SQLSTATE it is to end with (empty: it goes through).
+struct Slucaj {
+    const char* sto;
+    QString sql;
+    QString ocekivano;
+};
+
+template <std::size_t N> void provjeri(ado::TADOConnection& c, const Slucaj (&slucajevi)[N]) {
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(stanje(c, s.sql), s.ocekivano) << s.sto;
 }
 
 std::unique_ptr<ado::TADOConnection> veza(const QString& ime) {
@@ -85,11 +100,7 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, Cijena) VALUES ('Kava', 2) RETURNING ID");
     const QString temeljnica = zaglavlje(korisnik(), QString::number(QDate::currentDate().year()) + "-03-02");
     auto blagajnik = veza(blagajnikIme());
-    const struct {
-        const char* sto;
-        QString sql;
-        QString ocekivano;
-    } slucajevi[] = {
+    const Slucaj slucajevi[] = {
         {"the company's OIB",
          "UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + kljuc(s.ro), "42501"},
         {"a new company", "INSERT INTO RadneOrganizacije (Naziv) VALUES ('Lažna d.o.o.')", "42501"},
@@ -153,17 +164,15 @@ TEST_F(KnjigeUBazi, ACashierWithOnlyTheTillsRightsWritesNothingOutsideTheTill) {
         {"reading the company", "SELECT PorezniBroj FROM RadneOrganizacije", ""},
         {"reading the chart", "SELECT Naziv FROM KontniPlan", ""},
     };
-    for (const auto& c : slucajevi)
-        EXPECT_EQ(stanje(*blagajnik, c.sql), c.ocekivano) << c.sto;
+    provjeri(*blagajnik, slucajevi);
     EXPECT_EQ(
         skalar(vlasnik(), "SELECT Cijena::numeric(10, 2) FROM FakturiranjeRoba WHERE ID = " + kljuc(roba)),
         "2.00");
 }
 
-// The selling price lists are kept by sales, stock, purchasing and the till's own price-list
-// screen: the cashier writes them with the till's rights, a clerk without those modules does not
-// (until the users screen gives him sales), and a goods-received note's own prices still go with
-// its item whoever deletes it.
+// The selling price lists are kept by sales, stock and purchasing: neither the cashier with the
+// till's rights nor a clerk without those modules writes them (until the users screen gives him
+// sales).
 TEST_F(KnjigeUBazi, TheSellingPriceListsAreWrittenOnlyWithTheirModulesRights) {
     admin::AdministracijaKorisnika a(vlasnik());
     const int uid = a.UidKorisnika(drugiIme());
@@ -179,13 +188,84 @@ TEST_F(KnjigeUBazi, TheSellingPriceListsAreWrittenOnlyWithTheirModulesRights) {
     EXPECT_EQ(stanje(*referent, novi), "42501");
     EXPECT_EQ(stanje(*referent, izmjena), "42501");
     EXPECT_EQ(stanje(*referent, "DELETE FROM FakturiranjeProdajniCjenikZaglavlja"), "42501");
-    EXPECT_EQ(stanje(*blagajnik, novi), "");
-    EXPECT_EQ(stanje(*blagajnik, izmjena), "");
+    EXPECT_EQ(stanje(*blagajnik, novi), "42501");
+    EXPECT_EQ(stanje(*blagajnik, izmjena), "42501");
+    EXPECT_EQ(stanje(*blagajnik, "DELETE FROM FakturiranjeProdajniCjenikStavke"), "42501");
     a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), true);
     EXPECT_EQ(stanje(*referent, izmjena), "");
     EXPECT_EQ(stanje(*referent, novi), "42501") << "Izmjena does not add";
     a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), false);
     EXPECT_EQ(stanje(*referent, izmjena), "42501");
+}
+
+// A cashier writes sales and stock documents only as his till books them: an invoice of a kind
+// the till does not book (made by the sales routine that numbers documents) and its lines, and the
+// till's set-up that names the kinds, are refused; a document of the till's own kind is his.
+TEST_F(KnjigeUBazi, ACashierWritesOnlyTheDocumentsHisTillBooks) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    postest::Blagajna b{vlasnik()};
+    vlasnik().Execute("UPDATE POSBlagajnaBlagajne SET PoslovnaJedinicaID = " + postest::g(b.pj) +
+                      ", DefDokumentFakturiranjaID = " + postest::g(b.dok) +
+                      " WHERE ID = " + postest::g(b.blagajna));
+    const QString vrstaRacuna =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Račun R1') RETURNING ID");
+    const QString racun = funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, vrstaRacuna,
+                                                             QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(racun.isEmpty());
+    const QString stavka =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina, "
+                          "IzlaznaCijena) VALUES (" +
+                              kljuc(racun) + ", 1, 1, 100) RETURNING ID");
+    const QString dokumentDana =
+        funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, b.dok, QDateTime(b.datum, QTime(9, 0)));
+    ASSERT_FALSE(dokumentDana.isEmpty());
+    auto blagajnik = veza(blagajnikIme());
+    const Slucaj slucajevi[] = {
+        {"an invoice's amount", "UPDATE FakturiranjeZaglavlja SET Gotovina = 0 WHERE ID = " + kljuc(racun),
+         "42501"},
+        {"an invoice moved to the till's kind",
+         "UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = " + postest::g(b.dok) +
+             " WHERE ID = " + kljuc(racun),
+         "42501"},
+        {"an invoice deleted", "DELETE FROM FakturiranjeZaglavlja WHERE ID = " + kljuc(racun), "42501"},
+        {"an invoice's line changed",
+         "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka), "42501"},
+        {"a line added to an invoice",
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" + kljuc(racun) +
+             ", 2, 1)",
+         "42501"},
+        {"an invoice's line deleted", "DELETE FROM FakturiranjeStavke WHERE ID = " + kljuc(stavka), "42501"},
+        {"the till's set-up pointed at the invoices",
+         "UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = " + kljuc(vrstaRacuna), "42501"},
+        {"a new till",
+         "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, Oznaka) VALUES (" + postest::g(b.ro) + ", 9)",
+         "42501"},
+        {"the invoices offered at the till",
+         "UPDATE FakturiranjeDokumenti SET PrikazUPOSBlagajni = 1 WHERE ID = " + kljuc(vrstaRacuna), "42501"},
+        // The till's own kind is the cashier's.
+        {"a line on a document of the till's kind",
+         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, IzlaznaKolicina) VALUES (" +
+             kljuc(dokumentDana) + ", 1, 1)",
+         ""},
+        {"a document of the till's kind",
+         "UPDATE FakturiranjeZaglavlja SET Napomena = 'Smjena' WHERE ID = " + kljuc(dokumentDana), ""},
+    };
+    provjeri(*blagajnik, slucajevi);
+    EXPECT_EQ(skalar(vlasnik(), "SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
+                                    kljuc(racun) + " AND IzlaznaCijena = 100"),
+              "1");
+    // The same writes are the sales clerk's once the users screen gives him sales.
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(blagajnikIme());
+    a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), true);
+    EXPECT_EQ(
+        stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
+        "");
+    a.PostaviPravoModula(uid, QStringLiteral("Prodaja"), QStringLiteral("Izmjena"), false);
+    EXPECT_EQ(
+        stanje(*blagajnik, "UPDATE FakturiranjeStavke SET IzlaznaCijena = 1 WHERE ID = " + kljuc(stavka)),
+        "42501");
 }
 
 // The cashier's own day at the till goes on through the program's routines with every other
@@ -384,6 +464,46 @@ TEST_F(KnjigeUBazi, ANumberedVatBookRowIsHeld) {
     EXPECT_EQ(skalar(vlasnik(),
                      "SELECT RbrKnjigeURA || ':' || Osnovica25::numeric(10, 2) FROM FinancijskoURA" + red),
               "17:100.00");
+}
+
+// A produced VAT return is recorded only by the ledger's bookkeeper (the ledger's "Izmjena"), as
+// the return's screen does after "Prikaži": neither the cashier nor a clerk without the ledger
+// freezes a period's book rows. Once recorded, no book row is added to the period, while the next
+// month still takes its rows.
+TEST_F(KnjigeUBazi, AVatReturnIsRecordedByTheBookkeeperAndItsPeriodTakesNoNewRows) {
+    const QString godina = QString::number(QDate::currentDate().year());
+    const QDate od(QDate::currentDate().year(), 11, 1), do_(QDate::currentDate().year(), 11, 30);
+    const QString zapis = "SELECT ZapisiObrazacPDV('Financijsko', " + kljuc(subjekt().ro) + ", '" +
+                          od.toString(Qt::ISODate) + "', '" + do_.toString(Qt::ISODate) + "')";
+    const QString zapisano =
+        "SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + kljuc(subjekt().ro) +
+        " AND DatumOd = '" + od.toString(Qt::ISODate) + "'";
+    auto blagajnik = veza(blagajnikIme());
+    auto referent = veza(drugiIme());
+    EXPECT_EQ(stanje(*blagajnik, zapis), "42501");
+    EXPECT_EQ(stanje(*referent, zapis), "42501");
+    admin::AdministracijaKorisnika a(vlasnik());
+    const int uid = a.UidKorisnika(drugiIme());
+    a.PostaviPravoModula(uid, QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), true);
+    EXPECT_EQ(stanje(*referent, zapis), "") << "the users screen gave him the ledger";
+    a.PostaviPravoModula(uid, QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Izmjena"), false);
+    EXPECT_EQ(skalar(vlasnik(), zapisano), "0");
+
+    const QString studeni =
+        stavka(korisnik(), zaglavlje(korisnik(), godina + "-11-14"), 1, "1200", "125", "0");
+    const QString prosinac =
+        stavka(korisnik(), zaglavlje(korisnik(), godina + "-12-01"), 1, "1200", "125", "0");
+    const auto redURA = [](const QString& s) {
+        return "INSERT INTO FinancijskoURA (StavkaID, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
+               kljuc(s) + ", 125, 100, 25)";
+    };
+    tax::ZapisiPredaniObrazacPDV(korisnik(), QStringLiteral("Financijsko"), subjekt().ro, od, do_);
+    EXPECT_EQ(skalar(vlasnik(), zapisano), "1");
+    EXPECT_EQ(stanje(korisnik(), redURA(studeni)), "P0001");
+    EXPECT_EQ(stanje(korisnik(), "INSERT INTO FinancijskoIRA (StavkaID) VALUES (" + kljuc(studeni) + ")"),
+              "P0001");
+    EXPECT_EQ(stanje(korisnik(), redURA(prosinac)), "");
+    vlasnik().Execute("DELETE FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " + kljuc(subjekt().ro));
 }
 
 // The posting period is the administrator's (or a user's with the settings right): the user it

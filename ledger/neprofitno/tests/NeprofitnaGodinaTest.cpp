@@ -22,6 +22,7 @@
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "ledger/zakljucak/ZatvaranjeKlase.h"
+#include "platform/ado/EDatabaseError.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -277,6 +278,39 @@ TEST_F(NeprofitnaGodina, AYearPostedMatchedClosedAndTransferredBalancesAsWorkedB
     ledger::zakljucak::ParametriPrijenosa p{u.ro, 2025, {2026, 1, 1}, ndokument("Početno stanje"),
                                             true, true, false,        {}};
     p.Knjiga_ = &ledger::Neprofitno();
+    EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(knjigovodja(), p),
+              QStringList({"- Već postoji početno stanje za sintetička konta.",
+                           "- Već postoji početno stanje za analitička konta."}));
+    EXPECT_THROW(ledger::zakljucak::ObaviPrijenos(knjigovodja(), p), std::runtime_error);
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke"), prije);
+    // The transfer is recorded, not read from the vouchers' numbers: the record is no program
+    // user's to write, and renumbered by the administrator the vouchers still refuse a second run.
+    const auto stanjeNaredbe = [](const QString& sql) {
+        try {
+            knjigovodja().Execute(sql);
+            return QString();
+        } catch (const ado::EDatabaseError& e) {
+            return e.sqlState();
+        }
+    };
+    const QString prijenosi =
+        "SELECT string_agg(g.Vrsta || ':' || z.Broj, ' ' ORDER BY g.Vrsta) FROM "
+        "NeprofitnoGodisnjiPrijenosi g JOIN NeprofitnoZaglavlja z ON z.ID = g.ZaglavljeID "
+        "WHERE g.Godina = 2026 AND g.RadnaOrganizacijaID = " +
+        kljuc(u.ro);
+    EXPECT_EQ(skalar(knjigovodja(), prijenosi), "1:1 2:2");
+    const QString prvi =
+        skalar(knjigovodja(), "SELECT ZaglavljeID FROM NeprofitnoGodisnjiPrijenosi WHERE Vrsta = 1 "
+                              "AND Godina = 2026 AND RadnaOrganizacijaID = " +
+                                  kljuc(u.ro));
+    EXPECT_EQ(stanjeNaredbe("DELETE FROM NeprofitnoGodisnjiPrijenosi"), "42501");
+    EXPECT_EQ(stanjeNaredbe("UPDATE NeprofitnoGodisnjiPrijenosi SET Godina = 1999"), "42501");
+    EXPECT_EQ(stanjeNaredbe("SELECT NeprofitnoZapisiGodisnjiPrijenos(" + kljuc(prvi) + ", 1)"), "42501")
+        << "only a voucher the calling transaction wrote";
+    vlasnik().Execute("UPDATE NeprofitnoZaglavlja SET Broj = Broj + 10 WHERE Godina = 2026 AND "
+                      "RadnaOrganizacijaID = " +
+                      kljuc(u.ro) + " AND DokumentKnjizenjaID = " + pst);
+    EXPECT_EQ(skalar(knjigovodja(), prijenosi), "1:11 2:12");
     EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(knjigovodja(), p),
               QStringList({"- Već postoji početno stanje za sintetička konta.",
                            "- Već postoji početno stanje za analitička konta."}));

@@ -305,9 +305,10 @@ TEST_F(RacunIzDokumenata, DialogTransfersTheMarkedDocuments) {
 TEST_F(RacunIzDokumenata, TheStornoOfANumberedDocumentTakesTheNextFiscalNumber) {
     testsupport::ScriptedDialogs seam;
     const QString izvor = dokument(ponuda, 7, {{2, 3.20}});
-    c.Execute("UPDATE FakturiranjeZaglavlja SET FiskalniBroj = 7, Zakljucen = 0, DatumIzdavanja = "
-              "localtimestamp - interval '1 minute' WHERE ID = " +
-              g(izvor));
+    testsupport::vlasnikVeze(c).Execute(
+        "UPDATE FakturiranjeZaglavlja SET FiskalniBroj = 7, Zakljucen = 0, DatumIzdavanja = "
+        "localtimestamp - interval '1 minute' WHERE ID = " +
+        g(izvor));
     pos::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
     for (int i = 0; i < d.cbDokument->count(); ++i)
         if (d.cbDokument->itemData(i).toString().toUpper().contains(ponuda.mid(1, 36)))

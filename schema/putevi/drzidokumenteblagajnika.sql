@@ -1,0 +1,57 @@
+-- The hold on sales and stock documents (headers, lines, line attributes) against a cashier
+-- (`SamoBlagajnik`): he changes or deletes a header, and writes a line, only of a document the
+-- till books (`DokumentBlagajne`), and moves another document only to invoiced ("F", the receipt
+-- made from documents). A new header is his (the till's runs make documents of the kinds their
+-- settings name). An invoice, a goods-received note or any other module's document already
+-- written stays with the users of that module. It fires after the documents' own holds, whose
+-- refusals say more.
+CREATE OR REPLACE FUNCTION welmo_putevi.DrziDokumenteBlagajnika() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    redak record;
+    zaglavlje uuid;
+    d record;
+    metapodaci text[] := ARRAY['statusknjizenjaid', 'updatetime', 'updateuser', 'updateserver'];
+BEGIN
+    IF (TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'INSERT') OR NOT welmo_putevi.SamoBlagajnik() THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    IF TG_TABLE_NAME = 'fakturiranjezaglavlja' AND TG_OP = 'UPDATE'
+       AND to_jsonb(NEW) - metapodaci = to_jsonb(OLD) - metapodaci
+       AND EXISTS (SELECT 1 FROM public.StatusiKnjizenja s WHERE s.ID = (to_jsonb(NEW) ->> 'statusknjizenjaid')::uuid AND s.Oznaka = 'F') THEN
+        RETURN NEW;
+    END IF;
+    FOR redak IN SELECT r.j FROM (VALUES (CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END),
+                                         (CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END)) r(j)
+                  WHERE r.j IS NOT NULL LOOP
+        IF TG_TABLE_NAME = 'fakturiranjezaglavlja' THEN
+            zaglavlje := (redak.j ->> 'id')::uuid;
+            IF welmo_putevi.DokumentBlagajne((redak.j ->> 'radnaorganizacijaid')::uuid,
+                                             (redak.j ->> 'dokumentfakturiranjaid')::uuid, zaglavlje) THEN
+                CONTINUE;
+            END IF;
+        ELSE
+            zaglavlje := CASE TG_TABLE_NAME
+                             WHEN 'fakturiranjestavke' THEN (redak.j ->> 'zaglavljeid')::uuid
+                             ELSE (SELECT s.ZaglavljeID FROM public.FakturiranjeStavke s
+                                    WHERE s.ID = (redak.j ->> 'stavkaid')::uuid)
+                         END;
+            SELECT z.RadnaOrganizacijaID, z.DokumentFakturiranjaID,
+                   s.Oznaka IN ('Z', 'K', 'O', 'F', 'A') AS zakljucen INTO d
+              FROM public.FakturiranjeZaglavlja z
+              LEFT JOIN public.StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID
+             WHERE z.ID = zaglavlje;
+            -- A closed document's lines are held by its own hold, which lets only the paths
+            -- that may name it write them.
+            IF coalesce(d.zakljucen, false)
+               OR welmo_putevi.DokumentBlagajne(d.RadnaOrganizacijaID, d.DokumentFakturiranjaID, zaglavlje) THEN
+                CONTINUE;
+            END IF;
+        END IF;
+        RAISE EXCEPTION 'Blagajna mijenja samo dokumente koje sama knjiži (vrste iz postavki blagajne). '
+                        'Ostale dokumente prodaje i skladišta mijenja korisnik s pravom njihova modula.'
+            USING ERRCODE = '42501';
+    END LOOP;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;
