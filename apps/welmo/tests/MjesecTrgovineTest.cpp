@@ -381,12 +381,7 @@ void MjesecTrgovine::postavljanje() {
     pj = upisiJedinicu("Skladište Centar", true);
     ASSERT_FALSE(pj.isEmpty());
     // The unit is the entity's default for sales, stock and purchase.
-    bool subjektOtvoren = false;
-    dialogs.onDialog([&](QDialog& r) {
-        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
-        registar.show();
-        subjektOtvoren = true;
-        registar.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_NO_FATAL_FAILURE(urediSubjekt([&](framework::TfrmInheritAzuriranje& registar) {
         // Its full name, the prefix of its payment references and its main bank account, which
         // the e-invoice states.
         postavi(registar.qMain->FieldByName("Naziv1"), "Trgovina Mjesec d.o.o.");
@@ -411,13 +406,7 @@ void MjesecTrgovine::postavljanje() {
                                   "NabavaDefaultPoslovnaJedinicaID"})
             if (registar.qMain->FindField(polje))
                 postavi(registar.qMain->FieldByName(polje), pj);
-        registar.dbnPC->Button(framework::nbPost)->click();
-        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
-        registar.close();
-        return int(QDialog::Rejected);
-    });
-    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
-    ASSERT_TRUE(subjektOtvoren);
+    }));
 
     // The clerk who issues the invoices.
     ASSERT_NO_FATAL_FAILURE(upisiDjelatnicu());

@@ -99,6 +99,25 @@ protected:
         });
     }
 
+    // The entity's register opened from the ribbon on the user's entity, edited: `izmjene` sets
+    // its fields before the save.
+    void urediSubjekt(const std::function<void(framework::TfrmInheritAzuriranje&)>& izmjene) {
+        bool otvoren = false;
+        dialogs.onDialog([&](QDialog& r) {
+            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
+            registar.show();
+            otvoren = true;
+            registar.dbnCommand->Button(framework::nbEdit)->click();
+            izmjene(registar);
+            registar.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
+            registar.close();
+            return int(QDialog::Rejected);
+        });
+        EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
+        ASSERT_TRUE(otvoren);
+    }
+
     // A business unit that sells (and, with `skladisteINabava`, keeps stock and buys) with its
     // premises mark PP1, its premises and working hours reported as registered; its ID.
     QString upisiJedinicu(const QString& naziv, bool skladisteINabava) {

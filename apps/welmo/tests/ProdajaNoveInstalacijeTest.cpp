@@ -104,21 +104,10 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     ASSERT_FALSE(pj.isEmpty());
 
     // The unit becomes the entity's default for sales.
-    bool subjektOtvoren = false;
-    dialogs.onDialog([&](QDialog& r) {
-        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
-        registar.show();
-        subjektOtvoren = true;
+    ASSERT_NO_FATAL_FAILURE(urediSubjekt([&](framework::TfrmInheritAzuriranje& registar) {
         EXPECT_EQ(registar.qMain->FieldByName("Naziv").AsString(), "Dućan d.o.o.");
-        registar.dbnCommand->Button(framework::nbEdit)->click();
         postavi(registar.qMain->FieldByName("ProdajaDefaultPoslovnaJedinicaID"), pj);
-        registar.dbnPC->Button(framework::nbPost)->click();
-        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
-        registar.close();
-        return int(QDialog::Rejected);
-    });
-    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
-    ASSERT_TRUE(subjektOtvoren);
+    }));
     ASSERT_EQ(idIz("RadneOrganizacije", "ProdajaDefaultPoslovnaJedinicaID IS NOT NULL"), ro);
 
     // The clerk who issues the documents.
