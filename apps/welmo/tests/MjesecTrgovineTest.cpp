@@ -12,11 +12,12 @@
 // (purchase, stock and sales, premises PP1), the clerk Ana (identifier 7), the goods Kava 25 %,
 // Ulje 13 %, Kruh 5 % (no price of their own), the customers "Kupac d.d." (OIB 69435151530) and
 // "Kunde GmbH" (Germany, DE811569869) and the supplier "Veletrgovina Sirovina d.o.o." (OIB
-// 33392005961). The users nabava (purchase, stock), prodaja (sales), blagajna (main cash desk)
-// and knjigovodja (general ledger, main cash desk, sales); each chooses the company at his first
-// start and makes it his default there. The product web service is set up in the API settings;
-// the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11, sector C in use)
-// and the goods' codes are typed on the goods form.
+// 33392005961), the till "Blagajna 1" of the unit (fiscal mark 3, its receipts gathered into the
+// day's "Računi krajnja potrošnja"). The users nabava (purchase, stock), prodaja (sales), blagajna
+// (main cash desk), blagajnik (the till) and knjigovodja (general ledger, main cash desk, sales);
+// each chooses the company at his first start and makes it his default there. The product web service is set
+// up in the API settings; the start-up loads its KPD list (Kava 10.83.11, Ulje 10.41.54, Kruh 10.71.11,
+// sector C in use) and the goods' codes are typed on the goods form.
 //
 // Purchase (nabava), receipt note "Prijemni listovi" 1 of the supplier's invoice R-77/1 of 322,70:
 //   goods  qty  price  disc.  purchase  margin  net sale  with VAT        value
@@ -92,13 +93,29 @@
 // The supplier's card on 2200: 322,70 credit, 322,70 debit, balance 0,00; nothing open. The trial
 // balance 541,67 + 200,00 (cash desk) + 475,07 = 1.216,74 on both sides.
 //
+// Till day (blagajnik, clerk Ana 7, the till's float 0,00): the till sells at the unit's list with
+// VAT, Kava 13,50, Ulje 5,65, Kruh 1,26.
+//   receipt  goods             total  cash   card (Maestro)  handed over
+//   1        Kava 1            13,50  13,50   -              20,00
+//   2        Ulje 2            11,30   -     11,30
+//   3        Kava 1, Kruh 5    19,80  10,00   9,80           10,00
+//   the day 44,60: cash 23,50, cards 21,10; by rate 25 % 21,60 / 5,40 (Kava 2 x 13,50 = 27,00),
+//   13 % 10,00 / 1,30, 5 % 6,00 / 0,30. Stock left Kava 3, Ulje 4, Kruh 20. Unfiscalized (no
+//   certificate), so the closing offers their subsequent fiscalization (declined). The closing
+//   "Saldo / zaključak blagajne": cash 23,50, cards 21,10, turnover 44,60; the day closed. The
+//   day's sales document, number 2 of "Računi krajnja potrošnja": cash 23,50, cards 21,10, closed,
+//   lines Kava 2 27,00, Kruh 5 6,30, Ulje 2 11,30. Posted (knjigovodja) by the cash sales' rules:
+//   1020 debit 23,50, 1590 debit 21,10, 1200 debit and credit 44,60, 7600 credit 21,60, 10,00 and
+//   6,00, 2400 credit 5,40, 2401 1,30, 2402 0,30; its output VAT book row 44,60 (21,60 / 5,40,
+//   10,00 / 1,30, 6,00 / 0,30). The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
+//
 // Closing: the bookkeeper closes the month (his posting period starts on the first of the next
 // month); deleting the cash desk's voucher of the closed month is refused with the journal's
 // reason, and the voucher stays.
 #include "admin/AdministracijaKorisnika.h"
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
-#include "apps/welmo/tests/UnosKrozForme.h"
+#include "apps/welmo/tests/NovaInstalacija.h"
 #include "einvoice/exchange/IzvozERacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -110,6 +127,7 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "funkcije/StatusBlagajne.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
@@ -131,6 +149,15 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/Hook.h"
+#include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/postavke/TfrmPOSBlagajne.h"
+#include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/RobaProdaje.h"
+#include "pos/sale/StartProdaje.h"
+#include "pos/sale/TempTablice.h"
+#include "pos/sale/UpisStavke.h"
+#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
@@ -140,6 +167,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeStornirajDokument.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "shell/UslugeMreze.h"
+#include "shell/dmMain.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
@@ -155,6 +183,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -178,7 +207,7 @@ QString ulogaMjeseca(const char* p) {
 
 } // namespace
 
-class MjesecTrgovine : public ::testing::Test {
+class MjesecTrgovine : public NovaInstalacija {
 protected:
     static void SetUpTestSuite() {
         // The suite's database, made from the template and owned by the installation's first
@@ -188,43 +217,21 @@ protected:
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
     static void TearDownTestSuite() {
-        for (const char* p : {"nabava", "prodaja", "blagajna", "knjigovodja"})
+        for (const char* p : {"nabava", "prodaja", "blagajna", "blagajnik", "knjigovodja"})
             if (!jedno("SELECT 1 FROM pg_roles WHERE rolname = " + sql(ulogaMjeseca(p))).isEmpty())
                 testsupport::connSuperuser().Execute("DROP OWNED BY \"" + ulogaMjeseca(p) +
                                                      "\"; DROP ROLE IF EXISTS \"" + ulogaMjeseca(p) + "\"");
     }
-    void SetUp() override {
-        rtl::resetHooks();
-        dialogs.allowUnscriptedNotices(true);
-    }
     void TearDown() override {
         netio::HttpClient::setDefaultCaFile({}); // the program's start-up took it from the settings
-        sesija.reset();
-        testsupport::postaviNeutralneKuke();
+        NovaInstalacija::TearDown();
     }
-
-    std::string poruke() const {
-        QStringList t;
-        for (const auto& p : dialogs.shown())
-            t << p.text;
-        return t.join(" | ").toStdString();
-    }
-    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     ado::TADOConnection& veza() { return *framework::shellHooks().connMain; }
-
-    // The window the ribbon command opened among the main window's windows.
-    template <class T> T* otvori(const char* akcija) {
-        EXPECT_TRUE(vrpca().izvrsi(akcija)) << akcija << " " << poruke();
-        T* nadjen = nullptr;
-        for (QWidget* w : framework::shellHooks().OtvoreneForme())
-            if (auto* f = qobject_cast<T*>(w))
-                nadjen = f;
-        return nadjen;
-    }
     // The program started as the user, on the entity his settings name. Its main window, once
-    // active, offers the subsequent fiscalization of unfiscalized receipts to a user of sales
-    // when there are some (naknadna): not now.
-    void prijavi(const QString& korisnik, const QString& lozinka = kLozinkaMjeseca, bool naknadna = false) {
+    // active, offers the subsequent fiscalization of unfiscalized receipts of each module whose
+    // receipts are left (naknadne: the modules, in the order offered): not now.
+    void prijavi(const QString& korisnik, const QString& lozinka = kLozinkaMjeseca,
+                 const QStringList& naknadne = {}) {
         sesija.reset();
         testsupport::postaviNeutralneKuke();
         rtl::resetHooks();
@@ -256,15 +263,17 @@ protected:
                             "JOIN sysusers u ON u.uid = p.UserID WHERE u.name = " +
                             sql(korisnik)),
                       ro);
-        bool ponudjena = false;
-        if (naknadna)
+        QStringList ponudjene;
+        for (int i = 0; i < naknadne.size(); ++i)
             dialogs.onDialog([&](QDialog& d) {
-                ponudjena = d.windowTitle() == QString::fromUtf8("Prodaja - Naknadna fiskalizacija računa");
-                EXPECT_TRUE(ponudjena) << d.windowTitle().toStdString();
+                ponudjene << d.windowTitle();
                 return int(QDialog::Rejected);
             });
         QApplication::setActiveWindow(&sesija->glavniProzor());
-        ASSERT_EQ(ponudjena, naknadna);
+        QStringList ocekivane;
+        for (const QString& m : naknadne)
+            ocekivane << m + QString::fromUtf8(" - Naknadna fiskalizacija računa");
+        ASSERT_EQ(ponudjene, ocekivane);
     }
 
     // The report the last "Prikaži" wrote, its main table's rows with their cells joined by " | ".
@@ -296,10 +305,46 @@ protected:
     // A voucher's items, account, debit and credit to the cent, by account.
     static std::string temeljnica(const QString& zaglavljeID) {
         return jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
-                     "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni) FROM FinancijskoStavke s "
+                     "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni, s.Potrazni) FROM "
+                     "FinancijskoStavke s "
                      "JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                      sql(zaglavljeID))
             .toStdString();
+    }
+    // An item of the open invoice: the goods (the price the unit's list offers, when given, is
+    // checked), the quantity and the line rebate, saved.
+    void stavkaRacuna(sales::TfrmFakturiranjeKnjizenje& f, const QString& roba, double kolicina,
+                      double rabat = 0, std::optional<double> ponudjena = std::nullopt) {
+        if (!ado::InEditModes(f.qStavke->State()))
+            tipka(f, Qt::Key_Plus);
+        ASSERT_TRUE(ado::InEditModes(f.qStavke->State())) << poruke();
+        postavi(f.qStavke->FieldByName("RobaID"), roba);
+        if (ponudjena)
+            EXPECT_DOUBLE_EQ(f.qStavke->FieldByName("IzlaznaCijena").AsFloat(), *ponudjena) << poruke();
+        postavi(f.qStavke->FieldByName("IzlaznaKolicina"), kolicina);
+        if (rabat != 0)
+            postavi(f.qStavke->FieldByName("IzlazniRabatPosto"), rabat);
+        tipka(f, Qt::Key_F12);
+        ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << poruke();
+    }
+    static void zakljuci(sales::TfrmFakturiranjeKnjizenje& f) {
+        f.pcZaglavljaStavke->setCurrentWidget(f.tsZaglavlja);
+        Guard([&] { f.mnuZakljuciDokumentClick(); });
+    }
+    // The analysis of the month opened from the ribbon, `prije` setting its options: its table.
+    template <class T> QString analiza(const char* akcija, const std::function<void(T&)>& prije = {}) {
+        auto* f = otvori<T>(akcija);
+        EXPECT_TRUE(f) << poruke();
+        if (!f)
+            return {};
+        f->dtpOdDatuma->SetDate(prviDan());
+        f->dtpDoDatuma->SetDate(zadnjiDan());
+        if (prije)
+            prije(*f);
+        f->btnPrikazi->click();
+        const QString t = tablicaIzvjestaja();
+        f->close();
+        return t;
     }
     static QDate prviDan() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
     static QDate zadnjiDan() { return prviDan().addMonths(1).addDays(-1); }
@@ -314,79 +359,29 @@ protected:
     void knjige();
     void blagajna();
     void banka();
+    void danBlagajne();
     void zatvaranje();
 
-    testsupport::ScriptedDialogs dialogs;
     testsupport::FakeProductWebService proizvodi;
     // The settings file names the certificate authority of the (fake) product web service.
     Postavke ini{QMap<QString, QString>{{"TLS/CAFile", proizvodi.caFile()}}};
-    std::unique_ptr<welmo::Sesija> sesija;
     QString ro, pj, kava, ulje, kruh, kupac, kupacEU, dobavljac, primka, racun, racunEU, storno, gotovinski,
         uplatnica, temeljnicaBlagajne;
 };
 
 // The administrator of a new installation: the entity, its unit, goods, partners and the users.
 void MjesecTrgovine::postavljanje() {
-    dialogs.onShownDialog([&](QDialog& d) {
-        ASSERT_TRUE(dynamic_cast<shell::TfrmRadnaOrganizacija*>(&d))
-            << d.metaObject()->className() << " " << d.windowTitle().toStdString();
-        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
-        dialogs.onDialog([&](QDialog& r) {
-            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
-            registar.show();
-            registar.dbnPC->Button(framework::nbInsert)->click();
-            upisi(registar, "Naziv", "Trgovina Mjesec d.o.o.");
-            upisi(registar, "PorezniBroj", "94577403194");
-            postavi(registar.qMain->FieldByName("OblikRadneOrganizacijeID"),
-                    idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
-            postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
-            postavi(registar.qMain->FieldByName("PravnaOsoba"), 1);
-            postavi(registar.qMain->FieldByName("DatumPrimjeneFiskalizacije"),
-                    QDate(QDate::currentDate().year(), 1, 1));
-            registar.dbnPC->Button(framework::nbPost)->click();
-            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
-            registar.close();
-            return int(QDialog::Rejected);
-        });
-        izbor.btnAzuriranje->click();
-        ASSERT_TRUE(izbor.odaberi(idIz("RadneOrganizacije", "Naziv = 'Trgovina Mjesec d.o.o.'")));
-        izbor.btnPotvrdi->click();
-    });
+    upisiSubjektUPrvomPokretanju("Trgovina Mjesec d.o.o.", "94577403194");
     // The database's owner is the installation's first administrator.
     prijavi(QString::fromLatin1(testsupport::kOwnerName), QString::fromLatin1(testsupport::kOwnerPassword));
     ro = idIz("RadneOrganizacije", "Naziv = 'Trgovina Mjesec d.o.o.'");
     ASSERT_FALSE(ro.isEmpty());
 
     // The unit that buys, keeps stock and sells.
-    {
-        auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
-        ASSERT_TRUE(f);
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        upisi(*f, "Naziv", "Skladište Centar");
-        upisi(*f, "Oznaka", "1");
-        upisi(*f, "FiskalnaOznakaPJ", "PP1");
-        postavi(f->qMain->FieldByName("Prodaja"), 1);
-        postavi(f->qMain->FieldByName("Skladisno"), 1);
-        postavi(f->qMain->FieldByName("Nabava"), 1);
-        f->chkBezFizickeAdrese->setChecked(true);
-        upisi(*f, "FisOstaliTipPoslovnogProstora", "Internet trgovina");
-        f->dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
-        // Its premises and working hours reported as registered.
-        dialogs.answer(QMessageBox::Yes, "Želite potvrditi prijavu poslovnog prostora?");
-        f->btnPoslovniProstorClick();
-        f->btnRadnoVrijemeClick();
-        f->close();
-    }
-    pj = idIz("FakturiranjePoslovneJedinice", "Naziv = 'Skladište Centar'");
+    pj = upisiJedinicu("Skladište Centar", true);
     ASSERT_FALSE(pj.isEmpty());
     // The unit is the entity's default for sales, stock and purchase.
-    bool subjektOtvoren = false;
-    dialogs.onDialog([&](QDialog& r) {
-        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
-        registar.show();
-        subjektOtvoren = true;
-        registar.dbnCommand->Button(framework::nbEdit)->click();
+    ASSERT_NO_FATAL_FAILURE(urediSubjekt([&](framework::TfrmInheritAzuriranje& registar) {
         // Its full name, the prefix of its payment references and its main bank account, which
         // the e-invoice states.
         postavi(registar.qMain->FieldByName("Naziv1"), "Trgovina Mjesec d.o.o.");
@@ -411,24 +406,24 @@ void MjesecTrgovine::postavljanje() {
                                   "NabavaDefaultPoslovnaJedinicaID"})
             if (registar.qMain->FindField(polje))
                 postavi(registar.qMain->FieldByName(polje), pj);
-        registar.dbnPC->Button(framework::nbPost)->click();
-        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
-        registar.close();
-        return int(QDialog::Rejected);
-    });
-    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
-    ASSERT_TRUE(subjektOtvoren);
+    }));
 
     // The clerk who issues the invoices.
+    ASSERT_NO_FATAL_FAILURE(upisiDjelatnicu());
+
+    // The shop's till: number 1 of the unit, fiscal mark 3, its receipts gathered into the day's
+    // "Računi krajnja potrošnja".
     {
-        auto* f = otvori<sales::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
-        ASSERT_TRUE(f);
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        upisi(*f, "Ime", "Ana");
-        upisi(*f, "Naziv", "Ana Anić");
-        upisi(*f, "Oznaka", "AA");
-        upisi(*f, "OIB", "12345678903");
-        upisi(*f, "Identifikator", "7");
+        auto* f = otvori<pos::TfrmPOSBlagajne>("actPOSMaticniPodaciBlagajne");
+        ASSERT_TRUE(f) << poruke();
+        f->dbnPC->Button(framework::nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert) << poruke();
+        for (const auto& [polje, vrijednost] :
+             {std::pair{"Naziv", QString("Blagajna 1")}, std::pair{"Oznaka", QString("1")},
+              std::pair{"FiskalnaOznakaBlagajne", QString("3")}, std::pair{"PoslovnaJedinicaID", pj},
+              std::pair{"DefDokumentFakturiranjaID",
+                        idIz("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'")}})
+            postavi(f->qMain->FieldByName(polje), vrijednost);
         f->dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
         f->close();
@@ -438,14 +433,9 @@ void MjesecTrgovine::postavljanje() {
     {
         auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
         ASSERT_TRUE(f);
-        ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi krajnja potrošnja"), {}));
-        f->dbnCommand->Button(framework::nbEdit)->click();
-        upisi(*f, "FiskalnaOznakaBlagajne", "1");
-        f->dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        ASSERT_NO_FATAL_FAILURE(upisiOznakeBlagajni(*f));
         ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi"), {}));
         f->dbnCommand->Button(framework::nbEdit)->click();
-        upisi(*f, "FiskalnaOznakaBlagajne", "2");
         postavi(f->qMain->FieldByName("PoslovniProcesID"),
                 idIz("FakturiranjePoslovniProcesi", "Oznaka = 'P1'"));
         postavi(f->qMain->FieldByName("eRacunVrstaDokumentaID"),
@@ -512,15 +502,7 @@ void MjesecTrgovine::postavljanje() {
         } roba[] = {
             {"Kava", "PDV25", "10.83.11"}, {"Ulje", "PDV13", "10.41.54"}, {"Kruh", "PDV5", "10.71.11"}};
         for (const auto& [naziv, pdv, kpd] : roba) {
-            f->dbnCommand->Button(framework::nbInsert)->click();
-            ASSERT_EQ(f->qMain->State(), ado::dsInsert);
-            upisi(*f, "Naziv", naziv);
-            postavi(f->qMain->FieldByName("JedinicaMjereID"),
-                    idIz("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"));
-            postavi(f->qMain->FieldByName("KlasifikatorID"),
-                    idIz("FakturiranjeKlasifikatori", "Naziv = 'Roba'"));
-            postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
-                    idIz("PoreziNaDodanuVrijednostZaglavlja", QString("Oznaka = '%1'").arg(pdv)));
+            ASSERT_NO_FATAL_FAILURE(novaRoba(*f, naziv, pdv));
             f->edtKPDOznaka->setFocus();
             f->edtKPDOznaka->setText(kpd);
             emit f->edtKPDOznaka->editingFinished();
@@ -546,15 +528,8 @@ void MjesecTrgovine::postavljanje() {
         } partneri[] = {{"Kupac d.d.", "69435151530", "HR"},
                         {"Kunde GmbH", "DE811569869", "DE"},
                         {"Veletrgovina Sirovina d.o.o.", "33392005961", "HR"}};
-        for (const auto& [naziv, broj, drzava] : partneri) {
-            f->dbnCommand->Button(framework::nbInsert)->click();
-            upisi(*f, "Naziv1", QString::fromUtf8(naziv));
-            postavi(f->qMain->FieldByName("DrzavaID"),
-                    idIz("Drzave", QString("OznakaDvoslovna = '%1'").arg(drzava)));
-            upisi(*f, "PorezniBroj", broj);
-            f->dbnPC->Button(framework::nbPost)->click();
-            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << naziv << " " << poruke();
-        }
+        for (const auto& [naziv, broj, drzava] : partneri)
+            ASSERT_NO_FATAL_FAILURE(noviPartner(*f, QString::fromUtf8(naziv), broj, drzava));
         f->close();
     }
     kupac = idIz("PoslovniPartneri", "Naziv1 = 'Kupac d.d.'");
@@ -569,6 +544,7 @@ void MjesecTrgovine::postavljanje() {
     } poslovi[] = {{"nabava", {"Nabava", "Skladišno poslovanje"}},
                    {"prodaja", {"Prodaja"}},
                    {"blagajna", {"Glavna blagajna"}},
+                   {"blagajnik", {"POS blagajna"}},
                    {"knjigovodja", {"Financijsko knjigovodstvo", "Glavna blagajna", "Prodaja"}}};
     for (const auto& p : poslovi) {
         int uid = 0;
@@ -634,39 +610,25 @@ void MjesecTrgovine::prodaja() {
     prijavi(ulogaMjeseca("prodaja"));
     auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
     ASSERT_TRUE(f) << poruke();
-    tipka(*f, Qt::Key_Plus);
-    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
-    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
-    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
-            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
-    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
-    postavi(f->qZaglavlja->FieldByName("Popust1"), 10);
-    tipka(*f, Qt::Key_F12);
+    const QString ana = idIz("FakturiranjeDjelatnici", "Ime = 'Ana'");
+    racun = zaglavljeRacuna(*f, kupac, "Transakcijski račun", [&] {
+        postavi(f->qZaglavlja->FieldByName("FakturiraID"), ana);
+        postavi(f->qZaglavlja->FieldByName("Popust1"), 10);
+    });
     ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
-    racun = f->qZaglavlja->FieldByName("ID").AsString();
+    // Each goods at the price the receipt note set, offered by the unit's price list.
     const struct {
         QString roba;
         double kolicina, rabat, ponudjena;
     } stavke[] = {{kava, 10, 10, 10.80}, {ulje, 4, 0, 5.00}, {kruh, 20, 0, 1.20}};
-    for (const auto& s : stavke) {
-        if (!ado::InEditModes(f->qStavke->State()))
-            tipka(*f, Qt::Key_Plus);
-        ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
-        postavi(f->qStavke->FieldByName("RobaID"), s.roba);
-        // The price the receipt note set, offered by the unit's price list.
-        EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsFloat(), s.ponudjena) << poruke();
-        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), s.kolicina);
-        postavi(f->qStavke->FieldByName("IzlazniRabatPosto"), s.rabat);
-        tipka(*f, Qt::Key_F12);
-        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
-    }
+    for (const auto& s : stavke)
+        ASSERT_NO_FATAL_FAILURE(stavkaRacuna(*f, s.roba, s.kolicina, s.rabat, s.ponudjena));
     EXPECT_EQ(jedno("SELECT Broj || '/' || IznosUkupnoPotrazuje::numeric(19, 2) FROM FakturiranjeZaglavlja "
                     "WHERE ID = " +
                     sql(racun)),
               "1/152.37")
         << poruke();
-    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
-    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    zakljuci(*f);
     EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) FROM "
                     "FakturiranjeZaglavlja WHERE ID = " +
                     sql(racun)),
@@ -678,21 +640,11 @@ void MjesecTrgovine::prodaja() {
 
     // A second invoice, two Ulje (10,00 + 1,30 VAT = 11,30), closed and cancelled by its storno
     // through the form's storno dialog; the storno, closed too, takes the stock back.
-    tipka(*f, Qt::Key_Plus);
-    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
-    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
-    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
-            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
-    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
-    tipka(*f, Qt::Key_F12);
+    zaglavljeRacuna(*f, kupac, "Transakcijski račun",
+                    [&] { postavi(f->qZaglavlja->FieldByName("FakturiraID"), ana); });
     ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
-    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
-    postavi(f->qStavke->FieldByName("RobaID"), ulje);
-    postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 2);
-    tipka(*f, Qt::Key_F12);
-    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
-    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
-    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    ASSERT_NO_FATAL_FAILURE(stavkaRacuna(*f, ulje, 2));
+    zakljuci(*f);
     dialogs.onDialog([](QDialog& d) {
         auto* s = dynamic_cast<sales::TfrmFakturiranjeStornirajDokument*>(&d);
         EXPECT_TRUE(s);
@@ -706,7 +658,7 @@ void MjesecTrgovine::prodaja() {
     storno = idIz("FakturiranjeZaglavlja", "IznosUkupnoPotrazuje < 0");
     ASSERT_FALSE(storno.isEmpty()) << poruke();
     ASSERT_EQ(f->qZaglavlja->FieldByName("ID").AsString(), storno);
-    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    zakljuci(*f);
     EXPECT_EQ(jedno("SELECT string_agg(Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || (SELECT "
                     "Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID), ', ' ORDER BY Broj) FROM "
                     "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = (SELECT ID FROM "
@@ -720,43 +672,9 @@ void MjesecTrgovine::prodaja() {
     // A cash sale to a final consumer: the clerk identifies, the day's first receipt takes its
     // float, five loaves at the list's 1,26 with VAT, paid in cash and closed (no certificate, so
     // left unfiscalized): 6,30 = 6,00 + 0,30 VAT.
-    dialogs.onDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
-        EXPECT_TRUE(izbor);
-        if (!izbor)
-            return int(QDialog::Rejected);
-        izbor->show();
-        izbor->edtIdentifikator->setText("7");
-        izbor->btnPotvrdi->click();
-        return izbor->result();
-    });
-    auto* g = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
+    auto* g = gotovinskiRacun(kruh, 5);
     ASSERT_TRUE(g) << poruke();
-    tipka(*g, Qt::Key_Plus);
-    ASSERT_EQ(g->qZaglavlja->State(), ado::dsInsert) << poruke();
-    dialogs.onDialog([](QDialog& d) {
-        auto* polog = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
-        EXPECT_TRUE(polog);
-        if (polog)
-            polog->edtPoruka->setText("0");
-        return int(QDialog::Accepted);
-    });
-    tipka(*g, Qt::Key_F12);
-    ASSERT_EQ(g->qZaglavlja->State(), ado::dsBrowse) << poruke();
     gotovinski = g->qZaglavlja->FieldByName("ID").AsString();
-    ASSERT_TRUE(ado::InEditModes(g->qStavke->State()));
-    postavi(g->qStavke->FieldByName("RobaID"), kruh);
-    postavi(g->qStavke->FieldByName("IzlaznaKolicina"), 5);
-    tipka(*g, Qt::Key_F12);
-    ASSERT_EQ(g->qStavke->State(), ado::dsBrowse) << poruke();
-    dialogs.onDialog([](QDialog& d) {
-        auto* p = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
-        EXPECT_TRUE(p);
-        if (p)
-            p->btnPotvrdiClick();
-        return d.result();
-    });
-    tipka(*g, Qt::Key_F10);
     EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "
                     "Gotovina::numeric(19, 2) || '/' || IznosUkupnoPotrazuje::numeric(19, 2) FROM "
                     "FakturiranjeZaglavlja WHERE ID = " +
@@ -771,55 +689,40 @@ void MjesecTrgovine::prodaja() {
 // The sales clerk's analyses by customer and by goods take the document discount: 169,30 with VAT
 // before it, 14,12 off (net of VAT), base 127,08, VAT 25,29, 152,37.
 void MjesecTrgovine::analize() {
-    {
-        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcima>(
-            "actFakturiranjeIzvjestajAnalizaPoKupcima");
-        ASSERT_TRUE(f) << poruke();
-        f->dtpOdDatuma->SetDate(prviDan());
-        f->dtpDoDatuma->SetDate(zadnjiDan());
-        f->btnPrikazi->click();
-        const QString t = tablicaIzvjestaja();
-        EXPECT_TRUE(
-            t.contains("UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"))
-            << t.toStdString() << poruke();
-        f->close();
-    }
-    {
+    using namespace sales::analize;
+    const struct {
+        const char* naziv;
+        QString tablica;
+        std::vector<const char*> redovi;
+    } analize[] = {
+        {"by customer",
+         analiza<TfrmFakturiranjeIspisAnalizaPoKupcima>("actFakturiranjeIzvjestajAnalizaPoKupcima"),
+         {"UKUPNO IZLAZNI DOKUMENTI ZA PARTNERA: | 169,30 | 14,12 | 127,08 | 25,29 | 152,37"}},
         // Each row: the net before the line rebate, both discounts, the purchase value of the
         // receipt's prices and the margin left: Kava 108,00 less 10,80 and 9,72, bought for 90,00.
-        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
-            "actFakturiranjeIzvjestajAnalizaPoKupcimaIRobi");
-        ASSERT_TRUE(f) << poruke();
-        f->dtpOdDatuma->SetDate(prviDan());
-        f->dtpDoDatuma->SetDate(zadnjiDan());
-        f->btnPrikazi->click();
-        const QString t = tablicaIzvjestaja();
-        for (const char* red :
-             {"Kava | 1 | 10,000 | 108,00 | -20,52 | 90,00 | -2,52 | 87,48 | 21,87 | 109,35",
-              "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
-              "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
-              "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"})
-            EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
-        f->close();
-    }
-    {
+        {"by customer and goods",
+         analiza<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(
+             "actFakturiranjeIzvjestajAnalizaPoKupcimaIRobi"),
+         {"Kava | 1 | 10,000 | 108,00 | -20,52 | 90,00 | -2,52 | 87,48 | 21,87 | 109,35",
+          "Ulje | 2 | 4,000 | 20,00 | -2,00 | 16,00 | 2,00 | 18,00 | 2,34 | 20,34",
+          "Kruh | 3 | 20,000 | 24,00 | -2,40 | 20,00 | 1,60 | 21,60 | 1,08 | 22,68",
+          "Ukupno za sve: | 34,000 | 152,00 | -24,92 | 126,00 | 1,08 | 127,08 | 25,29 | 152,37"}},
         // By goods, then customers: each goods' row with VAT after the line rebate (Kava 97,20 +
         // 24,30 = 121,50), the document discount net of VAT, base, VAT and total.
-        auto* f = otvori<sales::analize::TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(
-            "actFakturiranjeIzvjestajAnalizaPoRobiIKupcima");
-        ASSERT_TRUE(f) << poruke();
-        f->dtpOdDatuma->SetDate(prviDan());
-        f->dtpDoDatuma->SetDate(zadnjiDan());
-        f->nabavna->cbIspisNabavneCijene->setChecked(false);
-        f->btnPrikazi->click();
-        const QString t = tablicaIzvjestaja();
-        for (const char* red : {"Kupac d.d. |  |  | 10,0000 | 121,50 | 9,72 | 87,48 | 21,87 | 109,35",
-                                "Kupac d.d. |  |  | 4,0000 | 22,60 | 2,00 | 18,00 | 2,34 | 20,34",
-                                "Kupac d.d. |  |  | 20,0000 | 25,20 | 2,40 | 21,60 | 1,08 | 22,68",
-                                "Ukupno za sve: | 39,0000 | 175,60 | 14,12 | 133,08 | 25,59 | 158,67"})
-            EXPECT_TRUE(t.contains(QString::fromUtf8(red))) << red << "\n" << t.toStdString();
-        f->close();
-    }
+        {"by goods and customers",
+         analiza<TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima>(
+             "actFakturiranjeIzvjestajAnalizaPoRobiIKupcima",
+             [](TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima& f) {
+                 f.nabavna->cbIspisNabavneCijene->setChecked(false);
+             }),
+         {"Kupac d.d. |  |  | 10,0000 | 121,50 | 9,72 | 87,48 | 21,87 | 109,35",
+          "Kupac d.d. |  |  | 4,0000 | 22,60 | 2,00 | 18,00 | 2,34 | 20,34",
+          "Kupac d.d. |  |  | 20,0000 | 25,20 | 2,40 | 21,60 | 1,08 | 22,68",
+          "Ukupno za sve: | 39,0000 | 175,60 | 14,12 | 133,08 | 25,59 | 158,67"}}};
+    for (const auto& a : analize)
+        for (const char* red : a.redovi)
+            EXPECT_TRUE(a.tablica.contains(QString::fromUtf8(red))) << a.naziv << ": " << red << "\n"
+                                                                    << a.tablica.toStdString() << poruke();
 }
 
 // The sales clerk's e-invoice of the R1 invoice, exported as the program exports it: valid under
@@ -878,25 +781,14 @@ void MjesecTrgovine::eRacun() {
 void MjesecTrgovine::isporukaEU() {
     auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
     ASSERT_TRUE(f) << poruke();
-    tipka(*f, Qt::Key_Plus);
-    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
-    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupacEU);
-    postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
-            idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'"));
-    postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
-    postavi(f->qZaglavlja->FieldByName("FakturiranjeObracunPDVaID"),
-            idIz("FakturiranjeObracuniPDVa", "Oznaka = 'EUD'"));
-    tipka(*f, Qt::Key_F12);
+    racunEU = zaglavljeRacuna(*f, kupacEU, "Transakcijski račun", [&] {
+        postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
+        postavi(f->qZaglavlja->FieldByName("FakturiranjeObracunPDVaID"),
+                idIz("FakturiranjeObracuniPDVa", "Oznaka = 'EUD'"));
+    });
     ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
-    racunEU = f->qZaglavlja->FieldByName("ID").AsString();
-    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
-    postavi(f->qStavke->FieldByName("RobaID"), kava);
-    EXPECT_DOUBLE_EQ(f->qStavke->FieldByName("IzlaznaCijena").AsFloat(), 10.80) << poruke();
-    postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 5);
-    tipka(*f, Qt::Key_F12);
-    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
-    f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
-    Guard([&] { f->mnuZakljuciDokumentClick(); });
+    ASSERT_NO_FATAL_FAILURE(stavkaRacuna(*f, kava, 5, 0, 10.80));
+    zakljuci(*f);
     EXPECT_EQ(
         jedno("SELECT Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || (SELECT Oznaka FROM "
               "StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || ' ' || (SELECT "
@@ -913,7 +805,7 @@ void MjesecTrgovine::isporukaEU() {
 // The bookkeeper posts the month's documents by the rules a new installation ships; every voucher
 // balances, and the VAT return is the VAT accounts.
 void MjesecTrgovine::knjige() {
-    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"Prodaja"});
     QStringList javljeno;
     ledger::automatsko::OkruzenjeKnjizenja o{veza(),
                                              ro,
@@ -937,8 +829,8 @@ void MjesecTrgovine::knjige() {
         // The customer, the goods' revenue by rate, the VAT by rate: 25 % on 2400, 13 % on 2401, 5 % on 2402.
         EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
                   "1200 152.37 0.00, 2400 0.00 21.87, 2401 0.00 2.34, "
-                  "2402 0.00 1.08, 7600 0.00 87.48, 7600 0.00 18.00, "
-                  "7600 0.00 21.60");
+                  "2402 0.00 1.08, 7600 0.00 18.00, 7600 0.00 21.60, "
+                  "7600 0.00 87.48");
     }
     {
         ledger::automatsko::AutomatskoKnjizenje k(o);
@@ -1078,7 +970,7 @@ void MjesecTrgovine::knjige() {
 // posted voucher is held, and deleting its ledger voucher releases it.
 void MjesecTrgovine::blagajna() {
     // The cashier's service: cash drawn from the bank account (no VAT, account 1000).
-    prijavi(ulogaMjeseca("blagajna"), kLozinkaMjeseca, true);
+    prijavi(ulogaMjeseca("blagajna"), kLozinkaMjeseca, {"Prodaja"});
     {
         auto* f = otvori<framework::TfrmInheritAzuriranje>("actBlagajnaRobaUsluge");
         ASSERT_TRUE(f) << poruke();
@@ -1153,7 +1045,7 @@ void MjesecTrgovine::blagajna() {
                     sql(uplatnica)),
               "1 200.00");
 
-    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"Prodaja"});
     ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
     EXPECT_EQ(
         jedno("SELECT string_agg(DISTINCT concat_ws(' ', (SELECT Naziv FROM BlagajnaVrste WHERE ID = "
@@ -1215,7 +1107,7 @@ void MjesecTrgovine::blagajna() {
 // The bookkeeper reads the FINA file, posts it in the journal's "Bankovni izvodi" matching each
 // payment against its open item, and the partner card and the open-items report agree.
 void MjesecTrgovine::banka() {
-    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, true);
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"Prodaja"});
     using testsupport::poSirinama;
     const QString danas = QDate::currentDate().toString("yyyyMMdd");
     const QString racunRO = "HR1210010051863000160";
@@ -1409,6 +1301,164 @@ void MjesecTrgovine::banka() {
               "1216.74 1216.74");
 }
 
+// The till day: the cashier opens the day with the till's float, rings up a cash, a card and a
+// split receipt through the till's routines and pays each in its payment dialog, then closes the
+// day in "Saldo / zaključak blagajne"; the bookkeeper posts the day's sales document, which is
+// the closing's figures.
+void MjesecTrgovine::danBlagajne() {
+    prijavi(ulogaMjeseca("blagajnik"), kLozinkaMjeseca, {"Prodaja"});
+    const QDate danas = QDate::currentDate();
+    const QString blagajna = idIz("POSBlagajnaBlagajne", "Oznaka = '1'"),
+                  smjena = idIz("POSBlagajnaSmjene", "Oznaka = '1'"),
+                  vrsta = idIz("FakturiranjeDokumenti", "Naziv = 'Računi krajnja potrošnja'");
+    ASSERT_FALSE(blagajna.isEmpty());
+    ASSERT_FALSE(smjena.isEmpty());
+    // The day's float: the till's own, nothing.
+    pos::DijaloziPologa polog;
+    polog.unos = [](const QString&, rtl::Currency inicijalni, const QDate&) {
+        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+    };
+    polog.pitaj = [](const QString& pitanje) {
+        ADD_FAILURE() << pitanje.toStdString();
+        return false;
+    };
+    ASSERT_EQ(pos::StartProdaje(veza(), ro, pj).UpisPologaBlagajne(blagajna, "1", vrsta, danas, polog),
+              QString());
+    // The sale screen's receipt tables of the till.
+    const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(1, pos::VrstaEkrana::Novi);
+    QStringList greske;
+    ASSERT_TRUE(pos::FormirajTempTablice(veza(), t, pos::VrstaEkrana::Novi, false, greske))
+        << greske.join(" | ").toStdString();
+    // The goods on sale at the prices with VAT the receipt note put in the unit's list.
+    QMap<QString, pos::RobaProdaje> roba;
+    for (const pos::RobaProdaje& r : pos::UcitajRobuProdaje(veza(), ro, pj, danas, 0))
+        roba.insert(r.Naziv, r);
+    ASSERT_EQ(roba.size(), 3);
+    EXPECT_DOUBLE_EQ(roba["Kava"].CijenaSPDVom, 13.50);
+    EXPECT_DOUBLE_EQ(roba["Ulje"].CijenaSPDVom, 5.65);
+    EXPECT_DOUBLE_EQ(roba["Kruh"].CijenaSPDVom, 1.26);
+    pos::UvjetiBlagajne uvjeti;
+    uvjeti.RadnaOrganizacijaID = ro;
+    uvjeti.PoslovnaJedinicaID = pj;
+    uvjeti.roUSustavuPDV = true;
+    const QString maestro = idIz("FakturiranjeKartice", "Naziv = 'Maestro'");
+    const struct {
+        int pozicija;
+        std::vector<std::pair<const char*, double>> stavke;
+        const char* ukupno;
+        double gotovina, kartice, uplata;
+    } racuni[] = {{1, {{"Kava", 1}}, "13,50", 13.50, 0, 20.00},
+                  {2, {{"Ulje", 2}}, "11,30", 0, 11.30, 0},
+                  {3, {{"Kava", 1}, {"Kruh", 5}}, "19,80", 10.00, 9.80, 10.00}};
+    QStringList izdani;
+    for (const auto& r : racuni) {
+        SCOPED_TRACE(r.pozicija);
+        ASSERT_EQ(pos::DodajTempZaglavlje(veza(), 1,
+                                          pos::PostaviPodatkeTempZaglavlja("7", QString::number(r.pozicija),
+                                                                           danas, 1, smjena, blagajna, vrsta,
+                                                                           pj, ro, t.Stavke, t.Zaglavlja)),
+                  QString());
+        pos::UpisStavke upis(veza(), t, uvjeti, r.pozicija);
+        for (const auto& [naziv, kolicina] : r.stavke)
+            ASSERT_FALSE(upis.DodajStavku(roba[naziv], kolicina, std::nullopt, danas).isEmpty()) << naziv;
+        pos::ZakljucakProdaje(veza(), t, r.pozicija).SpremiUkupanIznos();
+        // The payment dialog as the sale screen opens it.
+        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, veza(), t, r.pozicija, shell::FiskalniObjekt);
+        d.InicijalizirajPopust1NaRacun = [&] {
+            pos::PopustNaRacunPOS(veza(), t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+                .InicijalizirajPopust1NaRacun(blagajna);
+        };
+        d.Pripremi();
+        EXPECT_EQ(d.labUkupanIznos->text(), r.ukupno);
+        d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(r.gotovina);
+        d.iznosi[pos::NacinPlacanja::Kartice]->setValue(r.kartice);
+        if (r.kartice != 0)
+            d.leKartica->setCurrentIndex(d.leKartica->findData(maestro));
+        d.dbeUplata->setValue(r.uplata);
+        d.btnPotvrdiBezIspisa->click();
+        ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString() << poruke();
+        izdani << d.ishod.izdavanje.ZaglavljeID;
+    }
+    // The receipts as issued: number, total, cash, cards.
+    EXPECT_EQ(jedno("SELECT string_agg(Broj || ' ' || IznosUkupnoPotrazuje::numeric(19, 2) || ' ' || "
+                    "Gotovina::numeric(19, 2) || ' ' || Kartice::numeric(19, 2), ', ' ORDER BY Broj) FROM "
+                    "POSBlagajnaZaglavlja WHERE POSBlagajnaBlagajnaID = " +
+                    sql(blagajna)),
+              "1 13.50 13.50 0.00, 2 11.30 0.00 11.30, 3 19.80 10.00 9.80");
+
+    // The closing of the day: the cashier confirms it once.
+    {
+        // The day's receipts are unfiscalized (no certificate): their subsequent fiscalization is
+        // offered, not now.
+        QString ponudjena;
+        dialogs.onDialog([&](QDialog& d) {
+            ponudjena = d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        auto* f = otvori<pos::TfrmPOSIspisSaldoZakljucakBlagajne>("actPOSIzvjestajSaldoZakljucakBlagajne");
+        ASSERT_TRUE(f) << poruke();
+        f->dtpZaDatum->setDate(danas);
+        f->rbNaslovZakljucak->setChecked(true);
+        dialogs.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
+        f->btnPrikaziClick();
+        EXPECT_EQ(f->zadnji.IznosGotovina.toSqlString(), "23.5000") << poruke();
+        EXPECT_EQ(f->zadnji.IznosKartice.toSqlString(), "21.1000");
+        EXPECT_EQ(f->zadnji.UkupnoPromet.toSqlString(), "44.6000");
+        EXPECT_EQ(ponudjena, QString::fromUtf8("POS blagajna - Naknadna fiskalizacija računa"));
+        f->close();
+    }
+    EXPECT_TRUE(funkcije::POSBlagajnaZakljucena(veza(), pj, blagajna, danas));
+    // The day's sales document: number 2 of the kind (the cash invoice was 1), the payments of the
+    // three receipts (its total is its lines', 44,60: the header keeps none), each goods on one
+    // line, closed; the stock left.
+    const QString dokumentDana =
+        idIz("FakturiranjeZaglavlja", "ID IN (SELECT GeneriranFakturiranjeZaglavljaID FROM "
+                                      "POSBlagajnaZaglavlja WHERE POSBlagajnaBlagajnaID = " +
+                                          sql(blagajna) + ")");
+    ASSERT_FALSE(dokumentDana.isEmpty());
+    EXPECT_EQ(jedno("SELECT Broj || ' ' || (DokumentFakturiranjaID = " + sql(vrsta) +
+                    ") FROM FakturiranjeZaglavlja WHERE ID = " + sql(dokumentDana)),
+              "2 true");
+    EXPECT_EQ(jedno("SELECT concat_ws(' ', Gotovina::numeric(19, 2), "
+                    "Kartice::numeric(19, 2), (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = "
+                    "StatusKnjizenjaID)) FROM FakturiranjeZaglavlja WHERE ID = " +
+                    sql(dokumentDana)),
+              "23.50 21.10 Z");
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.IzlaznaKolicina::numeric(19, 2) || ' ' || "
+                    "s.IzlazniIznos::numeric(19, 2), ', ' ORDER BY r.Naziv) FROM FakturiranjeStavke s JOIN "
+                    "FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
+                    sql(dokumentDana)),
+              "Kava 2.00 27.00, Kruh 5.00 6.30, Ulje 2.00 11.30");
+    EXPECT_EQ(jedno("SELECT string_agg(r.Naziv || ' ' || s.Stanje::numeric(19, 2), ', ' ORDER BY r.Naziv) "
+                    "FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID = s.RobaID"),
+              "Kava 3.00, Kruh 20.00, Ulje 4.00");
+
+    // The bookkeeper posts the day by the cash sales' rules: the cash 23,50 on 1020, the cards
+    // 21,10 on 1590, through the customers' account, revenue and VAT by rate.
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    QStringList javljeno;
+    ledger::automatsko::AutomatskoKnjizenje k(
+        {veza(), ro, ulogaMjeseca("knjigovodja"), danas, [&](const QString& p) { javljeno << p; }, {}});
+    EXPECT_EQ(k.KnjiziGotovinskeRacune({}, vrsta, true, prviDan(), zadnjiDan()), 1)
+        << javljeno.join(" | ").toStdString();
+    ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+    EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]),
+              "1020 23.50 0.00, 1200 0.00 44.60, 1200 44.60 0.00, 1590 21.10 0.00, 2400 0.00 5.40, "
+              "2401 0.00 1.30, 2402 0.00 0.30, 7600 0.00 6.00, 7600 0.00 10.00, 7600 0.00 21.60");
+    EXPECT_EQ(
+        jedno("SELECT concat_ws(' ', UkupanIznos::numeric(19, 2), Osnovica25::numeric(19, 2), "
+              "Porez25::numeric(19, 2), Osnovica13::numeric(19, 2), Porez13::numeric(19, 2), "
+              "Osnovica5::numeric(19, 2), Porez5::numeric(19, 2)) FROM FinancijskoIRA WHERE UkupanIznos = "
+              "44.60"),
+        "44.60 21.60 5.40 10.00 1.30 6.00 0.30");
+    // The trial balance takes the day: 1.216,74 + 89,20.
+    EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
+                    "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                    "z.RadnaOrganizacijaID = " +
+                    sql(ro)),
+              "1305.94 1305.94");
+}
+
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
     testsupport::postaviRazdobljeKnjizenja(veza(), zadnjiDan().addDays(1).toString(Qt::ISODate),
@@ -1433,5 +1483,6 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(knjige());
     ASSERT_NO_FATAL_FAILURE(blagajna());
     ASSERT_NO_FATAL_FAILURE(banka());
+    ASSERT_NO_FATAL_FAILURE(danBlagajne());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }

@@ -5,7 +5,7 @@
 // (left unfiscalized, the unit having no certificate).
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
-#include "apps/welmo/tests/UnosKrozForme.h"
+#include "apps/welmo/tests/NovaInstalacija.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -57,7 +57,7 @@ QString administratorProdajaNove() {
 
 } // namespace
 
-class ProdajaNoveInstalacije : public ::testing::Test {
+class ProdajaNoveInstalacije : public NovaInstalacija {
 protected:
     static void SetUpTestSuite() {
         korisnik(administratorProdajaNove(), kLozinka);
@@ -66,22 +66,7 @@ protected:
         ASSERT_TRUE(postaviDatotekuKonstanti());
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/izvjestaji");
     }
-    void SetUp() override {
-        rtl::resetHooks();
-        dialogs.allowUnscriptedNotices(true);
-    }
-    void TearDown() override {
-        sesija.reset();
-        testsupport::postaviNeutralneKuke();
-    }
 
-    // Every message shown so far, for a failure's report.
-    std::string poruke() const {
-        QStringList t;
-        for (const auto& p : dialogs.shown())
-            t << p.text;
-        return t.join(" | ").toStdString();
-    }
     // Goods going below zero stock: the user goes on, and the administrator authorizes it.
     void dozvoliMinus() {
         dialogs.answer(QMessageBox::Yes, "Želite ipak dozvoliti izdavanje ove robe?");
@@ -96,20 +81,8 @@ protected:
             return dlg->result();
         });
     }
-    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
 
-    // The window the ribbon command opened among the main window's windows.
-    template <class T> T* otvori(const char* akcija) {
-        EXPECT_TRUE(vrpca().izvrsi(akcija)) << akcija;
-        for (QWidget* w : framework::shellHooks().OtvoreneForme())
-            if (auto* f = qobject_cast<T*>(w))
-                return f;
-        return nullptr;
-    }
-
-    testsupport::ScriptedDialogs dialogs;
     Postavke ini;
-    std::unique_ptr<welmo::Sesija> sesija;
 };
 
 TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoiceThroughTheForms) {
@@ -117,29 +90,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
 
     // The entity, in the register the first run's chooser opens: its OIB, in the VAT system,
     // fiscalization checked from the start of the year.
-    dialogs.onShownDialog([&](QDialog& d) {
-        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
-        dialogs.onDialog([&](QDialog& r) {
-            auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
-            registar.show();
-            registar.dbnPC->Button(framework::nbInsert)->click();
-            upisi(registar, "Naziv", "Dućan d.o.o.");
-            upisi(registar, "PorezniBroj", "94577403194");
-            postavi(registar.qMain->FieldByName("OblikRadneOrganizacijeID"),
-                    idIz("ObliciRadnihOrganizacija", "Naziv = 'Poduzeće'"));
-            postavi(registar.qMain->FieldByName("USustavuPDVa"), 1);
-            postavi(registar.qMain->FieldByName("PravnaOsoba"), 1);
-            postavi(registar.qMain->FieldByName("DatumPrimjeneFiskalizacije"),
-                    QDate(QDate::currentDate().year(), 1, 1));
-            registar.dbnPC->Button(framework::nbPost)->click();
-            EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
-            registar.close();
-            return int(QDialog::Rejected);
-        });
-        izbor.btnAzuriranje->click();
-        ASSERT_TRUE(izbor.odaberi(idIz("RadneOrganizacije", "Naziv = 'Dućan d.o.o.'")));
-        izbor.btnPotvrdi->click();
-    });
+    upisiSubjektUPrvomPokretanju("Dućan d.o.o.", "94577403194");
     sesija = std::make_unique<welmo::Sesija>(
         QStringList{ini.sw(), "/login", administratorProdajaNove(), kLozinka, "/nobg"}, false);
     sesija->glavniProzor().FormShow();
@@ -149,67 +100,19 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     ASSERT_FALSE(ro.isEmpty());
 
     // A business unit selling with its premises mark.
-    {
-        auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
-        ASSERT_TRUE(f);
-        // The window fills the main window's area and no more: its last buttons stay on the
-        // screen (on a 1024-pixel screen they stood past its right edge).
-        auto* okvir = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-        ASSERT_TRUE(okvir && okvir->mdiArea());
-        EXPECT_LE(okvir->width(), okvir->mdiArea()->viewport()->width());
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsInsert);
-        upisi(*f, "Naziv", "Dućan Ilica");
-        upisi(*f, "Oznaka", "1");
-        upisi(*f, "FiskalnaOznakaPJ", "PP1");
-        postavi(f->qMain->FieldByName("Prodaja"), 1);
-        f->chkBezFizickeAdrese->setChecked(true);
-        upisi(*f, "FisOstaliTipPoslovnogProstora", "Internet trgovina");
-        f->dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
-        // Its premises and working hours reported as registered.
-        dialogs.answer(QMessageBox::Yes, "Želite potvrditi prijavu poslovnog prostora?");
-        f->btnPoslovniProstorClick();
-        f->btnRadnoVrijemeClick();
-        EXPECT_FALSE(f->qMain->FieldByName("FisDatumVrijemeSlanja").IsNull()) << poruke();
-        f->close();
-    }
-    const QString pj = idIz("FakturiranjePoslovneJedinice", "Naziv = 'Dućan Ilica'");
+    const QString pj = upisiJedinicu("Dućan Ilica", false);
     ASSERT_FALSE(pj.isEmpty());
 
     // The unit becomes the entity's default for sales.
-    bool subjektOtvoren = false;
-    dialogs.onDialog([&](QDialog& r) {
-        auto& registar = dynamic_cast<framework::TfrmInheritAzuriranje&>(r);
-        registar.show();
-        subjektOtvoren = true;
+    ASSERT_NO_FATAL_FAILURE(urediSubjekt([&](framework::TfrmInheritAzuriranje& registar) {
         EXPECT_EQ(registar.qMain->FieldByName("Naziv").AsString(), "Dućan d.o.o.");
-        registar.dbnCommand->Button(framework::nbEdit)->click();
         postavi(registar.qMain->FieldByName("ProdajaDefaultPoslovnaJedinicaID"), pj);
-        registar.dbnPC->Button(framework::nbPost)->click();
-        EXPECT_EQ(registar.qMain->State(), ado::dsBrowse) << poruke();
-        registar.close();
-        return int(QDialog::Rejected);
-    });
-    EXPECT_TRUE(vrpca().izvrsi("actRadneOrganizacije"));
-    ASSERT_TRUE(subjektOtvoren);
+    }));
     ASSERT_EQ(idIz("RadneOrganizacije", "ProdajaDefaultPoslovnaJedinicaID IS NOT NULL"), ro);
 
     // The clerk who issues the documents.
-    {
-        auto* f = otvori<sales::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
-        ASSERT_TRUE(f);
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        upisi(*f, "Ime", "Ana");
-        upisi(*f, "Naziv", "Ana Anić");
-        upisi(*f, "Oznaka", "AA");
-        upisi(*f, "OIB", "12345678903");
-        upisi(*f, "Identifikator", "7");
-        f->dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
-        testsupport::SlikaProzora(*f, "nova-instalacija-djelatnici.png");
-        f->close();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        upisiDjelatnicu([](QWidget& f) { testsupport::SlikaProzora(f, "nova-instalacija-djelatnici.png"); }));
 
     // The code lists of a new installation come with their initial rows.
     const struct {
@@ -252,13 +155,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     {
         auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
         ASSERT_TRUE(f);
-        for (const auto& [vrsta, oznaka] : {std::pair{"Računi krajnja potrošnja", "1"}, {"Računi", "2"}}) {
-            ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8(vrsta), {})) << vrsta;
-            f->dbnCommand->Button(framework::nbEdit)->click();
-            upisi(*f, "FiskalnaOznakaBlagajne", oznaka);
-            f->dbnPC->Button(framework::nbPost)->click();
-            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
-        }
+        ASSERT_NO_FATAL_FAILURE(upisiOznakeBlagajni(*f));
         testsupport::SlikaProzora(*f, "nova-instalacija-dokumenti.png");
         f->close();
     }
@@ -268,14 +165,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
         ASSERT_TRUE(f);
         f->Pitaj = [](const QString&) { return true; };
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsInsert);
-        upisi(*f, "Naziv", "Vijak");
-        postavi(f->qMain->FieldByName("JedinicaMjereID"),
-                idIz("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"));
-        postavi(f->qMain->FieldByName("KlasifikatorID"), idIz("FakturiranjeKlasifikatori", "Naziv = 'Roba'"));
-        postavi(f->qMain->FieldByName("PorezNaDodanuVrijednostID"),
-                idIz("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'"));
+        ASSERT_NO_FATAL_FAILURE(novaRoba(*f, "Vijak", "PDV25"));
         postavi(f->qMain->FieldByName("CijenaEuro"), 10);
         f->dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
@@ -287,11 +177,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     {
         auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
         ASSERT_TRUE(f);
-        f->dbnCommand->Button(framework::nbInsert)->click();
-        upisi(*f, "Naziv1", "Kupac d.d.");
-        upisi(*f, "PorezniBroj", "69435151530");
-        f->dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        ASSERT_NO_FATAL_FAILURE(noviPartner(*f, "Kupac d.d.", "69435151530"));
         f->close();
     }
     const QString kupac = idIz("PoslovniPartneri", "Naziv1 = 'Kupac d.d.'");
@@ -304,15 +190,11 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     {
         auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
         ASSERT_TRUE(f);
-        tipka(*f, Qt::Key_Plus);
-        ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
-        postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), kupac);
-        EXPECT_EQ(f->qZaglavlja->FieldByName("FakturiraID").AsString(), ana) << "from the user's settings";
-        postavi(f->qZaglavlja->FieldByName("NacinPlacanjaID"),
-                idIz("FakturiranjeNaciniPlacanja", "Naziv = 'Gotovina'"));
-        tipka(*f, Qt::Key_F12);
+        const QString racun = zaglavljeRacuna(*f, kupac, "Gotovina", [&] {
+            EXPECT_EQ(f->qZaglavlja->FieldByName("FakturiraID").AsString(), ana)
+                << "from the user's settings";
+        });
         ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
-        const QString racun = f->qZaglavlja->FieldByName("ID").AsString();
         ASSERT_TRUE(ado::InEditModes(f->qStavke->State()));
         postavi(f->qStavke->FieldByName("RobaID"), vijak);
         postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 3);
@@ -369,47 +251,9 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     // The cash invoice: the clerk identifies, the first receipt of the day takes its float,
     // one item, paid in cash and closed; no certificate, so it stays unfiscalized.
     {
-        dialogs.onDialog([](QDialog& d) {
-            auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
-            EXPECT_TRUE(izbor);
-            if (!izbor)
-                return int(QDialog::Rejected);
-            izbor->show();
-            izbor->edtIdentifikator->setText("7");
-            izbor->btnPotvrdi->click();
-            return izbor->result();
-        });
-        auto* f = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
+        auto* f = gotovinskiRacun(vijak, 2, [&] { dozvoliMinus(); });
         ASSERT_TRUE(f) << poruke();
-        // The command's kind is one of the cash invoices in a new installation: the form opens
-        // on it.
-        ASSERT_EQ(f->cmbFilter->currentText(), "Računi krajnja potrošnja");
-        tipka(*f, Qt::Key_Plus);
-        ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
-        dialogs.onDialog([](QDialog& d) {
-            auto* polog = dynamic_cast<framework::TfrmPorukaInputBroj*>(&d);
-            EXPECT_TRUE(polog);
-            if (polog)
-                polog->edtPoruka->setText("0");
-            return int(QDialog::Accepted);
-        });
-        tipka(*f, Qt::Key_F12);
-        ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
         const QString racun = f->qZaglavlja->FieldByName("ID").AsString();
-        ASSERT_TRUE(ado::InEditModes(f->qStavke->State()));
-        postavi(f->qStavke->FieldByName("RobaID"), vijak);
-        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 2);
-        dozvoliMinus();
-        tipka(*f, Qt::Key_F12);
-        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
-        dialogs.onDialog([](QDialog& d) {
-            auto* p = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
-            EXPECT_TRUE(p);
-            if (p)
-                p->btnPotvrdiClick();
-            return d.result();
-        });
-        tipka(*f, Qt::Key_F10);
         EXPECT_EQ(jedno("SELECT (SELECT Oznaka FROM StatusiKnjizenja WHERE ID = StatusKnjizenjaID) || '/' || "
                         "Gotovina || '/' || FiskalniBroj || '/' || coalesce(FisJIR, '-') FROM "
                         "FakturiranjeZaglavlja WHERE ID = '" +
