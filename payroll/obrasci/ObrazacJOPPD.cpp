@@ -117,7 +117,7 @@ QString PorukaRazliciteIsplate() {
 
 ObrazacJOPPD::ObrazacJOPPD(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul)
     : conn_(conn), ro_(std::move(radnaOrganizacijaID)) {
-    const QString naziv = modul == QLatin1String("Plaće") ? QStringLiteral("Plaća") : kDrugiDohodak;
+    const QString naziv = modul == QStringLiteral("Plaće") ? QStringLiteral("Plaća") : kDrugiDohodak;
     vrstaDohotkaID_ = funkcije::TekstIliPrazno(
         conn_, "SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = " + rtl::QuotedStr(naziv) + " LIMIT 1");
 }

@@ -83,7 +83,9 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     btnOznaciSveIsplate = Gumb(QStringLiteral("btnOznaciSveIsplate"), QStringLiteral("Označi sve isplate za izabrani datum"));
     btnOznaciSveIsplate->setCheckable(true);
     btnOznaciSveIsplate->setToolTip(QStringLiteral("Ručno označavanje više isplata: Ctrl + miš"));
+    btnPomocFaksimil = Gumb(QStringLiteral("btnPomocFaksimil"), QStringLiteral("?"));
     filtri->addWidget(cbSviDohoci);
+    filtri->addWidget(btnPomocFaksimil);
     filtri->addWidget(new QLabel(QStringLiteral("JOPPD filter: ")));
     filtri->addWidget(edtVrijednost);
     filtri->addWidget(btnOznaciSveIsplate);
@@ -201,10 +203,13 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     btnPrikaziIspravak = Gumb(QStringLiteral("btnPrikaziIspravak"), QStringLiteral("&Prikaži"));
     gumbi->addWidget(btnIspravakFiltriraj);
     gumbi->addWidget(btnIspravakPopuniNulama);
+    btnPomoc = Gumb(QStringLiteral("btnPomoc"), QStringLiteral("Po&moć"));
+    gumbi->addWidget(btnPomoc);
     gumbi->addStretch();
     gumbi->addWidget(btnPrikaziIspravak);
     gi->addLayout(gumbi);
     is->addWidget(gbIspravak);
+    tabovi->addTab(tsIspravak, QStringLiteral("&Ispravak"));
 
     auto* dolje = new QHBoxLayout;
     btnPrikaziOsnovno = Gumb(QStringLiteral("btnPrikaziOsnovno"), QStringLiteral("&Prikaži"));
@@ -231,6 +236,8 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
          &TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakPopuniNulamaClick);
     veza(btnPrikaziIspravak, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick);
     veza(btnKopirajDatoteku, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick);
+    veza(btnPomoc, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick);
+    veza(btnPomocFaksimil, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocFaksimilClick);
 }
 
 TfrmPlaceIspisObrazacJOPPD_v201401::~TfrmPlaceIspisObrazacJOPPD_v201401() = default;
@@ -469,6 +476,32 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick() {
     PrikaziIspis();
     if (cbFormirajXmlDatoteku->isChecked())
         ZapisiXml();
+}
+
+void TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocFaksimilClick() {
+    framework::ShowMessage(QStringLiteral("SVI DOHOCI\r\n--------------------\r\nAko je uključeno prikazuje i plaće i "
+                                          "druge dohotke\r\nkako bi u JOPPD mogli spojiti ove vrste dohodaka."));
+}
+
+void TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick() {
+    const QString osobni = QStringLiteral(
+        "\r\n\r\nPromjena osobnih podataka (npr. OIB) bez ponovnog obračuna:\r\n"
+        "1. napravite Ispravak u kojem su kolone 11.-17. svih stavki te osobe popunjene nulama,\r\n"
+        "2. ispravite osobne podatke,\r\n3. napravite Dopunu za tu isplatu.");
+    if (rbVrsta[2]->isChecked())
+        framework::ShowMessage(QStringLiteral(
+            "DOPUNA OBRASCA JOPPD\r\n--------------------\r\n1. Na kartici Osnovno izaberite dopunjenu isplatu,\r\n"
+            "2. izaberite 3. Dopuna izvješća i kliknite na Prikaži,\r\n3. na kartici Dopuna označite nove stavke "
+            "i kliknite na Filtriraj označeno,\r\n4. provjerite kolone desno i kliknite na Prikaži.\r\n\r\n"
+            "Redni brojevi neće biti ispravni ako ne označite sve nove stavke ili ako označite stavke već "
+            "predane u prvom izvješću;\r\nručno upisan redni broj mora se nastavljati na zadnji redni broj "
+            "prvog izvješća.") + osobni);
+    else
+        framework::ShowMessage(QStringLiteral(
+            "ISPRAVAK OBRASCA JOPPD\r\n--------------------\r\n1. Ponovno obračunajte pogrešno obračunate plaće,"
+            "\r\n2. na kartici Osnovno izaberite isplatu,\r\n3. izaberite 2. Ispravak izvješća i kliknite na "
+            "Prikaži,\r\n4. na kartici Ispravak označite djelatnike čiji se obračun promijenio i kliknite na "
+            "Filtriraj označeno,\r\n5. provjerite kolone desno i kliknite na Prikaži.") + osobni);
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick() {

@@ -46,7 +46,7 @@ public:
     QPushButton *btnOznaciSveIsplate, *btnPrikaziOsnovno, *btnZatvoriOsnovno, *btnKopirajDatoteku;
     QGroupBox* gbIspravak;
     QTableWidget* grdIspravak;
-    QPushButton *btnIspravakFiltriraj, *btnIspravakPopuniNulama, *btnPrikaziIspravak;
+    QPushButton *btnIspravakFiltriraj, *btnIspravakPopuniNulama, *btnPrikaziIspravak, *btnPomoc, *btnPomocFaksimil;
 
     void FormShow() override;
     void PostaviFilterVrsteDohotka();
@@ -59,6 +59,8 @@ public:
     void btnIspravakPopuniNulamaClick();
     void btnPrikaziIspravakClick();
     void btnKopirajDatotekuClick();
+    void btnPomocClick();
+    void btnPomocFaksimilClick();
 
     // The full name of the e-filing file.
     QString DatotekaXml() const;

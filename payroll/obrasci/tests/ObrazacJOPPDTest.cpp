@@ -36,6 +36,16 @@ QByteArray Procitaj(const QString& put) {
 TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTable) {
     const QString run = sijecanj();
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    // The salary module lists the run, the other-income module only with "Svi dohoci".
+    ASSERT_EQ(j.Isplate().size(), 1u);
+    EXPECT_EQ(j.Isplate()[0].ID, run);
+    EXPECT_EQ(j.Isplate()[0].OznakaJOPPD, "26041");
+    EXPECT_EQ(j.Isplate()[0].VrstaIzvjesca, "1 - Izvorno ");
+    EXPECT_EQ(j.Isplate(false, "26041").size(), 1u);
+    EXPECT_TRUE(j.Isplate(false, "26042").empty());
+    ObrazacJOPPD drugi(referent(), entitet(), "Drugi dohoci");
+    EXPECT_TRUE(drugi.Isplate().empty());
+    EXPECT_EQ(drugi.Isplate(true).size(), 1u);
     ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
     ASSERT_EQ(j.Linije().size(), 8u);
     for (const Red& r : kSijecanj2026) {
@@ -85,6 +95,15 @@ TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTa
     EXPECT_EQ(iznos(s.VI4[0]), "0.00");
     EXPECT_EQ(iznos(s.VII), "0.00");
     EXPECT_TRUE(j.Napomena().isEmpty());
+    // Printed with two copies of page A and three lines a page: 8 lines on 3 pages; two breaks
+    // after the copies, one before page B, two between its pages.
+    const QString h = j.Html("Plaće", 2, 3);
+    EXPECT_EQ(h.count("OBRAZAC JOPPD<br />- stranica A -"), 2);
+    EXPECT_EQ(h.count("page-break-after:always"), 5);
+    EXPECT_TRUE(h.contains("IV. Redni broj stranice: 3 / 3"));
+    EXPECT_FALSE(h.contains("IV. Redni broj stranice: 4 / 3"));
+    EXPECT_TRUE(h.contains("12.9. Iznos umanjenja osnovice za MO na temelju generacijske solidarnosti"));
+    EXPECT_TRUE(j.ProvjereStraneB().isEmpty());
 }
 
 TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
