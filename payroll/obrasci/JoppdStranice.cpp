@@ -146,7 +146,8 @@ LinijaB GlavnaLinija(const std::vector<IzvorB>& izvor, size_t prvi, size_t kraj,
     } else {
         l.p17 = (l.p10 > kNula || l.p62 == QLatin1String("0001")) ? r.zBruto : kNula;
         if (k == 6 || U(k, {{41, 47}})) {
-            nuliraj({&l.p11, &l.p131, &l.p132, &l.p133, &l.p134, &l.p135, &l.p141, &l.p142, &l.p152, &l.p162});
+            nuliraj(
+                {&l.p11, &l.p131, &l.p132, &l.p133, &l.p134, &l.p135, &l.p141, &l.p142, &l.p152, &l.p162});
             l.p151 = l.p161 = QStringLiteral("0");
             if (l.p62 == QLatin1String("0013"))
                 nuliraj({&l.p11, &l.p133, &l.p162, &l.p17});
@@ -165,8 +166,8 @@ LinijaB GlavnaLinija(const std::vector<IzvorB>& izvor, size_t prvi, size_t kraj,
     if (k62 == 45)
         nuliraj({&l.p11, &l.p132, &l.p17});
     if (U(k62, {{51, 53}})) {
-        nuliraj({&l.p10, &l.p100, &l.p12, &l.p121, &l.p122, &l.p123, &l.p124, &l.p125, &l.p126, &l.p127, &l.p128,
-                 &l.p129, &l.p17});
+        nuliraj({&l.p10, &l.p100, &l.p12, &l.p121, &l.p122, &l.p123, &l.p124, &l.p125, &l.p126, &l.p127,
+                 &l.p128, &l.p129, &l.p17});
         if (l.p151 == QLatin1String("59")) {
             l.p152 = l.p141 + l.p142;
             nuliraj({&l.p134, &l.p135, &l.p141, &l.p142});
@@ -337,7 +338,8 @@ void SumirajZaStranicuA(const LinijaB& l, SumeStraneA& s) {
         s.VIII += l.p122;
 }
 
-std::vector<LinijaB> IzgradiStranuB(const std::vector<IzvorB>& izvor, const UvjetiStraneB& u, SumeStraneA& sume) {
+std::vector<LinijaB> IzgradiStranuB(const std::vector<IzvorB>& izvor, const UvjetiStraneB& u,
+                                    SumeStraneA& sume) {
     std::vector<LinijaB> linije;
     size_t i = 0;
     while (i < izvor.size()) {
@@ -379,12 +381,14 @@ SumeStraneA SumeLinija(const std::vector<LinijaB>& linije, const SumeStraneA& do
     return s;
 }
 
-std::vector<LinijaB> ZadrziOznacene(const std::vector<LinijaB>& sve, const std::vector<int>& oznaceni, bool dopuna) {
+std::vector<LinijaB> ZadrziOznacene(const std::vector<LinijaB>& sve, const std::vector<int>& oznaceni,
+                                    bool dopuna) {
     std::vector<LinijaB> zadrzane;
     for (const LinijaB& l : sve)
         if (std::find(oznaceni.begin(), oznaceni.end(), l.p1) != oznaceni.end())
             zadrzane.push_back(l);
-    std::sort(zadrzane.begin(), zadrzane.end(), [](const LinijaB& a, const LinijaB& b) { return a.p1 < b.p1; });
+    std::sort(zadrzane.begin(), zadrzane.end(),
+              [](const LinijaB& a, const LinijaB& b) { return a.p1 < b.p1; });
     if (dopuna) {
         const int n = static_cast<int>(sve.size());
         const int k = static_cast<int>(zadrzane.size());
@@ -395,9 +399,9 @@ std::vector<LinijaB> ZadrziOznacene(const std::vector<LinijaB>& sve, const std::
 }
 
 void NulirajKolone10do17(LinijaB& l) {
-    for (Currency* p : {&l.p10, &l.p100, &l.p11, &l.p12, &l.p121, &l.p122, &l.p123, &l.p124, &l.p125, &l.p126,
-                        &l.p127, &l.p128, &l.p129, &l.p131, &l.p132, &l.p133, &l.p134, &l.p135, &l.p141, &l.p142,
-                        &l.p152, &l.p162, &l.p17})
+    for (Currency* p : {&l.p10,  &l.p100, &l.p11,  &l.p12,  &l.p121, &l.p122, &l.p123, &l.p124,
+                        &l.p125, &l.p126, &l.p127, &l.p128, &l.p129, &l.p131, &l.p132, &l.p133,
+                        &l.p134, &l.p135, &l.p141, &l.p142, &l.p152, &l.p162, &l.p17})
         *p = kNula;
     l.p151 = l.p161 = QStringLiteral("0");
 }

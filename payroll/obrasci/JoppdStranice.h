@@ -76,8 +76,8 @@ struct IzvorB {
     QString OznakaStjecatelja, OznakaObvezeDoprinosa, OznakaNeoporezivogPrimitka, OznakaNacinaIsplate;
     QString OznakaBenificiranogStaza, OznakaInvaliditeta, NacinUmanjenjaMIO1, OznakaMjesecaUOsiguranju,
         OznakaRadnogVremena;
-    Currency zBruto, zNeto, zPriznatiIzdatak, zDodatniIzdatak, zOslobodjenje, zPoreznaOsnovica, zPorez, zPrirez,
-        zMIO1Umanjenje;
+    Currency zBruto, zNeto, zPriznatiIzdatak, zDodatniIzdatak, zOslobodjenje, zPoreznaOsnovica, zPorez,
+        zPrirez, zMIO1Umanjenje;
     Currency korOslobodjenje, korPoreznaOsnovica, korPorez, korPrirez, korIsplata;
     Currency sBrojSati, sBrojDana, sNeto;
     QDate sOdDatuma, sDoDatuma;
@@ -94,7 +94,7 @@ struct GodisnjaKorekcija {
 };
 
 struct UvjetiStraneB {
-    QDate DatumIsplate;        // the 2024 switch of 7.2 and 12.9
+    QDate DatumIsplate; // the 2024 switch of 7.2 and 12.9
     bool ClanUpraveOdricanje = false;
     GodisnjaKorekcija korekcija;
 };
@@ -113,8 +113,8 @@ SumeStraneA SumeLinija(const std::vector<LinijaB>& linije, const SumeStraneA& do
 
 // A correction or supplement keeps the marked lines of the fresh build; a supplement's kept
 // lines take the last numbers of the full list (with N lines and K kept: N - K + 1 to N).
-std::vector<LinijaB> ZadrziOznacene(const std::vector<LinijaB>& sve, const std::vector<int>& oznaceniRedniBrojevi,
-                                    bool dopuna);
+std::vector<LinijaB> ZadrziOznacene(const std::vector<LinijaB>& sve,
+                                    const std::vector<int>& oznaceniRedniBrojevi, bool dopuna);
 // A correction's line with columns 10 to 17 zeroed ("P&opuni nulama 10.-17.").
 void NulirajKolone10do17(LinijaB& l);
 // A supplement's numbers must not jump: empty when they follow, else the message.

@@ -10,7 +10,8 @@ QString ImenskiProstorJOPPD() {
 
 tax::Metapodaci MetapodaciJOPPD(const QString& identifikator) {
     tax::Metapodaci m = tax::NoviMetapodaci(
-        QStringLiteral("Izvješće o primicima, porezu na dohodak i prirezu te doprinosima za obvezna osiguranja"),
+        QStringLiteral(
+            "Izvješće o primicima, porezu na dohodak i prirezu te doprinosima za obvezna osiguranja"),
         QStringLiteral("Dravik d.o.o. Zagreb"), QStringLiteral("ObrazacJOPPD-v1-1"));
     if (!identifikator.isEmpty())
         m.identifikator = QUuid::fromString(identifikator).toString(QUuid::WithoutBraces).toLower();
@@ -58,7 +59,8 @@ tax::XmlRedovi XmlObrascaJOPPD(const StranaA& a, const SumeStraneA& s, const std
                                const tax::Metapodaci& m) {
     tax::XmlRedovi x;
     x.Otvori(0, QStringLiteral("ObrazacJOPPD"),
-             {{QStringLiteral("verzijaSheme"), QStringLiteral("1.1")}, {QStringLiteral("xmlns"), ImenskiProstorJOPPD()}});
+             {{QStringLiteral("verzijaSheme"), QStringLiteral("1.1")},
+              {QStringLiteral("xmlns"), ImenskiProstorJOPPD()}});
     tax::UpisiMetapodatke(x, m, 1);
     x.Otvori(1, QStringLiteral("StranaA"));
     x.Element(2, QStringLiteral("DatumIzvjesca"), Datum(a.DatumIzvjesca));
@@ -113,7 +115,9 @@ tax::XmlRedovi XmlObrascaJOPPD(const StranaA& a, const SumeStraneA& s, const std
         for (const LinijaB& l : linije) {
             x.Otvori(3, QStringLiteral("P"));
             const auto t = [&x](const char* n, const QString& v) { x.Element(5, QString::fromLatin1(n), v); };
-            const auto i = [&x](const char* n, const Currency& v) { x.Element(5, QString::fromLatin1(n), IznosXml(v)); };
+            const auto i = [&x](const char* n, const Currency& v) {
+                x.Element(5, QString::fromLatin1(n), IznosXml(v));
+            };
             t("P1", QString::number(l.p1));
             t("P2", l.p2);
             t("P3", l.p3);

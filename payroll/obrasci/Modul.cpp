@@ -20,7 +20,8 @@ Sifarnik Lista(const char* klasa, const char* naslov, const char* tablica, const
             .naslov = naslov,
             .tablica = tablica,
             .redoslijed = redoslijed,
-            .polja = {{grupa, "Opis", "Opis:", sales::Vrsta::Tekst}, {grupa, "Oznaka", "Oznaka:", sales::Vrsta::Tekst}},
+            .polja = {{grupa, "Opis", "Opis:", sales::Vrsta::Tekst},
+                      {grupa, "Oznaka", "Oznaka:", sales::Vrsta::Tekst}},
             .obavezna = {{"Oznaka", "Morate upisati oznaku."}},
             .stupciGrida = {{"Oznaka", "Oznaka"}, {"Opis", "Opis"}}};
 }
@@ -30,20 +31,22 @@ const std::vector<Sifarnik>& ListeJOPPD() {
     static const std::vector<Sifarnik> l{
         Lista("TfrmPlaceVrsteIzvjesca", "Vrste izvješća za JOPPD obrazac", "PlacaVrsteIzvjesca",
               "Općenito|Vrsta izvješća za JOPPD obrazac: "),
-        Lista("TfrmPlacePodnositeljiIzvjesca", "Podnositelji izvješća za JOPPD obrazac", "PlacaPodnositeljiIzvjesca",
+        Lista("TfrmPlacePodnositeljiIzvjesca", "Podnositelji izvješća za JOPPD obrazac",
+              "PlacaPodnositeljiIzvjesca",
               "Općenito|Podnositelji izvješća za JOPPD obrazac: ", "lpad(Oznaka::text, 2, '0')"),
-        Lista("TfrmPlaceStjecateljiPrimitaka", "Stjecatelji primitaka/osiguranici", "PlacaStjecateljiPrimitaka",
-              "Općenito|Stjecatelj primitaka/osiguranik za JOPPD obrazac: "),
+        Lista("TfrmPlaceStjecateljiPrimitaka", "Stjecatelji primitaka/osiguranici",
+              "PlacaStjecateljiPrimitaka", "Općenito|Stjecatelj primitaka/osiguranik za JOPPD obrazac: "),
         Lista("TfrmPlacePrimici_ObvezeDoprinosa", "Primici/Obveze doprinosa", "PlacaPrimici_ObvezeDoprinosa",
               "Općenito|Primitak/obveze doprinosa za JOPPD obrazac: "),
-        Lista("TfrmPlacePodnositeljiInvaliditet", "Podnositelji - invaliditet", "PlacaPodnositeljiInvaliditet",
+        Lista("TfrmPlacePodnositeljiInvaliditet", "Podnositelji - invaliditet",
+              "PlacaPodnositeljiInvaliditet",
               "Općenito|Podnositelj - oznaka invaliditeta za JOPPD obrazac: "),
-        Lista("TfrmPlaceOznakeMjesecaUOsiguranju", "Oznake mjeseca u osiguranju", "PlacaOznakeMjesecaUOsiguranju",
-              "Općenito|Oznaka mjeseca u osiguranju za JOPPD obrazac:"),
+        Lista("TfrmPlaceOznakeMjesecaUOsiguranju", "Oznake mjeseca u osiguranju",
+              "PlacaOznakeMjesecaUOsiguranju", "Općenito|Oznaka mjeseca u osiguranju za JOPPD obrazac:"),
         Lista("TfrmKadrovskaOznakeRadnihVremena", "Oznake radnih vremana", "KadrovskaOznakeRadnihVremena",
               "Općenito|Oznaka radnog vremena za JOPPD obrazac: "),
-        Lista("TfrmPlaceNeoporeziviPrimici", "Neoporezivi primici za JOPPD obrazac", "PlacaNeoporeziviPrimici",
-              "Općenito|Neoporezivi primitak za JOPPD obrazac: "),
+        Lista("TfrmPlaceNeoporeziviPrimici", "Neoporezivi primici za JOPPD obrazac",
+              "PlacaNeoporeziviPrimici", "Općenito|Neoporezivi primitak za JOPPD obrazac: "),
         Lista("TfrmPlaceNaciniIsplate", "Načini isplate za JOPPD obrazac", "PlacaNaciniIsplate",
               "Općenito|Način isplate za JOPPD obrazac: "),
     };
@@ -57,13 +60,13 @@ bool Pristup(const QString& modul) {
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
-    registar.registerForm("TfrmPlaceIspisObrazacJOPPD_v201401",
-                          [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
-                              const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
-                              if (!Pristup(modul))
-                                  return nullptr;
-                              return new TfrmPlaceIspisObrazacJOPPD_v201401(o, modul, hr::TrenutnaRadnaOrganizacija());
-                          });
+    registar.registerForm(
+        "TfrmPlaceIspisObrazacJOPPD_v201401", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+            if (!Pristup(modul))
+                return nullptr;
+            return new TfrmPlaceIspisObrazacJOPPD_v201401(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
     for (const Sifarnik& s : ListeJOPPD())
         registar.registerForm(s.klasa, [opis = &s](QWidget* o, const framework::FormArgs& a) -> QWidget* {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;

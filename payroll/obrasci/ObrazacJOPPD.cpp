@@ -111,8 +111,9 @@ bool Bit(const ado::TField& f) {
 } // namespace
 
 QString PorukaRazliciteIsplate() {
-    return QStringLiteral("Izabrani datumi isplata, vrste izvješća i podnositelji nisu isti.\n\rIzaberite isplate "
-                          "s istim datumom, vrstom izvješća i podnositeljem.");
+    return QStringLiteral(
+        "Izabrani datumi isplata, vrste izvješća i podnositelji nisu isti.\n\rIzaberite isplate "
+        "s istim datumom, vrstom izvješća i podnositeljem.");
 }
 
 ObrazacJOPPD::ObrazacJOPPD(ado::TADOConnection& conn, QString radnaOrganizacijaID, const QString& modul)
@@ -128,16 +129,19 @@ std::vector<IsplataJOPPD> ObrazacJOPPD::Isplate(bool sviDohoci, const QString& f
         uvjet += " AND O.VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID_);
     ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT O.ID::text AS ID, O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUMjesecu, O.DatumObracuna, "
-        "O.DatumIsplate, coalesce(VI.Oznaka, '') AS VrstaIzvjescaOznaka, coalesce(VI.Opis, '') AS VrstaIzvjescaOpis, "
-        "coalesce(PI.Oznaka, '') AS PodnositeljOznaka, coalesce(PI.Opis, '') AS PodnositeljOpis, "
-        "coalesce(left(VD.Naziv, 1), '') AS VrstaDohotka, coalesce(O.GodisnjiObracunPlace, 0) AS GodisnjiObracunPlace, "
-        "coalesce(O.PlacaObracunata, 0) AS PlacaObracunata FROM PlacaObracunParametri O "
-        "LEFT JOIN PlacaVrsteIzvjesca VI ON VI.ID = O.VrstaIzvjescaID "
-        "LEFT JOIN PlacaPodnositeljiIzvjesca PI ON PI.ID = O.PodnositeljIzvjescaID "
-        "LEFT JOIN PlacaVrsteDohotka VD ON VD.ID = O.VrstaDohotkaID WHERE " +
-        uvjet + " ORDER BY O.DatumIsplate DESC NULLS LAST, O.GodinaObracuna DESC, O.MjesecObracuna DESC");
+    q.SQL.SetText("SELECT O.ID::text AS ID, O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUMjesecu, "
+                  "O.DatumObracuna, "
+                  "O.DatumIsplate, coalesce(VI.Oznaka, '') AS VrstaIzvjescaOznaka, coalesce(VI.Opis, '') AS "
+                  "VrstaIzvjescaOpis, "
+                  "coalesce(PI.Oznaka, '') AS PodnositeljOznaka, coalesce(PI.Opis, '') AS PodnositeljOpis, "
+                  "coalesce(left(VD.Naziv, 1), '') AS VrstaDohotka, coalesce(O.GodisnjiObracunPlace, 0) AS "
+                  "GodisnjiObracunPlace, "
+                  "coalesce(O.PlacaObracunata, 0) AS PlacaObracunata FROM PlacaObracunParametri O "
+                  "LEFT JOIN PlacaVrsteIzvjesca VI ON VI.ID = O.VrstaIzvjescaID "
+                  "LEFT JOIN PlacaPodnositeljiIzvjesca PI ON PI.ID = O.PodnositeljIzvjescaID "
+                  "LEFT JOIN PlacaVrsteDohotka VD ON VD.ID = O.VrstaDohotkaID WHERE " +
+                  uvjet +
+                  " ORDER BY O.DatumIsplate DESC NULLS LAST, O.GodinaObracuna DESC, O.MjesecObracuna DESC");
     q.Open();
     const auto oznaka = [](const QString& o, const QString& opis) {
         const int blank = opis.indexOf(QLatin1Char(' '));
@@ -178,7 +182,9 @@ QString ObrazacJOPPD::ListaObracuna() const {
 std::vector<IzvorB> ObrazacJOPPD::IzvorStraneB() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qStranicaB"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QString::fromUtf8(kIzvorStraneB).replace(QLatin1String("%%"), QLatin1String("%")).arg(ListaObracuna()));
+    q.SQL.SetText(QString::fromUtf8(kIzvorStraneB)
+                      .replace(QLatin1String("%%"), QLatin1String("%"))
+                      .arg(ListaObracuna()));
     q.Open();
     std::vector<IzvorB> r;
     const auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsCurrency(); };
@@ -294,19 +300,23 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
     const bool invalidi = izbor.VrstaIzvjesca == kNaknadaZaInvalide;
     const bool dodatno = izbor.IX != Currency() || izbor.X1 != 0 || izbor.X2 != Currency();
     if (!invalidi && dodatno) {
-        poruka_ = QStringLiteral(
-            "Dodatne podatke na stranici A moguće je dostaviti\r\nsamo na vrsti izvješća 4. Naknada za invalide:\r\n\r\n"
-            "IX.  Ukupan iznos neoporezivih primitaka nerezidenata koje isplaćuju\r\n        neprofitne organizacije "
-            "do propisanog iznosa\r\nX.1. Broj osoba s invaliditetom koje je obveznik bio dužan zaposliti\r\nX.2. "
-            "Iznos obračunane naknade");
+        poruka_ = QStringLiteral("Dodatne podatke na stranici A moguće je dostaviti\r\nsamo na vrsti "
+                                 "izvješća 4. Naknada za invalide:\r\n\r\n"
+                                 "IX.  Ukupan iznos neoporezivih primitaka nerezidenata koje isplaćuju\r\n   "
+                                 "     neprofitne organizacije "
+                                 "do propisanog iznosa\r\nX.1. Broj osoba s invaliditetom koje je obveznik "
+                                 "bio dužan zaposliti\r\nX.2. "
+                                 "Iznos obračunane naknade");
         return false;
     }
     if (invalidi && izbor.IX == Currency() && (izbor.X1 == 0 || izbor.X2 == Currency())) {
-        poruka_ = QStringLiteral(
-            "Za vrstu izvješća 4. Naknada za invalide\r\nmorate popuniti dodatne podatke na stranici A:\r\n\r\nIX.  "
-            "Ukupan iznos neoporezivih primitaka nerezidenata koje isplaćuju\r\n        neprofitne organizacije do "
-            "propisanog iznosa\r\n\r\n... i/ili...\r\n\r\nX.1. Broj osoba s invaliditetom koje je obveznik bio "
-            "dužan zaposliti\r\nX.2. Iznos obračunane naknade");
+        poruka_ = QStringLiteral("Za vrstu izvješća 4. Naknada za invalide\r\nmorate popuniti dodatne "
+                                 "podatke na stranici A:\r\n\r\nIX.  "
+                                 "Ukupan iznos neoporezivih primitaka nerezidenata koje isplaćuju\r\n        "
+                                 "neprofitne organizacije do "
+                                 "propisanog iznosa\r\n\r\n... i/ili...\r\n\r\nX.1. Broj osoba s "
+                                 "invaliditetom koje je obveznik bio "
+                                 "dužan zaposliti\r\nX.2. Iznos obračunane naknade");
         return false;
     }
     if (izbor.Obracuni.isEmpty()) {
@@ -326,11 +336,12 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
     }
     for (const IsplataJOPPD& i : izabrane)
         if (!i.DatumIsplate.isValid()) {
-            poruka_ = QStringLiteral("Obračun %1/%2 br. %3 nema upisan datum isplate.\r\nUpišite datum isplate u "
-                                     "parametrima obračuna.")
-                          .arg(i.Mjesec)
-                          .arg(i.Godina)
-                          .arg(i.Broj);
+            poruka_ =
+                QStringLiteral("Obračun %1/%2 br. %3 nema upisan datum isplate.\r\nUpišite datum isplate u "
+                               "parametrima obračuna.")
+                    .arg(i.Mjesec)
+                    .arg(i.Godina)
+                    .arg(i.Broj);
             return false;
         }
     const IsplataJOPPD& prva = izabrane.front();
@@ -341,9 +352,8 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
             return false;
         }
     const ObveznikPlacanja& o = izbor.Obveznik;
-    if (!izbor.PodnositeljJeObveznik &&
-        (o.Naziv.isEmpty() || o.Mjesto.isEmpty() || o.Ulica.isEmpty() || o.Broj.isEmpty() || o.Email.isEmpty() ||
-         o.OIB.isEmpty())) {
+    if (!izbor.PodnositeljJeObveznik && (o.Naziv.isEmpty() || o.Mjesto.isEmpty() || o.Ulica.isEmpty() ||
+                                         o.Broj.isEmpty() || o.Email.isEmpty() || o.OIB.isEmpty())) {
         poruka_ = QStringLiteral("Nisu popunjeni podaci o obvezniku plaćanja.");
         return false;
     }
@@ -354,13 +364,14 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
     // Page A from the entity.
     ado::TADOQuery q(nullptr, QStringLiteral("qRadnaOrganizacija"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT trim(coalesce(Naziv, '')) AS Naziv, trim(coalesce(Mjesto, '')) AS Mjesto, "
-                  "trim(coalesce(Adresa, '')) AS AdresaUlica, trim(coalesce(Adresa_KucniBroj, '')) || "
-                  "trim(coalesce(Adresa_DodatakKucnomBroju, '')) AS Broj, trim(coalesce(EmailKontaktOsobePlace, '')) "
-                  "AS Email, trim(coalesce(PorezniBroj, '')) AS OIB, "
-                  "coalesce(ImeKontaktOsobePlace, '') AS Ime, coalesce(PrezimeKontaktOsobePlace, '') AS Prezime "
-                  "FROM RadneOrganizacije WHERE ID = " +
-                  funkcije::GuidLiteral(ro_));
+    q.SQL.SetText(
+        "SELECT trim(coalesce(Naziv, '')) AS Naziv, trim(coalesce(Mjesto, '')) AS Mjesto, "
+        "trim(coalesce(Adresa, '')) AS AdresaUlica, trim(coalesce(Adresa_KucniBroj, '')) || "
+        "trim(coalesce(Adresa_DodatakKucnomBroju, '')) AS Broj, trim(coalesce(EmailKontaktOsobePlace, '')) "
+        "AS Email, trim(coalesce(PorezniBroj, '')) AS OIB, "
+        "coalesce(ImeKontaktOsobePlace, '') AS Ime, coalesce(PrezimeKontaktOsobePlace, '') AS Prezime "
+        "FROM RadneOrganizacije WHERE ID = " +
+        funkcije::GuidLiteral(ro_));
     q.Open();
     a_.DatumIzvjesca = prva.DatumIsplate;
     a_.OznakaIzvjesca = prva.OznakaJOPPD;
@@ -385,8 +396,9 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
         a_.ObveznikOIB = o.OIB;
     }
     a_.BrojOsoba =
-        conn_.ExecuteScalar("SELECT count(DISTINCT DjelatnikID) FROM PlacaZaglavlja WHERE ObracunID IN (" +
-                            ListaObracuna() + ")")
+        conn_
+            .ExecuteScalar("SELECT count(DISTINCT DjelatnikID) FROM PlacaZaglavlja WHERE ObracunID IN (" +
+                           ListaObracuna() + ")")
             .toInt();
 
     const std::vector<IzvorB> izvor = IzvorStraneB();
@@ -395,10 +407,11 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
         return false;
     }
     if (invalidi && !izvor.empty()) {
-        poruka_ = QStringLiteral("Ako ste izabrali vrstu izvješća 4. Naknada za invalide\r\n(ide samo stranica A s "
-                                 "popunjenom rubrikom X.1. i X.2.)\r\ntada izabrani obračun ne može sadržavati "
-                                 "podatke o isplatama\r\nveć samo parametre isplate bez stavki (koje poslije možete "
-                                 "ukloniti)!");
+        poruka_ = QStringLiteral(
+            "Ako ste izabrali vrstu izvješća 4. Naknada za invalide\r\n(ide samo stranica A s "
+            "popunjenom rubrikom X.1. i X.2.)\r\ntada izabrani obračun ne može sadržavati "
+            "podatke o isplatama\r\nveć samo parametre isplate bez stavki (koje poslije možete "
+            "ukloniti)!");
         return false;
     }
     const QString greske = ProvjeriPodatke(izvor);
@@ -412,13 +425,13 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
     u.ClanUpraveOdricanje = izbor.ClanUpraveOdricanje;
     ado::TADOQuery k(nullptr, QStringLiteral("qGodisnjaKorekcijaPoreza"));
     k.SetConnection(&conn_);
-    k.SQL.SetText(QStringLiteral(
-        "SELECT coalesce(SP.Oznaka, '0000') AS Stjecatelj, coalesce(MO.Oznaka, '') AS Mjesec, "
-        "coalesce(V.RazdobljeObracunaMjesec, 0) AS RazdobljeMjesec FROM PlacaVrsteZarada V "
-        "JOIN PlacaPrimici_ObvezeDoprinosa PO ON PO.ID = V.Primitak_ObvezaDoprinosaID "
-        "LEFT JOIN PlacaStjecateljiPrimitaka SP ON SP.ID = V.StjecateljPrimitakaID "
-        "LEFT JOIN PlacaOznakeMjesecaUOsiguranju MO ON MO.ID = V.OznakaMjesecaUOSiguranjuID "
-        "WHERE PO.Oznaka = '0406' ORDER BY V.Naziv LIMIT 1"));
+    k.SQL.SetText(
+        QStringLiteral("SELECT coalesce(SP.Oznaka, '0000') AS Stjecatelj, coalesce(MO.Oznaka, '') AS Mjesec, "
+                       "coalesce(V.RazdobljeObracunaMjesec, 0) AS RazdobljeMjesec FROM PlacaVrsteZarada V "
+                       "JOIN PlacaPrimici_ObvezeDoprinosa PO ON PO.ID = V.Primitak_ObvezaDoprinosaID "
+                       "LEFT JOIN PlacaStjecateljiPrimitaka SP ON SP.ID = V.StjecateljPrimitakaID "
+                       "LEFT JOIN PlacaOznakeMjesecaUOsiguranju MO ON MO.ID = V.OznakaMjesecaUOSiguranjuID "
+                       "WHERE PO.Oznaka = '0406' ORDER BY V.Naziv LIMIT 1"));
     k.Open();
     if (!k.Eof()) {
         u.korekcija.postoji = true;
@@ -455,18 +468,19 @@ bool ObrazacJOPPD::ZadrziZaIspravak(const std::vector<int>& oznaceni, bool fizic
     a_.VrstaIzvjesca = dopuna ? kDopuna : kIspravak;
     sume_ = SumeLinija(linije_, sume_);
     a_.BrojOsoba = BrojRazlicitihOIB(linije_);
-    a_.BrojRedaka = fizickiBrojRedaka || linije_.empty() ? static_cast<int>(linije_.size()) : linije_.back().p1;
+    a_.BrojRedaka =
+        fizickiBrojRedaka || linije_.empty() ? static_cast<int>(linije_.size()) : linije_.back().p1;
     return true;
 }
 
 void ObrazacJOPPD::ZapisiOznaku() {
-    conn_.Execute("UPDATE PlacaObracunParametri SET OznakaObrascaJOPPD = " + rtl::QuotedStr(a_.OznakaIzvjesca) +
-                  " WHERE ID IN (" + ListaObracuna() + ")");
+    conn_.Execute("UPDATE PlacaObracunParametri SET OznakaObrascaJOPPD = " +
+                  rtl::QuotedStr(a_.OznakaIzvjesca) + " WHERE ID IN (" + ListaObracuna() + ")");
 }
 
 bool ObrazacJOPPD::ZapisiXml(const QString& putanja, bool identifikatorIzObracuna, QString* poruka) {
-    const tax::Metapodaci m =
-        MetapodaciJOPPD(identifikatorIzObracuna && !izbor_.Obracuni.isEmpty() ? izbor_.Obracuni.front() : QString());
+    const tax::Metapodaci m = MetapodaciJOPPD(
+        identifikatorIzObracuna && !izbor_.Obracuni.isEmpty() ? izbor_.Obracuni.front() : QString());
     QString greska;
     const bool ok = XmlObrascaJOPPD(a_, sume_, linije_, m).Spremi(putanja, &greska);
     QString tekst = ok ? QStringLiteral("XML datoteka je formirana.")
@@ -475,21 +489,26 @@ bool ObrazacJOPPD::ZapisiXml(const QString& putanja, bool identifikatorIzObracun
     conn_.BeginTrans();
     try {
         if (ok) {
-            const QString kljuc = QStringLiteral("PlacaPredaniJOPPD|%1|%2").arg(ro_.toLower(), a_.OznakaIzvjesca);
-            const QString upit = QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaPredaniJOPPD WHERE "
-                                                "RadnaOrganizacijaID = %1 AND OznakaIzvjesca = %2")
-                                     .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca));
+            const QString kljuc =
+                QStringLiteral("PlacaPredaniJOPPD|%1|%2").arg(ro_.toLower(), a_.OznakaIzvjesca);
+            const QString upit =
+                QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaPredaniJOPPD WHERE "
+                               "RadnaOrganizacijaID = %1 AND OznakaIzvjesca = %2")
+                    .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca));
             redniBrojPredaje_ = static_cast<int>(funkcije::SljedeciBroj(conn_, kljuc, upit));
-            conn_.Execute(QStringLiteral("INSERT INTO PlacaPredaniJOPPD (RadnaOrganizacijaID, OznakaIzvjesca, RedniBroj, "
-                                         "VrstaIzvjesca, Identifikator, BrojRedaka, ObracuniID) VALUES (%1, %2, %3, %4, "
-                                         "%5, %6, %7)")
-                              .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca))
-                              .arg(redniBrojPredaje_)
-                              .arg(rtl::QuotedStr(a_.VrstaIzvjesca), rtl::QuotedStr(m.identifikator))
-                              .arg(a_.BrojRedaka)
-                              .arg(rtl::QuotedStr(izbor_.Obracuni.join(QLatin1Char(',')))));
+            conn_.Execute(
+                QStringLiteral(
+                    "INSERT INTO PlacaPredaniJOPPD (RadnaOrganizacijaID, OznakaIzvjesca, RedniBroj, "
+                    "VrstaIzvjesca, Identifikator, BrojRedaka, ObracuniID) VALUES (%1, %2, %3, %4, "
+                    "%5, %6, %7)")
+                    .arg(funkcije::GuidLiteral(ro_), rtl::QuotedStr(a_.OznakaIzvjesca))
+                    .arg(redniBrojPredaje_)
+                    .arg(rtl::QuotedStr(a_.VrstaIzvjesca), rtl::QuotedStr(m.identifikator))
+                    .arg(a_.BrojRedaka)
+                    .arg(rtl::QuotedStr(izbor_.Obracuni.join(QLatin1Char(',')))));
         }
-        conn_.Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID IN (" + ListaObracuna() + ")");
+        conn_.Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID IN (" + ListaObracuna() +
+                      ")");
         conn_.CommitTrans();
     } catch (const std::exception& e) {
         conn_.RollbackTrans();

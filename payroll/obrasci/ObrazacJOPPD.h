@@ -34,7 +34,7 @@ struct ObveznikPlacanja {
 
 // What the user chose on the form.
 struct IzborJOPPD {
-    QStringList Obracuni;              // the selected payouts, the first one current
+    QStringList Obracuni;                  // the selected payouts, the first one current
     QString VrstaIzvjesca = kPrvoIzvjesce; // "1" ... "4"
     bool PodnositeljJeObveznik = true;
     ObveznikPlacanja Obveznik;

@@ -80,7 +80,8 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     cbSviDohoci = new QCheckBox(QStringLiteral("Svi dohoci"));
     cbSviDohoci->setObjectName(QStringLiteral("cbSviDohoci"));
     edtVrijednost = Unos(QStringLiteral("edtVrijednost"));
-    btnOznaciSveIsplate = Gumb(QStringLiteral("btnOznaciSveIsplate"), QStringLiteral("Označi sve isplate za izabrani datum"));
+    btnOznaciSveIsplate =
+        Gumb(QStringLiteral("btnOznaciSveIsplate"), QStringLiteral("Označi sve isplate za izabrani datum"));
     btnOznaciSveIsplate->setCheckable(true);
     btnOznaciSveIsplate->setToolTip(QStringLiteral("Ručno označavanje više isplata: Ctrl + miš"));
     btnPomocFaksimil = Gumb(QStringLiteral("btnPomocFaksimil"), QStringLiteral("?"));
@@ -92,8 +93,8 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     o->addLayout(filtri);
     grdObracun = new QTableWidget(0, 8);
     grdObracun->setObjectName(QStringLiteral("grdObracun"));
-    grdObracun->setHorizontalHeaderLabels({"God.", "Mjes.", "Br.", "Dat. isplate", "JOPPD", "Vrsta izvj.",
-                                           "Podnositelj", "Doh."});
+    grdObracun->setHorizontalHeaderLabels(
+        {"God.", "Mjes.", "Br.", "Dat. isplate", "JOPPD", "Vrsta izvj.", "Podnositelj", "Doh."});
     const int sirine[] = {42, 38, 23, 80, 50, 85, 85, 30};
     for (int i = 0; i < 8; ++i)
         grdObracun->setColumnWidth(i, sirine[i]);
@@ -161,7 +162,8 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     d->addRow(QStringLiteral("Broj primjeraka stranice A:"), edtIspisBrojStranicaA);
     d->addRow(QStringLiteral("Broj stavki na stranici B:"), edtIspisBrojStavkiNaB);
     cbClanUpraveOdricanje = new QCheckBox(QStringLiteral("Odricanje od plaće člana uprave"));
-    cbIdentifikatorXMLIzPlacaObracunParametri = new QCheckBox(QStringLiteral("Identifikator uzmi iz parametara obračuna"));
+    cbIdentifikatorXMLIzPlacaObracunParametri =
+        new QCheckBox(QStringLiteral("Identifikator uzmi iz parametara obračuna"));
     cbBrojFizickihRedakaZaStranicuA =
         new QCheckBox(QStringLiteral("Za Ispravak ili Dopunu uzmi fizički broj redaka na stranici B"));
     cbBrojFizickihRedakaZaStranicuA->setChecked(true);
@@ -170,14 +172,19 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     d->addRow(new QLabel(QStringLiteral(
         "NAPOMENA: Privremeno rješenje dok Porezna ne riješi problem s evidentiranjem identifikatora!")));
     d->addRow(cbBrojFizickihRedakaZaStranicuA);
-    d->addRow(new QLabel(QStringLiteral("NAPOMENA: Privremeno rješenje dok Porezna ne riješi problem s kontrolom "
-                                        "podataka prema Pravilniku o obrascu JOPPD!")));
-    edt_a09_NeoporezivoNeprofitneNerezidenti = Unos(QStringLiteral("edt_a09_NeoporezivoNeprofitneNerezidenti"), "0,00");
-    edt_a101_BrojInvalidaKojeJeTrebaloZaposliti = Unos(QStringLiteral("edt_a101_BrojInvalidaKojeJeTrebaloZaposliti"), "0");
-    edt_a102_NaknadaZaZaposljavanjeInvalida = Unos(QStringLiteral("edt_a102_NaknadaZaZaposljavanjeInvalida"), "0,00");
-    d->addRow(QStringLiteral("IX.   Ukupan iznos neoporezivih primitaka nerezidenata koje isplaćuju neprofitne "
-                             "organizacije do propisanog iznosa:"),
-              edt_a09_NeoporezivoNeprofitneNerezidenti);
+    d->addRow(
+        new QLabel(QStringLiteral("NAPOMENA: Privremeno rješenje dok Porezna ne riješi problem s kontrolom "
+                                  "podataka prema Pravilniku o obrascu JOPPD!")));
+    edt_a09_NeoporezivoNeprofitneNerezidenti =
+        Unos(QStringLiteral("edt_a09_NeoporezivoNeprofitneNerezidenti"), "0,00");
+    edt_a101_BrojInvalidaKojeJeTrebaloZaposliti =
+        Unos(QStringLiteral("edt_a101_BrojInvalidaKojeJeTrebaloZaposliti"), "0");
+    edt_a102_NaknadaZaZaposljavanjeInvalida =
+        Unos(QStringLiteral("edt_a102_NaknadaZaZaposljavanjeInvalida"), "0,00");
+    d->addRow(
+        QStringLiteral("IX.   Ukupan iznos neoporezivih primitaka nerezidenata koje isplaćuju neprofitne "
+                       "organizacije do propisanog iznosa:"),
+        edt_a09_NeoporezivoNeprofitneNerezidenti);
     d->addRow(QStringLiteral("1.  Broj osoba s invaliditetom koje je obveznik bio dužan zaposliti"),
               edt_a101_BrojInvalidaKojeJeTrebaloZaposliti);
     d->addRow(QStringLiteral("2.  Iznos obračunane naknade"), edt_a102_NaknadaZaZaposljavanjeInvalida);
@@ -196,10 +203,12 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     grdIspravak->setColumnWidth(3, 150);
     gi->addWidget(grdIspravak);
     auto* gumbi = new QHBoxLayout;
-    btnIspravakFiltriraj = Gumb(QStringLiteral("btnIspravakFiltriraj"), QStringLiteral("&Filtriraj označeno"));
-    btnIspravakPopuniNulama = Gumb(QStringLiteral("btnIspravakPopuniNulama"), QStringLiteral("P&opuni nulama 10.-17."));
-    btnIspravakPopuniNulama->setToolTip(
-        QStringLiteral("Kolone 11.-17. popunjava nulama (npr. poništavanje stavki zbog izmjene osobnih podataka)"));
+    btnIspravakFiltriraj =
+        Gumb(QStringLiteral("btnIspravakFiltriraj"), QStringLiteral("&Filtriraj označeno"));
+    btnIspravakPopuniNulama =
+        Gumb(QStringLiteral("btnIspravakPopuniNulama"), QStringLiteral("P&opuni nulama 10.-17."));
+    btnIspravakPopuniNulama->setToolTip(QStringLiteral(
+        "Kolone 11.-17. popunjava nulama (npr. poništavanje stavki zbog izmjene osobnih podataka)"));
     btnPrikaziIspravak = Gumb(QStringLiteral("btnPrikaziIspravak"), QStringLiteral("&Prikaži"));
     gumbi->addWidget(btnIspravakFiltriraj);
     gumbi->addWidget(btnIspravakPopuniNulama);
@@ -222,20 +231,28 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     const auto veza = [this](auto* izvor, auto signal, void (TfrmPlaceIspisObrazacJOPPD_v201401::*m)()) {
         connect(izvor, signal, this, [this, m] { framework::Guard([this, m] { (this->*m)(); }); });
     };
-    veza(btnPrikaziOsnovno, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziOsnovnoClick);
+    veza(btnPrikaziOsnovno, &QPushButton::clicked,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziOsnovnoClick);
     connect(btnZatvoriOsnovno, &QPushButton::clicked, this, &QWidget::close);
     veza(cbSviDohoci, &QCheckBox::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::PostaviFilterVrsteDohotka);
-    veza(edtVrijednost, &QLineEdit::textChanged, &TfrmPlaceIspisObrazacJOPPD_v201401::PostaviFilterVrsteDohotka);
-    veza(btnOznaciSveIsplate, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnOznaciSveIsplateClick);
+    veza(edtVrijednost, &QLineEdit::textChanged,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::PostaviFilterVrsteDohotka);
+    veza(btnOznaciSveIsplate, &QPushButton::clicked,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::btnOznaciSveIsplateClick);
     veza(cbPodnositeljJeUplatitelj, &QCheckBox::clicked,
          &TfrmPlaceIspisObrazacJOPPD_v201401::cbPodnositeljJeUplatiteljClick);
-    veza(cbFormirajXmlDatoteku, &QCheckBox::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::cbFormirajXmlDatotekuClick);
-    veza(grdObracun, &QTableWidget::currentCellChanged, &TfrmPlaceIspisObrazacJOPPD_v201401::qObracuniAfterScroll);
-    veza(btnIspravakFiltriraj, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakFiltrirajClick);
+    veza(cbFormirajXmlDatoteku, &QCheckBox::clicked,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::cbFormirajXmlDatotekuClick);
+    veza(grdObracun, &QTableWidget::currentCellChanged,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::qObracuniAfterScroll);
+    veza(btnIspravakFiltriraj, &QPushButton::clicked,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakFiltrirajClick);
     veza(btnIspravakPopuniNulama, &QPushButton::clicked,
          &TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakPopuniNulamaClick);
-    veza(btnPrikaziIspravak, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick);
-    veza(btnKopirajDatoteku, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick);
+    veza(btnPrikaziIspravak, &QPushButton::clicked,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick);
+    veza(btnKopirajDatoteku, &QPushButton::clicked,
+         &TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick);
     veza(btnPomoc, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick);
     veza(btnPomocFaksimil, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocFaksimilClick);
 }
@@ -251,13 +268,16 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::FormShow() {
     const tax::MaticniPodaciPDV p = tax::DohvatiMaticnePodatkePDV(Veza(), ro_);
     edtDatotekaNaziv->setText(QStringLiteral("ObrazacJOPPD") + (p.imaSufiks ? p.sufiksObrazaca : QString()));
     mapaXml_ = tax::MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
-    if (Veza().ExecuteScalar("SELECT count(*) FROM PlacaVrsteZarada V JOIN PlacaPrimici_ObvezeDoprinosa P ON P.ID = "
-                             "V.Primitak_ObvezaDoprinosaID WHERE P.Oznaka = '0406'")
+    if (Veza()
+            .ExecuteScalar(
+                "SELECT count(*) FROM PlacaVrsteZarada V JOIN PlacaPrimici_ObvezeDoprinosa P ON P.ID = "
+                "V.Primitak_ObvezaDoprinosaID WHERE P.Oznaka = '0406'")
             .toInt() > 1)
-        framework::ShowMessage(QStringLiteral(
-            "Imate više vrsta zarada s oznakom obveze doprinosa \"0406\"\r\nkoja se koristi za prikaz godišnjeg "
-            "obračuna/korekcije poreza.\r\n\r\nProvjerite vrste zarada i ostavite samo jednu s oznakom obveze "
-            "doprinosa \"0406\"."));
+        framework::ShowMessage(QStringLiteral("Imate više vrsta zarada s oznakom obveze doprinosa "
+                                              "\"0406\"\r\nkoja se koristi za prikaz godišnjeg "
+                                              "obračuna/korekcije poreza.\r\n\r\nProvjerite vrste zarada i "
+                                              "ostavite samo jednu s oznakom obveze "
+                                              "doprinosa \"0406\"."));
     PostaviFilterVrsteDohotka();
     tabovi->setTabVisible(2, false);
     tabovi->setCurrentIndex(0);
@@ -273,9 +293,14 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::PostaviFilterVrsteDohotka() {
     grdObracun->setRowCount(static_cast<int>(isplate_.size()));
     for (int r = 0; r < grdObracun->rowCount(); ++r) {
         const IsplataJOPPD& i = isplate_[static_cast<size_t>(r)];
-        const QString s[] = {QString::number(i.Godina), QString::number(i.Mjesec), QString::number(i.Broj),
-                             i.DatumIsplate.toString(QStringLiteral("dd.MM.yyyy")), i.OznakaJOPPD, i.VrstaIzvjesca,
-                             i.Podnositelj, i.VrstaDohotka};
+        const QString s[] = {QString::number(i.Godina),
+                             QString::number(i.Mjesec),
+                             QString::number(i.Broj),
+                             i.DatumIsplate.toString(QStringLiteral("dd.MM.yyyy")),
+                             i.OznakaJOPPD,
+                             i.VrstaIzvjesca,
+                             i.Podnositelj,
+                             i.VrstaDohotka};
         for (int c = 0; c < 8; ++c)
             grdObracun->setItem(r, c, new QTableWidgetItem(s[c]));
     }
@@ -322,8 +347,8 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::cbPodnositeljJeUplatiteljClick() {
     const bool jest = cbPodnositeljJeUplatitelj->isChecked();
     gbObveznik->setVisible(!jest);
     if (jest)
-        for (QLineEdit* e : {edtObveznikNaziv, edtObveznikMjesto, edtObveznikUlica, edtObveznikBroj, edtObveznikEmail,
-                             edtObveznikOIB})
+        for (QLineEdit* e : {edtObveznikNaziv, edtObveznikMjesto, edtObveznikUlica, edtObveznikBroj,
+                             edtObveznikEmail, edtObveznikOIB})
             e->clear();
 }
 
@@ -374,8 +399,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziOsnovnoClick() {
     try {
         obrazac_->ZapisiOznaku();
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Nije uspjelo evidentiranje oznake JOPPD obrasca u obračunu!\r\n") +
-                            QString::fromUtf8(e.what()));
+        framework::ErrorBox(
+            QStringLiteral("Nije uspjelo evidentiranje oznake JOPPD obrasca u obračunu!\r\n") +
+            QString::fromUtf8(e.what()));
     }
 }
 
@@ -412,8 +438,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::PopuniIspravak() {
         grdIspravak->setItem(r, 2, new QTableWidgetItem(x.p5));
         grdIspravak->setItem(r, 3, new QTableWidgetItem(x.p0_VrstaZarade));
     }
-    gbIspravak->setTitle(dopuna ? QStringLiteral("Označite stavke kojima dopunjavate i kliknite na Filtriraj...")
-                                : QStringLiteral("Označite stavke koje ispravljate i kliknite na Filtriraj..."));
+    gbIspravak->setTitle(dopuna
+                             ? QStringLiteral("Označite stavke kojima dopunjavate i kliknite na Filtriraj...")
+                             : QStringLiteral("Označite stavke koje ispravljate i kliknite na Filtriraj..."));
     tabovi->setTabText(2, dopuna ? QStringLiteral("&Dopuna") : QStringLiteral("&Ispravak"));
     tabovi->setTabVisible(2, true);
     tabovi->setCurrentIndex(2);
@@ -479,8 +506,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick() {
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocFaksimilClick() {
-    framework::ShowMessage(QStringLiteral("SVI DOHOCI\r\n--------------------\r\nAko je uključeno prikazuje i plaće i "
-                                          "druge dohotke\r\nkako bi u JOPPD mogli spojiti ove vrste dohodaka."));
+    framework::ShowMessage(
+        QStringLiteral("SVI DOHOCI\r\n--------------------\r\nAko je uključeno prikazuje i plaće i "
+                       "druge dohotke\r\nkako bi u JOPPD mogli spojiti ove vrste dohodaka."));
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick() {
@@ -489,23 +517,33 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick() {
         "1. napravite Ispravak u kojem su kolone 11.-17. svih stavki te osobe popunjene nulama,\r\n"
         "2. ispravite osobne podatke,\r\n3. napravite Dopunu za tu isplatu.");
     if (rbVrsta[2]->isChecked())
-        framework::ShowMessage(QStringLiteral(
-            "DOPUNA OBRASCA JOPPD\r\n--------------------\r\n1. Na kartici Osnovno izaberite dopunjenu isplatu,\r\n"
-            "2. izaberite 3. Dopuna izvješća i kliknite na Prikaži,\r\n3. na kartici Dopuna označite nove stavke "
-            "i kliknite na Filtriraj označeno,\r\n4. provjerite kolone desno i kliknite na Prikaži.\r\n\r\n"
-            "Redni brojevi neće biti ispravni ako ne označite sve nove stavke ili ako označite stavke već "
-            "predane u prvom izvješću;\r\nručno upisan redni broj mora se nastavljati na zadnji redni broj "
-            "prvog izvješća.") + osobni);
+        framework::ShowMessage(QStringLiteral("DOPUNA OBRASCA JOPPD\r\n--------------------\r\n1. Na kartici "
+                                              "Osnovno izaberite dopunjenu isplatu,\r\n"
+                                              "2. izaberite 3. Dopuna izvješća i kliknite na Prikaži,\r\n3. "
+                                              "na kartici Dopuna označite nove stavke "
+                                              "i kliknite na Filtriraj označeno,\r\n4. provjerite kolone "
+                                              "desno i kliknite na Prikaži.\r\n\r\n"
+                                              "Redni brojevi neće biti ispravni ako ne označite sve nove "
+                                              "stavke ili ako označite stavke već "
+                                              "predane u prvom izvješću;\r\nručno upisan redni broj mora se "
+                                              "nastavljati na zadnji redni broj "
+                                              "prvog izvješća.") +
+                               osobni);
     else
-        framework::ShowMessage(QStringLiteral(
-            "ISPRAVAK OBRASCA JOPPD\r\n--------------------\r\n1. Ponovno obračunajte pogrešno obračunate plaće,"
-            "\r\n2. na kartici Osnovno izaberite isplatu,\r\n3. izaberite 2. Ispravak izvješća i kliknite na "
-            "Prikaži,\r\n4. na kartici Ispravak označite djelatnike čiji se obračun promijenio i kliknite na "
-            "Filtriraj označeno,\r\n5. provjerite kolone desno i kliknite na Prikaži.") + osobni);
+        framework::ShowMessage(
+            QStringLiteral("ISPRAVAK OBRASCA JOPPD\r\n--------------------\r\n1. Ponovno obračunajte "
+                           "pogrešno obračunate plaće,"
+                           "\r\n2. na kartici Osnovno izaberite isplatu,\r\n3. izaberite 2. Ispravak "
+                           "izvješća i kliknite na "
+                           "Prikaži,\r\n4. na kartici Ispravak označite djelatnike čiji se obračun "
+                           "promijenio i kliknite na "
+                           "Filtriraj označeno,\r\n5. provjerite kolone desno i kliknite na Prikaži.") +
+            osobni);
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_, QStringLiteral("XML datoteke (*.xml)"));
+    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_,
+                    QStringLiteral("XML datoteke (*.xml)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("xml"));
@@ -516,7 +554,8 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick() {
         shell::KopirajDatoteku(DatotekaXml(), dlg.selectedFiles().first());
         framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
     } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
+                            QString::fromUtf8(e.what()));
     }
 }
 

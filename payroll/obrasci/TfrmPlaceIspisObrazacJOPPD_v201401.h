@@ -26,7 +26,8 @@ namespace payroll::obrasci {
 class TfrmPlaceIspisObrazacJOPPD_v201401 : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* owner, const QString& modul,
+                                       const QString& radnaOrganizacijaID);
     ~TfrmPlaceIspisObrazacJOPPD_v201401() override;
 
     QString FModul;
@@ -35,7 +36,8 @@ public:
     QTableWidget* grdObracun;
     QCheckBox *cbSviDohoci, *cbPodnositeljJeUplatitelj, *cbFormirajXmlDatoteku, *cbClanUpraveOdricanje,
         *cbIdentifikatorXMLIzPlacaObracunParametri, *cbBrojFizickihRedakaZaStranicuA;
-    QLineEdit *edtVrijednost, *edtDatotekaNaziv, *edtDatotekaEXT, *edtIspisBrojStranicaA, *edtIspisBrojStavkiNaB;
+    QLineEdit *edtVrijednost, *edtDatotekaNaziv, *edtDatotekaEXT, *edtIspisBrojStranicaA,
+        *edtIspisBrojStavkiNaB;
     QLineEdit *edtObveznikNaziv, *edtObveznikMjesto, *edtObveznikUlica, *edtObveznikBroj, *edtObveznikEmail,
         *edtObveznikOIB;
     QLineEdit *edt_a09_NeoporezivoNeprofitneNerezidenti, *edt_a101_BrojInvalidaKojeJeTrebaloZaposliti,
@@ -46,7 +48,8 @@ public:
     QPushButton *btnOznaciSveIsplate, *btnPrikaziOsnovno, *btnZatvoriOsnovno, *btnKopirajDatoteku;
     QGroupBox* gbIspravak;
     QTableWidget* grdIspravak;
-    QPushButton *btnIspravakFiltriraj, *btnIspravakPopuniNulama, *btnPrikaziIspravak, *btnPomoc, *btnPomocFaksimil;
+    QPushButton *btnIspravakFiltriraj, *btnIspravakPopuniNulama, *btnPrikaziIspravak, *btnPomoc,
+        *btnPomocFaksimil;
 
     void FormShow() override;
     void PostaviFilterVrsteDohotka();

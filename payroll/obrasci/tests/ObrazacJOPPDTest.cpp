@@ -116,8 +116,9 @@ TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
     EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.\r\nLokacija: ")) << poruka.toStdString();
     EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
     const QByteArray b = Procitaj(put);
-    EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF<ObrazacJOPPD verzijaSheme=\"1.1\" "
-                             "xmlns=\"http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacJOPPD/v1-1\">\r\n"));
+    EXPECT_TRUE(
+        b.startsWith("\xEF\xBB\xBF<ObrazacJOPPD verzijaSheme=\"1.1\" "
+                     "xmlns=\"http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacJOPPD/v1-1\">\r\n"));
     const QString t = QString::fromUtf8(b);
     EXPECT_TRUE(t.contains("<Identifikator dc=\"http://purl.org/dc/elements/1.1/identifier\">" + run +
                            "</Identifikator>"));
@@ -129,21 +130,25 @@ TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
     EXPECT_TRUE(t.contains("<P1>2786.17</P1>"));
     EXPECT_FALSE(t.contains("ObveznikPlacanja"));
     // The payouts are closed: the calculation refuses them from now on.
-    EXPECT_EQ(skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + run + "'"), "1");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "1");
     EXPECT_FALSE(calc.Izracunaj(run));
     EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaZakljucanObracun());
     j.ZapisiOznaku();
-    EXPECT_EQ(skalar(referent(), "SELECT OznakaObrascaJOPPD FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
-              "26041");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT OznakaObrascaJOPPD FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "26041");
     // A second file of the same day is the next in order; with a new identifier it differs.
     EXPECT_EQ(j.RedniBrojPredaje(), 1);
     const QString drugi = mapa.filePath("Drugi.xml");
     ASSERT_TRUE(j.ZapisiXml(drugi, false, &poruka));
     EXPECT_EQ(j.RedniBrojPredaje(), 2);
     EXPECT_FALSE(QString::fromUtf8(Procitaj(drugi)).contains(">" + run + "</Identifikator>"));
-    EXPECT_EQ(skalar(referent(), "SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM PlacaPredaniJOPPD "
-                                 "WHERE RadnaOrganizacijaID = '" +
-                                     entitet() + "' AND OznakaIzvjesca = '26041'"),
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM PlacaPredaniJOPPD "
+                     "WHERE RadnaOrganizacijaID = '" +
+                         entitet() + "' AND OznakaIzvjesca = '26041'"),
               "1,2");
 }
 
@@ -243,16 +248,18 @@ TEST_F(JoppdTest, BadInputIsRefusedNamingTheEmployeeAndNoFileIsWritten) {
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.prezime);
         const QString run = obracun(2026, 5, QDate(2026, 6, 10));
-        const QString h = calc.DodajDjelatnika(
-            run, djelatnik(s.prezime, s.opcina, s.saOIB ? oib(++n) : QString()));
+        const QString h =
+            calc.DodajDjelatnika(run, djelatnik(s.prezime, s.opcina, s.saOIB ? oib(++n) : QString()));
         calc.DodajStavku(h, bruto, "1500.00");
         ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
         ObrazacJOPPD j(referent(), entitet(), "Plaće");
         EXPECT_FALSE(j.Obradi(Izbor(run)));
-        EXPECT_EQ(j.Poruka(), QStringLiteral("Nisu ažurirani ovi podaci:\r\n\r\n") + QString::fromUtf8(s.poruka));
-        EXPECT_EQ(skalar(referent(), "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" +
-                                         run + "'"),
-                  "0");
+        EXPECT_EQ(j.Poruka(),
+                  QStringLiteral("Nisu ažurirani ovi podaci:\r\n\r\n") + QString::fromUtf8(s.poruka));
+        EXPECT_EQ(
+            skalar(referent(),
+                   "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+            "0");
     }
     // The registry refuses a run without a payment date; such a run comes only from data of
     // before that rule, so its date is taken away as an earlier version left it.
@@ -261,8 +268,9 @@ TEST_F(JoppdTest, BadInputIsRefusedNamingTheEmployeeAndNoFileIsWritten) {
                                      bezDatuma + "'");
     ObrazacJOPPD j(referent(), entitet(), "Plaće");
     EXPECT_FALSE(j.Obradi(Izbor(bezDatuma)));
-    EXPECT_EQ(j.Poruka(), "Obračun 7/2026 br. 1 nema upisan datum isplate.\r\nUpišite datum isplate u parametrima "
-                          "obračuna.");
+    EXPECT_EQ(j.Poruka(),
+              "Obračun 7/2026 br. 1 nema upisan datum isplate.\r\nUpišite datum isplate u parametrima "
+              "obračuna.");
     EXPECT_FALSE(j.Obradi({}));
     EXPECT_EQ(j.Poruka(), "Niste izabrali niti jednu isplatu.");
     // Extra page-A data only with the disabled-persons report.

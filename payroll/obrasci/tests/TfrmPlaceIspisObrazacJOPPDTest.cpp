@@ -79,14 +79,15 @@ TEST_F(FormaJOPPD, TheJanuaryReturnIsPrintedFiledAndItsRunClosed) {
     EXPECT_TRUE(f->DatotekaXml().endsWith("/ObrazacJOPPD.xml"));
     EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
     EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
-    EXPECT_EQ(skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
-                                 "WHERE ID = '" +
-                                     run + "'"),
-              "1/26041");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
+                           "WHERE ID = '" +
+                               run + "'"),
+        "1/26041");
     const QString h = stranica();
     for (const char* dio : {"<title>Plaće - OBRAZAC JOPPD</title>", "OBRAZAC JOPPD<br />- stranica A -",
-                            ">2.786,17<", ">3.971,55<", "IV. Redni broj stranice: 1 / 1", ">Test Zagreb970&nbsp;<",
-                            "JOPPD &amp; proba d.o.o."})
+                            ">2.786,17<", ">3.971,55<", "IV. Redni broj stranice: 1 / 1",
+                            ">Test Zagreb970&nbsp;<", "JOPPD &amp; proba d.o.o."})
         EXPECT_TRUE(h.contains(QString::fromUtf8(dio))) << dio;
     // One copy of page A, then the two breaks before page B.
     EXPECT_EQ(h.count("page-break-after:always"), 2);
@@ -104,9 +105,10 @@ TEST_F(FormaJOPPD, AnEmployeeWithoutOIBIsNamedAndNoFileIsWritten) {
     f->btnPrikaziOsnovno->click();
     EXPECT_EQ(seam.lastText(), "Nisu ažurirani ovi podaci:\r\n\r\n- OIB za: TestNemaOIB\r\n");
     EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
-    EXPECT_EQ(skalar(referent(), "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run +
-                                     "'"),
-              "0");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "0");
 }
 
 TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {
@@ -140,7 +142,8 @@ TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {
     EXPECT_TRUE(t.contains("<BrojRedaka>1</BrojRedaka>"));
     EXPECT_TRUE(t.contains("<P11>0.00</P11>"));
     // A correction writes no designation.
-    EXPECT_EQ(skalar(referent(), "SELECT coalesce(OznakaObrascaJOPPD, '') FROM PlacaObracunParametri WHERE ID = '" +
-                                     run + "'"),
-              "");
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(OznakaObrascaJOPPD, '') FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "");
 }
