@@ -3,6 +3,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/JoppdXml.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -179,12 +180,16 @@ QString ObrazacJOPPD::ListaObracuna() const {
     return l.join(QStringLiteral(", "));
 }
 
+QString ObrazacJOPPD::TekstIzvoraStraneB() const {
+    return QString::fromUtf8(kIzvorStraneB)
+        .replace(QLatin1String("%%"), QLatin1String("%"))
+        .arg(ListaObracuna());
+}
+
 std::vector<IzvorB> ObrazacJOPPD::IzvorStraneB() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qStranicaB"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QString::fromUtf8(kIzvorStraneB)
-                      .replace(QLatin1String("%%"), QLatin1String("%"))
-                      .arg(ListaObracuna()));
+    q.SQL.SetText(TekstIzvoraStraneB());
     q.Open();
     std::vector<IzvorB> r;
     const auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsCurrency(); };
@@ -401,7 +406,14 @@ bool ObrazacJOPPD::Obradi(const IzborJOPPD& izbor) {
                            ListaObracuna() + ")")
             .toInt();
 
-    const std::vector<IzvorB> izvor = IzvorStraneB();
+    std::vector<IzvorB> izvor;
+    try {
+        izvor = IzvorStraneB();
+    } catch (const ado::EDatabaseError& e) {
+        poruka_ = QStringLiteral("Neuspio dohvat podataka za stranicu B.\r\n\r\n") +
+                  QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + TekstIzvoraStraneB();
+        return false;
+    }
     if (!invalidi && izvor.empty()) {
         poruka_ = QStringLiteral("Izabrani obračun ne sadrži podatke o isplatama.");
         return false;

@@ -89,6 +89,7 @@ public:
     int RedniBrojPredaje() const { return redniBrojPredaje_; }
 
 private:
+    QString TekstIzvoraStraneB() const;
     std::vector<IzvorB> IzvorStraneB() const;
     QString ProvjeriPodatke(const std::vector<IzvorB>& izvor) const;
     QString ListaObracuna() const;

@@ -91,12 +91,12 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     filtri->addWidget(edtVrijednost);
     filtri->addWidget(btnOznaciSveIsplate);
     o->addLayout(filtri);
-    grdObracun = new QTableWidget(0, 8);
+    grdObracun = new QTableWidget(0, 9);
     grdObracun->setObjectName(QStringLiteral("grdObracun"));
-    grdObracun->setHorizontalHeaderLabels(
-        {"God.", "Mjes.", "Br.", "Dat. isplate", "JOPPD", "Vrsta izvj.", "Podnositelj", "Doh."});
-    const int sirine[] = {42, 38, 23, 80, 50, 85, 85, 30};
-    for (int i = 0; i < 8; ++i)
+    grdObracun->setHorizontalHeaderLabels({"God.", "Mjes.", "Br.", "Dat. isplate", "JOPPD", "Vrsta izvj.",
+                                           "Podnositelj", "Doh.", "Dat. obrač."});
+    const int sirine[] = {42, 38, 23, 80, 50, 85, 85, 30, 80};
+    for (int i = 0; i < 9; ++i)
         grdObracun->setColumnWidth(i, sirine[i]);
     grdObracun->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdObracun->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -300,8 +300,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::PostaviFilterVrsteDohotka() {
                              i.OznakaJOPPD,
                              i.VrstaIzvjesca,
                              i.Podnositelj,
-                             i.VrstaDohotka};
-        for (int c = 0; c < 8; ++c)
+                             i.VrstaDohotka,
+                             i.DatumObracuna.toString(QStringLiteral("dd.MM.yyyy"))};
+        for (int c = 0; c < 9; ++c)
             grdObracun->setItem(r, c, new QTableWidgetItem(s[c]));
     }
     if (grdObracun->rowCount() > 0)
