@@ -20,8 +20,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -60,6 +63,64 @@ QPushButton* Gumb(const QString& ime, const QString& natpis) {
     auto* b = new QPushButton(natpis);
     b->setObjectName(ime);
     return b;
+}
+
+// The columns of a kept line as the detail panel edits them.
+struct PoljeStavke {
+    const char* natpis;
+    QString LinijaB::*tekst = nullptr;
+    Currency LinijaB::*iznos = nullptr;
+    QDate LinijaB::*datum = nullptr;
+    bool redniBroj = false;
+    bool zakljucano = false;
+};
+
+const std::vector<PoljeStavke>& PoljaStavke() {
+    static const std::vector<PoljeStavke> p{
+        {.natpis = "1. Redni broj:", .redniBroj = true},
+        {.natpis = "2. Šifra općine prebivališta:", .tekst = &LinijaB::p2},
+        {.natpis = "3. Šifra općine rada:", .tekst = &LinijaB::p3},
+        {.natpis = "4. OIB:", .tekst = &LinijaB::p4, .zakljucano = true},
+        {.natpis = "5. Ime i prezime:", .tekst = &LinijaB::p5, .zakljucano = true},
+        {.natpis = "6.1. Oznaka stjecatelja / osiguranika:", .tekst = &LinijaB::p61},
+        {.natpis = "6.2. Oznaka primitka / obveze doprinosa:", .tekst = &LinijaB::p62},
+        {.natpis = "7.1. Obveza dodatnog doprinosa:", .tekst = &LinijaB::p71},
+        {.natpis = "7.2. Oznaka:", .tekst = &LinijaB::p72},
+        {.natpis = "8. Oznaka mjeseca u osiguranju:", .tekst = &LinijaB::p8},
+        {.natpis = "9. Oznaka radnog vremena:", .tekst = &LinijaB::p9},
+        {.natpis = "10. Sati rada:", .iznos = &LinijaB::p10},
+        {.natpis = "10.0. Neodrađeni sati rada:", .iznos = &LinijaB::p100},
+        {.natpis = "10.1. Razdoblje od:", .datum = &LinijaB::p101},
+        {.natpis = "10.2. Razdoblje do:", .datum = &LinijaB::p102},
+        {.natpis = "11. Iznos primitka (oporezivi):", .iznos = &LinijaB::p11},
+        {.natpis = "12. Osnovica za obračun doprinosa:", .iznos = &LinijaB::p12},
+        {.natpis = "12.1. Doprinos za mirovinsko osiguranje:", .iznos = &LinijaB::p121},
+        {.natpis = "12.2. Doprinos za mirovinsko osiguranje - II stup:", .iznos = &LinijaB::p122},
+        {.natpis = "12.3. Doprinos za zdravstveno osiguranje:", .iznos = &LinijaB::p123},
+        {.natpis = "12.4. Doprinos za zaštitu zdravlja na radu:", .iznos = &LinijaB::p124},
+        {.natpis = "12.5. Doprinos za zapošljavanje:", .iznos = &LinijaB::p125},
+        {.natpis = "12.6. Dodatni doprinos za MO - I stup:", .iznos = &LinijaB::p126},
+        {.natpis = "12.7. Dodatni doprinos za MO - II stup:", .iznos = &LinijaB::p127},
+        {.natpis = "12.8. Poseban doprinos za zdravstvenu zaštitu u inozemstvu:", .iznos = &LinijaB::p128},
+        {.natpis = "12.9. Iznos:", .iznos = &LinijaB::p129},
+        {.natpis = "13.1. Izdatak:", .iznos = &LinijaB::p131},
+        {.natpis = "13.2. Izdatak - uplaćeni doprinos za MO:", .iznos = &LinijaB::p132},
+        {.natpis = "13.3. Dohodak:", .iznos = &LinijaB::p133},
+        {.natpis = "13.4. Osobni odbitak:", .iznos = &LinijaB::p134},
+        {.natpis = "13.5. Porezna osnovica:", .iznos = &LinijaB::p135},
+        {.natpis = "14.1. Porez na dohodak:", .iznos = &LinijaB::p141},
+        {.natpis = "14.2. Prirez:", .iznos = &LinijaB::p142},
+        {.natpis = "15.1. Oznaka neoporezivog primitka:", .tekst = &LinijaB::p151},
+        {.natpis = "15.2. Iznos neoporezivog primitka:", .iznos = &LinijaB::p152},
+        {.natpis = "16.1. Oznaka načina isplate:", .tekst = &LinijaB::p161},
+        {.natpis = "16.2. Iznos za isplatu:", .iznos = &LinijaB::p162},
+        {.natpis = "17. Obračunani primitak od nesamostal. rada (plaća):", .iznos = &LinijaB::p17},
+    };
+    return p;
+}
+
+QString IznosUnosa(const Currency& c) {
+    return QLocale(QLocale::Croatian).toString(c.toDouble(), 'f', 2).remove(QLatin1Char('.'));
 }
 
 } // namespace
@@ -218,6 +279,22 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
     gumbi->addWidget(btnPrikaziIspravak);
     gi->addLayout(gumbi);
     is->addWidget(gbIspravak);
+    pnlStavka = new QWidget;
+    auto* ps = new QFormLayout(pnlStavka);
+    for (size_t i = 0; i < PoljaStavke().size(); ++i) {
+        auto* e = new QLineEdit;
+        e->setEnabled(!PoljaStavke()[i].zakljucano);
+        edtStavka.push_back(e);
+        ps->addRow(QString::fromUtf8(PoljaStavke()[i].natpis), e);
+        connect(e, &QLineEdit::editingFinished, this,
+                [this, i] { framework::Guard([this, i] { SpremiStavku(i); }); });
+    }
+    auto* klizni = new QScrollArea;
+    klizni->setWidget(pnlStavka);
+    klizni->setWidgetResizable(true);
+    is->addWidget(klizni);
+    is->setDirection(QBoxLayout::LeftToRight);
+    klizni->setVisible(false);
     tabovi->addTab(tsIspravak, QStringLiteral("&Ispravak"));
 
     auto* dolje = new QHBoxLayout;
@@ -253,6 +330,7 @@ TfrmPlaceIspisObrazacJOPPD_v201401::TfrmPlaceIspisObrazacJOPPD_v201401(QWidget* 
          &TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick);
     veza(btnKopirajDatoteku, &QPushButton::clicked,
          &TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick);
+    veza(grdIspravak, &QTableWidget::currentCellChanged, &TfrmPlaceIspisObrazacJOPPD_v201401::PrikaziStavku);
     veza(btnPomoc, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick);
     veza(btnPomocFaksimil, &QPushButton::clicked, &TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocFaksimilClick);
 }
@@ -427,6 +505,7 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::ZapisiXml() {
 void TfrmPlaceIspisObrazacJOPPD_v201401::PopuniIspravak() {
     const bool dopuna = rbVrsta[2]->isChecked();
     filtrirano_ = false;
+    pnlStavka->parentWidget()->parentWidget()->setVisible(false);
     const std::vector<LinijaB>& l = obrazac_->SveLinije();
     grdIspravak->setRowCount(static_cast<int>(l.size()));
     for (int r = 0; r < grdIspravak->rowCount(); ++r) {
@@ -476,6 +555,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakFiltrirajClick() {
         grdIspravak->setItem(r, 3, new QTableWidgetItem(x.p0_VrstaZarade));
     }
     btnIspravakFiltriraj->setVisible(false);
+    pnlStavka->parentWidget()->parentWidget()->setVisible(true);
+    grdIspravak->setCurrentCell(0, 1);
+    PrikaziStavku();
     btnPrikaziIspravak->setVisible(true);
     btnIspravakPopuniNulama->setVisible(!rbVrsta[2]->isChecked());
 }
@@ -485,6 +567,50 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnIspravakPopuniNulamaClick() {
     if (!filtrirano_ || r < 0 || r >= static_cast<int>(obrazac_->Linije().size()))
         return;
     NulirajKolone10do17(obrazac_->Linije()[static_cast<size_t>(r)]);
+    PrikaziStavku();
+}
+
+void TfrmPlaceIspisObrazacJOPPD_v201401::PrikaziStavku() {
+    const int r = grdIspravak->currentRow();
+    if (!filtrirano_ || r < 0 || r >= static_cast<int>(obrazac_->Linije().size()))
+        return;
+    const LinijaB& l = obrazac_->Linije()[static_cast<size_t>(r)];
+    for (size_t i = 0; i < PoljaStavke().size(); ++i) {
+        const PoljeStavke& p = PoljaStavke()[i];
+        QString v;
+        if (p.redniBroj)
+            v = QString::number(l.p1);
+        else if (p.tekst)
+            v = l.*p.tekst;
+        else if (p.iznos)
+            v = IznosUnosa(l.*p.iznos);
+        else if (p.datum)
+            v = (l.*p.datum).toString(QStringLiteral("dd.MM.yyyy"));
+        QSignalBlocker b(edtStavka[i]);
+        edtStavka[i]->setText(v);
+    }
+}
+
+void TfrmPlaceIspisObrazacJOPPD_v201401::SpremiStavku(size_t polje) {
+    const int r = grdIspravak->currentRow();
+    if (!filtrirano_ || r < 0 || r >= static_cast<int>(obrazac_->Linije().size()))
+        return;
+    LinijaB& l = obrazac_->Linije()[static_cast<size_t>(r)];
+    const PoljeStavke& p = PoljaStavke()[polje];
+    const QString t = edtStavka[polje]->text().trimmed();
+    if (p.redniBroj) {
+        l.p1 = t.toInt();
+        grdIspravak->item(r, 1)->setText(QString::number(l.p1));
+    } else if (p.tekst) {
+        l.*p.tekst = t;
+    } else if (p.iznos) {
+        l.*p.iznos = Iznos(edtStavka[polje]);
+    } else if (p.datum) {
+        const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+        if (d.isValid())
+            l.*p.datum = d;
+    }
+    PrikaziStavku();
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick() {

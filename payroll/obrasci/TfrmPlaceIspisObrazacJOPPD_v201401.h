@@ -47,6 +47,8 @@ public:
     framework::TKWDateEdit* dtpDatumPodnosenja;
     QPushButton *btnOznaciSveIsplate, *btnPrikaziOsnovno, *btnZatvoriOsnovno, *btnKopirajDatoteku;
     QGroupBox* gbIspravak;
+    QWidget* pnlStavka; // the current kept line's values, one edit per column
+    std::vector<QLineEdit*> edtStavka;
     QTableWidget* grdIspravak;
     QPushButton *btnIspravakFiltriraj, *btnIspravakPopuniNulama, *btnPrikaziIspravak, *btnPomoc,
         *btnPomocFaksimil;
@@ -73,6 +75,8 @@ private:
     QStringList IzabraneIsplate() const;
     void PrikaziIspis();
     void PopuniIspravak();
+    void PrikaziStavku();
+    void SpremiStavku(size_t polje);
     void ZapisiXml();
 
     QString ro_, mapaXml_;

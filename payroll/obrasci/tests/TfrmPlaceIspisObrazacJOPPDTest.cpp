@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -130,7 +131,15 @@ TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {
     f->btnIspravakFiltriraj->click();
     ASSERT_EQ(f->grdIspravak->rowCount(), 1);
     f->grdIspravak->setCurrentCell(0, 1);
+    // A value typed in the line's panel (11., the 16th edit) goes into the line.
+    ASSERT_EQ(f->edtStavka.size(), 38u);
+    EXPECT_FALSE(f->edtStavka[3]->isEnabled()); // the OIB
+    f->edtStavka[15]->setText("1.234,50");
+    emit f->edtStavka[15]->editingFinished();
+    EXPECT_EQ(iznos(f->Obrazac().Linije()[0].p11), "1234.50");
+    EXPECT_EQ(f->edtStavka[15]->text(), "1234,50");
     f->btnIspravakPopuniNulama->click();
+    EXPECT_EQ(f->edtStavka[15]->text(), "0,00");
     seam.clear();
     f->btnPrikaziIspravak->click();
     EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
