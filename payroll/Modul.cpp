@@ -2,6 +2,7 @@
 
 #include "payroll/hr/Modul.h"
 #include "payroll/obracun/Modul.h"
+#include "payroll/obrasci/Modul.h"
 #include "payroll/parametri/Modul.h"
 
 namespace payroll {
@@ -10,6 +11,7 @@ void registriraj(framework::FormRegistry& registar) {
     hr::registriraj(registar);
     parametri::registriraj(registar);
     obracun::registriraj(registar);
+    obrasci::registriraj(registar);
 }
 
 } // namespace payroll

@@ -1,0 +1,284 @@
+// The JOPPD return of payroll runs as the payroll clerk makes them: the January 2026 run of eight
+// employees, its page B and page A against the hand-worked table, its e-filing file against the
+// official schema, the payouts closed by it, a correction and a supplement, a run of other income,
+// and the refusals of bad input.
+#include "payroll/obrasci/tests/Joppd.h"
+#include "testsupport/ShemaXML.h"
+
+#include <QFile>
+
+using namespace joppdtest;
+using namespace payroll::obrasci;
+
+namespace {
+
+IzborJOPPD Izbor(const QString& run, const QString& vrsta = kPrvoIzvjesce) {
+    IzborJOPPD i;
+    i.Obracuni = {run};
+    i.VrstaIzvjesca = vrsta;
+    return i;
+}
+
+const LinijaB* Linija(const std::vector<LinijaB>& l, const QString& prezime) {
+    for (const LinijaB& x : l)
+        if (x.p5 == QStringLiteral("Test ") + prezime)
+            return &x;
+    return nullptr;
+}
+
+QByteArray Procitaj(const QString& put) {
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTable) {
+    const QString run = sijecanj();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    // The salary module lists the run, the other-income module only with "Svi dohoci".
+    ASSERT_EQ(j.Isplate().size(), 1u);
+    EXPECT_EQ(j.Isplate()[0].ID, run);
+    EXPECT_EQ(j.Isplate()[0].OznakaJOPPD, "26041");
+    EXPECT_EQ(j.Isplate()[0].VrstaIzvjesca, "1 - Izvorno ");
+    EXPECT_EQ(j.Isplate(false, "26041").size(), 1u);
+    EXPECT_TRUE(j.Isplate(false, "26042").empty());
+    ObrazacJOPPD drugi(referent(), entitet(), "Drugi dohoci");
+    EXPECT_TRUE(drugi.Isplate().empty());
+    EXPECT_EQ(drugi.Isplate(true).size(), 1u);
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 8u);
+    for (const Red& r : kSijecanj2026) {
+        SCOPED_TRACE(r.prezime);
+        const LinijaB* l = Linija(j.Linije(), QString::fromUtf8(r.prezime));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->p2, QString::fromLatin1(r.sifraOpcine));
+        EXPECT_EQ(l->p3, "01333");
+        EXPECT_EQ(l->p61, "0001");
+        EXPECT_EQ(l->p62, "0001");
+        EXPECT_EQ(l->p8, "3");
+        EXPECT_EQ(l->p9, "1");
+        EXPECT_EQ(l->p101, QDate(2026, 1, 1));
+        EXPECT_EQ(l->p102, QDate(2026, 1, 31));
+        EXPECT_EQ(iznos(l->p11), r.bruto);
+        EXPECT_EQ(iznos(l->p12), r.bruto);
+        EXPECT_EQ(iznos(l->p121), r.mio1);
+        EXPECT_EQ(iznos(l->p122), r.mio2);
+        EXPECT_EQ(iznos(l->p123), r.zdravstveno);
+        EXPECT_EQ(iznos(l->p129), r.umanjenjeMIO1);
+        EXPECT_EQ(iznos(l->p132), iznos(l->p121 + l->p122));
+        EXPECT_EQ(iznos(l->p133), r.neto);
+        EXPECT_EQ(iznos(l->p134), r.odbitak);
+        EXPECT_EQ(iznos(l->p135), r.osnovica);
+        EXPECT_EQ(iznos(l->p141), r.porez);
+        EXPECT_EQ(iznos(l->p142), "0.00");
+        EXPECT_EQ(l->p151, "0");
+        EXPECT_EQ(l->p161, "1");
+        EXPECT_EQ(iznos(l->p162), r.isplata);
+        EXPECT_EQ(iznos(l->p17), r.bruto);
+    }
+    // Page A: hand sums of the table (the run's sums of the calculation test).
+    const StranaA& a = j.A();
+    EXPECT_EQ(a.DatumIzvjesca, QDate(2026, 2, 10));
+    EXPECT_EQ(a.OznakaIzvjesca, "26041");
+    EXPECT_EQ(a.VrstaIzvjesca, "1");
+    EXPECT_EQ(a.PodnositeljOznaka, "1");
+    EXPECT_EQ(a.PodnositeljBroj, "3a");
+    EXPECT_EQ(a.BrojOsoba, 8);
+    EXPECT_EQ(a.BrojRedaka, 8);
+    const SumeStraneA& s = j.Sume();
+    EXPECT_EQ(iznos(s.V11), "2786.17");
+    EXPECT_EQ(iznos(s.V1), "2786.17");
+    EXPECT_EQ(iznos(s.VI1[0]), "3710.75");
+    EXPECT_EQ(iznos(s.VI2[0]), "1078.50");
+    EXPECT_EQ(iznos(s.VI3[0]), "3971.55");
+    EXPECT_EQ(iznos(s.VI4[0]), "0.00");
+    EXPECT_EQ(iznos(s.VII), "0.00");
+    EXPECT_TRUE(j.Napomena().isEmpty());
+    // Printed with two copies of page A and three lines a page: 8 lines on 3 pages; two breaks
+    // after the copies, one before page B, two between its pages.
+    const QString h = j.Html("Plaće", 2, 3);
+    EXPECT_EQ(h.count("OBRAZAC JOPPD<br />- stranica A -"), 2);
+    EXPECT_EQ(h.count("page-break-after:always"), 5);
+    EXPECT_TRUE(h.contains("IV. Redni broj stranice: 3 / 3"));
+    EXPECT_FALSE(h.contains("IV. Redni broj stranice: 4 / 3"));
+    EXPECT_TRUE(h.contains("12.9. Iznos umanjenja osnovice za MO na temelju generacijske solidarnosti"));
+    EXPECT_TRUE(j.ProvjereStraneB().isEmpty());
+}
+
+TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
+    const QString run = sijecanj();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    const QString put = mapa.filePath("ObrazacJOPPD.xml");
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(put, true, &poruka)) << poruka.toStdString();
+    EXPECT_TRUE(poruka.startsWith("XML datoteka je formirana.\r\nLokacija: ")) << poruka.toStdString();
+    EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
+    const QByteArray b = Procitaj(put);
+    EXPECT_TRUE(
+        b.startsWith("\xEF\xBB\xBF<ObrazacJOPPD verzijaSheme=\"1.1\" "
+                     "xmlns=\"http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacJOPPD/v1-1\">\r\n"));
+    const QString t = QString::fromUtf8(b);
+    EXPECT_TRUE(t.contains("<Identifikator dc=\"http://purl.org/dc/elements/1.1/identifier\">" + run +
+                           "</Identifikator>"));
+    EXPECT_TRUE(t.contains(">Izvješće o primicima, porezu na dohodak i prirezu te doprinosima za obvezna "
+                           "osiguranja</Naslov>"));
+    EXPECT_TRUE(t.contains(">ObrazacJOPPD-v1-1</Uskladjenost>"));
+    EXPECT_TRUE(t.contains(">Ministarstvo financija, Porezna uprava, Zagreb</Adresant>"));
+    EXPECT_TRUE(t.contains("<Naziv>JOPPD &amp; proba d.o.o.</Naziv>"));
+    EXPECT_TRUE(t.contains("<P1>2786.17</P1>"));
+    EXPECT_FALSE(t.contains("ObveznikPlacanja"));
+    // The payouts are closed: the calculation refuses them from now on.
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "1");
+    EXPECT_FALSE(calc.Izracunaj(run));
+    EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaZakljucanObracun());
+    j.ZapisiOznaku();
+    EXPECT_EQ(
+        skalar(referent(), "SELECT OznakaObrascaJOPPD FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "26041");
+    // A second file of the same day is the next in order; with a new identifier it differs.
+    EXPECT_EQ(j.RedniBrojPredaje(), 1);
+    const QString drugi = mapa.filePath("Drugi.xml");
+    ASSERT_TRUE(j.ZapisiXml(drugi, false, &poruka));
+    EXPECT_EQ(j.RedniBrojPredaje(), 2);
+    EXPECT_FALSE(QString::fromUtf8(Procitaj(drugi)).contains(">" + run + "</Identifikator>"));
+    EXPECT_EQ(skalar(referent(),
+                     "SELECT string_agg(RedniBroj::text, ',' ORDER BY RedniBroj) FROM PlacaPredaniJOPPD "
+                     "WHERE RadnaOrganizacijaID = '" +
+                         entitet() + "' AND OznakaIzvjesca = '26041'"),
+              "1,2");
+}
+
+TEST_F(JoppdTest, ACorrectionAndASupplementKeepTheMarkedLinesAndSumOnlyThem) {
+    const QString run = sijecanj();
+    ObrazacJOPPD ispravak(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(ispravak.Obradi(Izbor(run, kIspravak))) << ispravak.Poruka().toStdString();
+    EXPECT_FALSE(ispravak.ZadrziZaIspravak({}));
+    EXPECT_EQ(ispravak.Poruka(), "Niste označili niti jednu stavku!");
+    const int a = Linija(ispravak.SveLinije(), "Samobor1500")->p1;
+    const int b = Linija(ispravak.SveLinije(), "Zagreb7000")->p1;
+    ASSERT_TRUE(ispravak.ZadrziZaIspravak({a, b}));
+    ASSERT_EQ(ispravak.Linije().size(), 2u);
+    EXPECT_EQ(ispravak.A().VrstaIzvjesca, "2");
+    EXPECT_EQ(ispravak.A().OznakaIzvjesca, "26041");
+    EXPECT_EQ(ispravak.A().BrojRedaka, 2);
+    EXPECT_EQ(ispravak.A().BrojOsoba, 2);
+    // 120.00 + 1150.00, 225.00 + 1050.00, 75.00 + 350.00, 247.50 + 1155.00.
+    EXPECT_EQ(iznos(ispravak.Sume().V1), "1270.00");
+    EXPECT_EQ(iznos(ispravak.Sume().VI1[0]), "1275.00");
+    EXPECT_EQ(iznos(ispravak.Sume().VI2[0]), "425.00");
+    EXPECT_EQ(iznos(ispravak.Sume().VI3[0]), "1402.50");
+    const QString put = mapa.filePath("Ispravak.xml");
+    QString poruka;
+    ASSERT_TRUE(ispravak.ZapisiXml(put, false, &poruka));
+    EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
+    EXPECT_TRUE(QString::fromUtf8(Procitaj(put)).contains("<VrstaIzvjesca>2</VrstaIzvjesca>"));
+
+    // A supplement of lines 5 and 8 of the eight: they take the last numbers, 7 and 8.
+    ObrazacJOPPD dopuna(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(dopuna.Obradi(Izbor(run, kDopuna)));
+    ASSERT_TRUE(dopuna.ZadrziZaIspravak({5, 8}, false));
+    ASSERT_EQ(dopuna.Linije().size(), 2u);
+    EXPECT_EQ(dopuna.Linije()[0].p1, 7);
+    EXPECT_EQ(dopuna.Linije()[1].p1, 8);
+    EXPECT_EQ(dopuna.Linije()[0].p4, dopuna.SveLinije()[4].p4);
+    EXPECT_EQ(dopuna.A().VrstaIzvjesca, "3");
+    EXPECT_EQ(dopuna.A().BrojRedaka, 8); // the last line number when the physical count is off
+    const QString d = mapa.filePath("Dopuna.xml");
+    ASSERT_TRUE(dopuna.ZapisiXml(d, false, &poruka));
+    EXPECT_EQ(testsupport::greskeSheme(d, shema()), QString());
+    const QString t = QString::fromUtf8(Procitaj(d));
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>3</VrstaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<OznakaIzvjesca>26041</OznakaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<P1>7</P1>"));
+    // Numbers typed with a jump are refused.
+    std::vector<LinijaB> l = dopuna.Linije();
+    l[1].p1 = 9;
+    EXPECT_EQ(ProvjeriSlijednost(l), "Ne postoji slijednost rednih brojeva.");
+    // A zeroed line of a correction keeps its person and codes, nothing else.
+    LinijaB n = ispravak.Linije()[0];
+    NulirajKolone10do17(n);
+    EXPECT_EQ(iznos(n.p11 + n.p121 + n.p133 + n.p141 + n.p162 + n.p17), "0.00");
+    EXPECT_EQ(n.p151, "0");
+    EXPECT_EQ(n.p161, "0");
+    EXPECT_EQ(n.p61, "0001");
+}
+
+TEST_F(JoppdTest, AWageKindOfOtherIncomeFeedsTheOtherIncomeRowsAndValidates) {
+    const QString run = obracun(2026, 3, QDate(2026, 4, 15));
+    const QString vrsta = vrstaZarade("Drugi dohodak JOPPD", "4002", "4002");
+    const QString h = calc.DodajDjelatnika(run, djelatnik("Honorar", "Samobor", oib(20)));
+    calc.DodajStavku(h, vrsta, "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 1u);
+    const LinijaB& l = j.Linije()[0];
+    EXPECT_EQ(l.p3, "00000");
+    EXPECT_EQ(l.p9, "0");
+    EXPECT_EQ(iznos(l.p17), "0.00");
+    // The hand row of a gross of 1500.00: tax 120.00, pension 225.00 and 75.00, health 247.50.
+    EXPECT_EQ(iznos(j.Sume().V5), "120.00");
+    EXPECT_EQ(iznos(j.Sume().V1), "0.00");
+    EXPECT_EQ(iznos(j.Sume().VI1[1]), "225.00");
+    EXPECT_EQ(iznos(j.Sume().VI1[0]), "0.00");
+    EXPECT_EQ(iznos(j.Sume().VI2[1]), "75.00");
+    EXPECT_EQ(iznos(j.Sume().VI3[4]), "247.50");
+    const QString put = mapa.filePath("Drugi.xml");
+    QString poruka;
+    ASSERT_TRUE(j.ZapisiXml(put, false, &poruka));
+    EXPECT_EQ(testsupport::greskeSheme(put, shema()), QString());
+}
+
+TEST_F(JoppdTest, BadInputIsRefusedNamingTheEmployeeAndNoFileIsWritten) {
+    const QString bruto = vrstaZarade("Plaća JOPPD", "0001", "0001");
+    struct Slucaj {
+        const char* prezime;
+        const char* opcina;
+        bool saOIB;
+        const char* poruka;
+    } const slucajevi[] = {
+        {"BezOIB", "Zagreb", false, "- OIB za: TestBezOIB\r\n"},
+        {"BezOpcine", "", true, "- općina prebivališta za: TestBezOpcine\r\n"},
+    };
+    int n = 30;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.prezime);
+        const QString run = obracun(2026, 5, QDate(2026, 6, 10));
+        const QString h =
+            calc.DodajDjelatnika(run, djelatnik(s.prezime, s.opcina, s.saOIB ? oib(++n) : QString()));
+        calc.DodajStavku(h, bruto, "1500.00");
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        ObrazacJOPPD j(referent(), entitet(), "Plaće");
+        EXPECT_FALSE(j.Obradi(Izbor(run)));
+        EXPECT_EQ(j.Poruka(),
+                  QStringLiteral("Nisu ažurirani ovi podaci:\r\n\r\n") + QString::fromUtf8(s.poruka));
+        EXPECT_EQ(
+            skalar(referent(),
+                   "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+            "0");
+    }
+    // The registry refuses a run without a payment date; such a run comes only from data of
+    // before that rule, so its date is taken away as an earlier version left it.
+    const QString bezDatuma = obracun(2026, 7, QDate(2026, 8, 10));
+    testsupport::connOwner().Execute("UPDATE PlacaObracunParametri SET DatumIsplate = NULL WHERE ID = '" +
+                                     bezDatuma + "'");
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    EXPECT_FALSE(j.Obradi(Izbor(bezDatuma)));
+    EXPECT_EQ(j.Poruka(),
+              "Obračun 7/2026 br. 1 nema upisan datum isplate.\r\nUpišite datum isplate u parametrima "
+              "obračuna.");
+    EXPECT_FALSE(j.Obradi({}));
+    EXPECT_EQ(j.Poruka(), "Niste izabrali niti jednu isplatu.");
+    // Extra page-A data only with the disabled-persons report.
+    IzborJOPPD i = Izbor(bezDatuma);
+    i.X1 = 3;
+    EXPECT_FALSE(j.Obradi(i));
+    EXPECT_TRUE(j.Poruka().startsWith("Dodatne podatke na stranici A moguće je dostaviti"));
+    i.VrstaIzvjesca = kNaknadaZaInvalide;
+    EXPECT_FALSE(j.Obradi(i));
+    EXPECT_TRUE(j.Poruka().startsWith("Za vrstu izvješća 4. Naknada za invalide"));
+}

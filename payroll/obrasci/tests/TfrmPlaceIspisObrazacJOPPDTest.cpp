@@ -1,0 +1,158 @@
+// The JOPPD form as the payroll clerk uses it: opened as the ribbon opens it, the January run
+// chosen, "&Prikaži" with the e-filing file: the printed return, the file against the official
+// schema, the run closed and its designation written; a run with an employee without OIB is
+// refused and no file is written; a correction through its tab.
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
+#include "payroll/obrasci/tests/Joppd.h"
+#include "testsupport/ShemaXML.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace joppdtest;
+using payroll::obrasci::TfrmPlaceIspisObrazacJOPPD_v201401;
+
+namespace {
+
+class FormaJOPPD : public JoppdTest {
+public:
+    void SetUp() override {
+        JoppdTest::SetUp();
+        QDir(mapa.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = mapa.path() + "/";
+        env.userName = "referent";
+        env.connection = &referent();
+        env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
+    }
+    void TearDown() override {
+        delete f;
+        f = nullptr;
+        prozori.clear();
+        JoppdTest::TearDown();
+    }
+    TfrmPlaceIspisObrazacJOPPD_v201401* otvoriJOPPD() {
+        delete f;
+        f = new TfrmPlaceIspisObrazacJOPPD_v201401(nullptr, "Plaće", entitet());
+        f->RunCreate();
+        f->show();
+        return f;
+    }
+    // Selects the payout in the list as the clerk clicks it.
+    void izaberi(const QString& run) {
+        for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+            if (f->Obrazac().Isplate()[static_cast<size_t>(r)].ID == run) {
+                f->grdObracun->setCurrentCell(r, 0);
+                f->grdObracun->selectRow(r);
+                return;
+            }
+        ADD_FAILURE() << "no payout " << run.toStdString();
+    }
+    QString stranica() const {
+        QFile html(framework::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+    }
+
+    TfrmPlaceIspisObrazacJOPPD_v201401* f = nullptr;
+    std::vector<std::unique_ptr<QWidget>> prozori;
+};
+
+} // namespace
+
+TEST_F(FormaJOPPD, TheJanuaryReturnIsPrintedFiledAndItsRunClosed) {
+    const QString run = sijecanj();
+    otvoriJOPPD();
+    EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac JOPPD (v.2014.01)");
+    EXPECT_FALSE(f->tabovi->isTabVisible(2));
+    izaberi(run);
+    f->cbFormirajXmlDatoteku->click();
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_TRUE(f->DatotekaXml().endsWith("/ObrazacJOPPD.xml"));
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
+                           "WHERE ID = '" +
+                               run + "'"),
+        "1/26041");
+    const QString h = stranica();
+    for (const char* dio : {"<title>Plaće - OBRAZAC JOPPD</title>", "OBRAZAC JOPPD<br />- stranica A -",
+                            ">2.786,17<", ">3.971,55<", "IV. Redni broj stranice: 1 / 1",
+                            ">Test Zagreb970&nbsp;<", "JOPPD &amp; proba d.o.o."})
+        EXPECT_TRUE(h.contains(QString::fromUtf8(dio))) << dio;
+    // One copy of page A, then the two breaks before page B.
+    EXPECT_EQ(h.count("page-break-after:always"), 2);
+}
+
+TEST_F(FormaJOPPD, AnEmployeeWithoutOIBIsNamedAndNoFileIsWritten) {
+    const QString run = obracun(2026, 9, QDate(2026, 10, 9));
+    const QString h = calc.DodajDjelatnika(run, djelatnik("NemaOIB", "Zagreb", QString()));
+    calc.DodajStavku(h, vrstaZarade("Plaća JOPPD", "0001", "0001"), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run));
+    otvoriJOPPD();
+    izaberi(run);
+    f->cbFormirajXmlDatoteku->click();
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_EQ(seam.lastText(), "Nisu ažurirani ovi podaci:\r\n\r\n- OIB za: TestNemaOIB\r\n");
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "0");
+}
+
+TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {
+    const QString run = sijecanj();
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[1]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_TRUE(f->tabovi->isTabVisible(2)) << seam.lastText().toStdString();
+    EXPECT_FALSE(f->tabovi->isTabVisible(0));
+    EXPECT_EQ(f->tabovi->tabText(2), "&Ispravak");
+    ASSERT_EQ(f->grdIspravak->rowCount(), 8);
+    seam.clear();
+    f->btnPrikaziIspravak->click(); // nothing before the filter
+    f->btnIspravakFiltriraj->click();
+    EXPECT_EQ(seam.lastText(), "Niste označili niti jednu stavku!");
+    f->grdIspravak->item(0, 0)->setCheckState(Qt::Checked);
+    f->btnIspravakFiltriraj->click();
+    ASSERT_EQ(f->grdIspravak->rowCount(), 1);
+    f->grdIspravak->setCurrentCell(0, 1);
+    // A value typed in the line's panel (11., the 16th edit) goes into the line.
+    ASSERT_EQ(f->edtStavka.size(), 38u);
+    EXPECT_FALSE(f->edtStavka[3]->isEnabled()); // the OIB
+    f->edtStavka[15]->setText("1.234,50");
+    emit f->edtStavka[15]->editingFinished();
+    EXPECT_EQ(iznos(f->Obrazac().Linije()[0].p11), "1234.50");
+    EXPECT_EQ(f->edtStavka[15]->text(), "1234,50");
+    f->btnIspravakPopuniNulama->click();
+    EXPECT_EQ(f->edtStavka[15]->text(), "0,00");
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>2</VrstaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<BrojRedaka>1</BrojRedaka>"));
+    EXPECT_TRUE(t.contains("<P11>0.00</P11>"));
+    // A correction writes no designation.
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(OznakaObrascaJOPPD, '') FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "");
+}
