@@ -1,6 +1,7 @@
 #include "payroll/Modul.h"
 
 #include "payroll/hr/Modul.h"
+#include "payroll/izvjestaji/Modul.h"
 #include "payroll/obracun/Modul.h"
 #include "payroll/parametri/Modul.h"
 
@@ -10,6 +11,7 @@ void registriraj(framework::FormRegistry& registar) {
     hr::registriraj(registar);
     parametri::registriraj(registar);
     obracun::registriraj(registar);
+    izvjestaji::registriraj(registar);
 }
 
 } // namespace payroll
