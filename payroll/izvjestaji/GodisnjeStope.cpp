@@ -21,7 +21,8 @@ const char* const kStope = "Općenito|Godišnje porezne stope i granice: ";
 void Napomena(sales::TfrmSifarnik& forma) {
     for (QGroupBox* g : forma.findChildren<QGroupBox*>())
         if (g->title().startsWith(QStringLiteral("Godišnje porezne stope")) && g->layout()) {
-            auto* l = new QLabel(QStringLiteral("* Ako se stopa koristi, granica mora biti veća od nule!"), g);
+            auto* l =
+                new QLabel(QStringLiteral("* Ako se stopa koristi, granica mora biti veća od nule!"), g);
             l->setObjectName(QStringLiteral("lblNapomena"));
             g->layout()->addWidget(l);
         }
@@ -30,26 +31,26 @@ void Napomena(sales::TfrmSifarnik& forma) {
 } // namespace
 
 const sales::Sifarnik& OpisGodisnjihStopa() {
-    static const sales::Sifarnik opis{
-        .klasa = "TfrmPlacePoreziGodisnjeStope",
-        .naslov = "Godišnje porezne stope",
-        .tablica = "PlacaPoreziGodisnjeStope",
-        .redoslijed = "ZaGodinu DESC",
-        .polja = {{"Općenito|Godina:", "ZaGodinu", "Za godinu:", T},
-                  {kStope, "PrvaPoreznaStopa", "Prva: Stopa (%):", T},
-                  {kStope, "PrvaPoreznaGranica", "Granica:", T},
-                  {kStope, "DrugaPoreznaStopa", "Druga: Stopa (%):", T},
-                  {kStope, "DrugaPoreznaGranica", "Granica:", T},
-                  {kStope, "TrecaPoreznaStopa", "Treća: Stopa (%):", T},
-                  {kStope, "TrecaPoreznaGranica", "Granica:", T},
-                  {kStope, "CetvrtaPoreznaStopa", "Četvrta: Stopa (%):", T},
-                  {kStope, "CetvrtaPoreznaGranica", "Granica:", T},
-                  {kStope, "PetaPoreznaStopa", "Peta: Stopa (%):", T},
-                  {kStope, "PetaPoreznaGranica", "Granica:", T}},
-        .pravo = "VazniMaticniIFiskalniPodaci",
-        .porukaPrava = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
-        .dodaci = &Napomena,
-        .stupciGrida = {{"ZaGodinu", "Za godinu"}}};
+    static const sales::Sifarnik opis{.klasa = "TfrmPlacePoreziGodisnjeStope",
+                                      .naslov = "Godišnje porezne stope",
+                                      .tablica = "PlacaPoreziGodisnjeStope",
+                                      .redoslijed = "ZaGodinu DESC",
+                                      .polja = {{"Općenito|Godina:", "ZaGodinu", "Za godinu:", T},
+                                                {kStope, "PrvaPoreznaStopa", "Prva: Stopa (%):", T},
+                                                {kStope, "PrvaPoreznaGranica", "Granica:", T},
+                                                {kStope, "DrugaPoreznaStopa", "Druga: Stopa (%):", T},
+                                                {kStope, "DrugaPoreznaGranica", "Granica:", T},
+                                                {kStope, "TrecaPoreznaStopa", "Treća: Stopa (%):", T},
+                                                {kStope, "TrecaPoreznaGranica", "Granica:", T},
+                                                {kStope, "CetvrtaPoreznaStopa", "Četvrta: Stopa (%):", T},
+                                                {kStope, "CetvrtaPoreznaGranica", "Granica:", T},
+                                                {kStope, "PetaPoreznaStopa", "Peta: Stopa (%):", T},
+                                                {kStope, "PetaPoreznaGranica", "Granica:", T}},
+                                      .pravo = "VazniMaticniIFiskalniPodaci",
+                                      .porukaPrava =
+                                          "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
+                                      .dodaci = &Napomena,
+                                      .stupciGrida = {{"ZaGodinu", "Za godinu"}}};
     return opis;
 }
 

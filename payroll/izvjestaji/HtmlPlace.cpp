@@ -39,10 +39,13 @@ QString TdD(const QString& s, const QString& atr) {
 
 void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil) {
     h << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") << "<html>"
-      << "<head>" << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+      << "<head>"
+      << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
       << "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"
-      << "<title>" + framework::HtmlTekst(naslov) + "</title>" << "<style type=\"text/css\">" + stil + "</style>"
-      << "</head>" << "<body>";
+      << "<title>" + framework::HtmlTekst(naslov) + "</title>"
+      << "<style type=\"text/css\">" + stil + "</style>"
+      << "</head>"
+      << "<body>";
 }
 
 } // namespace payroll::izvjestaji

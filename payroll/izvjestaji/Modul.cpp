@@ -31,17 +31,19 @@ void registriraj(framework::FormRegistry& registar) {
     Dijalog<TfrmPlaceIspisRekapitulacijaObracuna>(registar, "TfrmPlaceIspisRekapitulacijaObracuna");
     Dijalog<TfrmPlaceIspisKontrolnaLista>(registar, "TfrmPlaceIspisKontrolnaLista");
     // The scales are important master data: the general right, not the module's.
-    registar.registerForm("TfrmPlacePoreziGodisnjeStope", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
-        ado::TADOConnection* c = framework::shellHooks().connMain;
-        if (!c || !sales::ProvjeriPravo(*c, QStringLiteral("VazniMaticniIFiskalniPodaci"),
-                                             QStringLiteral("Nemate potrebna prava za ažuriranje važnih matičnih "
-                                                            "podataka!")))
-            return nullptr;
-        auto* f = new TfrmPlacePoreziGodisnjeStope(o, QStringLiteral("Plaće"));
-        f->SetCaption(QStringLiteral("Plaće - Godišnje porezne stope"));
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm(
+        "TfrmPlacePoreziGodisnjeStope", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
+            ado::TADOConnection* c = framework::shellHooks().connMain;
+            if (!c ||
+                !sales::ProvjeriPravo(*c, QStringLiteral("VazniMaticniIFiskalniPodaci"),
+                                      QStringLiteral("Nemate potrebna prava za ažuriranje važnih matičnih "
+                                                     "podataka!")))
+                return nullptr;
+            auto* f = new TfrmPlacePoreziGodisnjeStope(o, QStringLiteral("Plaće"));
+            f->SetCaption(QStringLiteral("Plaće - Godišnje porezne stope"));
+            f->RunCreate();
+            return f;
+        });
 }
 
 } // namespace payroll::izvjestaji

@@ -27,9 +27,6 @@ double Cent(double v) {
     return static_cast<double>(shell::ZaokruziNa(2, static_cast<long double>(v)));
 }
 
-
-
-
 // The header's values as every payroll report prints them: tax, surtax and the payout with the
 // annual corrections, rounded to the cent.
 const char* const kStupciZaglavlja =
@@ -47,10 +44,13 @@ const char* const kStupciZaglavlja =
     "round(coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0), 2) AS GodisnjaKorekcijaPrirezIznos, "
     "round(coalesce(Z.IznosUmanjenjaPorezaZaHRVI, 0), 2) AS IznosUmanjenjaPorezaZaHRVI, "
     "round(coalesce(Z.IznosUmanjenjaPorezaZaPPDS, 0), 2) AS IznosUmanjenjaPorezaZaPPDS, "
-    "round(coalesce(Z.IznosNaknada, 0), 2) AS IznosNaknada, round(coalesce(Z.IznosObustava, 0), 2) AS IznosObustava, "
-    "coalesce(Z.PZ_FaktorOsobni, 0) AS FaktorOsobni, coalesce(Z.KoeficijentOslobodjenja, 0) AS KoeficijentOslobodjenja, "
+    "round(coalesce(Z.IznosNaknada, 0), 2) AS IznosNaknada, round(coalesce(Z.IznosObustava, 0), 2) AS "
+    "IznosObustava, "
+    "coalesce(Z.PZ_FaktorOsobni, 0) AS FaktorOsobni, coalesce(Z.KoeficijentOslobodjenja, 0) AS "
+    "KoeficijentOslobodjenja, "
     "round(coalesce(Z.IskoristenePremijeIznos, 0), 2) AS IskoristenePremijeIznos, "
-    "coalesce(Z.PrirezPostotak, 0) AS PrirezPostotak, coalesce(Z.PZ_PrvaPoreznaStopa, 0) AS PrvaPoreznaStopa, "
+    "coalesce(Z.PrirezPostotak, 0) AS PrirezPostotak, coalesce(Z.PZ_PrvaPoreznaStopa, 0) AS "
+    "PrvaPoreznaStopa, "
     "coalesce(Z.PZ_PrvaPoreznaGranica, 0) AS PrvaPoreznaGranica, "
     "coalesce(Z.PZ_DrugaPoreznaStopa, 0) AS DrugaPoreznaStopa, "
     "coalesce(Z.PZ_DrugaPoreznaGranica, 0) AS DrugaPoreznaGranica, "
@@ -58,7 +58,8 @@ const char* const kStupciZaglavlja =
     "round(coalesce(Z.PriznatiIzdatakIznos, 0), 2) AS PriznatiIzdatakIznos, "
     "coalesce(Z.DodatniIzdatakPostotak, 0) AS DodatniIzdatakPostotak, "
     "round(coalesce(Z.DodatniIzdatakIznos, 0), 2) AS DodatniIzdatakIznos, "
-    "coalesce(Z.KrizniPorezIznos, 0) AS KrizniPorezIznos, coalesce(Z.KrizniPorezStopa, 0) AS KrizniPorezStopa, "
+    "coalesce(Z.KrizniPorezIznos, 0) AS KrizniPorezIznos, coalesce(Z.KrizniPorezStopa, 0) AS "
+    "KrizniPorezStopa, "
     "coalesce(Z.KrizniPorezOsnovica, 0) AS KrizniPorezOsnovica, "
     "coalesce(Z.PostotakUmanjenjaDoprinosaNaPlacu, 0) AS PostotakUmanjenjaDoprinosaNaPlacu, "
     "coalesce(Z.IznosNetoIsplateNaZasticeniRacun, 0) AS IznosNetoIsplateNaZasticeniRacun, "
@@ -68,7 +69,8 @@ const char* const kStupciZaglavlja =
 QString SqlListica(const UvjetiListica& u) {
     const QString popis = PopisObracuna(u.obracuni);
     QString sql =
-        "SELECT Z.ID::text AS ZaglavljeID, D.ID::text AS ID, D.Prezime, D.Ime, coalesce(D.Zvanje, '') AS Zvanje, "
+        "SELECT Z.ID::text AS ZaglavljeID, D.ID::text AS ID, D.Prezime, D.Ime, coalesce(D.Zvanje, '') AS "
+        "Zvanje, "
         "coalesce(D.OznakaRadnika, '') AS OznakaRadnika, D.JMBG, D.OIB, D.EMailOsobni, "
         "coalesce(D.PlaceZasticeniRacunJeAktivan, 0) AS PlaceZasticeniRacunJeAktivan, " +
         QString(u.place ? "D.PlaceBrojTekucegRacuna" : "D.DrugiDohociBrojTekucegRacuna") +
@@ -76,21 +78,24 @@ QString SqlListica(const UvjetiListica& u) {
         "B.Naziv AS NazivBanke, SS.Naziv AS NazivStrucneSpreme, SS.Oznaka AS OznakaStrucneSpreme, "
         "coalesce(SS.KoeficijentStrucneSpreme, 0) AS KoeficijentStrucneSpreme, "
         "coalesce(SS.OsnovicaStrucneSpreme, 0) AS OsnovicaStrucneSpreme, OP.Naziv AS NazivOpcine, "
-        "O.ID::text AS ObracunID, O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUGodini, O.DatumObracuna, "
+        "O.ID::text AS ObracunID, O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUGodini, "
+        "O.DatumObracuna, "
         "O.DatumIsplate, coalesce(O.MjesecnaSatnica, 0) AS MjesecnaSatnica, "
         "coalesce(O.VrijednostBoda, 0) AS VrijednostBoda, coalesce(O.VrijednostDana, 0) AS VrijednostDana, "
         "coalesce(O.IznosStalnogDodatka, 0) AS IznosStalnogDodatka, "
         "coalesce(O.KoeficijentUvjetaRada, 0) AS KoeficijentUvjetaRada, "
         "coalesce(O.OznakaObrascaJOPPD, '') AS OznakaObrascaJOPPD, "
         "coalesce(O.ZakonOMinimalnojPlaci, 0) AS ZakonOMinimalnojPlaci, VD.Naziv AS NazivVrsteDohotka, "
-        "RO.FunkcijaOdgovorneOsobe, RO.ImeOdgovorneOsobe, OJ.Naziv AS NazivOJ, Z.RadnaOrganizacijaID::text AS "
+        "RO.FunkcijaOdgovorneOsobe, RO.ImeOdgovorneOsobe, OJ.Naziv AS NazivOJ, Z.RadnaOrganizacijaID::text "
+        "AS "
         "RadnaOrganizacijaID, coalesce(Z.BrojBodova, 0) AS BrojBodova, " +
         QString::fromLatin1(kStupciZaglavlja) +
         ", RO.Naziv AS RONaziv, coalesce(RO.Mjesto, '') || coalesce(', ' || RO.Adresa, '') || "
         "coalesce(' ' || RO.Adresa_KucniBroj, '') || coalesce(RO.Adresa_DodatakKucnomBroju, '') AS ROAdresa, "
         "RO.PorezniBroj AS ROOIB, coalesce(RO.PostotakMinulogRada, 0) AS PostotakMinulogRada, "
         "RR.Broj AS ROZiroRacun, RR.NazivBanke AS RONazivBanke, "
-        "(SELECT coalesce(P.Mjesto, '') || ', ' || coalesce(P.Adresa, '') FROM KadrovskaDjelatniciPrebivalista P "
+        "(SELECT coalesce(P.Mjesto, '') || ', ' || coalesce(P.Adresa, '') FROM "
+        "KadrovskaDjelatniciPrebivalista P "
         "WHERE P.DjelatnikID = D.ID ORDER BY P.DoDatuma NULLS FIRST LIMIT 1) AS Adresa, "
         "RM.Naziv AS RadnoMjestoNaziv, coalesce(RM.KoeficijentRada, 0) AS RadnoMjestoKoeficijentRada, "
         "coalesce(RM.BrojBodova, 0) AS RadnoMjestoBrojBodova, "
@@ -102,14 +107,17 @@ QString SqlListica(const UvjetiListica& u) {
         "coalesce(PP.PrvaPoreznaStopa, 0) AS PP_Stopa1, coalesce(PP.PrvaPoreznaGranica, 0) AS PP_Granica1, "
         "coalesce(PP.DrugaPoreznaStopa, 0) AS PP_Stopa2, coalesce(PP.DrugaPoreznaGranica, 0) AS PP_Granica2, "
         "coalesce(PP.TrecaPoreznaStopa, 0) AS PP_Stopa3, coalesce(PP.TrecaPoreznaGranica, 0) AS PP_Granica3, "
-        "coalesce(PP.CetvrtaPoreznaStopa, 0) AS PP_Stopa4, coalesce(PP.CetvrtaPoreznaGranica, 0) AS PP_Granica4, "
+        "coalesce(PP.CetvrtaPoreznaStopa, 0) AS PP_Stopa4, coalesce(PP.CetvrtaPoreznaGranica, 0) AS "
+        "PP_Granica4, "
         "coalesce(PP.PetaPoreznaStopa, 0) AS PP_Stopa5, coalesce(PP.PetaPoreznaGranica, 0) AS PP_Granica5, "
         "coalesce(DS.Broj, 0) AS DoSadaBroj, coalesce(DS.Porez, 0) AS DoSadaPorezIznos, "
-        "coalesce(DS.Prirez, 0) AS DoSadaPrirezIznos, coalesce(DS.Osnovica, 0) AS DoSadaPoreznaOsnovicaIznos, "
+        "coalesce(DS.Prirez, 0) AS DoSadaPrirezIznos, coalesce(DS.Osnovica, 0) AS "
+        "DoSadaPoreznaOsnovicaIznos, "
         "coalesce(DS.Oslobodjenje, 0) AS DoSadaIskoristenoOslobodjenjeIznos, "
         "coalesce(DS.Premije, 0) AS DoSadaIskoristenePremijeIznos, coalesce(DS.HRVI, 0) AS DoSadaHRVI, "
         "coalesce(DS.PPDS, 0) AS DoSadaPPDS, coalesce(DS.KrizniOsnovica, 0) AS DoSadaKrizniPorezOsnovica, "
-        "coalesce(DS.KrizniStopa, 0) AS DoSadaKrizniPorezStopa, coalesce(DS.Krizni, 0) AS DoSadaKrizniPorezIznos, "
+        "coalesce(DS.KrizniStopa, 0) AS DoSadaKrizniPorezStopa, coalesce(DS.Krizni, 0) AS "
+        "DoSadaKrizniPorezIznos, "
         "(SELECT min(extract(day FROM S.OdDatuma)) FROM PlacaStavke S JOIN PlacaZaglavlja Z2 ON Z2.ID = "
         "S.ZaglavljeID JOIN PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE Z2.DjelatnikID = D.ID AND "
         "Z2.ObracunID IN " +
@@ -131,10 +139,13 @@ QString SqlListica(const UvjetiListica& u) {
         "LEFT JOIN Banke B ON B.ID = " +
         QString(u.place ? "D.PlaceBankaID" : "D.DrugiDohociBankaID") +
         " LEFT JOIN PlacaPorezi PP ON PP.ID = Z.PoreziID "
-        "LEFT JOIN LATERAL (SELECT R.Broj, BR.Naziv AS NazivBanke FROM Racuni R LEFT JOIN Banke BR ON BR.ID = "
-        "R.BankaID WHERE R.RadnaOrganizacijaID = Z.RadnaOrganizacijaID AND R.Glavni = 1 ORDER BY R.Broj LIMIT 1) "
+        "LEFT JOIN LATERAL (SELECT R.Broj, BR.Naziv AS NazivBanke FROM Racuni R LEFT JOIN Banke BR ON BR.ID "
+        "= "
+        "R.BankaID WHERE R.RadnaOrganizacijaID = Z.RadnaOrganizacijaID AND R.Glavni = 1 ORDER BY R.Broj "
+        "LIMIT 1) "
         "RR ON true "
-        "LEFT JOIN LATERAL (SELECT M.Naziv, DM.KoeficijentRada, DM.BrojBodova FROM KadrovskaDjelatniciRadnaMjesta "
+        "LEFT JOIN LATERAL (SELECT M.Naziv, DM.KoeficijentRada, DM.BrojBodova FROM "
+        "KadrovskaDjelatniciRadnaMjesta "
         "DM LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = DM.RadnoMjestoID WHERE DM.DjelatnikID = D.ID AND "
         "DM.OdDatuma <= O.DatumObracuna AND (DM.DoDatuma >= O.DatumObracuna OR DM.DoDatuma IS NULL) ORDER BY "
         "DM.OdDatuma DESC LIMIT 1) RM ON true "
@@ -144,12 +155,16 @@ QString SqlListica(const UvjetiListica& u) {
         // What the employee's earlier payouts of the month among the chosen runs took.
         "LEFT JOIN LATERAL (SELECT count(*) AS Broj, sum(coalesce(Z2.PorezIznos, 0) + "
         "coalesce(Z2.GodisnjaKorekcijaPorezIznos, 0)) AS Porez, sum(coalesce(Z2.PrirezIznos, 0) + "
-        "coalesce(Z2.GodisnjaKorekcijaPrirezIznos, 0)) AS Prirez, sum(coalesce(Z2.PoreznaOsnovicaIznos, 0)) AS "
+        "coalesce(Z2.GodisnjaKorekcijaPrirezIznos, 0)) AS Prirez, sum(coalesce(Z2.PoreznaOsnovicaIznos, 0)) "
+        "AS "
         "Osnovica, sum(coalesce(Z2.IskoristenoOslobodjenjeIznos, 0)) AS Oslobodjenje, "
-        "sum(coalesce(Z2.IskoristenePremijeIznos, 0)) AS Premije, sum(coalesce(Z2.IznosUmanjenjaPorezaZaHRVI, 0)) "
-        "AS HRVI, sum(coalesce(Z2.IznosUmanjenjaPorezaZaPPDS, 0)) AS PPDS, sum(coalesce(Z2.KrizniPorezOsnovica, "
+        "sum(coalesce(Z2.IskoristenePremijeIznos, 0)) AS Premije, "
+        "sum(coalesce(Z2.IznosUmanjenjaPorezaZaHRVI, 0)) "
+        "AS HRVI, sum(coalesce(Z2.IznosUmanjenjaPorezaZaPPDS, 0)) AS PPDS, "
+        "sum(coalesce(Z2.KrizniPorezOsnovica, "
         "0)) AS KrizniOsnovica, sum(coalesce(Z2.KrizniPorezStopa, 0)) AS KrizniStopa, "
-        "sum(coalesce(Z2.KrizniPorezIznos, 0)) AS Krizni FROM PlacaZaglavlja Z2 JOIN PlacaObracunParametri O2 ON "
+        "sum(coalesce(Z2.KrizniPorezIznos, 0)) AS Krizni FROM PlacaZaglavlja Z2 JOIN PlacaObracunParametri "
+        "O2 ON "
         "O2.ID = Z2.ObracunID WHERE Z2.DjelatnikID = Z.DjelatnikID AND Z2.RadnaOrganizacijaID = "
         "Z.RadnaOrganizacijaID AND O2.ID <> O.ID AND O2.ID IN " +
         popis +
@@ -157,7 +172,8 @@ QString SqlListica(const UvjetiListica& u) {
         "date_trunc('month', O.DatumIsplate) AND O2.DatumIsplate < O.DatumIsplate) DS ON true "
         "WHERE Z.ObracunID IN " +
         popis +
-        " AND (coalesce(Z.BrutoUkupno, 0) > 0 OR coalesce(Z.NetoUkupno, 0) > 0 OR coalesce(Z.SatiUkupno, 0) > 0 "
+        " AND (coalesce(Z.BrutoUkupno, 0) > 0 OR coalesce(Z.NetoUkupno, 0) > 0 OR coalesce(Z.SatiUkupno, 0) "
+        "> 0 "
         "OR coalesce(Z.IznosNaknada, 0) > 0)";
     if (!u.jedinicaID.isEmpty())
         sql += " AND Z.OrganizacijskaJedinicaID = " + Kljuc(u.jedinicaID);
@@ -178,7 +194,6 @@ QString SqlListica(const UvjetiListica& u) {
     }
     return sql;
 }
-
 
 // Tax of the base by the five tests of the brackets, each in the band where the base falls.
 void Stope(double B, const double L[5], const double r[5], bool dvije, double a[5]) {
@@ -224,7 +239,8 @@ void IzracunajPoreze(recListaDjelatnika& r, bool place) {
     const bool od2024 = r.polja.value("datumisplate").toDate() >= QDate(2024, 1, 1);
     double granicaTablice[5];
     for (int i = 0; i < 5; ++i) {
-        const QByteArray s = "PP_Stopa" + QByteArray::number(i + 1), g = "PP_Granica" + QByteArray::number(i + 1);
+        const QByteArray s = "PP_Stopa" + QByteArray::number(i + 1),
+                         g = "PP_Granica" + QByteArray::number(i + 1);
         granicaTablice[i] = r.d(g.constData());
         p.Stopa[i] = r.d(s.constData());
         p.Granica[i] = granicaTablice[i];
@@ -248,7 +264,8 @@ void IzracunajPoreze(recListaDjelatnika& r, bool place) {
         p.Osnovica = 0;
     }
     if (!place || r.d("DoSadaBroj") <= 0 ||
-        r.d("PoreznaOsnovicaIznos") + r.d("IskoristenePremijeIznos") + r.d("IskoristenoOslobodjenjeIznos") <= 0) {
+        r.d("PoreznaOsnovicaIznos") + r.d("IskoristenePremijeIznos") + r.d("IskoristenoOslobodjenjeIznos") <=
+            0) {
         for (const char* n : {"DoSadaPorezIznos", "DoSadaPrirezIznos", "DoSadaPoreznaOsnovicaIznos",
                               "DoSadaIskoristenoOslobodjenjeIznos", "DoSadaIskoristenePremijeIznos"})
             r.polja.insert(QString::fromLatin1(n).toLower(), 0.0);
@@ -307,7 +324,8 @@ QString RbrIzAOP(const QString& aop) {
     return a + "." + b;
 }
 
-QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const UvjetiListica& u, QString* upozorenja) {
+QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const UvjetiListica& u,
+                                          QString* upozorenja) {
     QList<recListaDjelatnika> lista;
     QHash<QString, int> poZaglavlju;
     QMultiHash<QString, int> poDjelatniku;
@@ -316,8 +334,13 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
         Otvori(q, conn, SqlListica(u));
         for (; !q.Eof(); q.Next()) {
             recListaDjelatnika r;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                r.polja.insert(q.Fields(i).FieldName().toLower(), q.Fields(i).Value());
+            for (int i = 0; i < q.FieldCount(); ++i) {
+                const ado::TField& f = q.Fields(i);
+                const bool broj = f.DataType() == ado::ftBCD || f.DataType() == ado::ftCurrency ||
+                                  f.DataType() == ado::ftBoolean;
+                r.polja.insert(f.FieldName().toLower(),
+                               broj && !f.IsNull() ? QVariant(f.AsFloat()) : f.Value());
+            }
             r.OdDanUMjesecu = r.polja.value("oddanumjesecu").toInt();
             r.DoDanUMjesecu = r.polja.value("dodanumjesecu").toInt();
             IzracunajPoreze(r, u.place);
@@ -331,8 +354,8 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
     const QString popis = PopisObracuna(u.obracuni);
     // The current run's calculation day: the contribution versions in force on it.
     const QString tekuci = Kljuc(u.tekuciObracun.isEmpty() ? u.obracuni.value(0) : u.tekuciObracun);
-    const QString uvjetZaglavlja = " AND Z.DjelatnikID IN (SELECT DjelatnikID FROM PlacaZaglavlja WHERE ObracunID IN " +
-                                   popis + ")";
+    const QString uvjetZaglavlja =
+        " AND Z.DjelatnikID IN (SELECT DjelatnikID FROM PlacaZaglavlja WHERE ObracunID IN " + popis + ")";
 
     // Years of service, once per employee on the first day of the current run's month.
     {
@@ -341,7 +364,8 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
             const QString id = r.t("ID");
             if (!staz.contains(id)) {
                 const QDate dan = r.polja.value("datumobracuna").toDate();
-                staz.insert(id, funkcije::IzracunajGodineRadnogStaza(conn, id, QDate(dan.year(), dan.month(), 1)));
+                staz.insert(
+                    id, funkcije::IzracunajGodineRadnogStaza(conn, id, QDate(dan.year(), dan.month(), 1)));
             }
             r.GodineStaza = staz.value(id);
         }
@@ -351,14 +375,18 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
         ado::TADOQuery q;
         Otvori(q, conn,
                "SELECT S.ZaglavljeID::text AS ZaglavljeID, S.ID::text AS ID, S.OdDatuma, S.DoDatuma, "
-               "coalesce(S.Koeficijent, 0) AS Koeficijent, coalesce(S.BrojSati, 0) AS BrojSati, coalesce(S.BrojDana, "
-               "0) AS BrojDana, coalesce(S.MinuliRadBruto, 0) AS MinuliRadBruto, coalesce(S.StimulacijaPostotak, 0) "
+               "coalesce(S.Koeficijent, 0) AS Koeficijent, coalesce(S.BrojSati, 0) AS BrojSati, "
+               "coalesce(S.BrojDana, "
+               "0) AS BrojDana, coalesce(S.MinuliRadBruto, 0) AS MinuliRadBruto, "
+               "coalesce(S.StimulacijaPostotak, 0) "
                "AS StimulacijaPostotak, coalesce(S.BrutoPlaca, 0) AS BrutoPlaca, coalesce(S.NetoPlaca, 0) AS "
                "NetoPlaca, coalesce(S.IsplataNaRukeIznos, 0) AS IsplataNaRukeIznos, V.Naziv, "
                "coalesce(V.AopObrazacIP1, '') AS AopObrazacIP1, coalesce(V.Naknada, 0) AS Naknada, "
                "coalesce(V.Bolovanje, 0) AS Bolovanje, coalesce(V.UlaziUSatnicu, 0) AS UlaziUSatnicu, "
-               "coalesce(S.NemaIznosaZaIsplatu, 0) AS NemaIznosaZaIsplatu FROM PlacaStavke S JOIN PlacaZaglavlja Z "
-               "ON Z.ID = S.ZaglavljeID LEFT JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE Z.ObracunID "
+               "coalesce(S.NemaIznosaZaIsplatu, 0) AS NemaIznosaZaIsplatu FROM PlacaStavke S JOIN "
+               "PlacaZaglavlja Z "
+               "ON Z.ID = S.ZaglavljeID LEFT JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE "
+               "Z.ObracunID "
                "IN " +
                    popis + " ORDER BY S.ZaglavljeID, " +
                    (u.poAopOznaci ? QStringLiteral("V.AopObrazacIP1 NULLS FIRST, S.RedniBroj")
@@ -390,24 +418,30 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
         if (u.poAopOznaci && upozorenja)
             for (const recListaDjelatnika& r : std::as_const(lista))
                 if (r.PlacaStavke.isEmpty() || r.PlacaStavke.first().AopObrazacIP1.isEmpty())
-                    *upozorenja += "\n[" + r.t("Prezime") + " " + r.t("Ime") + "] Za vrstu zarade " +
-                                   (r.PlacaStavke.isEmpty() ? QString() : r.PlacaStavke.first().NazivVrsteZarada) +
-                                   " nije unešena AOP oznaka za Obrazac IP1, a tražite ispis novog obrasca IP1, pa "
-                                   "sam Obrazac IP1 neće biti dobar!\n";
+                    *upozorenja +=
+                        "\n[" + r.t("Prezime") + " " + r.t("Ime") + "] Za vrstu zarade " +
+                        (r.PlacaStavke.isEmpty() ? QString() : r.PlacaStavke.first().NazivVrsteZarada) +
+                        " nije unešena AOP oznaka za Obrazac IP1, a tražite ispis novog obrasca IP1, pa "
+                        "sam Obrazac IP1 neće biti dobar!\n";
     }
     // Contributions of the employee over the chosen runs, by the versions in force on the
     // current run's day.
     {
         ado::TADOQuery q;
         Otvori(q, conn,
-               "SELECT Z.DjelatnikID::text AS DjelatnikID, coalesce(O.Naziv, '') AS Naziv, coalesce(O.Sifra, '') AS "
-               "Sifra, round(coalesce(P.IznosDoprinosa, 0), 2) AS IznosDoprinosa, round(coalesce(P.IznosOsnovice, "
-               "0), 2) AS IznosOsnovice, round(coalesce(P.Postotak, 0), 2) AS Postotak FROM PlacaDoprinosiPrometna P "
+               "SELECT Z.DjelatnikID::text AS DjelatnikID, coalesce(O.Naziv, '') AS Naziv, coalesce(O.Sifra, "
+               "'') AS "
+               "Sifra, round(coalesce(P.IznosDoprinosa, 0), 2) AS IznosDoprinosa, "
+               "round(coalesce(P.IznosOsnovice, "
+               "0), 2) AS IznosOsnovice, round(coalesce(P.Postotak, 0), 2) AS Postotak FROM "
+               "PlacaDoprinosiPrometna P "
                "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = "
-               "P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi O ON O.ID = V.ZaglavljeID WHERE Z.ObracunID "
+               "P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi O ON O.ID = V.ZaglavljeID WHERE "
+               "Z.ObracunID "
                "IN " +
                    popis + uvjetZaglavlja +
-                   " AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 WHERE "
+                   " AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 "
+                   "WHERE "
                    "V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= (SELECT DatumObracuna FROM "
                    "PlacaObracunParametri WHERE ID = " +
                    tekuci + ")) ORDER BY Z.DjelatnikID, O.Naziv");
@@ -437,24 +471,29 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
     // Deductions of the employee over the chosen runs.
     {
         ado::TADOQuery q;
-        Otvori(q, conn,
-               "SELECT Z.DjelatnikID::text AS DjelatnikID, O.ID::text AS ID, coalesce(K.Naziv, '') AS Kreditor, "
-               "O.Naziv, P.Iznos, coalesce(J.BrojRata, 0) AS UkupnoRata, coalesce(J.UkupanIznos, 0) AS UkupanIznos, "
-               "(SELECT count(*) FROM PlacaObustavePrometna P2 JOIN PlacaZaglavlja Z2 ON Z2.ID = P2.ZaglavljeID "
-               "JOIN PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE P2.DjelatnikObustaveID = "
-               "P.DjelatnikObustaveID AND P2.Iznos > 0 AND O2.DatumObracuna <= (SELECT DatumObracuna FROM "
-               "PlacaObracunParametri WHERE ID = " +
-                   tekuci +
-                   ")) AS BrojPlacenihRata, (SELECT coalesce(sum(P2.Iznos), 0) FROM PlacaObustavePrometna P2 JOIN "
-                   "PlacaZaglavlja Z2 ON Z2.ID = P2.ZaglavljeID JOIN PlacaObracunParametri O2 ON O2.ID = "
-                   "Z2.ObracunID WHERE P2.DjelatnikObustaveID = P.DjelatnikObustaveID AND O2.DatumObracuna <= "
-                   "(SELECT DatumObracuna FROM PlacaObracunParametri WHERE ID = " +
-                   tekuci +
-                   ")) AS UkupnoPlaceno FROM PlacaObustavePrometna P JOIN PlacaZaglavlja Z ON Z.ID = "
-                   "P.ZaglavljeID JOIN PlacaDjelatnikObustave J ON J.ID = P.DjelatnikObustaveID JOIN PlacaObustave "
-                   "O ON O.ID = J.ZaglavljeID LEFT JOIN PlacaKreditori K ON K.ID = O.KreditorID WHERE P.Iznos > 0 "
-                   "AND Z.ObracunID IN " +
-                   popis + uvjetZaglavlja + " ORDER BY Z.DjelatnikID, O.Naziv");
+        Otvori(
+            q, conn,
+            "SELECT Z.DjelatnikID::text AS DjelatnikID, O.ID::text AS ID, coalesce(K.Naziv, '') AS Kreditor, "
+            "O.Naziv, P.Iznos, coalesce(J.BrojRata, 0) AS UkupnoRata, coalesce(J.UkupanIznos, 0) AS "
+            "UkupanIznos, "
+            "(SELECT count(*) FROM PlacaObustavePrometna P2 JOIN PlacaZaglavlja Z2 ON Z2.ID = P2.ZaglavljeID "
+            "JOIN PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE P2.DjelatnikObustaveID = "
+            "P.DjelatnikObustaveID AND P2.Iznos > 0 AND O2.DatumObracuna <= (SELECT DatumObracuna FROM "
+            "PlacaObracunParametri WHERE ID = " +
+                tekuci +
+                ")) AS BrojPlacenihRata, (SELECT coalesce(sum(P2.Iznos), 0) FROM PlacaObustavePrometna P2 "
+                "JOIN "
+                "PlacaZaglavlja Z2 ON Z2.ID = P2.ZaglavljeID JOIN PlacaObracunParametri O2 ON O2.ID = "
+                "Z2.ObracunID WHERE P2.DjelatnikObustaveID = P.DjelatnikObustaveID AND O2.DatumObracuna <= "
+                "(SELECT DatumObracuna FROM PlacaObracunParametri WHERE ID = " +
+                tekuci +
+                ")) AS UkupnoPlaceno FROM PlacaObustavePrometna P JOIN PlacaZaglavlja Z ON Z.ID = "
+                "P.ZaglavljeID JOIN PlacaDjelatnikObustave J ON J.ID = P.DjelatnikObustaveID JOIN "
+                "PlacaObustave "
+                "O ON O.ID = J.ZaglavljeID LEFT JOIN PlacaKreditori K ON K.ID = O.KreditorID WHERE P.Iznos > "
+                "0 "
+                "AND Z.ObracunID IN " +
+                popis + uvjetZaglavlja + " ORDER BY Z.DjelatnikID, O.Naziv");
         for (; !q.Eof(); q.Next()) {
             ObustavaListica o;
             o.ID = q.FieldByName("ID").AsString();
@@ -474,21 +513,29 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
     // Loans with an instalment in the payslip's run: what was paid up to that run.
     {
         ado::TADOQuery q;
-        Otvori(q, conn,
-               "SELECT Z.ID::text AS ZaglavljeID, coalesce(K.Naziv, '') AS KreditorNaziv, coalesce(K.ZiroRacun, '') "
-               "AS KreditorZiroRacun, coalesce(L.Naziv, 'Nedefinirani kredit') AS NazivKredita, coalesce(L.BrojRata, "
-               "0) AS UkupnoRataKredita, coalesce(L.UkupanIznos, 0) AS UkupanIznosKredita, "
-               "coalesce(L.DonosSaldaKredita, 0) AS DonosSaldaKredita, P.IznosKredita AS IznosRate, "
-               "(SELECT coalesce(sum(P2.IznosKredita), 0) FROM PlacaKreditiPrometna P2 JOIN PlacaZaglavlja Z2 ON "
-               "Z2.ID = P2.ZaglavljeID JOIN PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE P2.KreditID = "
-               "L.ID AND P2.IznosKredita > 0 AND O2.DatumObracuna <= O.DatumObracuna) AS DoSadaUplaceno, "
-               "(SELECT count(*) FROM PlacaKreditiPrometna P2 JOIN PlacaZaglavlja Z2 ON Z2.ID = P2.ZaglavljeID JOIN "
-               "PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE P2.KreditID = L.ID AND P2.IznosKredita > 0 "
-               "AND O2.DatumObracuna <= O.DatumObracuna) AS UplacenoRataUFirmi FROM PlacaKreditiPrometna P JOIN "
-               "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN "
-               "PlacaKrediti L ON L.ID = P.KreditID LEFT JOIN PlacaKreditori K ON K.ID = L.KreditorID WHERE "
-               "P.IznosKredita > 0 AND Z.ObracunID IN " +
-                   popis + " ORDER BY Z.ID, L.Naziv");
+        Otvori(
+            q, conn,
+            "SELECT Z.ID::text AS ZaglavljeID, coalesce(K.Naziv, '') AS KreditorNaziv, coalesce(K.ZiroRacun, "
+            "'') "
+            "AS KreditorZiroRacun, coalesce(L.Naziv, 'Nedefinirani kredit') AS NazivKredita, "
+            "coalesce(L.BrojRata, "
+            "0) AS UkupnoRataKredita, coalesce(L.UkupanIznos, 0) AS UkupanIznosKredita, "
+            "coalesce(L.DonosSaldaKredita, 0) AS DonosSaldaKredita, P.IznosKredita AS IznosRate, "
+            "(SELECT coalesce(sum(P2.IznosKredita), 0) FROM PlacaKreditiPrometna P2 JOIN PlacaZaglavlja Z2 "
+            "ON "
+            "Z2.ID = P2.ZaglavljeID JOIN PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE P2.KreditID "
+            "= "
+            "L.ID AND P2.IznosKredita > 0 AND O2.DatumObracuna <= O.DatumObracuna) AS DoSadaUplaceno, "
+            "(SELECT count(*) FROM PlacaKreditiPrometna P2 JOIN PlacaZaglavlja Z2 ON Z2.ID = P2.ZaglavljeID "
+            "JOIN "
+            "PlacaObracunParametri O2 ON O2.ID = Z2.ObracunID WHERE P2.KreditID = L.ID AND P2.IznosKredita > "
+            "0 "
+            "AND O2.DatumObracuna <= O.DatumObracuna) AS UplacenoRataUFirmi FROM PlacaKreditiPrometna P JOIN "
+            "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+            "JOIN "
+            "PlacaKrediti L ON L.ID = P.KreditID LEFT JOIN PlacaKreditori K ON K.ID = L.KreditorID WHERE "
+            "P.IznosKredita > 0 AND Z.ObracunID IN " +
+                popis + " ORDER BY Z.ID, L.Naziv");
         for (; !q.Eof(); q.Next()) {
             const auto it = poZaglavlju.constFind(q.FieldByName("ZaglavljeID").AsString());
             if (it == poZaglavlju.constEnd())
@@ -501,7 +548,8 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
             k.UkupnoRataKredita = q.FieldByName("UkupnoRataKredita").AsFloat();
             k.UkupanIznosKredita = q.FieldByName("UkupanIznosKredita").AsFloat();
             k.UplacenoRataUFirmi = q.FieldByName("UplacenoRataUFirmi").AsFloat();
-            k.UkupnoUplaceno = q.FieldByName("DoSadaUplaceno").AsFloat() + q.FieldByName("DonosSaldaKredita").AsFloat();
+            k.UkupnoUplaceno =
+                q.FieldByName("DoSadaUplaceno").AsFloat() + q.FieldByName("DonosSaldaKredita").AsFloat();
             k.PreostaliIznosKredita = k.UkupanIznosKredita - k.UkupnoUplaceno;
             lista[*it].Krediti << k;
             lista[*it].UkupnoKredita += k.IznosRate;
@@ -521,35 +569,45 @@ QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QStrin
         // Contributions by the versions in force on the run's day.
         "SELECT coalesce(O.Naziv, '') AS Naziv, round(coalesce(P.IznosDoprinosa, 0), 2) AS Iznos, "
         "V.VirmanPrimateljNaziv1Red, V.VirmanBrojRacunaPrimatelja, CASE WHEN " +
-            pravna + " THEN V.VirmanPrimateljModelPravneOsobe ELSE V.VirmanPrimateljModelFizickeOsobe END AS "
-                     "VirmanModel, CASE WHEN " +
             pravna +
-            " THEN V.VirmanPrimateljPozivNaBrojPravneOsobe ELSE V.VirmanPrimateljPozivNaBrojFizickeOsobe END || "
+            " THEN V.VirmanPrimateljModelPravneOsobe ELSE V.VirmanPrimateljModelFizickeOsobe END AS "
+            "VirmanModel, CASE WHEN " +
+            pravna +
+            " THEN V.VirmanPrimateljPozivNaBrojPravneOsobe ELSE V.VirmanPrimateljPozivNaBrojFizickeOsobe END "
+            "|| "
             "'-' || " +
             oib + " || " + joppd +
-            " AS VirmanPozivNaBroj FROM PlacaDoprinosiPrometna P JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID "
+            " AS VirmanPozivNaBroj FROM PlacaDoprinosiPrometna P JOIN PlacaZaglavlja Z ON Z.ID = "
+            "P.ZaglavljeID "
             "JOIN PlacaObracunParametri PO ON PO.ID = Z.ObracunID JOIN RadneOrganizacije RO ON RO.ID = "
-            "Z.RadnaOrganizacijaID JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID JOIN "
+            "Z.RadnaOrganizacijaID JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID "
+            "JOIN "
             "PlacaOsnovniDoprinosi O ON O.ID = V.ZaglavljeID WHERE " +
             zaglavlja +
             " AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 WHERE "
-            "V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= PO.DatumObracuna) ORDER BY O.Sifra, O.Naziv",
+            "V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= PO.DatumObracuna) ORDER BY O.Sifra, "
+            "O.Naziv",
         // Tax and surtax by the municipality of the residence on the run's day.
         "SELECT 'Porez i prirez - ' || OP.Naziv AS Naziv, round(X.Porez + X.Prirez, 2) AS Iznos, "
-        "OP.VirmanPlacaPrimateljNaziv1Red AS VirmanPrimateljNaziv1Red, OP.VirmanBrojRacunaPrimatelja, CASE WHEN "
+        "OP.VirmanPlacaPrimateljNaziv1Red AS VirmanPrimateljNaziv1Red, OP.VirmanBrojRacunaPrimatelja, CASE "
+        "WHEN "
         "X.Poduzetnicka THEN CASE WHEN X.Pravna THEN OP.VirmanPoduzetnikPrimateljModelPravneOsobe ELSE "
         "OP.VirmanPoduzetnikPrimateljModelFizickeOsobe END ELSE CASE WHEN X.Pravna THEN "
         "OP.VirmanPlacaPrimateljModelPravneOsobe ELSE OP.VirmanPlacaPrimateljModelFizickeOsobe END END AS "
         "VirmanModel, CASE WHEN X.Poduzetnicka THEN CASE WHEN X.Pravna THEN "
         "OP.VirmanPoduzetnikPrimateljPozivNaBrojPravneOsobe ELSE "
         "OP.VirmanPoduzetnikPrimateljPozivNaBrojFizickeOsobe END ELSE CASE WHEN X.Pravna THEN "
-        "OP.VirmanPlacaPrimateljPozivNaBrojPravneOsobe ELSE OP.VirmanPlacaPrimateljPozivNaBrojFizickeOsobe END "
-        "END || '-' || X.OIB || X.JOPPD AS VirmanPozivNaBroj FROM (SELECT KP.OpcinaID, coalesce(PO.Poduzetnicka, "
+        "OP.VirmanPlacaPrimateljPozivNaBrojPravneOsobe ELSE OP.VirmanPlacaPrimateljPozivNaBrojFizickeOsobe "
+        "END "
+        "END || '-' || X.OIB || X.JOPPD AS VirmanPozivNaBroj FROM (SELECT KP.OpcinaID, "
+        "coalesce(PO.Poduzetnicka, "
         "0) = 1 AS Poduzetnicka, " +
             pravna + " AS Pravna, " + oib + " AS OIB, " + joppd +
-            " AS JOPPD, sum(coalesce(Z.PorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPorezIznos, 0)) AS Porez, "
+            " AS JOPPD, sum(coalesce(Z.PorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPorezIznos, 0)) AS "
+            "Porez, "
             "sum(coalesce(Z.PrirezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)) AS Prirez FROM "
-            "PlacaZaglavlja Z JOIN PlacaObracunParametri PO ON PO.ID = Z.ObracunID JOIN RadneOrganizacije RO ON "
+            "PlacaZaglavlja Z JOIN PlacaObracunParametri PO ON PO.ID = Z.ObracunID JOIN RadneOrganizacije RO "
+            "ON "
             "RO.ID = Z.RadnaOrganizacijaID JOIN KadrovskaDjelatniciPrebivalista KP ON KP.DjelatnikID = "
             "Z.DjelatnikID AND KP.OdDatuma <= PO.DatumObracuna AND (KP.DoDatuma >= PO.DatumObracuna OR "
             "KP.DoDatuma IS NULL) WHERE " +
@@ -566,23 +624,29 @@ QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QStrin
         "SELECT O.Naziv || ' - ' || D.Ime || ' ' || D.Prezime AS Naziv, P.Iznos, K.Naziv AS "
         "VirmanPrimateljNaziv1Red, K.ZiroRacun AS VirmanBrojRacunaPrimatelja, J.Model AS VirmanModel, "
         "J.PozivNaBroj AS VirmanPozivNaBroj FROM PlacaObustavePrometna P JOIN PlacaZaglavlja Z ON Z.ID = "
-        "P.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID JOIN PlacaDjelatnikObustave J ON J.ID = "
-        "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = J.ZaglavljeID LEFT JOIN PlacaKreditori K ON K.ID = "
+        "P.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID JOIN PlacaDjelatnikObustave J ON "
+        "J.ID = "
+        "P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = J.ZaglavljeID LEFT JOIN PlacaKreditori K ON "
+        "K.ID = "
         "O.KreditorID WHERE coalesce(O.SkupniVirman, 0) = 0 AND " +
             zaglavlja +
             " UNION SELECT O.Naziv, sum(P.Iznos), K.Naziv, K.ZiroRacun, O.Model, O.PozivNaBroj FROM "
-            "PlacaObustavePrometna P JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaDjelatnikObustave J ON "
-            "J.ID = P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = J.ZaglavljeID LEFT JOIN PlacaKreditori K "
+            "PlacaObustavePrometna P JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN "
+            "PlacaDjelatnikObustave J ON "
+            "J.ID = P.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = J.ZaglavljeID LEFT JOIN "
+            "PlacaKreditori K "
             "ON K.ID = O.KreditorID WHERE O.SkupniVirman = 1 AND " +
             zaglavlja + " GROUP BY O.ID, O.Naziv, K.Naziv, K.ZiroRacun, O.Model, O.PozivNaBroj",
         // The net pay itself.
         "SELECT 'Neisplaćena plaća za ' || PO.MjesecObracuna || '/' || PO.GodinaObracuna AS Naziv, "
         "coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
         "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)) - coalesce(Z.IznosObustava, 0) - CASE WHEN "
-        "D.PlaceZasticeniRacunJeAktivan = 1 THEN coalesce(Z.IznosNetoIsplateNaZasticeniRacun, 0) ELSE 0 END AS "
+        "D.PlaceZasticeniRacunJeAktivan = 1 THEN coalesce(Z.IznosNetoIsplateNaZasticeniRacun, 0) ELSE 0 END "
+        "AS "
         "Iznos, D.Ime || ' ' || D.Prezime AS VirmanPrimateljNaziv1Red, " +
             QString(place ? "D.PlaceBrojTekucegRacuna" : "D.DrugiDohociBrojTekucegRacuna") +
-            " AS VirmanBrojRacunaPrimatelja, '-' AS VirmanModel, '-' AS VirmanPozivNaBroj FROM PlacaZaglavlja Z "
+            " AS VirmanBrojRacunaPrimatelja, '-' AS VirmanModel, '-' AS VirmanPozivNaBroj FROM "
+            "PlacaZaglavlja Z "
             "JOIN PlacaObracunParametri PO ON PO.ID = Z.ObracunID JOIN KadrovskaDjelatnici D ON D.ID = "
             "Z.DjelatnikID WHERE " +
             zaglavlja};
@@ -616,7 +680,6 @@ double IznosNeisplaceneplace(const QList<StavkaNeisplate>& stavke) {
 
 namespace {
 
-
 QString Red(const QStringList& celije) {
     return "<tr>" + celije.join(QString()) + "</tr>";
 }
@@ -633,7 +696,8 @@ double Zasticeni(const recListaDjelatnika& r) {
 }
 
 void Potpis(QStringList& h, const recListaDjelatnika& r, const OpcijeIspisa& o) {
-    h << "<div>&nbsp;<br><br></div>" << "<table width=\"95%\" border=\"0\">"
+    h << "<div>&nbsp;<br><br></div>"
+      << "<table width=\"95%\" border=\"0\">"
       << Red({Td("Datum uručenja izvješća djelatniku: " +
                      (o.ispisDatumaUrucenja ? HtmlTekst(o.datumUrucenja) : QString()),
                  "width=\"80%\""),
@@ -651,23 +715,30 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
             stavke << s;
     if (!np1) {
         if (!o.tekstNeisplate.isEmpty())
-            h << "<div>&nbsp;</div>" << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-              << Red({Td(shell::ZamijeniNoveRedoveSBr(HtmlTekst(QString(o.tekstNeisplate).replace("\r\n", "\r").replace('\n', '\r'))),
+            h << "<div>&nbsp;</div>"
+              << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+              << Red({Td(shell::ZamijeniNoveRedoveSBr(
+                             HtmlTekst(QString(o.tekstNeisplate).replace("\r\n", "\r").replace('\n', '\r'))),
                          "class=\"fontSrednji\"")})
               << "</table>";
-        h << "<div>&nbsp;</div>" << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+        h << "<div>&nbsp;</div>"
+          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
           << Red({Td("NEUPLAĆENE OBVEZE", "class=\"okvirT okvirB\""), TdD("IZNOS", "class=\"okvirT okvirB\""),
                   Td("Račun primatelja", "class=\"okvirT okvirB\""), Td("Model", "class=\"okvirT okvirB\""),
                   Td("Poziv na broj", "class=\"okvirT okvirB\"")});
         for (const StavkaNeisplate& s : stavke)
-            h << Red({Td(HtmlTekst(s.Naziv)), TdD(Iznos(s.Iznos)), Td(HtmlTekst(s.VirmanBrojRacunaPrimatelja)),
-                      Td(HtmlTekst(s.VirmanModel)), Td(HtmlTekst(s.VirmanPozivNaBroj))});
-        h << "</table>" << "<div>&nbsp;</div>" << "<table width=\"95%\" border=\"0\">"
-          << Red({Td("Na dospjele a neisplaćene iznose teče zakonska zatezna kamata sukladno članku 29. Zakona o "
-                     "obveznim odnosima<br>uvećanjem eskontne stope za pet postotnih poena, počevši od datuma "
-                     "dospijeća do isplate,<br>osim kamata na iznos predujma poreza i prireza porezu na dohodak "
-                     "sukladno propisima.",
-                     "class=\"fontNajmanji\"")})
+            h << Red({Td(HtmlTekst(s.Naziv)), TdD(Iznos(s.Iznos)),
+                      Td(HtmlTekst(s.VirmanBrojRacunaPrimatelja)), Td(HtmlTekst(s.VirmanModel)),
+                      Td(HtmlTekst(s.VirmanPozivNaBroj))});
+        h << "</table>"
+          << "<div>&nbsp;</div>"
+          << "<table width=\"95%\" border=\"0\">"
+          << Red({Td(
+                 "Na dospjele a neisplaćene iznose teče zakonska zatezna kamata sukladno članku 29. Zakona o "
+                 "obveznim odnosima<br>uvećanjem eskontne stope za pet postotnih poena, počevši od datuma "
+                 "dospijeća do isplate,<br>osim kamata na iznos predujma poreza i prireza porezu na dohodak "
+                 "sukladno propisima.",
+                 "class=\"fontNajmanji\"")})
           << Red({Td("&nbsp;")})
           << Red({Td("Mjesto i datum izdavanja izvješća: " + HtmlTekst(o.mjestoIzdavanja) + ", " +
                      HtmlTekst(o.datumIzdavanja))})
@@ -675,7 +746,8 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
         return h;
     }
     h << "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">"
-      << Red({Td(B("2. IZNOS OBRAČUNATIH A NEUPLAĆENIH JAVNIH DAVANJA IZ PLAĆE"), "colspan=\"5\" class=\"okvirLTRB\"")})
+      << Red({Td(B("2. IZNOS OBRAČUNATIH A NEUPLAĆENIH JAVNIH DAVANJA IZ PLAĆE"),
+                 "colspan=\"5\" class=\"okvirLTRB\"")})
       << Red({Td("OPIS", "colspan=\"2\" align=\"center\" class=\"okvirLRB\""),
               TdD("IZNOS", "width=\"10%\" class=\"okvirRB\""),
               Td("OPIS", "align=\"center\" width=\"25%\" class=\"okvirRB\""),
@@ -689,15 +761,18 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
             return false;
         };
         if (ima({"MIO 1", "MIO I.", "MIO I stup"})) {
-            opis = QStringLiteral("Obračunata, a neplaćena obveza doprinosa za mirovinsko osiguranje na temelju "
-                                  "generacijske solidarnosti (I. stup)");
+            opis =
+                QStringLiteral("Obračunata, a neplaćena obveza doprinosa za mirovinsko osiguranje na temelju "
+                               "generacijske solidarnosti (I. stup)");
             primatelj = QStringLiteral("Državni proračun RH");
         } else if (ima({"MIO 2", "MIO II.", "MIO II stup"})) {
-            opis = QStringLiteral("Obračunata, a neplaćena obveza doprinosa za mirovinsko osiguranje na temelju "
-                                  "individualne kapitalizirane štednje (II. stup)");
+            opis =
+                QStringLiteral("Obračunata, a neplaćena obveza doprinosa za mirovinsko osiguranje na temelju "
+                               "individualne kapitalizirane štednje (II. stup)");
             primatelj = QStringLiteral("REGOS");
         } else if (ima({"porez", "Porez"})) {
-            opis = QStringLiteral("Obračunata, a neplaćena obveza poreza na dohodak i prireza porezu na dohodak");
+            opis = QStringLiteral(
+                "Obračunata, a neplaćena obveza poreza na dohodak i prireza porezu na dohodak");
             primatelj = QStringLiteral("Porez na dohodak");
         }
         h << Red({Td("2.1.", "rowspan=\"3\" width=\"2%\" valign=\"top\" class=\"okvirLRB\""),
@@ -705,7 +780,8 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
                   TdD(Iznos(s.Iznos), "rowspan=\"3\" width=\"10%\" valign=\"top\" class=\"okvirRB\""),
                   Td("Naziv primatelja", "width=\"15%\" class=\"okvirRB\""),
                   Td(HtmlTekst(primatelj), "width=\"45%\" class=\"okvirRB\"")})
-          << Red({Td("IBAN", "class=\"okvirRB\""), Td(HtmlTekst(s.VirmanBrojRacunaPrimatelja), "class=\"okvirRB\"")})
+          << Red({Td("IBAN", "class=\"okvirRB\""),
+                  Td(HtmlTekst(s.VirmanBrojRacunaPrimatelja), "class=\"okvirRB\"")})
           << Red({Td("Model i poziv na broj", "class=\"okvirRB\""),
                   Td(HtmlTekst(s.VirmanPozivNaBroj), "class=\"okvirRB\"")});
     }
@@ -715,10 +791,11 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
 
 QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeIspisa& o) {
     QStringList h;
-    const bool place = o.modul == QLatin1String("Plaće");
+    const bool place = o.modul == QStringLiteral("Plaće");
     GlavaStranice(h, o.modul + " - PLATNI LISTIĆI",
-          "td {padding-left: 2mm; padding-top: 1px; padding-right: 1mm; padding-bottom: 1px;}");
-    const QString siva = QStringLiteral("class=\"fontNajmanji bojaSiva\""), mala = QStringLiteral("class=\"fontNajmanji\"");
+                  "td {padding-left: 2mm; padding-top: 1px; padding-right: 1mm; padding-bottom: 1px;}");
+    const QString siva = QStringLiteral("class=\"fontNajmanji bojaSiva\""),
+                  mala = QStringLiteral("class=\"fontNajmanji\"");
     for (int i = 0; i < lista.size(); ++i) {
         const recListaDjelatnika& r = lista[i];
         bool nemaIznosa = false;
@@ -726,23 +803,26 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
             h << "<p style=\"page-break-before: always\">&nbsp;</p>";
         h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
           << Red({Td(Tekst(r, "RONaziv")),
-                  Td(B(Tekst(r, "NazivVrsteDohotka") + " za " + r.t("MjesecObracuna") + " / " + r.t("GodinaObracuna") +
-                       " (JOPPD: " + Tekst(r, "OznakaObrascaJOPPD") + ")"),
+                  Td(B(Tekst(r, "NazivVrsteDohotka") + " za " + r.t("MjesecObracuna") + " / " +
+                       r.t("GodinaObracuna") + " (JOPPD: " + Tekst(r, "OznakaObrascaJOPPD") + ")"),
                      "class=\"okvirLTRB fontSrednji\" width=\"30%\" colspan=\"2\"")})
           << Red({Td(Tekst(r, "NazivOJ")), Td("Datum obračuna:"), Td(r.t("DatumObracuna"))})
           << Red({Td(Tekst(r, "ROAdresa")), Td(o.neisplata ? "Datum dospjeća:" : "Datum isplate:"),
                   Td(r.t("DatumIsplate"))})
           << Red({Td("OIB: " + Tekst(r, "ROOIB")), Td(QString()), Td(QString())})
           << Red({Td("Žiro-račun: " + Tekst(r, "ROZiroRacun") + " kod " + Tekst(r, "RONazivBanke")),
-                  Td(B(o.neisplata ? "Obrazac NP1<br>OBRAČUN NEISPLAĆENE PLAĆE" : "Obrazac IP1<br>OBRAČUN ISPLAĆENE PLAĆE"),
+                  Td(B(o.neisplata ? "Obrazac NP1<br>OBRAČUN NEISPLAĆENE PLAĆE"
+                                   : "Obrazac IP1<br>OBRAČUN ISPLAĆENE PLAĆE"),
                      "colspan=\"2\"")})
           << Red({Td("&nbsp;", "colspan=\"3\"")});
         QString ime;
         const QString zvanje = o.ispisZvanja && !r.t("Zvanje").isEmpty() ? Tekst(r, "Zvanje") : QString();
         if (o.imePrezime)
-            ime = (zvanje.isEmpty() ? QString() : zvanje + "&nbsp;") + B(Tekst(r, "Ime") + " " + Tekst(r, "Prezime"));
+            ime = (zvanje.isEmpty() ? QString() : zvanje + "&nbsp;") +
+                  B(Tekst(r, "Ime") + " " + Tekst(r, "Prezime"));
         else
-            ime = B(Tekst(r, "Prezime") + ", " + Tekst(r, "Ime")) + (zvanje.isEmpty() ? QString() : "&nbsp;" + zvanje);
+            ime = B(Tekst(r, "Prezime") + ", " + Tekst(r, "Ime")) +
+                  (zvanje.isEmpty() ? QString() : "&nbsp;" + zvanje);
         if (o.ispisOznake && !r.t("OznakaRadnika").isEmpty())
             ime += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;[" + Tekst(r, "OznakaRadnika") + "]";
         h << Red({Td(ime, "colspan=\"3\" class=\"okvirB fontVeliki\"")}) << "</table>";
@@ -750,7 +830,8 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
         h << "<table width=\"70%\" border=\"0\" cellspacing=\"0\">";
         if (o.ispisOIB)
             h << Red({Td("OIB: " + Tekst(r, "OIB"), "colspan=\"5\" class=\"fontSrednji\"")});
-        h << Red({Td("Adresa:", siva), Td(Tekst(r, "Adresa"), "colspan=\"3\" " + mala), Td(QString()), Td(QString())})
+        h << Red({Td("Adresa:", siva), Td(Tekst(r, "Adresa"), "colspan=\"3\" " + mala), Td(QString()),
+                  Td(QString())})
           << Red({Td("Radno mjesto:", siva), Td(Tekst(r, "RadnoMjestoNaziv"), "colspan=\"3\" " + mala),
                   Td("Koeficijent rada:", siva), Td(Iznos3(r.d("RadnoMjestoKoeficijentRada")), mala)})
           << Red({Td("Broj bodova:", siva), Td(Iznos3(r.d("RadnoMjestoBrojBodova")), mala),
@@ -760,26 +841,28 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                   Td("Radni staž godina:", siva), Td(QString::number(r.GodineStaza), mala),
                   Td("Stalni dodatak:", siva), Td(Iznos(r.d("IznosStalnogDodatka")), mala)})
           << Red({Td("Kfc.struč.spreme:", siva), Td(Iznos3(r.d("KoeficijentStrucneSpreme")), mala),
-                  Td("[" + QString::number(r.GodineStaza) + " * " + Iznos3(r.d("PostotakMinulogRada")) + "% = " +
-                         Iznos3(r.GodineStaza * r.d("PostotakMinulogRada") / 100) + "]",
+                  Td("[" + QString::number(r.GodineStaza) + " * " + Iznos3(r.d("PostotakMinulogRada")) +
+                         "% = " + Iznos3(r.GodineStaza * r.d("PostotakMinulogRada") / 100) + "]",
                      "colspan=\"2\" " + mala),
                   Td("Mjesečna satnica:", siva), Td(Iznos(r.d("MjesecnaSatnica")), mala)})
           << "</table>";
 
-        h << "<div>&nbsp;</div>" << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-          << Red({Td(B("VRSTE ZARADA"), "colspan=\"2\" class=\"bojaSiva\""), Td("Od-Do", "class=\"bojaSiva\""),
-                  TdD("Koef.", "class=\"bojaSiva\""), TdD("Sati", "class=\"bojaSiva\""),
-                  TdD("Naknade", "class=\"bojaSiva\""), TdD("Bruto", "class=\"bojaSiva\"")});
+        h << "<div>&nbsp;</div>"
+          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+          << Red({Td(B("VRSTE ZARADA"), "colspan=\"2\" class=\"bojaSiva\""),
+                  Td("Od-Do", "class=\"bojaSiva\""), TdD("Koef.", "class=\"bojaSiva\""),
+                  TdD("Sati", "class=\"bojaSiva\""), TdD("Naknade", "class=\"bojaSiva\""),
+                  TdD("Bruto", "class=\"bojaSiva\"")});
         for (int k = 0; k < r.PlacaStavke.size(); ++k) {
             const StavkaListica& s = r.PlacaStavke[k];
             nemaIznosa = nemaIznosa || s.NemaIznosaZaIsplatu;
-            h << Red({Td(QString::number(k + 1) + "."),
-                      Td(HtmlTekst(s.NazivVrsteZarada) + (s.StimulacijaPostotak != 0
-                                                              ? " (" + Iznos(s.StimulacijaPostotak) + "%)"
-                                                              : QString())),
-                      Td(Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma)), TdD(Iznos3(s.Koeficijent)),
-                      TdD(Iznos(s.BrojSati)), TdD(s.Naknada || s.Bolovanje ? Iznos(s.NetoPlaca) : QString()),
-                      TdD(Iznos(s.BrutoPlaca - s.MinuliRadBruto))});
+            h << Red(
+                {Td(QString::number(k + 1) + "."),
+                 Td(HtmlTekst(s.NazivVrsteZarada) +
+                    (s.StimulacijaPostotak != 0 ? " (" + Iznos(s.StimulacijaPostotak) + "%)" : QString())),
+                 Td(Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma)), TdD(Iznos3(s.Koeficijent)),
+                 TdD(Iznos(s.BrojSati)), TdD(s.Naknada || s.Bolovanje ? Iznos(s.NetoPlaca) : QString()),
+                 TdD(Iznos(s.BrutoPlaca - s.MinuliRadBruto))});
         }
         if (r.d("MinuliBruto") != 0)
             h << Red({Td(QString()), Td("Minuli rad", "colspan=\"5\""), TdD(Iznos(r.d("MinuliBruto")))});
@@ -788,29 +871,36 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                   TdD(Iznos(r.d("IznosNaknada")), "class=\"okvirT bojaSiva\""),
                   TdD(B(Iznos(r.d("BrutoUkupno"))), "class=\"okvirT bojaSiva\"")});
         if (!place)
-            h << Red({Td(B("IZDACI"), "colspan=\"2\""), Td(QString()), Td(QString()), TdD("Posto"), TdD("Iznos"),
-                      Td(QString())})
+            h << Red({Td(B("IZDACI"), "colspan=\"2\""), Td(QString()), Td(QString()), TdD("Posto"),
+                      TdD("Iznos"), Td(QString())})
               << Red({Td("1."), Td("Priznati izdatak", "colspan=\"2\""), Td(QString()),
-                      TdD(Iznos(r.d("PriznatiIzdatakPostotak"))), TdD(Iznos(r.d("PriznatiIzdatakIznos"))), Td(QString())})
+                      TdD(Iznos(r.d("PriznatiIzdatakPostotak"))), TdD(Iznos(r.d("PriznatiIzdatakIznos"))),
+                      Td(QString())})
               << Red({Td("2."), Td("Dodatni izdatak", "colspan=\"2\""), Td(QString()),
-                      TdD(Iznos(r.d("DodatniIzdatakPostotak"))), TdD(Iznos(r.d("DodatniIzdatakIznos"))), Td(QString())})
+                      TdD(Iznos(r.d("DodatniIzdatakPostotak"))), TdD(Iznos(r.d("DodatniIzdatakIznos"))),
+                      Td(QString())})
               << Red({Td("UKUPNI IZDACI:", "colspan=\"4\" class=\"okvirT\""),
-                      TdD(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos")), "class=\"okvirT\""),
-                      TdD(B(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos"))), "class=\"okvirT\"")});
-        const auto doprinosi = [&](const QString& naslov, const QList<DoprinosListica>& l, const QString& ukupno,
-                                   double posto, double iznos, bool zadnji, bool umanjenje) {
-            h << Red({Td(B(naslov), "colspan=\"3\" class=\"bojaSiva\""), TdD("Osnovica", "class=\"bojaSiva\""),
-                      TdD("Stopa", "class=\"bojaSiva\""), TdD("Iznos", "class=\"bojaSiva\""),
-                      Td(QString(), "class=\"bojaSiva\"")});
+                      TdD(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos")),
+                          "class=\"okvirT\""),
+                      TdD(B(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos"))),
+                          "class=\"okvirT\"")});
+        const auto doprinosi = [&](const QString& naslov, const QList<DoprinosListica>& l,
+                                   const QString& ukupno, double posto, double iznos, bool zadnji,
+                                   bool umanjenje) {
+            h << Red({Td(B(naslov), "colspan=\"3\" class=\"bojaSiva\""),
+                      TdD("Osnovica", "class=\"bojaSiva\""), TdD("Stopa", "class=\"bojaSiva\""),
+                      TdD("Iznos", "class=\"bojaSiva\""), Td(QString(), "class=\"bojaSiva\"")});
             for (int k = 0; k < l.size(); ++k)
                 if (l[k].Iznos != 0)
-                    h << Red({Td(QString::number(k + 1) + "."),
-                              Td(HtmlTekst(l[k].Naziv) +
-                                     (umanjenje ? "&nbsp;(umanjeno " + Iznos(r.d("PostotakUmanjenjaDoprinosaNaPlacu"), 0) +
-                                                      "%)"
-                                                : QString()),
-                                 "colspan=\"2\""),
-                              TdD(Iznos(l[k].Osnovica)), TdD(Iznos(l[k].Posto)), TdD(Iznos(l[k].Iznos)), Td(QString())});
+                    h << Red(
+                        {Td(QString::number(k + 1) + "."),
+                         Td(HtmlTekst(l[k].Naziv) +
+                                (umanjenje ? "&nbsp;(umanjeno " +
+                                                 Iznos(r.d("PostotakUmanjenjaDoprinosaNaPlacu"), 0) + "%)"
+                                           : QString()),
+                            "colspan=\"2\""),
+                         TdD(Iznos(l[k].Osnovica)), TdD(Iznos(l[k].Posto)), TdD(Iznos(l[k].Iznos)),
+                         Td(QString())});
             h << Red({Td(ukupno, "colspan=\"3\" class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
                       TdD(Iznos(posto), "class=\"okvirT\""), TdD(Iznos(iznos), "class=\"okvirT\""),
                       TdD(zadnji ? B(Iznos(iznos)) : QString(), "class=\"okvirT\"")});
@@ -819,8 +909,9 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
         doprinosi(minimalna ? "DOPRINOSI NA DOHODAK - Po Zakonu o minimalnoj plaći" : "DOPRINOSI NA DOHODAK",
                   r.DoprinosiNaPlacu, "UKUPNI DOPRINOSI NA DOHODAK:", r.UkupnoDoprinosiNaPlacuPosto,
                   r.UkupnoDoprinosiNaPlacuIznos, false, minimalna);
-        doprinosi("DOPRINOSI IZ DOHOTKA", r.DoprinosiIzPlace, "UKUPNI DOPRINOSI IZ DOHOTKA:",
-                  r.UkupnoDoprinosiIzPlacePosto, r.UkupnoDoprinosiIzPlaceIznos, true, false);
+        doprinosi("DOPRINOSI IZ DOHOTKA", r.DoprinosiIzPlace,
+                  "UKUPNI DOPRINOSI IZ DOHOTKA:", r.UkupnoDoprinosiIzPlacePosto,
+                  r.UkupnoDoprinosiIzPlaceIznos, true, false);
         h << Red({Td("NETO DOHODAK (bruto - doprinosi iz dohotka):", "colspan=\"6\" class=\"okvirT\""),
                   TdD(B(Iznos(r.d("NetoUkupno"))), "class=\"okvirT\"")})
           << "</table>";
@@ -845,11 +936,13 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
             if (r.d("IskoristenePremijeIznos") > 0)
                 h << Red({Td("Stvarno iskorištene premije"), Td(QString()), Td(QString()),
                           TdD(Iznos(r.d("IskoristenePremijeIznos")))});
-            h << Red({Td("POREZNA OSNOVICA (bruto - doprinosi - osobni odbitak)", "colspan=\"3\" class=\"okvirT\""),
+            h << Red({Td("POREZNA OSNOVICA (bruto - doprinosi - osobni odbitak)",
+                         "colspan=\"3\" class=\"okvirT\""),
                       TdD(Iznos(std::max(0.0, r.d("PoreznaOsnovicaIznos"))), "class=\"okvirT\"")})
               << "</table>";
             if (r.d("DoSadaIskoristenoOslobodjenjeIznos") > 0 || r.d("DoSadaIskoristenePremijeIznos") > 0 ||
-                r.d("DoSadaPoreznaOsnovicaIznos") > 0 || r.d("DoSadaPorezIznos") > 0 || r.d("DoSadaPrirezIznos") > 0) {
+                r.d("DoSadaPoreznaOsnovicaIznos") > 0 || r.d("DoSadaPorezIznos") > 0 ||
+                r.d("DoSadaPrirezIznos") > 0) {
                 h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
                   << Red({Td(B("PRETHODNE ISPLATE:")), Td(QString()), Td(QString()), TdD("Iznos")});
                 const std::pair<const char*, const char*> prethodne[] = {
@@ -858,46 +951,54 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                     {"- Do sada obračunata porezna osnovica", "DoSadaPoreznaOsnovicaIznos"}};
                 for (const auto& [natpis, stupac] : prethodne)
                     if (r.d(stupac) > 0)
-                        h << Red({Td(QString::fromUtf8(natpis)), Td(QString()), Td(QString()), TdD(Iznos(r.d(stupac)))});
+                        h << Red({Td(QString::fromUtf8(natpis)), Td(QString()), Td(QString()),
+                                  TdD(Iznos(r.d(stupac)))});
                 h << "</table>";
             }
         }
         h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
-          << Red(QStringList{Td(B("POREZ NA DOHODAK - Grad/Općina: " + Tekst(r, "NazivOpcine")), "class=\"bojaSiva\""),
+          << Red(QStringList{Td(B("POREZ NA DOHODAK - Grad/Općina: " + Tekst(r, "NazivOpcine")),
+                                "class=\"bojaSiva\""),
                              TdD("Do iznosa", "class=\"bojaSiva\""), TdD("Posto", "class=\"bojaSiva\"")} +
-                 (place ? QStringList{TdD("Uplaćeno", "class=\"bojaSiva\""), TdD("Za platiti", "class=\"bojaSiva\"")}
+                 (place ? QStringList{TdD("Uplaćeno", "class=\"bojaSiva\""),
+                                      TdD("Za platiti", "class=\"bojaSiva\"")}
                         : QStringList{TdD("Za platiti", "colspan=\"2\" class=\"bojaSiva\"")}));
         for (int j = 0; j < 5; ++j)
             if (r.Porezi.StopaIznos[j] > 0 || r.Porezi.nStopaIznos[j] > 0)
-                h << Red(QStringList{Td(QString::number(j + 1) + ". porezna stopa"), TdD(Iznos(r.Porezi.Granica[j])),
-                                     TdD(Iznos(r.Porezi.Stopa[j]))} +
+                h << Red(QStringList{Td(QString::number(j + 1) + ". porezna stopa"),
+                                     TdD(Iznos(r.Porezi.Granica[j])), TdD(Iznos(r.Porezi.Stopa[j]))} +
                          (place ? QStringList{Td(QString()), TdD(Iznos(r.Porezi.StopaIznos[j]))}
                                 : QStringList{TdD(Iznos(r.Porezi.StopaIznos[j]), "colspan=\"2\"")}));
         if (place) {
             if (r.d("IznosUmanjenjaPorezaZaHRVI") != 0)
-                h << Red({Td("Umanjenje poreza za HRVI:", "colspan=\"2\""), TdD(Iznos(r.d("PostoUmanjenjaPorezaZaHRVI"))),
-                          Td(QString()), TdD(Iznos(r.d("IznosUmanjenjaPorezaZaHRVI")))});
+                h << Red({Td("Umanjenje poreza za HRVI:", "colspan=\"2\""),
+                          TdD(Iznos(r.d("PostoUmanjenjaPorezaZaHRVI"))), Td(QString()),
+                          TdD(Iznos(r.d("IznosUmanjenjaPorezaZaHRVI")))});
             if (r.d("IznosUmanjenjaPorezaZaPPDS") != 0)
-                h << Red({Td("Umanjenje poreza za PPDS:", "colspan=\"2\""), TdD(Iznos(r.d("PostoUmanjenjaPorezaZaPPDS"))),
-                          Td(QString()), TdD(Iznos(r.d("IznosUmanjenjaPorezaZaPPDS")))});
+                h << Red({Td("Umanjenje poreza za PPDS:", "colspan=\"2\""),
+                          TdD(Iznos(r.d("PostoUmanjenjaPorezaZaPPDS"))), Td(QString()),
+                          TdD(Iznos(r.d("IznosUmanjenjaPorezaZaPPDS")))});
         }
         const bool korekcija = place && r.d("GodisnjaKorekcijaPorezIznos") != 0;
         const QString oznaka = korekcija ? QStringLiteral("korekcija") : QString();
         if (korekcija) {
-            h << Red({Td("Ukupno porez na dohodak:", "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
-                      Td(QString(), "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
-                      TdD(Iznos(r.d("PorezIznos") - r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT\"")});
+            h << Red(
+                {Td("Ukupno porez na dohodak:", "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
+                 Td(QString(), "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
+                 TdD(Iznos(r.d("PorezIznos") - r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT\"")});
             if (r.d("PrirezIznos") - r.d("GodisnjaKorekcijaPrirezIznos") != 0)
-                h << Red({Td("Ukupno prirez za općinu " + Tekst(r, "NazivOpcine")), TdD(Iznos(r.d("PrirezPostotak"))),
-                          Td(QString()), Td(QString()),
+                h << Red({Td("Ukupno prirez za općinu " + Tekst(r, "NazivOpcine")),
+                          TdD(Iznos(r.d("PrirezPostotak"))), Td(QString()), Td(QString()),
                           TdD(Iznos(r.d("PrirezIznos") - r.d("GodisnjaKorekcijaPrirezIznos")))});
             h << Red({Td("&nbsp;", "colspan=\"5\"")})
-              << Red({Td("KOREKCIJA POREZA PO GODIŠNJEM OBRAČUNU:", "class=\"okvirT bojaSiva\" colspan=\"4\""),
+              << Red({Td("KOREKCIJA POREZA PO GODIŠNJEM OBRAČUNU:",
+                         "class=\"okvirT bojaSiva\" colspan=\"4\""),
                       TdD(Iznos(r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT bojaSiva\"")})
               << Red({Td("KOREKCIJA PRIREZA PO GODIŠNJEM OBRAČUNU:", "class=\"bojaSiva\" colspan=\"4\""),
                       TdD(Iznos(r.d("GodisnjaKorekcijaPrirezIznos")), "class=\"bojaSiva\"")});
         }
-        h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "poreza na dohodak:", "class=\"okvirT\" colspan=\"2\""),
+        h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "poreza na dohodak:",
+                     "class=\"okvirT\" colspan=\"2\""),
                   Td(QString(), "class=\"okvirT\""),
                   TdD(place ? Iznos(r.d("DoSadaPorezIznos")) : QString(), "class=\"okvirT\""),
                   TdD(Iznos(r.d("PorezIznos")), "class=\"okvirT\"")});
@@ -905,10 +1006,13 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
             h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "prireza za općinu " +
                              Tekst(r, "NazivOpcine"),
                          "colspan=\"2\""),
-                      TdD(Iznos(r.d("PrirezPostotak"))), TdD(place ? Iznos(r.d("DoSadaPrirezIznos")) : QString()),
+                      TdD(Iznos(r.d("PrirezPostotak"))),
+                      TdD(place ? Iznos(r.d("DoSadaPrirezIznos")) : QString()),
                       TdD(Iznos(r.d("PrirezIznos")))});
-        h << "</table>" << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-          << Red({Td("UKUPNO " + shell::VelikaSlova(oznaka) + (oznaka.isEmpty() ? "" : " ") + "POREZA I PRIREZA:",
+        h << "</table>"
+          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+          << Red({Td("UKUPNO " + shell::VelikaSlova(oznaka) + (oznaka.isEmpty() ? "" : " ") +
+                         "POREZA I PRIREZA:",
                      "colspan=\"3\" class=\"okvirT bojaSiva\""),
                   TdD(Iznos(r.d("PorezIznos") + r.d("PrirezIznos")), "class=\"okvirT bojaSiva\""),
                   TdD(B(Iznos(r.d("PorezIznos") + r.d("PrirezIznos"))), "class=\"okvirT bojaSiva\"")});
@@ -921,8 +1025,8 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
             h << Red({Td(B("POSEBAN POREZ")), TdD("Osnovica"), TdD("Stopa"), TdD("Iznos"), Td(QString())});
             if (r.d("DoSadaKrizniPorezIznos") > 0)
                 h << Red({Td("- Do sada plaćeno"), TdD(Iznos(r.d("DoSadaKrizniPorezOsnovica"))),
-                          TdD(Iznos(r.d("DoSadaKrizniPorezStopa"))), TdD(Iznos(r.d("DoSadaKrizniPorezIznos"))),
-                          Td(QString())});
+                          TdD(Iznos(r.d("DoSadaKrizniPorezStopa"))),
+                          TdD(Iznos(r.d("DoSadaKrizniPorezIznos"))), Td(QString())});
             h << Red({Td("- Ukupno za platiti"), TdD(Iznos(r.d("KrizniPorezOsnovica"))),
                       TdD(Iznos(r.d("KrizniPorezStopa"))), TdD(Iznos(r.d("KrizniPorezIznos"))),
                       TdD(B(Iznos(r.d("KrizniPorezIznos"))))});
@@ -937,16 +1041,20 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                       Td(QString(), "class=\"bojaSiva\"")});
             int n = 0;
             for (const ObustavaListica& ob : r.Obustave)
-                h << Red({Td(QString::number(++n) + "."), Td(HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave)),
+                h << Red({Td(QString::number(++n) + "."),
+                          Td(HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave)),
                           TdD(Iznos(ob.BrojPlacenihRata, 0) + "/" + Iznos(ob.UkupnoRata, 0)),
                           TdD(Iznos(ob.UkupnoPlaceno)), TdD(Iznos(ob.Iznos)),
-                          TdD(ob.UkupanIznos > 0 ? Iznos(ob.UkupanIznos - ob.UkupnoPlaceno) : QString()), Td(QString())});
+                          TdD(ob.UkupanIznos > 0 ? Iznos(ob.UkupanIznos - ob.UkupnoPlaceno) : QString()),
+                          Td(QString())});
             for (const KreditListica& k : r.Krediti)
-                h << Red({Td(QString::number(++n) + "."), Td(HtmlTekst(k.KreditorNaziv + " - " + k.NazivKredita)),
-                          TdD(o.detaljiKredita ? Iznos(k.UplacenoRataUFirmi, 0) + "/" + Iznos(k.UkupnoRataKredita, 0)
-                                               : QString()),
-                          TdD(o.detaljiKredita ? Iznos(k.UkupnoUplaceno) : QString()), TdD(Iznos(k.IznosRate)),
-                          TdD(o.detaljiKredita ? Iznos(k.PreostaliIznosKredita) : QString()), Td(QString())});
+                h << Red(
+                    {Td(QString::number(++n) + "."), Td(HtmlTekst(k.KreditorNaziv + " - " + k.NazivKredita)),
+                     TdD(o.detaljiKredita
+                             ? Iznos(k.UplacenoRataUFirmi, 0) + "/" + Iznos(k.UkupnoRataKredita, 0)
+                             : QString()),
+                     TdD(o.detaljiKredita ? Iznos(k.UkupnoUplaceno) : QString()), TdD(Iznos(k.IznosRate)),
+                     TdD(o.detaljiKredita ? Iznos(k.PreostaliIznosKredita) : QString()), Td(QString())});
             h << Red({Td("UKUPNO OBUSTAVA I KREDITA:", "colspan=\"2\" class=\"okvirT bojaSiva\""),
                       Td(QString(), "class=\"okvirT bojaSiva\""), Td(QString(), "class=\"okvirT bojaSiva\""),
                       TdD(Iznos(r.d("IznosObustava")), "class=\"okvirT bojaSiva\""),
@@ -957,9 +1065,8 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
         // The payout.
         const double zasticeni = Zasticeni(r);
         const double redovni = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") - zasticeni;
-        const double neto = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") - IznosNeisplaceneplace(
-                                                                                   o.neisplata ? o.neisplata_
-                                                                                               : QList<StavkaNeisplate>{});
+        const double neto = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") -
+                            IznosNeisplaceneplace(o.neisplata ? o.neisplata_ : QList<StavkaNeisplate>{});
         const QString okvir = QStringLiteral("class=\"okvirT okvirB bojaSiva\"");
         h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
         if (o.banka) {
@@ -967,26 +1074,32 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                 h << Red({Td(B("NEMA IZNOSA ZA ISPLATU:  &nbsp;" + Iznos(neto)), okvir),
                           TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(0)), okvir)});
             else
-                h << Red({Td(B("ISPLATA:  &nbsp;" + Iznos(neto)) + "&nbsp;&nbsp;  (" + Tekst(r, "NazivBanke") + ")", okvir),
+                h << Red({Td(B("ISPLATA:  &nbsp;" + Iznos(neto)) + "&nbsp;&nbsp;  (" +
+                                 Tekst(r, "NazivBanke") + ")",
+                             okvir),
                           TdD(Tekst(r, "BrojTekucegRacuna") + " " + B(o.oznakaValute + ":"), okvir),
                           TdD(B(Iznos(redovni)), okvir)});
         } else {
-            h << Red({Td(B(nemaIznosa ? "NEMA IZNOSA ZA ISPLATU ILI JE PRIMITAK U NARAVI:" : "ISPLATA:"), okvir),
-                      TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(nemaIznosa ? 0 : redovni)), okvir)});
+            h << Red(
+                {Td(B(nemaIznosa ? "NEMA IZNOSA ZA ISPLATU ILI JE PRIMITAK U NARAVI:" : "ISPLATA:"), okvir),
+                 TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(nemaIznosa ? 0 : redovni)), okvir)});
         }
         if (o.drugaValuta && o.tecaj != 0)
             h << Red({TdD("(1 Euro = " + Iznos(o.tecaj, 5) + " Kuna) " + HtmlTekst(o.oznakaDrugeValute) + ":",
                           "colspan=\"2\""),
                       TdD(Iznos(redovni / o.tecaj))});
         if (!nemaIznosa && r.b("PlaceZasticeniRacunJeAktivan"))
-            h << Red({Td(QString()), TdD("Zaštićeni račun: " + Tekst(r, "BrojZasticenogRacuna") + " " + B(o.oznakaValute + ":")),
-                      TdD(B(Iznos(zasticeni)))});
+            h << Red(
+                {Td(QString()),
+                 TdD("Zaštićeni račun: " + Tekst(r, "BrojZasticenogRacuna") + " " + B(o.oznakaValute + ":")),
+                 TdD(B(Iznos(zasticeni)))});
         h << "</table>";
         if (o.neisplata)
             h << IspisiNeisplatu(o, false);
         Potpis(h, r, o);
     }
-    h << "</body>" << "</html>";
+    h << "</body>"
+      << "</html>";
     return h;
 }
 
@@ -996,13 +1109,15 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
     const auto red = [&h](std::initializer_list<std::pair<QString, int>> celije, const QString& atr = {}) {
         QString s = QStringLiteral("<tr>");
         for (const auto& [tekst, raspon] : celije)
-            s += "<td class=\"okvirLTRB\"" + (raspon > 1 ? " colspan=\"" + QString::number(raspon) + "\"" : QString()) +
+            s += "<td class=\"okvirLTRB\"" +
+                 (raspon > 1 ? " colspan=\"" + QString::number(raspon) + "\"" : QString()) +
                  (atr.isEmpty() ? QString() : " " + atr) + ">" + tekst + "</td>";
         h << s + "</tr>";
     };
     const auto opis = [&](const QString& tekst, const QString& iznos, bool podebljano = false) {
         h << "<tr><td class=\"okvirLTRB\" colspan=\"11\">" + (podebljano ? B(tekst) : tekst) +
-                 "</td><td class=\"okvirLTRB\" align=\"right\">" + (podebljano ? B(iznos) : iznos) + "</td></tr>";
+                 "</td><td class=\"okvirLTRB\" align=\"right\">" + (podebljano ? B(iznos) : iznos) +
+                 "</td></tr>";
     };
     const auto naslov = [&](const QString& tekst) {
         h << "<tr><td class=\"okvirLTRB\" colspan=\"12\">" + B(tekst) + "</td></tr>";
@@ -1017,39 +1132,57 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
              "<td width=\"5%\"></td><td width=\"5%\"></td><td width=\"5%\"></td><td width=\"10%\"></td></tr>";
         h << "<tr><td class=\"okvirLTRB\" colspan=\"10\">" +
                  B("OBRAČUN ISPLAĆENE PLAĆE/NAKNADE PLAĆE/PRIMITAKA NA TEMELJU RADNOG ODNOSA") +
-                 "</td><td class=\"okvirLTRB bojaSiva\" colspan=\"2\" align=\"right\">" + B("Obrazac IP1") + "</td></tr>";
-        const QString zasticeni = r.t("BrojZasticenogRacuna").isEmpty()
-                                      ? QStringLiteral("5. IBAN računa iz čl. 212. Ovršnog zakona: nema")
-                                      : "5. IBAN računa iz čl. 212. Ovršnog zakona: " + B(Tekst(r, "BrojZasticenogRacuna") +
-                                                                                         " kod " + Tekst(r, "NazivBanke"));
+                 "</td><td class=\"okvirLTRB bojaSiva\" colspan=\"2\" align=\"right\">" + B("Obrazac IP1") +
+                 "</td></tr>";
+        const QString zasticeni =
+            r.t("BrojZasticenogRacuna").isEmpty()
+                ? QStringLiteral("5. IBAN računa iz čl. 212. Ovršnog zakona: nema")
+                : "5. IBAN računa iz čl. 212. Ovršnog zakona: " +
+                      B(Tekst(r, "BrojZasticenogRacuna") + " kod " + Tekst(r, "NazivBanke"));
         h << "<tr><td class=\"okvirLTRB\" colspan=\"5\" valign=\"top\">" + B("I. PODACI O RADNIKU") +
-                 "<br>1. Ime i prezime: " + B(Tekst(r, "Ime") + " " + Tekst(r, "Prezime")) + "<br>2. Adresa: " +
-                 B(Tekst(r, "Adresa")) + "<br>3. OIB: " + B(Tekst(r, "OIB")) + "<br>4. IBAN računa: " +
+                 "<br>1. Ime i prezime: " + B(Tekst(r, "Ime") + " " + Tekst(r, "Prezime")) +
+                 "<br>2. Adresa: " + B(Tekst(r, "Adresa")) + "<br>3. OIB: " + B(Tekst(r, "OIB")) +
+                 "<br>4. IBAN računa: " +
                  B(Tekst(r, "BrojTekucegRacuna") + " kod " + Tekst(r, "NazivBanke")) + "<br>" + zasticeni +
                  "</td><td class=\"okvirLTRB\" colspan=\"7\" valign=\"top\">" + B("II. PODACI O POSLODAVCU") +
-                 "<br>1. Tvrtka / ime i prezime: " + B(Tekst(r, "RONaziv")) + "<br>2. Adresa: " + B(Tekst(r, "ROAdresa")) +
-                 "<br>3. OIB: " + B(Tekst(r, "ROOIB")) + "<br>4. IBAN računa: " +
-                 B(Tekst(r, "ROZiroRacun") + " kod " + Tekst(r, "RONazivBanke")) + "</td></tr>";
+                 "<br>1. Tvrtka / ime i prezime: " + B(Tekst(r, "RONaziv")) +
+                 "<br>2. Adresa: " + B(Tekst(r, "ROAdresa")) + "<br>3. OIB: " + B(Tekst(r, "ROOIB")) +
+                 "<br>4. IBAN računa: " + B(Tekst(r, "ROZiroRacun") + " kod " + Tekst(r, "RONazivBanke")) +
+                 "</td></tr>";
         if (o.opcePodaci) {
             naslov(QStringLiteral("III. OPĆI PODACI POTREBNI ZA OBRAČUN PLAĆE"));
-            red({{"1.1 Radno mjesto:", 2}, {Tekst(r, "RadnoMjestoNaziv"), 4}, {"1.8 Koeficijent rada:", 4},
+            red({{"1.1 Radno mjesto:", 2},
+                 {Tekst(r, "RadnoMjestoNaziv"), 4},
+                 {"1.8 Koeficijent rada:", 4},
                  {Iznos(r.d("RadnoMjestoKoeficijentRada"), 3), 2}});
-            red({{"1.2 Broj bodova:", 2}, {Iznos(r.d("RadnoMjestoBrojBodova"), 3), 1}, {"1.5 Vrijednost boda:", 1},
-                 {Iznos(r.d("VrijednostBoda"), 3), 3}, {"1.9 Vrijednost dana:", 3}, {Iznos(r.d("VrijednostDana"), 3), 2}});
-            red({{"1.3 Stručna sprema:", 2}, {Tekst(r, "OznakaStrucneSpreme"), 1}, {"1.6 Radni staž godina:", 1},
-                 {QString::number(r.GodineStaza), 3}, {"1.10 Stalni dodatak:", 3}, {Iznos(r.d("IznosStalnogDodatka")), 2}});
-            red({{"1.4 Koef.str.spreme:", 2}, {Iznos(r.d("KoeficijentStrucneSpreme"), 3), 1},
-                 {"1.7 [" + QString::number(r.GodineStaza) + " * " + Iznos(r.d("PostotakMinulogRada"), 3) + "% = " +
-                      Iznos(r.GodineStaza * r.d("PostotakMinulogRada") / 100, 3) + "]",
+            red({{"1.2 Broj bodova:", 2},
+                 {Iznos(r.d("RadnoMjestoBrojBodova"), 3), 1},
+                 {"1.5 Vrijednost boda:", 1},
+                 {Iznos(r.d("VrijednostBoda"), 3), 3},
+                 {"1.9 Vrijednost dana:", 3},
+                 {Iznos(r.d("VrijednostDana"), 3), 2}});
+            red({{"1.3 Stručna sprema:", 2},
+                 {Tekst(r, "OznakaStrucneSpreme"), 1},
+                 {"1.6 Radni staž godina:", 1},
+                 {QString::number(r.GodineStaza), 3},
+                 {"1.10 Stalni dodatak:", 3},
+                 {Iznos(r.d("IznosStalnogDodatka")), 2}});
+            red({{"1.4 Koef.str.spreme:", 2},
+                 {Iznos(r.d("KoeficijentStrucneSpreme"), 3), 1},
+                 {"1.7 [" + QString::number(r.GodineStaza) + " * " + Iznos(r.d("PostotakMinulogRada"), 3) +
+                      "% = " + Iznos(r.GodineStaza * r.d("PostotakMinulogRada") / 100, 3) + "]",
                   3},
-                 {"1.11 Mjesečna satnica:", 4}, {Iznos(r.d("MjesecnaSatnica")), 2}});
+                 {"1.11 Mjesečna satnica:", 4},
+                 {Iznos(r.d("MjesecnaSatnica")), 2}});
         }
         naslov(QStringLiteral("IV. DATUM ISPLATE / OBRAČUNA"));
         red({{"1.1.", 1}, {"Datum isplate", 1}, {r.t("DatumIsplate"), 10}});
-        naslov("V. RAZDOBLJE NA KOJE SE " + Tekst(r, "NazivVrsteDohotka") + " ODNOSI: GODINA " + r.t("GodinaObracuna") +
-               ", MJESEC " + r.t("MjesecObracuna") + ", DANI U MJESECU OD " + QString::number(r.OdDanUMjesecu) + " DO " +
-               QString::number(r.DoDanUMjesecu));
-        const auto iznosStavke = [](const StavkaListica& s) { return s.BrutoPlaca != 0 ? s.BrutoPlaca : s.NetoPlaca; };
+        naslov("V. RAZDOBLJE NA KOJE SE " + Tekst(r, "NazivVrsteDohotka") + " ODNOSI: GODINA " +
+               r.t("GodinaObracuna") + ", MJESEC " + r.t("MjesecObracuna") + ", DANI U MJESECU OD " +
+               QString::number(r.OdDanUMjesecu) + " DO " + QString::number(r.DoDanUMjesecu));
+        const auto iznosStavke = [](const StavkaListica& s) {
+            return s.BrutoPlaca != 0 ? s.BrutoPlaca : s.NetoPlaca;
+        };
         const auto zbroj = [&](const QString& prefiks, bool neto) {
             std::pair<double, double> z{0, 0};
             for (const StavkaListica& s : r.PlacaStavke)
@@ -1060,10 +1193,12 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
             return z;
         };
         if (r.d("SatiUkupno") != 0 || r.d("BrutoUkupno") != 0) {
-            naslov(QStringLiteral("VI. PODACI O RADNOM VREMENU I OSTVARENOJ PLAĆI/NAKNADI PLAĆE/PRIMICIMA NA TEMELJU "
-                                  "RADNOG ODNOSA"));
+            naslov(QStringLiteral(
+                "VI. PODACI O RADNOM VREMENU I OSTVARENOJ PLAĆI/NAKNADI PLAĆE/PRIMICIMA NA TEMELJU "
+                "RADNOG ODNOSA"));
             red({{B("OPIS"), 4}, {B("SATI"), 2}, {B("ELEMENT<br>OBRAČUNA"), 5}, {B("IZNOS"), 1}});
-            red({{"1. REDOVNI MJESEČNI FOND SATI I UKUPAN IZNOS PLAĆE/NAKNADE PLAĆE/PRIMITAKA NA TEMELJU RADNOG "
+            red({{"1. REDOVNI MJESEČNI FOND SATI I UKUPAN IZNOS PLAĆE/NAKNADE PLAĆE/PRIMITAKA NA TEMELJU "
+                  "RADNOG "
                   "ODNOSA (VI.2. + VI.3. + VI.4.)",
                   4},
                  {Iznos(r.d("SatiUkupno")), 2},
@@ -1090,18 +1225,21 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
                         const QString H = Iznos(s.BrojSati), K = Iznos(s.Koeficijent);
                         if (s.MinuliRadBruto != 0) {
                             const double u = (s.BrutoPlaca - s.MinuliRadBruto) / (s.BrojSati * s.Koeficijent);
-                            element = H + " * [" + Iznos(u, 4) + " * (" + QString::number(r.GodineStaza) + " * " +
-                                      Iznos(r.d("PostotakMinulogRada")) + ")%" + (s.Koeficijent != 1 ? " * " + K : QString()) +
-                                      "]";
+                            element = H + " * [" + Iznos(u, 4) + " * (" + QString::number(r.GodineStaza) +
+                                      " * " + Iznos(r.d("PostotakMinulogRada")) + ")%" +
+                                      (s.Koeficijent != 1 ? " * " + K : QString()) + "]";
                         } else {
                             const double u = s.BrutoPlaca / (s.BrojSati * s.Koeficijent);
-                            element = H + " * (" + Iznos(u, 4) + (s.Koeficijent != 1 ? " * " + K : QString()) + ")";
+                            element =
+                                H + " * (" + Iznos(u, 4) + (s.Koeficijent != 1 ? " * " + K : QString()) + ")";
                         }
                     }
                     const bool sivo = p == QLatin1String("06.02.06");
-                    h << "<tr><td class=\"okvirLTRB\">" + RbrIzAOP(s.AopObrazacIP1) + "</td><td class=\"okvirLTRB\" "
-                         "colspan=\"3\">" +
-                             HtmlTekst(s.NazivVrsteZarada) + "</td><td class=\"okvirLTRB\" colspan=\"2\" align=\"center\">" +
+                    h << "<tr><td class=\"okvirLTRB\">" + RbrIzAOP(s.AopObrazacIP1) +
+                             "</td><td class=\"okvirLTRB\" "
+                             "colspan=\"3\">" +
+                             HtmlTekst(s.NazivVrsteZarada) +
+                             "</td><td class=\"okvirLTRB\" colspan=\"2\" align=\"center\">" +
                              Iznos(s.BrojSati) + "</td><td class=\"okvirLTRB" + (sivo ? " bojaSiva" : "") +
                              "\" colspan=\"5\" align=\"center\">" + element + "</td><td class=\"okvirLTRB" +
                              (sivo ? " bojaSiva" : "") + "\" align=\"right\">" +
@@ -1111,37 +1249,49 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
         const auto vi3 = zbroj(QStringLiteral("06.03."), true);
         if (vi3.first != 0 || vi3.second != 0) {
             red({{B("OPIS"), 4}, {B("SATI"), 2}, {B("ELEMENT<br>OBRAČUNA"), 5}, {B("NAKNADA"), 1}});
-            red({{"3. PODACI O VRSTI I IZNOSIMA OSTVARENE NAKNADE I BROJU OSTVARENIH SATI NAKNADE NA TERET HZZO", 4},
+            red({{"3. PODACI O VRSTI I IZNOSIMA OSTVARENE NAKNADE I BROJU OSTVARENIH SATI NAKNADE NA TERET "
+                  "HZZO",
+                  4},
                  {Iznos(vi3.first), 2},
                  {QString(), 5},
                  {Iznos(vi3.second), 1}});
         }
         for (const StavkaListica& s : r.PlacaStavke)
             if (s.AopObrazacIP1.startsWith(QLatin1String("06.03.")))
-                red({{RbrIzAOP(s.AopObrazacIP1), 1}, {HtmlTekst(s.NazivVrsteZarada), 3}, {Iznos(s.BrojSati), 2},
-                     {Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma), 5}, {Iznos(iznosStavke(s)), 1}});
+                red({{RbrIzAOP(s.AopObrazacIP1), 1},
+                     {HtmlTekst(s.NazivVrsteZarada), 3},
+                     {Iznos(s.BrojSati), 2},
+                     {Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma), 5},
+                     {Iznos(iznosStavke(s)), 1}});
         bool vi4 = false;
         for (const StavkaListica& s : r.PlacaStavke)
             if (s.AopObrazacIP1.startsWith(QLatin1String("06.04."))) {
                 if (!vi4)
-                    red({{B("4. PRIMICI NA TEMELJU RADNOG ODNOSA (koji se u smislu Zakona o radu ne smatraju plaćom) "
+                    red({{B("4. PRIMICI NA TEMELJU RADNOG ODNOSA (koji se u smislu Zakona o radu ne smatraju "
+                            "plaćom) "
                             "(VI.4.4.1. + ... VI.4..4.n.)"),
                           4},
                          {B("IZNOS DOPRINOSA<br>IZ OSNOVICE"), 2},
                          {B("SATI/MJESEC/<br>GODINA"), 5},
                          {B("IZNOS"), 1}});
                 vi4 = true;
-                red({{RbrIzAOP(s.AopObrazacIP1), 1}, {HtmlTekst(s.NazivVrsteZarada), 3}, {QString(), 2},
-                     {Iznos(s.BrojSati), 5}, {Iznos(iznosStavke(s)), 1}});
+                red({{RbrIzAOP(s.AopObrazacIP1), 1},
+                     {HtmlTekst(s.NazivVrsteZarada), 3},
+                     {QString(), 2},
+                     {Iznos(s.BrojSati), 5},
+                     {Iznos(iznosStavke(s)), 1}});
             }
         if (r.d("BrutoUkupno") != 0 || r.d("NetoUkupno") != 0) {
-            opis(QStringLiteral("VII. UTVRĐIVANJE DOPRINOSA IZ OSNOVICE - OPIS"), QStringLiteral("IZNOS"), true);
-            opis(QStringLiteral("OSNOVICA ZA UTVRĐIVANJE DOPRINOSA PREMA OPOREZIVIM NAKNADAMA"), QString(), true);
+            opis(QStringLiteral("VII. UTVRĐIVANJE DOPRINOSA IZ OSNOVICE - OPIS"), QStringLiteral("IZNOS"),
+                 true);
+            opis(QStringLiteral("OSNOVICA ZA UTVRĐIVANJE DOPRINOSA PREMA OPOREZIVIM NAKNADAMA"), QString(),
+                 true);
             int n = 0;
             for (const DoprinosListica& d : r.DoprinosiIzPlace)
                 if (d.Iznos != 0)
                     red({{QString::number(++n) + ".", 1}, {HtmlTekst(d.Naziv), 10}, {Iznos(d.Osnovica), 1}});
-            opis(QStringLiteral("VIII. UTVRĐIVANJE POREZA NA DOHODAK I PRIREZA POREZU NA DOHODAK"), QString(), true);
+            opis(QStringLiteral("VIII. UTVRĐIVANJE POREZA NA DOHODAK I PRIREZA POREZU NA DOHODAK"), QString(),
+                 true);
             opis(QStringLiteral("1. IZNOS OSTVARENOG OPOREZIVOG PRIMITKA"), Iznos(r.d("BrutoUkupno")));
             opis(QStringLiteral("2. IZDACI (VIII.2.1. + VIII.2.2.)"), Iznos(r.UkupnoDoprinosiIzPlaceIznos));
             n = 0;
@@ -1162,27 +1312,35 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
                          "</td><td class=\"okvirLTRB\" colspan=\"2\"></td><td class=\"okvirLTRB\"></td><td "
                          "width=\"10%\" align=\"center\">" +
                          Iznos(r.d("FaktorOsobni"), 3) + "</td></tr>";
-            red({{p.NeoporeziviOsobniOdbitak != 0 ? "4.2 Neoporeziva osnovica" : "4.2 Neoporeziva osnovica * Koeficijent",
+            red({{p.NeoporeziviOsobniOdbitak != 0 ? "4.2 Neoporeziva osnovica"
+                                                  : "4.2 Neoporeziva osnovica * Koeficijent",
                   5},
                  {Iznos(p.NeoporezivaOsnovica), 4},
                  {Iznos(r.d("KoeficijentOslobodjenja"), 3), 2},
                  {Iznos(p.NeoporezivaOsnovica * r.d("KoeficijentOslobodjenja")), 1}});
-            red({{"4.3 Stvarno iskorišteni osobni odbitak", 5}, {QString(), 4}, {QString(), 2},
+            red({{"4.3 Stvarno iskorišteni osobni odbitak", 5},
+                 {QString(), 4},
+                 {QString(), 2},
                  {Iznos(r.d("IskoristenoOslobodjenjeIznos")), 1}});
         }
         const double porezBezKorekcije = r.d("PorezIznos") - r.d("GodisnjaKorekcijaPorezIznos");
         if (r.d("PoreznaOsnovicaIznos") != 0 || porezBezKorekcije != 0) {
             const double osnovica = r.d("PoreznaOsnovicaIznos"), granica = r.d("PrvaPoreznaGranica");
             opis(QStringLiteral("5. POREZNA OSNOVICA (VIII.3. - VIII.4.)"), Iznos(osnovica));
-            opis("6. UKUPAN IZNOS POREZA  (VIII.6.1. + ... + VIII.6.n.) - Grad/Općina: " + Tekst(r, "NazivOpcine"),
+            opis("6. UKUPAN IZNOS POREZA  (VIII.6.1. + ... + VIII.6.n.) - Grad/Općina: " +
+                     Tekst(r, "NazivOpcine"),
                  Iznos(porezBezKorekcije));
             red({{QString(), 1}, {"STOPA (%)", 1}, {"OSNOVICA", 9}, {"IZNOS", 1}});
             if (r.Porezi.StopaIznos[0] > 0 || r.Porezi.nStopaIznos[0] > 0)
-                red({{"6.1.", 1}, {Iznos(r.Porezi.Stopa[0]) + " %", 1},
-                     {Iznos(osnovica > granica ? granica : osnovica), 9}, {Iznos(r.Porezi.StopaIznos[0]), 1}});
+                red({{"6.1.", 1},
+                     {Iznos(r.Porezi.Stopa[0]) + " %", 1},
+                     {Iznos(osnovica > granica ? granica : osnovica), 9},
+                     {Iznos(r.Porezi.StopaIznos[0]), 1}});
             if (r.Porezi.StopaIznos[1] > 0 || r.Porezi.nStopaIznos[1] > 0)
-                red({{"6.2.", 1}, {Iznos(r.Porezi.Stopa[1]) + " %", 1},
-                     {Iznos(osnovica > granica ? osnovica - granica : osnovica), 9}, {Iznos(r.Porezi.StopaIznos[1]), 1}});
+                red({{"6.2.", 1},
+                     {Iznos(r.Porezi.Stopa[1]) + " %", 1},
+                     {Iznos(osnovica > granica ? osnovica - granica : osnovica), 9},
+                     {Iznos(r.Porezi.StopaIznos[1]), 1}});
         }
         if (r.d("IznosUmanjenjaPorezaZaHRVI") != 0)
             red({{"7. IZNOS UMANJENJA OBVEZE POREZA ZA POSTOTAK INVALIDNOSTI HRVI-a (" +
@@ -1190,9 +1348,11 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
                   6},
                  {Iznos(r.d("IznosUmanjenjaPorezaZaHRVI")), 6}});
         if (r.d("PrirezIznos") != 0)
-            red({{"8. IZNOS PRIREZA (" + Iznos(r.d("PrirezPostotak")) + " %)", 8}, {Iznos(r.d("PrirezIznos")), 4}});
+            red({{"8. IZNOS PRIREZA (" + Iznos(r.d("PrirezPostotak")) + " %)", 8},
+                 {Iznos(r.d("PrirezIznos")), 4}});
         if (r.d("GodisnjaKorekcijaPorezIznos") != 0 || r.d("GodisnjaKorekcijaPrirezIznos") != 0) {
-            opis(QStringLiteral("9. KOREKCIJA POREZA I PRIREZA +/- (VIII.9.1. + ... + VIII.9.n)"), QStringLiteral("..."));
+            opis(QStringLiteral("9. KOREKCIJA POREZA I PRIREZA +/- (VIII.9.1. + ... + VIII.9.n)"),
+                 QStringLiteral("..."));
             red({{"9.1.", 1}, {QString(), 10}, {"...", 1}});
             red({{"9.n.", 1}, {"...", 10}, {"...", 1}});
             opis(QStringLiteral("10. UKUPNO POREZ I PRIREZ (VIII.6. - VIII.7. + VIII.8. + VIII.9.)"),
@@ -1205,23 +1365,29 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
         for (const StavkaListica& s : r.PlacaStavke)
             if (s.AopObrazacIP1.startsWith(QLatin1String("10."))) {
                 if (!x) {
-                    naslov(QStringLiteral("X. VRSTE I IZNOSI NEOPOREZIVIH PRIMITAKA (X.1. - X.n.) i oznaka mjeseca ili "
-                                          "godine za koji se primitak isplaćuje"));
+                    naslov(QStringLiteral(
+                        "X. VRSTE I IZNOSI NEOPOREZIVIH PRIMITAKA (X.1. - X.n.) i oznaka mjeseca ili "
+                        "godine za koji se primitak isplaćuje"));
                     red({{QString(), 1}, {"VRSTA NEOPOREZIVOG PRIMITKA", 4}, {"RAZDOBLJE", 6}, {"IZNOS", 1}});
                 }
                 x = true;
-                red({{RbrIzAOP(s.AopObrazacIP1), 1}, {HtmlTekst(s.NazivVrsteZarada), 4},
-                     {Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma), 6}, {Iznos(iznosStavke(s)), 1}});
+                red({{RbrIzAOP(s.AopObrazacIP1), 1},
+                     {HtmlTekst(s.NazivVrsteZarada), 4},
+                     {Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma), 6},
+                     {Iznos(iznosStavke(s)), 1}});
             }
-        opis(QStringLiteral("XI. VRSTE I IZNOSI OBUSTAVA IZ PLAĆE (XI.1. + ... + XI.n.)"), Iznos(r.d("IznosObustava")));
+        opis(QStringLiteral("XI. VRSTE I IZNOSI OBUSTAVA IZ PLAĆE (XI.1. + ... + XI.n.)"),
+             Iznos(r.d("IznosObustava")));
         int n = 0;
         if (r.UkupnoObustava > 0)
             for (const ObustavaListica& ob : r.Obustave)
-                red({{QString::number(++n) + ".", 1}, {HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave), 10},
+                red({{QString::number(++n) + ".", 1},
+                     {HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave), 10},
                      {Iznos(ob.Iznos), 1}});
         if (r.UkupnoKredita > 0)
             for (const KreditListica& k : r.Krediti)
-                red({{QString::number(++n) + ".", 1}, {HtmlTekst(k.KreditorNaziv.left(15) + " - " + k.NazivKredita), 10},
+                red({{QString::number(++n) + ".", 1},
+                     {HtmlTekst(k.KreditorNaziv.left(15) + " - " + k.NazivKredita), 10},
                      {Iznos(k.IznosRate), 1}});
         bool nemaIznosa = false;
         for (const StavkaListica& s : r.PlacaStavke)
@@ -1231,12 +1397,13 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
              Iznos(r.d("IznosIsplataNaRuke") - r.d("IznosObustava")), true);
         const QString redovan =
             o.drugaValuta && o.tecaj != 0
-                ? "Iznos za isplatu isplaćen radniku na redovan račun (1 Euro = " + Iznos(o.tecaj, 5) + " Kuna) " +
-                      HtmlTekst(o.oznakaDrugeValute) + ":&nbsp" + Iznos(R / o.tecaj)
+                ? "Iznos za isplatu isplaćen radniku na redovan račun (1 Euro = " + Iznos(o.tecaj, 5) +
+                      " Kuna) " + HtmlTekst(o.oznakaDrugeValute) + ":&nbsp" + Iznos(R / o.tecaj)
                 : QStringLiteral("Iznos za isplatu isplaćen radniku na redovan račun");
         red({{"1.", 1}, {redovan, 10}, {B(Iznos(R)), 1}});
         if (r.b("PlaceZasticeniRacunJeAktivan") && !nemaIznosa)
-            red({{"2.", 1}, {"Iznos plaće/naknade plaće isplaćen radniku za račun iz čl. 212. Ovršnog zakona", 10},
+            red({{"2.", 1},
+                 {"Iznos plaće/naknade plaće isplaćen radniku za račun iz čl. 212. Ovršnog zakona", 10},
                  {B(Iznos(Z)), 1}});
         naslov(QStringLiteral("XIII. DOPRINOSI NA OSNOVICU"));
         opis(QStringLiteral("1. OSNOVICA ZA UTVRĐIVANJE DOPRINOSA NA OSNOVICU"), Iznos(r.d("BrutoUkupno")));
@@ -1249,12 +1416,14 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
         opis(QStringLiteral("XIV. UKUPAN TROŠAK RADA (VI.2. + X. + XIII.2.)"),
              Iznos(r.d("BrutoUkupno") + r.d("IznosNaknada") + r.UkupnoDoprinosiNaPlacuIznos));
         red({{B("XV. NAPOMENA:"), 6}, {"<center>Ovlaštena osoba poslodavca</center>", 6}});
-        h << "</table>" << "<br>"
+        h << "</table>"
+          << "<br>"
           << "<table width=\"100%\"><tr><td align=\"right\"><br><br>" +
-                 HtmlTekst(shell::VelikaSlova(r.t("FunkcijaOdgovorneOsobe"))) + ": " + Tekst(r, "ImeOdgovorneOsobe") +
-                 " " + QString(34, '_') + "</td></tr></table>";
+                 HtmlTekst(shell::VelikaSlova(r.t("FunkcijaOdgovorneOsobe"))) + ": " +
+                 Tekst(r, "ImeOdgovorneOsobe") + " " + QString(34, '_') + "</td></tr></table>";
     }
-    h << "</body>" << "</html>";
+    h << "</body>"
+      << "</html>";
     return h;
 }
 
@@ -1268,38 +1437,46 @@ QStringList IspisiObrazacNP1(const QList<recListaDjelatnika>& lista, const Opcij
                      "width=\"85%\" class=\"okvirLTRB\""),
                   TdD(B("Obrazac NP1"), "width=\"15%\" class=\"bojaSiva\"")})
           << "</table>";
-        const QString zasticeni = r.t("BrojZasticenogRacuna").isEmpty()
-                                      ? QStringLiteral("5. IBAN računa iz čl. 212. Ovršnog zakona: nema")
-                                      : "5. IBAN računa iz čl. 212. Ovršnog zakona: " + Tekst(r, "BrojZasticenogRacuna") +
-                                            " kod " + Tekst(r, "NazivBanke");
+        const QString zasticeni =
+            r.t("BrojZasticenogRacuna").isEmpty()
+                ? QStringLiteral("5. IBAN računa iz čl. 212. Ovršnog zakona: nema")
+                : "5. IBAN računa iz čl. 212. Ovršnog zakona: " + Tekst(r, "BrojZasticenogRacuna") + " kod " +
+                      Tekst(r, "NazivBanke");
         h << "<table width=\"100%\" cellspacing=\"0\">"
-          << Red({Td(B("I. PODACI O RADNIKU") + "<br>1. Ime i prezime: " + Tekst(r, "Ime") + " " + Tekst(r, "Prezime") +
-                         "<br>2. Adresa: " + Tekst(r, "Adresa") + "<br>3. OIB: " + Tekst(r, "OIB") +
-                         "<br>4. IBAN računa: " + Tekst(r, "BrojTekucegRacuna") + " kod " + Tekst(r, "NazivBanke") +
-                         "<br>" + zasticeni,
+          << Red({Td(B("I. PODACI O RADNIKU") + "<br>1. Ime i prezime: " + Tekst(r, "Ime") + " " +
+                         Tekst(r, "Prezime") + "<br>2. Adresa: " + Tekst(r, "Adresa") + "<br>3. OIB: " +
+                         Tekst(r, "OIB") + "<br>4. IBAN računa: " + Tekst(r, "BrojTekucegRacuna") + " kod " +
+                         Tekst(r, "NazivBanke") + "<br>" + zasticeni,
                      "width=\"60%\" valign=\"top\" class=\"okvirLTRB\""),
                   Td(B("II. PODACI O POSLODAVCU") + "<br>1. Tvrtka / ime i prezime: " + Tekst(r, "RONaziv") +
                          "<br>2. Adresa: " + Tekst(r, "ROAdresa") + "<br>3. OIB: " + Tekst(r, "ROOIB") +
-                         "<br>4. IBAN računa: " + Tekst(r, "ROZiroRacun") + " kod " + Tekst(r, "RONazivBanke"),
+                         "<br>4. IBAN računa: " + Tekst(r, "ROZiroRacun") + " kod " +
+                         Tekst(r, "RONazivBanke"),
                      "width=\"40%\" colspan=\"2\" valign=\"top\" class=\"okvirTRB\"")})
           << "</table>";
         const double Z = Zasticeni(r), R = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") - Z;
-        h << "<br>" << "<table width=\"100%\" cellspacing=\"0\">"
+        h << "<br>"
+          << "<table width=\"100%\" cellspacing=\"0\">"
           << Red({Td(B("III. RAZDOBLJE NA KOJE SE " + Tekst(r, "NazivVrsteDohotka") + " ODNOSI: GODINA " +
                        r.t("GodinaObracuna") + ", MJESEC " + r.t("MjesecObracuna") + ", DANI U MJESECU OD " +
                        QString::number(r.OdDanUMjesecu) + " DO " + QString::number(r.DoDanUMjesecu)),
                      "class=\"okvirLTR\"")})
-          << "</table>" << "<table width=\"100%\" cellspacing=\"0\">"
-          << Red({Td(B("IV. PODACI O PLAĆI/NAKNADI PLAĆE/DIJELU PLAĆE/NAKNADE PLAĆE KOJI NISU ISPLAĆENI RADNIKU DO "
+          << "</table>"
+          << "<table width=\"100%\" cellspacing=\"0\">"
+          << Red({Td(B("IV. PODACI O PLAĆI/NAKNADI PLAĆE/DIJELU PLAĆE/NAKNADE PLAĆE KOJI NISU ISPLAĆENI "
+                       "RADNIKU DO "
                        "IZDAVANJA OBRAČUNA"),
                      "colspan=\"3\" class=\"okvirLTRB\"")})
-          << Red({Td(B("OPIS"), "colspan=\"2\" align=\"center\" class=\"okvirLRB\""), TdD(B("IZNOS"), "class=\"okvirRB\"")})
-          << Red({Td(B("1"), "colspan=\"2\" align=\"center\" class=\"okvirLRB\""), TdD(B("2"), "class=\"okvirRB\"")})
+          << Red({Td(B("OPIS"), "colspan=\"2\" align=\"center\" class=\"okvirLRB\""),
+                  TdD(B("IZNOS"), "class=\"okvirRB\"")})
+          << Red({Td(B("1"), "colspan=\"2\" align=\"center\" class=\"okvirLRB\""),
+                  TdD(B("2"), "class=\"okvirRB\"")})
           << Red({Td(B("1. IZNOS PLAĆE/NAKNADE PLAĆE ZA ISPLATU RADNIKU (IV.1.1. + IV.1.2.)"),
                      "colspan=\"2\" width=\"80%\" class=\"okvirLRB\""),
                   TdD(B(Iznos(R + Z)), "width=\"20%\" class=\"okvirRB\"")})
           << Red({Td("1.1.", "width=\"2%\" class=\"okvirLRB\""),
-                  Td("Iznos plaće/naknade plaće za isplatu radniku na redovan račun", "width=\"78%\" class=\"okvirRB\""),
+                  Td("Iznos plaće/naknade plaće za isplatu radniku na redovan račun",
+                     "width=\"78%\" class=\"okvirRB\""),
                   TdD(Iznos(R), "class=\"okvirRB\"")})
           << Red({Td("1.2.", "class=\"okvirLRB\""),
                   Td("Iznos plaće/naknade plaće za isplatu radniku na račun iz čl. 212. Ovršnog zakona",
@@ -1308,23 +1485,28 @@ QStringList IspisiObrazacNP1(const QList<recListaDjelatnika>& lista, const Opcij
           << "</table>";
         if (o.neisplata)
             h << IspisiNeisplatu(o, true);
-        h << "<br><br>" << "<table width=\"100%\" cellspacing=\"1\">"
-          << Red({Td(B("V. DATUM DOSPJELOSTI PLAĆE/NAKNADE PLAĆE: _________________________"), "colspan=\"2\"")})
-          << Red({Td(B("VI. NAPOMENA: Na dospjeli a Neisplaćeni iznos plaće/naknade plaće/obustave iz plaće <br>"
-                       "                   teče zakonska zatezna kamata propisana sukladno članku 29. Zakona o "
-                       "obveznim odnosima za odnose koji nisu odnosi iz trgovačkih ugovora <br>"
-                       "                   i ugovora između trgovca i osobe javnog prava, počevši od datum "
-                       "dospijeća pa do isplate."),
+        h << "<br><br>"
+          << "<table width=\"100%\" cellspacing=\"1\">"
+          << Red({Td(B("V. DATUM DOSPJELOSTI PLAĆE/NAKNADE PLAĆE: _________________________"),
                      "colspan=\"2\"")})
+          << Red({Td(
+                 B("VI. NAPOMENA: Na dospjeli a Neisplaćeni iznos plaće/naknade plaće/obustave iz plaće <br>"
+                   "                   teče zakonska zatezna kamata propisana sukladno članku 29. Zakona o "
+                   "obveznim odnosima za odnose koji nisu odnosi iz trgovačkih ugovora <br>"
+                   "                   i ugovora između trgovca i osobe javnog prava, počevši od datum "
+                   "dospijeća pa do isplate."),
+                 "colspan=\"2\"")})
           << Red({Td(B("VII. MJESTO I DATUM IZDAVANJA: " + HtmlTekst(o.mjestoIzdavanja) + ", " +
                        HtmlTekst(o.datumIzdavanja)),
                      "width=\"60%\""),
                   Td("IME I PREZIME<br>OVLAŠTENE OSOBE POSLODAVCA<br><br><br><br>" + QString(32, '_') +
                          "<br>(potpis ovlaštene osobe poslodavca)",
                      "width=\"40%\" rowspan=\"2\" align=\"center\"")})
-          << Red({Td(B("VIII. DATUM PREDAJE RADNIKU: _________________________"), "width=\"60%\"")}) << "</table>";
+          << Red({Td(B("VIII. DATUM PREDAJE RADNIKU: _________________________"), "width=\"60%\"")})
+          << "</table>";
     }
-    h << "</body>" << "</html>";
+    h << "</body>"
+      << "</html>";
     return h;
 }
 

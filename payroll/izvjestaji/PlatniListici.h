@@ -74,13 +74,13 @@ struct recListaDjelatnika {
 // What the payslip dialog asks for.
 struct UvjetiListica {
     QString radnaOrganizacijaID, vrstaDohotkaID;
-    bool place = true;         // module "Plaće" (else other income)
-    QStringList obracuni;      // the chosen runs
-    QString tekuciObracun;     // the run under the grid cursor
-    QString jedinicaID;        // one unit; empty: all
-    QString djelatnikID;       // one employee; empty: all
-    int poredak = 0;           // 0 surname, 1 name, 2 mark, 3 unit
-    bool poAopOznaci = false;  // items in the order of their IP1 codes (the new form)
+    bool place = true;        // module "Plaće" (else other income)
+    QStringList obracuni;     // the chosen runs
+    QString tekuciObracun;    // the run under the grid cursor
+    QString jedinicaID;       // one unit; empty: all
+    QString djelatnikID;      // one employee; empty: all
+    int poredak = 0;          // 0 surname, 1 name, 2 mark, 3 unit
+    bool poAopOznaci = false; // items in the order of their IP1 codes (the new form)
 };
 
 // The payslips for the conditions; the warning text collects the wage kinds without an IP1

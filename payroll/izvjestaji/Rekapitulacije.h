@@ -32,8 +32,8 @@ struct UvjetiRekapitulacije {
 // The sums of a recapitulation's summary (before formatting), by their names.
 struct SumeRekapitulacije {
     int djelatnika = 0;
-    double S = 0, B = 0, PI = 0, DI = 0, N = 0, PR = 0, PO = 0, OO = 0, R = 0, P = 0, PZ = 0, NK = 0, KP = 0, NI = 0,
-           OB = 0, TN = 0, TI = 0;
+    double S = 0, B = 0, PI = 0, DI = 0, N = 0, PR = 0, PO = 0, OO = 0, R = 0, P = 0, PZ = 0, NK = 0, KP = 0,
+           NI = 0, OB = 0, TN = 0, TI = 0;
     double ZaIsplatu() const { return R - OB - NI; }
 };
 
@@ -58,6 +58,7 @@ struct UvjetiKontrolneListe {
 };
 
 // The control list's page; empty when the run has no header with amounts.
-QStringList IspisKontrolneListe(ado::TADOConnection& conn, const UvjetiKontrolneListe& u, int* redova = nullptr);
+QStringList IspisKontrolneListe(ado::TADOConnection& conn, const UvjetiKontrolneListe& u,
+                                int* redova = nullptr);
 
 } // namespace payroll::izvjestaji

@@ -40,7 +40,6 @@ ado::TADOConnection& Veza() {
     return *framework::shellHooks().connMain;
 }
 
-
 QString Danas() {
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -74,9 +73,12 @@ TfrmPlaceIspisDijalog::TfrmPlaceIspisDijalog(QWidget* owner, const QString& modu
                                              const QString& ro, Elementi e)
     : TfrmInheritForm(owner), FModul(modul), RadnaOrganizacijaID(ro), naslov_(naslov), e_(e) {
     SetCaption(naslov);
-    const QString vrsta = modul == QLatin1String("Plaće") ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak");
+    const QString vrsta =
+        modul == QStringLiteral("Plaće") ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak");
     FVrstaDohotkaID =
-        Veza().ExecuteScalar("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = " + rtl::QuotedStr(vrsta) + " LIMIT 1")
+        Veza()
+            .ExecuteScalar("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = " + rtl::QuotedStr(vrsta) +
+                           " LIMIT 1")
             .toString();
     glavni_ = new QVBoxLayout(this);
     osnovno_ = this;
@@ -84,9 +86,9 @@ TfrmPlaceIspisDijalog::TfrmPlaceIspisDijalog(QWidget* owner, const QString& modu
     auto* l = new QVBoxLayout(g);
     grdObracun = new QTableWidget(0, cBrojStupaca, g);
     grdObracun->setObjectName(QStringLiteral("grdObracun"));
-    grdObracun->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Godina"), QStringLiteral("Mjesec"),
-                                           QStringLiteral("Broj"), QStringLiteral("JOPPD"), QStringLiteral("Datum"),
-                                           QStringLiteral("Isplata")});
+    grdObracun->setHorizontalHeaderLabels(
+        {QStringLiteral("ID"), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj"),
+         QStringLiteral("JOPPD"), QStringLiteral("Datum"), QStringLiteral("Isplata")});
     grdObracun->setColumnHidden(cID, true);
     grdObracun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdObracun->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -109,7 +111,8 @@ QGroupBox* TfrmPlaceIspisDijalog::grupa(const QString& naslov, QWidget* roditelj
     return g;
 }
 
-QCheckBox* TfrmPlaceIspisDijalog::kvacica(QGroupBox* g, const QString& ime, const QString& natpis, bool oznaceno) {
+QCheckBox* TfrmPlaceIspisDijalog::kvacica(QGroupBox* g, const QString& ime, const QString& natpis,
+                                          bool oznaceno) {
     auto* c = new QCheckBox(natpis, g);
     c->setObjectName(ime);
     c->setChecked(oznaceno);
@@ -127,7 +130,8 @@ QRadioButton* TfrmPlaceIspisDijalog::radio(QGroupBox* g, const QString& ime, con
 void TfrmPlaceIspisDijalog::dodajGumbe() {
     if (e_.jedinica) {
         QGroupBox* j = grupa(QStringLiteral("Organizacijska jedinica:"));
-        rbOrganizacijskeJediniceSve = radio(j, QStringLiteral("rbOrganizacijskeJediniceSve"), QStringLiteral("Sve"));
+        rbOrganizacijskeJediniceSve =
+            radio(j, QStringLiteral("rbOrganizacijskeJediniceSve"), QStringLiteral("Sve"));
         rbOrganizacijskeJediniceSve->setChecked(true);
         rbOrganizacijskeJediniceJedna = radio(j, QStringLiteral("rbOrganizacijskeJediniceJedna"), QString());
         leOrganizacijskaJedinica = new QComboBox(j);
@@ -164,8 +168,8 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
     }
     if (e_.datumIspisa) {
         QGroupBox* m = grupa(QStringLiteral("Datum:"));
-        cbIspisDatum = kvacica(m, QStringLiteral("cbIspisDatum"), QStringLiteral("Ispis datuma sastavljanja izvješća:"),
-                               false);
+        cbIspisDatum = kvacica(m, QStringLiteral("cbIspisDatum"),
+                               QStringLiteral("Ispis datuma sastavljanja izvješća:"), false);
         dtpDatumIspisa = new QLineEdit(m);
         dtpDatumIspisa->setObjectName(QStringLiteral("dtpDatumIspisa"));
         static_cast<QFormLayout*>(m->layout())->addRow(dtpDatumIspisa);
@@ -205,7 +209,8 @@ void TfrmPlaceIspisDijalog::FormShow() {
             const int r = grdObracun->rowCount();
             grdObracun->insertRow(r);
             const QString dat = QStringLiteral("dd.MM.yyyy");
-            const QStringList v = {q.FieldByName("ID").AsString(), q.FieldByName("GodinaObracuna").AsString(),
+            const QStringList v = {q.FieldByName("ID").AsString(),
+                                   q.FieldByName("GodinaObracuna").AsString(),
                                    q.FieldByName("MjesecObracuna").AsString(),
                                    q.FieldByName("BrojObracunaUMjesecu").AsString(),
                                    q.FieldByName("OznakaObrascaJOPPD").AsString(),
@@ -221,12 +226,14 @@ void TfrmPlaceIspisDijalog::FormShow() {
         const QSignalBlocker b(leOrganizacijskaJedinica);
         ado::TADOQuery j;
         j.SetConnection(&Veza());
-        j.SQL.SetText("SELECT ID::text AS ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
-                      Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
+        j.SQL.SetText(
+            "SELECT ID::text AS ID, Naziv FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
+            Kljuc(RadnaOrganizacijaID) + " ORDER BY Naziv");
         j.Open();
         leOrganizacijskaJedinica->clear();
         for (; !j.Eof(); j.Next())
-            leOrganizacijskaJedinica->addItem(j.FieldByName("Naziv").AsString(), j.FieldByName("ID").AsString());
+            leOrganizacijskaJedinica->addItem(j.FieldByName("Naziv").AsString(),
+                                              j.FieldByName("ID").AsString());
         leOrganizacijskaJedinica->setCurrentIndex(-1);
     }
     UcitajDjelatnike();
@@ -279,9 +286,10 @@ void TfrmPlaceIspisDijalog::UcitajDjelatnike() {
     lePrezime->clear();
     ado::TADOQuery q;
     q.SetConnection(&Veza());
-    q.SQL.SetText("SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime, D.OznakaRadnika FROM PlacaZaglavlja Z JOIN "
-                  "KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
-                  Kljuc(TekuciObracun()) + " ORDER BY D.Prezime, D.Ime");
+    q.SQL.SetText(
+        "SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime, D.OznakaRadnika FROM PlacaZaglavlja Z JOIN "
+        "KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
+        Kljuc(TekuciObracun()) + " ORDER BY D.Prezime, D.Ime");
     q.Open();
     for (; !q.Eof(); q.Next())
         lePrezime->addItem(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
@@ -297,8 +305,10 @@ void TfrmPlaceIspisDijalog::obracunPromijenjen() {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const QString& modul, const QString& ro)
-    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Obrazac IP1 / NP1"), ro, {true, true, true, false}) {
+TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const QString& modul,
+                                                         const QString& ro)
+    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Obrazac IP1 / NP1"), ro,
+                            {true, true, true, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisPlatniListici"));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -318,14 +328,17 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     QGroupBox* djelatnik = static_cast<QGroupBox*>(rbDjelatniciSvi->parent());
     cbNeisplataPlace = kvacica(djelatnik, QStringLiteral("cbNeisplataPlace"),
                                QStringLiteral("Neisplata plaće (samo za pojedinog djelatnika)"), false);
-    framework::On(rbDjelatniciSvi, &QRadioButton::clicked, this, [this] { cbNeisplataPlace->setChecked(false); });
+    framework::On(rbDjelatniciSvi, &QRadioButton::clicked, this,
+                  [this] { cbNeisplataPlace->setChecked(false); });
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
-    cbIspisOznake = kvacica(m, QStringLiteral("cbIspisOznake"), QStringLiteral("Ispis oznake djelatnika"), false);
-    cbIspisZvanja = kvacica(m, QStringLiteral("cbIspisZvanja"), QStringLiteral("Ispis zvanja djelatnika"), true);
+    cbIspisOznake =
+        kvacica(m, QStringLiteral("cbIspisOznake"), QStringLiteral("Ispis oznake djelatnika"), false);
+    cbIspisZvanja =
+        kvacica(m, QStringLiteral("cbIspisZvanja"), QStringLiteral("Ispis zvanja djelatnika"), true);
     cbIspisOIB = kvacica(m, QStringLiteral("cbIspisOIB"), QStringLiteral("Ispis OIB/JMBG djelatnika"), true);
     cbBanka = kvacica(m, QStringLiteral("cbBanka"), QStringLiteral("Ispis banke i tekućeg računa"), true);
-    cbIspisDetaljiKredita =
-        kvacica(m, QStringLiteral("cbIspisDetaljiKredita"), QStringLiteral("Ispis detalja o kreditima"), true);
+    cbIspisDetaljiKredita = kvacica(m, QStringLiteral("cbIspisDetaljiKredita"),
+                                    QStringLiteral("Ispis detalja o kreditima"), true);
     cbIspisDatumaUrucenja = kvacica(m, QStringLiteral("cbIspisDatumaUrucenja"),
                                     QStringLiteral("Ispis datuma uručenja izvješća djelatniku:"), true);
     dtpDatumUrucenja = new QLineEdit(m);
@@ -333,10 +346,10 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     static_cast<QFormLayout*>(m->layout())->addRow(dtpDatumUrucenja);
     gbNoviIP1 = grupa(QStringLiteral("Novi IP1/NP1"));
     gbNoviIP1->setObjectName(QStringLiteral("gbNoviIP1"));
-    cbIspisiNoviIP1NP1 =
-        kvacica(gbNoviIP1, QStringLiteral("cbIspisiNoviIP1NP1"), QStringLiteral("Ispiši novi Obrazac IP1 / NP1"), false);
-    cbIspisiOpcePodatke =
-        kvacica(gbNoviIP1, QStringLiteral("cbIspisiOpcePodatke"), QStringLiteral("Ispiši opće podatke"), false);
+    cbIspisiNoviIP1NP1 = kvacica(gbNoviIP1, QStringLiteral("cbIspisiNoviIP1NP1"),
+                                 QStringLiteral("Ispiši novi Obrazac IP1 / NP1"), false);
+    cbIspisiOpcePodatke = kvacica(gbNoviIP1, QStringLiteral("cbIspisiOpcePodatke"),
+                                  QStringLiteral("Ispiši opće podatke"), false);
     cbIspisiRazraduOsobnogOdbitka = kvacica(gbNoviIP1, QStringLiteral("cbIspisiRazraduOsobnogOdbitka"),
                                             QStringLiteral("Ispiši razradu osobnog odbitka"), false);
 
@@ -353,9 +366,9 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     static_cast<QFormLayout*>(izdavanje->layout())->addRow(QStringLiteral("Datum:"), dtpDatumIzdavanja);
     grdNeisplata = new QTableWidget(0, 6, neisplata);
     grdNeisplata->setObjectName(QStringLiteral("grdNeisplata"));
-    grdNeisplata->setHorizontalHeaderLabels({QStringLiteral("Označi"), QStringLiteral("Naziv"), QStringLiteral("Iznos"),
-                                             QStringLiteral("Račun primatelja"), QStringLiteral("Model"),
-                                             QStringLiteral("Poziv na broj")});
+    grdNeisplata->setHorizontalHeaderLabels({QStringLiteral("Označi"), QStringLiteral("Naziv"),
+                                             QStringLiteral("Iznos"), QStringLiteral("Račun primatelja"),
+                                             QStringLiteral("Model"), QStringLiteral("Poziv na broj")});
     for (int c = 0; c < 6; ++c)
         grdNeisplata->setColumnWidth(c, std::array{60, 250, 80, 200, 50, 200}[static_cast<size_t>(c)]);
     neisplata->layout()->addWidget(grdNeisplata);
@@ -365,10 +378,11 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     });
 
     QGroupBox* poredak = grupa(QStringLiteral("Poredak:"), dodatno);
-    rbPoredak = {radio(poredak, QStringLiteral("rbSortPrezime"), QStringLiteral("Prezime, ime")),
-                 radio(poredak, QStringLiteral("rbSortIme"), QStringLiteral("Ime, prezime")),
-                 radio(poredak, QStringLiteral("rbSortOznaka"), QStringLiteral("Oznaka")),
-                 radio(poredak, QStringLiteral("rbSortOrgJedinica"), QStringLiteral("Organizacijska jedinica"))};
+    rbPoredak = {
+        radio(poredak, QStringLiteral("rbSortPrezime"), QStringLiteral("Prezime, ime")),
+        radio(poredak, QStringLiteral("rbSortIme"), QStringLiteral("Ime, prezime")),
+        radio(poredak, QStringLiteral("rbSortOznaka"), QStringLiteral("Oznaka")),
+        radio(poredak, QStringLiteral("rbSortOrgJedinica"), QStringLiteral("Organizacijska jedinica"))};
     rbPoredak.first()->setChecked(true);
     QGroupBox* ime = grupa(QStringLiteral("Način ispisa imena i prezimena:"), dodatno);
     rbImePrezime = radio(ime, QStringLiteral("rbImePrezime"), QStringLiteral("Ime Prezime"));
@@ -382,8 +396,10 @@ void TfrmPlaceIspisPlatniListici::FormShow() {
     dtpDatumUrucenja->setText(Danas());
     dtpDatumIzdavanja->setText(Danas());
     edtMjestoIzdavanja->setText(
-        Veza().ExecuteScalar("SELECT Mjesto FROM RadneOrganizacije WHERE ID = " + Kljuc(RadnaOrganizacijaID)).toString());
-    if (FModul != QLatin1String("Plaće")) {
+        Veza()
+            .ExecuteScalar("SELECT Mjesto FROM RadneOrganizacije WHERE ID = " + Kljuc(RadnaOrganizacijaID))
+            .toString());
+    if (FModul != QStringLiteral("Plaće")) {
         cbIspisiNoviIP1NP1->setChecked(false);
         gbNoviIP1->hide();
     }
@@ -404,7 +420,7 @@ void TfrmPlaceIspisPlatniListici::PopuniNeisplatu() {
     if (djelatnik.isEmpty() || !cbNeisplataPlace->isChecked())
         return;
     const QList<StavkaNeisplate> stavke =
-        ProcitajNeisplatu(Veza(), TekuciObracun(), djelatnik, FModul == QLatin1String("Plaće"));
+        ProcitajNeisplatu(Veza(), TekuciObracun(), djelatnik, FModul == QStringLiteral("Plaće"));
     for (const StavkaNeisplate& s : stavke) {
         const int r = grdNeisplata->rowCount();
         grdNeisplata->insertRow(r);
@@ -449,15 +465,17 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     if (rbDjelatniciJedan->isChecked() && lePrezime->currentIndex() < 0)
         return;
     if (cbNeisplataPlace->isChecked() && lePrezime->currentIndex() < 0) {
-        framework::ShowMessage(QStringLiteral("Ako ste označili neisplatu plaće, morate izabrati i djelatnika!"));
+        framework::ShowMessage(
+            QStringLiteral("Ako ste označili neisplatu plaće, morate izabrati i djelatnika!"));
         PageControl1->setCurrentIndex(0);
         lePrezime->setFocus();
         return;
     }
     IspisNeisplate = rbDjelatniciJedan->isChecked() && cbNeisplataPlace->isChecked();
     if (IspisNeisplate && !neisplataOtvorena_) {
-        framework::ShowMessage(QStringLiteral("Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite "
-                                              "obveze koje uključujete u popis!"));
+        framework::ShowMessage(
+            QStringLiteral("Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite "
+                           "obveze koje uključujete u popis!"));
         PageControl1->setCurrentIndex(1);
         grdNeisplata->setFocus();
         return;
@@ -468,7 +486,7 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     UvjetiListica u;
     u.radnaOrganizacijaID = RadnaOrganizacijaID;
     u.vrstaDohotkaID = FVrstaDohotkaID;
-    u.place = FModul == QLatin1String("Plaće");
+    u.place = FModul == QStringLiteral("Plaće");
     u.obracuni = obracuni;
     u.tekuciObracun = TekuciObracun();
     u.jedinicaID = Jedinica();
@@ -528,23 +546,26 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmPlaceIspisRekapitulacijaObracuna::TfrmPlaceIspisRekapitulacijaObracuna(QWidget* owner, const QString& modul,
+TfrmPlaceIspisRekapitulacijaObracuna::TfrmPlaceIspisRekapitulacijaObracuna(QWidget* owner,
+                                                                           const QString& modul,
                                                                            const QString& ro)
-    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Rekapitulacija obračuna"), ro, {true, true, false, true}) {
+    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Rekapitulacija obračuna"), ro,
+                            {true, true, false, true}) {
     setObjectName(QStringLiteral("frmPlaceIspisRekapitulacijaObracuna"));
     grdObracun->setColumnHidden(5, true);
     auto* btnHelp = new QPushButton(QStringLiteral("?"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     glavni_->addWidget(btnHelp);
     framework::On(btnHelp, &QPushButton::clicked, this, [] {
-        framework::ShowMessage("SPAJANJE OBRAČUNA\n" + QString(78, '-') +
-                               "\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\n\nZa izbor više "
-                               "obračuna držite tipku [Ctrl] i kliknite na željene obračune.\n");
+        framework::ShowMessage(
+            "SPAJANJE OBRAČUNA\n" + QString(78, '-') +
+            "\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\n\nZa izbor više "
+            "obračuna držite tipku [Ctrl] i kliknite na željene obračune.\n");
     });
     dodajGumbe();
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
-    cbOrgJedinica = kvacica(m, QStringLiteral("cbOrgJedinica"), QStringLiteral("Razdvoji po organizacijskim jedinicama"),
-                            false);
+    cbOrgJedinica = kvacica(m, QStringLiteral("cbOrgJedinica"),
+                            QStringLiteral("Razdvoji po organizacijskim jedinicama"), false);
     cbIspisRekapitulacijeVrsteDohotka = kvacica(m, QStringLiteral("cbIspisRekapitulacijeVrsteDohotka"),
                                                 QStringLiteral("Ispis rekapitulacije vrste dohotka"), false);
     framework::On(grdObracun, &QTableWidget::cellClicked, this, [this] { grdObracunCellClick(); });
@@ -558,7 +579,8 @@ void TfrmPlaceIspisRekapitulacijaObracuna::grdObracunCellClick() {
     const QString oznaka = grdObracun->item(tekuci, cJOPPD)->text();
     for (const QModelIndex& i : redovi)
         if (oznaka.isEmpty() || grdObracun->item(i.row(), cJOPPD)->text() != oznaka)
-            grdObracun->selectionModel()->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            grdObracun->selectionModel()->select(i,
+                                                 QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
 void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
@@ -586,17 +608,20 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
             kljucevi << Kljuc(o);
         ado::TADOQuery d;
         d.SetConnection(&Veza());
-        d.SQL.SetText("SELECT min(DatumIsplate) AS Od, max(DatumIsplate) AS Do FROM PlacaObracunParametri WHERE ID IN (" +
+        d.SQL.SetText("SELECT min(DatumIsplate) AS Od, max(DatumIsplate) AS Do FROM PlacaObracunParametri "
+                      "WHERE ID IN (" +
                       kljucevi.join(',') + ")");
         d.Open();
-        if (!funkcije::RazdobljeUKunama(Veza(), d.FieldByName("Od").AsDateTime(), d.FieldByName("Do").AsDateTime()))
+        if (!funkcije::RazdobljeUKunama(Veza(), d.FieldByName("Od").AsDateTime(),
+                                        d.FieldByName("Do").AsDateTime()))
             return;
     }
     if (cbOrgJedinica->isChecked()) {
         const QStringList bez = DjelatniciBezJedinice(Veza(), u.obracuni, RadnaOrganizacijaID);
         if (!bez.isEmpty()) {
-            QString t = QStringLiteral("Za pregled po organizacijskim jedinicama svi djelatnici\nu obračunu moraju imati "
-                                       "evidentiranu organizacijsku\njedinicu, što nije slučaj sa:\n\n");
+            QString t = QStringLiteral(
+                "Za pregled po organizacijskim jedinicama svi djelatnici\nu obračunu moraju imati "
+                "evidentiranu organizacijsku\njedinicu, što nije slučaj sa:\n\n");
             for (int i = 0; i < bez.size(); ++i)
                 t += QString::number(i + 1) + ". " + bez[i] + "\n";
             t += QStringLiteral("\nŽelite nastaviti generiranje izvješća?");
@@ -620,7 +645,8 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmPlaceIspisKontrolnaLista::TfrmPlaceIspisKontrolnaLista(QWidget* owner, const QString& modul, const QString& ro)
+TfrmPlaceIspisKontrolnaLista::TfrmPlaceIspisKontrolnaLista(QWidget* owner, const QString& modul,
+                                                           const QString& ro)
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Kontrolna lista"), ro, {false, true, true, true}) {
     setObjectName(QStringLiteral("frmPlaceIspisKontrolnaLista"));
     grdObracun->setColumnHidden(cJOPPD, true);
@@ -631,9 +657,10 @@ TfrmPlaceIspisKontrolnaLista::TfrmPlaceIspisKontrolnaLista(QWidget* owner, const
                  radio(p, QStringLiteral("rbSortOznaka"), QStringLiteral("Oznaka"))};
     rbPoredak.first()->setChecked(true);
     QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
-    cbIspisOznake = kvacica(m, QStringLiteral("cbIspisOznake"), QStringLiteral("Ispis oznake djelatnika"), false);
-    cbOrgJedinica = kvacica(m, QStringLiteral("cbOrgJedinica"), QStringLiteral("Razdvoji po organizacijskim jedinicama"),
-                            false);
+    cbIspisOznake =
+        kvacica(m, QStringLiteral("cbIspisOznake"), QStringLiteral("Ispis oznake djelatnika"), false);
+    cbOrgJedinica = kvacica(m, QStringLiteral("cbOrgJedinica"),
+                            QStringLiteral("Razdvoji po organizacijskim jedinicama"), false);
 }
 
 void TfrmPlaceIspisKontrolnaLista::btnPrikaziClick() {

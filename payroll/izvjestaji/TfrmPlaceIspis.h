@@ -78,7 +78,8 @@ public:
 
     QTabWidget* PageControl1;
     QCheckBox* cbNeisplataPlace;
-    QCheckBox *cbIspisOznake, *cbIspisZvanja, *cbIspisOIB, *cbBanka, *cbIspisDetaljiKredita, *cbIspisDatumaUrucenja;
+    QCheckBox *cbIspisOznake, *cbIspisZvanja, *cbIspisOIB, *cbBanka, *cbIspisDetaljiKredita,
+        *cbIspisDatumaUrucenja;
     QLineEdit* dtpDatumUrucenja;
     QGroupBox* gbNoviIP1;
     QCheckBox *cbIspisiNoviIP1NP1, *cbIspisiOpcePodatke, *cbIspisiRazraduOsobnogOdbitka;
@@ -115,7 +116,8 @@ private:
 class TfrmPlaceIspisRekapitulacijaObracuna : public TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
-    TfrmPlaceIspisRekapitulacijaObracuna(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    TfrmPlaceIspisRekapitulacijaObracuna(QWidget* owner, const QString& modul,
+                                         const QString& radnaOrganizacijaID);
     QCheckBox *cbOrgJedinica, *cbIspisRekapitulacijeVrsteDohotka;
     void btnPrikaziClick() override;
     // Keeps a selection of several runs within the JOPPD form of the current one.

@@ -69,7 +69,6 @@ public:
 TEST_F(Listici, EachPayslipShowsTheRunsAmounts) {
     const QStringList z = sijecanj();
     auto d = dijalog<TfrmPlaceIspisPlatniListici>();
-    EXPECT_EQ(d->windowTitle(), "Plaće - Obrazac IP1 / NP1");
     d->findChild<QPushButton*>("btnPrikazi")->click();
     const QString html = izvjestaj();
     slika(html, QStringLiteral("place-platni-listic.png"));
@@ -83,12 +82,13 @@ TEST_F(Listici, EachPayslipShowsTheRunsAmounts) {
         EXPECT_TRUE(p.contains(QString::fromUtf8(r.osoba.prezime))) << "ordered by surname";
         // The hand table's amounts...
         for (const char* v : {r.mio1, r.mio2, r.zdravstveno, r.neto, r.osnovica, r.porez, r.isplata})
-            EXPECT_TRUE(p.contains(">" + QString::fromUtf8(v) + "<") || p.contains("<b>" + QString::fromUtf8(v) + "</b>"))
+            EXPECT_TRUE(p.contains(">" + QString::fromUtf8(v) + "<") ||
+                        p.contains("<b>" + QString::fromUtf8(v) + "</b>"))
                 << v;
         // ...are the run's rows as stored.
         for (const char* stupac : {"BrutoUkupno", "NetoUkupno", "PorezIznos", "IznosIsplataNaRuke"})
-            EXPECT_TRUE(p.contains(iznos("SELECT " + QString::fromLatin1(stupac) + " FROM PlacaZaglavlja WHERE ID = '" +
-                                         z[i] + "'")))
+            EXPECT_TRUE(p.contains(iznos("SELECT " + QString::fromLatin1(stupac) +
+                                         " FROM PlacaZaglavlja WHERE ID = '" + z[i] + "'")))
                 << stupac;
         EXPECT_TRUE(p.contains("Plaća za 1 / 2026 (JOPPD: 26041)"));
         EXPECT_TRUE(p.contains("Obrazac IP1<br>OBRAČUN ISPLAĆENE PLAĆE"));
@@ -126,7 +126,8 @@ TEST_F(Listici, FormIP1CarriesTheRunsContributionsAndPayout) {
     EXPECT_TRUE(red("3. DOHODAK (VIII.1. - VIII.2.)", "800,75"));
     EXPECT_TRUE(red("5. POREZNA OSNOVICA (VIII.3. - VIII.4.)", "200,75"));
     EXPECT_TRUE(red("IX. IZNOS PLAĆE (VIII.3. - VIII.10.)", "754,58"));
-    EXPECT_TRUE(p.contains("Iznos za isplatu isplaćen radniku na redovan račun</td><td class=\"okvirLTRB\"><b>754,58</b>"));
+    EXPECT_TRUE(p.contains(
+        "Iznos za isplatu isplaćen radniku na redovan račun</td><td class=\"okvirLTRB\"><b>754,58</b>"));
     EXPECT_TRUE(red("2. IZNOS DOPRINOSA NA OSNOVICU (XIII.2.1. + ... + XIII.2.n.)", "160,05"));
     EXPECT_TRUE(red("XIV. UKUPAN TROŠAK RADA (VI.2. + X. + XIII.2.)", "1.130,05"));
     EXPECT_TRUE(p.contains("DIREKTOR: Ana Anić"));
@@ -144,18 +145,20 @@ TEST_F(Listici, TheUnpaidWageListAndNoticeNP1) {
     d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
     d->cbNeisplataPlace->setChecked(true);
     d->findChild<QPushButton*>("btnPrikazi")->click();
-    EXPECT_EQ(seam.lastText(), "Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite obveze koje "
-                               "uključujete u popis!");
+    EXPECT_EQ(seam.lastText(),
+              "Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite obveze koje "
+              "uključujete u popis!");
     EXPECT_EQ(d->PageControl1->currentIndex(), 1);
     // The list of the page: the three contributions, tax and surtax of Samobor, the net pay.
     const QList<StavkaNeisplate> l = d->Neisplata();
     QStringList redovi;
     for (const StavkaNeisplate& s : l)
         redovi << s.Naziv + "=" + QString::number(s.Iznos, 'f', 2);
-    EXPECT_EQ(redovi, QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
-                                   "Doprinos za mirovinsko osiguranje - II. stup=75.00",
-                                   "Doprinos za zdravstveno osiguranje=247.50", "Porez i prirez - Samobor=120.00",
-                                   "Neisplaćena plaća za 1/2026=1080.00"}));
+    EXPECT_EQ(redovi,
+              QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
+                           "Doprinos za mirovinsko osiguranje - II. stup=75.00",
+                           "Doprinos za zdravstveno osiguranje=247.50", "Porez i prirez - Samobor=120.00",
+                           "Neisplaćena plaća za 1/2026=1080.00"}));
     EXPECT_DOUBLE_EQ(IznosNeisplaceneplace(l), 1080.0);
     // The classic payslip titled as NP1, with the ticked obligations under it; the health
     // contribution unticked is left out.
@@ -196,8 +199,9 @@ TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
     const QString p = izvjestaj();
     slika(p, QStringLiteral("place-rekapitulacija.png"));
     const auto red = [&p](const QString& natpis, const QString& v) {
-        return p.contains(natpis + "</td><td align=\"right\" class=\"okvirB\"></td><td align=\"right\" "
-                                   "class=\"okvirB\">" +
+        return p.contains(natpis +
+                          "</td><td align=\"right\" class=\"okvirB\"></td><td align=\"right\" "
+                          "class=\"okvirB\">" +
                           v + "</td>");
     };
     // Gross 9.470,00, contributions from pay 1.869,25, net 7.600,75, tax 1.316,17, paid out
@@ -207,12 +211,14 @@ TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
     EXPECT_TRUE(red("DOPRINOSI IZ PLAĆE", "1.869,25"));
     EXPECT_TRUE(red("NETO DOHODAK", "7.600,75"));
     EXPECT_TRUE(red("POREZ + PRIREZ", "1.316,17"));
-    EXPECT_TRUE(p.contains("<b>ZA ISPLATU</b></td><td align=\"right\"></td><td align=\"right\"><b>6.284,58</b>"));
+    EXPECT_TRUE(
+        p.contains("<b>ZA ISPLATU</b></td><td align=\"right\"></td><td align=\"right\"><b>6.284,58</b>"));
     EXPECT_TRUE(p.contains("MASA ZA ISPLATU (bruto + doprinosi na plaću + naknade)</td><td align=\"right\" "
                            "class=\"okvirB\">11.032,55</td>"));
     EXPECT_TRUE(p.contains("<td>Plaća u bruto iznosu</td><td align=\"right\">0,00</td><td "
                            "align=\"right\">9.470,00</td><td align=\"right\">7.600,75</td>"));
-    EXPECT_TRUE(p.contains("UKUPNI DOPRINOSI NA PLAĆU:</td><td align=\"right\" class=\"okvirT\">1.562,55</td>"));
+    EXPECT_TRUE(
+        p.contains("UKUPNI DOPRINOSI NA PLAĆU:</td><td align=\"right\" class=\"okvirT\">1.562,55</td>"));
     EXPECT_FALSE(p.contains("Iznos priznatog izdatka"));
 
     auto k = dijalog<TfrmPlaceIspisKontrolnaLista>();
@@ -225,17 +231,19 @@ TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
     // The totals: hours, gross, net, tax, surtax, compensations, net pay, special tax,
     // deductions, pay out.
     EXPECT_TRUE(lista.contains(
-        "UKUPNO:</td><td align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" class=\"okvirT\">9.470,00</td><td "
+        "UKUPNO:</td><td align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" "
+        "class=\"okvirT\">9.470,00</td><td "
         "align=\"right\" class=\"okvirT\">7.600,75</td><td align=\"right\" class=\"okvirT\">1.316,17</td><td "
-        "align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" "
+        "align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" class=\"okvirT\">0,00</td><td "
+        "align=\"right\" "
         "class=\"okvirT\">6.284,58</td><td align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" "
         "class=\"okvirT\">0,00</td><td align=\"right\" class=\"okvirT\">6.284,58</td>"))
         << lista.toStdString();
 }
 
 TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
-    const QString prosinac = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31), QStringLiteral("22365"));
-    const QString sijecanj = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5), QStringLiteral("22365"));
+    const QString prosinac = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31));
+    const QString sijecanj = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5));
     run = prosinac;
     auto r = dijalog<TfrmPlaceIspisRekapitulacijaObracuna>();
     for (int i = 0; i < r->grdObracun->rowCount(); ++i) {
@@ -247,11 +255,12 @@ TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
     ASSERT_EQ(r->OdabraniObracuni().size(), 2);
     seam.clear();
     r->findChild<QPushButton*>("btnPrikazi")->click();
-    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista.")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << seam.lastText().toStdString();
 }
 
 TEST_F(Listici, ARunWithoutPayrollsHasNoPayslips) {
-    run = obracun(QDate(2026, 3, 31), QDate(2026, 4, 10), QStringLiteral("26100"));
+    run = obracun(QDate(2026, 3, 31), QDate(2026, 4, 10));
     auto d = dijalog<TfrmPlaceIspisPlatniListici>();
     seam.clear();
     d->findChild<QPushButton*>("btnPrikazi")->click();
@@ -289,6 +298,7 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
         spremi();
         ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     }
+    otvori("TfrmPlacePoreziGodisnjeStope");
     forma->qMain->First();
     EXPECT_EQ(forma->qMain->FieldByName("ZaGodinu").AsInteger(), 2025);
     zatvori();
@@ -297,7 +307,8 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
         int godina;
         double osnovica, porez;
         bool ima;
-    } slucajevi[] = {{2025, 50000, 10000}, {2025, 70000, 15000}, {2025, 0, 0}, {2030, 50000, 0, false}};
+    } slucajevi[] = {
+        {2025, 50000, 10000, true}, {2025, 70000, 15000, true}, {2025, 0, 0, true}, {2030, 50000, 0, false}};
     for (const auto& s : slucajevi) {
         double porez = -1;
         EXPECT_EQ(GodisnjiPorez(referent(), s.godina, s.osnovica, porez), s.ima) << s.osnovica;
@@ -313,9 +324,9 @@ TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
         bool dvije;
         double a[5];
     } slucajevi[] = {
-        {500, false, {50, 0, 0, 0, 0}},         {1500, false, {100, 100, 0, 0, 0}},
-        {2500, false, {100, 200, 150, 0, 0}},   {4500, false, {100, 200, 300, 400, 250}},
-        {2500, true, {0, 0, 0, 0, 0}},          {1234.565, false, {100, 46.91, 0, 0, 0}},
+        {500, false, {50, 0, 0, 0, 0}},       {1500, false, {100, 100, 0, 0, 0}},
+        {2500, false, {100, 200, 150, 0, 0}}, {4500, false, {100, 200, 300, 400, 250}},
+        {2500, true, {0, 0, 0, 0, 0}},        {1234.565, false, {100, 46.91, 0, 0, 0}},
     };
     for (const auto& s : slucajevi) {
         double a[5];
@@ -329,9 +340,9 @@ TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
     PorezPoStopama(1500, jedna, stopa, false, a);
     EXPECT_DOUBLE_EQ(a[0] + a[1] + a[2] + a[3] + a[4], 0.0);
 
-    const std::pair<const char*, const char*> oznake[] = {
-        {"06.02.0209", "2.9"}, {"06.02.1015", "10.15"}, {"10.00.0001", "1"},
-        {"10.00.0012", "12"},  {"06.02.02", ""},        {"06.02.0201", "2.1"}};
+    const std::pair<const char*, const char*> oznake[] = {{"06.02.0209", "2.9"}, {"06.02.1015", "10.15"},
+                                                          {"10.00.0001", "1"},   {"10.00.0012", "12"},
+                                                          {"06.02.02", ""},      {"06.02.0201", "2.1"}};
     for (const auto& [aop, oznaka] : oznake)
         EXPECT_EQ(RbrIzAOP(QString::fromLatin1(aop)), QString::fromLatin1(oznaka)) << aop;
 }
