@@ -45,7 +45,8 @@ void BM_Payslips(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const QList<payroll::izvjestaji::recListaDjelatnika> lista = payroll::izvjestaji::ProcitajListice(c, u);
+        const QList<payroll::izvjestaji::recListaDjelatnika> lista =
+            payroll::izvjestaji::ProcitajListice(c, u);
         framework::RepBegin(static_cast<int>(lista.size()), false);
         for (const QString& red : payroll::izvjestaji::IspisiIzvjesce(lista, {}))
             framework::RepWrite(red);

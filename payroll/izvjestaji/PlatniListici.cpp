@@ -245,14 +245,17 @@ void IzracunajPoreze(recListaDjelatnika& r, bool place) {
         p.Stopa[i] = r.d(s.constData());
         p.Granica[i] = granicaTablice[i];
     }
-    if (od2024) {
+    // From 2024 the header's own two rates; a header that holds none (its municipality sets no
+    // rates of its own) was taxed by its tax row's first two.
+    if (od2024 && (r.d("PrvaPoreznaStopa") != 0 || r.d("PrvaPoreznaGranica") != 0)) {
         p.Stopa[0] = r.d("PrvaPoreznaStopa");
         p.Stopa[1] = r.d("DrugaPoreznaStopa");
         p.Granica[0] = r.d("PrvaPoreznaGranica");
         p.Granica[1] = r.d("DrugaPoreznaGranica");
+    }
+    if (od2024)
         for (int i = 2; i < 5; ++i)
             p.Stopa[i] = p.Granica[i] = 0;
-    }
     const double B = r.d("PoreznaOsnovicaIznos");
     p.Osnovica = B;
     if (B > 0) {

@@ -97,6 +97,10 @@ TEST_F(Listici, EachPayslipShowsTheRunsAmounts) {
     // The bracket row of the 7.000,00 payroll: the whole base of 5.000,00 at the first rate.
     EXPECT_TRUE(s[1].contains("<td>1. porezna stopa</td><td align=\"right\">5.000,00</td><td "
                               "align=\"right\">23,00</td><td></td><td align=\"right\">1.150,00</td>"));
+    // Samobor's base of 600,00 at its first rate of 20 % (Samobor has no rates of its own: the
+    // tax row's).
+    EXPECT_TRUE(s[0].contains("<td>1. porezna stopa</td><td align=\"right\">5.000,00</td><td "
+                              "align=\"right\">20,00</td><td></td><td align=\"right\">120,00</td>"));
     // One employee chosen: his payslip alone.
     d->rbDjelatniciJedan->setChecked(true);
     d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb970, Test"));
