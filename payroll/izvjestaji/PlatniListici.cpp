@@ -793,6 +793,8 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
 }
 
 QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeIspisa& o) {
+    static const char* const kStope[] = {"1. porezna stopa", "2. porezna stopa", "3. porezna stopa",
+                                         "4. porezna stopa", "5. porezna stopa"};
     QStringList h;
     const bool place = o.modul == QStringLiteral("Plaće");
     GlavaStranice(h, o.modul + " - PLATNI LISTIĆI",
@@ -968,8 +970,8 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                         : QStringList{TdD("Za platiti", "colspan=\"2\" class=\"bojaSiva\"")}));
         for (int j = 0; j < 5; ++j)
             if (r.Porezi.StopaIznos[j] > 0 || r.Porezi.nStopaIznos[j] > 0)
-                h << Red(QStringList{Td(QString::number(j + 1) + ". porezna stopa"),
-                                     TdD(Iznos(r.Porezi.Granica[j])), TdD(Iznos(r.Porezi.Stopa[j]))} +
+                h << Red(QStringList{Td(QString::fromUtf8(kStope[j])), TdD(Iznos(r.Porezi.Granica[j])),
+                                     TdD(Iznos(r.Porezi.Stopa[j]))} +
                          (place ? QStringList{Td(QString()), TdD(Iznos(r.Porezi.StopaIznos[j]))}
                                 : QStringList{TdD(Iznos(r.Porezi.StopaIznos[j]), "colspan=\"2\"")}));
         if (place) {
@@ -1034,35 +1036,46 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
                       TdD(Iznos(r.d("KrizniPorezStopa"))), TdD(Iznos(r.d("KrizniPorezIznos"))),
                       TdD(B(Iznos(r.d("KrizniPorezIznos"))))});
         }
-        h << "</table>";
+        h << Red({Td("NETO ZA ISPLATU (bruto - doprinosi - porez - prirez + naknade):", "colspan=\"4\""),
+                  TdD(B(Iznos(r.d("IznosIsplataNaRuke"))))})
+          << "</table>";
         // Deductions and loans.
-        if (!r.Obustave.isEmpty() || !r.Krediti.isEmpty()) {
-            h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-              << Red({Td(B("OBUSTAVE I KREDITI"), "colspan=\"2\" class=\"bojaSiva\""),
-                      TdD("Rata", "class=\"bojaSiva\""), TdD("Uplaćeno", "class=\"bojaSiva\""),
-                      TdD("Iznos", "class=\"bojaSiva\""), TdD("Ostatak", "class=\"bojaSiva\""),
-                      Td(QString(), "class=\"bojaSiva\"")});
-            int n = 0;
-            for (const ObustavaListica& ob : r.Obustave)
-                h << Red({Td(QString::number(++n) + "."),
-                          Td(HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave)),
-                          TdD(Iznos(ob.BrojPlacenihRata, 0) + "/" + Iznos(ob.UkupnoRata, 0)),
-                          TdD(Iznos(ob.UkupnoPlaceno)), TdD(Iznos(ob.Iznos)),
-                          TdD(ob.UkupanIznos > 0 ? Iznos(ob.UkupanIznos - ob.UkupnoPlaceno) : QString()),
-                          Td(QString())});
-            for (const KreditListica& k : r.Krediti)
-                h << Red(
-                    {Td(QString::number(++n) + "."), Td(HtmlTekst(k.KreditorNaziv + " - " + k.NazivKredita)),
-                     TdD(o.detaljiKredita
-                             ? Iznos(k.UplacenoRataUFirmi, 0) + "/" + Iznos(k.UkupnoRataKredita, 0)
-                             : QString()),
-                     TdD(o.detaljiKredita ? Iznos(k.UkupnoUplaceno) : QString()), TdD(Iznos(k.IznosRate)),
-                     TdD(o.detaljiKredita ? Iznos(k.PreostaliIznosKredita) : QString()), Td(QString())});
-            h << Red({Td("UKUPNO OBUSTAVA I KREDITA:", "colspan=\"2\" class=\"okvirT bojaSiva\""),
-                      Td(QString(), "class=\"okvirT bojaSiva\""), Td(QString(), "class=\"okvirT bojaSiva\""),
-                      TdD(Iznos(r.d("IznosObustava")), "class=\"okvirT bojaSiva\""),
-                      Td(QString(), "class=\"okvirT bojaSiva\""),
-                      TdD(B(Iznos(r.d("IznosObustava"))), "class=\"okvirT bojaSiva\"")})
+        if (r.UkupnoObustava > 0 || r.UkupnoKredita > 0) {
+            const QString prazna = Td(QString());
+            h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
+            if (r.UkupnoObustava > 0) {
+                h << Red({Td(B("OBUSTAVE"), "colspan=\"2\""), prazna, TdD("Rata"), TdD("Iznos"), prazna,
+                          prazna, prazna});
+                for (int k = 0; k < r.Obustave.size(); ++k) {
+                    const ObustavaListica& ob = r.Obustave[k];
+                    h << Red({Td(QString::number(k + 1) + "."),
+                              Td(HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave)), prazna,
+                              TdD(Iznos(ob.BrojPlacenihRata)), TdD(Iznos(ob.Iznos)), prazna, prazna, prazna});
+                }
+                h << Red({Td("&nbsp;", "colspan=\"8\"")});
+            }
+            if (r.UkupnoKredita > 0) {
+                const bool detalji = o.detaljiKredita;
+                h << Red({Td(B("KREDITI"), "colspan=\"2\""), TdD(detalji ? "Uk.kredit" : ""), prazna,
+                          TdD("Izn.rate"), TdD(detalji ? "Uk.uplać." : ""), TdD(detalji ? "Preostalo" : ""),
+                          prazna});
+                for (int k = 0; k < r.Krediti.size(); ++k) {
+                    const KreditListica& kr = r.Krediti[k];
+                    h << Red({Td(QString::number(k + 1) + ".", "valign=\"top\""),
+                              Td(HtmlTekst(kr.KreditorNaziv.left(15) + " - " + kr.NazivKredita) +
+                                     "<br>IBAN: " + HtmlTekst(kr.KreditorZiroRacun),
+                                 "valign=\"top\""),
+                              TdD(detalji ? Iznos(kr.UkupanIznosKredita) : QString(), "valign=\"top\""),
+                              prazna, TdD(Iznos(kr.IznosRate), "valign=\"top\""),
+                              TdD(detalji ? Iznos(kr.UkupnoUplaceno) : QString(), "valign=\"top\""),
+                              TdD(detalji ? Iznos(kr.PreostaliIznosKredita) : QString(), "valign=\"top\""),
+                              prazna});
+                }
+            }
+            const QString siva = QStringLiteral("class=\"okvirT bojaSiva\"");
+            h << Red({Td("UKUPNO OBUSTAVA I KREDITA:", "colspan=\"2\" " + siva), Td(QString(), siva),
+                      Td(QString(), siva), TdD(Iznos(r.d("IznosObustava")), siva), Td(QString(), siva),
+                      Td(QString(), siva), TdD(B(Iznos(r.d("IznosObustava"))), siva)})
               << "</table>";
         }
         // The payout.

@@ -263,6 +263,44 @@ TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
         << seam.lastText().toStdString();
 }
 
+// A union fee of 10 % of the net: listed under the payslip's deductions and in IP1's section
+// XI, taken off the payout.
+TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12), true);
+    const QString d = djelatnik({"Obustava1500", "Samobor", "1500.00"});
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv, ZiroRacun) VALUES ('Sindikat', "
+                           "'HR1723600001101234565') RETURNING ID::text");
+    const QString o =
+        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                           "Naziv, PostotakNaNeto) VALUES ('" +
+                               entitet() + "', '" + kreditor + "', '" + placa() +
+                               "', 'Članarina', 10) RETURNING ID::text");
+    referent().Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                       "DonosSaldaKredita, ObustavaAktivna) VALUES ('" +
+                       o + "', '" + d + "', '2026-01-01', 0, 0, 1)");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto dlg = dijalog<TfrmPlaceIspisPlatniListici>();
+    dlg->findChild<QPushButton*>("btnPrikazi")->click();
+    QString p = izvjestaj();
+    EXPECT_TRUE(
+        p.contains("<td>1.</td><td>Sindikat - Članarina</td><td></td><td align=\"right\">1,00</td><td "
+                   "align=\"right\">120,00</td>"));
+    EXPECT_TRUE(p.contains("UKUPNO OBUSTAVA I KREDITA:"));
+    EXPECT_TRUE(p.contains("<b>ISPLATA:  &nbsp;960,00</b>"));
+    dlg->cbIspisiNoviIP1NP1->setChecked(true);
+    dlg->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_TRUE(
+        p.contains("XI. VRSTE I IZNOSI OBUSTAVA IZ PLAĆE (XI.1. + ... + XI.n.)</td><td class=\"okvirLTRB\" "
+                   "align=\"right\">120,00</td>"));
+    EXPECT_TRUE(p.contains("<td class=\"okvirLTRB\">1.</td><td class=\"okvirLTRB\" colspan=\"10\">Sindikat - "
+                           "Članarina</td><td class=\"okvirLTRB\">120,00</td>"));
+    EXPECT_TRUE(p.contains("na redovan račun</td><td class=\"okvirLTRB\"><b>960,00</b>"));
+}
+
 TEST_F(Listici, ARunWithoutPayrollsHasNoPayslips) {
     run = obracun(QDate(2026, 3, 31), QDate(2026, 4, 10));
     auto d = dijalog<TfrmPlaceIspisPlatniListici>();
