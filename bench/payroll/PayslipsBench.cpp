@@ -7,6 +7,7 @@
 #include "framework/report/ReportWriter.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "payroll/obracun/ObracunPlace.h"
+#include "testsupport/NeutralneKuke.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@ QString obracun;
 QTemporaryDir* program = nullptr;
 
 void prepare() {
+    testsupport::postaviNeutralneKuke();
     obracun = placebench::PripremiObracun(kDjelatnika, 5);
     ado::TADOConnection& c = testsupport::connMain();
     payroll::obracun::ObracunPlace calc(c);
