@@ -2,6 +2,7 @@
 
 #include "payroll/izvjestaji/HtmlPlace.h"
 
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
@@ -653,10 +654,21 @@ QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QStrin
             "JOIN PlacaObracunParametri PO ON PO.ID = Z.ObracunID JOIN KadrovskaDjelatnici D ON D.ID = "
             "Z.DjelatnikID WHERE " +
             zaglavlja};
+    // A step that cannot be read is told and left out; the others still make the list.
+    static const char* const kDohvat[] = {"Nije uspio dohvat doprinosa za neisplatu plaće.",
+                                          "Nije uspio dohvat poreza i prireza za neisplatu plaće.",
+                                          "Nije uspio dohvat kredita za neisplatu plaće.",
+                                          "Nije uspio dohvat obustava za neisplatu plaće.",
+                                          "Nije uspio dohvat neisplaćene plaće za neisplatu plaće."};
     QList<StavkaNeisplate> stavke;
     for (int k = 0; k < upiti.size(); ++k) {
         ado::TADOQuery q;
-        Otvori(q, conn, upiti[k]);
+        try {
+            Otvori(q, conn, upiti[k]);
+        } catch (const std::exception& e) {
+            framework::ShowMessage(QString::fromUtf8(kDohvat[k]) + "\n\n" + funkcije::TekstGreske(e));
+            continue;
+        }
         for (; !q.Eof(); q.Next()) {
             StavkaNeisplate s;
             s.Iznos = Cent(q.FieldByName("Iznos").AsFloat());

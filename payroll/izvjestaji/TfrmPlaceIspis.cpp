@@ -364,14 +364,16 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     dtpDatumIzdavanja->setObjectName(QStringLiteral("dtpDatumIzdavanja"));
     static_cast<QFormLayout*>(izdavanje->layout())->addRow(QStringLiteral("Mjesto:"), edtMjestoIzdavanja);
     static_cast<QFormLayout*>(izdavanje->layout())->addRow(QStringLiteral("Datum:"), dtpDatumIzdavanja);
-    grdNeisplata = new QTableWidget(0, 6, neisplata);
+    QGroupBox* obveze =
+        grupa(QStringLiteral("Označite neisplaćene doprinose, poreze, kredite i obustave:"), neisplata);
+    grdNeisplata = new QTableWidget(0, 6, obveze);
     grdNeisplata->setObjectName(QStringLiteral("grdNeisplata"));
     grdNeisplata->setHorizontalHeaderLabels({QStringLiteral("Označi"), QStringLiteral("Naziv"),
                                              QStringLiteral("Iznos"), QStringLiteral("Račun primatelja"),
                                              QStringLiteral("Model"), QStringLiteral("Poziv na broj")});
     for (int c = 0; c < 6; ++c)
         grdNeisplata->setColumnWidth(c, std::array{60, 250, 80, 200, 50, 200}[static_cast<size_t>(c)]);
-    neisplata->layout()->addWidget(grdNeisplata);
+    static_cast<QFormLayout*>(obveze->layout())->addRow(grdNeisplata);
     framework::On(PageControl1, &QTabWidget::currentChanged, this, [this, neisplata] {
         if (PageControl1->currentWidget() == neisplata)
             PopuniNeisplatu();

@@ -69,6 +69,9 @@ public:
 TEST_F(Listici, EachPayslipShowsTheRunsAmounts) {
     const QStringList z = sijecanj();
     auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Obrazac IP1 / NP1");
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        d->grab().save(dir + "/place-obrazac-ip1-np1-dijalog.png");
     d->findChild<QPushButton*>("btnPrikazi")->click();
     const QString html = izvjestaj();
     slika(html, QStringLiteral("place-platni-listic.png"));
@@ -299,6 +302,18 @@ TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
     EXPECT_TRUE(p.contains("<td class=\"okvirLTRB\">1.</td><td class=\"okvirLTRB\" colspan=\"10\">Sindikat - "
                            "Članarina</td><td class=\"okvirLTRB\">120,00</td>"));
     EXPECT_TRUE(p.contains("na redovan račun</td><td class=\"okvirLTRB\"><b>960,00</b>"));
+}
+
+// The same dialog of the other-income menu offers only other income's runs and no new forms.
+TEST_F(Listici, OtherIncomeHasItsOwnRunsAndOnlyTheClassicPayslip) {
+    sijecanj();
+    seam.clear();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>(QStringLiteral("Drugi dohoci"));
+    EXPECT_EQ(d->windowTitle(), "Drugi dohoci - Obrazac IP1 / NP1");
+    EXPECT_EQ(d->grdObracun->rowCount(), 0);
+    EXPECT_EQ(seam.lastText(), "Ne postoje evidentirane isplate [Drugi dohoci] za izvješće.");
+    EXPECT_TRUE(d->gbNoviIP1->isHidden());
+    EXPECT_FALSE(d->cbIspisiNoviIP1NP1->isChecked());
 }
 
 TEST_F(Listici, ARunWithoutPayrollsHasNoPayslips) {
