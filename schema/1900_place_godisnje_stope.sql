@@ -4,12 +4,12 @@
 CREATE TABLE IF NOT EXISTS PlacaPoreziGodisnjeStope (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
 ALTER TABLE PlacaPoreziGodisnjeStope
     ADD COLUMN IF NOT EXISTS ZaGodinu integer,
-    ADD COLUMN IF NOT EXISTS PrvaPoreznaStopa double precision, ADD COLUMN IF NOT EXISTS PrvaPoreznaGranica numeric(19, 4),
-    ADD COLUMN IF NOT EXISTS DrugaPoreznaStopa double precision, ADD COLUMN IF NOT EXISTS DrugaPoreznaGranica numeric(19, 4),
-    ADD COLUMN IF NOT EXISTS TrecaPoreznaStopa double precision, ADD COLUMN IF NOT EXISTS TrecaPoreznaGranica numeric(19, 4),
-    ADD COLUMN IF NOT EXISTS CetvrtaPoreznaStopa double precision,
+    ADD COLUMN IF NOT EXISTS PrvaPoreznaStopa numeric(19, 6), ADD COLUMN IF NOT EXISTS PrvaPoreznaGranica numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS DrugaPoreznaStopa numeric(19, 6), ADD COLUMN IF NOT EXISTS DrugaPoreznaGranica numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS TrecaPoreznaStopa numeric(19, 6), ADD COLUMN IF NOT EXISTS TrecaPoreznaGranica numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS CetvrtaPoreznaStopa numeric(19, 6),
     ADD COLUMN IF NOT EXISTS CetvrtaPoreznaGranica numeric(19, 4),
-    ADD COLUMN IF NOT EXISTS PetaPoreznaStopa double precision, ADD COLUMN IF NOT EXISTS PetaPoreznaGranica numeric(19, 4),
+    ADD COLUMN IF NOT EXISTS PetaPoreznaStopa numeric(19, 6), ADD COLUMN IF NOT EXISTS PetaPoreznaGranica numeric(19, 4),
     ADD COLUMN IF NOT EXISTS InsertTime timestamp, ADD COLUMN IF NOT EXISTS InsertUser varchar(50),
     ADD COLUMN IF NOT EXISTS UpdateTime timestamp, ADD COLUMN IF NOT EXISTS UpdateUser varchar(50);
 CREATE INDEX IF NOT EXISTS PlacaPoreziGodisnjeStope_Godina ON PlacaPoreziGodisnjeStope (ZaGodinu);
