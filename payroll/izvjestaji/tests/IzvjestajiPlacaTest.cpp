@@ -305,6 +305,23 @@ TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
     EXPECT_TRUE(p.contains("na redovan račun</td><td class=\"okvirLTRB\"><b>960,00</b>"));
 }
 
+// The database holds the payslips: a program user without payroll's rights reads none of the
+// run's, whatever client he uses.
+TEST_F(Listici, AUserWithoutPayrollRightsReadsNoPayslip) {
+    sijecanj();
+    UvjetiListica u;
+    u.obracuni = {run};
+    u.tekuciObracun = run;
+    EXPECT_EQ(ProcitajListice(referent(), u).size(), 3);
+    EXPECT_TRUE(ProcitajListice(bezPrava(), u).isEmpty());
+    EXPECT_TRUE(ProcitajNeisplatu(bezPrava(), run,
+                                  skalar(referent(), "SELECT DjelatnikID::text FROM PlacaZaglavlja "
+                                                     "WHERE ObracunID = '" +
+                                                         run + "' LIMIT 1"),
+                                  true)
+                    .isEmpty());
+}
+
 // The same dialog of the other-income menu offers only other income's runs and no new forms.
 TEST_F(Listici, OtherIncomeHasItsOwnRunsAndOnlyTheClassicPayslip) {
     sijecanj();
