@@ -686,7 +686,7 @@ QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QStrin
     return stavke;
 }
 
-double IznosNeisplaceneplace(const QList<StavkaNeisplate>& stavke) {
+double IznosNeisplacenePlace(const QList<StavkaNeisplate>& stavke) {
     for (const StavkaNeisplate& s : stavke)
         if (s.Oznaci && s.Placa)
             return s.Iznos;
@@ -725,7 +725,7 @@ void Potpis(QStringList& h, const recListaDjelatnika& r, const OpcijeIspisa& o) 
 QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
     QStringList h;
     QList<StavkaNeisplate> stavke;
-    for (const StavkaNeisplate& s : o.neisplata_)
+    for (const StavkaNeisplate& s : o.obvezeNeisplate)
         if (s.Oznaci)
             stavke << s;
     if (!np1) {
@@ -1094,7 +1094,7 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
         const double zasticeni = Zasticeni(r);
         const double redovni = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") - zasticeni;
         const double neto = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") -
-                            IznosNeisplaceneplace(o.neisplata ? o.neisplata_ : QList<StavkaNeisplate>{});
+                            IznosNeisplacenePlace(o.neisplata ? o.obvezeNeisplate : QList<StavkaNeisplate>{});
         const QString okvir = QStringLiteral("class=\"okvirT okvirB bojaSiva\"");
         h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
         if (o.banka) {

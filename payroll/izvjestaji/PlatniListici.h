@@ -103,7 +103,7 @@ struct StavkaNeisplate {
 QList<StavkaNeisplate> ProcitajNeisplatu(ado::TADOConnection& conn, const QString& obracunID,
                                          const QString& djelatnikID, bool place);
 // The unpaid net pay of the ticked rows (the row of the pay itself), 0 when it is not ticked.
-double IznosNeisplaceneplace(const QList<StavkaNeisplate>& stavke);
+double IznosNeisplacenePlace(const QList<StavkaNeisplate>& stavke);
 
 struct OpcijeIspisa {
     QString modul = QStringLiteral("Plaće");
@@ -114,7 +114,7 @@ struct OpcijeIspisa {
     bool opcePodaci = false, razradaOdbitka = false;
     // The unpaid wage: the list printed under the payslip, its text, place and date of issue.
     bool neisplata = false;
-    QList<StavkaNeisplate> neisplata_;
+    QList<StavkaNeisplate> obvezeNeisplate;
     QString tekstNeisplate, mjestoIzdavanja, datumIzdavanja;
     // The home currency's mark of the payout day and a second currency shown beside it.
     QString oznakaValute = QStringLiteral("EUR");

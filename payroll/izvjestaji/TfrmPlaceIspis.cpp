@@ -520,7 +520,7 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     o.razradaOdbitka = cbIspisiRazraduOsobnogOdbitka->isChecked();
     o.neisplata = IspisNeisplate;
     if (IspisNeisplate)
-        o.neisplata_ = Neisplata();
+        o.obvezeNeisplate = Neisplata();
     o.tekstNeisplate = MemoNeisplataTekst->toPlainText();
     o.mjestoIzdavanja = edtMjestoIzdavanja->text();
     o.datumIzdavanja = dtpDatumIzdavanja->text();

@@ -167,7 +167,7 @@ TEST_F(Listici, TheUnpaidWageListAndNoticeNP1) {
                            "Doprinos za mirovinsko osiguranje - II. stup=75.00",
                            "Doprinos za zdravstveno osiguranje=247.50", "Porez i prirez - Samobor=120.00",
                            "Neisplaćena plaća za 1/2026=1080.00"}));
-    EXPECT_DOUBLE_EQ(IznosNeisplaceneplace(l), 1080.0);
+    EXPECT_DOUBLE_EQ(IznosNeisplacenePlace(l), 1080.0);
     // The classic payslip titled as NP1, with the ticked obligations under it; the health
     // contribution unticked is left out.
     d->grdNeisplata->item(2, 0)->setCheckState(Qt::Unchecked);
