@@ -1,6 +1,7 @@
 #include "payroll/Modul.h"
 
 #include "payroll/hr/Modul.h"
+#include "payroll/izvjestaji/Modul.h"
 #include "payroll/obracun/Modul.h"
 #include "payroll/obrasci/Modul.h"
 #include "payroll/parametri/Modul.h"
@@ -12,6 +13,7 @@ void registriraj(framework::FormRegistry& registar) {
     parametri::registriraj(registar);
     obracun::registriraj(registar);
     obrasci::registriraj(registar);
+    izvjestaji::registriraj(registar);
 }
 
 } // namespace payroll

@@ -1,0 +1,90 @@
+#include "payroll/izvjestaji/GodisnjeStope.h"
+
+#include "payroll/izvjestaji/PlatniListici.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+
+namespace payroll::izvjestaji {
+
+namespace {
+
+constexpr sales::Vrsta T = sales::Vrsta::Tekst;
+const char* const kStope = "Općenito|Godišnje porezne stope i granice: ";
+
+// The hint under the rates: a bracket in use needs its limit.
+void Napomena(sales::TfrmSifarnik& forma) {
+    for (QGroupBox* g : forma.findChildren<QGroupBox*>())
+        if (g->title().startsWith(QStringLiteral("Godišnje porezne stope")) && g->layout()) {
+            auto* l =
+                new QLabel(QStringLiteral("* Ako se stopa koristi, granica mora biti veća od nule!"), g);
+            l->setObjectName(QStringLiteral("lblNapomena"));
+            g->layout()->addWidget(l);
+        }
+}
+
+} // namespace
+
+const sales::Sifarnik& OpisGodisnjihStopa() {
+    static const sales::Sifarnik opis{.klasa = "TfrmPlacePoreziGodisnjeStope",
+                                      .naslov = "Godišnje porezne stope",
+                                      .tablica = "PlacaPoreziGodisnjeStope",
+                                      .redoslijed = "ZaGodinu DESC",
+                                      .polja = {{"Općenito|Godina:", "ZaGodinu", "Za godinu:", T},
+                                                {kStope, "PrvaPoreznaStopa", "Prva: Stopa (%):", T},
+                                                {kStope, "PrvaPoreznaGranica", "Granica:", T},
+                                                {kStope, "DrugaPoreznaStopa", "Druga: Stopa (%):", T},
+                                                {kStope, "DrugaPoreznaGranica", "Granica:", T},
+                                                {kStope, "TrecaPoreznaStopa", "Treća: Stopa (%):", T},
+                                                {kStope, "TrecaPoreznaGranica", "Granica:", T},
+                                                {kStope, "CetvrtaPoreznaStopa", "Četvrta: Stopa (%):", T},
+                                                {kStope, "CetvrtaPoreznaGranica", "Granica:", T},
+                                                {kStope, "PetaPoreznaStopa", "Peta: Stopa (%):", T},
+                                                {kStope, "PetaPoreznaGranica", "Granica:", T}},
+                                      .pravo = "VazniMaticniIFiskalniPodaci",
+                                      .porukaPrava =
+                                          "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
+                                      .dodaci = &Napomena,
+                                      .stupciGrida = {{"ZaGodinu", "Za godinu"}}};
+    return opis;
+}
+
+TfrmPlacePoreziGodisnjeStope::TfrmPlacePoreziGodisnjeStope(QWidget* owner, const QString& modul)
+    : TfrmSifarnik(owner, modul, OpisGodisnjihStopa()) {}
+
+void TfrmPlacePoreziGodisnjeStope::qMainAfterInsert(ado::TDataSet& dataSet) {
+    TfrmSifarnik::qMainAfterInsert(dataSet);
+    dataSet.FieldByName("ZaGodinu").SetValue(QDate::currentDate().year());
+}
+
+bool GodisnjiPorez(ado::TADOConnection& conn, int godina, double osnovica, double& porez) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT coalesce(PrvaPoreznaStopa, 0) AS S1, coalesce(PrvaPoreznaGranica, 0) AS G1, "
+                  "coalesce(DrugaPoreznaStopa, 0) AS S2, coalesce(DrugaPoreznaGranica, 0) AS G2, "
+                  "coalesce(TrecaPoreznaStopa, 0) AS S3, coalesce(TrecaPoreznaGranica, 0) AS G3, "
+                  "coalesce(CetvrtaPoreznaStopa, 0) AS S4, coalesce(CetvrtaPoreznaGranica, 0) AS G4, "
+                  "coalesce(PetaPoreznaStopa, 0) AS S5, coalesce(PetaPoreznaGranica, 0) AS G5 FROM "
+                  "PlacaPoreziGodisnjeStope WHERE ZaGodinu = " +
+                  QString::number(godina) + " ORDER BY ID LIMIT 1");
+    q.Open();
+    porez = 0;
+    if (q.Eof())
+        return false;
+    double s[5], g[5], a[5];
+    for (int i = 0; i < 5; ++i) {
+        s[i] = q.FieldByName("S" + QString::number(i + 1)).AsFloat();
+        g[i] = q.FieldByName("G" + QString::number(i + 1)).AsFloat();
+    }
+    PorezPoStopama(osnovica, g, s, false, a);
+    for (double x : a)
+        porez += x;
+    return true;
+}
+
+} // namespace payroll::izvjestaji

@@ -1,0 +1,51 @@
+#include "payroll/izvjestaji/HtmlPlace.h"
+
+#include "framework/report/ReportWriter.h"
+#include "funkcije/SqlPomocne.h"
+#include "platform/ado/TADOQuery.h"
+#include "shell/CommonSql.h"
+
+namespace payroll::izvjestaji {
+
+QString Kljuc(const QString& id) {
+    const QString k = funkcije::KljucLiteral(id);
+    return k.isEmpty() ? QStringLiteral("NULL") : k;
+}
+
+QString PopisObracuna(const QStringList& obracuni) {
+    QStringList l;
+    for (const QString& o : obracuni)
+        l << Kljuc(o);
+    return l.isEmpty() ? QStringLiteral("(NULL)") : "(" + l.join(',') + ")";
+}
+
+QString Iznos(double v, int n) {
+    return shell::FormatirajIznos(static_cast<long double>(v), n);
+}
+
+void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql) {
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    q.Open();
+}
+
+QString Td(const QString& s, const QString& atr) {
+    return "<td" + (atr.isEmpty() ? QString() : " " + atr) + ">" + s + "</td>";
+}
+
+QString TdD(const QString& s, const QString& atr) {
+    return Td(s, "align=\"right\"" + (atr.isEmpty() ? QString() : " " + atr));
+}
+
+void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil) {
+    h << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") << "<html>"
+      << "<head>"
+      << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+      << "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"
+      << "<title>" + framework::HtmlTekst(naslov) + "</title>"
+      << "<style type=\"text/css\">" + stil + "</style>"
+      << "</head>"
+      << "<body>";
+}
+
+} // namespace payroll::izvjestaji

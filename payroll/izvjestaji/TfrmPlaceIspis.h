@@ -1,0 +1,137 @@
+#pragma once
+
+// The payroll report dialogs: one frame (the runs of the current entity and income kind in a
+// grid, the unit and employee filters, "&Prikaži" and "&Zatvori") and the payslip,
+// recapitulation and control-list dialogs built on it. The module given ("Plaće" or "Drugi
+// dohoci") selects the income kind whose runs are offered.
+
+#include "framework/TfrmInheritForm.h"
+#include "payroll/izvjestaji/PlatniListici.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace payroll::izvjestaji {
+
+class TfrmPlaceIspisDijalog : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    struct Elementi {
+        bool viseObracuna = false, jedinica = true, djelatnik = false, datumIspisa = false;
+    };
+    TfrmPlaceIspisDijalog(QWidget* owner, const QString& modul, const QString& naslov,
+                          const QString& radnaOrganizacijaID, Elementi e);
+
+    QString FModul, FVrstaDohotkaID, RadnaOrganizacijaID;
+    bool Skip = false;
+
+    QTableWidget* grdObracun;
+    QRadioButton* rbOrganizacijskeJediniceSve = nullptr;
+    QRadioButton* rbOrganizacijskeJediniceJedna = nullptr;
+    QComboBox* leOrganizacijskaJedinica = nullptr;
+    QRadioButton* rbDjelatniciSvi = nullptr;
+    QRadioButton* rbDjelatniciJedan = nullptr;
+    QComboBox* lePrezime = nullptr;
+    QCheckBox* cbIspisDatum = nullptr;
+    QLineEdit* dtpDatumIspisa = nullptr;
+
+    void FormShow() override;
+    virtual void btnPrikaziClick() = 0;
+
+    // The run under the grid cursor and the selected runs (the current one alone unless several
+    // are selected).
+    QString TekuciObracun() const;
+    QStringList OdabraniObracuni() const;
+    QString Jedinica() const;
+    QString Djelatnik() const;
+    // Reloads the employees of the current run (and unit).
+    void UcitajDjelatnike();
+
+protected:
+    QVBoxLayout* glavni_;
+    QWidget* osnovno_;
+    QGroupBox* grupa(const QString& naslov, QWidget* roditelj = nullptr);
+    QCheckBox* kvacica(QGroupBox* g, const QString& ime, const QString& natpis, bool oznaceno);
+    QRadioButton* radio(QGroupBox* g, const QString& ime, const QString& natpis);
+    void dodajGumbe();
+    virtual void obracunPromijenjen();
+    QString naslov_;
+
+private:
+    Elementi e_;
+    QString klasa_;
+};
+
+// "Obrazac IP1 / NP1": the payslips of the chosen runs, classic or as the forms IP1 and NP1,
+// and the notice of an unpaid wage of one employee.
+class TfrmPlaceIspisPlatniListici : public TfrmPlaceIspisDijalog {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisPlatniListici(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    QTabWidget* PageControl1;
+    QCheckBox* cbNeisplataPlace;
+    QCheckBox *cbIspisOznake, *cbIspisZvanja, *cbIspisOIB, *cbBanka, *cbIspisDetaljiKredita,
+        *cbIspisDatumaUrucenja;
+    QLineEdit* dtpDatumUrucenja;
+    QGroupBox* gbNoviIP1;
+    QCheckBox *cbIspisiNoviIP1NP1, *cbIspisiOpcePodatke, *cbIspisiRazraduOsobnogOdbitka;
+    QPlainTextEdit* MemoNeisplataTekst;
+    QLineEdit *edtMjestoIzdavanja, *dtpDatumIzdavanja;
+    QTableWidget* grdNeisplata;
+    QGroupBox* gbNeisplataTekst;
+    QList<QRadioButton*> rbPoredak; // rbSortPrezime, rbSortIme, rbSortOznaka, rbSortOrgJedinica
+    QRadioButton *rbImePrezime, *rbPrezimeIme;
+
+    // The list of unpaid obligations as the grid holds it (ticks and edits included); empty
+    // while it is not prepared.
+    QList<StavkaNeisplate> Neisplata() const;
+    bool NeisplataPripremljena() const { return neisplataOtvorena_; }
+    // Entering the page "Neisplata plaće": the list rebuilt for the chosen employee and run.
+    void PopuniNeisplatu();
+
+    void FormShow() override;
+    void btnPrikaziClick() override;
+
+    // The last request's payslips (what the prints read).
+    QList<recListaDjelatnika> Lista;
+    bool IspisNeisplate = false;
+    QString EMailZaSlanje;
+
+protected:
+    void obracunPromijenjen() override;
+
+private:
+    bool neisplataOtvorena_ = false;
+};
+
+// "Rekapitulacija obračuna": a run or runs of one JOPPD form merged.
+class TfrmPlaceIspisRekapitulacijaObracuna : public TfrmPlaceIspisDijalog {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisRekapitulacijaObracuna(QWidget* owner, const QString& modul,
+                                         const QString& radnaOrganizacijaID);
+    QCheckBox *cbOrgJedinica, *cbIspisRekapitulacijeVrsteDohotka;
+    void btnPrikaziClick() override;
+    // Keeps a selection of several runs within the JOPPD form of the current one.
+    void grdObracunCellClick();
+};
+
+// "Kontrolna lista": one line per employee of the run with his totals.
+class TfrmPlaceIspisKontrolnaLista : public TfrmPlaceIspisDijalog {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisKontrolnaLista(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+    QList<QRadioButton*> rbPoredak; // rbSortPrezime, rbSortIme, rbSortOznaka
+    QCheckBox *cbIspisOznake, *cbOrgJedinica;
+    void btnPrikaziClick() override;
+};
+
+} // namespace payroll::izvjestaji

@@ -1,0 +1,196 @@
+#pragma once
+
+// The fixture of the payroll-report tests: an entity with three employees of the hand-worked
+// January 2026 table of payroll/obracun/tests/rucni_obracun.py (Zagreb 970,00, Samobor
+// 1.500,00, Zagreb 7.000,00), their run made in the run-parameters registry as the payroll clerk
+// makes it, the employees put into it, their gross entered and the run calculated by the
+// calculation's rule class; the report dialogs opened on the clerk's connection and the page
+// read back from the report file.
+
+#include "framework/report/Cp1250.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "payroll/obracun/ObracunPlace.h"
+#include "payroll/parametri/Registri.h"
+#include "payroll/parametri/tests/Place.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace izvjestajitest {
+
+using namespace placetest;
+
+inline QString placa() {
+    return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
+}
+
+struct Osoba {
+    const char* prezime;
+    const char* opcina;
+    const char* bruto;
+};
+
+// The hand table's rows: gross, MIO I, MIO II, health, net, tax base, tax, payout.
+struct Red {
+    Osoba osoba;
+    const char *mio1, *mio2, *zdravstveno, *neto, *osnovica, *porez, *isplata;
+};
+
+inline const Red kRedovi[] = {
+    {{"Samobor1500", "Samobor", "1500.00"},
+     "225,00",
+     "75,00",
+     "247,50",
+     "1.200,00",
+     "600,00",
+     "120,00",
+     "1.080,00"},
+    {{"Zagreb7000", "Zagreb", "7000.00"},
+     "1.050,00",
+     "350,00",
+     "1.155,00",
+     "5.600,00",
+     "5.000,00",
+     "1.150,00",
+     "4.450,00"},
+    {{"Zagreb970", "Zagreb", "970.00"}, "120,75", "48,50", "160,05", "800,75", "200,75", "46,17", "754,58"},
+};
+
+class IzvjestajiTest : public PlaceTest {
+public:
+    void SetUp() override {
+        PlaceTest::SetUp();
+        QDir(program.path()).mkdir("izvjestaji");
+        framework::ReportEnvironment& env = framework::reportEnvironment();
+        env.programFolder = program.path() + "/";
+        env.userName = "place";
+        env.connection = &referent();
+        static bool prava = false;
+        if (!prava) {
+            prava = true;
+            for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+        }
+    }
+
+    // The entity of the tests, made once, with its main account.
+    static QString entitet() {
+        static const QString ro = [] {
+            ado::TADOConnection& v = testsupport::connOwner();
+            const QString r =
+                v.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, "
+                                "FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe) VALUES ('Isplate d.o.o.', "
+                                "'Ilica 5', 'Zagreb', '69435151530', 'Direktor', 'Ana Anić') "
+                                "RETURNING ID::text")
+                    .toString();
+            v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + r +
+                      "', 'HR1210010051863000160', 1)");
+            return r;
+        }();
+        return ro;
+    }
+
+    // An employee's master data as the employee record keeps them, valid since 2020.
+    QString djelatnik(const Osoba& o) {
+        ado::TADOConnection& c = referent();
+        const QString d =
+            skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, PlaceBrojTekucegRacuna) "
+                      "VALUES ('Test', '" +
+                          QString::fromUtf8(o.prezime) +
+                          "', '12345678903', 'HR6523400093216548794') RETURNING ID::text");
+        const QString od = QStringLiteral("'2020-01-01'");
+        c.Execute(
+            "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
+            "SELECT '" +
+            d + "', " + od + ", ID, Naziv, 'Trg 1' FROM Opcine WHERE Naziv = '" +
+            QString::fromUtf8(o.opcina) + "'");
+        c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
+                  "PrimaPlacu) VALUES ('" +
+                  d + "', '" + entitet() + "', " + od + ", 1)");
+        c.Execute(
+            "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
+            "VALUES ('" +
+            d + "', " + od + ", 1, 0)");
+        c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
+                  "VrstaDohotkaID) "
+                  "SELECT '" +
+                  d + "', " + od + ", ID, '" + placa() +
+                  "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'");
+        c.Execute(
+            "INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
+            "SELECT '" +
+            d + "', " + od + ", ID, '" + placa() +
+            "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
+        return d;
+    }
+
+    // A run made in the run-parameters registry: calculated on the day given and paid on the
+    // other, with the JOPPD mark of the payment day (year and day of the year).
+    QString obracun(const QDate& obracunDan, const QDate& isplata, bool obustave = false) {
+        const QString joppd = QStringLiteral("%1%2")
+                                  .arg(isplata.year() % 100, 2, 10, QChar('0'))
+                                  .arg(isplata.dayOfYear(), 3, 10, QChar('0'));
+        auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", entitet());
+        f->RunCreate();
+        f->show();
+        forma = f;
+        novi();
+        polje("DatumObracuna", QDateTime(obracunDan, QTime()));
+        f->btnPridruziClick();
+        polje("DatumIsplate", QDateTime(isplata, QTime()));
+        polje("OznakaObrascaJOPPD", joppd);
+        polje("MjesecnaSatnica", 176);
+        polje("VrijednostBoda", 1);
+        polje("ObradaObustava", obustave);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        zatvori();
+        return id;
+    }
+
+    // The January 2026 run of the hand table, calculated; answers the headers in table order.
+    QStringList sijecanj() {
+        run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 10));
+        const QString bruto = vrstaZarade();
+        QStringList z;
+        for (const Red& r : kRedovi) {
+            const QString h = calc.DodajDjelatnika(run, djelatnik(r.osoba));
+            EXPECT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+            calc.DodajStavku(h, bruto, QString::fromLatin1(r.osoba.bruto));
+            z << h;
+        }
+        EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        return z;
+    }
+
+    QString vrstaZarade() {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'");
+        if (!postoji.isEmpty())
+            return postoji;
+        return skalar(referent(),
+                      "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+                      "ObracunPoreza, KoeficijentVrsteZarada, AopObrazacIP1) SELECT 'Plaća u bruto "
+                      "iznosu', '" +
+                          placa() +
+                          "', J.ID, 1, 1, 1, '06.02.0201' FROM PlacaJMZarada J WHERE J.Naziv = 'Iznos "
+                          "bruto' RETURNING ID::text");
+    }
+
+    // The page of the last report, as the viewer would show it.
+    QString izvjestaj() {
+        framework::RepClose();
+        QFile f(framework::reportEnvironment().reportFile(false));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("(nema izvještaja)");
+        return framework::fromCp1250(f.readAll());
+    }
+
+    QTemporaryDir program;
+    payroll::obracun::ObracunPlace calc{referent()};
+    QString run;
+};
+
+} // namespace izvjestajitest

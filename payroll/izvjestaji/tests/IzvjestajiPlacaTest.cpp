@@ -1,0 +1,423 @@
+// The payroll reports of the January 2026 run of three employees, each dialog driven as the
+// payroll clerk drives it: the payslips, IP1 and NP1 with the unpaid-wage list, the run
+// recapitulation and the control list, all against the hand-worked table and the run's rows;
+// the annual tax rates registry; the tax by brackets and the IP1 row labels as tables of cases.
+#include "Izvjestaji.h"
+
+#include "payroll/izvjestaji/GodisnjeStope.h"
+#include "payroll/izvjestaji/PlatniListici.h"
+#include "payroll/izvjestaji/TfrmPlaceIspis.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+
+using namespace izvjestajitest;
+using namespace payroll::izvjestaji;
+
+namespace {
+
+// The pages of a report, split where a new printed page starts.
+QStringList stranice(const QString& html) {
+    return html.split(QStringLiteral("page-break-before: always"));
+}
+
+QString iznos(const QString& sql) {
+    return skalar(referent(), "SELECT replace(replace(replace(to_char((" + sql +
+                                  ")::numeric(19, 2), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.')");
+}
+
+// With WELMO_SCREENSHOT_DIR set, the page drawn for docs/.
+void slika(const QString& html, const QString& ime) {
+    const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTextDocument doc;
+    doc.setHtml(html);
+    doc.setTextWidth(900);
+    QImage s(900, static_cast<int>(std::min(doc.size().height(), 1100.0)), QImage::Format_RGB32);
+    s.fill(Qt::white);
+    QPainter p(&s);
+    doc.drawContents(&p);
+    p.end();
+    s.save(dir + "/" + ime);
+}
+
+class Listici : public IzvjestajiTest {
+public:
+    // The dialog shown for the run; the run selected in the grid.
+    template <class F> std::unique_ptr<F> dijalog(const QString& modul = "Plaće") {
+        auto d = std::make_unique<F>(nullptr, modul, entitet());
+        d->show();
+        for (int r = 0; r < d->grdObracun->rowCount(); ++r)
+            if (d->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+                d->grdObracun->selectRow(r);
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(Listici, EachPayslipShowsTheRunsAmounts) {
+    const QStringList z = sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Obrazac IP1 / NP1");
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        d->grab().save(dir + "/place-obrazac-ip1-np1-dijalog.png");
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString html = izvjestaj();
+    slika(html, QStringLiteral("place-platni-listic.png"));
+    const QStringList s = stranice(html);
+    ASSERT_EQ(s.size(), 3) << "one payslip a page";
+    EXPECT_TRUE(html.contains("<title>Plaće - PLATNI LISTIĆI</title>"));
+    for (int i = 0; i < 3; ++i) {
+        const Red& r = kRedovi[i];
+        SCOPED_TRACE(r.osoba.prezime);
+        const QString& p = s[i];
+        EXPECT_TRUE(p.contains(QString::fromUtf8(r.osoba.prezime))) << "ordered by surname";
+        // The hand table's amounts...
+        for (const char* v : {r.mio1, r.mio2, r.zdravstveno, r.neto, r.osnovica, r.porez, r.isplata})
+            EXPECT_TRUE(p.contains(">" + QString::fromUtf8(v) + "<") ||
+                        p.contains("<b>" + QString::fromUtf8(v) + "</b>"))
+                << v;
+        // ...are the run's rows as stored.
+        for (const char* stupac : {"BrutoUkupno", "NetoUkupno", "PorezIznos", "IznosIsplataNaRuke"})
+            EXPECT_TRUE(p.contains(iznos("SELECT " + QString::fromLatin1(stupac) +
+                                         " FROM PlacaZaglavlja WHERE ID = '" + z[i] + "'")))
+                << stupac;
+        EXPECT_TRUE(p.contains("Plaća za 1 / 2026 (JOPPD: 26041)"));
+        EXPECT_TRUE(p.contains("Obrazac IP1<br>OBRAČUN ISPLAĆENE PLAĆE"));
+        EXPECT_TRUE(p.contains("ISPLATA:"));
+    }
+    // The bracket row of the 7.000,00 payroll: the whole base of 5.000,00 at the first rate.
+    EXPECT_TRUE(s[1].contains("<td>1. porezna stopa</td><td align=\"right\">5.000,00</td><td "
+                              "align=\"right\">23,00</td><td></td><td align=\"right\">1.150,00</td>"));
+    // Samobor's base of 600,00 at its first rate of 20 % (Samobor has no rates of its own: the
+    // tax row's).
+    EXPECT_TRUE(s[0].contains("<td>1. porezna stopa</td><td align=\"right\">5.000,00</td><td "
+                              "align=\"right\">20,00</td><td></td><td align=\"right\">120,00</td>"));
+    // One employee chosen: his payslip alone.
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb970, Test"));
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(stranice(izvjestaj()).size(), 1);
+}
+
+TEST_F(Listici, FormIP1CarriesTheRunsContributionsAndPayout) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->cbIspisiNoviIP1NP1->setChecked(true);
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb970, Test"));
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString p = izvjestaj();
+    slika(p, QStringLiteral("place-obrazac-ip1.png"));
+    EXPECT_TRUE(p.contains("Obrazac IP1"));
+    EXPECT_TRUE(p.contains("GODINA 2026, MJESEC 1"));
+    // VI.2: the wage kind of code 06.02.0201 labelled 2.1.
+    EXPECT_TRUE(p.contains("<td class=\"okvirLTRB\">2.1</td>"));
+    // VIII: income, contributions from pay, income after them; XII the payout; XIII and XIV.
+    const auto red = [&p](const QString& opis, const QString& v) {
+        return p.contains(opis + "</td><td class=\"okvirLTRB\" align=\"right\">" + v + "</td>");
+    };
+    EXPECT_TRUE(red("1. IZNOS OSTVARENOG OPOREZIVOG PRIMITKA", "970,00"));
+    EXPECT_TRUE(red("2. IZDACI (VIII.2.1. + VIII.2.2.)", "169,25"));
+    EXPECT_TRUE(red("3. DOHODAK (VIII.1. - VIII.2.)", "800,75"));
+    EXPECT_TRUE(red("5. POREZNA OSNOVICA (VIII.3. - VIII.4.)", "200,75"));
+    EXPECT_TRUE(red("IX. IZNOS PLAĆE (VIII.3. - VIII.10.)", "754,58"));
+    EXPECT_TRUE(p.contains(
+        "Iznos za isplatu isplaćen radniku na redovan račun</td><td class=\"okvirLTRB\"><b>754,58</b>"));
+    EXPECT_TRUE(red("2. IZNOS DOPRINOSA NA OSNOVICU (XIII.2.1. + ... + XIII.2.n.)", "160,05"));
+    EXPECT_TRUE(red("XIV. UKUPAN TROŠAK RADA (VI.2. + X. + XIII.2.)", "1.130,05"));
+    EXPECT_TRUE(p.contains("DIREKTOR: Ana Anić"));
+}
+
+TEST_F(Listici, TheUnpaidWageListAndNoticeNP1) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    // Without an employee the unpaid wage is refused.
+    d->cbNeisplataPlace->setChecked(true);
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ako ste označili neisplatu plaće, morate izabrati i djelatnika!");
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Samobor1500, Test"));
+    d->cbNeisplataPlace->setChecked(true);
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ako ste označili neisplatu plaće, u sekciji Neisplata plaće označite obveze koje "
+              "uključujete u popis!");
+    EXPECT_EQ(d->PageControl1->currentIndex(), 1);
+    // The list of the page: the three contributions, tax and surtax of Samobor, the net pay.
+    const QList<StavkaNeisplate> l = d->Neisplata();
+    QStringList redovi;
+    for (const StavkaNeisplate& s : l)
+        redovi << s.Naziv + "=" + QString::number(s.Iznos, 'f', 2);
+    EXPECT_EQ(redovi,
+              QStringList({"Doprinos za mirovinsko osiguranje - I. stup (s II. stupom)=225.00",
+                           "Doprinos za mirovinsko osiguranje - II. stup=75.00",
+                           "Doprinos za zdravstveno osiguranje=247.50", "Porez i prirez - Samobor=120.00",
+                           "Neisplaćena plaća za 1/2026=1080.00"}));
+    EXPECT_DOUBLE_EQ(IznosNeisplacenePlace(l), 1080.0);
+    // The classic payslip titled as NP1, with the ticked obligations under it; the health
+    // contribution unticked is left out.
+    d->grdNeisplata->item(2, 0)->setCheckState(Qt::Unchecked);
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    QString p = izvjestaj();
+    EXPECT_TRUE(p.contains("Obrazac NP1<br>OBRAČUN NEISPLAĆENE PLAĆE"));
+    EXPECT_TRUE(p.contains("Datum dospjeća:"));
+    EXPECT_TRUE(p.contains("NEUPLAĆENE OBVEZE"));
+    EXPECT_TRUE(p.contains("<td>Porez i prirez - Samobor</td><td align=\"right\">120,00</td>"));
+    EXPECT_FALSE(p.contains("Doprinos za zdravstveno osiguranje</td><td align=\"right\">247,50"));
+    EXPECT_TRUE(p.contains("Mjesto i datum izdavanja izvješća: Zagreb, "));
+    // The net pay itself unpaid: the payout shows nothing left to pay.
+    EXPECT_TRUE(p.contains("ISPLATA:  &nbsp;0,00"));
+    EXPECT_EQ(d->PageControl1->currentIndex(), 0);
+
+    // NP1: the pay due and the levies with their recipients.
+    d->cbNeisplataPlace->setChecked(true);
+    d->PageControl1->setCurrentIndex(1);
+    d->cbIspisiNoviIP1NP1->setChecked(true);
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    slika(p, QStringLiteral("place-obrazac-np1.png"));
+    EXPECT_TRUE(p.contains("<title>Plaće - Obrazac NP1</title>"));
+    EXPECT_TRUE(p.contains("1. IZNOS PLAĆE/NAKNADE PLAĆE ZA ISPLATU RADNIKU (IV.1.1. + IV.1.2.)</b></td><td "
+                           "align=\"right\" width=\"20%\" class=\"okvirRB\"><b>1.080,00</b>"));
+    EXPECT_TRUE(p.contains("Obračunata, a neplaćena obveza poreza na dohodak i prireza porezu na dohodak"));
+    EXPECT_TRUE(p.contains(">Porez na dohodak</td>"));
+    EXPECT_TRUE(p.contains("Doprinos za mirovinsko osiguranje - II. stup"));
+}
+
+TEST_F(Listici, RecapitulationAndControlListSumToTheRun) {
+    sijecanj();
+    const payroll::obracun::Sume sume = calc.SumeObracuna(run);
+    auto r = dijalog<TfrmPlaceIspisRekapitulacijaObracuna>();
+    r->cbIspisRekapitulacijeVrsteDohotka->setChecked(true);
+    r->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString p = izvjestaj();
+    slika(p, QStringLiteral("place-rekapitulacija.png"));
+    const auto red = [&p](const QString& natpis, const QString& v) {
+        return p.contains(natpis +
+                          "</td><td align=\"right\" class=\"okvirB\"></td><td align=\"right\" "
+                          "class=\"okvirB\">" +
+                          v + "</td>");
+    };
+    // Gross 9.470,00, contributions from pay 1.869,25, net 7.600,75, tax 1.316,17, paid out
+    // 6.284,58; the mass adds the contributions on pay of 1.562,55.
+    EXPECT_EQ(sume.value("brutoukupno"), "9470.00");
+    EXPECT_TRUE(red("BRUTO DOHODAK ZA ISPLATU", "9.470,00"));
+    EXPECT_TRUE(red("DOPRINOSI IZ PLAĆE", "1.869,25"));
+    EXPECT_TRUE(red("NETO DOHODAK", "7.600,75"));
+    EXPECT_TRUE(red("POREZ + PRIREZ", "1.316,17"));
+    EXPECT_TRUE(
+        p.contains("<b>ZA ISPLATU</b></td><td align=\"right\"></td><td align=\"right\"><b>6.284,58</b>"));
+    EXPECT_TRUE(p.contains("MASA ZA ISPLATU (bruto + doprinosi na plaću + naknade)</td><td align=\"right\" "
+                           "class=\"okvirB\">11.032,55</td>"));
+    EXPECT_TRUE(p.contains("<td>Plaća u bruto iznosu</td><td align=\"right\">0,00</td><td "
+                           "align=\"right\">9.470,00</td><td align=\"right\">7.600,75</td>"));
+    EXPECT_TRUE(
+        p.contains("UKUPNI DOPRINOSI NA PLAĆU:</td><td align=\"right\" class=\"okvirT\">1.562,55</td>"));
+    EXPECT_FALSE(p.contains("Iznos priznatog izdatka"));
+
+    auto k = dijalog<TfrmPlaceIspisKontrolnaLista>();
+    k->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString lista = izvjestaj();
+    slika(lista, QStringLiteral("place-kontrolna-lista.png"));
+    EXPECT_TRUE(lista.contains("PLAĆE - KONTROLNA LISTA"));
+    EXPECT_TRUE(lista.contains("display: table-header-group"));
+    EXPECT_TRUE(lista.contains("SAMOBOR1500, TEST"));
+    // The totals: hours, gross, net, tax, surtax, compensations, net pay, special tax,
+    // deductions, pay out.
+    EXPECT_TRUE(lista.contains(
+        "UKUPNO:</td><td align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" "
+        "class=\"okvirT\">9.470,00</td><td "
+        "align=\"right\" class=\"okvirT\">7.600,75</td><td align=\"right\" class=\"okvirT\">1.316,17</td><td "
+        "align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" class=\"okvirT\">0,00</td><td "
+        "align=\"right\" "
+        "class=\"okvirT\">6.284,58</td><td align=\"right\" class=\"okvirT\">0,00</td><td align=\"right\" "
+        "class=\"okvirT\">0,00</td><td align=\"right\" class=\"okvirT\">6.284,58</td>"))
+        << lista.toStdString();
+}
+
+TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
+    const QString prosinac = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31));
+    const QString sijecanj = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5));
+    run = prosinac;
+    auto r = dijalog<TfrmPlaceIspisRekapitulacijaObracuna>();
+    for (int i = 0; i < r->grdObracun->rowCount(); ++i) {
+        const QString id = r->grdObracun->item(i, 0)->text().remove('{').remove('}').toLower();
+        if (id == prosinac || id == sijecanj)
+            r->grdObracun->selectionModel()->select(r->grdObracun->model()->index(i, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ASSERT_EQ(r->OdabraniObracuni().size(), 2);
+    seam.clear();
+    r->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << seam.lastText().toStdString();
+}
+
+// A union fee of 10 % of the net: listed under the payslip's deductions and in IP1's section
+// XI, taken off the payout.
+TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12), true);
+    const QString d = djelatnik({"Obustava1500", "Samobor", "1500.00"});
+    const QString kreditor =
+        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv, ZiroRacun) VALUES ('Sindikat', "
+                           "'HR1723600001101234565') RETURNING ID::text");
+    const QString o =
+        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
+                           "Naziv, PostotakNaNeto) VALUES ('" +
+                               entitet() + "', '" + kreditor + "', '" + placa() +
+                               "', 'Članarina', 10) RETURNING ID::text");
+    referent().Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                       "DonosSaldaKredita, ObustavaAktivna) VALUES ('" +
+                       o + "', '" + d + "', '2026-01-01', 0, 0, 1)");
+    const QString h = calc.DodajDjelatnika(run, d);
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto dlg = dijalog<TfrmPlaceIspisPlatniListici>();
+    dlg->findChild<QPushButton*>("btnPrikazi")->click();
+    QString p = izvjestaj();
+    EXPECT_TRUE(
+        p.contains("<td>1.</td><td>Sindikat - Članarina</td><td></td><td align=\"right\">1,00</td><td "
+                   "align=\"right\">120,00</td>"));
+    EXPECT_TRUE(p.contains("UKUPNO OBUSTAVA I KREDITA:"));
+    EXPECT_TRUE(p.contains("<b>ISPLATA:  &nbsp;960,00</b>"));
+    dlg->cbIspisiNoviIP1NP1->setChecked(true);
+    dlg->findChild<QPushButton*>("btnPrikazi")->click();
+    p = izvjestaj();
+    EXPECT_TRUE(
+        p.contains("XI. VRSTE I IZNOSI OBUSTAVA IZ PLAĆE (XI.1. + ... + XI.n.)</td><td class=\"okvirLTRB\" "
+                   "align=\"right\">120,00</td>"));
+    EXPECT_TRUE(p.contains("<td class=\"okvirLTRB\">1.</td><td class=\"okvirLTRB\" colspan=\"10\">Sindikat - "
+                           "Članarina</td><td class=\"okvirLTRB\">120,00</td>"));
+    EXPECT_TRUE(p.contains("na redovan račun</td><td class=\"okvirLTRB\"><b>960,00</b>"));
+}
+
+// The database holds the payslips: a program user without payroll's rights reads none of the
+// run's, whatever client he uses.
+TEST_F(Listici, AUserWithoutPayrollRightsReadsNoPayslip) {
+    sijecanj();
+    UvjetiListica u;
+    u.obracuni = {run};
+    u.tekuciObracun = run;
+    EXPECT_EQ(ProcitajListice(referent(), u).size(), 3);
+    EXPECT_TRUE(ProcitajListice(bezPrava(), u).isEmpty());
+    EXPECT_TRUE(ProcitajNeisplatu(bezPrava(), run,
+                                  skalar(referent(), "SELECT DjelatnikID::text FROM PlacaZaglavlja "
+                                                     "WHERE ObracunID = '" +
+                                                         run + "' LIMIT 1"),
+                                  true)
+                    .isEmpty());
+}
+
+// The same dialog of the other-income menu offers only other income's runs and no new forms.
+TEST_F(Listici, OtherIncomeHasItsOwnRunsAndOnlyTheClassicPayslip) {
+    sijecanj();
+    seam.clear();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>(QStringLiteral("Drugi dohoci"));
+    EXPECT_EQ(d->windowTitle(), "Drugi dohoci - Obrazac IP1 / NP1");
+    EXPECT_EQ(d->grdObracun->rowCount(), 0);
+    EXPECT_EQ(seam.lastText(), "Ne postoje evidentirane isplate [Drugi dohoci] za izvješće.");
+    EXPECT_TRUE(d->gbNoviIP1->isHidden());
+    EXPECT_FALSE(d->cbIspisiNoviIP1NP1->isChecked());
+}
+
+TEST_F(Listici, ARunWithoutPayrollsHasNoPayslips) {
+    run = obracun(QDate(2026, 3, 31), QDate(2026, 4, 10));
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje isplate za tražene uvjete.");
+    auto k = dijalog<TfrmPlaceIspisKontrolnaLista>();
+    seam.clear();
+    k->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje isplate za tražene uvjete.");
+}
+
+// The annual scales: opened only with the right to change important master data, newest year
+// first, a new row proposing this year.
+TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
+    const QString login = QStringLiteral("stope148_%1").arg(QCoreApplication::applicationPid());
+    auto bez = testsupport::vezaNovogKorisnika(login, QStringLiteral("Lozinka.148"));
+    testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Plaće"), QStringLiteral("Pristup"));
+    koristi(*bez);
+    seam.clear();
+    EXPECT_EQ(registar.create("TfrmPlacePoreziGodisnjeStope", nullptr, {}), nullptr);
+    EXPECT_EQ(seam.lastText(), "Nemate potrebna prava za ažuriranje važnih matičnih podataka!");
+
+    koristi(referent());
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    ASSERT_NE(forma, nullptr);
+    EXPECT_EQ(forma->windowTitle(), "Plaće - Godišnje porezne stope");
+    for (int godina : {2024, 2025}) {
+        novi();
+        EXPECT_EQ(forma->qMain->FieldByName("ZaGodinu").AsInteger(), QDate::currentDate().year());
+        polje("ZaGodinu", godina);
+        polje("PrvaPoreznaStopa", 20);
+        polje("PrvaPoreznaGranica", 60000);
+        polje("DrugaPoreznaStopa", 30);
+        polje("DrugaPoreznaGranica", 99999999);
+        spremi();
+        ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    otvori("TfrmPlacePoreziGodisnjeStope");
+    forma->qMain->First();
+    EXPECT_EQ(forma->qMain->FieldByName("ZaGodinu").AsInteger(), 2025);
+    zatvori();
+    // The year's tax of a base by the scale (20 % to 60.000,00, 30 % above), and no scale.
+    const struct {
+        int godina;
+        double osnovica, porez;
+        bool ima;
+    } slucajevi[] = {
+        {2025, 50000, 10000, true}, {2025, 70000, 15000, true}, {2025, 0, 0, true}, {2030, 50000, 0, false}};
+    for (const auto& s : slucajevi) {
+        double porez = -1;
+        EXPECT_EQ(GodisnjiPorez(referent(), s.godina, s.osnovica, porez), s.ima) << s.osnovica;
+        EXPECT_DOUBLE_EQ(porez, s.porez) << s.osnovica;
+    }
+}
+
+TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
+    // Limits 1.000 / 2.000 / 3.000 / 4.000 / 5.000 at 10 / 20 / 30 / 40 / 50 %.
+    const double granica[5] = {1000, 2000, 3000, 4000, 5000}, stopa[5] = {10, 20, 30, 40, 50};
+    const struct {
+        double osnovica;
+        bool dvije;
+        double a[5];
+    } slucajevi[] = {
+        {500, false, {50, 0, 0, 0, 0}},       {1500, false, {100, 100, 0, 0, 0}},
+        {2500, false, {100, 200, 150, 0, 0}}, {4500, false, {100, 200, 300, 400, 250}},
+        {2500, true, {0, 0, 0, 0, 0}},        {1234.565, false, {100, 46.91, 0, 0, 0}},
+    };
+    for (const auto& s : slucajevi) {
+        double a[5];
+        PorezPoStopama(s.osnovica, granica, stopa, s.dvije, a);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_DOUBLE_EQ(a[i], s.a[i]) << s.osnovica << " " << i;
+    }
+    // Only the first limit set: a base above it is taxed in no bracket.
+    const double jedna[5] = {1000, 0, 0, 0, 0};
+    double a[5];
+    PorezPoStopama(1500, jedna, stopa, false, a);
+    EXPECT_DOUBLE_EQ(a[0] + a[1] + a[2] + a[3] + a[4], 0.0);
+
+    const std::pair<const char*, const char*> oznake[] = {{"06.02.0209", "2.9"}, {"06.02.1015", "10.15"},
+                                                          {"10.00.0001", "1"},   {"10.00.0012", "12"},
+                                                          {"06.02.02", ""},      {"06.02.0201", "2.1"}};
+    for (const auto& [aop, oznaka] : oznake)
+        EXPECT_EQ(RbrIzAOP(QString::fromLatin1(aop)), QString::fromLatin1(oznaka)) << aop;
+}
