@@ -2,9 +2,12 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/Knjige.h"
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/neprofitno/IzlazniRacuni.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
@@ -15,14 +18,9 @@
 namespace ledger::neprofitno {
 
 void registriraj(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis :
-         {&OpisDokumenata(), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
-        registar.registerForm(opis->klasa,
-                              [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                                  auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
-                                  f->RunCreate();
-                                  return f;
-                              });
+    for (const sales::Sifarnik* opis : {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(),
+                                        &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
+        RegistrirajSifarnik(registar, *opis);
     registar.registerForm(
         "TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
             // The kind of the action's settings field, unless the opener names one.
@@ -61,6 +59,13 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
                           });
+    // The sales screens post a non-profit body's issued invoices by this name.
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        QString::fromLatin1(kKnjiziIzlazneRacune), [](const funkcije::ZahtjevKnjizenja& z) {
+            return KnjiziIzlazneRacune(
+                *framework::shellHooks().connMain,
+                framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), z);
+        });
 }
 
 } // namespace ledger::neprofitno
