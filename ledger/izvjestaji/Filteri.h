@@ -5,6 +5,8 @@
 // (entity, period, accounts of the chosen chart, project, partner, cost centre, document,
 // debit and credit conditions, the payment currency's rate) are written here once.
 
+#include "ledger/Knjige.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -27,6 +29,8 @@ struct UvjetStanja {
 };
 
 struct Filteri {
+    // The ledger the report reads (null: the general ledger).
+    const Knjiga* Knjiga_ = nullptr;
     QString RadnaOrganizacijaID;
     QDate Od, Do;
     QDate PrikazOdDatuma;         // the user's display period start (opening balances)
@@ -61,6 +65,11 @@ struct Filteri {
     QDate Datum(const QString& ime) const { return Datumi.value(ime); }
     bool UValuti() const { return !ValutaID.isEmpty(); }
 };
+
+// A general-ledger statement read over another ledger's tables: its vouchers, items, links,
+// document kinds, VAT books, settings, open-amount functions and sales links by the ledger's
+// prefix, its chart of accounts by the ledger's chart.
+QString NaKnjigu(QString sql, const Knjiga& knjiga);
 
 // One statement and its values, bound by name (":v1", ":v2", ...).
 class Upit {

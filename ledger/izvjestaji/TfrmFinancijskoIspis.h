@@ -103,7 +103,16 @@ struct OpisForme {
     enum class PrikazUpita { Nema, Klik, DvostrukiKlik };
     PrikazUpita prikazUpita = PrikazUpita::Nema;
     std::function<std::unique_ptr<Izvjestaj>()> izvjestaj;
+    // The ledger the form reports on (null: the general ledger): its module in the caption, its
+    // chart in the account lists, its user's settings and its tables in the statement.
+    const Knjiga* knjiga = nullptr;
 };
+
+// A general-ledger report form given to another ledger: the same form under that ledger's class
+// and caption ("<module> - <naziv>"), without the groups that ledger has not (the old chart,
+// projects, payment currencies).
+OpisForme OpisZaKnjigu(const OpisForme& opcaForma, const QString& klasa, const QString& naziv,
+                       const Knjiga& knjiga);
 
 // An editable choice of a lookup (the shown column in the list, the second column in its pair).
 class Izbor {

@@ -8,6 +8,7 @@
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/neprofitno/IzlazniRacuni.h"
+#include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
@@ -41,6 +42,7 @@ void registriraj(framework::FormRegistry& registar) {
                                                                                        Neprofitno());
                               });
     // The reports, each after the right to open the module.
+    RegistrirajIzvjestaje(registar);
     registar.registerForm("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
