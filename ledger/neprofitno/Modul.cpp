@@ -11,6 +11,7 @@
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaIzlaznihRacuna.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -49,6 +50,13 @@ void registriraj(framework::FormRegistry& registar) {
                                                                   QStringLiteral("Pristup"), true))
                                   return nullptr;
                               return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
+                          });
+    registar.registerForm("TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              return new TfrmNeprofitnoIspisKnjigaIzlaznihRacuna(owner);
                           });
     registar.registerForm("TfrmNeprofitnoIspisFinancijskiPlan",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {

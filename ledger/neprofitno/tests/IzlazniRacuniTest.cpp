@@ -17,32 +17,35 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/neprofitno/Modul.h"
-#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaIzlaznihRacuna.h"
+#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "framework/TKWDateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace neprofitnotest;
 
 namespace {
 
-class IzlazniRacuni : public ::testing::Test {
+class IzlazniRacuni : public IzvjestajNeprofitnog {
 protected:
-    testsupport::ScriptedDialogs seam;
-    QString ro, pj, vrsta, kupacA, kupacB, radionica, clanarina, namjena, pdv25, pdv13;
+    QString pj, vrsta, kupacA, kupacB, radionica, clanarina, namjena, pdv25, pdv13;
 
     QString novi(const QString& sql) { return skalar(vlasnik(), sql + " RETURNING ID"); }
 
     void SetUp() override {
-        testsupport::postaviNeutralneKuke();
-        seam.allowUnscriptedNotices(true);
         // The bookkeeper first: his connection loads the shipped chart and books.
         knjigovodja();
         static int n = 0;
         const QString oznaka =
             QString::number(++n) + "-" + QString::number(QCoreApplication::applicationPid());
-        ro = novi("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Udruga IRA " + oznaka +
-                  "', 1)");
+        Pripremi("Udruga IRA " + oznaka);
         pj = novi(
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, FiskalnaOznakaPJ) "
             "VALUES (" +
@@ -80,13 +83,6 @@ protected:
         clanarina = novi("INSERT INTO FakturiranjeRoba (Naziv, NeprofitnoKontoID) VALUES ('Članarina " +
                          oznaka + "', " + kljuc(nkonto("3211")) + ")");
 
-        framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
-            return true;
-        };
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
-            return k == "ID" ? ro : QString();
-        };
         framework::dokumentServisi().Korisnik = [] { return ledgertest::knjigovodja(); };
         framework::FormRegistry registar;
         ledger::neprofitno::registriraj(registar);
@@ -116,10 +112,6 @@ protected:
             ", NeprofitnoPravilaKnjizenjaOpis = 'IR ', PravilaKnjizenjaOpis = 'PDV ', "
             "NeprofitnoPravilaKnjizenjaKnjigaIRAID = " +
             kljuc(skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'")));
-    }
-    void TearDown() override {
-        testsupport::postaviNeutralneKuke();
-        framework::shellHooks().connMain = &testsupport::connMain();
     }
 
     void pravila(const QString& skup) {
@@ -257,6 +249,52 @@ TEST_F(IzlazniRacuni, AnInvoiceOutsideThePostingPeriodLeavesNothingBehind) {
               "je izvan perioda.");
     EXPECT_EQ(vouchers(), "0");
     EXPECT_EQ(status(a.id), "");
+}
+
+// The book of issued invoices (2011 layout) of March over the two posted invoices, one row per A4
+// page: each page closes with the running sums, then the period and the totals.
+TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
+    const auto a =
+        racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 2, 40}, {clanarina, pdv25, 25, 1, 20}});
+    const auto b = racun(kupacB, {2025, 3, 12}, {{radionica, pdv13, 13, 1, 100}});
+    ASSERT_EQ(knjizi(), 2);
+    auto forma = Forma<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaIzlaznihRacuna>(
+        "TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101");
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
+    forma->leKnjigaIRA->setCurrentIndex(forma->leKnjigaIRA->findText("Knjiga izlaznih računa"));
+    forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+    forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+    forma->edtIspisPortretBrojStavki->setText("1");
+    forma->btnPrikazi->click();
+    // Each carry-over row ends its printed page.
+    QString stranica = Stranica();
+    const QString prijelom = "<tr style=\"page-break-after: always\">";
+    EXPECT_EQ(stranica.count(prijelom), 2);
+    const QStringList r = redovi(stranica.replace(prijelom, "<tr>"));
+    auto naziv = [](const QString& partner) {
+        return skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner)) + "|";
+    };
+    // Columns: total, not taxable, export, domestic, other, 0 %, 10 %, 5 %, 23 %, 25 % (base, VAT).
+    const QString nule = "0,00|0,00|0,00|0,00|0,00";
+    const QStringList ocekivano = {
+        "DONOS|0,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
+        "1|" + QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + naziv(kupacA) + "|125,00|" + nule +
+            "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
+        "Za prijenos:|125,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
+        "2|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + naziv(kupacB) + "|113,00|" + nule +
+            "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
+        "Za prijenos:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
+        "U periodu:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
+        "Ukupno:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
+    };
+    QStringList tijelo;
+    for (const QString& x : r)
+        if (x.startsWith("DONOS") || x.startsWith("Za prijenos") || x.startsWith("U periodu") ||
+            x.startsWith("Ukupno") || x.startsWith("1|") || x.startsWith("2|"))
+            tijelo << x;
+    ASSERT_EQ(tijelo.size(), ocekivano.size()) << r.join("\n").toStdString();
+    EXPECT_EQ(tijelo, ocekivano);
 }
 
 } // namespace
