@@ -11,7 +11,7 @@
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
-#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaIzlaznihRacuna.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -51,13 +51,15 @@ void registriraj(framework::FormRegistry& registar) {
                                   return nullptr;
                               return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
                           });
-    registar.registerForm("TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101",
-                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
-                                                                  QStringLiteral("Pristup"), true))
-                                  return nullptr;
-                              return new TfrmNeprofitnoIspisKnjigaIzlaznihRacuna(owner);
-                          });
+    for (const bool ulazna : {false, true})
+        registar.registerForm(ulazna ? QStringLiteral("TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
+                                     : QStringLiteral("TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"),
+                              [ulazna](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                      QStringLiteral("Pristup"), true))
+                                      return nullptr;
+                                  return new TfrmNeprofitnoIspisKnjigaPDV(owner, ulazna);
+                              });
     registar.registerForm("TfrmNeprofitnoIspisFinancijskiPlan",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),

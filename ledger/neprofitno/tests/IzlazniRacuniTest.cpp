@@ -17,7 +17,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/neprofitno/Modul.h"
-#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaIzlaznihRacuna.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
@@ -258,11 +258,11 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
         racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 2, 40}, {clanarina, pdv25, 25, 1, 20}});
     const auto b = racun(kupacB, {2025, 3, 12}, {{radionica, pdv13, 13, 1, 100}});
     ASSERT_EQ(knjizi(), 2);
-    auto forma = Forma<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaIzlaznihRacuna>(
+    auto forma = Forma<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
         "TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101");
     ASSERT_TRUE(forma);
     EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2011.01)");
-    forma->leKnjigaIRA->setCurrentIndex(forma->leKnjigaIRA->findText("Knjiga izlaznih računa"));
+    forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga izlaznih računa"));
     forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     forma->edtIspisPortretBrojStavki->setText("1");

@@ -1,4 +1,4 @@
-#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaIzlaznihRacuna.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -6,7 +6,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
-#include "ledger/izvjestaji/KnjigaIRA2011.h"
+#include "ledger/izvjestaji/KnjigaPDV2011.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -19,14 +19,17 @@
 
 namespace ledger::neprofitno {
 
-TfrmNeprofitnoIspisKnjigaIzlaznihRacuna::TfrmNeprofitnoIspisKnjigaIzlaznihRacuna(QWidget* owner)
-    : TfrmNeprofitnoIspis(owner, QStringLiteral("Knjiga izlaznih računa (v.2011.01)")) {
-    setObjectName(QStringLiteral("frmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"));
+TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna)
+    : TfrmNeprofitnoIspis(owner, ulazna ? QStringLiteral("Knjiga ulaznih računa (v.2011.01)")
+                                        : QStringLiteral("Knjiga izlaznih računa (v.2011.01)")),
+      ulazna_(ulazna) {
+    setObjectName(ulazna ? QStringLiteral("frmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
+                         : QStringLiteral("frmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"));
     auto* knjiga = new QGroupBox(QStringLiteral("&Knjiga:"), this);
     auto* l = new QFormLayout(knjiga);
-    leKnjigaIRA = new QComboBox(knjiga);
-    leKnjigaIRA->setObjectName(QStringLiteral("leKnjigaIRA"));
-    l->addRow(QStringLiteral("Naziv:"), leKnjigaIRA);
+    leKnjiga = new QComboBox(knjiga);
+    leKnjiga->setObjectName(ulazna ? QStringLiteral("leKnjigaURA") : QStringLiteral("leKnjiga"));
+    l->addRow(QStringLiteral("Naziv:"), leKnjiga);
     Sadrzaj->addWidget(knjiga);
     auto* ispis = new QGroupBox(QStringLiteral("Ispis:"), this);
     auto* li = new QFormLayout(ispis);
@@ -41,7 +44,7 @@ TfrmNeprofitnoIspisKnjigaIzlaznihRacuna::TfrmNeprofitnoIspisKnjigaIzlaznihRacuna
     Sadrzaj->addWidget(ispis);
 }
 
-void TfrmNeprofitnoIspisKnjigaIzlaznihRacuna::FormShow() {
+void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     TfrmNeprofitnoIspis::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const QString zadana =
@@ -53,23 +56,25 @@ void TfrmNeprofitnoIspisKnjigaIzlaznihRacuna::FormShow() {
     q.SetConnection(&conn);
     q.SQL.SetText(
         QStringLiteral("SELECT k.ID::text AS ID, k.Naziv FROM PorezneKnjige k LEFT JOIN OpisiPoreznihKnjiga "
-                       "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY k.Naziv"));
+                       "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = :opis ORDER BY k.Naziv"));
+    q.Parameters.ParamByName(QStringLiteral("opis"))
+        .SetValue(ulazna_ ? QStringLiteral("URA") : QStringLiteral("IRA"));
     q.Open();
-    leKnjigaIRA->clear();
+    leKnjiga->clear();
     for (q.First(); !q.Eof(); q.Next())
-        leKnjigaIRA->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
-                             q.FieldByName(QStringLiteral("ID")).AsString());
-    const int i = leKnjigaIRA->findData(zadana);
+        leKnjiga->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                          q.FieldByName(QStringLiteral("ID")).AsString());
+    const int i = leKnjiga->findData(zadana);
     if (i >= 0)
-        leKnjigaIRA->setCurrentIndex(i);
+        leKnjiga->setCurrentIndex(i);
 }
 
-void TfrmNeprofitnoIspisKnjigaIzlaznihRacuna::Prikazi() {
+void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
     if (!ProvjeriPeriod())
         return;
-    if (leKnjigaIRA->currentIndex() < 0) {
+    if (leKnjiga->currentIndex() < 0) {
         framework::ShowMessage(QStringLiteral("Niste odabrali knjigu."));
-        leKnjigaIRA->setFocus();
+        leKnjiga->setFocus();
         return;
     }
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
@@ -78,8 +83,8 @@ void TfrmNeprofitnoIspisKnjigaIzlaznihRacuna::Prikazi() {
     f.Od = dtpOdDatuma->Date().toDate();
     f.Do = dtpDoDatuma->Date().toDate();
     f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
-    izvjestaji::KnjigaIRA2011 knjiga(conn,
-                                     {leKnjigaIRA->currentData().toString(), leKnjigaIRA->currentText(),
+    izvjestaji::KnjigaPDV2011 knjiga(conn, ulazna_,
+                                     {leKnjiga->currentData().toString(), leKnjiga->currentText(),
                                       knjizenje::UcitajPostavke(conn, Neprofitno()).KnjizenjeOdDatuma,
                                       cbZaPrijenos->isChecked(), edtIspisPortretBrojStavki->text().toInt()});
     izvjestaji::Pokreni(conn, knjiga, f, this);
