@@ -40,7 +40,7 @@ Upit BrutoBilanca::Sastavi(const Filteri& f) const {
             "IS DISTINCT FROM 'PST'), 0) AS TP FROM NeprofitnoZaglavlja z JOIN NeprofitnoStavke s ON "
             "s.ZaglavljeID = z.ID JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT "
             "JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE true") +
-        UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
+        UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetFonda(u, f) +
         QStringLiteral(" GROUP BY s.KontoID) b JOIN NeprofitnoKontniPlan k ON k.ID = b.KontoID") +
         (profitni ? QStringLiteral(" JOIN KontniPlan kp ON kp.ID = k.FinancijskoKontoID") : QString()) +
         QStringLiteral(" WHERE true");

@@ -48,6 +48,7 @@ struct Filteri {
     QString OdMjestaTroska, DoMjestaTroska; // cost-centre codes
     QString OdMjestaTroskaNaziv, DoMjestaTroskaNaziv;
     QString PartnerID, PartnerNaziv;
+    QString FondID, FondNaziv; // the non-profit ledger's fund
     QString DokumentID, DokumentNaziv;
     QString ValutaID, ValutaOznaka, ValutaNaziv; // payment currency; empty: home currency
     bool IspisTecaja = false;
@@ -96,6 +97,7 @@ QString UvjetPerioda(Upit& u, const QDate& od, const QDate& do_);
 QString UvjetKonta(Upit& u, const Filteri& f);
 QString UvjetProjekta(Upit& u, const Filteri& f);
 QString UvjetPartnera(Upit& u, const Filteri& f);
+QString UvjetFonda(Upit& u, const Filteri& f);
 QString UvjetMjestaTroska(Upit& u, const Filteri& f);
 QString UvjetDokumenta(Upit& u, const Filteri& f);
 // The debit and credit conditions on the given amount expressions.

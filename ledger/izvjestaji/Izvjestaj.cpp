@@ -36,6 +36,8 @@ void ParametriOkvira(const Filteri& f) {
     Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
     Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
     Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+    if (!f.FondID.isEmpty())
+        Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
     if (!f.ProjektID.isEmpty())
         Parametar(QStringLiteral("Projekt"), Html(f.ProjektOznaka + QStringLiteral(" - ") + f.ProjektNaziv));
     if (f.StariKontniPlan)

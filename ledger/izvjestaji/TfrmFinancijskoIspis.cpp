@@ -179,6 +179,8 @@ TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
         IzgradiKonta(osnovno);
     if (g & gPartner)
         IzgradiPartnera(osnovno);
+    if (g & gFond)
+        IzgradiFond(osnovno);
     if (g & (gMjestoTroska | gRasponMjesta | gJednoMjesto))
         IzgradiMjestaTroska(g & gMjestoTroska ? Stranica(QStringLiteral("&Dodatno")) : osnovno);
     if (g & gStanje)
@@ -458,6 +460,40 @@ void TfrmFinancijskoIspis::IzgradiPartnera(QWidget* p) {
     On(PoslovniPartner.edit, &QComboBox::editTextChanged, this, [this] { lePoslovniPartnerChange(); });
 }
 
+void TfrmFinancijskoIspis::IzgradiFond(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Fond:"), p);
+    auto* l = new QHBoxLayout(grupa);
+    RadioButton1 = new QRadioButton(QStringLiteral("Svi"), grupa);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    rbJedanFond = new QRadioButton(grupa);
+    rbJedanFond->setObjectName(QStringLiteral("rbJedanFond"));
+    Fond = {PoljeIzbora(grupa, QStringLiteral("leFondOznaka")), Par(grupa, QStringLiteral("leFondNaziv"))};
+    l->addWidget(RadioButton1);
+    l->addWidget(rbJedanFond);
+    l->addWidget(Fond.edit);
+    l->addWidget(Fond.par, 1);
+    p->layout()->addWidget(grupa);
+    On(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    On(rbJedanFond, &QRadioButton::clicked, this, [this] { rbJedanFondClick(); });
+    On(Fond.edit, &QComboBox::editTextChanged, this, [this] { leFondOznakaChange(); });
+}
+
+void TfrmFinancijskoIspis::RadioButton1Click() {
+    guard_ = true;
+    Fond.ocisti();
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbJedanFondClick() {
+    Fond.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::leFondOznakaChange() {
+    if (!guard_ && !Fond.prazan())
+        rbJedanFond->setChecked(true);
+}
+
 void TfrmFinancijskoIspis::IzgradiDokument(QWidget* p) {
     auto* grupa = new QGroupBox(Opis.imenaDokumenta.value(2) == QStringLiteral("leNazivDokumenta")
                                     ? QStringLiteral("Dokument:")
@@ -654,6 +690,8 @@ void TfrmFinancijskoIspis::FormShow() {
             x->napuni(conn,
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
                                      "CAST(:ro AS uuid) AND Oznaka IS NOT NULL ORDER BY Oznaka"));
+    if (RadioButton1)
+        Fond.napuni(conn, QStringLiteral("SELECT ID, Oznaka, Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"));
     if (rbPoslovniPartnerSvi)
         PoslovniPartner.napuni(
             conn, QStringLiteral("SELECT ID, Naziv1, Mjesto FROM PoslovniPartneri ORDER BY Naziv1"));
@@ -732,6 +770,12 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f, bool bezPerioda) {
         f.OdKontaNaziv = OdKonta.drugi();
         f.DoKonta = DoKonta.tekst();
         f.DoKontaNaziv = DoKonta.drugi();
+    }
+    if (rbJedanFond && rbJedanFond->isChecked()) {
+        if (Fond.id().isEmpty())
+            return Stop(Fond.edit, QStringLiteral("Niste odabrali fond."));
+        f.FondID = Fond.id();
+        f.FondNaziv = Fond.drugi();
     }
     if (rbPoslovniPartnerJedan && rbPoslovniPartnerJedan->isChecked()) {
         if (PoslovniPartner.id().isEmpty())

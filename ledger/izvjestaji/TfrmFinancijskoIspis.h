@@ -49,6 +49,7 @@ enum Grupa : unsigned {
     gRasponMjesta = 1u << 10,      // a range of cost-centre codes
     gJednoMjesto = 1u << 11,       // exactly one cost centre (the cost-centre card)
     gBezProvjereValute = 1u << 12, // no home-currency period check
+    gFond = 1u << 13,              // all funds or one (the non-profit ledger's)
 };
 
 // A check box of the report, optionally with a date edit beside it.
@@ -155,6 +156,9 @@ public:
     Izbor OdMjestaTroska, DoMjestaTroska;
     QRadioButton *rbPoslovniPartnerSvi = nullptr, *rbPoslovniPartnerJedan = nullptr;
     Izbor PoslovniPartner;
+    // "Fond:": "Svi" or one fund by its code (with its name beside).
+    QRadioButton *RadioButton1 = nullptr, *rbJedanFond = nullptr;
+    Izbor Fond;
     QRadioButton *rbSviDokumenti = nullptr, *rbJedanDokument = nullptr;
     Izbor Dokument;
     QCheckBox *cbIspisiValutu = nullptr, *cbIspisTecaja = nullptr;
@@ -195,6 +199,9 @@ public:
     void rbPoslovniPartnerSviClick();
     void rbPoslovniPartnerJedanClick();
     void lePoslovniPartnerChange();
+    void RadioButton1Click();
+    void rbJedanFondClick();
+    void leFondOznakaChange();
     void rbSviDokumentiClick();
     void rbJedanDokumentClick();
     void leDokumentiChange();
@@ -228,6 +235,7 @@ private:
     void IzgradiProjekt();
     void IzgradiMjestaTroska(QWidget* p);
     void IzgradiPartnera(QWidget* p);
+    void IzgradiFond(QWidget* p);
     void IzgradiDokument(QWidget* p);
     void IzgradiValutu();
     void IzgradiStanje(QWidget* p);

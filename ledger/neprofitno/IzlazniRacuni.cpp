@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "ledger/IzuzecaIRA.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -84,20 +85,6 @@ bool ucitajPravilaIRA(ado::TADOConnection& conn, PravilaIRA& p) {
             return false;
     return true;
 }
-
-// The ten book columns an untaxed amount moves to, in the order of the VAT calculation kind's flags.
-const char* const kIzuzecaIRA[][2] = {
-    {"NeoporezivoTuzemniPrijenosPorezneObveze", "TuzemniPrijenosPorezneObveze"},
-    {"NeoporezivoTuzemneIsporuke", "OslobodjenoTuzemstvo"},
-    {"NeoporezivoIzvozneIsporuke", "OslobodjenoIzvoz"},
-    {"NeoporezivoOstalaOslobodjenja", "OslobodjenoOstalo"},
-    {"NeoporezivoIsporukeUDrugimClanicamaEU", "IsporukaDobaraUDrugimClanicamaEU"},
-    {"NeoporezivoIsporukeDobaraUnutarEU", "IsporukaDobaraUnutarEU"},
-    {"NeoporezivoObavljeneUslugeUnutarEU", "ObavljeneUslugeUnutarEU"},
-    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", "ObavljeneUslugeOsobamaIzvanHR"},
-    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU", "SastavljanjeDobaraUDrugojClaniciEU"},
-    {"NeoporezivoIsporukeNPSuEU", "IsporukeNPSuEU"},
-};
 
 // The amounts of one invoice, read for the whole run at once: the total, the net per revenue
 // account (empty: goods without their own), the gross per VAT rate and the 0 % gross of purposes
@@ -240,7 +227,8 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
     QStringList izuzeca;
     for (int i = 0; i < 10; ++i)
         izuzeca << QStringLiteral("WHEN ISNULL(o.%1, 0) = 1 THEN '%2'")
-                       .arg(QString::fromLatin1(kIzuzecaIRA[i][0]), QString::fromLatin1(kIzuzecaIRA[i][1]));
+                       .arg(QString::fromLatin1(ledger::kIzuzecaIRA[i][0]),
+                            QString::fromLatin1(ledger::kIzuzecaIRA[i][1]));
     ado::TADOQuery q(nullptr, QStringLiteral("qRacuni"));
     q.SetConnection(&conn);
     q.SQL.SetText(

@@ -29,7 +29,7 @@ QList<OpisForme> napravi() {
         OpisForme o;
         o.klasa = QStringLiteral("TfrmNeprofitnoIspisBrutoBilanca");
         o.naslov = QStringLiteral("Neprofitno knjigovodstvo - Bruto bilanca");
-        o.grupe = izvjestaji::gPeriod | izvjestaji::gKonta;
+        o.grupe = izvjestaji::gPeriod | izvjestaji::gKonta | izvjestaji::gFond;
         o.opcije = {izvjestaji::opcija(QStringLiteral("cbPrikazProfitnogKonta"),
                                        QStringLiteral("Prikaz profitnog konta"), QStringLiteral("&Osnovno"),
                                        false)};

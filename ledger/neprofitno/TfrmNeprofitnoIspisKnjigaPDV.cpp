@@ -78,11 +78,7 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
         return;
     }
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    izvjestaji::Filteri f;
-    f.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    f.Od = dtpOdDatuma->Date().toDate();
-    f.Do = dtpDoDatuma->Date().toDate();
-    f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
+    const izvjestaji::Filteri f = FilteriPerioda();
     izvjestaji::KnjigaPDV2011 knjiga(conn, ulazna_,
                                      {leKnjiga->currentData().toString(), leKnjiga->currentText(),
                                       knjizenje::UcitajPostavke(conn, Neprofitno()).KnjizenjeOdDatuma,

@@ -12,14 +12,20 @@
 // Run again, nothing more is written; without complete rules nothing is written and the message
 // names the missing rules.
 #include "ledger/neprofitno/IzlazniRacuni.h"
+#include "documents/Modul.h"
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "masterdata/Modul.h"
+#include "platform/ado/TADOQuery.h"
+#include "sales/Modul.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
 #include "framework/TKWDateEdit.h"
 
@@ -295,6 +301,49 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
             tijelo << x;
     ASSERT_EQ(tijelo.size(), ocekivano.size()) << r.join("\n").toStdString();
     EXPECT_EQ(tijelo, ocekivano);
+}
+
+// The sales form's "Knjiži dokument u financijsko" on an invoice of a non-profit body posts it into
+// the non-profit ledger (after the ledger's right to add), once.
+TEST_F(IzlazniRacuni, TheSalesFormPostsANonProfitBodysInvoiceIntoItsLedger) {
+    const auto a =
+        racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 2, 40}, {clanarina, pdv25, 25, 1, 20}});
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
+        return k == "ID"                       ? ro
+               : k == "OblikRadneOrganizacije" ? QStringLiteral("Neprofitna organizacija")
+                                               : QString();
+    };
+    QStringList pitano;
+    framework::shellHooks().ProvjeriPravoModula = [&pitano](const QString& modul, const QString& pravo,
+                                                            bool) {
+        pitano << modul + "/" + pravo;
+        return true;
+    };
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    documents::registriraj(registar);
+    sales::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = "Prodaja";
+    std::unique_ptr<sales::TfrmFakturiranjeKnjizenje> f(qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+        registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
+    ASSERT_TRUE(f);
+    f->show();
+    // The sales form shows the year of the invoice.
+    sales::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = {2025, 1, 1};
+    sales::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = {2025, 12, 31};
+    f->postaviVrstuDokumenta(
+        "Klasa = 'Računi'",
+        skalar(vlasnik(), "SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + kljuc(vrsta)), {});
+    framework::Guard([&] { f->qZaglavlja->Requery(); });
+    ASSERT_TRUE(f->qZaglavlja->Locate("ID", a.id));
+    framework::Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun je proknjižen.");
+    EXPECT_TRUE(pitano.contains("Neprofitno knjigovodstvo/Dodavanje")) << pitano.join(", ").toStdString();
+    EXPECT_EQ(temeljnica(a.id), "1611 D 125.00 (125.00) +kupac, 3211 P 20.00, 3111 P 80.00, 2391 P 25.00");
+    framework::Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
+    EXPECT_EQ(seam.lastText(), "Račun nije proknjižen.");
+    EXPECT_EQ(vouchers(), "1");
 }
 
 } // namespace

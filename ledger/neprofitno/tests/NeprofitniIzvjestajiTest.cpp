@@ -122,6 +122,34 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
         << r2.join("\n").toStdString();
 }
 
+// One fund: only its items (a rent of 50,00 paid from the fund); no fund chosen is refused.
+TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOfOneFund) {
+    static int n = 0;
+    const QString oznaka =
+        "F" + QString::number(++n) + "-" + QString::number(QCoreApplication::applicationPid());
+    // The fund as its register writes it.
+    const QString fond = skalar(knjigovodja(), "INSERT INTO NeprofitnoFondovi (Oznaka, Naziv) VALUES ('" +
+                                                   oznaka + "', 'Fond grada') RETURNING ID");
+    StavkaTemeljnice d{nkonto("4244"), {}, {}, fond, "Najam iz fonda", "50", "0"};
+    StavkaTemeljnice p{nkonto("1111"), {}, {}, fond, "Najam iz fonda", "0", "50"};
+    ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, {2025, 5, 5}, {d, p}});
+
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisBrutoBilanca");
+    ASSERT_TRUE(forma);
+    forma->rbJedanFond->setChecked(true);
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali fond.");
+
+    const QString html = ispis("TfrmNeprofitnoIspisBrutoBilanca", [&](TfrmFinancijskoIspis& f) {
+        f.Fond.edit->setCurrentText(oznaka);
+        EXPECT_TRUE(f.rbJedanFond->isChecked());
+    });
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("Sveukupno:|0,00|0,00|50,00|50,00|50,00|50,00|50,00|50,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(html.contains("Fond grada"));
+}
+
 TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced) {
     // The owner adds a line to the rent voucher behind the program's back (his login has no
     // posting period of this ledger to keep).
