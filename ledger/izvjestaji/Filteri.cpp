@@ -2,8 +2,6 @@
 
 #include "platform/ado/TADOQuery.h"
 
-#include <QRegularExpression>
-
 namespace ledger::izvjestaji {
 
 QString Upit::vezi(const QVariant& v, const QString& tip) {
@@ -110,19 +108,6 @@ QString TecajValute(Upit& u, const Filteri& f, const QString& datumDokumenta, bo
 QString UValuti(const QString& iznos, const QString& tecaj) {
     return QStringLiteral("(CASE WHEN ") + tecaj + QStringLiteral(" > 0 THEN COALESCE(") + iznos +
            QStringLiteral(", 0) / ") + tecaj + QStringLiteral(" ELSE 0 END)");
-}
-
-QString NaKnjigu(QString sql, const Knjiga& knjiga) {
-    if (&knjiga == &Financijsko())
-        return sql;
-    static const QRegularExpression prodaja(QStringLiteral("\\bFakturiranjeFinancijsko\\b"));
-    static const QRegularExpression tablica(QStringLiteral("\\bFinancijsko(?=[A-Z])"));
-    static const QRegularExpression kontniPlan(QStringLiteral("\\bKontniPlan\\b"));
-    const QString p = QString::fromLatin1(knjiga.prefiks);
-    sql.replace(prodaja, QStringLiteral("Fakturiranje") + p);
-    sql.replace(tablica, p);
-    sql.replace(kontniPlan, QString::fromLatin1(knjiga.kontniPlan));
-    return sql;
 }
 
 } // namespace ledger::izvjestaji

@@ -67,11 +67,6 @@ struct Filteri {
     bool UValuti() const { return !ValutaID.isEmpty(); }
 };
 
-// A general-ledger statement read over another ledger's tables: its vouchers, items, links,
-// document kinds, VAT books, settings, open-amount functions and sales links by the ledger's
-// prefix, its chart of accounts by the ledger's chart.
-QString NaKnjigu(QString sql, const Knjiga& knjiga);
-
 // One statement and its values, bound by name (":v1", ":v2", ...).
 class Upit {
 public:

@@ -7,6 +7,7 @@
 #include "ledger/Knjige.h"
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "ledger/neprofitno/IzlazniRacuni.h"
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Registri.h"
@@ -15,6 +16,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 
 namespace ledger::neprofitno {
@@ -70,6 +72,17 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmNeprofitnoGodisnjiPrijenos",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
+                          });
+    registar.registerForm(
+        "TfrmNeprofitnoKarticaPoslovnihPartnera",
+        [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return new knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera(
+                owner, a.Modul.isEmpty() ? QString::fromLatin1(Neprofitno().modul) : a.Modul, Neprofitno());
+        });
+    registar.registerForm("TfrmNeprofitnoOtvaranjeKarticePoslovnogPartnera",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(
+                                  owner, Neprofitno());
                           });
     // The sales screens post a non-profit body's issued invoices by this name.
     funkcije::RutineKnjizenja::instance().Registriraj(

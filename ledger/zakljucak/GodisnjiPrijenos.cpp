@@ -187,14 +187,16 @@ QStringList RazloziProtivPrijenosa(ado::TADOConnection& conn, const ParametriPri
     q.SetConnection(&conn);
     q.SQL.SetText(
         neprofitno(p)
-            ? zaKnjigu(*p.Knjiga_,
-                       QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
-                                      "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
-                                      "Godina = :god AND Broj IN (1, 2, 3) ORDER BY Broj"))
+            ? zaKnjigu(
+                  *p.Knjiga_,
+                  QStringLiteral("SELECT DISTINCT Broj FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = "
+                                 "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
+                                 "Godina = :god AND Broj IN (1, 2, 3) ORDER BY Broj"))
             // The transfers recorded for the entity and the opening year, not the numbers of
             // vouchers that anyone with the journal's rights may renumber.
-            : QStringLiteral("SELECT DISTINCT Vrsta FROM FinancijskoGodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
-                             "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta"));
+            : QStringLiteral(
+                  "SELECT DISTINCT Vrsta FROM FinancijskoGodisnjiPrijenosi WHERE RadnaOrganizacijaID = "
+                  "CAST(:ro AS uuid) AND Godina = :god ORDER BY Vrsta"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p.RadnaOrganizacijaID);
     if (neprofitno(p))
         q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(p.DokumentID);
