@@ -1,5 +1,7 @@
 #include "ledger/Knjige.h"
 
+#include <QRegularExpression>
+
 namespace ledger {
 
 const Knjiga& Financijsko() {
@@ -40,6 +42,19 @@ const Knjiga& KnjigaModula(const QString& modul) {
         if (modul == QString::fromUtf8(k->modul))
             return *k;
     return Financijsko();
+}
+
+QString NaKnjigu(QString sql, const Knjiga& knjiga) {
+    if (&knjiga == &Financijsko())
+        return sql;
+    static const QRegularExpression prodaja(QStringLiteral("\\bFakturiranjeFinancijsko\\b"));
+    static const QRegularExpression tablica(QStringLiteral("\\bFinancijsko(?=[A-Z])"));
+    static const QRegularExpression kontniPlan(QStringLiteral("\\bKontniPlan\\b"));
+    const QString p = QString::fromLatin1(knjiga.prefiks);
+    sql.replace(prodaja, QStringLiteral("Fakturiranje") + p);
+    sql.replace(tablica, p);
+    sql.replace(kontniPlan, QString::fromLatin1(knjiga.kontniPlan));
+    return sql;
 }
 
 } // namespace ledger

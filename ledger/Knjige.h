@@ -26,5 +26,9 @@ const Knjiga& Obrtnici();
 // The ledger of a module name: "Neprofitno knjigovodstvo" and "Knjigovodstvo obrtnika" their
 // own, any other the general ledger.
 const Knjiga& KnjigaModula(const QString& modul);
+// A statement written over the general ledger's tables read over another ledger's: its vouchers,
+// items, links, document kinds, VAT books, settings, open-amount functions and sales links by the
+// ledger's prefix, its chart of accounts by the ledger's chart.
+QString NaKnjigu(QString sql, const Knjiga& knjiga);
 
 } // namespace ledger

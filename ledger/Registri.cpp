@@ -11,8 +11,10 @@
 
 #include <QFormLayout>
 #include <QPushButton>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ledger {
 
@@ -24,9 +26,22 @@ constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
 
 const char* const kKontaRegistra = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
 
-// The help of the description and type of a document kind, on their boxes.
+// The help of the description and the type of a document kind (the description's help is the
+// ledger's own), on their boxes.
+void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
+    static const char* const tip =
+        "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
+        "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA\r\n"
+        "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI";
+    for (const auto& [kontrola, tekst] :
+         {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
+        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
+            w->setToolTip(QString::fromUtf8(tekst));
+}
+
 void DokumentiDodaci(sales::TfrmSifarnik& f) {
-    static const char* const opis =
+    PomocDokumenata(
+        f,
         "Opis\r\n---------------------------------------------------------\r\n"
         "PST - dokument početnog stanja\r\n"
         "URA - pri knjiženju za potražni konto s opisom URA automatski se otvara def. knjiga URA\r\n"
@@ -38,20 +53,23 @@ void DokumentiDodaci(sales::TfrmSifarnik& f) {
         "         ovaj slučaj koristimo kada unosimo podatke u knjigu IRA-Dnevnih prometa na osnovu porezne "
         "osnovice\r\n"
         "TEM - ako je temeljnica uparena ne pita \"Da li ste završili\"\r\n"
-        "BI - bankovni izvod";
-    static const char* const tip =
-        "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
-        "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA\r\n"
-        "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI";
-    for (const auto& [kontrola, tekst] :
-         {std::pair{"edtOpisDokumentaKnjizenjaID", opis}, std::pair{"edtTipDokumentaKnjizenjaID", tip}})
-        if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(kontrola)))
-            w->setToolTip(QString::fromUtf8(tekst));
+        "BI - bankovni izvod");
     // The default cost centre is one of the current entity's.
     if (auto* mt = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPretpostavljenoMjestoTroskaID")))
         if (auto* q = dynamic_cast<ado::TADOQuery*>(mt->LookupDataSet))
             q->SQL.SetText("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(NULLIF(" +
                            rtl::QuotedStr(TrenutnaRadnaOrganizacija()) + ", '') AS uuid) ORDER BY Naziv");
+}
+
+void NeprofitnoDokumentiDodaci(sales::TfrmSifarnik& f) {
+    PomocDokumenata(
+        f, "Opis\r\n---------------------------------------------------------\r\n"
+           "PST - dokument početnog stanja\r\n"
+           "URA - pri knjiženju stavka koje imaju konto s opisom URA automatski se otvara knjiga URA\r\n"
+           "IRA - pri knjiženju stavka koje imaju konto s opisom IRA ili BLA automatski se otvara knjiga IRA "
+           "\r\n"
+           "TEM - ako je temeljnica i uparena ne pita \"Da li ste završili\"\r\n"
+           "BLA - dokument blagajne");
 }
 
 // "+" beside the template's partner: the new-partner dialog of the partners' register, then the
@@ -82,32 +100,59 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
 
 } // namespace
 
-const sales::Sifarnik& OpisDokumenata() {
-    static const sales::Sifarnik opis{
-        .klasa = "TfrmFinancijskoDokumenti",
-        .naslov = "Dokumenti",
-        .tablica = "FinancijskoDokumentiKnjizenja",
-        .redoslijed = "Naziv",
-        .polja = {{"Općenito|Dokument:", "Naziv", "Naziv:", TekstR},
-                  {"Općenito|Dokument:", "KratkiNaziv", "Kratki naziv:", TekstR},
-                  {"Općenito|Dokument:", "OpisDokumentaKnjizenjaID", "Opis:", PopisR,
-                   "SELECT ID, Naziv FROM OpisiDokumenataKnjizenja ORDER BY Naziv"},
-                  {"Općenito|Dokument:", "TipDokumentaKnjizenjaID", "Tip dokumenta:", PopisR,
-                   "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
-                  {"Općenito|Dokument:", "PretpostavljeniKontoID", "Pretpostavljeni konto:", PopisR,
-                   kKontaRegistra, "Konto", "Naziv"},
-                  {"Općenito|Dokument:", "PretpostavljenoMjestoTroskaID",
-                   "Pretpostavljeni profitni centar / mjesto troška:", PopisR,
-                   "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
-                  {"Općenito|Dokument:", "ZatvoriNaIstomDokumentu",
-                   "Automatsko zatvaranje na istom dokumentu", KvacicaR},
-                  {"Općenito|Tečaj:", "KoristiSrednjiTecaj",
-                   "Koristi se: Srednji tečaj (inače Prodajni tečaj)", KvacicaR},
-                  {"Općenito|Analiza deviznih kartica:", "NeUlaziUanalizuDevKartica",
-                   "Ne ulazi u analizu deviznih kartica (u valuti)", KvacicaR}},
-        .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
-        .dodaci = DokumentiDodaci,
-        .stupciGrida = {{"Naziv", "Naziv"}}};
+namespace {
+
+// The fields every ledger's document kind has, on the ledger's chart, then its own.
+std::vector<sales::Polje> poljaDokumenata(const char* konta, std::initializer_list<sales::Polje> vlastita) {
+    std::vector<sales::Polje> polja{{"Općenito|Dokument:", "Naziv", "Naziv:", TekstR},
+                                    {"Općenito|Dokument:", "KratkiNaziv", "Kratki naziv:", TekstR},
+                                    {"Općenito|Dokument:", "OpisDokumentaKnjizenjaID", "Opis:", PopisR,
+                                     "SELECT ID, Naziv FROM OpisiDokumenataKnjizenja ORDER BY Naziv"},
+                                    {"Općenito|Dokument:", "TipDokumentaKnjizenjaID",
+                                     "Tip dokumenta:", PopisR,
+                                     "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
+                                    {"Općenito|Dokument:", "PretpostavljeniKontoID",
+                                     "Pretpostavljeni konto:", PopisR, konta, "Konto", "Naziv"}};
+    polja.insert(polja.end(), vlastita);
+    return polja;
+}
+
+sales::Sifarnik opisDokumenata(const char* klasa, const char* tablica, std::vector<sales::Polje> polja,
+                               void (*dodaci)(sales::TfrmSifarnik&)) {
+    return sales::Sifarnik{.klasa = klasa,
+                           .naslov = "Dokumenti",
+                           .tablica = tablica,
+                           .redoslijed = "Naziv",
+                           .polja = std::move(polja),
+                           .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
+                           .dodaci = dodaci,
+                           .stupciGrida = {{"Naziv", "Naziv"}}};
+}
+
+} // namespace
+
+const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
+    if (&knjiga == &Neprofitno()) {
+        static const sales::Sifarnik opis =
+            opisDokumenata("TfrmNeprofitnoDokumenti", "NeprofitnoDokumentiKnjizenja",
+                           poljaDokumenata("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto",
+                                           {{"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda",
+                                             "Knjiga prihoda i rashoda:", KvacicaR}}),
+                           NeprofitnoDokumentiDodaci);
+        return opis;
+    }
+    static const sales::Sifarnik opis = opisDokumenata(
+        "TfrmFinancijskoDokumenti", "FinancijskoDokumentiKnjizenja",
+        poljaDokumenata(kKontaRegistra, {{"Općenito|Dokument:", "PretpostavljenoMjestoTroskaID",
+                                          "Pretpostavljeni profitni centar / mjesto troška:", PopisR,
+                                          "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
+                                         {"Općenito|Dokument:", "ZatvoriNaIstomDokumentu",
+                                          "Automatsko zatvaranje na istom dokumentu", KvacicaR},
+                                         {"Općenito|Tečaj:", "KoristiSrednjiTecaj",
+                                          "Koristi se: Srednji tečaj (inače Prodajni tečaj)", KvacicaR},
+                                         {"Općenito|Analiza deviznih kartica:", "NeUlaziUanalizuDevKartica",
+                                          "Ne ulazi u analizu deviznih kartica (u valuti)", KvacicaR}}),
+        DokumentiDodaci);
     return opis;
 }
 
@@ -206,14 +251,17 @@ void TfrmFinancijskoMjestaTroska::qMainAfterInsert(ado::TDataSet& d) {
     d.FieldByName("RadnaOrganizacijaID").SetAsString(ro_);
 }
 
+void RegistrirajSifarnik(framework::FormRegistry& registar, const sales::Sifarnik& opis) {
+    registar.registerForm(opis.klasa, [&opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
+        auto* f = new sales::TfrmSifarnik(owner, args.Modul, opis);
+        f->RunCreate();
+        return f;
+    });
+}
+
 void RegistrirajRegistre(framework::FormRegistry& registar) {
     for (const sales::Sifarnik* opis : {&OpisDokumenata(), &OpisPredlozaka()})
-        registar.registerForm(opis->klasa,
-                              [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                                  auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
-                                  f->RunCreate();
-                                  return f;
-                              });
+        RegistrirajSifarnik(registar, *opis);
     registar.registerForm(
         "TfrmFinancijskoMjestaTroska", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             auto* f = new TfrmFinancijskoMjestaTroska(owner, args.Modul, TrenutnaRadnaOrganizacija());

@@ -1,8 +1,8 @@
 #pragma once
 
 // The registers of the general ledger written as data on the code-list window: the ledger
-// document kinds ("Dokumenti"), the cost centres of the current entity ("Profitni centri /
-// mjesta troška") and the voucher templates ("Predlošci") with their lines, these of the
+// document kinds ("Dokumenti", these of the non-profit ledger too), the cost centres of the current entity
+// ("Profitni centri / mjesta troška") and the voucher templates ("Predlošci") with their lines, these of the
 // non-profit ledger too.
 
 #include "ledger/Knjige.h"
@@ -14,7 +14,9 @@ class FormRegistry;
 
 namespace ledger {
 
-const sales::Sifarnik& OpisDokumenata();
+// The document kinds of a ledger (the general ledger's "TfrmFinancijskoDokumenti", the
+// non-profit ledger's "TfrmNeprofitnoDokumenti" with its book of income and expenses).
+const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga = Financijsko());
 const sales::Sifarnik& OpisMjestaTroska();
 // The voucher templates of a ledger (the general ledger's "TfrmFinancijskoPredlosci", the
 // non-profit ledger's "TfrmNeprofitnoPredlosci").
@@ -33,6 +35,8 @@ private:
     QString ro_;
 };
 
+// A register written as data, opened by its class name on the code-list window.
+void RegistrirajSifarnik(framework::FormRegistry& registar, const sales::Sifarnik& opis);
 void RegistrirajRegistre(framework::FormRegistry& registar);
 
 } // namespace ledger

@@ -100,51 +100,15 @@ ALTER TABLE NeprofitnoPredlozakStavke
 SELECT ledger_dodaj_reviziju('NeprofitnoPredlozakStavke');
 CREATE INDEX IF NOT EXISTS NeprofitnoPredlozakStavke_Zaglavlje ON NeprofitnoPredlozakStavke (ZaglavljeID, RedniBroj);
 
--- The record of the closings of classes 3 and 4 (one per entity, class and year while its
--- voucher exists), as the general ledger keeps its own.
-CREATE TABLE IF NOT EXISTS NeprofitnoZatvaranjaKlasa (ID uuid PRIMARY KEY DEFAULT gen_random_uuid());
-ALTER TABLE NeprofitnoZatvaranjaKlasa
-    ADD COLUMN IF NOT EXISTS RadnaOrganizacijaID uuid REFERENCES RadneOrganizacije (ID),
-    ADD COLUMN IF NOT EXISTS Klasa integer,
-    ADD COLUMN IF NOT EXISTS Godina integer,
-    ADD COLUMN IF NOT EXISTS ZaglavljeID uuid REFERENCES NeprofitnoZaglavlja (ID) ON DELETE CASCADE,
-    ADD COLUMN IF NOT EXISTS OdDatuma timestamp,
-    ADD COLUMN IF NOT EXISTS DoDatuma timestamp;
-CREATE UNIQUE INDEX IF NOT EXISTS NeprofitnoZatvaranjaKlasa_Godina
-    ON NeprofitnoZatvaranjaKlasa (RadnaOrganizacijaID, Klasa, Godina);
-CREATE INDEX IF NOT EXISTS NeprofitnoZatvaranjaKlasa_Zaglavlje ON NeprofitnoZatvaranjaKlasa (ZaglavljeID);
-SELECT ledger_dodaj_reviziju('NeprofitnoZatvaranjaKlasa');
+-- The record of the closings of classes 3 and 4 and the VAT-book amounts the year transfer
+-- carries, as the general ledger keeps its own.
+SELECT ledger_dodaj_zakljucak('Neprofitno');
 
--- The amounts of a book row that the year transfer scales to the open part of its item.
+-- The dates and the number of an issued invoice's book row the transfer copies too.
 DO $$
 DECLARE
     c text;
 BEGIN
-    FOREACH c IN ARRAY ARRAY['Neoporezivo', 'Osnovica0', 'Osnovica5', 'Osnovica10', 'Osnovica13', 'Osnovica22',
-                             'Osnovica23', 'Osnovica25', 'Osnovica5_Usluge', 'Osnovica10_Usluge',
-                             'Osnovica25_Usluge', 'UkupniIznos', 'Pretporez5MSO', 'Pretporez5NMSO',
-                             'Pretporez10MSO', 'Pretporez10NMSO', 'Pretporez13MSO', 'Pretporez13NMSO',
-                             'Pretporez22MSO', 'Pretporez22NMSO', 'Pretporez23MSO', 'Pretporez23NMSO',
-                             'Pretporez25MSO', 'Pretporez25NMSO', 'Pretporez5MSO_Usluge',
-                             'Pretporez5NMSO_Usluge', 'Pretporez10MSO_Usluge', 'Pretporez10NMSO_Usluge',
-                             'Pretporez25MSO_Usluge', 'Pretporez25NMSO_Usluge'] LOOP
-        EXECUTE format('ALTER TABLE NeprofitnoURA ADD COLUMN IF NOT EXISTS %s numeric(19, 4)', c);
-    END LOOP;
-    FOREACH c IN ARRAY ARRAY['UkupanIznos', 'NePodlijezeOporezivanju', 'OslobodjenoIzvoz', 'OslobodjenoTuzemstvo',
-                             'OslobodjenoOstalo', 'VrijednostIsporuke0', 'TuzemniPrijenosPorezneObveze',
-                             'IsporukaDobaraUDrugimClanicamaEU', 'IsporukaDobaraUnutarEU',
-                             'ObavljeneUslugeUnutarEU', 'ObavljeneUslugeOsobamaIzvanHR',
-                             'SastavljanjeDobaraUDrugojClaniciEU', 'IsporukeNPSuEU', 'Osnovica5', 'Porez5',
-                             'Osnovica10', 'Porez10', 'Osnovica13', 'Porez13', 'Osnovica22', 'Porez22',
-                             'Osnovica23', 'Porez23', 'Osnovica25', 'Porez25', 'Osnovica5_Usluge',
-                             'Porez5_Usluge', 'Osnovica25_Usluge', 'Porez25_Usluge', 'Osnovica10_Usluge',
-                             'Porez10_Usluge'] LOOP
-        EXECUTE format('ALTER TABLE NeprofitnoIRA ADD COLUMN IF NOT EXISTS %s numeric(19, 4)', c);
-    END LOOP;
-    FOREACH c IN ARRAY ARRAY['BrojUlaznogRacuna', 'DatumDokumenta', 'DatumIsporuke', 'DatumValute'] LOOP
-        EXECUTE format('ALTER TABLE NeprofitnoURA ADD COLUMN IF NOT EXISTS %s %s', c,
-                       CASE WHEN c LIKE 'Datum%' THEN 'timestamp' ELSE 'citext' END);
-    END LOOP;
     FOREACH c IN ARRAY ARRAY['BrojIzlaznogRacuna', 'DatumDokumenta', 'DatumIsporuke', 'DatumValute'] LOOP
         EXECUTE format('ALTER TABLE NeprofitnoIRA ADD COLUMN IF NOT EXISTS %s %s', c,
                        CASE WHEN c LIKE 'Datum%' THEN 'timestamp' ELSE 'citext' END);

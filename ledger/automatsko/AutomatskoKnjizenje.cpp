@@ -1,6 +1,7 @@
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
 #include "funkcije/SqlPomocne.h"
+#include "ledger/IzuzecaIRA.h"
 #include "ledger/automatsko/PosaoKnjizenja.h"
 #include "ledger/automatsko/PravilaKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
@@ -282,20 +283,6 @@ private:
     QStringList izrazi_;
 };
 
-// The ten exemption columns of the book, in the order of the VAT calculation kind's flags.
-const char* const kIzuzeca[][2] = {
-    {"NeoporezivoTuzemniPrijenosPorezneObveze", "TuzemniPrijenosPorezneObveze"},
-    {"NeoporezivoTuzemneIsporuke", "OslobodjenoTuzemstvo"},
-    {"NeoporezivoIzvozneIsporuke", "OslobodjenoIzvoz"},
-    {"NeoporezivoOstalaOslobodjenja", "OslobodjenoOstalo"},
-    {"NeoporezivoIsporukeUDrugimClanicamaEU", "IsporukaDobaraUDrugimClanicamaEU"},
-    {"NeoporezivoIsporukeDobaraUnutarEU", "IsporukaDobaraUnutarEU"},
-    {"NeoporezivoObavljeneUslugeUnutarEU", "ObavljeneUslugeUnutarEU"},
-    {"NeoporezivoObavljeneUslugeOsobamaBezSjedistaURH", "ObavljeneUslugeOsobamaIzvanHR"},
-    {"NeoporezivoSastavljanjeIPostavljanjeDobaraUDrugojClaniciEU", "SastavljanjeDobaraUDrugojClaniciEU"},
-    {"NeoporezivoIsporukeNPSuEU", "IsporukeNPSuEU"},
-};
-
 } // namespace
 
 AutomatskoKnjizenje::AutomatskoKnjizenje(OkruzenjeKnjizenja okruzenje) : o_(std::move(okruzenje)) {}
@@ -496,7 +483,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "NePodlijezeOporezivanju, PorezNaPotrosnju, VrijednostIsporuke0, " +
                     [] {
                         QStringList s;
-                        for (const auto& i : kIzuzeca)
+                        for (const auto& i : ledger::kIzuzecaIRA)
                             s << QString::fromLatin1(i[1]);
                         return s.join(", ");
                     }() +
@@ -506,7 +493,7 @@ int AutomatskoKnjizenje::Pokreni(const Posao& posao, const QString& ZaglavljeID,
                     "i.BrojIzlaznogRacuna, i.NePodlijezeOporezivanju, i.PorezNaPotrosnju, 0, " +
                     [] {
                         QStringList s;
-                        for (const auto& i : kIzuzeca)
+                        for (const auto& i : ledger::kIzuzecaIRA)
                             s << "i." + QString::fromLatin1(i[1]);
                         return s.join(", ");
                     }() +
@@ -670,7 +657,7 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
     QStringList izuzece;
     for (int i = 0; i < 10; ++i)
         izuzece << QStringLiteral("WHEN ISNULL(o.%1, 0) = 1 THEN %2")
-                       .arg(QString::fromLatin1(kIzuzeca[i][0]))
+                       .arg(QString::fromLatin1(ledger::kIzuzecaIRA[i][0]))
                        .arg(i + 1);
     const QString od2026 = QStringLiteral("(z.DatumIzdavanja >= '2026-01-01'::timestamp)");
     const QString brojRacuna =
@@ -764,7 +751,7 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
                        "CASE WHEN z.InicijalnaKnjigaIRAID IS NOT NULL AND z.Izuzece = %1 THEN np0 ELSE 0 "
                        "END AS %2")
                        .arg(i + 1)
-                       .arg(QString::fromLatin1(kIzuzeca[i][1]));
+                       .arg(QString::fromLatin1(ledger::kIzuzecaIRA[i][1]));
     posao.knjiga
         << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, "
            "COALESCE(z.InicijalnaKnjigaIRAID, " +
@@ -905,7 +892,7 @@ int AutomatskoKnjizenje::KnjiziGotovinskeRacune(const QString& ZaglavljeID, cons
                          Suma("Porez", "s.Roba = 'P'", true) + " + " + Suma("Porez", "s.Roba = 'O'", true) +
                          " END";
     QStringList izuzeca;
-    for (const auto& i : kIzuzeca)
+    for (const auto& i : ledger::kIzuzecaIRA)
         izuzeca << "0 AS " + QString::fromLatin1(i[1]);
     posao.knjiga
         << "CREATE TEMP TABLE aut_ira ON COMMIT DROP AS SELECT z.ID AS ZaglavljeID, " +

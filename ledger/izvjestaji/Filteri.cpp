@@ -54,6 +54,10 @@ QString UvjetPartnera(Upit& u, const Filteri& f) {
                                  : QStringLiteral(" AND s.PoslovniPartnerID = ") + u.kljuc(f.PartnerID);
 }
 
+QString UvjetFonda(Upit& u, const Filteri& f) {
+    return f.FondID.isEmpty() ? QString() : QStringLiteral(" AND s.FondID = ") + u.kljuc(f.FondID);
+}
+
 QString UvjetMjestaTroska(Upit& u, const Filteri& f) {
     QString s;
     if (!f.MjestoTroskaID.isEmpty())

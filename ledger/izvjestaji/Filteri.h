@@ -5,6 +5,8 @@
 // (entity, period, accounts of the chosen chart, project, partner, cost centre, document,
 // debit and credit conditions, the payment currency's rate) are written here once.
 
+#include "ledger/Knjige.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -27,6 +29,8 @@ struct UvjetStanja {
 };
 
 struct Filteri {
+    // The ledger the report reads (null: the general ledger).
+    const Knjiga* Knjiga_ = nullptr;
     QString RadnaOrganizacijaID;
     QDate Od, Do;
     QDate PrikazOdDatuma;         // the user's display period start (opening balances)
@@ -44,6 +48,7 @@ struct Filteri {
     QString OdMjestaTroska, DoMjestaTroska; // cost-centre codes
     QString OdMjestaTroskaNaziv, DoMjestaTroskaNaziv;
     QString PartnerID, PartnerNaziv;
+    QString FondID, FondNaziv; // the non-profit ledger's fund
     QString DokumentID, DokumentNaziv;
     QString ValutaID, ValutaOznaka, ValutaNaziv; // payment currency; empty: home currency
     bool IspisTecaja = false;
@@ -87,6 +92,7 @@ QString UvjetPerioda(Upit& u, const QDate& od, const QDate& do_);
 QString UvjetKonta(Upit& u, const Filteri& f);
 QString UvjetProjekta(Upit& u, const Filteri& f);
 QString UvjetPartnera(Upit& u, const Filteri& f);
+QString UvjetFonda(Upit& u, const Filteri& f);
 QString UvjetMjestaTroska(Upit& u, const Filteri& f);
 QString UvjetDokumenta(Upit& u, const Filteri& f);
 // The debit and credit conditions on the given amount expressions.

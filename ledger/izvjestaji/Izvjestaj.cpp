@@ -36,6 +36,8 @@ void ParametriOkvira(const Filteri& f) {
     Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
     Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
     Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
+    if (!f.FondID.isEmpty())
+        Parametar(QStringLiteral("Fond"), Html(f.FondNaziv));
     if (!f.ProjektID.isEmpty())
         Parametar(QStringLiteral("Projekt"), Html(f.ProjektOznaka + QStringLiteral(" - ") + f.ProjektNaziv));
     if (f.StariKontniPlan)
@@ -75,12 +77,20 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     auto q = std::make_unique<ado::TADOReportQry>();
     q->SetConnection(&conn);
     q->CommandTimeout = 600;
-    izvjestaj.Sastavi(f).postavi(*q);
+    Upit upit = izvjestaj.Sastavi(f);
+    // Another ledger's report: the statement over its tables, the page under its module.
+    QString modul = izvjestaj.Modul();
+    if (f.Knjiga_) {
+        if (izvjestaj.OpcihTablica())
+            upit.sql = NaKnjigu(upit.sql, *f.Knjiga_);
+        modul = QString::fromLatin1(f.Knjiga_->modul);
+    }
+    upit.postavi(*q);
     q->Open();
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(izvjestaj.Modul(), izvjestaj.NaslovStranice());
+        GlavaStranice(modul, izvjestaj.NaslovStranice());
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
@@ -88,7 +98,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
                 ParametriOkvira(f);
             izvjestaj.Parametri(f);
             RepAppend(QStringLiteral("</table>"));
-            framework::RepHeader(izvjestaj.Modul(), izvjestaj.Naziv());
+            framework::RepHeader(modul, izvjestaj.Naziv());
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));

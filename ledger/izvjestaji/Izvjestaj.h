@@ -28,6 +28,9 @@ public:
     // The module the page title and the entity's header name (a report of the non-profit ledger
     // names its own).
     virtual QString Modul() const { return QStringLiteral("Financijsko knjigovodstvo"); }
+    // Whether the statement names the general ledger's tables, read over another ledger's by
+    // NaKnjigu (a report of one ledger names that ledger's tables itself).
+    virtual bool OpcihTablica() const { return true; }
     // The page title's report name, where it is written apart from the report's name.
     virtual QString NaslovStranice() const { return Naziv(); }
     // The one statement of the run.

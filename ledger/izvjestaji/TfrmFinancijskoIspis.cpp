@@ -53,7 +53,10 @@ ado::TADOConnection& veza() {
     return *framework::shellHooks().connMain;
 }
 
-QString sqlKonta(bool stari) {
+QString sqlKonta(bool stari, const Knjiga* knjiga = nullptr) {
+    if (knjiga)
+        return QStringLiteral("SELECT ID, Konto, Naziv FROM %1 ORDER BY Konto")
+            .arg(QString::fromLatin1(knjiga->kontniPlan));
     return stari ? QStringLiteral(
                        "SELECT ID, KontoStari AS Konto, Naziv FROM KontniPlan WHERE KontoStari IS NOT "
                        "NULL ORDER BY KontoStari")
@@ -161,7 +164,8 @@ private:
 TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
     : TfrmInheritForm(owner), Opis(std::move(opis)) {
     setObjectName(QStringLiteral("frm") + Opis.klasa.mid(4));
-    const QString predmetak = QStringLiteral("Financijsko knjigovodstvo - ");
+    const QString predmetak =
+        QString::fromLatin1(Opis.knjiga ? Opis.knjiga->modul : Financijsko().modul) + QStringLiteral(" - ");
     SetCaption(Opis.naslov.startsWith(predmetak) ? Opis.naslov : predmetak + Opis.naslov);
     auto* glavni = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
@@ -175,6 +179,8 @@ TfrmFinancijskoIspis::TfrmFinancijskoIspis(QWidget* owner, OpisForme opis)
         IzgradiKonta(osnovno);
     if (g & gPartner)
         IzgradiPartnera(osnovno);
+    if (g & gFond)
+        IzgradiFond(osnovno);
     if (g & (gMjestoTroska | gRasponMjesta | gJednoMjesto))
         IzgradiMjestaTroska(g & gMjestoTroska ? Stranica(QStringLiteral("&Dodatno")) : osnovno);
     if (g & gStanje)
@@ -454,6 +460,40 @@ void TfrmFinancijskoIspis::IzgradiPartnera(QWidget* p) {
     On(PoslovniPartner.edit, &QComboBox::editTextChanged, this, [this] { lePoslovniPartnerChange(); });
 }
 
+void TfrmFinancijskoIspis::IzgradiFond(QWidget* p) {
+    auto* grupa = new QGroupBox(QStringLiteral("Fond:"), p);
+    auto* l = new QHBoxLayout(grupa);
+    RadioButton1 = new QRadioButton(QStringLiteral("Svi"), grupa);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    rbJedanFond = new QRadioButton(grupa);
+    rbJedanFond->setObjectName(QStringLiteral("rbJedanFond"));
+    Fond = {PoljeIzbora(grupa, QStringLiteral("leFondOznaka")), Par(grupa, QStringLiteral("leFondNaziv"))};
+    l->addWidget(RadioButton1);
+    l->addWidget(rbJedanFond);
+    l->addWidget(Fond.edit);
+    l->addWidget(Fond.par, 1);
+    p->layout()->addWidget(grupa);
+    On(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    On(rbJedanFond, &QRadioButton::clicked, this, [this] { rbJedanFondClick(); });
+    On(Fond.edit, &QComboBox::editTextChanged, this, [this] { leFondOznakaChange(); });
+}
+
+void TfrmFinancijskoIspis::RadioButton1Click() {
+    guard_ = true;
+    Fond.ocisti();
+    guard_ = false;
+}
+
+void TfrmFinancijskoIspis::rbJedanFondClick() {
+    Fond.edit->setFocus();
+}
+
+void TfrmFinancijskoIspis::leFondOznakaChange() {
+    if (!guard_ && !Fond.prazan())
+        rbJedanFond->setChecked(true);
+}
+
 void TfrmFinancijskoIspis::IzgradiDokument(QWidget* p) {
     auto* grupa = new QGroupBox(Opis.imenaDokumenta.value(2) == QStringLiteral("leNazivDokumenta")
                                     ? QStringLiteral("Dokument:")
@@ -597,8 +637,8 @@ void TfrmFinancijskoIspis::PodesiQueryOdDoKonta(bool kontoStari) {
     if (!rbSvaKonta)
         return;
     guard_ = true;
-    OdKonta.napuni(veza(), sqlKonta(kontoStari));
-    DoKonta.napuni(veza(), sqlKonta(kontoStari));
+    OdKonta.napuni(veza(), sqlKonta(kontoStari, Opis.knjiga));
+    DoKonta.napuni(veza(), sqlKonta(kontoStari, Opis.knjiga));
     rbSvaKonta->setChecked(true);
     guard_ = false;
 }
@@ -607,7 +647,8 @@ void TfrmFinancijskoIspis::FormShow() {
     TfrmInheritForm::FormShow();
     pcMain->setCurrentIndex(0);
     ado::TADOConnection& conn = veza();
-    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(conn);
+    const knjizenje::PostavkeKnjizenja p =
+        knjizenje::UcitajPostavke(conn, Opis.knjiga ? *Opis.knjiga : Financijsko());
     knjizenjeOd_ = p.KnjizenjeOdDatuma;
     knjizenjeDo_ = p.KnjizenjeDoDatuma;
     prikazOd_ = p.PrikazOdDatuma;
@@ -627,8 +668,8 @@ void TfrmFinancijskoIspis::FormShow() {
     }
     if (rbSvaKonta) {
         guard_ = true;
-        OdKonta.napuni(conn, sqlKonta(false));
-        DoKonta.napuni(conn, sqlKonta(false));
+        OdKonta.napuni(conn, sqlKonta(false, Opis.knjiga));
+        DoKonta.napuni(conn, sqlKonta(false, Opis.knjiga));
         guard_ = false;
     }
     if (rbKontniPlanNovi) {
@@ -649,13 +690,15 @@ void TfrmFinancijskoIspis::FormShow() {
             x->napuni(conn,
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
                                      "CAST(:ro AS uuid) AND Oznaka IS NOT NULL ORDER BY Oznaka"));
+    if (RadioButton1)
+        Fond.napuni(conn, QStringLiteral("SELECT ID, Oznaka, Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"));
     if (rbPoslovniPartnerSvi)
         PoslovniPartner.napuni(
             conn, QStringLiteral("SELECT ID, Naziv1, Mjesto FROM PoslovniPartneri ORDER BY Naziv1"));
     if (rbSviDokumenti)
-        Dokument.napuni(conn,
-                        QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM FinancijskoDokumentiKnjizenja "
-                                       "ORDER BY Naziv"));
+        Dokument.napuni(conn, NaKnjigu(QStringLiteral("SELECT ID, Naziv, KratkiNaziv FROM "
+                                                      "FinancijskoDokumentiKnjizenja ORDER BY Naziv"),
+                                       Opis.knjiga ? *Opis.knjiga : Financijsko()));
     if (cbIspisiValutu)
         Valuta.napuni(conn,
                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute WHERE Oznaka IS NOT "
@@ -688,6 +731,7 @@ bool TfrmFinancijskoIspis::Stop(QWidget* kontrola, const QString& poruka) {
 bool TfrmFinancijskoIspis::Provjeri(Filteri& f, bool bezPerioda) {
     ado::TADOConnection& conn = veza();
     f = Filteri();
+    f.Knjiga_ = Opis.knjiga;
     f.RadnaOrganizacijaID = TrenutnaRadnaOrganizacija();
     f.StariKontniPlan = rbKontniPlanStari && rbKontniPlanStari->isChecked();
     f.DatumNovogKontnogPlana = noviKontniPlan_;
@@ -726,6 +770,12 @@ bool TfrmFinancijskoIspis::Provjeri(Filteri& f, bool bezPerioda) {
         f.OdKontaNaziv = OdKonta.drugi();
         f.DoKonta = DoKonta.tekst();
         f.DoKontaNaziv = DoKonta.drugi();
+    }
+    if (rbJedanFond && rbJedanFond->isChecked()) {
+        if (Fond.id().isEmpty())
+            return Stop(Fond.edit, QStringLiteral("Niste odabrali fond."));
+        f.FondID = Fond.id();
+        f.FondNaziv = Fond.drugi();
     }
     if (rbPoslovniPartnerJedan && rbPoslovniPartnerJedan->isChecked()) {
         if (PoslovniPartner.id().isEmpty())
@@ -1058,6 +1108,16 @@ void TfrmFinancijskoIspis::cbDugovniOperatorChange() {
 void TfrmFinancijskoIspis::cbPotrazniOperatorChange() {
     if (cbPotrazniOperator->isEnabled())
         edtPotrazni->setFocus();
+}
+
+OpisForme OpisZaKnjigu(const OpisForme& opcaForma, const QString& klasa, const QString& naziv,
+                       const Knjiga& knjiga) {
+    OpisForme o = opcaForma;
+    o.klasa = klasa;
+    o.naslov = QString::fromLatin1(knjiga.modul) + QStringLiteral(" - ") + naziv;
+    o.grupe &= ~(gKontniPlan | gProjekt | gValuta);
+    o.knjiga = &knjiga;
+    return o;
 }
 
 } // namespace ledger::izvjestaji

@@ -49,6 +49,7 @@ enum Grupa : unsigned {
     gRasponMjesta = 1u << 10,      // a range of cost-centre codes
     gJednoMjesto = 1u << 11,       // exactly one cost centre (the cost-centre card)
     gBezProvjereValute = 1u << 12, // no home-currency period check
+    gFond = 1u << 13,              // all funds or one (the non-profit ledger's)
 };
 
 // A check box of the report, optionally with a date edit beside it.
@@ -103,7 +104,16 @@ struct OpisForme {
     enum class PrikazUpita { Nema, Klik, DvostrukiKlik };
     PrikazUpita prikazUpita = PrikazUpita::Nema;
     std::function<std::unique_ptr<Izvjestaj>()> izvjestaj;
+    // The ledger the form reports on (null: the general ledger): its module in the caption, its
+    // chart in the account lists, its user's settings and its tables in the statement.
+    const Knjiga* knjiga = nullptr;
 };
+
+// A general-ledger report form given to another ledger: the same form under that ledger's class
+// and caption ("<module> - <naziv>"), without the groups that ledger has not (the old chart,
+// projects, payment currencies).
+OpisForme OpisZaKnjigu(const OpisForme& opcaForma, const QString& klasa, const QString& naziv,
+                       const Knjiga& knjiga);
 
 // An editable choice of a lookup (the shown column in the list, the second column in its pair).
 class Izbor {
@@ -146,6 +156,9 @@ public:
     Izbor OdMjestaTroska, DoMjestaTroska;
     QRadioButton *rbPoslovniPartnerSvi = nullptr, *rbPoslovniPartnerJedan = nullptr;
     Izbor PoslovniPartner;
+    // "Fond:": "Svi" or one fund by its code (with its name beside).
+    QRadioButton *RadioButton1 = nullptr, *rbJedanFond = nullptr;
+    Izbor Fond;
     QRadioButton *rbSviDokumenti = nullptr, *rbJedanDokument = nullptr;
     Izbor Dokument;
     QCheckBox *cbIspisiValutu = nullptr, *cbIspisTecaja = nullptr;
@@ -186,6 +199,9 @@ public:
     void rbPoslovniPartnerSviClick();
     void rbPoslovniPartnerJedanClick();
     void lePoslovniPartnerChange();
+    void RadioButton1Click();
+    void rbJedanFondClick();
+    void leFondOznakaChange();
     void rbSviDokumentiClick();
     void rbJedanDokumentClick();
     void leDokumentiChange();
@@ -219,6 +235,7 @@ private:
     void IzgradiProjekt();
     void IzgradiMjestaTroska(QWidget* p);
     void IzgradiPartnera(QWidget* p);
+    void IzgradiFond(QWidget* p);
     void IzgradiDokument(QWidget* p);
     void IzgradiValutu();
     void IzgradiStanje(QWidget* p);

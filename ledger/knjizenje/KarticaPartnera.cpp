@@ -29,23 +29,26 @@ void periodKartice(ado::TADOQuery& q, const QString& ro, const QDate& od, const 
 } // namespace
 
 void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& ro, const QString& kontoID,
-                            const QString& partnerID, const QDate& od, const QDate& do_) {
-    q.SQL.SetText(
+                            const QString& partnerID, const QDate& od, const QDate& do_,
+                            const Knjiga& knjiga) {
+    q.SQL.SetText(NaKnjigu(
         QStringLiteral(
             "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, s.Potrazni, "
             "s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN "
             "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON "
             "d.ID = z.DokumentKnjizenjaID WHERE ") +
-        kPeriod +
-        QStringLiteral(" AND s.KontoID = CAST(:konto AS uuid) AND s.PoslovniPartnerID = CAST(:partner AS "
-                       "uuid) ORDER BY z.Datum, z.Broj, s.RedniBroj"));
+            kPeriod +
+            QStringLiteral(" AND s.KontoID = CAST(:konto AS uuid) AND s.PoslovniPartnerID = CAST(:partner AS "
+                           "uuid) ORDER BY z.Datum, z.Broj, s.RedniBroj"),
+        knjiga));
     periodKartice(q, ro, od, do_);
     q.Parameters.ParamByName("konto").SetValue(kontoID.isEmpty() ? QVariant() : QVariant(kontoID));
     q.Parameters.ParamByName("partner").SetValue(partnerID.isEmpty() ? QVariant() : QVariant(partnerID));
 }
 
-void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta) {
-    q.SQL.SetText(
+void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta,
+                                const Knjiga& knjiga) {
+    q.SQL.SetText(NaKnjigu(
         QStringLiteral(
             "SELECT x.ID AS VezaID, s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
             "s.Potrazni, "
@@ -53,21 +56,24 @@ void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool
             "CASE WHEN x.Stavka1ID = CAST(:id AS uuid) THEN x.Stavka2ID ELSE x.Stavka1ID END JOIN "
             "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
             "z.DokumentKnjizenjaID ") +
-        (samoSTipomDokumenta
-             ? QStringLiteral("JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ")
-             : QString()) +
-        QStringLiteral(
-            "WHERE (x.Stavka1ID = CAST(:id AS uuid) OR x.Stavka2ID = CAST(:id AS uuid)) AND s.ID <> "
-            "CAST(:id AS uuid) ORDER BY z.Datum, z.Broj"));
+            (samoSTipomDokumenta
+                 ? QStringLiteral("JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ")
+                 : QString()) +
+            QStringLiteral(
+                "WHERE (x.Stavka1ID = CAST(:id AS uuid) OR x.Stavka2ID = CAST(:id AS uuid)) AND s.ID <> "
+                "CAST(:id AS uuid) ORDER BY z.Datum, z.Broj"),
+        knjiga));
     q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
 }
 
-void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID) {
-    q.SQL.SetText(QStringLiteral(
-        "SELECT s.ID, z.DokumentKnjizenjaID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
-        "s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN "
-        "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
-        "z.DokumentKnjizenjaID WHERE s.ID = CAST(:id AS uuid)"));
+void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID, const Knjiga& knjiga) {
+    q.SQL.SetText(NaKnjigu(
+        QStringLiteral(
+            "SELECT s.ID, z.DokumentKnjizenjaID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, "
+            "s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN "
+            "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+            "z.DokumentKnjizenjaID WHERE s.ID = CAST(:id AS uuid)"),
+        knjiga));
     q.Parameters.ParamByName("id").SetValue(stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/Knjige.h"
+
 #include <QDate>
 #include <QString>
 
@@ -10,18 +12,21 @@ class TADOQuery;
 
 namespace ledger::knjizenje {
 
+// The card's statements read the given ledger's tables.
 // The partner card's item list: the partner's items on the account in the entity's vouchers
 // dated from..to (both included), by voucher date and number.
 void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QString& kontoID,
-                            const QString& partnerID, const QDate& od, const QDate& do_);
+                            const QString& partnerID, const QDate& od, const QDate& do_,
+                            const Knjiga& knjiga = Financijsko());
 // The other side of every link of an item, each row with its link as VezaID. The partner
 // card's overview (samoSTipomDokumenta) leaves out the items of a document kind without a
 // document type; the journal's review shows every link.
-void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta);
+void PostaviPregledZatvorenosti(ado::TADOQuery& q, const QString& stavkaID, bool samoSTipomDokumenta,
+                                const Knjiga& knjiga = Financijsko());
 
 // One item with the columns of the card's list (and its voucher's kind): the chosen item of
 // the card's overview and the reviewed item of the journal's review.
-void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID);
+void PostaviOdabranuStavku(ado::TADOQuery& q, const QString& stavkaID, const Knjiga& knjiga = Financijsko());
 
 // The correction of open amounts: the analytic items with a partner of the entity's
 // vouchers in the period whose open amounts differ from their amounts and that belong to no

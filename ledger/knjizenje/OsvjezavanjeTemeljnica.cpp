@@ -17,20 +17,21 @@ void OsvjeziZaglavljaIStavke(ado::TADOConnection& conn) {
         // those of an automatically posted or closed voucher; rounding them would be refused and
         // take the whole refresh with it. So do the items of a voucher dated outside the session
         // user's posting period, which the database keeps as they were booked.
-        Izvrsi(conn,
-               QStringLiteral(
-                   "UPDATE FinancijskoStavke s SET Dugovni = ROUND(s.Dugovni, 2), DugovniOtvoren = "
-                   "ROUND(s.DugovniOtvoren, 2), Potrazni = ROUND(s.Potrazni, 2), PotrazniOtvoren = "
-                   "ROUND(s.PotrazniOtvoren, 2) WHERE (s.Dugovni <> ROUND(s.Dugovni, 2) OR s.DugovniOtvoren "
-                   "<> ROUND(s.DugovniOtvoren, 2) OR s.Potrazni <> ROUND(s.Potrazni, 2) OR s.PotrazniOtvoren "
-                   "<> ROUND(s.PotrazniOtvoren, 2)) AND NOT EXISTS (SELECT 1 FROM FinancijskoVeze v WHERE "
-                   "v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID) AND NOT EXISTS (SELECT 1 FROM "
-                   "FinancijskoZaglavlja z JOIN FinancijskoStatusi st ON st.ID = z.StatusID WHERE z.ID = "
-                   "s.ZaglavljeID AND upper(st.Oznaka::text) IN ('A', 'Z')) AND NOT EXISTS (SELECT 1 FROM "
-                   "FinancijskoZaglavlja z CROSS JOIN LATERAL (SELECT p.KnjizenjeOdDatuma::date AS od, "
-                   "p.KnjizenjeDoDatuma::date AS dd FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = "
-                   "p.UserID WHERE u.login = session_user ORDER BY p.ID LIMIT 1) r WHERE z.ID = s.ZaglavljeID "
-                   "AND (z.Datum::date < r.od OR z.Datum::date > r.dd))"));
+        Izvrsi(
+            conn,
+            QStringLiteral(
+                "UPDATE FinancijskoStavke s SET Dugovni = ROUND(s.Dugovni, 2), DugovniOtvoren = "
+                "ROUND(s.DugovniOtvoren, 2), Potrazni = ROUND(s.Potrazni, 2), PotrazniOtvoren = "
+                "ROUND(s.PotrazniOtvoren, 2) WHERE (s.Dugovni <> ROUND(s.Dugovni, 2) OR s.DugovniOtvoren "
+                "<> ROUND(s.DugovniOtvoren, 2) OR s.Potrazni <> ROUND(s.Potrazni, 2) OR s.PotrazniOtvoren "
+                "<> ROUND(s.PotrazniOtvoren, 2)) AND NOT EXISTS (SELECT 1 FROM FinancijskoVeze v WHERE "
+                "v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID) AND NOT EXISTS (SELECT 1 FROM "
+                "FinancijskoZaglavlja z JOIN FinancijskoStatusi st ON st.ID = z.StatusID WHERE z.ID = "
+                "s.ZaglavljeID AND upper(st.Oznaka::text) IN ('A', 'Z')) AND NOT EXISTS (SELECT 1 FROM "
+                "FinancijskoZaglavlja z CROSS JOIN LATERAL (SELECT p.KnjizenjeOdDatuma::date AS od, "
+                "p.KnjizenjeDoDatuma::date AS dd FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = "
+                "p.UserID WHERE u.login = session_user ORDER BY p.ID LIMIT 1) r WHERE z.ID = s.ZaglavljeID "
+                "AND (z.Datum::date < r.od OR z.Datum::date > r.dd))"));
         Izvrsi(conn,
                QStringLiteral(
                    "UPDATE FinancijskoZaglavlja z SET PoslovniPartnerID = p.PoslovniPartnerID, "

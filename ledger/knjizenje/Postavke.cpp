@@ -2,9 +2,11 @@
 
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TParameters.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVariant>
 #include <stdexcept>
 
 namespace ledger::knjizenje {
@@ -64,6 +66,14 @@ PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga
     if (!t.isNull() && !t.isUndefined())
         p.ZatvaranjeOdstupanje = rtl::Currency::parse(QString::number(t.toDouble(), 'f', 4));
     return p;
+}
+
+void ParametriPopisaTemeljnica(ado::TParameters& p, const QString& radnaOrganizacijaID,
+                               const QVariant& dokument, const QDate& od, const QDate& doDatuma) {
+    p.ParamByName("ro").SetValue(radnaOrganizacijaID);
+    p.ParamByName("dok").SetValue(dokument);
+    p.ParamByName("od").SetValue(od.isValid() ? od : QDate(1900, 1, 1));
+    p.ParamByName("do").SetValue(doDatuma.isValid() ? doDatuma : QDate(9999, 12, 30));
 }
 
 } // namespace ledger::knjizenje

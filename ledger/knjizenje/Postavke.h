@@ -9,7 +9,10 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TParameters;
+} // namespace ado
+
+class QVariant;
 
 namespace ledger::knjizenje {
 
@@ -40,5 +43,11 @@ struct PostavkeKnjizenja {
 // Reads the ledger's settings of the connection's user (the row of its uid); a user without a
 // row gets the row made empty first.
 PostavkeKnjizenja UcitajPostavke(ado::TADOConnection& conn, const Knjiga& knjiga = Financijsko());
+
+// The values of a posting screen's voucher list (":ro", ":dok", ":od", ":do"): the entity, the
+// document kind the list shows (none when the screen has none) and the period, an open end
+// not limiting it.
+void ParametriPopisaTemeljnica(ado::TParameters& p, const QString& radnaOrganizacijaID,
+                               const QVariant& dokument, const QDate& od, const QDate& doDatuma);
 
 } // namespace ledger::knjizenje

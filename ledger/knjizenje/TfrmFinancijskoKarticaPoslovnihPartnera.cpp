@@ -28,7 +28,6 @@ using framework::On;
 using framework::ShowMessage;
 
 namespace {
-const QString kModulKartice = QStringLiteral("Financijsko knjigovodstvo");
 QString bezZagradeKartice(const QString& id) {
     const QUuid u(id);
     return u.isNull() ? id : u.toString(QUuid::WithoutBraces);
@@ -59,8 +58,9 @@ void stupciKartice(ado::TDataSet* d) {
 } // namespace
 
 TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera(QWidget* owner,
-                                                                                 const QString& modul)
-    : TfrmInheritForm(owner),
+                                                                                 const QString& modul,
+                                                                                 const Knjiga& knjiga)
+    : TfrmInheritForm(owner), knjiga_(knjiga),
       ro_(bezZagradeKartice(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
     setObjectName(QStringLiteral("frmFinancijskoKarticaPoslovnihPartnera"));
     SetCaption((modul.isEmpty() ? QString() : modul + QStringLiteral(" - ")) +
@@ -69,7 +69,7 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
     qOdabrana = AddQuery(QStringLiteral("qOdabrana"));
     qPregled = AddQuery(QStringLiteral("qPregled"));
     ado::TADOConnection& conn = *qStavke->Connection();
-    const PostavkeKnjizenja p = UcitajPostavke(conn);
+    const PostavkeKnjizenja p = UcitajPostavke(conn, knjiga_);
     od_ = p.PrikazOdDatuma.isValid() ? p.PrikazOdDatuma : QDate(1900, 1, 1);
     do_ = p.PrikazDoDatuma.isValid() ? p.PrikazDoDatuma : QDate(9999, 12, 30);
 
@@ -126,9 +126,10 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
         gumbKartice(dnoP, tsPregled, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
     btnPovratak = gumbKartice(dnoP, tsPregled, "btnPovratak", QStringLiteral("&Povratak"));
 
-    napuniPopis(
-        cmbKonto, conn,
-        QStringLiteral("SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"));
+    napuniPopis(cmbKonto, conn,
+                NaKnjigu(QStringLiteral(
+                             "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"),
+                         knjiga_));
     napuniPopis(cmbPartner, conn, QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
     On(cmbKonto, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
     On(cmbPartner, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
@@ -153,7 +154,7 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::Osvjezi() {
         qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("ID").AsString() : QString();
     qStavke->Close();
     PostaviKarticuPartnera(*qStavke, ro_, cmbKonto->currentData().toString(),
-                           cmbPartner->currentData().toString(), od_, do_);
+                           cmbPartner->currentData().toString(), od_, do_, knjiga_);
     qStavke->Open();
     stupciKartice(qStavke);
     if (!id.isEmpty())
@@ -177,12 +178,12 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnPregledZatvorenostiClick() {
     }
     odabrana_ = bezZagradeKartice(qStavke->FieldByName("ID").AsString());
     qOdabrana->Close();
-    PostaviOdabranuStavku(*qOdabrana, odabrana_);
+    PostaviOdabranuStavku(*qOdabrana, odabrana_, knjiga_);
     qOdabrana->Open();
     stupciKartice(qOdabrana);
     qOdabrana->FieldByName("DokumentKnjizenjaID").SetVisible(false);
     qPregled->Close();
-    PostaviPregledZatvorenosti(*qPregled, odabrana_, true);
+    PostaviPregledZatvorenosti(*qPregled, odabrana_, true, knjiga_);
     qPregled->Open();
     stupciKartice(qPregled);
     pcStranice->setCurrentWidget(tsPregled);
@@ -193,14 +194,14 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnPovratakClick() {
 }
 
 void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
-    if (!framework::ProvjeriPravoModula(kModulKartice, QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qPregled->Active() || qPregled->IsEmpty()) {
         ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
         return;
     }
     OtvoriJednuVezu(*qStavke->Connection(), ro_,
-                    bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()));
+                    bezZagradeKartice(qPregled->FieldByName("VezaID").AsString()), knjiga_);
     qOdabrana->Requery();
     ProcitajNaSljedecemRetku(*qPregled, QStringLiteral("VezaID"), [this] { qPregled->Requery(); });
     Osvjezi();
@@ -214,13 +215,13 @@ void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriJednuStavkuClick() {
 }
 
 void TfrmFinancijskoKarticaPoslovnihPartnera::btnOtvoriSveStavkeClick() {
-    if (!framework::ProvjeriPravoModula(kModulKartice, QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qPregled->Active() || qPregled->IsEmpty()) {
         ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
         return;
     }
-    OtvoriSveVeze(*qStavke->Connection(), ro_, odabrana_);
+    OtvoriSveVeze(*qStavke->Connection(), ro_, odabrana_, knjiga_);
     Osvjezi();
     qStavke->Locate("ID", odabrana_, {});
     btnPovratakClick();
@@ -296,7 +297,8 @@ void TfrmFinancijskoIspravakOtvorenihIznosa::btnPrikaziClick() {
 }
 
 void TfrmFinancijskoIspravakOtvorenihIznosa::btnPotvrdiClick() {
-    if (!framework::ProvjeriPravoModula(kModulKartice, QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(Financijsko().modul), QStringLiteral("Izmjena"),
+                                        true))
         return;
     QDate od, do_;
     if (!period(od, do_))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "ledger/Knjige.h"
 
 #include <QDate>
 
@@ -17,11 +18,13 @@ namespace ledger::knjizenje {
 
 // "Kartica poslovnih partnera": one partner's items on one account in the display period,
 // the closure overview of a chosen item and the reopening of one or all of its links
-// (through the database's matching functions only).
+// (through the database's matching functions only), of the given ledger (its items, chart,
+// settings and matching functions, the right of its module).
 class TfrmFinancijskoKarticaPoslovnihPartnera : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmFinancijskoKarticaPoslovnihPartnera(QWidget* owner, const QString& modul);
+    TfrmFinancijskoKarticaPoslovnihPartnera(QWidget* owner, const QString& modul,
+                                            const Knjiga& knjiga = Financijsko());
 
     QComboBox *cmbPartner, *cmbKonto;
     QStackedWidget* pcStranice;
@@ -39,6 +42,7 @@ public:
     void PomakniPartnera(int smjer);
 
 private:
+    const Knjiga& knjiga_;
     QString ro_;
     QDate od_, do_;
     QString odabrana_;

@@ -138,14 +138,10 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         "CAST(:do AS "
         "timestamp) + interval '1 day' ORDER BY z.Godina, z.Broj"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
-        auto& p = qZaglavlja->Parameters;
-        p.ParamByName("ro").SetValue(RadnaOrganizacijaID);
-        p.ParamByName("dok").SetValue(
-            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant());
-        p.ParamByName("od").SetValue(Postavke.PrikazOdDatuma.isValid() ? Postavke.PrikazOdDatuma
-                                                                       : QDate(1900, 1, 1));
-        p.ParamByName("do").SetValue(Postavke.PrikazDoDatuma.isValid() ? Postavke.PrikazDoDatuma
-                                                                       : QDate(9999, 12, 30));
+        ParametriPopisaTemeljnica(
+            qZaglavlja->Parameters, RadnaOrganizacijaID,
+            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+            Postavke.PrikazOdDatuma, Postavke.PrikazDoDatuma);
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);

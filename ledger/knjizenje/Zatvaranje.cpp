@@ -178,17 +178,19 @@ void ZatvoriStavke(ado::TADOConnection& conn, const QString& s1, const QString& 
     ledger::ZatvoriStavku(conn, ledger::Financijsko(), s1, s2, dug, pot);
 }
 
-void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID) {
+void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID,
+                     const Knjiga& knjiga) {
     framework::UTransakciji(conn, [&] {
-        fiskal::ProvjeriPrijavuStavke(conn, ro, QStringLiteral("Financijsko"), vezaID);
-        ledger::OtvoriVezu(conn, ledger::Financijsko(), vezaID);
+        fiskal::ProvjeriPrijavuStavke(conn, ro, QString::fromLatin1(knjiga.prefiks), vezaID);
+        ledger::OtvoriVezu(conn, knjiga, vezaID);
     });
 }
 
-void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID) {
+void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID,
+                   const Knjiga& knjiga) {
     framework::UTransakciji(conn, [&] {
-        fiskal::ProvjeriPrijavuVezaStavki(conn, ro, QStringLiteral("Financijsko"), stavkaID);
-        ledger::OtvoriStavku(conn, ledger::Financijsko(), stavkaID);
+        fiskal::ProvjeriPrijavuVezaStavki(conn, ro, QString::fromLatin1(knjiga.prefiks), stavkaID);
+        ledger::OtvoriStavku(conn, knjiga, stavkaID);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/Knjige.h"
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
@@ -55,8 +56,10 @@ void ZatvoriStavke(ado::TADOConnection& conn, const QString& stavka1ID, const QS
                    rtl::Currency iznosDug, rtl::Currency iznosPot);
 // Reopening hands a link reported to the tax administration over for the report of its
 // withdrawal first, in the same transaction; ro is the current entity.
-void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID);
-void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID);
+void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID,
+                     const Knjiga& knjiga = Financijsko());
+void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID,
+                   const Knjiga& knjiga = Financijsko());
 // A list of counter items or links reread after a match or a reopening: it returns to the
 // row after the current one by the key field, or to its last row when the current one was
 // the last (or the next one is gone).

@@ -2,27 +2,29 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/Knjige.h"
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
+#include "ledger/neprofitno/IzlazniRacuni.h"
+#include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
+#include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 
 namespace ledger::neprofitno {
 
 void registriraj(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis :
-         {&OpisDokumenata(), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
-        registar.registerForm(opis->klasa,
-                              [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                                  auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
-                                  f->RunCreate();
-                                  return f;
-                              });
+    for (const sales::Sifarnik* opis : {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(),
+                                        &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
+        RegistrirajSifarnik(registar, *opis);
     registar.registerForm(
         "TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
             // The kind of the action's settings field, unless the opener names one.
@@ -43,6 +45,7 @@ void registriraj(framework::FormRegistry& registar) {
                                                                                        Neprofitno());
                               });
     // The reports, each after the right to open the module.
+    RegistrirajIzvjestaje(registar);
     registar.registerForm("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
@@ -50,6 +53,15 @@ void registriraj(framework::FormRegistry& registar) {
                                   return nullptr;
                               return new TfrmNeprofitnoIspisKnjigaPrihodaIRashoda(owner);
                           });
+    for (const bool ulazna : {false, true})
+        registar.registerForm(ulazna ? QStringLiteral("TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201101")
+                                     : QStringLiteral("TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101"),
+                              [ulazna](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                                  if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                      QStringLiteral("Pristup"), true))
+                                      return nullptr;
+                                  return new TfrmNeprofitnoIspisKnjigaPDV(owner, ulazna);
+                              });
     registar.registerForm("TfrmNeprofitnoIspisFinancijskiPlan",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
@@ -61,6 +73,24 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new zakljucak::TfrmFinancijskoGodisnjiPrijenos(owner, Neprofitno());
                           });
+    registar.registerForm(
+        "TfrmNeprofitnoKarticaPoslovnihPartnera",
+        [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            return new knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera(
+                owner, a.Modul.isEmpty() ? QString::fromLatin1(Neprofitno().modul) : a.Modul, Neprofitno());
+        });
+    registar.registerForm("TfrmNeprofitnoOtvaranjeKarticePoslovnogPartnera",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              return new zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(
+                                  owner, Neprofitno());
+                          });
+    // The sales screens post a non-profit body's issued invoices by this name.
+    funkcije::RutineKnjizenja::instance().Registriraj(
+        QString::fromLatin1(kKnjiziIzlazneRacune), [](const funkcije::ZahtjevKnjizenja& z) {
+            return KnjiziIzlazneRacune(
+                *framework::shellHooks().connMain,
+                framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), z);
+        });
 }
 
 } // namespace ledger::neprofitno

@@ -1,5 +1,9 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspis.h"
 
+#include "funkcije/ValutaZaDatum.h"
+
+#include "framework/TfrmInheritZaglavljaStavke.h"
+
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -65,6 +69,16 @@ bool TfrmNeprofitnoIspis::ProvjeriPeriod() {
     framework::ShowMessage(QStringLiteral("Period nije ispravno upisan."));
     dtpOdDatuma->setFocus();
     return false;
+}
+
+izvjestaji::Filteri TfrmNeprofitnoIspis::FilteriPerioda() const {
+    izvjestaji::Filteri f;
+    f.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+    f.Od = dtpOdDatuma->Date().toDate();
+    f.Do = dtpDoDatuma->Date().toDate();
+    f.DomacaValuta =
+        funkcije::OznakaDomaceValute(*framework::shellHooks().connMain, QDateTime(f.Do, QTime(0, 0)));
+    return f;
 }
 
 } // namespace ledger::neprofitno

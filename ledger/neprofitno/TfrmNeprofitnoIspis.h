@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "ledger/izvjestaji/Filteri.h"
 
 class QPushButton;
 class QVBoxLayout;
@@ -29,6 +30,8 @@ protected:
     virtual void Prikazi() = 0;
     // "Period nije ispravno upisan." for an empty or reversed period (focus "Od datuma:").
     bool ProvjeriPeriod();
+    // The report's filters of the form: the entity, the period, the home currency of its end.
+    izvjestaji::Filteri FilteriPerioda() const;
     // Where a form adds its own groups, between the period and the buttons.
     QVBoxLayout* Sadrzaj = nullptr;
 };

@@ -53,11 +53,7 @@ void TfrmNeprofitnoIspisFinancijskiPlan::Prikazi() {
         return;
     }
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    izvjestaji::Filteri f;
-    f.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    f.Od = dtpOdDatuma->Date().toDate();
-    f.Do = dtpDoDatuma->Date().toDate();
-    f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
+    const izvjestaji::Filteri f = FilteriPerioda();
     izvjestaji::FinancijskiPlan plan(proracun, Neprofitno());
     izvjestaji::Pokreni(conn, plan, f, this);
 }

@@ -62,11 +62,7 @@ void TfrmNeprofitnoIspisKnjigaPrihodaIRashoda::Prikazi() {
     if (blagajna.isEmpty())
         return;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    izvjestaji::Filteri f;
-    f.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    f.Od = od.toDate();
-    f.Do = doD.toDate();
-    f.DomacaValuta = funkcije::OznakaDomaceValute(conn, QDateTime(f.Do, QTime(0, 0)));
+    const izvjestaji::Filteri f = FilteriPerioda();
     izvjestaji::KnjigaPrihodaIRashoda knjiga(conn, ziro, blagajna);
     izvjestaji::Pokreni(conn, knjiga, f, this);
 }

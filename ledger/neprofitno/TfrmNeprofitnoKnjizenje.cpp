@@ -79,14 +79,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         "CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' ORDER BY z.Datum, "
         "z.Broj"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
-        auto& p = qZaglavlja->Parameters;
-        p.ParamByName("ro").SetValue(RadnaOrganizacijaID);
-        p.ParamByName("dok").SetValue(
-            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant());
-        p.ParamByName("od").SetValue(Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma
-                                                                          : QDate(1900, 1, 1));
-        p.ParamByName("do").SetValue(Postavke.KnjizenjeDoDatuma.isValid() ? Postavke.KnjizenjeDoDatuma
-                                                                          : QDate(9999, 12, 30));
+        knjizenje::ParametriPopisaTemeljnica(
+            qZaglavlja->Parameters, RadnaOrganizacijaID,
+            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+            Postavke.KnjizenjeOdDatuma, Postavke.KnjizenjeDoDatuma);
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterOpen(d);

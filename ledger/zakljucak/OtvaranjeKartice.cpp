@@ -26,12 +26,14 @@ int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o) {
                 " AND kp.Konto::text COLLATE \"C\" >= :odk AND kp.Konto::text COLLATE \"C\" <= :dok");
         ado::TADOQuery q;
         q.SetConnection(&conn);
-        q.SQL.SetText(QStringLiteral(
-                          "CREATE TEMP TABLE ok_stavke ON COMMIT DROP AS SELECT st.ID FROM FinancijskoStavke "
-                          "st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID JOIN KontniPlan kp ON "
-                          "kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Datum "
-                          ">= :od AND z.Datum < :do1 AND st.PoslovniPartnerID IS NOT NULL") +
-                      uvjet);
+        q.SQL.SetText(
+            NaKnjigu(QStringLiteral(
+                         "CREATE TEMP TABLE ok_stavke ON COMMIT DROP AS SELECT st.ID FROM FinancijskoStavke "
+                         "st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID JOIN KontniPlan kp ON "
+                         "kp.ID = st.KontoID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Datum "
+                         ">= :od AND z.Datum < :do1 AND st.PoslovniPartnerID IS NOT NULL") +
+                         uvjet,
+                     *o.Knjiga_));
         q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(o.RadnaOrganizacijaID);
         q.Parameters.ParamByName(QStringLiteral("od")).SetValue(QDateTime(o.OdDatuma, QTime(0, 0)));
         q.Parameters.ParamByName(QStringLiteral("do1"))
@@ -45,28 +47,34 @@ int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o) {
         q.ExecSQL();
         broj = framework::Skalar(conn, QStringLiteral("SELECT count(*) FROM ok_stavke")).toInt();
         // The items with links: their reported payments recorded, then the links dissolved.
-        q.SQL.SetText(
+        q.SQL.SetText(NaKnjigu(
             QStringLiteral("SELECT '{' || upper(s.ID::text) || '}' FROM ok_stavke s WHERE EXISTS (SELECT 1 "
                            "FROM FinancijskoVeze v WHERE v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID) ORDER BY "
-                           "s.ID"));
+                           "s.ID"),
+            *o.Knjiga_));
         q.Open();
         QStringList povezane;
         for (; !q.Eof(); q.Next())
             povezane << q.Fields(0).AsString();
         q.Close();
         for (const QString& id : povezane)
-            fiskal::ProvjeriPrijavuVezaStavki(conn, o.RadnaOrganizacijaID, QStringLiteral("Financijsko"), id);
-        framework::Skalar(
-            conn, QStringLiteral("SELECT sum(sp_Otvori_Stavku(s.ID)) FROM (SELECT ID FROM ok_stavke s "
-                                 "WHERE EXISTS (SELECT 1 FROM FinancijskoVeze v WHERE v.Stavka1ID = s.ID "
-                                 "OR v.Stavka2ID = s.ID) ORDER BY ID) s"));
+            fiskal::ProvjeriPrijavuVezaStavki(conn, o.RadnaOrganizacijaID,
+                                              QString::fromLatin1(o.Knjiga_->prefiks), id);
+        framework::Skalar(conn,
+                          NaKnjigu(QStringLiteral("SELECT sum(%1(s.ID)) FROM (SELECT ID FROM ok_stavke s "
+                                                  "WHERE EXISTS (SELECT 1 FROM FinancijskoVeze v WHERE "
+                                                  "v.Stavka1ID = s.ID OR v.Stavka2ID = s.ID) ORDER BY ID) s")
+                                       .arg(QString::fromLatin1(o.Knjiga_->otvoriSve)),
+                                   *o.Knjiga_));
         if (CijelaGodina(o.OdDatuma, o.DoDatuma))
             framework::Izvrsi(
-                conn, QStringLiteral("UPDATE FinancijskoStavke st SET DugovniOtvoren = "
-                                     "COALESCE(st.Dugovni, 0), PotrazniOtvoren = COALESCE(st.Potrazni, 0) "
-                                     "FROM ok_stavke s WHERE st.ID = s.ID AND (st.DugovniOtvoren IS "
-                                     "DISTINCT FROM COALESCE(st.Dugovni, 0) OR st.PotrazniOtvoren IS "
-                                     "DISTINCT FROM COALESCE(st.Potrazni, 0))"));
+                conn,
+                NaKnjigu(QStringLiteral("UPDATE FinancijskoStavke st SET DugovniOtvoren = "
+                                        "COALESCE(st.Dugovni, 0), PotrazniOtvoren = COALESCE(st.Potrazni, 0) "
+                                        "FROM ok_stavke s WHERE st.ID = s.ID AND (st.DugovniOtvoren IS "
+                                        "DISTINCT FROM COALESCE(st.Dugovni, 0) OR st.PotrazniOtvoren IS "
+                                        "DISTINCT FROM COALESCE(st.Potrazni, 0))"),
+                         *o.Knjiga_));
     });
     return broj;
 }

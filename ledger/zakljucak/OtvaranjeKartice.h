@@ -8,6 +8,8 @@
 // administration are recorded first. On the whole-year path (1 January to 31 December) the
 // selected items' open amounts are then set to their whole amounts. One transaction.
 
+#include "ledger/Knjige.h"
+
 #include <QDate>
 #include <QString>
 
@@ -20,8 +22,9 @@ namespace ledger::zakljucak {
 struct OdabirKartice {
     QString RadnaOrganizacijaID;
     QDate OdDatuma, DoDatuma;
-    QString PoslovniPartnerID; // empty: all partners
-    QString OdKonta, DoKonta;  // account numbers; both empty: all accounts
+    QString PoslovniPartnerID;              // empty: all partners
+    QString OdKonta, DoKonta;               // account numbers; both empty: all accounts
+    const Knjiga* Knjiga_ = &Financijsko(); // the ledger whose items are opened
 };
 
 // Whether the period takes the whole-year path (day and month compared, not the years).

@@ -39,8 +39,8 @@ void napuniPopisKartice(QComboBox* c, const QString& sql) {
 } // namespace
 
 TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(
-    QWidget* owner)
-    : TModalDialog(owner) {
+    QWidget* owner, const Knjiga& knjiga)
+    : TModalDialog(owner), knjiga_(knjiga) {
     setObjectName(QStringLiteral("frmFinancijskoOtvaranjeKarticePoslovnogPartnera"));
     setWindowTitle(QStringLiteral("Otvaranje kartice poslovnog partnera"));
     auto* l = new QVBoxLayout(this);
@@ -107,12 +107,14 @@ TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::TfrmFinancijskoOtvaranjeKartic
 }
 
 void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::FormShow() {
-    const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(*framework::shellHooks().connMain);
+    const knjizenje::PostavkeKnjizenja p =
+        knjizenje::UcitajPostavke(*framework::shellHooks().connMain, knjiga_);
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(p.PrikazOdDatuma);
     dtpDoDatuma->SetDate(danas >= p.PrikazOdDatuma && danas <= p.PrikazDoDatuma ? danas : p.PrikazDoDatuma);
-    const QString konta =
-        QStringLiteral("SELECT Konto, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto");
+    const QString konta = NaKnjigu(
+        QStringLiteral("SELECT Konto, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"),
+        knjiga_);
     napuniPopisKartice(leOdKonta, konta);
     napuniPopisKartice(leDoKonta, konta);
     napuniPopisKartice(
@@ -154,8 +156,7 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::rbPoslovniPartnerSviClick
 
 void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::btnPrikaziClick() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
-                                        QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     if (!dtpOdDatuma->DateValid() || dtpOdDatuma->Date().isNull() || !dtpDoDatuma->DateValid() ||
         dtpDoDatuma->Date().isNull()) {
@@ -164,6 +165,7 @@ void TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera::btnPrikaziClick() {
         return;
     }
     OdabirKartice o;
+    o.Knjiga_ = &knjiga_;
     o.RadnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     o.OdDatuma = dtpOdDatuma->Date().toDate();
     o.DoDatuma = dtpDoDatuma->Date().toDate();

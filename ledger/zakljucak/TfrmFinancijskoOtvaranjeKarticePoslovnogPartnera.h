@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ModalResult.h"
+#include "ledger/Knjige.h"
 
 class QComboBox;
 class QPushButton;
@@ -18,7 +19,9 @@ namespace ledger::zakljucak {
 class TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera : public framework::TModalDialog {
     Q_OBJECT
 public:
-    explicit TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(QWidget* owner);
+    // Of the given ledger: its chart, its settings, its items and the right of its module.
+    explicit TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera(QWidget* owner,
+                                                              const Knjiga& knjiga = Financijsko());
 
     framework::TKWDateEdit *dtpOdDatuma, *dtpDoDatuma;
     QRadioButton *rbSvi, *rbOdDo, *rbPoslovniPartnerSvi, *rbPoslovniPartnerJedan;
@@ -31,6 +34,9 @@ public:
     void rbOdDoClick();
     void rbPoslovniPartnerJedanClick();
     void rbPoslovniPartnerSviClick();
+
+private:
+    const Knjiga& knjiga_;
 };
 
 } // namespace ledger::zakljucak

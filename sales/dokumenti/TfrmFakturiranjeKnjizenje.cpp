@@ -23,6 +23,7 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/Fiskalizacija.h"
+#include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
@@ -2397,11 +2398,33 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
         ShowMessage(QStringLiteral("Klasa nisu računi."));
         return;
     }
-    // The general ledger serves a legal person; the non-profit and craftsmen's ledgers are not
-    // part of the program yet.
+    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
+    // A non-profit body's invoice goes into the non-profit ledger by its named run.
     if (dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
-            QStringLiteral("Neprofitna organizacija") ||
-        !daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) ||
+        QStringLiteral("Neprofitna organizacija")) {
+        const QString rutina = QStringLiteral("KnjiziIzlazneRacuneUNeprofitno");
+        auto& r = funkcije::RutineKnjizenja::instance();
+        if (!r.Postoji(rutina)) {
+            ShowMessage(RazlogNedostupnostiKnjizenja());
+            return;
+        }
+        if (!framework::ProvjeriPravoModula(QStringLiteral("Neprofitno knjigovodstvo"),
+                                            QStringLiteral("Dodavanje"), true))
+            return;
+        funkcije::ZahtjevKnjizenja z;
+        z.ZaglavljeID = qZaglavlja->FieldByName("ID").AsString();
+        z.DokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
+        z.OdDatuma = datum;
+        z.DoDatuma = datum;
+        const int n = r.Pokreni(rutina, z);
+        ShowMessage(n < 1 ? QStringLiteral("Račun nije proknjižen.")
+                          : QStringLiteral("Račun je proknjižen."));
+        qZaglavlja->RefreshRecord();
+        return;
+    }
+    // The general ledger serves a legal person; the craftsmen's books are not part of the
+    // program yet.
+    if (!daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) ||
         !funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet()) {
         ShowMessage(RazlogNedostupnostiKnjizenja());
         return;
@@ -2409,7 +2432,6 @@ void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
                                         QStringLiteral("Dodavanje"), true))
         return;
-    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
     const int n = funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune(
         qZaglavlja->FieldByName("ID").AsString(),
         qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), true, datum, datum, true);

@@ -8,17 +8,21 @@
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/neprofitno/Temeljnica.h"
-#include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
+#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,28 +39,18 @@ QString knjigaPoNazivu(const char* naziv) {
     return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + QString::fromUtf8(naziv) + "'");
 }
 
-class NeprofitniR2 : public ::testing::Test {
+class NeprofitniR2 : public IzvjestajNeprofitnog {
 protected:
-    testsupport::ScriptedDialogs seam;
     QPointer<TfrmFinancijskoKarticaOtvorenihStavaka> kartica;
-    QString ro, dobavljac;
+    QString dobavljac;
 
     void SetUp() override {
-        testsupport::postaviNeutralneKuke();
-        seam.allowUnscriptedNotices(true);
         static int n = 0;
         const QString oznaka = QString::number(++n);
-        ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Udruga R2 " +
-                                   oznaka + "', 1) RETURNING ID");
+        Pripremi("Udruga R2 " + oznaka);
+        vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + kljuc(ro));
         dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Tiskara R2 " + oznaka +
                                           "') RETURNING ID");
-        framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
-            return true;
-        };
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
-            return k == "ID" ? ro : QString();
-        };
         framework::dokumentServisi().Korisnik = [] { return ledgertest::knjigovodja(); };
         ledger::pdv::registriraj(framework::FormRegistry::instance());
         ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return ro; };
@@ -80,8 +74,7 @@ protected:
     }
     void TearDown() override {
         delete kartica.data();
-        testsupport::postaviNeutralneKuke();
-        framework::shellHooks().connMain = &testsupport::connMain();
+        IzvjestajNeprofitnog::TearDown();
     }
     StavkaTemeljnice st(const char* konto, const char* d, const char* p, bool partner) {
         return {nkonto(QString::fromLatin1(konto)),
@@ -188,6 +181,30 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     EXPECT_EQ(skalar(knjigovodja(),
                      "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro)),
               "0");
+
+    // The book of received invoices (2011 layout) of the paid book for April: the paid half alone,
+    // its input VAT deductible at 25 % (the whole input VAT beside the total).
+    auto forma = Forma<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+        "TfrmNeprofitnoIspisKnjigaUlaznihRacuna_v201101");
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Knjiga ulaznih računa (v.2011.01)");
+    forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga ulaznih računa"));
+    forma->dtpOdDatuma->SetDate(QDate(2025, 4, 1));
+    forma->dtpDoDatuma->SetDate(QDate(2025, 4, 30));
+    forma->btnPrikazi->click();
+    // Non-taxable, bases 0/10/5/23/25, total, input VAT, then deductible/non-deductible of 5/10/23/25.
+    const QString iznosi =
+        "0,00|0,00|0,00|0,00|0,00|50,00|62,50|12,50|0,00|0,00|0,00|0,00|0,00|0,00|12,50|0,00";
+    QStringList tijelo;
+    for (const QString& x : redovi(Stranica()))
+        if (x.startsWith("1|") || x.startsWith("U periodu:") || x.startsWith("DONOS"))
+            tijelo << x;
+    ASSERT_EQ(tijelo.size(), 3) << tijelo.join("\n").toStdString();
+    EXPECT_EQ(tijelo[0],
+              "DONOS|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00");
+    EXPECT_TRUE(tijelo[1].contains("|20.04.2025.|Tiskara R2 ")) << tijelo[1].toStdString();
+    EXPECT_TRUE(tijelo[1].endsWith("|" + iznosi)) << tijelo[1].toStdString();
+    EXPECT_EQ(tijelo[2], "U periodu:|" + iznosi);
 }
 
 TEST_F(NeprofitniR2, MissingRulesAreRefusedAndPostNothing) {

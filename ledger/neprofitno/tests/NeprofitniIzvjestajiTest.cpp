@@ -1,0 +1,194 @@
+// The reports of the non-profit ledger as its bookkeeper prints them from their forms, over one
+// small year worked by hand (2025):
+//   "Početno stanje" 1.1.: 1111 D 5.000,00 / 5111 P 5.000,00
+//   "Temeljnica" 10.2.: 1111 D 400,00 / 3211 P 400,00 (fees)
+//   "Temeljnica" 3.3.:  4244 D 300,00 / 1111 P 300,00 (rent)
+//   "Temeljnica" 4.3.:  4431 D 20,00 / 1111 P 20,00 (bank charges)
+// Trial balance (opening | turnover | total | balance):
+//   1111  5.000,00/0 | 400,00/320,00 | 5.400,00/320,00 | 5.080,00/0      group 111, 11, class 1
+//   3211  0/0 | 0/400,00 | 0/400,00 | 0/400,00                           group 321, 32, class 3
+//   4244  0/0 | 300,00/0 | 300,00/0 | 300,00/0                           group 424, 42
+//   4431  0/0 | 20,00/0 | 20,00/0 | 20,00/0                              group 443, 44, class 4 320,00
+//   5111  0/5.000,00 | 0/0 | 0/5.000,00 | 0/5.000,00                     class 5
+//   Sveukupno: 5.000,00 5.000,00 720,00 720,00 5.720,00 5.720,00 5.400,00 5.400,00
+// Balances by account over the year: 1111 5.400,00/320,00 -> 5.080,00 debit. The voucher control
+// lists only the voucher the owner unbalanced. Every report form of the ledger reads the
+// non-profit tables and writes its page under the ledger's name.
+#include "framework/TKWDateEdit.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
+#include "ledger/neprofitno/Izvjestaji.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace neprofitnotest;
+using ledger::izvjestaji::TfrmFinancijskoIspis;
+using ledger::neprofitno::StavkaTemeljnice;
+
+namespace {
+
+class NeprofitniIzvjestaji : public IzvjestajNeprofitnog {
+protected:
+    std::unique_ptr<TfrmFinancijskoIspis> forma;
+    QString najam;
+
+    void SetUp() override {
+        static int n = 0;
+        Pripremi("Udruga Izvještaji " + QString::number(++n) + "-" +
+                 QString::number(QCoreApplication::applicationPid()));
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2025-12-31', PrikazOdDatuma = "
+                 "'2025-01-01', PrikazDoDatuma = '2025-12-31'");
+        proknjizi("Početno stanje", {2025, 1, 1}, "1111", "5111", "5000");
+        proknjizi("Temeljnica", {2025, 2, 10}, "1111", "3211", "400");
+        najam = proknjizi("Temeljnica", {2025, 3, 3}, "4244", "1111", "300");
+        proknjizi("Temeljnica", {2025, 3, 4}, "4431", "1111", "20");
+    }
+    void TearDown() override {
+        forma.reset();
+        IzvjestajNeprofitnog::TearDown();
+    }
+    QString proknjizi(const QString& dokument, QDate datum, const char* dug, const char* pot,
+                      const char* iznos) {
+        auto st = [](const char* k, const char* d, const char* p) {
+            return StavkaTemeljnice{
+                nkonto(QString::fromLatin1(k)), {}, {}, {}, QStringLiteral("Stavka"), QString::fromLatin1(d),
+                QString::fromLatin1(p)};
+        };
+        return ledger::neprofitno::Proknjizi(
+            knjigovodja(), {ro, ndokument(dokument), 0, datum, {st(dug, iznos, "0"), st(pot, "0", iznos)}});
+    }
+    // The form of the class, shown, over the whole year; its page after "Prikaži".
+    QString ispis(const char* klasa, const std::function<void(TfrmFinancijskoIspis&)>& prije = {}) {
+        forma = Forma<TfrmFinancijskoIspis>(klasa);
+        EXPECT_TRUE(forma) << klasa;
+        if (!forma)
+            return {};
+        forma->dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        if (prije)
+            prije(*forma);
+        seam.clear();
+        forma->btnPrikazi->click();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << klasa << ": " << p.text.toStdString();
+        return Stranica();
+    }
+};
+
+TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
+    const QString html = ispis("TfrmNeprofitnoIspisBrutoBilanca");
+    EXPECT_EQ(forma->windowTitle(), "Neprofitno knjigovodstvo - Bruto bilanca");
+    const QStringList r = redovi(html);
+    auto red = [&r](const QString& pocetak) {
+        for (const QString& x : r)
+            if (x.startsWith(pocetak + "|"))
+                return x;
+        return QString();
+    };
+    auto naziv = [](const char* k) {
+        return skalar(vlasnik(),
+                      QString("SELECT left(Naziv, 20) FROM NeprofitnoKontniPlan WHERE Konto = '") + k + "'")
+            .trimmed();
+    };
+    EXPECT_EQ(red("1111"),
+              "1111|" + naziv("1111") + "|5.000,00|0,00|400,00|320,00|5.400,00|320,00|5.080,00|0,00");
+    EXPECT_EQ(red("3211"), "3211|" + naziv("3211") + "|0,00|0,00|0,00|400,00|0,00|400,00|0,00|400,00");
+    EXPECT_EQ(red("4244"), "4244|" + naziv("4244") + "|0,00|0,00|300,00|0,00|300,00|0,00|300,00|0,00");
+    EXPECT_EQ(red("5111"), "5111|" + naziv("5111") + "|0,00|5.000,00|0,00|0,00|0,00|5.000,00|0,00|5.000,00");
+    // Group 424 and 443 closed apart, two digits 42 and 44, class 4 holding both.
+    EXPECT_EQ(red("424"), "424|0,00|0,00|300,00|0,00|300,00|0,00|300,00|0,00");
+    EXPECT_EQ(red("44"), "44|0,00|0,00|20,00|0,00|20,00|0,00|20,00|0,00");
+    EXPECT_EQ(red("Ukupno Klasa: 4"), "Ukupno Klasa: 4|0,00|0,00|320,00|0,00|320,00|0,00|320,00|0,00");
+    EXPECT_TRUE(html.contains("Grupa: <b>443</b>&nbsp;&nbsp;Klasa: <b>4</b>"));
+    EXPECT_EQ(red("Sveukupno:"),
+              "Sveukupno:|5.000,00|5.000,00|720,00|720,00|5.720,00|5.720,00|5.400,00|5.400,00");
+    EXPECT_TRUE(html.contains("<title>\r\nNeprofitno knjigovodstvo - Bruto bilanca\r\n</title>"));
+
+    // One account: the range is the account alone.
+    const QString samo = ispis("TfrmNeprofitnoIspisBrutoBilanca", [](TfrmFinancijskoIspis& f) {
+        f.rbOdDo->setChecked(true);
+        f.OdKonta.edit->setCurrentText("4244");
+        f.DoKonta.edit->setCurrentText("4244");
+    });
+    const QStringList r2 = redovi(samo);
+    EXPECT_TRUE(r2.contains("Sveukupno:|0,00|0,00|300,00|0,00|300,00|0,00|300,00|0,00"))
+        << r2.join("\n").toStdString();
+}
+
+// One fund: only its items (a rent of 50,00 paid from the fund); no fund chosen is refused.
+TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOfOneFund) {
+    static int n = 0;
+    const QString oznaka =
+        "F" + QString::number(++n) + "-" + QString::number(QCoreApplication::applicationPid());
+    // The fund as its register writes it.
+    const QString fond = skalar(knjigovodja(), "INSERT INTO NeprofitnoFondovi (Oznaka, Naziv) VALUES ('" +
+                                                   oznaka + "', 'Fond grada') RETURNING ID");
+    StavkaTemeljnice d{nkonto("4244"), {}, {}, fond, "Najam iz fonda", "50", "0"};
+    StavkaTemeljnice p{nkonto("1111"), {}, {}, fond, "Najam iz fonda", "0", "50"};
+    ledger::neprofitno::Proknjizi(knjigovodja(), {ro, ndokument("Temeljnica"), 0, {2025, 5, 5}, {d, p}});
+
+    forma = Forma<TfrmFinancijskoIspis>("TfrmNeprofitnoIspisBrutoBilanca");
+    ASSERT_TRUE(forma);
+    forma->rbJedanFond->setChecked(true);
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali fond.");
+
+    const QString html = ispis("TfrmNeprofitnoIspisBrutoBilanca", [&](TfrmFinancijskoIspis& f) {
+        f.Fond.edit->setCurrentText(oznaka);
+        EXPECT_TRUE(f.rbJedanFond->isChecked());
+    });
+    const QStringList r = redovi(html);
+    EXPECT_TRUE(r.contains("Sveukupno:|0,00|0,00|50,00|50,00|50,00|50,00|50,00|50,00"))
+        << r.join("\n").toStdString();
+    EXPECT_TRUE(html.contains("Fond grada"));
+}
+
+TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced) {
+    // The owner adds a line to the rent voucher behind the program's back (his login has no
+    // posting period of this ledger to keep).
+    vlasnik().Execute("DELETE FROM NeprofitnoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE login = "
+                      "current_user)");
+    vlasnik().Execute("INSERT INTO NeprofitnoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni, "
+                      "DugovniOtvoren, PotrazniOtvoren) VALUES (" +
+                      kljuc(najam) + ", 3, " + kljuc(nkonto("4244")) + ", 5, 0, 0, 0)");
+    const QStringList r = redovi(ispis("TfrmNeprofitnoIspisKontrolaUparenosti"));
+    QStringList podaci;
+    for (const QString& x : r)
+        if (x.contains("Temeljnica") || x.contains("Početno"))
+            podaci << x;
+    ASSERT_EQ(podaci.size(), 1) << r.join("\n").toStdString();
+    // Date, kind, number (the second "Temeljnica" of the year), first text, debit, credit.
+    EXPECT_EQ(podaci[0], "03.03.2025.|Temeljnica|2|Stavka|305,00|300,00");
+}
+
+TEST_F(NeprofitniIzvjestaji, TheBalancesByAccountReadTheNonProfitItems) {
+    const QStringList r = redovi(ispis("TfrmNeprofitnoIspisStanjePoKontima"));
+    QString bank;
+    for (const QString& x : r)
+        if (x.contains("|1111|"))
+            bank = x;
+    EXPECT_TRUE(bank.endsWith("|5.400,00|320,00|5.080,00|0,00")) << r.join("\n").toStdString();
+}
+
+// Every report form of the ledger opens, runs over the ledger's tables without a database error and
+// writes its page under the ledger's name.
+TEST_F(NeprofitniIzvjestaji, EveryReportFormRunsOverTheNonProfitTables) {
+    for (const ledger::izvjestaji::OpisForme& o : ledger::neprofitno::OpisiIzvjestaja()) {
+        SCOPED_TRACE(o.klasa.toStdString());
+        const QString html = ispis(o.klasa.toLatin1().constData(), [](TfrmFinancijskoIspis& f) {
+            if (auto* partner = f.findChild<QRadioButton*>("rbPoslovniPartnerSvi"))
+                partner->setChecked(true);
+        });
+        EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo")) << html.left(400).toStdString();
+        EXPECT_TRUE(forma && forma->windowTitle().startsWith("Neprofitno knjigovodstvo - "));
+    }
+}
+
+} // namespace
