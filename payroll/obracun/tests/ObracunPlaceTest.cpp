@@ -3,9 +3,12 @@
 // in February 2026, their gross or agreed net entered, the run calculated; every amount against
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/tests/Place.h"
 
+#include <QDateEdit>
 #include <QStringList>
+#include <QTableWidget>
 
 using namespace placetest;
 using payroll::obracun::ObracunPlace;
@@ -490,4 +493,157 @@ TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
     EXPECT_EQ(zaglavlje(h, "KrizniPorezIznos"), "43.20");
     EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1036.80");
     EXPECT_EQ(zaglavlje(h, "IznosNetoIsplateNaZasticeniRacun"), "518.40");
+}
+
+namespace {
+
+QString konto(const char* broj) {
+    return id("KontniPlan", "Konto = '" + QString::fromLatin1(broj) + "'");
+}
+
+// The items of a voucher in order: number, account, cost centre given or not, debit, credit.
+QStringList stavkeTemeljnice(const QString& temeljnica) {
+    const QString t = skalar(
+        referent(), "SELECT string_agg(S.RedniBroj || ' ' || K.Konto || CASE WHEN S.MjestoTroskaID IS "
+                    "NULL THEN '' ELSE ' MT' END || ' ' || S.Dugovni::numeric(19, 2) || ' ' || "
+                    "S.Potrazni::numeric(19, 2), '|' ORDER BY S.RedniBroj) FROM FinancijskoStavke S JOIN "
+                    "KontniPlan K ON K.ID = S.KontoID WHERE S.ZaglavljeID = '" +
+                        temeljnica + "'");
+    return t.split('|', Qt::SkipEmptyParts);
+}
+
+class KnjizenjePlacaTest : public ObracunPlaceTest {
+public:
+    void SetUp() override {
+        ObracunPlaceTest::SetUp();
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(o));
+    }
+    // The posting rules of the payroll clerk, entered in "Plaće - Postavke": each liability on
+    // the credit side of its account of class 2, each cost on the debit side of class 4.
+    void pravila(bool poMjestuTroska) {
+        otvori("TfrmPlacePostavke", "");
+        uredi();
+        const QString dug = id("Strane", "Naziv = 'Dugovna'");
+        const QString pot = id("Strane", "Naziv = 'Potražna'");
+        polje("PKDokumentID", id("FinancijskoDokumentiKnjizenja", "Naziv = 'Temeljnica'"));
+        polje("PKOpis", "Plaća za");
+        const struct {
+            const char* iznos;
+            const char* obveza;
+            const char* trosak;
+        } pravila[] = {
+            {"Neto", "2300", "4200"},        {"MIO1", "2430", "4220"},    {"MIO2", "2430", "4220"},
+            {"Zdravstveno", "2440", "4230"}, {"Nesreca", "2440", "4230"}, {"Zaposljavanje", "2440", "4230"},
+            {"Porez", "2420", "4210"},       {"Prirez", "2420", "4210"},  {"PosebanPorez", "2420", "4210"}};
+        for (const auto& p : pravila) {
+            const QString i = QString::fromLatin1(p.iznos);
+            polje("PK" + i + "KontoID", konto(p.obveza));
+            polje("PK" + i + "StranaID", pot);
+            polje("PK" + i + "TrosakKontoID", konto(p.trosak));
+            polje("PK" + i + "TrosakStranaID", dug);
+        }
+        polje("PKNaknadeKontoID", konto("4600"));
+        polje("PKNaknadeStranaID", dug);
+        polje("PKKnjizenjeTroskovaPoMjestuTroska", poMjestuTroska ? 1 : 0);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse);
+        zatvori();
+    }
+    QString calculatedJanuary() {
+        napraviSijecanj();
+        EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        return run;
+    }
+    // The posting window, the run chosen, posted on the date it proposes.
+    QString knjizi(const QString& obracun) {
+        payroll::obracun::TfrmPlaceKnjizenjePlaca f(nullptr, "Plaće", entitet());
+        for (int r = 0; r < f.grdObracuni->rowCount(); ++r)
+            if (f.grdObracuni->item(r, 0)->text() == obracun)
+                f.grdObracuni->setCurrentCell(r, 1);
+        EXPECT_EQ(f.AktivniObracunID(), obracun);
+        EXPECT_EQ(f.edtDatumKnjizenja->date(), QDate(2026, 1, 31));
+        f.btnPotvrdiClick();
+        return f.Temeljnica();
+    }
+    QString brojTemeljnica() { return skalar(referent(), "SELECT count(*) FROM FinancijskoZaglavlja"); }
+};
+
+} // namespace
+
+TEST_F(KnjizenjePlacaTest, TheJanuaryRunIsPostedAsOneBalancedVoucherOnce) {
+    pravila(false);
+    const QString obracun = calculatedJanuary();
+    const QString temeljnica = knjizi(obracun);
+    ASSERT_FALSE(temeljnica.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaKnjizenjeZavrseno());
+    // By hand from the table's sums: net 19.280,75 less tax 2.786,17 = 16.494,58 owed and its
+    // cost; first pillar 3.710,75; second pillar 1.078,50; health 3.971,55; tax 2.786,17. No
+    // surtax, special tax, injury or employment contribution: no items, numbers consecutive.
+    EXPECT_EQ(stavkeTemeljnice(temeljnica),
+              QStringList({"1 2300 0.00 16494.58", "2 4200 16494.58 0.00", "3 2430 0.00 3710.75",
+                           "4 4220 3710.75 0.00", "5 2430 0.00 1078.50", "6 4220 1078.50 0.00",
+                           "7 2440 0.00 3971.55", "8 4230 3971.55 0.00", "9 2420 0.00 2786.17",
+                           "10 4210 2786.17 0.00"}));
+    EXPECT_EQ(
+        skalar(referent(), "SELECT sum(Dugovni)::numeric(19, 2) || '=' || sum(Potrazni)::numeric(19, 2) "
+                           "FROM FinancijskoStavke WHERE ZaglavljeID = '" +
+                               temeljnica + "'"),
+        "28041.55=28041.55");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT to_char(Datum, 'YYYY-MM-DD') || ' ' || Broj || ' ' || (SELECT Opis FROM "
+                           "FinancijskoStavke WHERE ZaglavljeID = Z.ID AND RedniBroj = 1) FROM "
+                           "FinancijskoZaglavlja Z WHERE ID = '" +
+                               temeljnica + "'"),
+        "2026-01-31 1 Plaća za 1/2026");
+    // Posted again: refused, nothing written.
+    const QString prije = brojTemeljnica();
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_EQ(seam.lastText(), "Obračun je već proknjižen (temeljnica broj 1).");
+    EXPECT_EQ(brojTemeljnica(), prije);
+    // The voucher deleted in the journal frees the run: posted again it takes number 1 again.
+    referent().Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = '" + temeljnica + "'");
+    const QString nova = knjizi(obracun);
+    ASSERT_FALSE(nova.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(stavkeTemeljnice(nova).size(), 10);
+}
+
+TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreRefused) {
+    const QString obracun = calculatedJanuary();
+    const QString prije = brojTemeljnica();
+    // Rules with an account missing.
+    pravila(false);
+    otvori("TfrmPlacePostavke", "");
+    uredi();
+    polje("PKPrirezTrosakKontoID", QVariant());
+    spremi();
+    zatvori();
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaNisuDefiniranaPravila());
+    EXPECT_EQ(brojTemeljnica(), prije);
+
+    // Costs per cost centre: the employees without one are named, by surname.
+    pravila(true);
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Nisu definirana mjesta troška za sve djelatnike.\r\nTest Mladi24\r\n"
+                                   "Test Mladi28\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(brojTemeljnica(), prije);
+
+    // The posting period of the clerk's ledger settings ends with 2025: the journal refuses.
+    pravila(false);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
+    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT " +
+                    korisnik + ", '2025-01-01', '2025-12-31'");
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+    EXPECT_EQ(brojTemeljnica(), prije);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaObracunParametri WHERE ID = '" + obracun +
+                                     "' AND FinancijskoZaglavljeID IS NULL"),
+              "1");
+    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
 }
