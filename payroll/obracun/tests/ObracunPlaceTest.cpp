@@ -4,6 +4,7 @@
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
+#include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
 
 #include <QDateEdit>
@@ -26,18 +27,6 @@ QString entitet() {
                "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES "
                "('Obračun proba d.o.o.', 'Ilica 2', 'Zagreb', '69435151530') RETURNING ID::text");
     return ro;
-}
-
-// A wage kind of the unit named, with contributions and tax.
-QString vrstaZarade(const QString& naziv, const QString& jedinica) {
-    const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
-    if (!postoji.isEmpty())
-        return postoji;
-    return skalar(referent(),
-                  "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-                  "ObracunPoreza, KoeficijentVrsteZarada) SELECT '" +
-                      naziv + "', '" + placa() + "', J.ID, 1, 1, 1 FROM PlacaJMZarada J WHERE J.Naziv = '" +
-                      jedinica + "' RETURNING ID::text");
 }
 
 ado::TADOConnection& kadrovska() {
@@ -83,22 +72,6 @@ QString djelatnik(const Osoba& o) {
               d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
               QString::fromUtf8(o.grupaPoreza) + "'");
     return d;
-}
-
-// A run of the entity for the month, calculated on its last day and paid on the day given.
-QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0) {
-    return skalar(referent(),
-                  QStringLiteral(
-                      "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
-                      "GodinaObracuna, MjesecObracuna, DatumObracuna, DatumIsplate, MjesecnaSatnica, "
-                      "VrijednostBoda, VrijednostDana, IznosStalnogDodatka, PlacaObracunata, ObradaObustava) "
-                      "VALUES ('%1', '%2', %3, %4, (make_date(%3, %4, 1) + interval '1 month' - "
-                      "interval '1 day'), '%5', 176, 1, 0, 0, 0, %6) RETURNING ID::text")
-                      .arg(entitet(), placa())
-                      .arg(godina)
-                      .arg(mjesec)
-                      .arg(isplata)
-                      .arg(obustave));
 }
 
 const char* const kOpci = "Porez na dohodak";
@@ -246,6 +219,49 @@ void provjeri(const QString& z, const Red& r) {
 
 class ObracunPlaceTest : public PlaceTest {
 public:
+    // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
+    // registry (once).
+    QString vrstaZarade(const QString& naziv, const QString& jedinica) {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori("TfrmPlaceVrsteZarada");
+        novi();
+        polje("Naziv", naziv);
+        polje("JMZaradaID", id("PlacaJMZarada", "Naziv = '" + jedinica + "'"));
+        polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'"));
+        polje("RedovanRad", true);
+        polje("ObracunDoprinosa", true);
+        polje("ObracunPoreza", true);
+        polje("KoeficijentVrsteZarada", 1);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    }
+    // A run of the entity for the month, entered in the run registry as the payroll clerk does:
+    // calculated on the month's last day, paid on the day given, processing deductions or not.
+    QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0) {
+        zatvori();
+        auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", entitet());
+        f->RunCreate();
+        f->show();
+        forma = f;
+        novi();
+        EXPECT_EQ(stanje(), ado::dsInsert);
+        const QDate dan = QDate(godina, mjesec, 1).addMonths(1).addDays(-1);
+        polje("DatumObracuna", QDateTime(dan, QTime()));
+        f->btnPridruziClick();
+        polje("DatumIsplate", QDateTime(QDate::fromString(isplata, Qt::ISODate), QTime()));
+        polje("MjesecnaSatnica", 176);
+        polje("VrijednostBoda", 1);
+        polje("ObradaObustava", obustave);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        zatvori();
+        return id;
+    }
     // A run of January 2026 of the employees of the table, each with his gross on one line.
     QStringList napraviSijecanj() {
         run = obracun(2026, 1, "2026-02-10");
