@@ -221,7 +221,8 @@ class ObracunPlaceTest : public PlaceTest {
 public:
     // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
     // registry (once).
-    QString vrstaZarade(const QString& naziv, const QString& jedinica) {
+    QString vrstaZarade(const QString& naziv, const QString& jedinica,
+                        const QList<QPair<QString, QVariant>>& ostalo = {}) {
         const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
         if (!postoji.isEmpty())
             return postoji;
@@ -234,6 +235,8 @@ public:
         polje("ObracunDoprinosa", true);
         polje("ObracunPoreza", true);
         polje("KoeficijentVrsteZarada", 1);
+        for (const auto& p : ostalo)
+            polje(p.first, p.second);
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         zatvori();
@@ -241,7 +244,8 @@ public:
     }
     // A run of the entity for the month, entered in the run registry as the payroll clerk does:
     // calculated on the month's last day, paid on the day given, processing deductions or not.
-    QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0) {
+    QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0,
+                    const QList<QPair<QString, QVariant>>& ostalo = {}) {
         zatvori();
         auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", entitet());
         f->RunCreate();
@@ -256,6 +260,8 @@ public:
         polje("MjesecnaSatnica", 176);
         polje("VrijednostBoda", 1);
         polje("ObradaObustava", obustave);
+        for (const auto& p : ostalo)
+            polje(p.first, p.second);
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
@@ -662,4 +668,62 @@ TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreR
                                      "' AND FinancijskoZaglavljeID IS NULL"),
               "1");
     vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+}
+
+namespace {
+
+QString stavka(const QString& id) {
+    return skalar(referent(),
+                  "SELECT BrutoOsnovica::numeric(19, 2) || ' ' || BrutoPlaca::numeric(19, 2) || ' ' || "
+                  "NetoPlaca::numeric(19, 2) FROM PlacaStavke WHERE ID = '" +
+                      id + "'");
+}
+
+} // namespace
+
+// Hours at the work place's value, and the hours of an average kind at the hourly net of the
+// months before. By hand: 2 points x qualification 1 x work coefficient 1 x point value
+// 1.000,00 + fixed allowance 200,00 = 2.200,00 for the 160 monthly hours; 80 hours give
+// 1.100,00 gross; its first-pillar base reduced by the band to 1.100 - 0,5 x (1.300 - 1.100) =
+// 1.000,00, so 150,00 + 55,00 from the pay and a net of 895,00. January's 160 hours (net
+// 1.760,00) make February's hourly average 11,00; 8 hours of the average kind: net 88,00, gross
+// 88,00 / 0,8 = 110,00.
+TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore) {
+    const QList<QPair<QString, QVariant>> satnica = {
+        {"MjesecnaSatnica", 160}, {"VrijednostBoda", 1000}, {"IznosStalnogDodatka", 200}};
+    const QString sat = vrstaZarade("Rad po satu", "Sat", {{"UlaziUProsjek", true}, {"UlaziUSatnicu", true}});
+    const QString prosjek = vrstaZarade("Naknada po prosjeku", "Prosjek", {{"BrojMjeseciProsjeka", 3}});
+    const QString d = djelatnik({"Satničar", "Samobor", false, kOpci, "0"});
+    ado::TADOConnection& c = kadrovska();
+    const QString sprema =
+        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
+                  "VALUES ('Proba VSS', 'PVSS', 1) RETURNING ID::text");
+    c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
+              "DjelatnikID = '" +
+              d + "'");
+
+    run = obracun(2026, 1, "2026-02-10", 0, satnica);
+    const QString h = calc.DodajDjelatnika(run, d);
+    const QString pola = calc.DodajStavku(h, sat, "80");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(pola), "1100.00 1100.00 895.00");
+    ASSERT_TRUE(calc.PromijeniStavku(pola, "160"));
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(stavka(pola), "2200.00 2200.00 1760.00");
+
+    const QString veljaca = obracun(2026, 2, "2026-03-10", 0, satnica);
+    const QString h2 = calc.DodajDjelatnika(veljaca, d);
+    const QString rad = calc.DodajStavku(h2, sat, "160");
+    const QString naknada = calc.DodajStavku(h2, prosjek, "8");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(rad), "2200.00 2200.00 1760.00");
+    EXPECT_EQ(stavka(naknada), "110.00 110.00 88.00");
+    EXPECT_EQ(zaglavlje(h2, "BrutoUkupno"), "2310.00");
+    EXPECT_EQ(zaglavlje(h2, "NetoUkupno"), "1848.00");
+    // No hours in the months before: the average is 0.
+    const QString h3 = calc.DodajDjelatnika(run, djelatnik({"BezProsjeka", "Samobor", false, kOpci, "0"}));
+    const QString bez = calc.DodajStavku(h3, prosjek, "8");
+    ASSERT_TRUE(calc.Izracunaj(run, h3));
+    EXPECT_EQ(stavka(bez), "0.00 0.00 0.00");
 }
