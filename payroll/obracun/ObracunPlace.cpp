@@ -133,6 +133,13 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
             conn_.RollbackTrans();
             return false;
         }
+        if (!zaglavljeID.isEmpty()) {
+            greska_ = PromjenaMaticnihPodataka(zaglavljeID);
+            if (!greska_.isEmpty()) {
+                conn_.RollbackTrans();
+                return false;
+            }
+        }
         conn_.ExecuteScalar(
             "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
             (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
@@ -142,6 +149,11 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
         conn_.RollbackTrans();
         throw;
     }
+}
+
+QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {
+    return funkcije::TekstIliPrazno(conn_, "SELECT PlacaPromjenaMaticnihPodataka(" +
+                                               funkcije::GuidLiteral(zaglavljeID) + ")");
 }
 
 Sume ObracunPlace::SumeObracuna(const QString& obracunID) {

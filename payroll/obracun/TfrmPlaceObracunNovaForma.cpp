@@ -248,6 +248,12 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(QStringLiteral("Morate upisati vrstu zarade i iznos."));
         return;
     }
+    // A payroll whose employee's master data changed since he was put in takes no new line.
+    const QString promjena = calc_.PromjenaMaticnihPodataka(z);
+    if (!promjena.isEmpty()) {
+        framework::ShowMessage(promjena);
+        return;
+    }
     calc_.DodajStavku(z, cmbVrstaZarade->currentData().toString(), iznos);
     if (!calc_.Izracunaj(AktivniObracunID(), z)) {
         framework::ShowMessage(calc_.Greska());

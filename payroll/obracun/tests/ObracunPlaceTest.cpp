@@ -727,3 +727,45 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
     ASSERT_TRUE(calc.Izracunaj(run, h3));
     EXPECT_EQ(stavka(bez), "0.00 0.00 0.00");
 }
+
+// The employee's master data changed after he was put into the run (residence, children,
+// contribution group): calculating his payroll is refused with the message of what changed and
+// leaves it as it was; the recalculation of the whole run takes the payrolls as they stand.
+TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    ado::TADOConnection& c = kadrovska();
+    const struct {
+        const char* prezime;
+        const char* promjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"Preselio",
+         "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '%1', "
+         "'2026-01-01', ID FROM Opcine WHERE Naziv = 'Zagreb'",
+         "Došlo je do promjene u Općinama - morate obrisati ovog djelatnika i ponoviti unos"},
+        {"Dobio dijete",
+         "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
+         "FaktorDjeca) VALUES ('%1', '2026-01-01', 1, 0.5)",
+         "Došlo je do promjene u koef.oslobođenja - morate obrisati ovog djelatnika i ponoviti unos"},
+        {"Prvi stup",
+         "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
+         "VrstaDohotkaID) SELECT '%1', '2026-01-01', ID, VrstaDohotkaID FROM PlacaGrupaDoprinosa WHERE "
+         "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'",
+         "Došlo je do promjene u Doprinosima - morate obrisati ovog djelatnika i ponoviti unos"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.prezime);
+        const QString d = djelatnik({s.prezime, "Samobor", false, kOpci, "0"});
+        const QString h = calc.DodajDjelatnika(run, d);
+        calc.DodajStavku(h, bruto, "1500.00");
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(calc.PromjenaMaticnihPodataka(h), "");
+        c.Execute(QString::fromUtf8(s.promjena).arg(d));
+        const QString prije = zaglavlje(h, "IznosIsplataNaRuke");
+        EXPECT_FALSE(calc.Izracunaj(run, h));
+        EXPECT_EQ(calc.Greska(), QString::fromUtf8(s.poruka));
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), prije);
+        EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    }
+}
