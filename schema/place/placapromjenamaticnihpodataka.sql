@@ -7,30 +7,32 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     h PlacaZaglavlja%ROWTYPE;
     c record;
-    sto text;
 BEGIN
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zaglavlje;
     IF h.ID IS NULL THEN
         RETURN NULL;
     END IF;
     SELECT * INTO c FROM PlacaPodaciDjelatnika(h.ObracunID, h.DjelatnikID);
-    sto := CASE
-        WHEN h.OpcinaID IS DISTINCT FROM c.OpcinaID THEN 'Općinama'
-        WHEN h.PrirezPostotak IS DISTINCT FROM c.PrirezPostotak::numeric(19, 6) THEN 'Prirezu'
-        WHEN h.PZ_PrvaPoreznaStopa IS DISTINCT FROM c.PrvaPoreznaStopa::numeric(19, 6)
-            THEN 'Prve porezne stope u porezima'
-        WHEN h.PZ_PrvaPoreznaGranica IS DISTINCT FROM c.PrvaPoreznaGranica::numeric(19, 4)
-            THEN 'Prve porezne granice u porezima'
-        WHEN h.PZ_DrugaPoreznaStopa IS DISTINCT FROM c.DrugaPoreznaStopa::numeric(19, 6)
-            THEN 'Druge porezne stope u porezima'
-        WHEN h.PZ_DrugaPoreznaGranica IS DISTINCT FROM c.DrugaPoreznaGranica::numeric(19, 4)
-            THEN 'Druge porezne granice u porezima'
-        WHEN h.KoeficijentOslobodjenja IS DISTINCT FROM c.KoeficijentOslobodjenja::numeric(19, 6)
-            THEN 'koef.oslobođenja'
-        WHEN h.PZ_FaktorOsobni IS DISTINCT FROM c.FaktorOsobni::numeric(19, 6) THEN 'faktoru osobnog oslobođenja'
-        WHEN h.DoprinosiID IS DISTINCT FROM c.DoprinosiID THEN 'Doprinosima'
-        WHEN h.PoreziID IS DISTINCT FROM c.PoreziID THEN 'Porezima' END;
-    RETURN CASE WHEN sto IS NULL THEN NULL
-                ELSE 'Došlo je do promjene u ' || sto || ' - morate obrisati ovog djelatnika i ponoviti unos' END;
+    RETURN CASE
+        WHEN h.OpcinaID IS DISTINCT FROM c.OpcinaID THEN
+            'Došlo je do promjene u Općinama - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PrirezPostotak IS DISTINCT FROM c.PrirezPostotak::numeric(19, 6) THEN
+            'Došlo je do promjene u Prirezu - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PZ_PrvaPoreznaStopa IS DISTINCT FROM c.PrvaPoreznaStopa::numeric(19, 6) THEN
+            'Došlo je do promjene u Prve porezne stope u porezima - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PZ_PrvaPoreznaGranica IS DISTINCT FROM c.PrvaPoreznaGranica::numeric(19, 4) THEN
+            'Došlo je do promjene u Prve porezne granice u porezima - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PZ_DrugaPoreznaStopa IS DISTINCT FROM c.DrugaPoreznaStopa::numeric(19, 6) THEN
+            'Došlo je do promjene u Druge porezne stope u porezima - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PZ_DrugaPoreznaGranica IS DISTINCT FROM c.DrugaPoreznaGranica::numeric(19, 4) THEN
+            'Došlo je do promjene u Druge porezne granice u porezima - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.KoeficijentOslobodjenja IS DISTINCT FROM c.KoeficijentOslobodjenja::numeric(19, 6) THEN
+            'Došlo je do promjene u koef.oslobođenja - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PZ_FaktorOsobni IS DISTINCT FROM c.FaktorOsobni::numeric(19, 6) THEN
+            'Došlo je do promjene u faktoru osobnog oslobođenja - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.DoprinosiID IS DISTINCT FROM c.DoprinosiID THEN
+            'Došlo je do promjene u Doprinosima - morate obrisati ovog djelatnika i ponoviti unos'
+        WHEN h.PoreziID IS DISTINCT FROM c.PoreziID THEN
+            'Došlo je do promjene u Porezima - morate obrisati ovog djelatnika i ponoviti unos' END;
 END
 $$;
