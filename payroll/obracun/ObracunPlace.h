@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace ado {
 class TADOConnection;
@@ -48,6 +49,9 @@ public:
     Sume SumeObracuna(const QString& obracunID);
 
     const QString& Greska() const { return greska_; }
+    // What the last calculation warns of: a line paid by the average whose months before held no
+    // hours (its net is 0).
+    const QStringList& Upozorenja() const { return upozorenja_; }
 
 private:
     bool Zakljucaj(const QString& obracunID);
@@ -55,6 +59,7 @@ private:
 
     ado::TADOConnection& conn_;
     QString greska_;
+    QStringList upozorenja_;
 };
 
 // The messages of a refused calculation.

@@ -217,6 +217,8 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
         framework::ShowMessage(calc_.Greska());
         return false;
     }
+    for (const QString& u : calc_.Upozorenja())
+        framework::ShowMessage(u);
     DjelatniciPrikaz();
     return true;
 }
@@ -259,6 +261,8 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(calc_.Greska());
         return;
     }
+    for (const QString& u : calc_.Upozorenja())
+        framework::ShowMessage(u);
     edtIznos->clear();
     Unos();
 }

@@ -63,15 +63,10 @@ BEGIN
                        AND (R.DoDatuma IS NULL OR R.DoDatuma::date >= obr.DatumIsplate::date)
                      ORDER BY R.OdDatuma DESC LIMIT 1) M ON true) rm,
           LATERAL (
-              SELECT sum(S2.NetoPlaca) AS neto, sum(S2.BrojSati) FILTER (WHERE V2.UlaziUSatnicu = 1) AS sati
-                FROM PlacaStavke S2 JOIN PlacaZaglavlja Z2 ON Z2.ID = S2.ZaglavljeID
-                JOIN PlacaObracunParametri P2 ON P2.ID = Z2.ObracunID
-                JOIN PlacaVrsteDohotka D2 ON D2.ID = P2.VrstaDohotkaID AND D2.Naziv = 'Plaća'
-                JOIN PlacaVrsteZarada V2 ON V2.ID = S2.VrstaZaradeID AND V2.UlaziUProsjek = 1
-               WHERE J.ObracunUProsjeku = 1 AND Z2.DjelatnikID = Z.DjelatnikID
-                 AND P2.GodinaObracuna * 12 + P2.MjesecObracuna >=
-                     obr.GodinaObracuna * 12 + obr.MjesecObracuna - coalesce(V.BrojMjeseciProsjeka, 0)
-                 AND P2.GodinaObracuna * 12 + P2.MjesecObracuna < obr.GodinaObracuna * 12 + obr.MjesecObracuna) pr,
+              SELECT sum(A.neto) AS neto, sum(A.sati) AS sati
+                FROM PlacaProsjekDjelatnika(Z.DjelatnikID, obr.GodinaObracuna, obr.MjesecObracuna,
+                                            coalesce(V.BrojMjeseciProsjeka, 0)) A
+               WHERE J.ObracunUProsjeku = 1) pr,
           LATERAL (
               SELECT CASE WHEN J.ObracunUProsjeku = 1 THEN
                               CASE WHEN coalesce(pr.sati, 0) = 0 THEN 0

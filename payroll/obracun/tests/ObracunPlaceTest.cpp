@@ -717,15 +717,18 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
     const QString rad = calc.DodajStavku(h2, sat, "160");
     const QString naknada = calc.DodajStavku(h2, prosjek, "8");
     ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    EXPECT_TRUE(calc.Upozorenja().isEmpty());
     EXPECT_EQ(stavka(rad), "2200.00 2200.00 1760.00");
     EXPECT_EQ(stavka(naknada), "110.00 110.00 88.00");
     EXPECT_EQ(zaglavlje(h2, "BrutoUkupno"), "2310.00");
     EXPECT_EQ(zaglavlje(h2, "NetoUkupno"), "1848.00");
-    // No hours in the months before: the average is 0.
+    // No hours in the months before: the average is 0, with the warning.
     const QString h3 = calc.DodajDjelatnika(run, djelatnik({"BezProsjeka", "Samobor", false, kOpci, "0"}));
     const QString bez = calc.DodajStavku(h3, prosjek, "8");
     ASSERT_TRUE(calc.Izracunaj(run, h3));
     EXPECT_EQ(stavka(bez), "0.00 0.00 0.00");
+    EXPECT_EQ(calc.Upozorenja(),
+              QStringList{"U zadnjih 3 mjeseci bilo je ukupno 0 sati vrsta zarada koje ulaze u prosjek."});
 }
 
 // The employee's master data changed after he was put into the run (residence, children,
