@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "payroll/hr/Modul.h"
+#include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 
 namespace payroll::obracun {
@@ -15,6 +16,14 @@ void registriraj(framework::FormRegistry& registar) {
                 return nullptr;
             return new TfrmPlaceObracunNovaForma(o, a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul,
                                                  hr::TrenutnaRadnaOrganizacija());
+        });
+    registar.registerForm(
+        "TfrmPlaceKnjizenjePlaca", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                             QStringLiteral("Pristup"), true))
+                return nullptr;
+            return new TfrmPlaceKnjizenjePlaca(o, a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul,
+                                               hr::TrenutnaRadnaOrganizacija());
         });
 }
 

@@ -123,6 +123,7 @@ bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos
 
 bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {
     greska_.clear();
+    upozorenja_.clear();
     if (!zaglavljeID.isEmpty() && !UObracunu(zaglavljeID, obracunID)) {
         greska_ = QStringLiteral("Djelatnik nije u ovom obračunu.");
         return false;
@@ -133,15 +134,46 @@ bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeI
             conn_.RollbackTrans();
             return false;
         }
+        if (!zaglavljeID.isEmpty()) {
+            greska_ = PromjenaMaticnihPodataka(zaglavljeID);
+            if (!greska_.isEmpty()) {
+                conn_.RollbackTrans();
+                return false;
+            }
+        }
         conn_.ExecuteScalar(
             "SELECT PlacaIzracunajObracun(" + funkcije::GuidLiteral(obracunID) + ", " +
             (zaglavljeID.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(zaglavljeID)) + ")");
         conn_.CommitTrans();
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(
+            "SELECT DISTINCT coalesce(V.BrojMjeseciProsjeka, 0) AS N FROM PlacaStavke L JOIN PlacaZaglavlja "
+            "Z ON "
+            "Z.ID = L.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN PlacaVrsteZarada V "
+            "ON "
+            "V.ID = L.VrstaZaradeID JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID, LATERAL "
+            "PlacaProsjekDjelatnika(Z.DjelatnikID, O.GodinaObracuna, O.MjesecObracuna, "
+            "coalesce(V.BrojMjeseciProsjeka, 0)) A WHERE J.ObracunUProsjeku = 1 AND coalesce(A.sati, 0) = 0 "
+            "AND Z.ObracunID = " +
+            funkcije::GuidLiteral(obracunID) +
+            (zaglavljeID.isEmpty() ? QString() : " AND Z.ID = " + funkcije::GuidLiteral(zaglavljeID)) +
+            " ORDER BY 1");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            upozorenja_ << QStringLiteral("U zadnjih ") + q.FieldByName("N").AsString() +
+                               QStringLiteral(
+                                   " mjeseci bilo je ukupno 0 sati vrsta zarada koje ulaze u prosjek.");
         return true;
     } catch (...) {
         conn_.RollbackTrans();
         throw;
     }
+}
+
+QString ObracunPlace::PromjenaMaticnihPodataka(const QString& zaglavljeID) {
+    return funkcije::TekstIliPrazno(conn_, "SELECT PlacaPromjenaMaticnihPodataka(" +
+                                               funkcije::GuidLiteral(zaglavljeID) + ")");
 }
 
 Sume ObracunPlace::SumeObracuna(const QString& obracunID) {

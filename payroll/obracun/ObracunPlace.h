@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace ado {
 class TADOConnection;
@@ -35,13 +36,22 @@ public:
     bool PromijeniStavku(const QString& stavkaID, const QString& iznos);
 
     // Calculates every payroll of the run, or only the one given: false with Greska() when the
-    // run is closed or another user is calculating it.
+    // run is closed or another user is calculating it, and for one payroll also when the
+    // employee's master data changed since he was put into the run (the recalculation of the
+    // whole run takes the payrolls as they are).
     bool Izracunaj(const QString& obracunID, const QString& zaglavljeID = {});
+
+    // The message when the employee's master data no longer give what his payroll took from them
+    // (municipality, surtax, rates, relief, contributions, tax row); empty when nothing changed.
+    QString PromjenaMaticnihPodataka(const QString& zaglavljeID);
 
     // The sums of the run's payrolls.
     Sume SumeObracuna(const QString& obracunID);
 
     const QString& Greska() const { return greska_; }
+    // What the last calculation warns of: a line paid by the average whose months before held no
+    // hours (its net is 0).
+    const QStringList& Upozorenja() const { return upozorenja_; }
 
 private:
     bool Zakljucaj(const QString& obracunID);
@@ -49,6 +59,7 @@ private:
 
     ado::TADOConnection& conn_;
     QString greska_;
+    QStringList upozorenja_;
 };
 
 // The messages of a refused calculation.

@@ -1,5 +1,7 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 
+#include "payroll/obracun/Mreze.h"
+
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
@@ -9,7 +11,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,80 +19,6 @@
 #include <QVBoxLayout>
 
 namespace payroll::obracun {
-
-namespace {
-
-ado::TADOConnection& Veza() {
-    return *framework::shellHooks().connMain;
-}
-
-// A decimal text as the screen shows money: a point between thousands, a comma and two decimals.
-QString Iznos(const QString& t) {
-    QString s = t.trimmed();
-    if (!s.contains('.'))
-        s.replace(',', '.');
-    if (s.isEmpty())
-        return QStringLiteral("0,00");
-    const bool minus = s.startsWith('-');
-    if (minus)
-        s.remove(0, 1);
-    QString cijeli = s.section('.', 0, 0);
-    QString decimale = (s.section('.', 1, 1) + QStringLiteral("00")).left(2);
-    for (int i = cijeli.size() - 3; i > 0; i -= 3)
-        cijeli.insert(i, '.');
-    return (minus ? QStringLiteral("-") : QString()) + cijeli + ',' + decimale;
-}
-
-// Fills the grid with the query's rows; the first column (the key) is kept hidden.
-void Napuni(QTableWidget* g, const QString& sql, const QStringList& naslovi, const QList<int>& iznosi) {
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(sql);
-    q.Open();
-    g->clear();
-    g->setColumnCount(static_cast<int>(naslovi.size()));
-    g->setHorizontalHeaderLabels(naslovi);
-    g->setColumnHidden(0, true);
-    g->setRowCount(0);
-    while (!q.Eof()) {
-        const int r = g->rowCount();
-        g->insertRow(r);
-        for (int c = 0; c < naslovi.size() && c < q.FieldCount(); ++c) {
-            const QString v = q.Fields(c).AsString();
-            auto* it = new QTableWidgetItem(iznosi.contains(c) ? Iznos(v) : v);
-            if (iznosi.contains(c))
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->setItem(r, c, it);
-        }
-        q.Next();
-    }
-    if (g->rowCount() > 0 && g->currentRow() < 0)
-        g->setCurrentCell(0, 1);
-}
-
-QString Kljuc(const QTableWidget* g) {
-    const int r = g->currentRow();
-    return r >= 0 && g->item(r, 0) ? g->item(r, 0)->text() : QString();
-}
-
-QTableWidget* Mreza(QWidget* roditelj, const char* ime) {
-    auto* g = new QTableWidget(roditelj);
-    g->setObjectName(QString::fromLatin1(ime));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
-QPushButton* Gumb(QWidget* roditelj, QLayout* l, const QString& tekst, const char* ime) {
-    auto* b = new QPushButton(tekst, roditelj);
-    b->setObjectName(QString::fromLatin1(ime));
-    l->addWidget(b);
-    return b;
-}
-
-} // namespace
 
 TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul,
                                                      const QString& radnaOrganizacijaID)
@@ -290,6 +217,8 @@ bool TfrmPlaceObracunNovaForma::PreracunPlaceZaSveDjelatnike() {
         framework::ShowMessage(calc_.Greska());
         return false;
     }
+    for (const QString& u : calc_.Upozorenja())
+        framework::ShowMessage(u);
     DjelatniciPrikaz();
     return true;
 }
@@ -321,11 +250,19 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(QStringLiteral("Morate upisati vrstu zarade i iznos."));
         return;
     }
+    // A payroll whose employee's master data changed since he was put in takes no new line.
+    const QString promjena = calc_.PromjenaMaticnihPodataka(z);
+    if (!promjena.isEmpty()) {
+        framework::ShowMessage(promjena);
+        return;
+    }
     calc_.DodajStavku(z, cmbVrstaZarade->currentData().toString(), iznos);
     if (!calc_.Izracunaj(AktivniObracunID(), z)) {
         framework::ShowMessage(calc_.Greska());
         return;
     }
+    for (const QString& u : calc_.Upozorenja())
+        framework::ShowMessage(u);
     edtIznos->clear();
     Unos();
 }

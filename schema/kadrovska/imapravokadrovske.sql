@@ -1,13 +1,17 @@
 -- Whether the caller holds the operation ("Pristup", "Dodavanje", "Izmjena", "Brisanje") of
--- human resources, payroll or other income. The caller is the login of the session.
+-- human resources, payroll or other income. The caller is the login of the session. PL/pgSQL,
+-- so that the row policies, which ask it once a statement, find its query planned once a
+-- session (a SQL function with its own search path is planned at each call).
 CREATE OR REPLACE FUNCTION ImaPravoKadrovske(operacija text) RETURNS boolean
-LANGUAGE sql STABLE SET search_path = pg_catalog, public, pg_temp AS $$
-    SELECT EXISTS (
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, public, pg_temp AS $$
+BEGIN
+    RETURN EXISTS (
         SELECT 1 FROM PravaModuli P
           JOIN Moduli M ON M.ID = P.ModulID
           JOIN sysusers U ON U.uid = P.UserID
          WHERE U.login = session_user::citext
            AND M.Naziv IN ('Kadrovska evidencija', 'Plaće', 'Drugi dohoci')
            AND CASE lower(operacija) WHEN 'pristup' THEN P.Pristup WHEN 'dodavanje' THEN P.Dodavanje
-                                     WHEN 'izmjena' THEN P.Izmjena WHEN 'brisanje' THEN P.Brisanje END = 1)
+                                     WHEN 'izmjena' THEN P.Izmjena WHEN 'brisanje' THEN P.Brisanje END = 1);
+END
 $$;

@@ -1,15 +1,18 @@
 -- Whether the caller holds the operation ("Pristup", "Dodavanje", "Izmjena", "Brisanje") of
 -- payroll or other income, or of one of the modules named. The caller is the login of the
--- session.
+-- session. PL/pgSQL, so that the row policies, which ask it once a statement, find its
+-- query planned once a session (a SQL function with its own search path is planned at each call).
 CREATE OR REPLACE FUNCTION ImaPravoPlace(operacija text, moduli text[] DEFAULT ARRAY['Plaće', 'Drugi dohoci'])
 RETURNS boolean
-LANGUAGE sql STABLE SET search_path = pg_catalog, public, pg_temp AS $$
-    SELECT EXISTS (
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, public, pg_temp AS $$
+BEGIN
+    RETURN EXISTS (
         SELECT 1 FROM PravaModuli P
           JOIN Moduli M ON M.ID = P.ModulID
           JOIN sysusers U ON U.uid = P.UserID
          WHERE U.login = session_user::citext
            AND M.Naziv::text = ANY (moduli)
            AND CASE lower(operacija) WHEN 'pristup' THEN P.Pristup WHEN 'dodavanje' THEN P.Dodavanje
-                                     WHEN 'izmjena' THEN P.Izmjena WHEN 'brisanje' THEN P.Brisanje END = 1)
+                                     WHEN 'izmjena' THEN P.Izmjena WHEN 'brisanje' THEN P.Brisanje END = 1);
+END
 $$;

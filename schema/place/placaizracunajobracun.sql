@@ -14,19 +14,25 @@ DECLARE
 BEGIN
     SELECT * INTO obr FROM PlacaObracunParametri WHERE ID = obracun;
 
-    -- The lines: a gross amount times the coefficient, days at the run's day value, a net
-    -- amount grossed up by the rates taken from the pay (DI); the net of a gross less those
-    -- rates; a wage kind without contributions carries a net only.
+    -- The lines: a gross amount times the coefficient, days at the run's day value, hours at
+    -- the work place's value ((points x qualification's coefficient x work coefficient x point
+    -- value + fixed allowance) x hours / monthly hours), a net amount grossed up by the rates
+    -- taken from the pay (DI), the hours of an average kind at the employee's hourly net of the
+    -- months before (the wage kinds that enter the average, over the kind's number of months)
+    -- grossed up likewise; the net of a gross less those rates; a wage kind without
+    -- contributions carries a net only; "contributions only" zeroes the net of a gross amount
+    -- and both the gross and the net of hours.
     UPDATE PlacaStavke S SET
         PlacajuSeSamoDoprinosi = x.samodoprinosi, NemaPravoNaUmanjenjeMIO1Osnovice = x.nemapravo,
         NemaIznosaZaIsplatu = x.nemaisplate, MinuliRadBruto = x.minuli,
         BrutoOsnovica = CASE WHEN x.doprinosi THEN x.osnovica ELSE 0 END,
-        BrutoPlaca = CASE WHEN x.doprinosi THEN x.bruto ELSE 0 END,
+        BrutoPlaca = CASE WHEN NOT x.doprinosi OR (x.samodoprinosi = 1 AND x.sati) THEN 0 ELSE x.bruto END,
         NetoPlaca = x.neto
     FROM (
         SELECT L.ID, c.samodoprinosi, c.nemapravo, c.nemaisplate, a.minuli, c.doprinosi, a.osnovica, b.bruto,
-               CASE WHEN NOT c.izbruta THEN round(coalesce(L.NetoPlaca, 0), 2)
-                    WHEN c.samodoprinosi = 1 AND J.ObracunUBrutoIznosu = 1 THEN 0
+               coalesce(J.ObracunUSatima, 0) = 1 AS sati,
+               CASE WHEN NOT c.izbruta THEN n.neto
+                    WHEN c.samodoprinosi = 1 AND (J.ObracunUBrutoIznosu = 1 OR J.ObracunUSatima = 1) THEN 0
                     WHEN c.doprinosi THEN round(b.bruto - d.di * b.bruto / 100, 2)
                     ELSE b.bruto END AS neto
           FROM PlacaStavke L
@@ -41,13 +47,42 @@ BEGIN
                           coalesce(V.NemaPravoNaUmanjenjeMIO1Osnovice, 0) AS nemapravo,
                           coalesce(V.NemaIznosaZaIsplatu, 0) AS nemaisplate,
                           coalesce(J.ObracunUBrutoIznosu, 0) = 1 OR coalesce(J.ObracunUDanima, 0) = 1
-                              OR coalesce(J.ObracunPrijevoza, 0) = 1 AS izbruta) c,
+                              OR coalesce(J.ObracunPrijevoza, 0) = 1 OR coalesce(J.ObracunUSatima, 0) = 1 AS izbruta) c,
+          LATERAL (
+              SELECT coalesce(M.BrojBodova, 0) AS bb, coalesce(M.KoeficijentRada, 0) AS kr,
+                     CASE WHEN J.ObracunUSatima = 1 THEN
+                         coalesce((SELECT SS.KoeficijentStrucneSpreme FROM KadrovskaDjelatnici K
+                                     JOIN KadrovskaStrucneSpreme SS ON SS.ID = K.StrucnaSpremaID
+                                    WHERE K.ID = Z.DjelatnikID), 0) END AS kss
+                FROM (SELECT 1) o
+                LEFT JOIN LATERAL (
+                    SELECT R.BrojBodova, R.KoeficijentRada FROM KadrovskaDjelatniciRadnaMjesta R
+                     WHERE J.ObracunUSatima = 1 AND R.DjelatnikID = Z.DjelatnikID
+                       AND R.RadnaOrganizacijaID = Z.RadnaOrganizacijaID
+                       AND R.OdDatuma::date <= obr.DatumIsplate::date
+                       AND (R.DoDatuma IS NULL OR R.DoDatuma::date >= obr.DatumIsplate::date)
+                     ORDER BY R.OdDatuma DESC LIMIT 1) M ON true) rm,
+          LATERAL (
+              SELECT sum(A.neto) AS neto, sum(A.sati) AS sati
+                FROM PlacaProsjekDjelatnika(Z.DjelatnikID, obr.GodinaObracuna, obr.MjesecObracuna,
+                                            coalesce(V.BrojMjeseciProsjeka, 0)) A
+               WHERE J.ObracunUProsjeku = 1) pr,
+          LATERAL (
+              SELECT CASE WHEN J.ObracunUProsjeku = 1 THEN
+                              CASE WHEN coalesce(pr.sati, 0) = 0 THEN 0
+                                   ELSE round(coalesce(L.BrojSati, 0) * pr.neto / pr.sati * c.k, 2) END
+                          ELSE round(coalesce(L.NetoPlaca, 0), 2) END AS neto) n,
           LATERAL (
               SELECT CASE WHEN J.ObracunUBrutoIznosu = 1 THEN coalesce(L.BrutoOsnovica, 0)
                           WHEN J.ObracunUDanima = 1 THEN round(coalesce(L.BrojDana, 0) * coalesce(obr.VrijednostDana, 0), 2)
-                          WHEN J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1 THEN
+                          WHEN J.ObracunUSatima = 1 THEN
+                              CASE WHEN coalesce(obr.MjesecnaSatnica, 0) = 0 THEN 0
+                                   ELSE round((rm.bb * rm.kss * rm.kr * coalesce(obr.VrijednostBoda, 0)
+                                               + coalesce(obr.IznosStalnogDodatka, 0))
+                                              * coalesce(L.BrojSati, 0) / obr.MjesecnaSatnica, 2) END
+                          WHEN J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1 OR J.ObracunUProsjeku = 1 THEN
                               CASE WHEN c.doprinosi AND c.k <> 0 AND d.di < 100
-                                   THEN round(round(coalesce(L.NetoPlaca, 0), 2) / (1 - d.di / 100) / c.k, 2)
+                                   THEN round(n.neto / (1 - d.di / 100) / c.k, 2)
                                    ELSE 0 END
                           ELSE coalesce(L.BrutoOsnovica, 0) END AS osnovica,
                      CASE WHEN J.ObracunUDanima = 1 THEN coalesce(L.MinuliRadBruto, 0) ELSE 0 END AS minuli) a,

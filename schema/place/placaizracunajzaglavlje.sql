@@ -25,19 +25,56 @@ DECLARE
     kp PlacaKrizniPorezi%ROWTYPE; kstopa numeric := 0; kosnovica numeric; kiznos numeric;
     zasticeni numeric; zpostotak numeric; zaktivan boolean;
     di numeric; red record; izn numeric; rata numeric; ostatak numeric; premije numeric := 0;
+    krediti numeric; nova_osnovica numeric; novi_doprinos numeric; nova_bruto numeric;
+    mp numeric; mo numeric; mt numeric; mb numeric; mh numeric; md numeric; mki numeric; mkb numeric;
+    oporeziva boolean; zasticena boolean; zasticeni_zahtjev numeric;
+    redovi uuid[] := '{}'; osnovice numeric[] := '{}'; doprinosi numeric[] := '{}'; brutoosnovice numeric[] := '{}';
 BEGIN
+    -- What the routine reads once: the header, the sums of its lines, the facts of its
+    -- contribution rows, the employee's status, relief and protected account, and the amounts
+    -- of his other payrolls paid in the month.
     SELECT * INTO h FROM PlacaZaglavlja WHERE ID = zid;
     SELECT coalesce(sum(S.BrutoPlaca), 0),
            coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1), 0),
            coalesce(sum(S.BrutoPlaca) FILTER (WHERE V.ObracunDoprinosa = 1 AND V.NemaPravoNaUmanjenjeMIO1Osnovice = 1), 0),
            coalesce(bool_or(V.Bolovanje = 1), false), coalesce(bool_or(S.NemaIznosaZaIsplatu = 1), false),
-           coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0)
-      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh
+           coalesce(sum(S.MinuliRadBruto), 0), coalesce(sum(S.BrojSati) FILTER (WHERE V.UlaziUSatnicu = 1), 0),
+           coalesce(sum(S.NetoPlaca), 0),
+           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0),
+           coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
+           coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ZasticenoOdOvrhe = 1), 0),
+           coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0)
+      INTO s, b0, w0, bolovanje, nemaisplate, sm, sh, sn, sk, st, zasticeni, krediti
       FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
      WHERE S.ZaglavljeID = zid;
     s := round(s, 2);
     r0 := b0 - w0;
-    SELECT max(NajmanjaOsnovica) INTO najmanja FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
+    SELECT max(NajmanjaOsnovica), coalesce(sum(Postotak) FILTER (WHERE IzPlace = 1), 0) INTO najmanja, di
+      FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid;
+    SELECT coalesce((SELECT S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu'])
+                       FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID), false),
+           coalesce(K.PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(K.PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0),
+           coalesce(O.hrvi, 0), coalesce(O.ppds, 0)
+      INTO volonter, zaktivan, zpostotak, hrvi, ppds
+      FROM (SELECT 1) x
+      LEFT JOIN KadrovskaDjelatnici K ON K.ID = h.DjelatnikID
+      LEFT JOIN LATERAL (
+          SELECT O.PostoUmanjenjaPorezaZaHRVI AS hrvi, O.PostoUmanjenjaPorezaZaPPDS AS ppds
+            FROM KadrovskaDjelatniciOslobodjenja O
+           WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
+             AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
+           ORDER BY O.OdDatuma DESC LIMIT 1) O ON true;
+    SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0),
+           coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
+           coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
+           coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
+           coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
+      INTO prevg, prevr, mp, mo, mt, mb, mh, md, mki, mkb
+      FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
+     WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+       AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
+       AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
+    SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
     p := coalesce(h.PostotakPromjeneOsnoviceDoprinosaZaPlacu, 0);
     pm := coalesce(h.PostotakPrimjeneOsnoviceMIO1, 0);
     mc := coalesce(h.OznakaNacinaUmanjenjaOsnoviceMIO1, '');
@@ -56,32 +93,22 @@ BEGIN
     END IF;
     g := r;
 
-    SELECT coalesce(sum(Y.MIO1BrutoOsnovica), 0), coalesce(sum(Y.MIO1OsnovicaSaPravomNaUmanjenje), 0)
-      INTO prevg, prevr
-      FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
-     WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
-       AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
-       AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
-
+    -- Each contribution row, all written by one statement.
     FOR d IN SELECT * FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid
              ORDER BY coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv LOOP
-        UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = 0, IznosDoprinosa = 0, BrutoOsnovica = 0 WHERE ID = d.ID;
+        nova_osnovica := 0; novi_doprinos := 0; nova_bruto := 0;
         IF s = 0 THEN
-            CONTINUE;
-        END IF;
-        IF coalesce(d.BrutoUmanjenjeFiksniIznos, 0) <= 0 AND coalesce(d.BrutoUmanjenjeNemaPravo, 0) = 0 THEN
-            UPDATE PlacaDoprinosiPrometna SET
-                IznosOsnovice = CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi THEN b ELSE s END) / 100)
-                                     WHEN nizi THEN b ELSE s END,
-                IznosDoprinosa = round(d.Postotak / 100 * b, 2)
-             WHERE ID = d.ID;
+            NULL;
+        ELSIF coalesce(d.BrutoUmanjenjeFiksniIznos, 0) <= 0 AND coalesce(d.BrutoUmanjenjeNemaPravo, 0) = 0 THEN
+            nova_osnovica := CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi THEN b ELSE s END) / 100)
+                                  WHEN nizi THEN b ELSE s END;
+            novi_doprinos := round(d.Postotak / 100 * b, 2);
         ELSIF d.BrutoUmanjenjeFiksniIznos > 0 AND r > 0 THEN
             rr := r;
             IF prevg <> 0 OR prevr <> 0 THEN
                 rr := rr + prevg;
             END IF;
-            UPDATE PlacaDoprinosiPrometna SET BrutoOsnovica = CASE WHEN p <> 0 THEN p * (rr / 100) ELSE rr END
-             WHERE ID = d.ID;
+            nova_bruto := CASE WHEN p <> 0 THEN p * (rr / 100) ELSE rr END;
             IF mc = '3' THEN
                 rr := greatest(b - pm * (coalesce(d.BrutoUmanjenjeKoeficijent, 0) *
                                          (coalesce(d.BrutoUmanjenjeGornjaGranica, 0) -
@@ -106,39 +133,40 @@ BEGIN
                 IF prevr <> 0 THEN rr := rr - prevr; END IF;
             END IF;
             r := rr;
-            UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = rr, IznosDoprinosa = round(d.Postotak / 100 * rr, 2)
-             WHERE ID = d.ID;
+            nova_osnovica := rr;
+            novi_doprinos := round(d.Postotak / 100 * rr, 2);
         ELSIF d.BrutoUmanjenjeNemaPravo = 1 AND w <> 0 THEN
-            UPDATE PlacaDoprinosiPrometna SET IznosOsnovice = CASE WHEN p <> 0 THEN p * (w / 100) ELSE w END,
-                   IznosDoprinosa = round(d.Postotak / 100 * w, 2)
-             WHERE ID = d.ID;
+            nova_osnovica := CASE WHEN p <> 0 THEN p * (w / 100) ELSE w END;
+            novi_doprinos := round(d.Postotak / 100 * w, 2);
             mc := '0';
         END IF;
+        redovi := redovi || d.ID;
+        osnovice := osnovice || nova_osnovica;
+        doprinosi := doprinosi || novi_doprinos;
+        brutoosnovice := brutoosnovice || nova_bruto;
+        IF d.IzPlace = 1 THEN
+            u := u + novi_doprinos;
+        END IF;
     END LOOP;
-    SELECT coalesce(sum(IznosDoprinosa), 0) INTO u FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid AND IzPlace = 1;
+    UPDATE PlacaDoprinosiPrometna R SET IznosOsnovice = x.o, IznosDoprinosa = x.i, BrutoOsnovica = x.b
+      FROM unnest(redovi, osnovice, doprinosi, brutoosnovice) x(id, o, i, b)
+     WHERE R.ID = x.id;
 
     -- The net: the gross less the contributions from it; a rounding difference of the lines
     -- goes to the contribution line with the largest net.
-    SELECT coalesce(S.Naziv = ANY (ARRAY['Volonter', 'Nema iznosa za isplatu']), false) INTO volonter
-      FROM KadrovskaStatusiDjelatnika S WHERE S.ID = h.StatusDjelatnikaID;
-    volonter := coalesce(volonter, false);
-    SELECT coalesce(sum(S.NetoPlaca), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0)
-      INTO sn, sk
-      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = zid;
     IF NOT volonter THEN
         razlika := round(sn - sk, 2) - (s - u);
         IF razlika <> 0 THEN
-            UPDATE PlacaStavke SET NetoPlaca = NetoPlaca - razlika
-             WHERE ID = (SELECT S.ID FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
-                          WHERE S.ZaglavljeID = zid AND V.ObracunDoprinosa = 1 AND S.NetoPlaca <> 0
-                          ORDER BY S.NetoPlaca DESC LIMIT 1);
+            UPDATE PlacaStavke L SET NetoPlaca = L.NetoPlaca - razlika FROM PlacaVrsteZarada V
+             WHERE L.ID = (SELECT S.ID FROM PlacaStavke S JOIN PlacaVrsteZarada X ON X.ID = S.VrstaZaradeID
+                            WHERE S.ZaglavljeID = zid AND X.ObracunDoprinosa = 1 AND S.NetoPlaca <> 0
+                            ORDER BY S.NetoPlaca DESC LIMIT 1)
+               AND V.ID = L.VrstaZaradeID
+            RETURNING coalesce(V.ObracunPoreza, 0) = 1, coalesce(V.ZasticenoOdOvrhe, 0) = 1 INTO oporeziva, zasticena;
+            IF coalesce(oporeziva, false) THEN st := st - razlika; END IF;
+            IF coalesce(zasticena, false) THEN zasticeni := zasticeni - razlika; END IF;
         END IF;
     END IF;
-    SELECT coalesce(sum(S.NetoPlaca) FILTER (WHERE V.ObracunPoreza = 1), 0),
-           coalesce(sum(S.NetoPlaca) FILTER (WHERE coalesce(V.ObracunPoreza, 0) = 0 AND coalesce(V.ObracunDoprinosa, 0) = 0), 0)
-      INTO st, sk
-      FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = zid;
     sk := round(sk, 2);
     st := round(st, 2);
 
@@ -146,8 +174,7 @@ BEGIN
     -- or the instalment, the first one while this payroll's row is the deduction's only one,
     -- never more than the balance left when the deduction has one. Premiums with tax relief are
     -- counted up to the tax row's limit.
-    SELECT * INTO t FROM PlacaPorezi WHERE ID = h.PoreziID;
-    SELECT coalesce(sum(Postotak), 0) INTO di FROM PlacaDoprinosiPrometna WHERE ZaglavljeID = zid AND IzPlace = 1;
+    obustave := krediti;
     FOR red IN SELECT R.ID, DJ.ID AS obustava, coalesce(DJ.ObustavaAktivna, 0) AS aktivna,
                     coalesce(O.PostotakNaNeto, 0) AS nn, coalesce(O.PostotakNaBruto, 0) AS nb,
                     coalesce(O.PostotakNaIsplatu, 0) AS ni, coalesce(DJ.SaldoSeSmanjuje, 0) AS saldo,
@@ -158,7 +185,6 @@ BEGIN
                JOIN PlacaDjelatnikObustave DJ ON DJ.ID = R.DjelatnikObustaveID
                JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID
               WHERE R.ZaglavljeID = zid ORDER BY O.Naziv, R.ID LOOP
-        UPDATE PlacaObustavePrometna SET Iznos = 0 WHERE ID = red.ID;
         izn := 0;
         IF coalesce(obr.ObradaObustava, 0) = 1 AND red.aktivna = 1 AND s > 0 THEN
             IF red.nn > 0 THEN izn := red.nn * (s * (1 - di / 100)) / 100; END IF;
@@ -169,7 +195,8 @@ BEGIN
                                     WHERE X.DjelatnikObustaveID = red.obustava AND X.ZaglavljeID IS NOT NULL) = 1
                              THEN red.prva ELSE red.ostale END;
                 IF red.saldo = 1 THEN
-                    SELECT red.ukupno - red.donos - coalesce(sum(X.Iznos), 0) + coalesce(sum(X.IznosKorekcije), 0) INTO ostatak
+                    SELECT red.ukupno - red.donos - coalesce(sum(X.Iznos) FILTER (WHERE X.ID <> red.ID), 0)
+                           + coalesce(sum(X.IznosKorekcije), 0) INTO ostatak
                       FROM PlacaObustavePrometna X WHERE X.DjelatnikObustaveID = red.obustava;
                     IF ostatak <> 0 THEN
                         izn := CASE WHEN rata > ostatak THEN ostatak ELSE rata END;
@@ -185,6 +212,7 @@ BEGIN
             premije := coalesce(t.NeoporezivaOsnovicaOsiguranja, 0);
         END IF;
         UPDATE PlacaObustavePrometna SET Iznos = izn WHERE ID = red.ID;
+        obustave := obustave + izn;
     END LOOP;
 
     -- The allowance and the rates.
@@ -202,13 +230,6 @@ BEGIN
     END IF;
     r3 := coalesce(t.TrecaPoreznaStopa, 0); l3 := coalesce(t.TrecaPoreznaGranica, 0);
     r4 := coalesce(t.CetvrtaPoreznaStopa, 0); l4 := coalesce(t.CetvrtaPoreznaGranica, 0);
-    SELECT coalesce(O.PostoUmanjenjaPorezaZaHRVI, 0), coalesce(O.PostoUmanjenjaPorezaZaPPDS, 0) INTO hrvi, ppds
-      FROM KadrovskaDjelatniciOslobodjenja O
-     WHERE O.DjelatnikID = h.DjelatnikID AND O.OdDatuma::date <= obr.DatumIsplate::date
-       AND (O.DoDatuma IS NULL OR O.DoDatuma::date >= obr.DatumIsplate::date)
-     ORDER BY O.OdDatuma DESC LIMIT 1;
-    hrvi := coalesce(hrvi, 0);
-    ppds := coalesce(ppds, 0);
 
     -- The payroll's own tax.
     osnovica := st - alw - premije;
@@ -223,15 +244,7 @@ BEGIN
 
     -- Over the month, with the employee's other payrolls paid in it.
     IF oslob + premije + osnovica > 0 THEN
-        SELECT coalesce(sum(Y.IskoristenePremijeIznos), 0), coalesce(sum(Y.IskoristenoOslobodjenjeIznos), 0),
-               coalesce(sum(Y.PorezIznos), 0), coalesce(sum(Y.PoreznaOsnovicaIznos), 0),
-               coalesce(sum(Y.IznosUmanjenjaPorezaZaHRVI), 0), coalesce(sum(Y.IznosUmanjenjaPorezaZaPPDS), 0),
-               coalesce(sum(Y.KrizniPorezIznos), 0), coalesce(sum(Y.KrizniPorezOsnovica), 0)
-          INTO op, oo, ot, ob, oh, od, oki, okb
-          FROM PlacaZaglavlja Y JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
-         WHERE Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
-           AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
-           AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate);
+        op := mp; oo := mo; ot := mt; ob := mb; oh := mh; od := md; oki := mki; okb := mkb;
         prihod := ob + oo + op + st;
         premije := least(premije, greatest(coalesce(t.NeoporezivaOsnovicaOsiguranja, 0) - op, 0));
         mjesecni := greatest(prihod - alw - op - premije, 0);
@@ -243,9 +256,7 @@ BEGIN
         osnovica := round(mjesecni - ob, 2);
     END IF;
     prirez := round(coalesce(h.PrirezPostotak, 0) * porez / 100, 2);
-    SELECT round(coalesce((SELECT sum(IznosKredita) FROM PlacaKreditiPrometna WHERE ZaglavljeID = zid), 0) +
-                 coalesce((SELECT sum(Iznos) FROM PlacaObustavePrometna WHERE ZaglavljeID = zid), 0), 2)
-      INTO obustave;
+    obustave := round(obustave, 2);
     isplata := sk + round(CASE WHEN volonter THEN 0 ELSE s - u END - porez - prirez, 2);
 
     -- The crisis tax of the payment day, on the month's net paid out.
@@ -262,15 +273,8 @@ BEGIN
 
     -- The share of the payout paid to the employee's protected account: all of the net of the
     -- wage kinds protected from garnishment and the percentage of the rest.
-    SELECT coalesce(PlaceZasticeniRacunJeAktivan, 0) = 1, coalesce(PlacePostotakNetoZaIsplatuNaZasticeniRacun, 0)
-      INTO zaktivan, zpostotak FROM KadrovskaDjelatnici WHERE ID = h.DjelatnikID;
-    IF coalesce(zaktivan, false) AND zpostotak > 0 THEN
-        SELECT coalesce(sum(S.NetoPlaca), 0) INTO zasticeni
-          FROM PlacaStavke S JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID
-         WHERE S.ZaglavljeID = zid AND V.ZasticenoOdOvrhe = 1;
-        UPDATE PlacaZaglavlja SET PostotakNetoIsplateNaZasticeniRacun = zpostotak,
-               IznosNetoIsplateNaZasticeniRacun = round(zasticeni + (isplata - zasticeni) * zpostotak / 100, 2)
-         WHERE ID = zid;
+    IF zaktivan AND zpostotak > 0 THEN
+        zasticeni_zahtjev := round(zasticeni + (isplata - zasticeni) * zpostotak / 100, 2);
     END IF;
 
     UPDATE PlacaZaglavlja SET
@@ -287,7 +291,10 @@ BEGIN
         IznosObustava = obustave,
         KrizniPorezID = kp.ID, KrizniPorezStopa = kstopa, KrizniPorezOsnovica = kosnovica,
         KrizniPorezIznos = kiznos, IznosIsplataNaRuke = isplata,
-        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata ELSE IznosNemaIznosaZaIsplatu END
+        IznosNemaIznosaZaIsplatu = CASE WHEN nemaisplate THEN isplata ELSE IznosNemaIznosaZaIsplatu END,
+        PostotakNetoIsplateNaZasticeniRacun = CASE WHEN zasticeni_zahtjev IS NULL THEN PostotakNetoIsplateNaZasticeniRacun
+                                                   ELSE zpostotak END,
+        IznosNetoIsplateNaZasticeniRacun = coalesce(zasticeni_zahtjev, IznosNetoIsplateNaZasticeniRacun)
      WHERE ID = zid;
 END
 $$;

@@ -3,9 +3,13 @@
 // in February 2026, their gross or agreed net entered, the run calculated; every amount against
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
+#include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
 
+#include <QDateEdit>
 #include <QStringList>
+#include <QTableWidget>
 
 using namespace placetest;
 using payroll::obracun::ObracunPlace;
@@ -23,18 +27,6 @@ QString entitet() {
                "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES "
                "('Obračun proba d.o.o.', 'Ilica 2', 'Zagreb', '69435151530') RETURNING ID::text");
     return ro;
-}
-
-// A wage kind of the unit named, with contributions and tax.
-QString vrstaZarade(const QString& naziv, const QString& jedinica) {
-    const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
-    if (!postoji.isEmpty())
-        return postoji;
-    return skalar(referent(),
-                  "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-                  "ObracunPoreza, KoeficijentVrsteZarada) SELECT '" +
-                      naziv + "', '" + placa() + "', J.ID, 1, 1, 1 FROM PlacaJMZarada J WHERE J.Naziv = '" +
-                      jedinica + "' RETURNING ID::text");
 }
 
 ado::TADOConnection& kadrovska() {
@@ -80,22 +72,6 @@ QString djelatnik(const Osoba& o) {
               d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
               QString::fromUtf8(o.grupaPoreza) + "'");
     return d;
-}
-
-// A run of the entity for the month, calculated on its last day and paid on the day given.
-QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0) {
-    return skalar(referent(),
-                  QStringLiteral(
-                      "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
-                      "GodinaObracuna, MjesecObracuna, DatumObracuna, DatumIsplate, MjesecnaSatnica, "
-                      "VrijednostBoda, VrijednostDana, IznosStalnogDodatka, PlacaObracunata, ObradaObustava) "
-                      "VALUES ('%1', '%2', %3, %4, (make_date(%3, %4, 1) + interval '1 month' - "
-                      "interval '1 day'), '%5', 176, 1, 0, 0, 0, %6) RETURNING ID::text")
-                      .arg(entitet(), placa())
-                      .arg(godina)
-                      .arg(mjesec)
-                      .arg(isplata)
-                      .arg(obustave));
 }
 
 const char* const kOpci = "Porez na dohodak";
@@ -243,6 +219,55 @@ void provjeri(const QString& z, const Red& r) {
 
 class ObracunPlaceTest : public PlaceTest {
 public:
+    // A wage kind of the unit named, with contributions and tax, entered in the wage-kind
+    // registry (once).
+    QString vrstaZarade(const QString& naziv, const QString& jedinica,
+                        const QList<QPair<QString, QVariant>>& ostalo = {}) {
+        const QString postoji = id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori("TfrmPlaceVrsteZarada");
+        novi();
+        polje("Naziv", naziv);
+        polje("JMZaradaID", id("PlacaJMZarada", "Naziv = '" + jedinica + "'"));
+        polje("NaloziVrstaOsobnogPrimanjaID", id("NaloziVrsteOsobnihPrimanja", "Oznaka = 'SALA'"));
+        polje("RedovanRad", true);
+        polje("ObracunDoprinosa", true);
+        polje("ObracunPoreza", true);
+        polje("KoeficijentVrsteZarada", 1);
+        for (const auto& p : ostalo)
+            polje(p.first, p.second);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
+    }
+    // A run of the entity for the month, entered in the run registry as the payroll clerk does:
+    // calculated on the month's last day, paid on the day given, processing deductions or not.
+    QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0,
+                    const QList<QPair<QString, QVariant>>& ostalo = {}) {
+        zatvori();
+        auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", entitet());
+        f->RunCreate();
+        f->show();
+        forma = f;
+        novi();
+        EXPECT_EQ(stanje(), ado::dsInsert);
+        const QDate dan = QDate(godina, mjesec, 1).addMonths(1).addDays(-1);
+        polje("DatumObracuna", QDateTime(dan, QTime()));
+        f->btnPridruziClick();
+        polje("DatumIsplate", QDateTime(QDate::fromString(isplata, Qt::ISODate), QTime()));
+        polje("MjesecnaSatnica", 176);
+        polje("VrijednostBoda", 1);
+        polje("ObradaObustava", obustave);
+        for (const auto& p : ostalo)
+            polje(p.first, p.second);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        zatvori();
+        return id;
+    }
     // A run of January 2026 of the employees of the table, each with his gross on one line.
     QStringList napraviSijecanj() {
         run = obracun(2026, 1, "2026-02-10");
@@ -490,4 +515,260 @@ TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
     EXPECT_EQ(zaglavlje(h, "KrizniPorezIznos"), "43.20");
     EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), "1036.80");
     EXPECT_EQ(zaglavlje(h, "IznosNetoIsplateNaZasticeniRacun"), "518.40");
+}
+
+namespace {
+
+QString konto(const char* broj) {
+    return id("KontniPlan", "Konto = '" + QString::fromLatin1(broj) + "'");
+}
+
+// The items of a voucher in order: number, account, cost centre given or not, debit, credit.
+QStringList stavkeTemeljnice(const QString& temeljnica) {
+    const QString t = skalar(
+        referent(), "SELECT string_agg(S.RedniBroj || ' ' || K.Konto || CASE WHEN S.MjestoTroskaID IS "
+                    "NULL THEN '' ELSE ' MT' END || ' ' || S.Dugovni::numeric(19, 2) || ' ' || "
+                    "S.Potrazni::numeric(19, 2), '|' ORDER BY S.RedniBroj) FROM FinancijskoStavke S JOIN "
+                    "KontniPlan K ON K.ID = S.KontoID WHERE S.ZaglavljeID = '" +
+                        temeljnica + "'");
+    return t.split('|', Qt::SkipEmptyParts);
+}
+
+class KnjizenjePlacaTest : public ObracunPlaceTest {
+public:
+    void SetUp() override {
+        ObracunPlaceTest::SetUp();
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+            testsupport::dajPravoModula(QStringLiteral("Financijsko knjigovodstvo"), QString::fromLatin1(o));
+    }
+    // The posting rules of the payroll clerk, entered in "Plaće - Postavke": each liability on
+    // the credit side of its account of class 2, each cost on the debit side of class 4.
+    void pravila(bool poMjestuTroska) {
+        otvori("TfrmPlacePostavke", "");
+        uredi();
+        const QString dug = id("Strane", "Naziv = 'Dugovna'");
+        const QString pot = id("Strane", "Naziv = 'Potražna'");
+        polje("PKDokumentID", id("FinancijskoDokumentiKnjizenja", "Naziv = 'Temeljnica'"));
+        polje("PKOpis", "Plaća za");
+        const struct {
+            const char* iznos;
+            const char* obveza;
+            const char* trosak;
+        } pravila[] = {
+            {"Neto", "2300", "4200"},        {"MIO1", "2430", "4220"},    {"MIO2", "2430", "4220"},
+            {"Zdravstveno", "2440", "4230"}, {"Nesreca", "2440", "4230"}, {"Zaposljavanje", "2440", "4230"},
+            {"Porez", "2420", "4210"},       {"Prirez", "2420", "4210"},  {"PosebanPorez", "2420", "4210"}};
+        for (const auto& p : pravila) {
+            const QString i = QString::fromLatin1(p.iznos);
+            polje("PK" + i + "KontoID", konto(p.obveza));
+            polje("PK" + i + "StranaID", pot);
+            polje("PK" + i + "TrosakKontoID", konto(p.trosak));
+            polje("PK" + i + "TrosakStranaID", dug);
+        }
+        polje("PKNaknadeKontoID", konto("4600"));
+        polje("PKNaknadeStranaID", dug);
+        polje("PKKnjizenjeTroskovaPoMjestuTroska", poMjestuTroska ? 1 : 0);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse);
+        zatvori();
+    }
+    QString calculatedJanuary() {
+        napraviSijecanj();
+        EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        return run;
+    }
+    // The posting window, the run chosen, posted on the date it proposes.
+    QString knjizi(const QString& obracun) {
+        payroll::obracun::TfrmPlaceKnjizenjePlaca f(nullptr, "Plaće", entitet());
+        for (int r = 0; r < f.grdObracuni->rowCount(); ++r)
+            if (f.grdObracuni->item(r, 0)->text() == obracun)
+                f.grdObracuni->setCurrentCell(r, 1);
+        EXPECT_EQ(f.AktivniObracunID(), obracun);
+        EXPECT_EQ(f.edtDatumKnjizenja->date(), QDate(2026, 1, 31));
+        f.btnPotvrdiClick();
+        return f.Temeljnica();
+    }
+    QString brojTemeljnica() { return skalar(referent(), "SELECT count(*) FROM FinancijskoZaglavlja"); }
+};
+
+} // namespace
+
+TEST_F(KnjizenjePlacaTest, TheJanuaryRunIsPostedAsOneBalancedVoucherOnce) {
+    pravila(false);
+    const QString obracun = calculatedJanuary();
+    const QString temeljnica = knjizi(obracun);
+    ASSERT_FALSE(temeljnica.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaKnjizenjeZavrseno());
+    // By hand from the table's sums: net 19.280,75 less tax 2.786,17 = 16.494,58 owed and its
+    // cost; first pillar 3.710,75; second pillar 1.078,50; health 3.971,55; tax 2.786,17. No
+    // surtax, special tax, injury or employment contribution: no items, numbers consecutive.
+    EXPECT_EQ(stavkeTemeljnice(temeljnica),
+              QStringList({"1 2300 0.00 16494.58", "2 4200 16494.58 0.00", "3 2430 0.00 3710.75",
+                           "4 4220 3710.75 0.00", "5 2430 0.00 1078.50", "6 4220 1078.50 0.00",
+                           "7 2440 0.00 3971.55", "8 4230 3971.55 0.00", "9 2420 0.00 2786.17",
+                           "10 4210 2786.17 0.00"}));
+    EXPECT_EQ(
+        skalar(referent(), "SELECT sum(Dugovni)::numeric(19, 2) || '=' || sum(Potrazni)::numeric(19, 2) "
+                           "FROM FinancijskoStavke WHERE ZaglavljeID = '" +
+                               temeljnica + "'"),
+        "28041.55=28041.55");
+    EXPECT_EQ(
+        skalar(referent(), "SELECT to_char(Datum, 'YYYY-MM-DD') || ' ' || Broj || ' ' || (SELECT Opis FROM "
+                           "FinancijskoStavke WHERE ZaglavljeID = Z.ID AND RedniBroj = 1) FROM "
+                           "FinancijskoZaglavlja Z WHERE ID = '" +
+                               temeljnica + "'"),
+        "2026-01-31 1 Plaća za 1/2026");
+    // Posted again: refused, nothing written.
+    const QString prije = brojTemeljnica();
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_EQ(seam.lastText(), "Obračun je već proknjižen (temeljnica broj 1).");
+    EXPECT_EQ(brojTemeljnica(), prije);
+    // The voucher deleted in the journal frees the run: posted again it takes number 1 again.
+    referent().Execute("DELETE FROM FinancijskoZaglavlja WHERE ID = '" + temeljnica + "'");
+    const QString nova = knjizi(obracun);
+    ASSERT_FALSE(nova.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(stavkeTemeljnice(nova).size(), 10);
+}
+
+TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreRefused) {
+    const QString obracun = calculatedJanuary();
+    const QString prije = brojTemeljnica();
+    // Rules with an account missing.
+    pravila(false);
+    otvori("TfrmPlacePostavke", "");
+    uredi();
+    polje("PKPrirezTrosakKontoID", QVariant());
+    spremi();
+    zatvori();
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaNisuDefiniranaPravila());
+    EXPECT_EQ(brojTemeljnica(), prije);
+
+    // Costs per cost centre: the employees without one are named, by surname.
+    pravila(true);
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_TRUE(
+        seam.lastText().startsWith("Nisu definirana mjesta troška za sve djelatnike.\r\nTest Mladi24\r\n"
+                                   "Test Mladi28\r\n"))
+        << seam.lastText().toStdString();
+    EXPECT_EQ(brojTemeljnica(), prije);
+
+    // The posting period of the clerk's ledger settings ends with 2025: the journal refuses.
+    pravila(false);
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    const QString korisnik =
+        "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
+    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT " +
+                    korisnik + ", '2025-01-01', '2025-12-31'");
+    EXPECT_TRUE(knjizi(obracun).isEmpty());
+    EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
+    EXPECT_EQ(brojTemeljnica(), prije);
+    EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaObracunParametri WHERE ID = '" + obracun +
+                                     "' AND FinancijskoZaglavljeID IS NULL"),
+              "1");
+    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
+}
+
+namespace {
+
+QString stavka(const QString& id) {
+    return skalar(referent(),
+                  "SELECT BrutoOsnovica::numeric(19, 2) || ' ' || BrutoPlaca::numeric(19, 2) || ' ' || "
+                  "NetoPlaca::numeric(19, 2) FROM PlacaStavke WHERE ID = '" +
+                      id + "'");
+}
+
+} // namespace
+
+// Hours at the work place's value, and the hours of an average kind at the hourly net of the
+// months before. By hand: 2 points x qualification 1 x work coefficient 1 x point value
+// 1.000,00 + fixed allowance 200,00 = 2.200,00 for the 160 monthly hours; 80 hours give
+// 1.100,00 gross; its first-pillar base reduced by the band to 1.100 - 0,5 x (1.300 - 1.100) =
+// 1.000,00, so 150,00 + 55,00 from the pay and a net of 895,00. January's 160 hours (net
+// 1.760,00) make February's hourly average 11,00; 8 hours of the average kind: net 88,00, gross
+// 88,00 / 0,8 = 110,00.
+TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore) {
+    const QList<QPair<QString, QVariant>> satnica = {
+        {"MjesecnaSatnica", 160}, {"VrijednostBoda", 1000}, {"IznosStalnogDodatka", 200}};
+    const QString sat = vrstaZarade("Rad po satu", "Sat", {{"UlaziUProsjek", true}, {"UlaziUSatnicu", true}});
+    const QString prosjek = vrstaZarade("Naknada po prosjeku", "Prosjek", {{"BrojMjeseciProsjeka", 3}});
+    const QString d = djelatnik({"Satničar", "Samobor", false, kOpci, "0"});
+    ado::TADOConnection& c = kadrovska();
+    const QString sprema =
+        skalar(c, "INSERT INTO KadrovskaStrucneSpreme (Naziv, Oznaka, KoeficijentStrucneSpreme) "
+                  "VALUES ('Proba VSS', 'PVSS', 1) RETURNING ID::text");
+    c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
+    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
+              "DjelatnikID = '" +
+              d + "'");
+
+    run = obracun(2026, 1, "2026-02-10", 0, satnica);
+    const QString h = calc.DodajDjelatnika(run, d);
+    const QString pola = calc.DodajStavku(h, sat, "80");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    EXPECT_EQ(stavka(pola), "1100.00 1100.00 895.00");
+    ASSERT_TRUE(calc.PromijeniStavku(pola, "160"));
+    ASSERT_TRUE(calc.Izracunaj(run));
+    EXPECT_EQ(stavka(pola), "2200.00 2200.00 1760.00");
+
+    const QString veljaca = obracun(2026, 2, "2026-03-10", 0, satnica);
+    const QString h2 = calc.DodajDjelatnika(veljaca, d);
+    const QString rad = calc.DodajStavku(h2, sat, "160");
+    const QString naknada = calc.DodajStavku(h2, prosjek, "8");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    EXPECT_TRUE(calc.Upozorenja().isEmpty());
+    EXPECT_EQ(stavka(rad), "2200.00 2200.00 1760.00");
+    EXPECT_EQ(stavka(naknada), "110.00 110.00 88.00");
+    EXPECT_EQ(zaglavlje(h2, "BrutoUkupno"), "2310.00");
+    EXPECT_EQ(zaglavlje(h2, "NetoUkupno"), "1848.00");
+    // No hours in the months before: the average is 0, with the warning.
+    const QString h3 = calc.DodajDjelatnika(run, djelatnik({"BezProsjeka", "Samobor", false, kOpci, "0"}));
+    const QString bez = calc.DodajStavku(h3, prosjek, "8");
+    ASSERT_TRUE(calc.Izracunaj(run, h3));
+    EXPECT_EQ(stavka(bez), "0.00 0.00 0.00");
+    EXPECT_EQ(calc.Upozorenja(),
+              QStringList{"U zadnjih 3 mjeseci bilo je ukupno 0 sati vrsta zarada koje ulaze u prosjek."});
+}
+
+// The employee's master data changed after he was put into the run (residence, children,
+// contribution group): calculating his payroll is refused with the message of what changed and
+// leaves it as it was; the recalculation of the whole run takes the payrolls as they stand.
+TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    ado::TADOConnection& c = kadrovska();
+    const struct {
+        const char* prezime;
+        const char* promjena;
+        const char* poruka;
+    } slucajevi[] = {
+        {"Preselio",
+         "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '%1', "
+         "'2026-01-01', ID FROM Opcine WHERE Naziv = 'Zagreb'",
+         "Došlo je do promjene u Općinama - morate obrisati ovog djelatnika i ponoviti unos"},
+        {"Dobio dijete",
+         "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
+         "FaktorDjeca) VALUES ('%1', '2026-01-01', 1, 0.5)",
+         "Došlo je do promjene u koef.oslobođenja - morate obrisati ovog djelatnika i ponoviti unos"},
+        {"Prvi stup",
+         "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
+         "VrstaDohotkaID) SELECT '%1', '2026-01-01', ID, VrstaDohotkaID FROM PlacaGrupaDoprinosa WHERE "
+         "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'",
+         "Došlo je do promjene u Doprinosima - morate obrisati ovog djelatnika i ponoviti unos"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.prezime);
+        const QString d = djelatnik({s.prezime, "Samobor", false, kOpci, "0"});
+        const QString h = calc.DodajDjelatnika(run, d);
+        calc.DodajStavku(h, bruto, "1500.00");
+        ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
+        EXPECT_EQ(calc.PromjenaMaticnihPodataka(h), "");
+        c.Execute(QString::fromUtf8(s.promjena).arg(d));
+        const QString prije = zaglavlje(h, "IznosIsplataNaRuke");
+        EXPECT_FALSE(calc.Izracunaj(run, h));
+        EXPECT_EQ(calc.Greska(), QString::fromUtf8(s.poruka));
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), prije);
+        EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    }
 }

@@ -1,16 +1,54 @@
-// The rows the calculation takes on a day, read from a new company's initial data on the days
-// the law changed: the 2024 rules up to 31.12.2024 and the 2025 rules from 1.1.2025, against the
-// figures of the income-tax and contributions acts.
-#include "payroll/parametri/ParametriNaDan.h"
+// The rows the calculation takes on a day (the database's functions that the calculation's
+// employee header calls), read from a new company's initial data on the days the law changed:
+// the 2024 rules up to 31.12.2024 and the 2025 rules from 1.1.2025, against the figures of the
+// income-tax and contributions acts.
 #include "Place.h"
 #include "payroll/parametri/Pravila.h"
+#include "platform/rtl/SqlLiteral.h"
 
 using namespace placetest;
 using payroll::parametri::Broj;
 
 namespace {
 
-double broj(const sales::Zapis& z, const char* stupac) {
+using Zapis = QHash<QString, QString>;
+
+// The rows of the function on the group or municipality and the day, keyed by the lower-case
+// column name; dates as ISO days.
+QList<Zapis> naDan(ado::TADOConnection& c, const char* funkcija, const QString& kljuc, const QDate& dan,
+                   const char* stupci = "*") {
+    ado::TADOQuery q;
+    q.SetConnection(&c);
+    q.SQL.SetText(QStringLiteral("SELECT %1 FROM %2(%3, %4::date)")
+                      .arg(QLatin1String(stupci), QLatin1String(funkcija),
+                           kljuc.isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(kljuc) + "::uuid",
+                           rtl::QuotedStr(dan.toString(Qt::ISODate))));
+    q.Open();
+    QList<Zapis> r;
+    for (; !q.Eof(); q.Next()) {
+        Zapis z;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            ado::TField& f = q.Fields(i);
+            z.insert(f.FieldName().toLower(), f.IsNull() ? QString()
+                                              : f.DataType() == ado::ftBoolean
+                                                  ? QString::number(f.AsBoolean())
+                                              : f.DataType() == ado::ftDate || f.DataType() == ado::ftDateTime
+                                                  ? f.AsDateTime().date().toString(Qt::ISODate)
+                                                  : f.AsString());
+        }
+        r << z;
+    }
+    return r;
+}
+
+const char* const kDoprinosi =
+    "RedniBroj, Sifra, OsnovniDoprinosiStavkeID, VaziOdDatuma, BrutoPostotak, DoprinosIzPlace";
+
+Zapis prvi(const QList<Zapis>& r) {
+    return r.isEmpty() ? Zapis() : r.first();
+}
+
+double broj(const Zapis& z, const char* stupac) {
     return Broj(z.value(QString::fromLatin1(stupac))).value_or(-1.0);
 }
 
@@ -36,8 +74,7 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
         {"Mladi od 26 do 30 godina - oslobođenje 50 %", {2025, 1, 1}, 600.00, 10.0, 5000.00, 15.0},
     };
     for (const auto& s : slucajevi) {
-        const sales::Zapis z =
-            payroll::parametri::PorezNaDan(c, grupaPoreza(QString::fromUtf8(s.grupa)), s.dan);
+        const Zapis z = prvi(naDan(c, "PlacaPorezNaDan", grupaPoreza(QString::fromUtf8(s.grupa)), s.dan));
         SCOPED_TRACE(std::string(s.grupa) + " " + s.dan.toString(Qt::ISODate).toStdString());
         ASSERT_FALSE(z.isEmpty());
         EXPECT_DOUBLE_EQ(broj(z, "neoporeziviosobniodbitak"), s.odbitak);
@@ -47,7 +84,7 @@ TEST(ParametriNaDan, TaxRowOfEachGroupOnTheDaysOfTheChange) {
         EXPECT_DOUBLE_EQ(broj(z, "drugaporeznastopa"), s.drugaStopa);
     }
     // Before the first row nothing holds.
-    EXPECT_TRUE(payroll::parametri::PorezNaDan(c, grupaPoreza("Porez na dohodak"), {2023, 12, 31}).isEmpty());
+    EXPECT_TRUE(naDan(c, "PlacaPorezNaDan", grupaPoreza("Porez na dohodak"), {2023, 12, 31}).isEmpty());
 }
 
 TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {
@@ -81,7 +118,7 @@ TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.dan.toString(Qt::ISODate).toStdString());
-        const QList<sales::Zapis> r = payroll::parametri::DoprinosiNaDan(c, s.grupa, s.dan);
+        const QList<Zapis> r = naDan(c, "PlacaDoprinosiNaDan", s.grupa, s.dan, kDoprinosi);
         ASSERT_EQ(r.size(), s.sifre.size());
         for (int i = 0; i < r.size(); ++i) {
             EXPECT_EQ(r[i].value("sifra"), s.sifre[i]);
@@ -92,7 +129,7 @@ TEST(ParametriNaDan, ContributionsOfBothGroupsOnTheDaysOfTheChange) {
                 << r[i].value("vazioddatuma").toStdString();
         }
     }
-    EXPECT_TRUE(payroll::parametri::DoprinosiNaDan(c, dvaStupa, {2023, 12, 31}).isEmpty());
+    EXPECT_TRUE(naDan(c, "PlacaDoprinosiNaDan", dvaStupa, {2023, 12, 31}, kDoprinosi).isEmpty());
 }
 
 TEST(ParametriNaDan, ZagrebsOwnRatesWithoutSurtax) {
@@ -103,7 +140,7 @@ TEST(ParametriNaDan, ZagrebsOwnRatesWithoutSurtax) {
         double prva, granica, druga;
     } slucajevi[] = {{{2024, 12, 31}, 23.6, 4200.00, 35.4}, {{2025, 1, 1}, 23.0, 5000.00, 33.0}};
     for (const auto& s : slucajevi) {
-        const sales::Zapis z = payroll::parametri::StopeOpcineNaDan(c, zagreb, s.dan);
+        const Zapis z = prvi(naDan(c, "PlacaStopeOpcineNaDan", zagreb, s.dan));
         ASSERT_FALSE(z.isEmpty());
         EXPECT_DOUBLE_EQ(broj(z, "prvaporeznastopa"), s.prva);
         EXPECT_DOUBLE_EQ(broj(z, "prvaporeznagranica"), s.granica);
@@ -111,6 +148,5 @@ TEST(ParametriNaDan, ZagrebsOwnRatesWithoutSurtax) {
         EXPECT_DOUBLE_EQ(broj(z, "prirezpostotak"), 0.0);
     }
     // A municipality with no rates of its own takes its tax group's default 20 % and 30 %.
-    EXPECT_TRUE(
-        payroll::parametri::StopeOpcineNaDan(c, id("Opcine", "Naziv = 'Split'"), {2025, 1, 1}).isEmpty());
+    EXPECT_TRUE(naDan(c, "PlacaStopeOpcineNaDan", id("Opcine", "Naziv = 'Split'"), {2025, 1, 1}).isEmpty());
 }

@@ -1,0 +1,149 @@
+#include "payroll/obracun/KnjizenjePlaca.h"
+
+#include "funkcije/Numeracija.h"
+#include "funkcije/SqlPomocne.h"
+#include "funkcije/Upiti.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace payroll::obracun {
+
+namespace {
+
+const char* const kKorisnik = "(SELECT uid FROM sysusers WHERE login = session_user::citext)";
+
+} // namespace
+
+QString PorukaNisuDefiniranaPravila() {
+    return QStringLiteral("Nisu definirana pravila knjiženja!\r\nMatični podaci > Postavke");
+}
+
+QString PorukaKnjizenjeZavrseno() {
+    return QStringLiteral("Knjiženje je završeno.");
+}
+
+// Every rule of the user's row (document kind, description, each account and side) is set and
+// names a row that still exists; the switch of costs per cost centre may stay empty.
+bool KnjizenjePlaca::PravilaPotpuna() {
+    const QString sql =
+        QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM PlacaPostavke WHERE UserID = %1) THEN 1 "
+                       "ELSE (SELECT count(*) FROM (SELECT * FROM PlacaPostavke WHERE UserID = %1 ORDER BY "
+                       "ID LIMIT 1) P, jsonb_each_text(to_jsonb(P)) e WHERE e.key LIKE 'pk%' AND e.key <> "
+                       "'pkknjizenjetroskovapomjestutroska' AND (coalesce(e.value, '') = '' OR (e.key LIKE "
+                       "'%kontoid' AND NOT EXISTS (SELECT 1 FROM KontniPlan K WHERE K.ID::text = e.value)) "
+                       "OR (e.key LIKE '%stranaid' AND NOT EXISTS (SELECT 1 FROM Strane S WHERE S.ID::text "
+                       "= e.value)) OR (e.key = 'pkdokumentid' AND NOT EXISTS (SELECT 1 FROM "
+                       "FinancijskoDokumentiKnjizenja D WHERE D.ID::text = e.value)))) END")
+            .arg(QLatin1String(kKorisnik));
+    return conn_.ExecuteScalar(sql).toInt() == 0;
+}
+
+// With costs per cost centre every employee of the run has one; else the message names those
+// without, by surname and name.
+bool KnjizenjePlaca::MjestaTroska(const QString& obracunID) {
+    if (conn_
+            .ExecuteScalar(QStringLiteral("SELECT coalesce(max(PKKnjizenjeTroskovaPoMjestuTroska), 0) FROM "
+                                          "PlacaPostavke WHERE UserID = %1")
+                               .arg(QLatin1String(kKorisnik)))
+            .toInt() != 1)
+        return true;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT K.Ime, K.Prezime FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON K.ID = "
+                  "Z.DjelatnikID WHERE Z.ObracunID = " +
+                  funkcije::GuidLiteral(obracunID) + " AND Z.RadnaOrganizacijaID = " +
+                  funkcije::GuidLiteral(ro_) + " AND K.MjestoTroskaID IS NULL ORDER BY K.Prezime, K.Ime");
+    q.Open();
+    if (q.Eof())
+        return true;
+    QString poruka = QStringLiteral("Nisu definirana mjesta troška za sve djelatnike.");
+    for (; !q.Eof(); q.Next())
+        poruka +=
+            funkcije::kCRLF + q.FieldByName("Ime").AsString() + ' ' + q.FieldByName("Prezime").AsString();
+    greska_ = poruka;
+    return false;
+}
+
+QDate KnjizenjePlaca::DatumKnjizenja(const QString& obracunID) {
+    const QString d = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT (date_trunc('month', DatumObracuna) + interval '1 month' - interval '1 day')::date::text "
+        "FROM PlacaObracunParametri WHERE ID = " +
+            funkcije::GuidLiteral(obracunID));
+    return QDate::fromString(d, Qt::ISODate);
+}
+
+QString KnjizenjePlaca::Knjizi(const QString& obracunID, const QDate& datum) {
+    greska_.clear();
+    if (!datum.isValid()) {
+        greska_ = QStringLiteral("Datum knjiženja nije ispravan.");
+        return {};
+    }
+    if (!PravilaPotpuna()) {
+        greska_ = PorukaNisuDefiniranaPravila();
+        return {};
+    }
+    const QString run = funkcije::GuidLiteral(obracunID);
+    conn_.BeginTrans();
+    try {
+        // The run is held to the end: a second posting of it waits, then finds it posted.
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText("SELECT O.FinancijskoZaglavljeID::text AS Temeljnica, F.Broj, (SELECT count(*) FROM "
+                      "PlacaZaglavlja Z WHERE Z.ObracunID = O.ID) AS Djelatnika FROM PlacaObracunParametri O "
+                      "LEFT JOIN FinancijskoZaglavlja F ON F.ID = O.FinancijskoZaglavljeID WHERE O.ID = " +
+                      run + " AND O.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_) +
+                      " FOR UPDATE OF O");
+        q.Open();
+        if (q.Eof())
+            greska_ = QStringLiteral("Obračun ne postoji.");
+        else if (!q.FieldByName("Temeljnica").IsNull())
+            greska_ = QStringLiteral("Obračun je već proknjižen (temeljnica broj %1).")
+                          .arg(q.FieldByName("Broj").AsString());
+        else if (q.FieldByName("Djelatnika").AsInteger() == 0)
+            greska_ = QStringLiteral("U obračunu nema djelatnika.");
+        q.Close();
+        if (!greska_.isEmpty() || !MjestaTroska(obracunID)) {
+            conn_.RollbackTrans();
+            return {};
+        }
+        const QString dokument = funkcije::TekstIliPrazno(
+            conn_,
+            QStringLiteral("SELECT PKDokumentID::text FROM PlacaPostavke WHERE UserID = %1 ORDER BY ID "
+                           "LIMIT 1")
+                .arg(QLatin1String(kKorisnik)));
+        const int broj = funkcije::DajSljedeciBrojDokumenta(
+            conn_, ro_, dokument, QStringLiteral("Financijsko"), {}, QDateTime(datum, QTime()), {});
+        if (broj <= 0) {
+            conn_.RollbackTrans();
+            greska_ = QStringLiteral("Broj temeljnice nije moguće odrediti.");
+            return {};
+        }
+        const QString temeljnica = funkcije::NoviGUID();
+        conn_.Execute("INSERT INTO FinancijskoZaglavlja (ID, Broj, Datum, DokumentKnjizenjaID, "
+                      "RadnaOrganizacijaID) VALUES (" +
+                      funkcije::GuidLiteral(temeljnica) + ", " + QString::number(broj) + ", " +
+                      funkcije::DatumLiteral(datum) + ", " + funkcije::GuidLiteral(dokument) + ", " +
+                      funkcije::GuidLiteral(ro_) + ")");
+        conn_.ExecuteScalar("SELECT PlacaKnjiziObracun(" + run + ", " + funkcije::GuidLiteral(temeljnica) +
+                            ")");
+        conn_.Execute("UPDATE PlacaObracunParametri SET FinancijskoZaglavljeID = " +
+                      funkcije::GuidLiteral(temeljnica) + " WHERE ID = " + run);
+        conn_.CommitTrans();
+        return temeljnica;
+    } catch (const ado::EDatabaseError& e) {
+        conn_.RollbackTrans();
+        greska_ = e.message();
+        return {};
+    } catch (...) {
+        conn_.RollbackTrans();
+        throw;
+    }
+}
+
+} // namespace payroll::obracun

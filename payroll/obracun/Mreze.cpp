@@ -1,0 +1,85 @@
+#include "payroll/obracun/Mreze.h"
+
+#include "framework/ShellHooks.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace payroll::obracun {
+
+ado::TADOConnection& Veza() {
+    return *framework::shellHooks().connMain;
+}
+
+// A decimal text as the screen shows money: a point between thousands, a comma and two decimals.
+QString Iznos(const QString& t) {
+    QString s = t.trimmed();
+    if (!s.contains('.'))
+        s.replace(',', '.');
+    if (s.isEmpty())
+        return QStringLiteral("0,00");
+    const bool minus = s.startsWith('-');
+    if (minus)
+        s.remove(0, 1);
+    QString cijeli = s.section('.', 0, 0);
+    QString decimale = (s.section('.', 1, 1) + QStringLiteral("00")).left(2);
+    for (int i = cijeli.size() - 3; i > 0; i -= 3)
+        cijeli.insert(i, '.');
+    return (minus ? QStringLiteral("-") : QString()) + cijeli + ',' + decimale;
+}
+
+// Fills the grid with the query's rows; the first column (the key) is kept hidden.
+void Napuni(QTableWidget* g, const QString& sql, const QStringList& naslovi, const QList<int>& iznosi) {
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(sql);
+    q.Open();
+    g->clear();
+    g->setColumnCount(static_cast<int>(naslovi.size()));
+    g->setHorizontalHeaderLabels(naslovi);
+    g->setColumnHidden(0, true);
+    g->setRowCount(0);
+    while (!q.Eof()) {
+        const int r = g->rowCount();
+        g->insertRow(r);
+        for (int c = 0; c < naslovi.size() && c < q.FieldCount(); ++c) {
+            const QString v = q.Fields(c).AsString();
+            auto* it = new QTableWidgetItem(iznosi.contains(c) ? Iznos(v) : v);
+            if (iznosi.contains(c))
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(r, c, it);
+        }
+        q.Next();
+    }
+    if (g->rowCount() > 0 && g->currentRow() < 0)
+        g->setCurrentCell(0, 1);
+}
+
+QString Kljuc(const QTableWidget* g) {
+    const int r = g->currentRow();
+    return r >= 0 && g->item(r, 0) ? g->item(r, 0)->text() : QString();
+}
+
+QTableWidget* Mreza(QWidget* roditelj, const char* ime) {
+    auto* g = new QTableWidget(roditelj);
+    g->setObjectName(QString::fromLatin1(ime));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+QPushButton* Gumb(QWidget* roditelj, QLayout* l, const QString& tekst, const char* ime) {
+    auto* b = new QPushButton(tekst, roditelj);
+    b->setObjectName(QString::fromLatin1(ime));
+    l->addWidget(b);
+    return b;
+}
+
+} // namespace payroll::obracun

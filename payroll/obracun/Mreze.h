@@ -1,0 +1,32 @@
+#pragma once
+
+// What the payroll windows share: the session's connection, money as the screen shows it, and
+// read-only grids filled from a query with their key in a hidden first column.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLayout;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obracun {
+
+ado::TADOConnection& Veza();
+// A decimal text as the screen shows money: a point between thousands, a comma and two decimals.
+QString Iznos(const QString& t);
+// Fills the grid with the query's rows; the first column (the key) is kept hidden; the columns
+// listed in `iznosi` are shown as money.
+void Napuni(QTableWidget* g, const QString& sql, const QStringList& naslovi, const QList<int>& iznosi);
+// The key of the grid's current row.
+QString Kljuc(const QTableWidget* g);
+QTableWidget* Mreza(QWidget* roditelj, const char* ime);
+QPushButton* Gumb(QWidget* roditelj, QLayout* l, const QString& tekst, const char* ime);
+
+} // namespace payroll::obracun
