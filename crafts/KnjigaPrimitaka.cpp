@@ -47,6 +47,19 @@ const char* const kPretporezURA =
 
 } // namespace
 
+QString PitanjeKnjigeObrtnika(const QString& knjiga, const QString& opisDokumenta, const QString& opisKonta) {
+    if (opisDokumenta == knjiga && opisKonta == knjiga)
+        return {};
+    // "za URA", but "IRA" and "BLA".
+    const QString za = knjiga == QStringLiteral("URA") ? QStringLiteral("za ") : QString();
+    QString p;
+    if (opisDokumenta != knjiga)
+        p += QStringLiteral("Ovaj dokument nije ") + za + knjiga + QStringLiteral(". ");
+    if (opisKonta != knjiga)
+        p += QStringLiteral("Ovaj konto nije ") + za + knjiga + QStringLiteral(". ");
+    return p + QStringLiteral("Želite otvoriti knjigu ") + knjiga + QStringLiteral("?");
+}
+
 rtl::Currency PDVUIznosu(rtl::Currency iznos, rtl::Currency stopa) {
     if (stopa == rtl::Currency())
         return {};

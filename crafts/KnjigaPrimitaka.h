@@ -42,6 +42,11 @@ void PrimitakPromijenjen(RedKPI& r, rtl::Currency stopa);
 // Typed expense amounts (with the deductions) give their VAT by the rate.
 void IzdatakPromijenjen(RedKPI& r, rtl::Currency stopa);
 
+// The question asked before a VAT book's entry ("URA", "IRA" or "BLA") of an item whose document
+// or account is not described as that book: the parts that apply and the closing question on one
+// line; empty when both are.
+QString PitanjeKnjigeObrtnika(const QString& knjiga, const QString& opisDokumenta, const QString& opisKonta);
+
 class KnjigaPrimitaka {
 public:
     explicit KnjigaPrimitaka(ado::TADOConnection& conn) : conn_(conn) {}

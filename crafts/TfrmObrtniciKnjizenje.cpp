@@ -46,6 +46,12 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
 }
 
+QString TfrmObrtniciKnjizenje::PitanjeKnjige(bool ura, const QString& opisDokumenta,
+                                             const QString& opisKonta) const {
+    return PitanjeKnjigeObrtnika(ura ? QStringLiteral("URA") : QStringLiteral("IRA"), opisDokumenta,
+                                 opisKonta);
+}
+
 QString TfrmObrtniciKnjizenje::tipDokumenta() const {
     if (!qFilter->Active() || qFilter->IsEmpty())
         return {};

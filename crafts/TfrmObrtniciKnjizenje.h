@@ -41,6 +41,9 @@ public:
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void grdStavkeColExit() override;
 
+protected:
+    QString PitanjeKnjige(bool ura, const QString& opisDokumenta, const QString& opisKonta) const override;
+
 private:
     QString tipDokumenta() const;
     bool zatvaranjeNijeUspjelo_ = false;

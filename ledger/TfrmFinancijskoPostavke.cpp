@@ -292,7 +292,8 @@ const QList<framework::StranicaPostavki>& StranicePostavkiObrtnici() {
             {"R2Pretporez5KontoID", "Konto pretporeza 5%:", SifraP, konta},
             {"R2KnjigaURAID", "Knjiga URA:", SifraP, kURA},
             {"R2DokumentID", "Dokument:", SifraP, dokURA}}},
-          {"", {{"AutomatskoKnjizenjeR2Racuna", "Automatsko knjiženje R2 računa", DaNeP}}}}}};
+          {"Pravila knjiženja plaćenih R2 računa:",
+           {{"AutomatskoKnjizenjeR2Racuna", "Automatsko knjiženje R2 računa", DaNeP}}}}}};
     return s;
 }
 

@@ -23,6 +23,7 @@
 #include "ledger/pdv/Okruzenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "testsupport/SlikeProzora.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -107,11 +108,13 @@ protected:
     void set(const char* polje, const QVariant& v) {
         framework::Guard([&] { form->qStavke->FieldByName(polje).SetValue(v); });
     }
-    // The next dialog that opens is confirmed as it proposes.
-    void potvrdi() {
-        seam.onDialog([this](QDialog& d) {
+    // The next dialog that opens is confirmed as it proposes (its picture taken when named).
+    void potvrdi(const QString& slika = {}) {
+        seam.onDialog([this, slika](QDialog& d) {
             dijalozi << d.objectName();
             d.show();
+            if (!slika.isEmpty())
+                testsupport::SlikaProzora(d, slika, QSize(720, 330));
             d.findChild<QPushButton*>("btnPotvrdi")->click();
             return d.result();
         });
@@ -154,7 +157,7 @@ protected:
     // A payment on the partner's account closing his invoice through the closing dialog, by the
     // amounts it proposes unless others are typed; its receipts-and-expenses entry is confirmed.
     QString placanje(const char* konto, const QString& partner, const char* racun, const QString& dug = {},
-                     const QString& pot = {}) {
+                     const QString& pot = {}, const QString& slika = {}) {
         novaStavka();
         set("KontoID", okonto(QString::fromLatin1(konto)));
         set("PoslovniPartnerID", partner);
@@ -170,7 +173,9 @@ protected:
             upisi(z->edtDugovni, dug);
         if (!pot.isEmpty())
             upisi(z->edtPotrazni, pot);
-        potvrdi();
+        if (!slika.isEmpty())
+            testsupport::SlikaProzora(*z, slika + "-zatvaranje", QSize(760, 300));
+        potvrdi(slika.isEmpty() ? QString() : slika + "-kpi");
         QPointer<QDialog> ziv(d);
         z->btnPotvrdi->click();
         QApplication::processEvents();
@@ -216,10 +221,12 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
     // 15.3. the bank statement: the payments close their invoices.
     otvoriEkran(QStringLiteral("Bankovni izvod"));
     temeljnica(15);
-    const QString p1 = placanje("1200", obrt.kupac, "R-1", {}, QStringLiteral("625,00"));
+    const QString p1 = placanje("1200", obrt.kupac, "R-1", {}, QStringLiteral("625,00"),
+                                QStringLiteral("obrtnici-knjizenje-2"));
     const QString p2 = placanje("2200", obrt.dobavljac, "U-1");
     const QString p3 = placanje("2210", obrt.dobavljac, "U-2", QStringLiteral("625,00"));
     stavka("1000", {}, "Izvod 1", "0", "625", 0);
+    testsupport::SlikaProzora(*form, QStringLiteral("obrtnici-knjizenje-1-izvod"));
 
     EXPECT_EQ(dijalozi, (QStringList{"frmObrtniciIRA", "frmObrtniciURA", "frmObrtniciURA", "frmObrtniciKPI",
                                      "frmObrtniciKPI", "frmObrtniciKPI", "frmObrtniciKPI"}));

@@ -269,6 +269,51 @@ TEST_F(UnosKPIIZatvaranje, AnInvoiceIsClosedByNoMoreThanItsAmountAndWhatIsOpen) 
               "2");
 }
 
+// The VAT-book buttons ask first where the voucher's document or the item's account is not
+// described as the book: a supplier's item on an outgoing-invoice voucher.
+TEST_F(UnosKPIIZatvaranje, TheBookButtonsAskWhereTheDocumentOrTheAccountIsNotTheBooks) {
+    const struct {
+        const char *knjiga, *dokument, *konto, *pitanje;
+    } slucajevi[] = {
+        {"URA", "IRA", "URA", "Ovaj dokument nije za URA. Želite otvoriti knjigu URA?"},
+        {"IRA", "IRA", "URA", "Ovaj konto nije IRA. Želite otvoriti knjigu IRA?"},
+        {"BLA", "BI", "", "Ovaj dokument nije BLA. Ovaj konto nije BLA. Želite otvoriti knjigu BLA?"},
+        {"URA", "URA", "URA", ""},
+    };
+    for (const auto& k : slucajevi)
+        EXPECT_EQ(crafts::PitanjeKnjigeObrtnika(k.knjiga, k.dokument, QString::fromLatin1(k.konto)),
+                  QString::fromUtf8(k.pitanje))
+            << k.knjiga << " " << k.dokument;
+
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+    args.VrijednostFiltera = QStringLiteral("Izlazni računi");
+    form =
+        qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+    ASSERT_TRUE(form);
+    form->show();
+    const QStringList s =
+        temeljnica("Izlazni računi", 7,
+                   {st("2200", obrt.dobavljac, "U-7", "0", "100"), st("4000", {}, "U-7", "100", "0")});
+    const QString z =
+        skalar(knjigovodja(), "SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = " + kljuc(s[0]));
+    framework::Guard([&] {
+        form->qZaglavlja->Requery();
+        form->qZaglavlja->Locate("ID", z, {});
+        form->qStavke->Locate("ID", s[0], {});
+    });
+    ASSERT_EQ(form->qStavke->FieldByName("ID").AsString().remove('{').remove('}').toLower(), s[0].toLower());
+    for (const auto& [gumb, pitanje] :
+         {std::pair{form->btnURA, QString("Ovaj dokument nije za URA. Želite otvoriti knjigu URA?")},
+          std::pair{form->btnIRA, QString("Ovaj konto nije IRA. Želite otvoriti knjigu IRA?")}}) {
+        seam.answer(QMessageBox::No, pitanje);
+        gumb->click();
+        EXPECT_EQ(seam.pendingAnswers(), 0) << pitanje.toStdString();
+    }
+}
+
 TEST_F(UnosKPIIZatvaranje, TheSharePaidCarriesTheInvoicesVat) {
     crafts::OtvorenaStavka racun;
     racun.Dugovni = c("250");

@@ -222,9 +222,7 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
         ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
         return;
     }
-    const QString konto = opisKonta(tekst(*qStavke, "KontoID"));
-    const QString pitanje = ura ? knjizenje::PitanjeKnjigeURA(opisDokumenta(), konto)
-                                : knjizenje::PitanjeKnjigeIRA(opisDokumenta(), konto);
+    const QString pitanje = PitanjeKnjige(ura, opisDokumenta(), opisKonta(tekst(*qStavke, "KontoID")));
     if (!pitanje.isEmpty() && !framework::AskedYes(pitanje))
         return;
     // The book's own dialog reads the item, its account and voucher and the user's default book
@@ -256,6 +254,11 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigeStavke(ado::TDataSet& d) {
         OtvoriKnjigu(true);
     else if (knjizenje::OtvaraIRA(opisDokumenta(), konto, iznos("Dugovni")))
         OtvoriKnjigu(false);
+}
+
+QString TfrmNeprofitnoKnjizenje::PitanjeKnjige(bool ura, const QString& dokument,
+                                               const QString& konto) const {
+    return ura ? knjizenje::PitanjeKnjigeURA(dokument, konto) : knjizenje::PitanjeKnjigeIRA(dokument, konto);
 }
 
 PravilaTemeljnice TfrmNeprofitnoKnjizenje::pravila() const {

@@ -55,6 +55,9 @@ public:
     void OtvoriKnjigu(bool ura);
 
 protected:
+    // The question asked before the VAT book's entry of an item whose document kind or account
+    // description is not meant for the book (empty: none).
+    virtual QString PitanjeKnjige(bool ura, const QString& opisDokumenta, const QString& opisKonta) const;
     // After an item is saved: the VAT-book entry its account and document kind call for.
     void OtvoriKnjigeStavke(ado::TDataSet& d);
     QString opisKonta(const QString& kontoID) const;
