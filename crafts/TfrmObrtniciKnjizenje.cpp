@@ -127,7 +127,16 @@ bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Curre
     zatvaranjeNijeUspjelo_ = false;
     framework::Guard([this] { qStavke->Post(); });
     FZatvoriStavku = false;
-    return qStavke->State() == ado::dsBrowse && !zatvaranjeNijeUspjelo_;
+    const bool zatvoreno = qStavke->State() == ado::dsBrowse && !zatvaranjeNijeUspjelo_;
+    if (zatvoreno) {
+        // The open parts the matching left, shown on the item it stays on.
+        const QString id = tekst(*qStavke, "ID");
+        framework::Guard([&] {
+            qStavke->Requery();
+            qStavke->Locate(QStringLiteral("ID"), id, {});
+        });
+    }
+    return zatvoreno;
 }
 
 void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {

@@ -107,3 +107,10 @@ INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
     ('ObrtniciKPIOpisi', 'Knjigovodstvo obrtnika', true),
     ('ObrtniciKontniPlanVeze', 'Knjigovodstvo obrtnika', true)
 ON CONFLICT DO NOTHING;
+
+-- A new user's row starts with the year, its period and the default books.
+\i obrtnici/obrtnicipostavke_pocetne.sql
+
+DROP TRIGGER IF EXISTS ObrtniciPostavke_pocetne ON ObrtniciPostavke;
+CREATE TRIGGER ObrtniciPostavke_pocetne BEFORE INSERT ON ObrtniciPostavke
+    FOR EACH ROW EXECUTE FUNCTION ObrtniciPostavke_pocetne();

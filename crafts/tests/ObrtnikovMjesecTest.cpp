@@ -174,8 +174,8 @@ protected:
         if (!pot.isEmpty())
             upisi(z->edtPotrazni, pot);
         if (!slika.isEmpty())
-            testsupport::SlikaProzora(*z, slika + "-zatvaranje", QSize(760, 300));
-        potvrdi(slika.isEmpty() ? QString() : slika + "-kpi");
+            testsupport::SlikaProzora(*z, slika + "-zatvaranje.png", QSize(760, 300));
+        potvrdi(slika.isEmpty() ? QString() : slika + "-kpi.png");
         QPointer<QDialog> ziv(d);
         z->btnPotvrdi->click();
         QApplication::processEvents();
@@ -226,7 +226,7 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
     const QString p2 = placanje("2200", obrt.dobavljac, "U-1");
     const QString p3 = placanje("2210", obrt.dobavljac, "U-2", QStringLiteral("625,00"));
     stavka("1000", {}, "Izvod 1", "0", "625", 0);
-    testsupport::SlikaProzora(*form, QStringLiteral("obrtnici-knjizenje-1-izvod"));
+    testsupport::SlikaProzora(*form, QStringLiteral("obrtnici-knjizenje-1-izvod.png"));
 
     EXPECT_EQ(dijalozi, (QStringList{"frmObrtniciIRA", "frmObrtniciURA", "frmObrtniciURA", "frmObrtniciKPI",
                                      "frmObrtniciKPI", "frmObrtniciKPI", "frmObrtniciKPI"}));
@@ -267,6 +267,17 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
                        "ObrtniciStavke WHERE ID = " +
                        kljuc(stavkaID)),
                   ocekivano);
+    // The payments are closed whole, and the screen shows it.
+    for (const QString& p : {p1, p2, p3}) {
+        EXPECT_EQ(upit("SELECT DugovniOtvoren::numeric(19,2) || ' ' || PotrazniOtvoren::numeric(19,2) FROM "
+                       "ObrtniciStavke WHERE ID = " +
+                       kljuc(p)),
+                  "0.00 0.00");
+        framework::Guard([&] { form->qStavke->Locate("ID", p, {}); });
+        EXPECT_EQ(form->qStavke->FieldByName("DugovniOtvoren").AsCurrency() +
+                      form->qStavke->FieldByName("PotrazniOtvoren").AsCurrency(),
+                  rtl::Currency());
+    }
     // The paid R2 invoice's voucher: its items, and its book rows by book.
     const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
     EXPECT_EQ(

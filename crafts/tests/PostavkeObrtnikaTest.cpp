@@ -57,7 +57,7 @@ TEST(PostavkeObrtnika, TheFormMakesTheRowAndSavesTheBooksAndRules) {
             dokumenti << dokument->itemText(i);
     EXPECT_EQ(dokumenti, QStringList({"Plaćeni R2 računi", "Temeljnica ulaza", "Ulazni računi"}));
     f->pcPostavke->setCurrentIndex(4);
-    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-postavke-1-r2"), QSize(760, 560));
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-postavke-1-r2.png"), QSize(760, 560));
     r2->setCurrentIndex(r2->findText("Knjiga ulaznih računa - R2 dobavljači"));
     dokument->setCurrentIndex(dokument->findText("Plaćeni R2 računi"));
     automatski->setChecked(true);
