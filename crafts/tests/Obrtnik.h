@@ -7,9 +7,11 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 
 #include <QLineEdit>
+#include <functional>
 
 namespace obrtnicitest {
 
@@ -58,6 +60,18 @@ inline Obrt noviObrt(const QString& oznaka) {
     o.dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pilana " + oznaka +
                                         "') RETURNING ID");
     return o;
+}
+
+// The program around the screens of a test: the bookkeeper's connection and rights, the entity he
+// works on, the open windows, and his VAT rate of 25 %.
+inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvoreneForme) {
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    framework::shellHooks().OtvoreneForme = std::move(otvoreneForme);
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    postavke("Postavke", "PoreznaStopa = 25");
 }
 
 // Typed by the user into an edit and left.

@@ -49,20 +49,12 @@ protected:
         seam.allowUnscriptedNotices(true);
         static int n = 0;
         obrt = noviObrt(QString::number(++n));
-        framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
-            return true;
-        };
-        framework::shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
-            return k == "ID" ? obrt.ro : QString();
-        };
+        postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
         ledger::pdv::registriraj(framework::FormRegistry::instance());
         ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return obrt.ro; };
         ledger::pdv::okruzenje().KorisnikID = [] {
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
-        postavke("Postavke", "PoreznaStopa = 25");
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
         postavke("ObrtniciPostavke",
                  "KnjizenjeGodina = 2026, DefKnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +

@@ -51,15 +51,7 @@ protected:
         seam.allowUnscriptedNotices(true);
         static int n = 0;
         obrt = noviObrt("U" + QString::number(++n));
-        framework::shellHooks().connMain = &knjigovodja();
-        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
-            return true;
-        };
-        framework::shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
-        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
-            return k == "ID" ? obrt.ro : QString();
-        };
-        postavke("Postavke", "PoreznaStopa = 25");
+        postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
         postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
     }

@@ -146,25 +146,17 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaNeprofitnoR2() {
 // moved per rate 25, 13 and 5 %.
 const ZatvaranjePlacenihRacuna::Vrsta& VrstaObrtniciR2() {
     static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
-        ZatvaranjePlacenihRacuna::Vrsta x;
+        // The general ledger's R2 invoice over the craftsmen's tables and settings.
+        ZatvaranjePlacenihRacuna::Vrsta x = VrstaR2();
         x.knjiga = &Obrtnici();
         x.izvor = QStringLiteral("FROM ObrtniciPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
                                  "(u.name, u.login) LIMIT 1");
         x.pravila = {"R2R2IznosKontoID", "R2KnjigaURAID", "R2IznosKontoID", "R2DokumentID"};
-        x.neobavezna = {"R2R2PretporezKontoID", "R2R2Pretporez13KontoID", "R2R2Pretporez5KontoID",
-                        "R2PretporezKontoID",   "R2Pretporez13KontoID",   "R2Pretporez5KontoID"};
-        x.racunKonto = "R2R2IznosKontoID";
-        x.dokument = "R2DokumentID";
-        x.nositeljKonto = "R2IznosKontoID";
-        x.placenaKnjiga = "R2KnjigaURAID";
-        x.iznosiKnjige = kUraR2;
-        x.brojRacuna = true;
-        x.poStopama = true;
-        x.neplaceniPDV = {"R2R2PretporezKontoID", "R2R2Pretporez13KontoID", "R2R2Pretporez5KontoID"};
-        x.placeniPDV = {"R2PretporezKontoID", "R2Pretporez13KontoID", "R2Pretporez5KontoID"};
+        x.neobavezna = x.neplaceniPDV + x.placeniPDV;
+        x.veza = false;
         x.porukaPravila =
             QStringLiteral("Nisu definirana pravila knjiženja R2 računa.\r\nMatični podaci > Postavke");
-        x.poruka = QStringLiteral("Generirana je temeljnica plaćenog R2 računa!");
+        x.obavijest.clear();
         return x;
     }();
     return v;
