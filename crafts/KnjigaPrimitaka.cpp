@@ -127,7 +127,8 @@ std::optional<RedKPI> KnjigaPrimitaka::Postojeci(const QString& stavkaID) const 
     q.SQL.SetText(
         QStringLiteral("SELECT ID::text AS ID, KnjigaID::text AS KnjigaID, StavkaID::text AS StavkaID, ") +
         stupci.join(QStringLiteral(", ")) +
-        QStringLiteral(" FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid)"));
+        QStringLiteral(
+            " FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid) ORDER BY InsertTime, ID LIMIT 1"));
     q.Parameters.ParamByName("s").SetValue(Kljuc(stavkaID));
     q.Open();
     if (q.IsEmpty())
@@ -181,32 +182,50 @@ RedKPI KnjigaPrimitaka::Predlozi(const QString& stavkaID, std::optional<rtl::Cur
 }
 
 QString KnjigaPrimitaka::Spremi(const RedKPI& r) const {
-    QStringList stupci, vrijednosti, izmjene;
     RedKPI k = r;
-    for (int i = 0; i < 9; ++i) {
-        const QString s = QString::fromLatin1(kStupci[i]);
-        stupci << s;
-        vrijednosti << QStringLiteral("CAST(:%1 AS numeric)").arg(s);
-        izmjene << QStringLiteral("%1 = EXCLUDED.%1").arg(s);
-    }
-    ado::TADOQuery q(nullptr, QStringLiteral("qSpremiKPI"));
-    q.SetConnection(&conn_);
-    // One row per item: an item's entry saved again changes its row.
-    q.SQL.SetText(
-        QStringLiteral("INSERT INTO ObrtniciKPI (ID, KnjigaID, StavkaID, ") + stupci.join(", ") +
-        QStringLiteral(") VALUES (COALESCE(CAST(NULLIF(:id, '') AS uuid), gen_random_uuid()), "
-                       "CAST(NULLIF(:k, '') AS uuid), CAST(:s AS uuid), ") +
-        vrijednosti.join(", ") +
-        QStringLiteral(") ON CONFLICT (StavkaID) WHERE StavkaID IS NOT NULL DO UPDATE SET KnjigaID = "
-                       "EXCLUDED.KnjigaID, ") +
-        izmjene.join(", ") + QStringLiteral(" RETURNING ID::text"));
-    q.Parameters.ParamByName("id").SetValue(Kljuc(r.ID));
-    q.Parameters.ParamByName("k").SetValue(Kljuc(r.KnjigaID));
-    q.Parameters.ParamByName("s").SetValue(Kljuc(r.StavkaID));
-    for (int i = 0; i < 9; ++i)
-        q.Parameters.ParamByName(QString::fromLatin1(kStupci[i])).SetValue(stupac(k, i)->toSqlString());
-    q.Open();
-    return q.Fields(0).AsString();
+    QString id;
+    // One row per item: under the item's lock, the row it has (the one given, else its first) is
+    // changed, and only an item without one gets a new row.
+    framework::UTransakciji(conn_, [&] {
+        framework::Zakljucaj(conn_, QStringLiteral("ObrtniciKPI|") + Kljuc(r.StavkaID).toUpper());
+        id = Kljuc(r.ID);
+        if (id.isEmpty())
+            id = framework::Skalar(
+                     conn_,
+                     QStringLiteral("SELECT ID::text FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid) "
+                                    "ORDER BY InsertTime, ID LIMIT 1"),
+                     {{QStringLiteral("s"), Kljuc(r.StavkaID)}})
+                     .toString();
+        QStringList stupci, vrijednosti, izmjene;
+        for (const char* c : kStupci) {
+            const QString s = QString::fromLatin1(c);
+            stupci << s;
+            vrijednosti << QStringLiteral("CAST(:%1 AS numeric)").arg(s);
+            izmjene << QStringLiteral("%1 = CAST(:%1 AS numeric)").arg(s);
+        }
+        ado::TADOQuery q(nullptr, QStringLiteral("qSpremiKPI"));
+        q.SetConnection(&conn_);
+        if (id.isEmpty())
+            q.SQL.SetText(
+                QStringLiteral("INSERT INTO ObrtniciKPI (ID, KnjigaID, StavkaID, ") + stupci.join(", ") +
+                QStringLiteral(") VALUES (gen_random_uuid(), CAST(NULLIF(:k, '') AS uuid), CAST(:s AS "
+                               "uuid), ") +
+                vrijednosti.join(", ") + QStringLiteral(") RETURNING ID::text"));
+        else
+            q.SQL.SetText(
+                QStringLiteral("UPDATE ObrtniciKPI SET KnjigaID = CAST(NULLIF(:k, '') AS uuid), StavkaID = "
+                               "CAST(:s AS uuid), ") +
+                izmjene.join(", ") + QStringLiteral(" WHERE ID = CAST(:id AS uuid) RETURNING ID::text"));
+        if (!id.isEmpty())
+            q.Parameters.ParamByName("id").SetValue(id);
+        q.Parameters.ParamByName("k").SetValue(Kljuc(r.KnjigaID));
+        q.Parameters.ParamByName("s").SetValue(Kljuc(r.StavkaID));
+        for (int i = 0; i < 9; ++i)
+            q.Parameters.ParamByName(QString::fromLatin1(kStupci[i])).SetValue(stupac(k, i)->toSqlString());
+        q.Open();
+        id = q.Fields(0).AsString();
+    });
+    return id;
 }
 
 void KnjigaPrimitaka::Obrisi(const QString& id) const {

@@ -35,8 +35,9 @@ CREATE TABLE IF NOT EXISTS ObrtniciKontniPlanVeze (
 );
 SELECT ledger_dodaj_reviziju('ObrtniciKontniPlanVeze');
 
--- The book of receipts and expenses and the auxiliary records: money per column, one row per
--- voucher item at most (an entry made from an item is made once), gone with its item.
+-- The book of receipts and expenses and the auxiliary records: money per column, gone with its
+-- item. An item has one row (the entry saves it under the item's lock and changes it when it is
+-- there); rows an earlier version wrote twice stay readable, so the books count a payment once.
 ALTER TABLE ObrtniciKPI
     ADD COLUMN IF NOT EXISTS PrimitakGotovina numeric(19, 4) NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS PrimitakZiro numeric(19, 4) NOT NULL DEFAULT 0,
@@ -60,7 +61,6 @@ BEGIN
             FOREIGN KEY (KnjigaID) REFERENCES PorezneKnjige (ID);
     END IF;
 END $$;
-CREATE UNIQUE INDEX IF NOT EXISTS ObrtniciKPI_StavkaJednom ON ObrtniciKPI (StavkaID) WHERE StavkaID IS NOT NULL;
 
 -- Not recognised for income tax: the part of an incoming invoice the KPI's deductions take.
 ALTER TABLE ObrtniciURA ADD COLUMN IF NOT EXISTS PoreznoNepriznato numeric(19, 4);
