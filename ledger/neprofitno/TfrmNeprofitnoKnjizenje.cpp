@@ -144,6 +144,7 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
                      {"ZaglavljeID", ""},
                      {"RedniBroj", ""},
                      {"KontoID", ""},
+                     // The fund's key, where the ledger keeps funds.
                      {Knjiga_.fondovi ? "FondID" : "KontoID", ""},
                      {"PoslovniPartnerID", ""},
                      {"MjestoTroskaID", ""},
