@@ -11,7 +11,8 @@ const Knjiga& Financijsko() {
                           "sp_Zatvori_Stavku",
                           "sp_Otvori_Jednu_Stavku",
                           "sp_Otvori_Stavku",
-                          "sp_Zatvori_Stavke"};
+                          "sp_Zatvori_Stavke",
+                          false};
     return k;
 }
 
@@ -22,7 +23,8 @@ const Knjiga& Neprofitno() {
                           "sp_Neprofitno_Zatvori_Stavku",
                           "sp_Neprofitno_Otvori_Jednu_Stavku",
                           "sp_Neprofitno_Otvori_Stavku",
-                          "sp_Neprofitno_Zatvori_Stavke"};
+                          "sp_Neprofitno_Zatvori_Stavke",
+                          true};
     return k;
 }
 
@@ -33,7 +35,8 @@ const Knjiga& Obrtnici() {
                           "sp_Obrtnici_Zatvori_Stavku",
                           "sp_Obrtnici_Otvori_Jednu_Stavku",
                           "sp_Obrtnici_Otvori_Stavku",
-                          "sp_Obrtnici_Zatvori_Stavke"};
+                          "sp_Obrtnici_Zatvori_Stavke",
+                          false};
     return k;
 }
 

@@ -16,6 +16,7 @@ struct Knjiga {
     const char* otvoriVezu;    // remove one link,
     const char* otvoriSve;     // remove all links of an item,
     const char* zatvoriSkupno; // and close many pairs at once
+    bool fondovi;              // its items carry a fund (FondID)
 
     QString Tablica(const char* ime) const { return QString::fromLatin1(prefiks) + QString::fromLatin1(ime); }
 };

@@ -251,6 +251,52 @@ const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno() {
     return s;
 }
 
+// The craftsmen's books: the posting period, the books offered first and carried over, the
+// depreciation account, and the rules of the paid R2 invoices.
+const QList<framework::StranicaPostavki>& StranicePostavkiObrtnici() {
+    static const char* const dokURA =
+        "SELECT d.ID, d.Naziv FROM ObrtniciDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+        "d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'URA' ORDER BY d.Naziv";
+    static const char* const konta =
+        "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM ObrtniciKontniPlan ORDER BY Konto";
+    static const char* const got = "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON "
+                                   "o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = 'GOT' ORDER BY k.Naziv";
+    static const char* const bla = "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON "
+                                   "o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = 'BLA' ORDER BY k.Naziv";
+    static const QList<framework::StranicaPostavki> s = {
+        {"Knjiženje",
+         {{"Period u kojem je dozvoljeno knjiženje:",
+           {{"KnjizenjeGodina", "Godina:", BrojP},
+            {"KnjizenjeOdDatuma", "Od datuma:", DatumP},
+            {"KnjizenjeDoDatuma", "Do datuma:", DatumP}}}}},
+        {"Knjige URA i IRA",
+         {{"Knjige koje su inicijalno ponuđene u izborima:",
+           {{"DefKnjigaURAID", "Pretpostavljena knjiga URA:", SifraP, kURA},
+            {"DefKnjigaIRAID", "Pretpostavljena knjiga IRA:", SifraP, kIRA},
+            {"DefKnjigaURAGotID", "Pretpostavljena knjiga URA za got. račune:", SifraP, got},
+            {"DefKnjigaDPID", "Pretpostavljena knjiga dnevnih prometa:", SifraP, bla},
+            {"KnjigaURADonosID", "Knjiga URA donos:", SifraP, kURA},
+            {"KnjigaIRADonosID", "Knjiga IRA donos:", SifraP, kIRA}}}}},
+        {"Amortizacija", {{"Amortizacija:", {{"KontoAmortizacijeID", "Konto:", SifraP, konta}}}}},
+        {"Razno", {{"Razno:", {{"Predlosci", "Predlošci:", DaNeP}}}}},
+        {"Temeljnica R2 računa",
+         {{"Neplaćeni:",
+           {{"R2R2IznosKontoID", "Konto računa:", SifraP, konta},
+            {"R2R2PretporezKontoID", "Konto pretporeza 25%:", SifraP, konta},
+            {"R2R2Pretporez13KontoID", "Konto pretporeza 13%:", SifraP, konta},
+            {"R2R2Pretporez5KontoID", "Konto pretporeza 5%:", SifraP, konta}}},
+          {"Plaćeni:",
+           {{"R2IznosKontoID", "Konto računa:", SifraP, konta},
+            {"R2PretporezKontoID", "Konto pretporeza 25%:", SifraP, konta},
+            {"R2Pretporez13KontoID", "Konto pretporeza 13%:", SifraP, konta},
+            {"R2Pretporez5KontoID", "Konto pretporeza 5%:", SifraP, konta},
+            {"R2KnjigaURAID", "Knjiga URA:", SifraP, kURA},
+            {"R2DokumentID", "Dokument:", SifraP, dokURA}}},
+          {"Pravila knjiženja plaćenih R2 računa:",
+           {{"AutomatskoKnjizenjeR2Racuna", "Automatsko knjiženje R2 računa", DaNeP}}}}}};
+    return s;
+}
+
 TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnection& conn,
                                                  const Knjiga& knjiga)
     : QDialog(owner), conn_(conn), tablica_(knjiga.Tablica("Postavke")), uid_(UidKorisnika(conn)) {
@@ -266,8 +312,11 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
     auto* main = new QVBoxLayout(this);
     pcPostavke = new QTabWidget(this);
     main->addWidget(pcPostavke);
-    polja_ = framework::DodajStranice(
-        pcPostavke, &knjiga == &Neprofitno() ? StranicePostavkiNeprofitno() : StranicePostavki(), &conn_);
+    polja_ = framework::DodajStranice(pcPostavke,
+                                      &knjiga == &Neprofitno() ? StranicePostavkiNeprofitno()
+                                      : &knjiga == &Obrtnici() ? StranicePostavkiObrtnici()
+                                                               : StranicePostavki(),
+                                      &conn_);
     framework::PostaviVrijednosti(this, polja_, framework::UcitajPostavke(conn_, tablica_, Uvjet(), polja_));
     // Shown, changed elsewhere.
     if (auto* projekt = findChild<QWidget*>(QStringLiteral("UnosProjekta")))

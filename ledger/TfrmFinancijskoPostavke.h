@@ -27,6 +27,7 @@ namespace ledger {
 // Every page of the settings with its fields: the general ledger's, the non-profit ledger's.
 const QList<framework::StranicaPostavki>& StranicePostavki();
 const QList<framework::StranicaPostavki>& StranicePostavkiNeprofitno();
+const QList<framework::StranicaPostavki>& StranicePostavkiObrtnici();
 
 class TfrmFinancijskoPostavke : public QDialog {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include "admin/BackupBaze.h"
 #include "admin/Modul.h"
+#include "assets/Modul.h"
+#include "crafts/Modul.h"
 #include "documents/Modul.h"
 #include "einvoice/Modul.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
@@ -63,7 +65,6 @@
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
-#include "assets/Modul.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -172,6 +173,7 @@ const framework::Modul kModuli[] = {
     {"ledger/automatsko", &ledger::automatsko::registriraj},
     {"ledger/zakljucak", &ledger::zakljucak::registriraj},
     {"ledger/neprofitno", &ledger::neprofitno::registriraj},
+    {"crafts", &crafts::registriraj},
     {"ledger/izvodi", &ledger::izvodi::registriraj},
     {"ledger/izvjestaji", &ledger::izvjestaji::registriraj},
     {"ledger/gfipod", &ledger::gfipod::registriraj},

@@ -20,6 +20,7 @@ struct ZatvaranjePlacenihRacuna::Vrsta {
     bool pdvIzStavaka = false; // the VAT pair moves the invoice voucher's items on the unpaid VAT account
     QString izvor;             // the rules' row: FROM ... (bound :k is the login)
     QStringList pravila;       // the rule columns, in their order
+    QStringList neobavezna;    // rule columns read too, each item of them only where it is set
     QString racunKonto;        // recognises the invoice item
     QString dokument;          // document kind of the voucher
     QString nositeljKonto;     // account of the two carrier items
@@ -140,6 +141,27 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaNeprofitnoR2() {
     return v;
 }
 
+// The craftsmen's R2 invoice: recognised by its account of unpaid R2 invoices with a book row, the
+// rules in the user's craftsmen's settings (the VAT accounts each only where set), the VAT
+// moved per rate 25, 13 and 5 %.
+const ZatvaranjePlacenihRacuna::Vrsta& VrstaObrtniciR2() {
+    static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
+        // The general ledger's R2 invoice over the craftsmen's tables and settings.
+        ZatvaranjePlacenihRacuna::Vrsta x = VrstaR2();
+        x.knjiga = &Obrtnici();
+        x.izvor = QStringLiteral("FROM ObrtniciPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
+                                 "(u.name, u.login) LIMIT 1");
+        x.pravila = {"R2R2IznosKontoID", "R2KnjigaURAID", "R2IznosKontoID", "R2DokumentID"};
+        x.neobavezna = x.neplaceniPDV + x.placeniPDV;
+        x.veza = false;
+        x.porukaPravila =
+            QStringLiteral("Nisu definirana pravila knjiženja R2 računa.\r\nMatični podaci > Postavke");
+        x.obavijest.clear();
+        return x;
+    }();
+    return v;
+}
+
 } // namespace
 
 ZatvaranjePlacenihRacuna::ZatvaranjePlacenihRacuna(OkruzenjeKnjizenja okruzenje) : o_(std::move(okruzenje)) {}
@@ -176,6 +198,12 @@ QString ZatvaranjePlacenihRacuna::KnjiziPlaceniR2Racun(const QString& Stavka1ID,
     return Zatvori(VrstaNeprofitnoR2(), Stavka1ID, Stavka2ID, Zatvoreno);
 }
 
+QString ZatvaranjePlacenihRacuna::KnjiziPlaceniR2RacunObrtnika(const QString& Stavka1ID,
+                                                               const QString& Stavka2ID,
+                                                               rtl::Currency Zatvoreno) {
+    return Zatvori(VrstaObrtniciR2(), Stavka1ID, Stavka2ID, Zatvoreno);
+}
+
 QString ZatvaranjePlacenihRacuna::ZatvoriUvozniRacun(const QString& Stavka1ID, const QString& Stavka2ID,
                                                      rtl::Currency Zatvoreno) {
     return Zatvori(VrstaUvoz(), Stavka1ID, Stavka2ID, Zatvoreno);
@@ -190,7 +218,7 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
     QMap<QString, QString> pravila;
     {
         QStringList stupci;
-        for (const QString& p : v.pravila)
+        for (const QString& p : v.pravila + v.neobavezna)
             stupci << "p." + p;
         ado::TADOQuery q(nullptr, QStringLiteral("qPravilaZatvaranja"));
         q.SetConnection(&c);
@@ -198,7 +226,7 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         if (v.izvor.contains(QStringLiteral(":k")))
             q.Parameters.ParamByName("k").SetValue(o_.Korisnik);
         q.Open();
-        for (const QString& p : v.pravila)
+        for (const QString& p : v.pravila + v.neobavezna)
             pravila[p] = q.IsEmpty() ? QString() : funkcije::KljucTekst(q.FieldByName(p).Value()).trimmed();
     }
     for (const QString& p : v.pravila)
@@ -383,10 +411,12 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         auto partnerKonta = [&](const QString& k) {
             if (!v.poStopama)
                 return partner;
-            const QString vrsta = c.ExecuteScalar("SELECT vk.Naziv FROM KontniPlan kp JOIN VrsteKonta vk ON "
-                                                  "vk.ID = kp.VrstaKontaID WHERE kp.ID = " +
-                                                  Kljuc(k))
-                                      .toString();
+            const QString vrsta =
+                c.ExecuteScalar("SELECT vk.Naziv FROM " + QString::fromLatin1(v.knjiga->kontniPlan) +
+                                " kp JOIN VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE "
+                                "kp.ID = " +
+                                Kljuc(k))
+                    .toString();
             return vrsta == QStringLiteral("Analitički") ||
                            vrsta == QStringLiteral("Analitički s mjestom troška")
                        ? partner
@@ -417,6 +447,8 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
                     if (x == rtl::Currency())
                         continue;
                     const QString k = pravila[(*konta)[i]];
+                    if (k.isEmpty())
+                        continue;
                     const rtl::Currency d = konta == &v.neplaceniPDV ? -udio(x) : udio(x);
                     stavka(k, d, {}, false, partnerKonta(k));
                 }

@@ -43,6 +43,11 @@ public:
     // the payment's day, the paid row takes the rate's whole input VAT as deductible, and the input
     // VAT moves as the invoice's own items on the unpaid VAT account stand.
     QString KnjiziPlaceniR2Racun(const QString& Stavka1ID, const QString& Stavka2ID, rtl::Currency Zatvoreno);
+    // The same over the craftsmen's books: the invoice is the item on the unpaid R2 account of the
+    // user's craftsmen's settings with a book row, each VAT transfer item only where its account is
+    // set.
+    QString KnjiziPlaceniR2RacunObrtnika(const QString& Stavka1ID, const QString& Stavka2ID,
+                                         rtl::Currency Zatvoreno);
 
     // x * brojnik / nazivnik (the fraction at most 1, with no lower bound), rounded to the cent with halves
     // to the even cent.

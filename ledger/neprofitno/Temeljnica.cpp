@@ -2,14 +2,12 @@
 
 #include "framework/Upit.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
 #include <stdexcept>
 
 namespace ledger::neprofitno {
-
-using framework::Izvrsi;
-using framework::Skalar;
 
 namespace {
 
@@ -23,10 +21,39 @@ QString kljuc(const QString& id) {
 
 } // namespace
 
+QString NaKnjigu(QString sql, const Knjiga& k) {
+    return sql.replace(QStringLiteral("{P}"), QString::fromLatin1(k.prefiks))
+        .replace(QStringLiteral("{K}"), QString::fromLatin1(k.kontniPlan))
+        .replace(QStringLiteral("{F}"), k.fondovi ? QStringLiteral(", FondID") : QString())
+        .replace(QStringLiteral("{f}"),
+                 k.fondovi ? QStringLiteral(", CAST(NULLIF(:f, '') AS uuid)") : QString());
+}
+
+namespace {
+
+QVariant skalar(ado::TADOConnection& c, const Knjiga& k, const QString& sql,
+                std::initializer_list<framework::Vrijednost> v = {}) {
+    return framework::Skalar(c, NaKnjigu(sql, k), v);
+}
+
+// A value the ledger's statement does not name (the fund of a ledger without funds) is left out.
+void izvrsi(ado::TADOConnection& c, const Knjiga& k, const QString& sql,
+            std::initializer_list<framework::Vrijednost> v = {}) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvrsi"));
+    q.SetConnection(&c);
+    q.SQL.SetText(NaKnjigu(sql, k));
+    for (const framework::Vrijednost& x : v)
+        if (ado::TParameter* p = q.Parameters.FindParam(x.first))
+            p->SetValue(x.second);
+    q.ExecSQL();
+}
+
+} // namespace
+
 int PravilaTemeljnice::PredlozeniBroj(const QString& ro, const QString& dok, const QDate& datum) const {
-    return Skalar(conn_,
+    return skalar(conn_, knjiga_,
                   QStringLiteral(
-                      "SELECT COALESCE(max(Broj), 0) + 1 FROM NeprofitnoZaglavlja WHERE "
+                      "SELECT COALESCE(max(Broj), 0) + 1 FROM {P}Zaglavlja WHERE "
                       "RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS "
                       "uuid) AND EXTRACT(YEAR FROM Datum) = :god"),
                   {{QStringLiteral("ro"), kljuc(ro)},
@@ -38,9 +65,9 @@ int PravilaTemeljnice::PredlozeniBroj(const QString& ro, const QString& dok, con
 QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& ro, const QString& dok,
                                              int broj, const QDate& datum) const {
     const bool zauzet =
-        Skalar(conn_,
+        skalar(conn_, knjiga_,
                QStringLiteral(
-                   "SELECT EXISTS (SELECT 1 FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = "
+                   "SELECT EXISTS (SELECT 1 FROM {P}Zaglavlja WHERE RadnaOrganizacijaID = "
                    "CAST(:ro AS uuid) AND DokumentKnjizenjaID = CAST(:dok AS uuid) AND Broj = :broj "
                    "AND EXTRACT(YEAR FROM Datum) = :god AND ID IS DISTINCT FROM CAST(NULLIF(:id, '') AS "
                    "uuid))"),
@@ -52,7 +79,7 @@ QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& r
             .toBool();
     if (zauzet)
         return QStringLiteral("Već postoji zaglavlje s tim brojem.");
-    if (!knjizenje::UcitajPostavke(conn_, Neprofitno()).UPeriodu(datum))
+    if (!knjizenje::UcitajPostavke(conn_, knjiga_).UPeriodu(datum))
         return QStringLiteral("Datum je izvan perioda.");
     return {};
 }
@@ -60,8 +87,8 @@ QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& r
 PravilaTemeljnice::ProvjeraStavke PravilaTemeljnice::ProvjeriStavku(StavkaTemeljnice& s) const {
     ProvjeraStavke r;
     const QString vrsta =
-        Skalar(conn_,
-               QStringLiteral("SELECT COALESCE(vk.Naziv::text, '') FROM NeprofitnoKontniPlan kp LEFT JOIN "
+        skalar(conn_, knjiga_,
+               QStringLiteral("SELECT COALESCE(vk.Naziv::text, '') FROM {K} kp LEFT JOIN "
                               "VrsteKonta vk ON vk.ID = kp.VrstaKontaID WHERE kp.ID = CAST(:k AS uuid)"),
                {{QStringLiteral("k"), kljuc(s.KontoID)}})
             .toString();
@@ -84,9 +111,9 @@ PravilaTemeljnice::ProvjeraStavke PravilaTemeljnice::ProvjeriStavku(StavkaTemelj
 
 QString PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const {
     const bool zatvorena =
-        Skalar(conn_,
+        skalar(conn_, knjiga_,
                QStringLiteral(
-                   "SELECT EXISTS (SELECT 1 FROM NeprofitnoStavke WHERE ID = CAST(:s AS uuid) AND "
+                   "SELECT EXISTS (SELECT 1 FROM {P}Stavke WHERE ID = CAST(:s AS uuid) AND "
                    "PoslovniPartnerID IS NOT NULL AND (DugovniOtvoren <> Dugovni OR PotrazniOtvoren <> "
                    "Potrazni))"),
                {{QStringLiteral("s"), kljuc(stavkaID)}})
@@ -98,9 +125,9 @@ QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QS
     for (const auto& [knjiga, stupac] : {std::pair{QStringLiteral("URA"), QStringLiteral("RbrKnjigeURA")},
                                          std::pair{QStringLiteral("IRA"), QStringLiteral("RbrKnjigeIRA")}}) {
         const bool numerirana =
-            Skalar(conn_,
+            skalar(conn_, knjiga_,
                    QStringLiteral(
-                       "SELECT EXISTS (SELECT 1 FROM Neprofitno%1 b JOIN NeprofitnoStavke s ON s.ID = "
+                       "SELECT EXISTS (SELECT 1 FROM {P}%1 b JOIN {P}Stavke s ON s.ID = "
                        "b.StavkaID WHERE b.%2 IS NOT NULL AND (s.ID = CAST(NULLIF(:s, '') AS uuid) OR "
                        "s.ZaglavljeID = CAST(NULLIF(:z, '') AS uuid)))")
                        .arg(knjiga, stupac),
@@ -113,8 +140,8 @@ QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QS
     return {};
 }
 
-QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t) {
-    PravilaTemeljnice pravila(conn);
+QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& knjiga) {
+    PravilaTemeljnice pravila(conn, knjiga);
     std::vector<StavkaTemeljnice> stavke = t.Stavke;
     std::vector<bool> otvorene;
     for (StavkaTemeljnice& s : stavke) {
@@ -128,18 +155,19 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t) {
     QString id;
     framework::UTransakciji(conn, [&] {
         framework::Zakljucaj(conn,
-                             QStringLiteral("NeprofitnoZaglavlja|%1|%2|%3")
-                                 .arg(kljuc(t.RadnaOrganizacijaID).toUpper(), kljuc(t.DokumentID).toUpper())
-                                 .arg(t.Datum.year()));
+                             knjiga.Tablica("Zaglavlja") + QStringLiteral("|%1|%2|%3")
+                                                               .arg(kljuc(t.RadnaOrganizacijaID).toUpper(),
+                                                                    kljuc(t.DokumentID).toUpper())
+                                                               .arg(t.Datum.year()));
         const int broj =
             t.Broj > 0 ? t.Broj : pravila.PredlozeniBroj(t.RadnaOrganizacijaID, t.DokumentID, t.Datum);
         const QString poruka =
             pravila.ProvjeriZaglavlje(QString(), t.RadnaOrganizacijaID, t.DokumentID, broj, t.Datum);
         if (!poruka.isEmpty())
             throw std::runtime_error(poruka.toStdString());
-        id = Skalar(conn,
+        id = skalar(conn, knjiga,
                     QStringLiteral(
-                        "INSERT INTO NeprofitnoZaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, "
+                        "INSERT INTO {P}Zaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, "
                         "Broj, Datum) VALUES (gen_random_uuid(), CAST(:ro AS uuid), CAST(:dok AS uuid), "
                         ":broj, :datum) RETURNING '{' || upper(ID::text) || '}'"),
                     {{QStringLiteral("ro"), kljuc(t.RadnaOrganizacijaID)},
@@ -149,14 +177,14 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t) {
                  .toString();
         for (size_t i = 0; i < stavke.size(); ++i) {
             const StavkaTemeljnice& s = stavke[i];
-            Izvrsi(
-                conn,
+            izvrsi(
+                conn, knjiga,
                 QStringLiteral(
-                    "INSERT INTO NeprofitnoStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                    "MjestoTroskaID, FondID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
+                    "INSERT INTO {P}Stavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                    "MjestoTroskaID{F}, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) "
                     "VALUES "
                     "(gen_random_uuid(), CAST(:z AS uuid), :rb, CAST(:k AS uuid), CAST(NULLIF(:pp, '') AS "
-                    "uuid), CAST(NULLIF(:mt, '') AS uuid), CAST(NULLIF(:f, '') AS uuid), NULLIF(:opis, ''), "
+                    "uuid), CAST(NULLIF(:mt, '') AS uuid){f}, NULLIF(:opis, ''), "
                     "CAST(:d AS numeric), CAST(:p AS numeric), CASE WHEN :otv = 1 THEN CAST(:d AS numeric) "
                     "ELSE 0 END, CASE WHEN :otv = 1 THEN CAST(:p AS numeric) ELSE 0 END)"),
                 {{QStringLiteral("z"), kljuc(id)},

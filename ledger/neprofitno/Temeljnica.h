@@ -1,11 +1,14 @@
 #pragma once
 
-// The vouchers of the non-profit ledger (NeprofitnoZaglavlja with its items NeprofitnoStavke):
-// the proposed number, the checks of a header and of an item by the kind of its account, the
+// The vouchers of the non-profit ledger (NeprofitnoZaglavlja with its items NeprofitnoStavke), and
+// of the craftsmen's books over their own tables of the same pattern (the ledger given): the
+// proposed number, the checks of a header and of an item by the kind of its account, the
 // refusals of changing and deleting, and the posting of a whole voucher. A voucher is posted in
 // one transaction under the lock of its entity, document kind and year, so that its number is
 // taken once and its items are all written or none; the database holds the posting period for
 // every writer.
+
+#include "ledger/Knjige.h"
 
 #include <QDate>
 #include <QString>
@@ -18,7 +21,7 @@ class TADOConnection;
 namespace ledger::neprofitno {
 
 struct StavkaTemeljnice {
-    QString KontoID, PoslovniPartnerID, MjestoTroskaID, FondID, Opis;
+    QString KontoID, PoslovniPartnerID, MjestoTroskaID, FondID, Opis;      // FondID: a ledger with funds
     QString Dugovni = QStringLiteral("0"), Potrazni = QStringLiteral("0"); // decimal texts, "." for the comma
 };
 
@@ -29,9 +32,15 @@ struct Temeljnica {
     std::vector<StavkaTemeljnice> Stavke;
 };
 
+// A statement over the ledger's own tables: {P} stands for its prefix, {K} for its chart of
+// accounts, {F} and {f} for the fund's column and value of an item where the ledger keeps funds
+// (", FondID" and ", CAST(NULLIF(:f, '') AS uuid)"), nothing elsewhere.
+QString NaKnjigu(QString sql, const Knjiga& k);
+
 class PravilaTemeljnice {
 public:
-    explicit PravilaTemeljnice(ado::TADOConnection& conn) : conn_(conn) {}
+    explicit PravilaTemeljnice(ado::TADOConnection& conn, const Knjiga& knjiga = Neprofitno())
+        : conn_(conn), knjiga_(knjiga) {}
 
     // The highest number + 1 of the entity's vouchers of the kind in the year of the date (1
     // without any).
@@ -55,12 +64,13 @@ public:
 
 private:
     ado::TADOConnection& conn_;
+    const Knjiga& knjiga_;
 };
 
 // Posts the voucher: the header's and every item's checks, then the header and the items (each
 // analytic item open for its amounts) in one transaction. Throws std::runtime_error with the
 // first refusal, ado::EDatabaseError when the database refuses (the posting period); nothing is
 // written then. The new header's key.
-QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t);
+QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& knjiga = Neprofitno());
 
 } // namespace ledger::neprofitno

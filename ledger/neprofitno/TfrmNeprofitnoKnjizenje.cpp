@@ -48,32 +48,33 @@ void otvoreniDio(ado::TDataSet& d, const char* polje, const QVariant& v) {
 
 } // namespace
 
-TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
-    : TfrmInheritZaglavljaStavkeGrid(owner, modul, filter),
+TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& modul, const QString& filter,
+                                                 const Knjiga& knjiga)
+    : TfrmInheritZaglavljaStavkeGrid(owner, modul, filter), Knjiga_(knjiga),
       RadnaOrganizacijaID(
           bezZagrada(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")))) {
-    setObjectName(QStringLiteral("frmNeprofitnoKnjizenje"));
+    setObjectName(QStringLiteral("frm%1Knjizenje").arg(QString::fromLatin1(knjiga.prefiks)));
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
-    Postavke = knjizenje::UcitajPostavke(*qZaglavlja->Connection(), Neprofitno());
+    Postavke = knjizenje::UcitajPostavke(*qZaglavlja->Connection(), Knjiga_);
 
-    qFilter->SQL.SetText(QStringLiteral(
-        "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID FROM "
-        "NeprofitnoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
-        "d.OpisDokumentaKnjizenjaID "
-        "ORDER BY d.Naziv"));
+    qFilter->SQL.SetText(
+        sql("SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID FROM "
+            "{P}DokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = "
+            "d.OpisDokumentaKnjizenjaID "
+            "ORDER BY d.Naziv"));
     // The vouchers of the kind in the posting period with their partner, description and sums
     // taken from their items.
-    qZaglavlja->SQL.SetText(QStringLiteral(
+    qZaglavlja->SQL.SetText(sql(
         "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, "
-        "(SELECT p.Naziv1 FROM NeprofitnoStavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
+        "(SELECT p.Naziv1 FROM {P}Stavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
         "WHERE "
         "s.ZaglavljeID = z.ID ORDER BY s.RedniBroj LIMIT 1) AS PoslovniPartner, "
-        "(SELECT s.Opis FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
+        "(SELECT s.Opis FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
         "Opis, "
-        "(SELECT COALESCE(sum(s.Dugovni), 0) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
-        "(SELECT COALESCE(sum(s.Potrazni), 0) FROM NeprofitnoStavke s WHERE s.ZaglavljeID = z.ID) AS "
+        "(SELECT COALESCE(sum(s.Dugovni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
+        "(SELECT COALESCE(sum(s.Potrazni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS "
         "Potrazni, "
-        "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM NeprofitnoZaglavlja z WHERE "
+        "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM {P}Zaglavlja z WHERE "
         "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
         "z.Datum >= "
         "CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' ORDER BY z.Datum, "
@@ -100,10 +101,10 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     };
 
     qKonta =
-        Query(QStringLiteral("qKonta"),
-              QStringLiteral("SELECT k.ID, k.Konto, k.Naziv FROM NeprofitnoKontniPlan k ORDER BY k.Konto"));
-    qFondovi = Query(QStringLiteral("qFondovi"),
-                     QStringLiteral("SELECT ID, Oznaka, Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"));
+        Query(QStringLiteral("qKonta"), sql("SELECT k.ID, k.Konto, k.Naziv FROM {K} k ORDER BY k.Konto"));
+    if (knjiga.fondovi)
+        qFondovi = Query(QStringLiteral("qFondovi"),
+                         sql("SELECT ID, Oznaka, Naziv FROM {P}Fondovi ORDER BY Oznaka"));
     qPoslovniPartneri =
         Query(QStringLiteral("qPoslovniPartneri"),
               QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE COALESCE(StatusNeaktivno, "
@@ -113,15 +114,16 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
               QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(:ro AS "
                              "uuid) ORDER BY Naziv"));
     qMjestaTroska->Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID);
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT ID, ZaglavljeID, RedniBroj, KontoID, FondID, PoslovniPartnerID, MjestoTroskaID, Opis, "
-        "Dugovni, "
-        "Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
-        "NeprofitnoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qStavke->SQL.SetText(
+        sql("SELECT ID, ZaglavljeID, RedniBroj, KontoID{F}, PoslovniPartnerID, MjestoTroskaID, Opis, "
+            "Dugovni, "
+            "Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
+            "{P}Stavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
     qStavke->AddLookupField("Konto", ado::ftString, "KontoID", qKonta, "ID", "Konto").SetDisplayWidth(10);
     qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv")
         .SetDisplayWidth(30);
-    qStavke->AddLookupField("Fond", ado::ftString, "FondID", qFondovi, "ID", "Oznaka").SetDisplayWidth(8);
+    if (qFondovi)
+        qStavke->AddLookupField("Fond", ado::ftString, "FondID", qFondovi, "ID", "Oznaka").SetDisplayWidth(8);
     qStavke
         ->AddLookupField("PoslovniPartner", ado::ftString, "PoslovniPartnerID", qPoslovniPartneri, "ID",
                          "Naziv1")
@@ -130,15 +132,16 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         .SetDisplayWidth(20);
     qStavke->BeforeOpen = [this](ado::TDataSet&) {
         for (ado::TADOQuery* q : {qKonta, qFondovi, qPoslovniPartneri, qMjestaTroska})
-            if (!q->Active())
+            if (q && !q->Active())
                 q->Open();
     };
-    qStavke->AfterOpen = [](ado::TDataSet& d) {
+    qStavke->AfterOpen = [this](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
                      {"RedniBroj", ""},
                      {"KontoID", ""},
-                     {"FondID", ""},
+                     // The fund's key, where the ledger keeps funds.
+                     {Knjiga_.fondovi ? "FondID" : "KontoID", ""},
                      {"PoslovniPartnerID", ""},
                      {"MjestoTroskaID", ""},
                      {"NazivKonta", "Naziv konta"},
@@ -172,18 +175,19 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
 }
 
 QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn,
-                                                       const QString& zadanaPostavka) {
+                                                       const QString& zadanaPostavka, const Knjiga& knjiga) {
     const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
-    if (dijelovi.size() != 2 || dijelovi[0] != QStringLiteral("NeprofitnoPostavke"))
+    if (dijelovi.size() != 2 || dijelovi[0] != knjiga.Tablica("Postavke"))
         return {};
     // A user without a settings row gets it (with its default documents) first.
-    knjizenje::UcitajPostavke(conn, Neprofitno());
+    knjizenje::UcitajPostavke(conn, knjiga);
     const QString stupac =
         dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
     return framework::Skalar(
-               conn, QStringLiteral("SELECT d.Naziv FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = "
-                                    "p.UserID JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = p.%1 WHERE "
-                                    "u.login = current_user LIMIT 1")
+               conn, NaKnjigu(QStringLiteral("SELECT d.Naziv FROM {P}Postavke p JOIN sysusers u ON u.uid = "
+                                             "p.UserID JOIN {P}DokumentiKnjizenja d ON d.ID = p.%1 WHERE "
+                                             "u.login = current_user LIMIT 1"),
+                              knjiga)
                          .arg(framework::Identifikator(stupac)))
         .toString();
 }
@@ -192,8 +196,8 @@ QString TfrmNeprofitnoKnjizenje::opisKonta(const QString& kontoID) const {
     if (kontoID.isEmpty())
         return {};
     return framework::Skalar(*qZaglavlja->Connection(),
-                             QStringLiteral("SELECT o.Naziv FROM NeprofitnoKontniPlan k JOIN OpisiKonta o ON "
-                                            "o.ID = k.OpisKontaID WHERE k.ID = CAST(:k AS uuid)"),
+                             sql("SELECT o.Naziv FROM {K} k JOIN OpisiKonta o ON "
+                                 "o.ID = k.OpisKontaID WHERE k.ID = CAST(:k AS uuid)"),
                              {{"k", kontoID}})
         .toString()
         .trimmed();
@@ -206,7 +210,7 @@ QString TfrmNeprofitnoKnjizenje::opisDokumenta() const {
 }
 
 void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
-    if (!framework::ProvjeriPravoModula(Neprofitno().modul, QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
         return;
     const QString stavka = qStavke->Active() && !qStavke->IsEmpty() && qStavke->State() == ado::dsBrowse
                                ? tekst(*qStavke, "ID")
@@ -215,18 +219,17 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
         ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
         return;
     }
-    const QString konto = opisKonta(tekst(*qStavke, "KontoID"));
-    const QString pitanje = ura ? knjizenje::PitanjeKnjigeURA(opisDokumenta(), konto)
-                                : knjizenje::PitanjeKnjigeIRA(opisDokumenta(), konto);
+    const QString pitanje = PitanjeKnjige(ura, opisDokumenta(), opisKonta(tekst(*qStavke, "KontoID")));
     if (!pitanje.isEmpty() && !framework::AskedYes(pitanje))
         return;
     // The book's own dialog reads the item, its account and voucher and the user's default book
     // itself, and comes back prepared, or nullptr after its message; nothing is read back.
-    const QString forma = ura ? QStringLiteral("TfrmNeprofitnoURA") : QStringLiteral("TfrmNeprofitnoIRA");
+    const QString forma = QStringLiteral("Tfrm") + QString::fromLatin1(Knjiga_.prefiks) +
+                          (ura ? QStringLiteral("URA") : QStringLiteral("IRA"));
     if (!framework::FormRegistry::instance().hasForm(forma))
         throw std::logic_error(forma.toStdString() + " is not registered");
     framework::FormArgs args;
-    args.Modul = QString::fromLatin1(Neprofitno().modul);
+    args.Modul = QString::fromUtf8(Knjiga_.modul);
     args.VrijednostFiltera = stavka;
     std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(forma, this, args));
     if (auto* dlg = qobject_cast<QDialog*>(w.get()))
@@ -235,6 +238,10 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigu(bool ura) {
 
 void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    OtvoriKnjigeStavke(d);
+}
+
+void TfrmNeprofitnoKnjizenje::OtvoriKnjigeStavke(ado::TDataSet& d) {
     const QString konto = opisKonta(tekst(d, "KontoID"));
     auto iznos = [&d](const char* polje) {
         const ado::TField& f = d.FieldByName(QLatin1String(polje));
@@ -246,8 +253,13 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         OtvoriKnjigu(false);
 }
 
+QString TfrmNeprofitnoKnjizenje::PitanjeKnjige(bool ura, const QString& dokument,
+                                               const QString& konto) const {
+    return ura ? knjizenje::PitanjeKnjigeURA(dokument, konto) : knjizenje::PitanjeKnjigeIRA(dokument, konto);
+}
+
 PravilaTemeljnice TfrmNeprofitnoKnjizenje::pravila() const {
-    return PravilaTemeljnice(*qZaglavlja->Connection());
+    return PravilaTemeljnice(*qZaglavlja->Connection(), Knjiga_);
 }
 
 void TfrmNeprofitnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -311,7 +323,7 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     StavkaTemeljnice s{tekst(d, "KontoID"),
                        tekst(d, "PoslovniPartnerID"),
                        tekst(d, "MjestoTroskaID"),
-                       tekst(d, "FondID"),
+                       Knjiga_.fondovi ? tekst(d, "FondID") : QString(),
                        tekst(d, "Opis"),
                        d.FieldByName("Dugovni").AsCurrency().toSqlString(),
                        d.FieldByName("Potrazni").AsCurrency().toSqlString()};

@@ -48,9 +48,9 @@ void registriraj(framework::FormRegistry& registar) {
     };
     registrirajRegistar<TfrmFinancijskoKnjigeIRA>(registar, "TfrmFinancijskoKnjigeIRA");
     registrirajRegistar<TfrmFinancijskoKnjigeURA>(registar, "TfrmFinancijskoKnjigeURA");
-    // The entries of the general and the non-profit ledger's items: one dialog each, over the
-    // ledger's tables.
-    for (const char* prefiks : {"Financijsko", "Neprofitno"}) {
+    // The entries of the items of the general ledger, the non-profit ledger and the craftsmen's
+    // books: one dialog each, over the ledger's tables.
+    for (const char* prefiks : {"Financijsko", "Neprofitno", "Obrtnici"}) {
         const QString p = QString::fromLatin1(prefiks);
         registar.registerForm("Tfrm" + p + "IRA",
                               [p](QWidget* owner, const framework::FormArgs& args) -> QWidget* {

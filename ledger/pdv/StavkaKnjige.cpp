@@ -60,7 +60,9 @@ QVariant PostavkaKnjizenja(ado::TADOConnection& conn, int korisnikID, const QStr
 }
 
 QString ModulKnjige(const QString& prefiks) {
-    return prefiks + " knjigovodstvo";
+    // The craftsmen's module is named the other way round.
+    return prefiks == QStringLiteral("Obrtnici") ? QStringLiteral("Knjigovodstvo obrtnika")
+                                                 : prefiks + " knjigovodstvo";
 }
 
 } // namespace ledger::pdv

@@ -57,6 +57,11 @@ OpisKnjige opisIRA(const QString& prefiks) {
         o.pitanjeIznosa = "Iznos računa ne odgovara.\r\nŽelite nastaviti?";
         o.dnevnikAzuriranja = true;
     }
+    // The craftsmen's entries carry their module before the book.
+    if (prefiks == "Obrtnici") {
+        o.naslovDodavanje = "Knjigovodstvo obrtnika - Knjiga izlaznih računa - Dodavanje";
+        o.naslovIzmjena = "Knjigovodstvo obrtnika - Knjiga izlaznih računa - Izmjena";
+    }
     return o;
 }
 

@@ -63,6 +63,11 @@ OpisKnjige opisURA(const QString& prefiks) {
         o.pitanjeBrisanja = "Želite obrisati odabrani zapis?";
         o.dnevnikAzuriranja = true;
     }
+    // The craftsmen's entries carry their module before the book.
+    if (prefiks == "Obrtnici") {
+        o.naslovDodavanje = "Knjigovodstvo obrtnika - Knjiga ulaznih računa - Dodavanje";
+        o.naslovIzmjena = "Knjigovodstvo obrtnika - Knjiga ulaznih računa - Izmjena";
+    }
     return o;
 }
 

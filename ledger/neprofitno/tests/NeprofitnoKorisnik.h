@@ -39,6 +39,15 @@ inline QString nkonto(const QString& broj) {
     return skalar(vlasnik(), "SELECT ID FROM NeprofitnoKontniPlan WHERE Konto = '" + broj + "'");
 }
 
+// The craftsmen's books' shipped accounts and document kinds (the table of cases runs over them too).
+inline QString okonto(const QString& broj) {
+    return skalar(vlasnik(), "SELECT ID FROM ObrtniciKontniPlan WHERE Konto = '" + broj + "'");
+}
+
+inline QString odokument(const QString& naziv) {
+    return skalar(vlasnik(), "SELECT ID FROM ObrtniciDokumentiKnjizenja WHERE Naziv = '" + naziv + "'");
+}
+
 inline QString ndokument(const QString& naziv) {
     return skalar(vlasnik(), "SELECT ID FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = '" + naziv + "'");
 }

@@ -1,10 +1,10 @@
-// The posting period and the refusals of posting twice, held the same for the general and the
-// non-profit ledger: one table of cases run over both, as the bookkeeper (a program user with the
-// rights of both ledgers) meets them. His period is March 2026 with February closed: over a plain
-// connection every write of a February voucher, item or VAT-book row is refused with the
-// journal's message while matching goes through; the closing of a class dated in February is
-// refused, and a class closed for the year cannot be closed again; a voucher number taken in
-// the year cannot be posted again.
+// The posting period and the refusals of posting twice, held the same for the general ledger, the
+// non-profit ledger and the craftsmen's books: one table of cases run over all three, as the
+// bookkeeper (a program user with the rights of the three) meets them. His period is March 2026
+// with February closed: over a plain connection every write of a February voucher, item or
+// VAT-book row is refused with the journal's message while matching goes through; the closing of
+// a class dated in February is refused, and a class closed for the year cannot be closed again
+// (the ledgers that close classes); a voucher number taken in the year cannot be posted again.
 #include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -30,7 +30,7 @@ QString odgovor(const std::function<void()>& radnja) {
 }
 
 // One ledger as the cases write to it: its tables, a document kind, two accounts and the class
-// it closes with its closing rules.
+// it closes with its closing rules (0: it closes none).
 struct Knjiga {
     const ledger::Knjiga* knjiga;
     QString dokument, konto1, konto2, kontoStavke;
@@ -51,6 +51,8 @@ std::vector<Knjiga> knjige() {
         {&ledger::Neprofitno(), tem, nkonto("1611"), nkonto("3111"), nkonto("1111"), 4,
          "Zatvaranje4DokumentID = " + kljuc(tem) + ", Zatvaranje4RasporedTroskovaKlasa4KontoID = " +
              kljuc(nkonto("4911")) + ", Zatvaranje4ObracunKlasa5KontoID = " + kljuc(nkonto("5291"))},
+        {&ledger::Obrtnici(), odokument("Temeljnica ulaza"), okonto("2200"), okonto("4000"), okonto("1000"),
+         0, "Predlosci = 0"},
     };
 }
 
@@ -72,7 +74,7 @@ QString stavka(const Knjiga& k, const QString& z, int rb, const QString& konto, 
 }
 
 void razdoblje(const QString& od, const QString& do_) {
-    for (const char* t : {"FinancijskoPostavke", "NeprofitnoPostavke"})
+    for (const char* t : {"FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"})
         postavke(knjigovodja(), t, "KnjizenjeOdDatuma = '" + od + "', KnjizenjeDoDatuma = '" + do_ + "'");
 }
 
@@ -151,10 +153,20 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
              kIzvan},
         };
         for (const auto& c : slucajevi) {
+            if (k.klasa == 0 && QString::fromLatin1(c.sto).startsWith(QStringLiteral("a class")))
+                continue;
             knjigovodja().BeginTrans();
             const QString o = odgovor(c.radnja);
             knjigovodja().RollbackTrans();
             EXPECT_EQ(o, c.ocekivano) << ime.toStdString() << ": " << c.sto;
+        }
+        EXPECT_EQ(skalar(knjigovodja(),
+                         "SELECT count(*) FROM " + k.t("Stavke") + " WHERE ZaglavljeID = " + kljuc(veljaca)),
+                  "2")
+            << ime.toStdString();
+        if (k.klasa == 0) {
+            razdoblje("1900-01-01", "2099-12-31");
+            continue;
         }
         // Posting twice: the class closed once for 2026 is refused a second time.
         EXPECT_EQ(odgovor([&] {
@@ -169,52 +181,67 @@ TEST_F(RazdobljeObjeKnjige, AClosedMonthAndAClosedClassHoldForBothLedgers) {
                                                         *k.knjiga);
                     }).startsWith("Klasa 4 je već zatvorena za 2026. godinu"))
             << ime.toStdString();
-        EXPECT_EQ(skalar(knjigovodja(),
-                         "SELECT count(*) FROM " + k.t("Stavke") + " WHERE ZaglavljeID = " + kljuc(veljaca)),
-                  "2")
-            << ime.toStdString();
         razdoblje("1900-01-01", "2099-12-31");
     }
 }
 
-// A non-profit voucher's number is taken once per entity, kind and year: the same number in
-// another year, or of another kind, is posted.
-TEST_F(RazdobljeObjeKnjige, ANonProfitVoucherNumberIsPostedOncePerKindAndYear) {
-    const QString ro = ledgertest::subjekt().ro, tem = ndokument("Temeljnica");
-    const auto temeljnica = [&](const QString& dok, int broj, QDate datum) {
-        return ledger::neprofitno::Temeljnica{ro,
-                                              dok,
-                                              broj,
-                                              datum,
-                                              {{nkonto("1111"), {}, {}, {}, "Uplata", "10", "0"},
-                                               {nkonto("3211"), {}, {}, {}, "Uplata", "0", "10"}}};
-    };
-    const QString prvi = ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(tem, 5, {2025, 6, 1}));
+// A voucher's number of the non-profit ledger and of the craftsmen's books is taken once per
+// entity, kind and year: the same number in another year, or of another kind, is posted.
+TEST_F(RazdobljeObjeKnjige, AVoucherNumberIsPostedOncePerKindAndYear) {
+    const QString ro = ledgertest::subjekt().ro;
     const struct {
-        const char* sto;
-        QString dok;
-        QDate datum;
-        QString ocekivano;
-    } slucajevi[] = {
-        {"the same number, kind and year",
-         tem,
-         {2025, 9, 1},
-         QStringLiteral("Već postoji zaglavlje s tim brojem.")},
-        {"the same number in 2024", tem, {2024, 9, 1}, {}},
-        {"the same number of another kind", ndokument("Bankovni izvod"), {2025, 9, 1}, {}},
+        const ledger::Knjiga* knjiga;
+        QString dok, drugi, konto1, konto2;
+    } knjige[] = {
+        {&ledger::Neprofitno(), ndokument("Temeljnica"), ndokument("Bankovni izvod"), nkonto("1111"),
+         nkonto("3211")},
+        {&ledger::Obrtnici(), odokument("Temeljnica ulaza"), odokument("Bankovni izvod"), okonto("1000"),
+         okonto("7500")},
     };
-    for (const auto& c : slucajevi) {
-        knjigovodja().BeginTrans();
-        EXPECT_EQ(
-            odgovor([&] { ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(c.dok, 5, c.datum)); }),
-            c.ocekivano)
-            << c.sto;
-        knjigovodja().RollbackTrans();
+    for (const auto& k : knjige) {
+        const std::string ime = k.knjiga->prefiks;
+        const auto temeljnica = [&](const QString& dok, int broj, QDate datum) {
+            return ledger::neprofitno::Temeljnica{
+                ro,
+                dok,
+                broj,
+                datum,
+                {{k.konto1, {}, {}, {}, "Uplata", "10", "0"}, {k.konto2, {}, {}, {}, "Uplata", "0", "10"}}};
+        };
+        const QString prvi =
+            ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(k.dok, 5, {2025, 6, 1}), *k.knjiga);
+        const struct {
+            const char* sto;
+            QString dok;
+            QDate datum;
+            QString ocekivano;
+        } slucajevi[] = {
+            {"the same number, kind and year",
+             k.dok,
+             {2025, 9, 1},
+             QStringLiteral("Već postoji zaglavlje s tim brojem.")},
+            {"the same number in 2024", k.dok, {2024, 9, 1}, {}},
+            {"the same number of another kind", k.drugi, {2025, 9, 1}, {}},
+        };
+        for (const auto& c : slucajevi) {
+            knjigovodja().BeginTrans();
+            EXPECT_EQ(odgovor([&] {
+                          ledger::neprofitno::Proknjizi(knjigovodja(), temeljnica(c.dok, 5, c.datum),
+                                                        *k.knjiga);
+                      }),
+                      c.ocekivano)
+                << ime << ": " << c.sto;
+            knjigovodja().RollbackTrans();
+        }
+        EXPECT_EQ(ledger::neprofitno::PravilaTemeljnice(knjigovodja(), *k.knjiga)
+                      .PredlozeniBroj(ro, k.dok, {2025, 12, 1}),
+                  6)
+            << ime;
+        EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM " + k.knjiga->Tablica("Stavke") +
+                                            " WHERE ZaglavljeID = " + kljuc(prvi)),
+                  "2")
+            << ime;
     }
-    EXPECT_EQ(ledger::neprofitno::PravilaTemeljnice(knjigovodja()).PredlozeniBroj(ro, tem, {2025, 12, 1}), 6);
-    EXPECT_EQ(
-        skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(prvi)),
-        "2");
 }
 
 } // namespace

@@ -37,6 +37,9 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
         {"Knjiga ulaznih računa - uvoz", "URA 0 0 0 - 0 0 - / -"},
         {"Knjiga ulaznih računa - tuzemni prijenos porezne obveze", "URA 0 0 1 - 0 0 - / -"},
         {"Knjiga ulaznih računa - R2 dobavljači", "URA 0 0 0 - 1 1 - / -"},
+        {"Knjiga dnevnih prometa", "BLA 0 0 0 - - 0 - / -"},
+        {"Knjiga primitaka i izdataka", "KPI 1 0 0 - - 0 - / -"},
+        {"Pomoćne evidencije", "TEM 1 0 0 - - 0 - / -"},
     };
     for (const auto& k : knjige)
         EXPECT_EQ(
@@ -51,7 +54,7 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
             QString::fromUtf8(k.ocekivano))
             << k.naziv;
     EXPECT_EQ(tekst("SELECT string_agg(Naziv, ',' ORDER BY Naziv) FROM OpisiPoreznihKnjiga"),
-              "GOT,IRA,KPI,TEM,URA");
+              "BLA,GOT,IRA,KPI,TEM,URA");
 }
 
 } // namespace

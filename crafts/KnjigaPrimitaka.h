@@ -1,0 +1,80 @@
+#pragma once
+
+// The craftsman's book of receipts and expenses (KPI) and his auxiliary records: one row of
+// ObrtniciKPI per voucher item. The row a posting item proposes (its amount in the column its
+// account's KPI description names, the VAT it contains from the linked invoices' VAT, the VAT
+// carried from a closing, or the user's rate), the totals and VAT parts the entry keeps while
+// amounts are typed, and the saving and deleting of a row. An item has one row at most: saving
+// it again changes that row.
+
+#include "platform/rtl/Currency.h"
+
+#include <QString>
+#include <optional>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace crafts {
+
+struct RedKPI {
+    QString ID; // empty: not saved yet
+    QString KnjigaID, StavkaID;
+    rtl::Currency PrimitakGotovina, PrimitakZiro, PrimitakNarav, PrimitakPDV;
+    rtl::Currency IzdatakGotovina, IzdatakZiro, IzdatakNarav, IzdatakPDV, IzdatakClanak;
+
+    // The receipts less their VAT; the expenses less their VAT, with the deductions ("Odbici").
+    rtl::Currency UkupnoPrimitak() const {
+        return PrimitakGotovina + PrimitakZiro + PrimitakNarav - PrimitakPDV;
+    }
+    rtl::Currency UkupnoIzdatak() const {
+        return IzdatakGotovina + IzdatakZiro + IzdatakNarav - IzdatakPDV + IzdatakClanak;
+    }
+};
+
+// The VAT contained in an amount at a rate in percent: S × rate / (rate + 100), to the cent
+// (halves away from zero); 0 without a rate.
+rtl::Currency PDVUIznosu(rtl::Currency iznos, rtl::Currency stopa);
+
+// Typed receipt amounts give their VAT by the rate; a typed receipt VAT stays.
+void PrimitakPromijenjen(RedKPI& r, rtl::Currency stopa);
+// Typed expense amounts (with the deductions) give their VAT by the rate.
+void IzdatakPromijenjen(RedKPI& r, rtl::Currency stopa);
+
+// The question asked before a VAT book's entry ("URA", "IRA" or "BLA") of an item whose document
+// or account is not described as that book: the parts that apply and the closing question on one
+// line; empty when both are.
+QString PitanjeKnjigeObrtnika(const QString& knjiga, const QString& opisDokumenta, const QString& opisKonta);
+
+class KnjigaPrimitaka {
+public:
+    explicit KnjigaPrimitaka(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The VAT rate of the user's own settings (PoreznaStopa), 0 when none.
+    rtl::Currency Stopa() const;
+    // Whether posting the item opens its entry by itself: its account has a KPI description and
+    // a KPI type other than "Dugovni i potražni", and its voucher's document is of type
+    // "Potražni".
+    bool OtvaraSe(const QString& stavkaID) const;
+    // The item's saved row, if it has one.
+    std::optional<RedKPI> Postojeci(const QString& stavkaID) const;
+    // The row a new entry of the item starts with: the item's amount (its debit for an expense
+    // account, its credit for a receipt account, else both) in the column of the account's KPI
+    // description, the book "Knjiga primitaka i izdataka", and the VAT of a receipt or an expense:
+    // the VAT carried from a closing when there is one (the output VAT's share for a receipt, the
+    // input VAT's for an expense), else the VAT of the book rows of the items matched with this
+    // one, else the amount's VAT at the user's rate.
+    RedKPI Predlozi(const QString& stavkaID, std::optional<rtl::Currency> prenesenPorez = std::nullopt,
+                    std::optional<rtl::Currency> prenesenPretporez = std::nullopt) const;
+    // The item's row saved; its key.
+    QString Spremi(const RedKPI& r) const;
+    void Obrisi(const QString& id) const;
+    // The book's kind ("KPI" or "TEM").
+    QString VrstaKnjige(const QString& knjigaID) const;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace crafts

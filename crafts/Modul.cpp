@@ -1,0 +1,27 @@
+#include "crafts/Modul.h"
+
+#include "crafts/TfrmObrtniciKnjizenje.h"
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
+
+namespace crafts {
+
+void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm(
+        "TfrmObrtniciKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            const QString filter =
+                a.VrijednostFiltera.isEmpty() && framework::shellHooks().connMain
+                    ? TfrmObrtniciKnjizenje::NazivZadanogDokumenta(*framework::shellHooks().connMain,
+                                                                   a.zadanaPostavka, ledger::Obrtnici())
+                    : a.VrijednostFiltera;
+            return new TfrmObrtniciKnjizenje(owner, a.Modul, filter);
+        });
+    registar.registerForm("TfrmObrtniciPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+        return new ledger::TfrmFinancijskoPostavke(owner, *framework::shellHooks().connMain,
+                                                   ledger::Obrtnici());
+    });
+}
+
+} // namespace crafts

@@ -1,0 +1,175 @@
+#include "crafts/TfrmObrtniciKnjizenje.h"
+
+#include "crafts/KnjigaPrimitaka.h"
+#include "crafts/TfrmObrtniciKPI.h"
+#include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
+#include "framework/EAbort.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavkeGrid.h"
+#include "framework/Upit.h"
+#include "ledger/Knjige.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <memory>
+
+namespace crafts {
+
+namespace {
+
+QString tekst(const ado::TDataSet& d, const char* polje) {
+    const ado::TField& f = d.FieldByName(QLatin1String(polje));
+    return f.IsNull() ? QString() : f.AsString();
+}
+
+rtl::Currency iznos(const ado::TDataSet& d, const char* polje) {
+    const ado::TField& f = d.FieldByName(QLatin1String(polje));
+    return f.IsNull() ? rtl::Currency() : f.AsCurrency();
+}
+
+} // namespace
+
+TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
+    : TfrmNeprofitnoKnjizenje(owner, modul, filter, ledger::Obrtnici()) {
+    btnKPI = new QPushButton(QStringLiteral("&KPI/PE"), pnlStavkeCommand);
+    btnKPI->setObjectName(QStringLiteral("btnKPI"));
+    btnKPI->setAutoDefault(false);
+    if (pnlStavkeCommand->layout())
+        pnlStavkeCommand->layout()->addWidget(btnKPI);
+    btnURA->setText(QStringLiteral("&URA"));
+    btnIRA->setText(QStringLiteral("&IRA"));
+    framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
+}
+
+QString TfrmObrtniciKnjizenje::PitanjeKnjige(bool ura, const QString& opisDokumenta,
+                                             const QString& opisKonta) const {
+    return PitanjeKnjigeObrtnika(ura ? QStringLiteral("URA") : QStringLiteral("IRA"), opisDokumenta,
+                                 opisKonta);
+}
+
+QString TfrmObrtniciKnjizenje::tipDokumenta() const {
+    if (!qFilter->Active() || qFilter->IsEmpty())
+        return {};
+    return framework::Skalar(
+               *qZaglavlja->Connection(),
+               QStringLiteral("SELECT t.Naziv::text FROM ObrtniciDokumentiKnjizenja d JOIN "
+                              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID "
+                              "WHERE d.ID = CAST(:d AS uuid)"),
+               {{QStringLiteral("d"), qFilter->FieldByName("ID").AsString().remove('{').remove('}')}})
+        .toString()
+        .trimmed();
+}
+
+void TfrmObrtniciKnjizenje::OtvoriKPI() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
+        framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
+        return;
+    }
+    ado::TADOConnection& conn = *qZaglavlja->Connection();
+    const KnjigaPrimitaka knjiga(conn);
+    const QString stavka = tekst(*qStavke, "ID");
+    RedKPI red;
+    if (const std::optional<RedKPI> postojeci = knjiga.Postojeci(stavka)) {
+        red = *postojeci;
+    } else {
+        // The VAT a closing carried goes into this entry only.
+        red = knjiga.Predlozi(stavka, FPorez22, FPretporez22MSO);
+        FPorez22.reset();
+        FPretporez22MSO.reset();
+    }
+    TfrmObrtniciKPI dlg(this, conn, red, iznos(*qStavke, "Dugovni"), iznos(*qStavke, "Potrazni"),
+                        [this](rtl::Currency d, rtl::Currency p) {
+                            qStavke->Edit();
+                            qStavke->FieldByName("Dugovni").SetValue(QVariant::fromValue(d));
+                            qStavke->FieldByName("Potrazni").SetValue(QVariant::fromValue(p));
+                            qStavke->Post();
+                        });
+    framework::ShowModal(dlg);
+}
+
+QDialog* TfrmObrtniciKnjizenje::OtvoriZatvaranje() {
+    ZatvaranjeRacuna zatvaranje(*qZaglavlja->Connection());
+    std::vector<OtvorenaStavka> stavke = zatvaranje.Protustavke(
+        RadnaOrganizacijaID, tekst(*qStavke, "PoslovniPartnerID"), tekst(*qStavke, "KontoID"),
+        Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma.year()
+                                             : QDate::currentDate().year());
+    if (stavke.empty()) {
+        framework::ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
+        return nullptr;
+    }
+    auto* dlg = new TfrmObrtniciZatvaranjeRacuna(this, std::move(stavke));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+    return dlg;
+}
+
+bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Currency dugovni,
+                                         rtl::Currency potrazni) {
+    if (!ado::InEditModes(qStavke->State()))
+        qStavke->Edit();
+    qStavke->FieldByName("Opis").SetAsString(racun.Opis);
+    qStavke->FieldByName("Dugovni").SetValue(QVariant::fromValue(dugovni));
+    qStavke->FieldByName("Potrazni").SetValue(QVariant::fromValue(potrazni));
+    const ZatvaranjeRacuna::Udio u = ZatvaranjeRacuna::UdioRacuna(racun, dugovni, potrazni);
+    FZatvaranjeDug = dugovni;
+    FZatvaranjePot = potrazni;
+    FPretporez22MSO = u.Pretporez;
+    FPorez22 = u.Porez;
+    FZatvaranjeRacunID = racun.ID;
+    FZatvoriStavku = true;
+    zatvaranjeNijeUspjelo_ = false;
+    framework::Guard([this] { qStavke->Post(); });
+    FZatvoriStavku = false;
+    const bool zatvoreno = qStavke->State() == ado::dsBrowse && !zatvaranjeNijeUspjelo_;
+    if (zatvoreno) {
+        // The open parts the matching left, shown on the item it stays on.
+        const QString id = tekst(*qStavke, "ID");
+        framework::Guard([&] {
+            qStavke->Requery();
+            qStavke->Locate(QStringLiteral("ID"), id, {});
+        });
+    }
+    return zatvoreno;
+}
+
+void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    // The item's own save ends first, so that the matching and the entries stand on their own.
+    TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    if (FZatvoriStavku) {
+        try {
+            ZatvaranjeRacuna(*qZaglavlja->Connection())
+                .Zatvori(RadnaOrganizacijaID, tekst(d, "ID"), FZatvaranjeRacunID, FZatvaranjeDug,
+                         FZatvaranjePot, [](const QString& poruka) { framework::ShowMessage(poruka); });
+        } catch (const std::exception& e) {
+            zatvaranjeNijeUspjelo_ = true;
+            framework::ShowException(e);
+            return;
+        }
+    }
+    OtvoriKnjigeStavke(d);
+    if (!PrimjenaPredloska && KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
+        OtvoriKPI();
+}
+
+void TfrmObrtniciKnjizenje::grdStavkeColExit() {
+    TfrmNeprofitnoKnjizenje::grdStavkeColExit();
+    const ado::TField* polje = grdStavke->SelectedField();
+    if (!polje || polje->FieldName() != QStringLiteral("PoslovniPartner") || !qStavke->Active() ||
+        tekst(*qStavke, "PoslovniPartnerID").isEmpty() || tekst(*qStavke, "KontoID").isEmpty())
+        return;
+    // Only a payment still wholly open, in a credit document.
+    if (iznos(*qStavke, "DugovniOtvoren") != iznos(*qStavke, "Dugovni") ||
+        iznos(*qStavke, "PotrazniOtvoren") != iznos(*qStavke, "Potrazni") ||
+        tipDokumenta() != QStringLiteral("Potražni"))
+        return;
+    OtvoriZatvaranje();
+}
+
+} // namespace crafts

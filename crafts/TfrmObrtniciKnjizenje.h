@@ -1,0 +1,52 @@
+#pragma once
+
+#include "crafts/ZatvaranjeRacuna.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+
+#include <optional>
+
+class QPushButton;
+
+namespace crafts {
+
+// "Knjigovodstvo obrtnika - Knjiženje": the ledger's posting screen over the craftsmen's books,
+// with their own work around an item. "&KPI/PE" opens the item's receipts-and-expenses entry,
+// which also opens by itself after an item is posted on a KPI account in a credit document. A
+// payment item whose partner column is left while it is still wholly open, in a credit
+// document, opens the closing of an open invoice; the item posted from it is matched with the
+// invoice, and the share of the invoice's VAT it paid goes into its receipts-and-expenses entry.
+class TfrmObrtniciKnjizenje : public ledger::neprofitno::TfrmNeprofitnoKnjizenje {
+    Q_OBJECT
+public:
+    TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
+
+    QPushButton* btnKPI;
+    // The closing in progress: the item posted while it is set is matched with the invoice.
+    bool FZatvoriStavku = false;
+    QString FZatvaranjeRacunID;
+    rtl::Currency FZatvaranjeDug, FZatvaranjePot;
+    // The invoice's VAT share for the next receipts-and-expenses entry (none: not carried).
+    std::optional<rtl::Currency> FPretporez22MSO, FPorez22;
+    // Whether template rows are being added (no entries open then).
+    bool PrimjenaPredloska = false;
+
+    // The current item's receipts-and-expenses entry, shown modally.
+    void OtvoriKPI();
+    // The closing of the current item (nullptr after "Nema protustavaka za zatvaranje.").
+    QDialog* OtvoriZatvaranje();
+    // The closing's choice: the item takes the invoice's description and the amounts, is posted
+    // and matched. False when its post or the matching was refused (the message shown).
+    bool ZatvoriRacun(const OtvorenaStavka& racun, rtl::Currency dugovni, rtl::Currency potrazni);
+
+    void qStavkeAfterPost(ado::TDataSet& d) override;
+    void grdStavkeColExit() override;
+
+protected:
+    QString PitanjeKnjige(bool ura, const QString& opisDokumenta, const QString& opisKonta) const override;
+
+private:
+    QString tipDokumenta() const;
+    bool zatvaranjeNijeUspjelo_ = false;
+};
+
+} // namespace crafts

@@ -1,0 +1,104 @@
+#include "crafts/ZatvaranjeRacuna.h"
+
+#include "crafts/Pomocne.h"
+#include "framework/Upit.h"
+#include "ledger/Knjige.h"
+#include "ledger/Uparivanje.h"
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
+#include "ledger/knjizenje/Postavke.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+namespace crafts {
+
+namespace {
+
+rtl::Currency novac(const ado::TField& f) {
+    return f.IsNull() ? rtl::Currency() : rtl::Currency::parse(f.AsString()).value_or(rtl::Currency());
+}
+
+} // namespace
+
+std::vector<OtvorenaStavka> ZatvaranjeRacuna::Protustavke(const QString& ro, const QString& partnerID,
+                                                          const QString& kontoID, int godina) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qProtustavke"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT s.ID::text AS ID, z.Datum, COALESCE(d.Naziv::text, '') AS Dokument, z.Broj, "
+        "COALESCE(s.Opis::text, '') AS Opis, COALESCE(s.Dugovni, 0)::text AS Dugovni, COALESCE(s.Potrazni, "
+        "0)::text AS Potrazni, COALESCE(s.DugovniOtvoren, 0)::text AS DugovniOtvoren, "
+        "COALESCE(s.PotrazniOtvoren, 0)::text AS PotrazniOtvoren, "
+        "(SELECT COALESCE(sum(COALESCE(b.Pretporez5MSO, 0) + COALESCE(b.Pretporez10MSO, 0) + "
+        "COALESCE(b.Pretporez13MSO, 0) + COALESCE(b.Pretporez22MSO, 0) + COALESCE(b.Pretporez23MSO, 0) + "
+        "COALESCE(b.Pretporez25MSO, 0)), 0)::text FROM ObrtniciURA b WHERE b.StavkaID = s.ID) AS Pretporez, "
+        "(SELECT COALESCE(sum(COALESCE(b.Porez5, 0) + COALESCE(b.Porez10, 0) + COALESCE(b.Porez13, 0) + "
+        "COALESCE(b.Porez22, 0) + COALESCE(b.Porez23, 0) + COALESCE(b.Porez25, 0)), 0)::text FROM "
+        "ObrtniciIRA b WHERE b.StavkaID = s.ID) AS Porez "
+        "FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+        "JOIN ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
+        "JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID AND t.Naziv = 'Dugovni' "
+        "WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND s.PoslovniPartnerID = CAST(:pp AS uuid) AND "
+        "s.KontoID = CAST(:k AS uuid) AND z.Godina = :god AND (COALESCE(s.DugovniOtvoren, 0) <> 0 OR "
+        "COALESCE(s.PotrazniOtvoren, 0) <> 0) ORDER BY z.Datum, z.Broj, s.RedniBroj"));
+    q.Parameters.ParamByName("ro").SetValue(Kljuc(ro));
+    q.Parameters.ParamByName("pp").SetValue(Kljuc(partnerID));
+    q.Parameters.ParamByName("k").SetValue(Kljuc(kontoID));
+    q.Parameters.ParamByName("god").SetValue(godina);
+    q.Open();
+    std::vector<OtvorenaStavka> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("ID").AsString(), q.FieldByName("Dokument").AsString(),
+                     q.FieldByName("Opis").AsString(), q.FieldByName("Datum").AsDate(),
+                     q.FieldByName("Broj").AsInteger(), novac(q.FieldByName("Dugovni")),
+                     novac(q.FieldByName("Potrazni")), novac(q.FieldByName("DugovniOtvoren")),
+                     novac(q.FieldByName("PotrazniOtvoren")), novac(q.FieldByName("Pretporez")),
+                     novac(q.FieldByName("Porez"))});
+    return r;
+}
+
+QString ZatvaranjeRacuna::Provjeri(const OtvorenaStavka& racun, rtl::Currency dugovni,
+                                   rtl::Currency potrazni) {
+    if (racun.Potrazni < dugovni || racun.Dugovni < potrazni)
+        return QStringLiteral("Iznos mora biti manji ili jednak od iznosa računa.");
+    return {};
+}
+
+ZatvaranjeRacuna::Udio ZatvaranjeRacuna::UdioRacuna(const OtvorenaStavka& racun, rtl::Currency dugovni,
+                                                    rtl::Currency potrazni) {
+    Udio u;
+    rtl::Currency brojnik, nazivnik;
+    if (dugovni != rtl::Currency() && racun.Potrazni != rtl::Currency()) {
+        brojnik = dugovni;
+        nazivnik = racun.Potrazni;
+    }
+    if (potrazni != rtl::Currency() && racun.Dugovni != rtl::Currency()) {
+        brojnik = potrazni;
+        nazivnik = racun.Dugovni;
+    }
+    if (nazivnik == rtl::Currency())
+        return u;
+    u.m = brojnik.toDouble() / nazivnik.toDouble();
+    u.Pretporez = (racun.Pretporez * brojnik / nazivnik).roundedTo(2);
+    u.Porez = (racun.Porez * brojnik / nazivnik).roundedTo(2);
+    return u;
+}
+
+void ZatvaranjeRacuna::Zatvori(const QString& ro, const QString& placanjeID, const QString& racunID,
+                               rtl::Currency dugovni, rtl::Currency potrazni,
+                               const std::function<void(const QString&)>& poruka) const {
+    ledger::ZatvoriStavku(conn_, ledger::Obrtnici(), placanjeID, racunID, potrazni, dugovni);
+    if (!ledger::knjizenje::UcitajPostavke(conn_, ledger::Obrtnici()).AutomatskoKnjizenjeR2Racuna)
+        return;
+    ledger::automatsko::OkruzenjeKnjizenja o{
+        .conn = conn_,
+        .RadnaOrganizacijaID = ro,
+        .Korisnik = framework::Skalar(conn_, QStringLiteral("SELECT "
+                                                            "current_user::text"))
+                        .toString(),
+        .Poruka = poruka};
+    ledger::automatsko::ZatvaranjePlacenihRacuna(o).KnjiziPlaceniR2RacunObrtnika(placanjeID, racunID,
+                                                                                 dugovni + potrazni);
+}
+
+} // namespace crafts

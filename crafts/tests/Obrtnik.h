@@ -1,0 +1,85 @@
+#pragma once
+
+// The craftsman's bookkeeper in the tests: a program user made by KreirajKorisnika with the
+// module "Knjigovodstvo obrtnika" (and the other ledgers), on his own connection, with the
+// shipped initial data loaded as on a new installation; a craftsman of the test (an entity in the
+// VAT system) with a customer and a supplier made by the owner; the bookkeeper's settings rows.
+
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/tests/KorisnikKnjigovodstva.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace obrtnicitest {
+
+using ledgertest::kljuc;
+using ledgertest::skalar;
+using ledgertest::vlasnik;
+
+inline ado::TADOConnection& knjigovodja() {
+    return ledgertest::korisnik();
+}
+
+inline QString okonto(const QString& broj) {
+    return skalar(vlasnik(), "SELECT ID FROM ObrtniciKontniPlan WHERE Konto = '" + broj + "'");
+}
+
+inline QString odokument(const QString& naziv) {
+    return skalar(vlasnik(), "SELECT ID FROM ObrtniciDokumentiKnjizenja WHERE Naziv = '" + naziv + "'");
+}
+
+inline QString knjiga(const QString& naziv) {
+    return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + naziv + "'");
+}
+
+// The bookkeeper's own settings row of a table: the posting period as the administrator sets it
+// (only the settings right or the owner sets a period), the rest as he sets it himself.
+inline void postavke(const QString& tablica, const QString& skup) {
+    ado::TADOConnection& c = knjigovodja();
+    const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
+    c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
+              tablica + " WHERE UserID = " + uid + ")");
+    ado::TADOConnection& a = skup.contains(QStringLiteral("KnjizenjeOdDatuma")) ? vlasnik() : c;
+    a.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+}
+
+struct Obrt {
+    QString ro, kupac, dobavljac;
+};
+
+// A new craftsman (in the VAT system) with his customer and supplier.
+inline Obrt noviObrt(const QString& oznaka) {
+    Obrt o;
+    o.ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Obrt Stolar " +
+                                 oznaka + "', 1) RETURNING ID");
+    o.kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac Stolara " + oznaka +
+                                    "') RETURNING ID");
+    o.dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pilana " + oznaka +
+                                        "') RETURNING ID");
+    return o;
+}
+
+// The program around the screens of a test: the bookkeeper's connection and rights, the entity he
+// works on, the open windows, and his VAT rate of 25 %.
+inline void postaviKuke(const QString& ro, std::function<QList<QWidget*>()> otvoreneForme) {
+    framework::shellHooks().connMain = &knjigovodja();
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    framework::shellHooks().OtvoreneForme = std::move(otvoreneForme);
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
+    };
+    postavke("Postavke", "PoreznaStopa = 25");
+}
+
+// Typed by the user into an edit and left.
+inline void upisi(QLineEdit* e, const QString& tekst) {
+    e->setFocus();
+    e->selectAll();
+    e->insert(tekst);
+    emit e->textEdited(e->text());
+}
+
+} // namespace obrtnicitest

@@ -1,0 +1,302 @@
+// A craftsman's March through the posting screen, as his bookkeeper (a program user with the
+// craftsmen's rights) posts it: an issued invoice paid in half, a cash sale, a purchase paid
+// later in full, an R2 invoice paid in half. The invoices' VAT entries open by themselves and are
+// confirmed as proposed; the cash sale and every payment open their receipts-and-expenses entry;
+// the payments close their invoices through the closing dialog, which carries the paid share of
+// the invoice's VAT into the entry; the half-paid R2 invoice moves half of its VAT. Every book's
+// rows against a hand-worked table (rate 25 %):
+//   R-1   1.250,00 = 1.000,00 + 250,00   paid 625,00 (half): receipt 625,00, VAT 125,00
+//   cash  250,00 = 200,00 + 50,00         receipt in cash 250,00, VAT 50,00
+//   U-1   625,00 = 500,00 + 125,00        paid 625,00 (all): expense 625,00, VAT 125,00
+//   U-2   R2 1.250,00 = 1.000,00 + 250,00 paid 625,00 (half): expense 625,00, VAT 125,00;
+//         the R2 voucher: carriers -/+625,00, book rows -/+500,00 base and -/+125,00 VAT,
+//         input VAT -125,00 on 1409 and +125,00 on 1400.
+// The entries saved again, and the R2 invoice's VAT, are written once.
+#include "crafts/Modul.h"
+#include "crafts/TfrmObrtniciKPI.h"
+#include "crafts/TfrmObrtniciKnjizenje.h"
+#include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "testsupport/SlikeProzora.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace obrtnicitest;
+using crafts::TfrmObrtniciKnjizenje;
+
+namespace {
+
+class ObrtnikovMjesec : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    QPointer<TfrmObrtniciKnjizenje> form;
+    Obrt obrt;
+    QStringList dijalozi; // the dialogs that opened, by object name
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        obrt = noviObrt(QString::number(++n));
+        postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return obrt.ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
+        };
+        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
+        postavke("ObrtniciPostavke",
+                 "KnjizenjeGodina = 2026, DefKnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                     ", DefKnjigaIRAID = " + kljuc(knjiga("Knjiga izlaznih računa")) +
+                     ", AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
+                     ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
+                     kljuc(okonto("2211")) + ", R2PretporezKontoID = " + kljuc(okonto("1400")) +
+                     ", R2KnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa - R2 dobavljači")) +
+                     ", R2DokumentID = " + kljuc(odokument("Plaćeni R2 računi")));
+    }
+    void TearDown() override {
+        zatvori();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    void zatvori() {
+        if (!form)
+            return;
+        for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+            if (ado::InEditModes(q->State()))
+                framework::Guard([&] { q->Cancel(); });
+        delete form.data();
+    }
+    void otvoriEkran(const QString& dokument) {
+        zatvori();
+        framework::FormRegistry registar;
+        crafts::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = dokument;
+        form = qobject_cast<TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    void key(int k) {
+        framework::Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    void set(const char* polje, const QVariant& v) {
+        framework::Guard([&] { form->qStavke->FieldByName(polje).SetValue(v); });
+    }
+    // The next dialog that opens is confirmed as it proposes (its picture taken when named).
+    void potvrdi(const QString& slika = {}) {
+        seam.onDialog([this, slika](QDialog& d) {
+            dijalozi << d.objectName();
+            d.show();
+            if (!slika.isEmpty())
+                testsupport::SlikaProzora(d, slika, QSize(720, 330));
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+    }
+    QString temeljnica(int dan) {
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        framework::Guard([&] {
+            form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2026, 3, dan), QTime(0, 0)));
+        });
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return form->qZaglavlja->FieldByName("ID").AsString();
+    }
+    void novaStavka() {
+        if (form->qStavke->State() != ado::dsInsert) {
+            if (ado::InEditModes(form->qStavke->State()))
+                framework::Guard([&] { form->qStavke->Cancel(); });
+            key(Qt::Key_Plus);
+        }
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    }
+    // An item typed and saved with F12; the dialogs it opens are confirmed.
+    QString stavka(const char* konto, const QString& partner, const char* opis, const char* dug,
+                   const char* pot, int dijaloga) {
+        for (int i = 0; i < dijaloga; ++i)
+            potvrdi();
+        novaStavka();
+        set("KontoID", okonto(QString::fromLatin1(konto)));
+        if (!partner.isEmpty())
+            set("PoslovniPartnerID", partner);
+        set("Opis", QString::fromUtf8(opis));
+        set("Dugovni", QString::fromLatin1(dug));
+        set("Potrazni", QString::fromLatin1(pot));
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        return form->qStavke->FieldByName("ID").AsString();
+    }
+    // A payment on the partner's account closing his invoice through the closing dialog, by the
+    // amounts it proposes unless others are typed; its receipts-and-expenses entry is confirmed.
+    QString placanje(const char* konto, const QString& partner, const char* racun, const QString& dug = {},
+                     const QString& pot = {}, const QString& slika = {}) {
+        novaStavka();
+        set("KontoID", okonto(QString::fromLatin1(konto)));
+        set("PoslovniPartnerID", partner);
+        QDialog* d = form->OtvoriZatvaranje();
+        EXPECT_TRUE(d);
+        if (!d)
+            return {};
+        auto* z = qobject_cast<crafts::TfrmObrtniciZatvaranjeRacuna*>(d);
+        for (int i = 0; i < static_cast<int>(z->Stavke().size()); ++i)
+            if (z->Stavke()[static_cast<size_t>(i)].Opis == QString::fromLatin1(racun))
+                z->grdStavke->selectRow(i);
+        if (!dug.isEmpty())
+            upisi(z->edtDugovni, dug);
+        if (!pot.isEmpty())
+            upisi(z->edtPotrazni, pot);
+        if (!slika.isEmpty())
+            testsupport::SlikaProzora(*z, slika + "-zatvaranje.png", QSize(760, 300));
+        potvrdi(slika.isEmpty() ? QString() : slika + "-kpi.png");
+        QPointer<QDialog> ziv(d);
+        z->btnPotvrdi->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(ziv && ziv->isVisible()) << seam.lastText().toStdString();
+        EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return form->qStavke->FieldByName("ID").AsString();
+    }
+    QString upit(const QString& sql) { return skalar(knjigovodja(), sql); }
+    QString kpi(const QString& stavkaID) {
+        return upit(
+            "SELECT PrimitakGotovina::numeric(19,2) || ' ' || PrimitakZiro::numeric(19,2) || ' ' || "
+            "PrimitakPDV::numeric(19,2) || ' ' || IzdatakZiro::numeric(19,2) || ' ' || "
+            "IzdatakPDV::numeric(19,2) || ' ' || (SELECT Naziv FROM PorezneKnjige WHERE ID = KnjigaID) FROM "
+            "ObrtniciKPI WHERE StavkaID = " +
+            kljuc(stavkaID));
+    }
+};
+
+TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
+    // 2.3. the issued invoice R-1: the customer's item opens its outgoing-invoice entry.
+    otvoriEkran(QStringLiteral("Izlazni računi"));
+    temeljnica(2);
+    const QString r1 = stavka("1200", obrt.kupac, "R-1", "1250", "0", 1);
+    stavka("7500", {}, "R-1", "0", "1000", 0);
+    stavka("2400", {}, "R-1", "0", "250", 0);
+    // 5.3. and 6.3. the purchase U-1 and the R2 invoice U-2: the supplier's items open their
+    // incoming-invoice entries.
+    otvoriEkran(QStringLiteral("Ulazni računi"));
+    temeljnica(5);
+    const QString u1 = stavka("2200", obrt.dobavljac, "U-1", "0", "625", 1);
+    stavka("4000", {}, "U-1", "500", "0", 0);
+    stavka("1400", {}, "U-1", "125", "0", 0);
+    otvoriEkran(QStringLiteral("Ulazni računi"));
+    temeljnica(6);
+    const QString u2 = stavka("2210", obrt.dobavljac, "U-2", "0", "1250", 1);
+    stavka("4000", {}, "U-2", "1000", "0", 0);
+    stavka("1409", {}, "U-2", "250", "0", 0);
+    // 10.3. the cash sale: the receipt in cash opens its entry.
+    otvoriEkran(QStringLiteral("Blagajna"));
+    temeljnica(10);
+    stavka("1020", {}, "Gotovinska prodaja", "250", "0", 0);
+    const QString gotovina = stavka("7510", {}, "Gotovinska prodaja", "0", "250", 1);
+    // 15.3. the bank statement: the payments close their invoices.
+    otvoriEkran(QStringLiteral("Bankovni izvod"));
+    temeljnica(15);
+    const QString p1 = placanje("1200", obrt.kupac, "R-1", {}, QStringLiteral("625,00"),
+                                QStringLiteral("obrtnici-knjizenje-2"));
+    const QString p2 = placanje("2200", obrt.dobavljac, "U-1");
+    const QString p3 = placanje("2210", obrt.dobavljac, "U-2", QStringLiteral("625,00"));
+    stavka("1000", {}, "Izvod 1", "0", "625", 0);
+    testsupport::SlikaProzora(*form, QStringLiteral("obrtnici-knjizenje-1-izvod.png"));
+
+    EXPECT_EQ(dijalozi, (QStringList{"frmObrtniciIRA", "frmObrtniciURA", "frmObrtniciURA", "frmObrtniciKPI",
+                                     "frmObrtniciKPI", "frmObrtniciKPI", "frmObrtniciKPI"}));
+    // The VAT books.
+    EXPECT_EQ(upit("SELECT UkupanIznos::numeric(19,2) || ' ' || Osnovica25::numeric(19,2) || ' ' || "
+                   "Porez25::numeric(19,2) FROM ObrtniciIRA WHERE StavkaID = " +
+                   kljuc(r1)),
+              "1250.00 1000.00 250.00");
+    for (const auto& [stavkaID, ocekivano] :
+         {std::pair{u1, QString("625.00 500.00 125.00 Knjiga ulaznih računa")},
+          std::pair{u2, QString("1250.00 1000.00 250.00 Knjiga ulaznih računa")}})
+        EXPECT_EQ(upit("SELECT UkupniIznos::numeric(19,2) || ' ' || Osnovica25::numeric(19,2) || ' ' || "
+                       "Pretporez25MSO::numeric(19,2) || ' ' || (SELECT Naziv FROM PorezneKnjige WHERE ID = "
+                       "KnjigaID) FROM ObrtniciURA WHERE StavkaID = " +
+                       kljuc(stavkaID)),
+                  ocekivano);
+    // The receipts and expenses: cash, giro, receipt VAT, expense by giro, expense VAT.
+    const struct {
+        const char* sto;
+        QString stavka, red;
+    } knjigaPI[] = {
+        {"cash sale", gotovina, "250.00 0.00 50.00 0.00 0.00 Knjiga primitaka i izdataka"},
+        {"R-1 paid in half", p1, "0.00 625.00 125.00 0.00 0.00 Knjiga primitaka i izdataka"},
+        {"U-1 paid", p2, "0.00 0.00 0.00 625.00 125.00 Knjiga primitaka i izdataka"},
+        {"U-2 paid in half", p3, "0.00 0.00 0.00 625.00 125.00 Knjiga primitaka i izdataka"},
+    };
+    for (const auto& r : knjigaPI)
+        EXPECT_EQ(kpi(r.stavka), r.red) << r.sto;
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN "
+                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+                   kljuc(obrt.ro)),
+              "4");
+    // What stays open of each invoice.
+    for (const auto& [stavkaID, ocekivano] :
+         {std::pair{r1, QString("625.00 0.00")}, std::pair{u1, QString("0.00 0.00")},
+          std::pair{u2, QString("0.00 625.00")}})
+        EXPECT_EQ(upit("SELECT DugovniOtvoren::numeric(19,2) || ' ' || PotrazniOtvoren::numeric(19,2) FROM "
+                       "ObrtniciStavke WHERE ID = " +
+                       kljuc(stavkaID)),
+                  ocekivano);
+    // The payments are closed whole, and the screen shows it.
+    for (const QString& p : {p1, p2, p3}) {
+        EXPECT_EQ(upit("SELECT DugovniOtvoren::numeric(19,2) || ' ' || PotrazniOtvoren::numeric(19,2) FROM "
+                       "ObrtniciStavke WHERE ID = " +
+                       kljuc(p)),
+                  "0.00 0.00");
+        framework::Guard([&] { form->qStavke->Locate("ID", p, {}); });
+        EXPECT_EQ(form->qStavke->FieldByName("DugovniOtvoren").AsCurrency() +
+                      form->qStavke->FieldByName("PotrazniOtvoren").AsCurrency(),
+                  rtl::Currency());
+    }
+    // The paid R2 invoice's voucher: its items, and its book rows by book.
+    const QString r2 = kljuc(odokument("Plaćeni R2 računi"));
+    EXPECT_EQ(
+        upit("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+             "s.Potrazni::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM ObrtniciStavke s JOIN "
+             "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID "
+             "WHERE z.DokumentKnjizenjaID = " +
+             r2 + " AND z.RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+        "2211 0.00 -625.00; 2211 0.00 625.00; 1409 -125.00 0.00; 1400 125.00 0.00");
+    EXPECT_EQ(
+        upit("SELECT string_agg(b.UkupniIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' "
+             "|| b.Pretporez25MSO::numeric(19,2) || ' ' || p.Naziv, '; ' ORDER BY b.UkupniIznos) FROM "
+             "ObrtniciURA b JOIN PorezneKnjige p ON p.ID = b.KnjigaID JOIN ObrtniciStavke s ON s.ID = "
+             "b.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
+             r2 + " AND z.RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+        "-625.00 -500.00 -125.00 Knjiga ulaznih računa; 625.00 500.00 125.00 Knjiga ulaznih računa - R2 "
+        "dobavljači");
+
+    // Saved again: the entry keeps its one row, the R2 invoice's VAT stays moved once.
+    framework::Guard([&] { form->qStavke->Locate("ID", p3, {}); });
+    potvrdi();
+    form->OtvoriKPI();
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKPI WHERE StavkaID = " + kljuc(p3)), "1");
+    EXPECT_EQ(kpi(p3), "0.00 0.00 0.00 625.00 125.00 Knjiga primitaka i izdataka");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE DokumentKnjizenjaID = " + r2 +
+                   " AND RadnaOrganizacijaID = " + kljuc(obrt.ro)),
+              "1");
+}
+
+} // namespace

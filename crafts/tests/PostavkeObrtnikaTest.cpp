@@ -1,0 +1,94 @@
+// The craftsmen's settings as the bookkeeper opens them from the ribbon's class name: his row of
+// ObrtniciPostavke is made at once, the pages are the books', the R2 document is one of the
+// incoming-invoice documents, and "&Potvrdi" writes his default books and the R2 rules into his own
+// row only (his posting period, which only the settings right changes, left as it is). The shipped chart
+// gives the KPI accounts their descriptions and types.
+#include "crafts/Modul.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "ledger/Podaci.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
+#include "testsupport/SlikeProzora.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace obrtnicitest;
+
+namespace {
+
+TEST(PostavkeObrtnika, TheFormMakesTheRowAndSavesTheBooksAndRules) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.allowUnscriptedNotices(true);
+    ado::TADOConnection& c = knjigovodja();
+    framework::shellHooks().connMain = &c;
+    const QString uid = QString::number(ledger::UidKorisnika(c));
+    const QString neprofitni = skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid);
+    c.Execute("DELETE FROM ObrtniciPostavke WHERE UserID = " + uid);
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    std::unique_ptr<QWidget> w(registar.create("TfrmObrtniciPostavke", nullptr, {}));
+    auto* f = qobject_cast<ledger::TfrmFinancijskoPostavke*>(w.get());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Postavke");
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM ObrtniciPostavke WHERE UserID = " + uid), "1");
+    QStringList stranice;
+    for (int i = 0; i < f->pcPostavke->count(); ++i)
+        stranice << f->pcPostavke->tabText(i);
+    EXPECT_EQ(stranice, QStringList({"Knjiženje", "Knjige URA i IRA", "Amortizacija", "Razno",
+                                     "Temeljnica R2 računa"}));
+    const QString razdoblje = skalar(
+        c,
+        "SELECT concat_ws('-', KnjizenjeOdDatuma, KnjizenjeDoDatuma) FROM ObrtniciPostavke WHERE UserID = " +
+            uid);
+    auto* got = f->findChild<QComboBox*>("DefKnjigaURAGotID");
+    auto* r2 = f->findChild<QComboBox*>("R2KnjigaURAID");
+    auto* dokument = f->findChild<QComboBox*>("R2DokumentID");
+    auto* automatski = f->findChild<QCheckBox*>("AutomatskoKnjizenjeR2Racuna");
+    ASSERT_TRUE(got && r2 && dokument && automatski);
+    // The R2 document is one of the incoming-invoice documents only.
+    QStringList dokumenti;
+    for (int i = 0; i < dokument->count(); ++i)
+        if (!dokument->itemText(i).isEmpty())
+            dokumenti << dokument->itemText(i);
+    EXPECT_EQ(dokumenti, QStringList({"Plaćeni R2 računi", "Temeljnica ulaza", "Ulazni računi"}));
+    f->pcPostavke->setCurrentIndex(4);
+    testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-postavke-1-r2.png"), QSize(760, 560));
+    r2->setCurrentIndex(r2->findText("Knjiga ulaznih računa - R2 dobavljači"));
+    dokument->setCurrentIndex(dokument->findText("Plaćeni R2 računi"));
+    automatski->setChecked(true);
+    f->btnPotvrdiClick();
+    EXPECT_EQ(skalar(c, "SELECT k.Naziv || ' ' || d.Naziv || ' ' || p.AutomatskoKnjizenjeR2Racuna FROM "
+                        "ObrtniciPostavke p JOIN PorezneKnjige k ON k.ID = p.R2KnjigaURAID JOIN "
+                        "ObrtniciDokumentiKnjizenja d ON d.ID = p.R2DokumentID WHERE p.UserID = " +
+                            uid),
+              "Knjiga ulaznih računa - R2 dobavljači Plaćeni R2 računi 1");
+    EXPECT_EQ(
+        skalar(c, "SELECT concat_ws('-', KnjizenjeOdDatuma, KnjizenjeDoDatuma) FROM ObrtniciPostavke WHERE "
+                  "UserID = " +
+                      uid),
+        razdoblje);
+    EXPECT_EQ(skalar(c, "SELECT count(*) FROM NeprofitnoPostavke WHERE UserID = " + uid), neprofitni);
+    framework::shellHooks().connMain = &testsupport::connMain();
+}
+
+TEST(PostavkeObrtnika, TheShippedChartGivesTheKpiAccountsTheirColumns) {
+    EXPECT_EQ(
+        skalar(knjigovodja(),
+               "SELECT string_agg(k.Konto || ':' || o.Naziv || ':' || t.Naziv, ' | ' ORDER BY k.Konto) FROM "
+               "ObrtniciKontniPlan k JOIN ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID JOIN TipoviKonta t ON "
+               "t.ID = k.TipKontaKPIID WHERE k.KPI = 1"),
+        "1200:Primitak preko žiro računa:Potražni | 2200:Izdatak preko žiro računa:Dugovni | "
+        "2210:Izdatak preko žiro računa:Dugovni | 4100:Izdatak u gotovini:Dugovni | "
+        "7510:Primitak u gotovini:Potražni | 7520:Primitak u naravi:Potražni");
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT string_agg(Naziv::text, ', ' ORDER BY Naziv) FROM ObrtniciKPIOpisi"),
+        "Izdatak iz članka 14, Izdatak preko žiro računa, Izdatak u gotovini, Izdatak u naravi, Primitak "
+        "preko žiro računa, Primitak u gotovini, Primitak u naravi");
+}
+
+} // namespace
