@@ -21,7 +21,7 @@ QString kljuc(const QString& id) {
 
 } // namespace
 
-QString NaKnjigu(QString sql, const Knjiga& k) {
+QString SqlKnjige(QString sql, const Knjiga& k) {
     return sql.replace(QStringLiteral("{P}"), QString::fromLatin1(k.prefiks))
         .replace(QStringLiteral("{K}"), QString::fromLatin1(k.kontniPlan))
         .replace(QStringLiteral("{F}"), k.fondovi ? QStringLiteral(", FondID") : QString())
@@ -33,7 +33,7 @@ namespace {
 
 QVariant skalar(ado::TADOConnection& c, const Knjiga& k, const QString& sql,
                 std::initializer_list<framework::Vrijednost> v = {}) {
-    return framework::Skalar(c, NaKnjigu(sql, k), v);
+    return framework::Skalar(c, SqlKnjige(sql, k), v);
 }
 
 // A value the ledger's statement does not name (the fund of a ledger without funds) is left out.
@@ -41,7 +41,7 @@ void izvrsi(ado::TADOConnection& c, const Knjiga& k, const QString& sql,
             std::initializer_list<framework::Vrijednost> v = {}) {
     ado::TADOQuery q(nullptr, QStringLiteral("qIzvrsi"));
     q.SetConnection(&c);
-    q.SQL.SetText(NaKnjigu(sql, k));
+    q.SQL.SetText(SqlKnjige(sql, k));
     for (const framework::Vrijednost& x : v)
         if (ado::TParameter* p = q.Parameters.FindParam(x.first))
             p->SetValue(x.second);

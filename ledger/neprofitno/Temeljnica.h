@@ -35,7 +35,7 @@ struct Temeljnica {
 // A statement over the ledger's own tables: {P} stands for its prefix, {K} for its chart of
 // accounts, {F} and {f} for the fund's column and value of an item where the ledger keeps funds
 // (", FondID" and ", CAST(NULLIF(:f, '') AS uuid)"), nothing elsewhere.
-QString NaKnjigu(QString sql, const Knjiga& k);
+QString SqlKnjige(QString sql, const Knjiga& k);
 
 class PravilaTemeljnice {
 public:

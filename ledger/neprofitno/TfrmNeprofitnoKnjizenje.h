@@ -63,7 +63,7 @@ protected:
     QString opisKonta(const QString& kontoID) const;
     QString opisDokumenta() const;
     PravilaTemeljnice pravila() const;
-    QString sql(const char* tekst) const { return NaKnjigu(QString::fromUtf8(tekst), Knjiga_); }
+    QString sql(const char* tekst) const { return SqlKnjige(QString::fromUtf8(tekst), Knjiga_); }
 };
 
 } // namespace ledger::neprofitno
