@@ -64,6 +64,7 @@
 #include "net/MrezneUsluge.h"
 #include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "assets/Modul.h"
+#include "reception/Modul.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -177,6 +178,7 @@ const framework::Modul kModuli[] = {
     {"ledger/gfipod", &ledger::gfipod::registriraj},
     {"payroll", &payroll::registriraj},
     {"assets", &assets::registriraj},
+    {"reception", &reception::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).
