@@ -20,10 +20,11 @@ QString datumTekst(const QDateTime& d) {
 }
 
 // The condition of a row whose stay meets the window (both bounds inclusive).
-const QString kUProzoru = QStringLiteral(
-    "(k.SmjestajOdDatuma::date BETWEEN :pocetak AND :kraj OR k.SmjestajDoDatuma::date BETWEEN :pocetak AND :kraj"
-    " OR (:pocetak BETWEEN k.SmjestajOdDatuma::date AND k.SmjestajDoDatuma::date"
-    "     AND :kraj BETWEEN k.SmjestajOdDatuma::date AND k.SmjestajDoDatuma::date))");
+const QString kUProzoru =
+    QStringLiteral("(k.SmjestajOdDatuma::date BETWEEN :pocetak AND :kraj OR k.SmjestajDoDatuma::date BETWEEN "
+                   ":pocetak AND :kraj"
+                   " OR (:pocetak BETWEEN k.SmjestajOdDatuma::date AND k.SmjestajDoDatuma::date"
+                   "     AND :kraj BETWEEN k.SmjestajOdDatuma::date AND k.SmjestajDoDatuma::date))");
 
 } // namespace
 
@@ -34,8 +35,8 @@ ProzorPlanera ProzorOkoDana(const QDate& dan) {
 }
 
 QString StavkaPlanera::PodaciZaLociranje() const {
-    return Soba + QLatin1Char(';') + OrganizacijskaJedinica + QLatin1Char(';') + Rezervacija + QLatin1Char(';') + ID +
-           QLatin1Char(';');
+    return Soba + QLatin1Char(';') + OrganizacijskaJedinica + QLatin1Char(';') + Rezervacija +
+           QLatin1Char(';') + ID + QLatin1Char(';');
 }
 
 QColor StavkaPlanera::Boja() const {
@@ -52,8 +53,8 @@ Lociranje ProcitajLociranje(const QString& hint) {
     return {polje(0), polje(1), polje(2), polje(3)};
 }
 
-PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozor, const FilterPlanera& filter,
-                           const QDate& danas) {
+PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozor,
+                           const FilterPlanera& filter, const QDate& danas) {
     QStringList uvjeti{QStringLiteral("p.SmjestajnaJedinica = 1")};
     if (!filter.statusID.trimmed().isEmpty())
         uvjeti << QStringLiteral("p.PoslovniPartneriStatusiID = CAST(:status AS uuid)");
@@ -70,24 +71,28 @@ PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozo
     // The rooms with a row that passes the filters, and every stay of theirs that meets the
     // window, in one statement; a room without stays in the window comes with one empty row.
     const QString sql =
-        QStringLiteral("WITH sobe AS (SELECT k.PoslovniPartnerID AS ID, coalesce(p.Naziv1, '') AS Soba,"
-                       " coalesce(s.Oznaka, '') AS OznakaStatusa"
-                       " FROM PoslovniPartneriKontakti k LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID"
-                       " LEFT JOIN PoslovniPartneriStatusi s ON s.ID = p.PoslovniPartneriStatusiID WHERE ") +
+        QStringLiteral(
+            "WITH sobe AS (SELECT k.PoslovniPartnerID AS ID, coalesce(p.Naziv1, '') AS Soba,"
+            " coalesce(s.Oznaka, '') AS OznakaStatusa"
+            " FROM PoslovniPartneriKontakti k LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID"
+            " LEFT JOIN PoslovniPartneriStatusi s ON s.ID = p.PoslovniPartneriStatusiID WHERE ") +
         uvjeti.join(QStringLiteral(" AND ")) +
         QStringLiteral(
             " GROUP BY k.PoslovniPartnerID, p.Naziv1, s.Oznaka)"
             " SELECT CAST(so.ID AS text) AS SobaID, so.Soba, so.OznakaStatusa,"
             " CAST(k.ID AS text) AS PoslovniPartneriKontaktiID, k.OrganizacijskaJedinica, k.RecepcijaOpis,"
-            " k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.Rezervacija, k.BrojOsoba, coalesce(k.Prijavljen, 0) AS Prijavljen,"
-            " k.BoravakOdDatuma, coalesce(k.Odjavljen, 0) AS Odjavljen, CAST(k.eVisitorID AS text) AS eVisitorID,"
+            " k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.Rezervacija, k.BrojOsoba, coalesce(k.Prijavljen, 0) "
+            "AS Prijavljen,"
+            " k.BoravakOdDatuma, coalesce(k.Odjavljen, 0) AS Odjavljen, CAST(k.eVisitorID AS text) AS "
+            "eVisitorID,"
             " k.eVisitorDatumVrijemePrijave, k.InsertUser, k.InsertTime, k.UpdateUser, k.RezervacijeBoja,"
             " CAST(k.RacunSmjestajStavkaID AS text) AS RacunSmjestajStavkaID, z.Broj AS BrojRacuna,"
             " d.Oznaka AS OznakaDokumenta,"
             " CASE WHEN coalesce(k.Prijavljen, 0) = 1 AND k.RacunSmjestajStavkaID IS NOT NULL"
             "  AND k.RacunPristojbaStavkaID IS NOT NULL AND k.eVisitorID IS NOT NULL THEN 1 ELSE 0 END"
             "  AS NapravljeneSuSveObaveze,"
-            " CASE WHEN localtimestamp BETWEEN k.SmjestajOdDatuma AND k.SmjestajDoDatuma THEN 1 ELSE 0 END AS StanjeSobe"
+            " CASE WHEN localtimestamp BETWEEN k.SmjestajOdDatuma AND k.SmjestajDoDatuma THEN 1 ELSE 0 END "
+            "AS StanjeSobe"
             " FROM sobe so"
             " LEFT JOIN PoslovniPartneriKontakti k ON k.PoslovniPartnerID = so.ID"
             "  AND coalesce(k.PostotakZaCjenuSmjestaja, 0) > 0 AND k.SmjestajOdDatuma IS NOT NULL AND ") +
@@ -130,11 +135,13 @@ PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozo
         st.pozicija = static_cast<int>(p.sobe.size()) - 1;
         st.boja = s("RezervacijeBoja");
         st.stanjeSobe = q.FieldByName(QStringLiteral("StanjeSobe")).AsInteger() == 1;
-        st.napravljeneSuSveObaveze = q.FieldByName(QStringLiteral("NapravljeneSuSveObaveze")).AsInteger() == 1;
+        st.napravljeneSuSveObaveze =
+            q.FieldByName(QStringLiteral("NapravljeneSuSveObaveze")).AsInteger() == 1;
         st.naslov = st.OrganizacijskaJedinica;
-        QString opis = h("RecepcijaOpis") + QStringLiteral("<br><br>Rezervacija: ") + st.Rezervacija.toHtmlEscaped() +
-                       QStringLiteral(" Broj osoba: ") + s("BrojOsoba") + QLatin1Char(' ') + h("InsertUser") +
-                       QLatin1Char(' ') + datumTekst(q.FieldByName(QStringLiteral("InsertTime")).AsDateTime()) +
+        QString opis = h("RecepcijaOpis") + QStringLiteral("<br><br>Rezervacija: ") +
+                       st.Rezervacija.toHtmlEscaped() + QStringLiteral(" Broj osoba: ") + s("BrojOsoba") +
+                       QLatin1Char(' ') + h("InsertUser") + QLatin1Char(' ') +
+                       datumTekst(q.FieldByName(QStringLiteral("InsertTime")).AsDateTime()) +
                        QLatin1Char(' ');
         if (q.FieldByName(QStringLiteral("Prijavljen")).AsInteger() == 1)
             opis += QStringLiteral("<br>Prijava: DA - ") + h("UpdateUser") + QLatin1Char(' ') +
@@ -152,7 +159,8 @@ PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozo
     return p;
 }
 
-QString ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(ado::TADOConnection& conn, const QDate& period_pocetak,
+QString ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(ado::TADOConnection& conn,
+                                                                 const QDate& period_pocetak,
                                                                  const QDate& period_kraj) {
     ado::TADOQuery q;
     q.SetConnection(&conn);

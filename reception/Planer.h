@@ -43,8 +43,8 @@ struct StavkaPlanera {
     QDate od, do_;
     int pozicija = 0;
     QString naslov, opis;
-    QString boja; // RezervacijeBoja as stored
-    bool stanjeSobe = false;           // the stay covers the present moment
+    QString boja;                         // RezervacijeBoja as stored
+    bool stanjeSobe = false;              // the stay covers the present moment
     bool napravljeneSuSveObaveze = false; // checked in, billed, tourist tax billed, at eVisitor
     // Room name; guest; reservation mark; key; (the fields are read back by splitting at ";").
     QString PodaciZaLociranje() const;
@@ -57,12 +57,13 @@ struct PodaciPlanera {
     QVector<StavkaPlanera> stavke;
 };
 
-PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozor, const FilterPlanera& filter,
-                           const QDate& danas);
+PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozor,
+                           const FilterPlanera& filter, const QDate& danas);
 
 // "ImeIPrezime | room" of every checked-in guest without an eVisitor registration whose stay
 // meets the window, one per line (CR LF), trimmed.
-QString ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(ado::TADOConnection& conn, const QDate& period_pocetak,
+QString ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(ado::TADOConnection& conn,
+                                                                 const QDate& period_pocetak,
                                                                  const QDate& period_kraj);
 
 // The fields of an item's hint; empty texts for missing ones.

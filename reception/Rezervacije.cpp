@@ -28,8 +28,9 @@ QVariant iznosParametra(rtl::Currency c) {
 [[noreturn]] void baciZauzeto(ado::TADOConnection& conn, const QString& sobaID) {
     QString soba;
     try {
-        soba = framework::Skalar(conn, QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(:id AS uuid)"),
-                                 {{QStringLiteral("id"), kljucParametra(sobaID)}})
+        soba = framework::Skalar(
+                   conn, QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(:id AS uuid)"),
+                   {{QStringLiteral("id"), kljucParametra(sobaID)}})
                    .toString();
     } catch (const ado::EDatabaseError&) {
     }
@@ -41,11 +42,15 @@ bool jeZauzeto(const ado::EDatabaseError& e) {
 }
 
 const QString kStupciUpisa = QStringLiteral(
-    "PoslovnaJedinicaID = CAST(:PoslovnaJedinicaID AS uuid), PoslovniPartnerID = CAST(:PoslovniPartnerID AS uuid), "
-    "VrstaUslugeID = CAST(:VrstaUslugeID AS uuid), DrzavaPrebivalistaID = CAST(:DrzavaPrebivalistaID AS uuid), "
-    "TuristickaAgencijaID = CAST(:TuristickaAgencijaID AS uuid), CijenaValutaID = CAST(:CijenaValutaID AS uuid), "
+    "PoslovnaJedinicaID = CAST(:PoslovnaJedinicaID AS uuid), PoslovniPartnerID = CAST(:PoslovniPartnerID AS "
+    "uuid), "
+    "VrstaUslugeID = CAST(:VrstaUslugeID AS uuid), DrzavaPrebivalistaID = CAST(:DrzavaPrebivalistaID AS "
+    "uuid), "
+    "TuristickaAgencijaID = CAST(:TuristickaAgencijaID AS uuid), CijenaValutaID = CAST(:CijenaValutaID AS "
+    "uuid), "
     "PredujamValutaID = CAST(:PredujamValutaID AS uuid), DatumRezervacije = :DatumRezervacije, "
-    "Rezervacija = :Rezervacija, OrganizacijskaJedinica = :OrganizacijskaJedinica, ImeIPrezime = :ImeIPrezime, "
+    "Rezervacija = :Rezervacija, OrganizacijskaJedinica = :OrganizacijskaJedinica, ImeIPrezime = "
+    ":ImeIPrezime, "
     "Prezime = :Prezime, Ime = :Ime, MjestoPrebivalista = :MjestoPrebivalista, "
     "AdresaPrebivalista = :AdresaPrebivalista, RecepcijaOpis = :RecepcijaOpis, "
     "SmjestajOdDatuma = :SmjestajOdDatuma, SmjestajDoDatuma = :SmjestajDoDatuma, BrojOsoba = :BrojOsoba, "
@@ -58,7 +63,9 @@ const QString kStupciUpisa = QStringLiteral(
 
 void postaviParametre(ado::TADOQuery& q, const PodaciRezervacije& r, const QDate& od, const QDate& do_,
                       const QString& sobaID) {
-    const auto p = [&q](const char* ime, const QVariant& v) { q.Parameters.ParamByName(QLatin1String(ime)).SetValue(v); };
+    const auto p = [&q](const char* ime, const QVariant& v) {
+        q.Parameters.ParamByName(QLatin1String(ime)).SetValue(v);
+    };
     p("PoslovnaJedinicaID", kljucParametra(r.PoslovnaJedinicaID));
     p("PoslovniPartnerID", kljucParametra(sobaID));
     p("VrstaUslugeID", kljucParametra(r.VrstaUslugeID));
@@ -93,8 +100,8 @@ void postaviParametre(ado::TADOQuery& q, const PodaciRezervacije& r, const QDate
 } // namespace
 
 QString PorukaZauzeto(const QString& soba) {
-    return QStringLiteral("Smještajna jedinica %1 je u tom razdoblju već rezervirana.").arg(soba.trimmed()) + kCRLF +
-           QStringLiteral("Rezervacija nije spremljena.");
+    return QStringLiteral("Smještajna jedinica %1 je u tom razdoblju već rezervirana.").arg(soba.trimmed()) +
+           kCRLF + QStringLiteral("Rezervacija nije spremljena.");
 }
 
 QString PorukaNijeMogucePobrisati() {
@@ -166,23 +173,24 @@ QString NoviBrojRezervacije(ado::TADOConnection& conn, const QString& oznakaJedi
             "      AND extract(year FROM DatumRezervacije) = CAST(:g AS integer)) a) b) c"
             " WHERE ostatak ~ '^[0-9]{1,18}$'"),
         {{QStringLiteral("g"), g}});
-    return oznakaJedinice.trimmed() + QLatin1Char('-') + g + QLatin1Char('-') + QString::number(n.toLongLong());
+    return oznakaJedinice.trimmed() + QLatin1Char('-') + g + QLatin1Char('-') +
+           QString::number(n.toLongLong());
 }
 
 rtl::Currency DohvatiJedinicnuCijenuIzCjenika(ado::TADOConnection& conn, const QString& jedinicaID,
-                                              const QString& uslugaID, const QString& sobaID,
-                                              const QDate& od, const QDate& do_) {
+                                              const QString& uslugaID, const QString& sobaID, const QDate& od,
+                                              const QDate& do_) {
     if (jedinicaID.trimmed().isEmpty() || uslugaID.trimmed().isEmpty() || sobaID.trimmed().isEmpty() ||
         !od.isValid())
         return {};
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT s.CijenaSPDV FROM FakturiranjeCjenikStavke s"
-        " JOIN FakturiranjeCjenikZaglavlja z ON z.ID = s.ZaglavljeID"
-        " WHERE z.DatumOd::date <= :od AND z.DatumDo::date >= :do"
-        " AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND s.RobaID = CAST(:roba AS uuid)"
-        " AND s.PoslovniPartnerID = CAST(:soba AS uuid) LIMIT 2"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT s.CijenaSPDV FROM FakturiranjeCjenikStavke s"
+                       " JOIN FakturiranjeCjenikZaglavlja z ON z.ID = s.ZaglavljeID"
+                       " WHERE z.DatumOd::date <= :od AND z.DatumDo::date >= :do"
+                       " AND z.PoslovnaJedinicaID = CAST(:pj AS uuid) AND s.RobaID = CAST(:roba AS uuid)"
+                       " AND s.PoslovniPartnerID = CAST(:soba AS uuid) LIMIT 2"));
     q.Parameters.ParamByName(QStringLiteral("od")).SetValue(od);
     q.Parameters.ParamByName(QStringLiteral("do")).SetValue(do_.isValid() ? do_ : od);
     q.Parameters.ParamByName(QStringLiteral("pj")).SetValue(jedinicaID.trimmed());
@@ -245,8 +253,9 @@ QString SpremiRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& r)
     ado::TADOQuery q;
     q.SetConnection(&conn);
     const bool nova = r.ID.trimmed().isEmpty();
-    const QString id = nova ? framework::Skalar(conn, QStringLiteral("SELECT CAST(gen_random_uuid() AS text)")).toString()
-                            : r.ID.trimmed();
+    const QString id =
+        nova ? framework::Skalar(conn, QStringLiteral("SELECT CAST(gen_random_uuid() AS text)")).toString()
+             : r.ID.trimmed();
     // A new row is made with its key first and given its values by the same update, in one
     // transaction.
     q.SQL.SetText(QStringLiteral("UPDATE PoslovniPartneriKontakti SET ") + kStupciUpisa +
@@ -256,8 +265,10 @@ QString SpremiRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& r)
     try {
         framework::UTransakciji(conn, [&] {
             if (nova)
-                framework::Izvrsi(conn, QStringLiteral("INSERT INTO PoslovniPartneriKontakti (ID) VALUES (CAST(:id AS uuid))"),
-                                  {{QStringLiteral("id"), id}});
+                framework::Izvrsi(
+                    conn,
+                    QStringLiteral("INSERT INTO PoslovniPartneriKontakti (ID) VALUES (CAST(:id AS uuid))"),
+                    {{QStringLiteral("id"), id}});
             if (q.ExecSQL() != 1)
                 throw ado::EDatabaseError(QStringLiteral("Row cannot be located for updating."));
         });
@@ -276,18 +287,21 @@ int SpremiGrupnuRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& 
     try {
         framework::UTransakciji(conn, [&] {
             for (const recListaGrupnaRezervacija& e : lista) {
-                sobaID = framework::Skalar(conn,
-                                           QStringLiteral("SELECT CAST(ID AS text) FROM PoslovniPartneri"
-                                                          " WHERE Naziv1 = :n AND SmjestajnaJedinica = 1 LIMIT 1"),
-                                           {{QStringLiteral("n"), e.Soba.trimmed()}})
-                             .toString();
+                sobaID =
+                    framework::Skalar(conn,
+                                      QStringLiteral("SELECT CAST(ID AS text) FROM PoslovniPartneri"
+                                                     " WHERE Naziv1 = :n AND SmjestajnaJedinica = 1 LIMIT 1"),
+                                      {{QStringLiteral("n"), e.Soba.trimmed()}})
+                        .toString();
                 if (sobaID.isEmpty())
                     throw ado::EDatabaseError(
                         QStringLiteral("Smještajna jedinica \"%1\" ne postoji.").arg(e.Soba.trimmed()));
                 const QString id =
-                    framework::Skalar(conn, QStringLiteral("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID)"
-                                                           " VALUES (CAST(:s AS uuid)) RETURNING CAST(ID AS text)"),
-                                      {{QStringLiteral("s"), sobaID}})
+                    framework::Skalar(
+                        conn,
+                        QStringLiteral("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID)"
+                                       " VALUES (CAST(:s AS uuid)) RETURNING CAST(ID AS text)"),
+                        {{QStringLiteral("s"), sobaID}})
                         .toString();
                 ado::TADOQuery q;
                 q.SetConnection(&conn);
@@ -328,10 +342,11 @@ PremjestanjeRezervacije PripremiPremjestanje(ado::TADOConnection& conn, const QS
     p.novaCijena = IzracunajCijenu(jc.AsCurrency(), p.nocenja, {}, std::nullopt, popust);
     if (p.novaCijena.raw() == 0)
         return p;
-    const QString rep = QStringLiteral("Prodajna cijena je ") + shell::FormatirajIznos(p.novaCijena, 2) + kCRLF +
-                        QStringLiteral("(") + shell::FormatirajIznos(jc.AsCurrency(), 2) + QStringLiteral(" * ") +
-                        QString::number(p.nocenja) + QStringLiteral(" dana (popust ") +
-                        QString::number(popust.toDouble()) + QStringLiteral("%))") + kCRLF;
+    const QString rep = QStringLiteral("Prodajna cijena je ") + shell::FormatirajIznos(p.novaCijena, 2) +
+                        kCRLF + QStringLiteral("(") + shell::FormatirajIznos(jc.AsCurrency(), 2) +
+                        QStringLiteral(" * ") + QString::number(p.nocenja) +
+                        QStringLiteral(" dana (popust ") + QString::number(popust.toDouble()) +
+                        QStringLiteral("%))") + kCRLF;
     if (staraSoba.trimmed() != novaSoba.trimmed())
         p.podsjetnik = QStringLiteral("Došlo je do promjene smještajne jedinice.") + kCRLF +
                        QStringLiteral("Obavezno provjerite prodajne cijene.") + kCRLF + rep;
@@ -351,7 +366,8 @@ bool PromjeniPodatkeZaRezervaciju(ado::TADOConnection& conn, const QString& id, 
                    conn,
                    QStringLiteral(
                        "UPDATE PoslovniPartneriKontakti SET SmjestajOdDatuma = :od, SmjestajDoDatuma = :do,"
-                       " Cijena = CASE WHEN CAST(:c AS numeric) <> 0 THEN CAST(:c AS numeric) ELSE Cijena END,"
+                       " Cijena = CASE WHEN CAST(:c AS numeric) <> 0 THEN CAST(:c AS numeric) ELSE Cijena "
+                       "END,"
                        " PoslovniPartnerID = p.ID"
                        " FROM (SELECT min(CAST(ID AS text)) AS ID FROM PoslovniPartneri WHERE Naziv1 = :soba"
                        "       HAVING count(*) = 1) n JOIN PoslovniPartneri p ON CAST(p.ID AS text) = n.ID"
@@ -369,20 +385,22 @@ bool PromjeniPodatkeZaRezervaciju(ado::TADOConnection& conn, const QString& id, 
 }
 
 bool MozeSeObrisati(ado::TADOConnection& conn, const QString& id) {
-    return framework::Skalar(conn,
-                             QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"
-                                            " AND coalesce(Prijavljen, 0) = 0 AND coalesce(Odjavljen, 0) = 0"
-                                            " AND eVisitorID IS NULL"),
-                             {{QStringLiteral("id"), id.trimmed()}})
+    return framework::Skalar(
+               conn,
+               QStringLiteral("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"
+                              " AND coalesce(Prijavljen, 0) = 0 AND coalesce(Odjavljen, 0) = 0"
+                              " AND eVisitorID IS NULL"),
+               {{QStringLiteral("id"), id.trimmed()}})
                .toLongLong() > 0;
 }
 
 bool ObrisiRezervaciju(ado::TADOConnection& conn, const QString& id) {
-    return framework::Izvrsi(conn,
-                             QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"
-                                            " AND coalesce(Prijavljen, 0) = 0 AND coalesce(Odjavljen, 0) = 0"
-                                            " AND eVisitorID IS NULL"),
-                             {{QStringLiteral("id"), id.trimmed()}}) == 1;
+    return framework::Izvrsi(
+               conn,
+               QStringLiteral("DELETE FROM PoslovniPartneriKontakti WHERE ID = CAST(:id AS uuid)"
+                              " AND coalesce(Prijavljen, 0) = 0 AND coalesce(Odjavljen, 0) = 0"
+                              " AND eVisitorID IS NULL"),
+               {{QStringLiteral("id"), id.trimmed()}}) == 1;
 }
 
 bool PostaviBoju(ado::TADOConnection& conn, const QString& id, const QString& boja) {

@@ -71,8 +71,8 @@ QString NoviBrojRezervacije(ado::TADOConnection& conn, const QString& oznakaJedi
 // CijenaSPDV of the one price-list item of the room and service in the unit's list whose period
 // holds the whole stay; 0 when any of them is empty or not exactly one item matches.
 rtl::Currency DohvatiJedinicnuCijenuIzCjenika(ado::TADOConnection& conn, const QString& jedinicaID,
-                                              const QString& uslugaID, const QString& sobaID,
-                                              const QDate& od, const QDate& do_);
+                                              const QString& uslugaID, const QString& sobaID, const QDate& od,
+                                              const QDate& do_);
 
 // The data of a reservation as the form edits it (keys as braced text, empty for none).
 struct PodaciRezervacije {

@@ -108,7 +108,8 @@ QVector<int> TPlannerSmjestaj::Pretrazi(const QString& tekst) const {
     if (tekst.isEmpty())
         return pogoci;
     for (int i = 0; i < stavke_.size(); ++i)
-        if (stavke_[i].naslov.contains(tekst, Qt::CaseInsensitive) || stavke_[i].opis.contains(tekst, Qt::CaseInsensitive))
+        if (stavke_[i].naslov.contains(tekst, Qt::CaseInsensitive) ||
+            stavke_[i].opis.contains(tekst, Qt::CaseInsensitive))
             pogoci << i;
     return pogoci;
 }
@@ -211,7 +212,8 @@ void TPlannerSmjestaj::paintEvent(QPaintEvent*) {
     const int danasniDan = static_cast<int>(pocetak_.daysTo(QDate::currentDate()));
     for (int r = prviRed; r <= zadnjiRed; ++r) {
         const int y = VisinaRavnala() + r * rh - sy;
-        p.fillRect(SirinaZaglavlja(), y, W, rh, r % 2 == 0 ? palette().color(QPalette::AlternateBase) : Qt::white);
+        p.fillRect(SirinaZaglavlja(), y, W, rh,
+                   r % 2 == 0 ? palette().color(QPalette::AlternateBase) : Qt::white);
     }
     for (const Raspon& o : odabir_) {
         const int y = VisinaRavnala() + o.red * rh - sy;
@@ -308,9 +310,11 @@ void TPlannerSmjestaj::paintEvent(QPaintEvent*) {
         p.setPen(kMreza);
         p.drawLine(0, y + rh, SirinaZaglavlja(), y + rh);
         if (!sobe_[r].slika.isNull())
-            p.drawPixmap(4, y + (rh - 16) / 2, sobe_[r].slika.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            p.drawPixmap(4, y + (rh - 16) / 2,
+                         sobe_[r].slika.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         p.setPen(Qt::black);
-        p.drawText(QRect(26, y, SirinaZaglavlja() - 28, rh), Qt::AlignVCenter | Qt::AlignLeft, sobe_[r].naziv);
+        p.drawText(QRect(26, y, SirinaZaglavlja() - 28, rh), Qt::AlignVCenter | Qt::AlignLeft,
+                   sobe_[r].naziv);
     }
     p.restore();
     p.setPen(kMreza);
@@ -373,7 +377,7 @@ void TPlannerSmjestaj::mouseMoveEvent(QMouseEvent* e) {
     if (vucenje_ == Vucenje::Nista) {
         const int i = stavkaNa(pos);
         viewport()->setCursor(i >= 0 && pos.x() >= PravokutnikStavke(i).right() - 5 ? Qt::SizeHorCursor
-                                                                                     : Qt::ArrowCursor);
+                                                                                    : Qt::ArrowCursor);
         return;
     }
     if (vucenje_ == Vucenje::Odabir) {
@@ -386,7 +390,8 @@ void TPlannerSmjestaj::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     const int sirinaDana = SirinaCelije() * (poPolaDana_ ? 2 : 1);
-    const int pomakDana = static_cast<int>(std::lround(static_cast<double>(pos.x() - pocetakVucenja_.x()) / sirinaDana));
+    const int pomakDana =
+        static_cast<int>(std::lround(static_cast<double>(pos.x() - pocetakVucenja_.x()) / sirinaDana));
     Stavka& s = stavke_[vucenaStavka_];
     if (vucenje_ == Vucenje::Pomak) {
         s.od = prijeVucenja_.od.addDays(pomakDana);
@@ -430,8 +435,8 @@ bool TPlannerSmjestaj::viewportEvent(QEvent* e) {
         const int i = stavkaNa(he->pos());
         if (i >= 0)
             QToolTip::showText(he->globalPos(),
-                               QStringLiteral("<b>") + stavke_[i].naslov.toHtmlEscaped() + QStringLiteral("</b><br>") +
-                                   stavke_[i].opis,
+                               QStringLiteral("<b>") + stavke_[i].naslov.toHtmlEscaped() +
+                                   QStringLiteral("</b><br>") + stavke_[i].opis,
                                viewport());
         else
             QToolTip::hideText();

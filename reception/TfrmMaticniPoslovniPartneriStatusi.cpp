@@ -30,7 +30,9 @@ SlikaStatusa PreuzmiSlikuStatusa(const QString& datoteka, const QString& mapaIko
     QDir().mkpath(mapaIkona);
     const QString cilj = QDir(mapaIkona).filePath(naziv);
     if (!QFileInfo::exists(cilj) && !QFile::copy(datoteka, cilj))
-        return {{}, QStringLiteral("Slika nije kopirana u mapu ") + QDir::toNativeSeparators(mapaIkona) + QLatin1Char('.')};
+        return {{},
+                QStringLiteral("Slika nije kopirana u mapu ") + QDir::toNativeSeparators(mapaIkona) +
+                    QLatin1Char('.')};
     return {naziv, {}};
 }
 
@@ -45,8 +47,10 @@ TfrmMaticniPoslovniPartneriStatusi::TfrmMaticniPoslovniPartneriStatusi(QWidget* 
     auto* statusi = new QGroupBox(QStringLiteral("Statusi:"), tsOpcenito);
     Edit(statusi, dsMain, QStringLiteral("Oznaka"), QStringLiteral("Oznaka:"));
     Edit(statusi, dsMain, QStringLiteral("Naziv"), QStringLiteral("Naziv:"));
-    CheckBox(statusi, dsMain, QStringLiteral("UpdateStatusNakonPrijave"), QStringLiteral("Promjena statusa nakon prijave"));
-    CheckBox(statusi, dsMain, QStringLiteral("UpdateStatusNakonOdjave"), QStringLiteral("Promjena statusa nakon odjave"));
+    CheckBox(statusi, dsMain, QStringLiteral("UpdateStatusNakonPrijave"),
+             QStringLiteral("Promjena statusa nakon prijave"));
+    CheckBox(statusi, dsMain, QStringLiteral("UpdateStatusNakonOdjave"),
+             QStringLiteral("Promjena statusa nakon odjave"));
     auto* slika = new QGroupBox(QStringLiteral("Slika:"), tsOpcenito);
     auto* sl = new QHBoxLayout(slika);
     imgSlika = new QLabel(slika);

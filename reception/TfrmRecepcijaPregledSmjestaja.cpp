@@ -35,9 +35,10 @@ namespace reception {
 namespace {
 
 // The sixteen basic colours of the colour grid.
-const Qt::GlobalColor kBoje[] = {Qt::black,    Qt::darkRed,  Qt::darkGreen, Qt::darkYellow, Qt::darkBlue, Qt::darkMagenta,
-                                 Qt::darkCyan, Qt::gray,     Qt::darkGray,  Qt::red,        Qt::green,    Qt::yellow,
-                                 Qt::blue,     Qt::magenta,  Qt::cyan,      Qt::white};
+const Qt::GlobalColor kBoje[] = {Qt::black,    Qt::darkRed,     Qt::darkGreen, Qt::darkYellow,
+                                 Qt::darkBlue, Qt::darkMagenta, Qt::darkCyan,  Qt::gray,
+                                 Qt::darkGray, Qt::red,         Qt::green,     Qt::yellow,
+                                 Qt::blue,     Qt::magenta,     Qt::cyan,      Qt::white};
 
 QDate datumLabele(const QLabel* l) {
     const QDate d = QDate::fromString(l->text(), QStringLiteral("dd.MM.yyyy."));
@@ -127,18 +128,23 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
     framework::On(pmCelije->addAction(QStringLiteral("Grupna rezervacija")), &QAction::triggered, this,
                   [this] { GrupnaRezervacija(); });
     QAction* walkIn = pmCelije->addAction(QStringLiteral("Walk-in"));
-    walkIn->setVisible(framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmRecepcijaUvidPrijave")));
+    walkIn->setVisible(
+        framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmRecepcijaUvidPrijave")));
     framework::On(walkIn, &QAction::triggered, this, [this] { WalkIn(); });
+    // Entries the menu keeps hidden, without an action.
+    pmCelije->addAction(QStringLiteral("Rezervacija grupe"))->setVisible(false);
+    pmCelije->addAction(QStringLiteral("Van upotrebe"))->setVisible(false);
 
     pmStavke = new QMenu(this);
-    framework::On(pmStavke->addAction(QStringLiteral("Uključi premještanje na novu poziciju")), &QAction::triggered,
-                  this, [this] { UkljuciPremjestanje(); });
+    framework::On(pmStavke->addAction(QStringLiteral("Uključi premještanje na novu poziciju")),
+                  &QAction::triggered, this, [this] { UkljuciPremjestanje(); });
     framework::On(pmStavke->addAction(QStringLiteral("Brisanje rezervacije")), &QAction::triggered, this,
                   [this] { BrisanjeRezervacije(); });
     framework::On(pmStavke->addAction(QStringLiteral("Odabir boje")), &QAction::triggered, this, [this] {
         bojeGrid->move(QCursor::pos());
         bojeGrid->show();
     });
+    pmStavke->addAction(QStringLiteral("&Dodaj alarm"))->setVisible(false);
     pmStatusi = new QMenu(this);
     pmDodatno = new QMenu(this);
     const std::pair<const char*, const char*> pregledi[] = {
@@ -152,7 +158,8 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
         framework::On(a, &QAction::triggered, this, [this, k] {
             if (!framework::ProvjeriPravoModula(QStringLiteral("Recepcija"), QStringLiteral("Pristup"), true))
                 return;
-            if (QWidget* w = framework::FormRegistry::instance().create(k, this, framework::FormArgs{.Modul = QStringLiteral("Recepcija")}))
+            if (QWidget* w = framework::FormRegistry::instance().create(
+                    k, this, framework::FormArgs{.Modul = QStringLiteral("Recepcija")}))
                 shell::OtvoriMDIFormu(w);
         });
     }
@@ -243,8 +250,9 @@ void TfrmRecepcijaPregledSmjestaja::FormShow() {
     lePoslovniPartneriStatusiNaziv->addItem(QString(), QString());
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text) AS ID, Oznaka, Naziv, Ikona FROM PoslovniPartneriStatusi"
-                                 " ORDER BY Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT CAST(ID AS text) AS ID, Oznaka, Naziv, Ikona FROM PoslovniPartneriStatusi"
+                       " ORDER BY Naziv"));
     q.Open();
     const QString mapa = shell::PutanjaPrograma() + QStringLiteral("Ikone/");
     for (q.First(); !q.Eof(); q.Next()) {
@@ -308,15 +316,17 @@ void TfrmRecepcijaPregledSmjestaja::UcitajTPlannerSmjestaj(const QDate& dan) {
     plSmjestaj->Isprazni();
     plSmjestaj->PostaviRazdoblje(prozor.pocetak, prozor.dana(), togglePlannerMod->isChecked());
     try {
-        const bool evisitor = framework::Skalar(conn_, QStringLiteral("SELECT coalesce(max(AutoeVisitorPrijava), 0)"
-                                                                      " FROM PostavkeOpce"))
-                                  .toInt() == 1;
+        const bool evisitor =
+            framework::Skalar(conn_, QStringLiteral("SELECT coalesce(max(AutoeVisitorPrijava), 0)"
+                                                    " FROM PostavkeOpce"))
+                .toInt() == 1;
         if (evisitor) {
             const QString gosti =
                 ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(conn_, prozor.pocetak, prozor.kraj);
             if (!gosti.isEmpty())
-                framework::ShowMessage(QStringLiteral("Postoje gosti koji su prijavljeni, ali NISU prijavljeni na eVisitor: ") +
-                                       kCRLF + kCRLF + gosti);
+                framework::ShowMessage(
+                    QStringLiteral("Postoje gosti koji su prijavljeni, ali NISU prijavljeni na eVisitor: ") +
+                    kCRLF + kCRLF + gosti);
         }
         podaci_ = UcitajPlaner(conn_, prozor, filter(), QDate::currentDate());
         QVector<TPlannerSmjestaj::Soba> sobe;
@@ -334,7 +344,8 @@ void TfrmRecepcijaPregledSmjestaja::UcitajTPlannerSmjestaj(const QDate& dan) {
         plSmjestaj->PostaviSobe(sobe);
         plSmjestaj->PostaviStavke(stavke);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Nije moguće učitati podatke za smještaj. ") + kCRLF + ado::messageOf(e));
+        framework::ShowMessage(QStringLiteral("Nije moguće učitati podatke za smještaj. ") + kCRLF +
+                               ado::messageOf(e));
     }
     setEnabled(true);
 }
@@ -373,11 +384,12 @@ void TfrmRecepcijaPregledSmjestaja::PostaviStatusSobe(const QString& nazivStatus
         if (q.IsEmpty())
             return;
         const QString oznaka = q.FieldByName(QStringLiteral("OznakaStatusa")).AsString();
-        framework::Izvrsi(conn_,
-                          QStringLiteral("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = CAST(:s AS uuid)"
-                                         " WHERE Naziv1 = :soba AND SmjestajnaJedinica = 1"),
-                          {{QStringLiteral("s"), q.FieldByName(QStringLiteral("StatusID")).AsString()},
-                           {QStringLiteral("soba"), soba}});
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("UPDATE PoslovniPartneri SET PoslovniPartneriStatusiID = CAST(:s AS uuid)"
+                           " WHERE Naziv1 = :soba AND SmjestajnaJedinica = 1"),
+            {{QStringLiteral("s"), q.FieldByName(QStringLiteral("StatusID")).AsString()},
+             {QStringLiteral("soba"), soba}});
         const QPixmap slika = slikaStatusa(oznaka);
         if (!slika.isNull())
             plSmjestaj->PostaviSlikuSobe(sekcijaZaglavlja - 1, slika);
@@ -418,8 +430,8 @@ void TfrmRecepcijaPregledSmjestaja::NovaRezervacija() {
         if (framework::ShowModal(f) == framework::mrOk)
             OsvjeziIsti();
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za rezervaciju smještaja!") + kCRLF + kCRLF +
-                               ado::messageOf(e));
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za rezervaciju smještaja!") +
+                               kCRLF + kCRLF + ado::messageOf(e));
     }
 }
 
@@ -429,7 +441,8 @@ void TfrmRecepcijaPregledSmjestaja::GrupnaRezervacija() {
     for (const TPlannerSmjestaj::Raspon& o : plSmjestaj->Odabir()) {
         ++n;
         grupnaLista.insert(n, {QString::number(n), plSmjestaj->NaslovZaglavlja(o.red + 1),
-                               plSmjestaj->VrijemeCelije(o.prva).date(), plSmjestaj->VrijemeCelije(o.zadnja).date()});
+                               plSmjestaj->VrijemeCelije(o.prva).date(),
+                               plSmjestaj->VrijemeCelije(o.zadnja).date()});
     }
     try {
         const QVector<recListaGrupnaRezervacija> lista(grupnaLista.begin(), grupnaLista.end());
@@ -439,15 +452,16 @@ void TfrmRecepcijaPregledSmjestaja::GrupnaRezervacija() {
         if (framework::ShowModal(f) == framework::mrOk)
             OsvjeziIsti();
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za rezervaciju smještaja!") + kCRLF + kCRLF +
-                               ado::messageOf(e));
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za rezervaciju smještaja!") +
+                               kCRLF + kCRLF + ado::messageOf(e));
     }
 }
 
 void TfrmRecepcijaPregledSmjestaja::WalkIn() {
     try {
-        QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmRecepcijaUvidPrijave"), this,
-                                                                framework::FormArgs{.Modul = QStringLiteral("Pregled smještaja")});
+        QWidget* w = framework::FormRegistry::instance().create(
+            QStringLiteral("TfrmRecepcijaUvidPrijave"), this,
+            framework::FormArgs{.Modul = QStringLiteral("Pregled smještaja")});
         if (auto* d = qobject_cast<QDialog*>(w)) {
             const bool ok = framework::ShowModal(*d) == framework::mrOk;
             delete d;
@@ -455,8 +469,8 @@ void TfrmRecepcijaPregledSmjestaja::WalkIn() {
                 OsvjeziIsti();
         }
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za walk-in prijavu!") + kCRLF + kCRLF +
-                               ado::messageOf(e));
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za walk-in prijavu!") + kCRLF +
+                               kCRLF + ado::messageOf(e));
     }
 }
 
@@ -467,7 +481,8 @@ void TfrmRecepcijaPregledSmjestaja::UkljuciPremjestanje() {
 void TfrmRecepcijaPregledSmjestaja::StavkaPremjestena(int indeks, const TPlannerSmjestaj::Stavka& prije) {
     if (!premjestanjeDozvoljeno) {
         framework::ShowMessage(QStringLiteral(
-            "Opcija premještanja smještaja na novu poziciju nije omogućena. Ako želite omogućiti premještanje "
+            "Opcija premještanja smještaja na novu poziciju nije omogućena. Ako želite omogućiti "
+            "premještanje "
             "rezervacije na novu poziciju kliknite desni klik iznad rezervacije i odaberite opciju Uključi "
             "premještanje na novu poziciju."));
         plSmjestaj->VratiStavku(indeks, prije);
@@ -478,7 +493,8 @@ void TfrmRecepcijaPregledSmjestaja::StavkaPremjestena(int indeks, const TPlanner
         plSmjestaj->VratiStavku(indeks, prije);
 }
 
-void TfrmRecepcijaPregledSmjestaja::StavkaPromijenjenaVelicina(int indeks, const TPlannerSmjestaj::Stavka& prije) {
+void TfrmRecepcijaPregledSmjestaja::StavkaPromijenjenaVelicina(int indeks,
+                                                               const TPlannerSmjestaj::Stavka& prije) {
     if (!PromjeniPodatkeZaRezervaciju(indeks))
         plSmjestaj->VratiStavku(indeks, prije);
 }
@@ -528,7 +544,8 @@ void TfrmRecepcijaPregledSmjestaja::BrisanjeRezervacije() {
 void TfrmRecepcijaPregledSmjestaja::OdabirBoje(const QColor& boja) {
     bojeGrid->hide();
     try {
-        if (!odabranaRezervacija.isEmpty() && PostaviBoju(conn_, odabranaRezervacija, framework::TekstBoje(boja)))
+        if (!odabranaRezervacija.isEmpty() &&
+            PostaviBoju(conn_, odabranaRezervacija, framework::TekstBoje(boja)))
             plSmjestaj->PostaviBojuStavke(odabranaStavka, boja);
     } catch (const ado::EDatabaseError&) {
     }
@@ -552,8 +569,8 @@ void TfrmRecepcijaPregledSmjestaja::OtvoriUvid(int indeks) {
         const Lociranje l = ProcitajLociranje(s.hint);
         uvid->FiltrirajNaBoravak(s.od, s.do_, l.soba, l.gost, l.rezervacija);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme (Recepcija uvid).") + kCRLF + kCRLF +
-                               ado::messageOf(e));
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme (Recepcija uvid).") + kCRLF +
+                               kCRLF + ado::messageOf(e));
     }
 }
 

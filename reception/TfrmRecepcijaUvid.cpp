@@ -43,12 +43,15 @@ QString odabraniFilter(const QComboBox* cb) {
 // The columns of a stay page: the business unit's code and the room and guest names.
 const QString kStupciBoravka = QStringLiteral(
     "SELECT CAST(k.ID AS text) AS ID, pj.Oznaka AS PJ, k.DatumRezervacije, k.Rezervacija, p.Naziv1 AS Soba,"
-    " k.OrganizacijskaJedinica AS Turist, k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.BrojOsoba, r.Naziv AS Usluga,"
-    " k.CijenaUValuti, k.Cijena, k.PopustPosto, k.PostotakZaCjenuSmjestaja, k.BoravakOdDatuma, k.BoravakDoDatuma,"
+    " k.OrganizacijskaJedinica AS Turist, k.SmjestajOdDatuma, k.SmjestajDoDatuma, k.BrojOsoba, r.Naziv AS "
+    "Usluga,"
+    " k.CijenaUValuti, k.Cijena, k.PopustPosto, k.PostotakZaCjenuSmjestaja, k.BoravakOdDatuma, "
+    "k.BoravakDoDatuma,"
     " k.eVisitorDatumVrijemePrijave, k.eVisitorDatumVrijemeOdjave, CAST(k.eVisitorID AS text) AS eVisitorID,"
     " k.Odjavljen, k.IznosPredujma, CAST(k.RacunSmjestajStavkaID AS text) AS RacunSmjestajStavkaID,"
     " CAST(k.RacunPristojbaStavkaID AS text) AS RacunPristojbaStavkaID,"
-    " CAST(k.RacunPredujamStavkaID AS text) AS RacunPredujamStavkaID, CAST(k.PoslovniPartnerID AS text) AS SobaID"
+    " CAST(k.RacunPredujamStavkaID AS text) AS RacunPredujamStavkaID, CAST(k.PoslovniPartnerID AS text) AS "
+    "SobaID"
     " FROM PoslovniPartneriKontakti k JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID"
     " LEFT JOIN FakturiranjeRoba r ON r.ID = k.VrstaUslugeID"
     " LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = k.PoslovnaJedinicaID");
@@ -63,7 +66,8 @@ const QString kStupciDokumenata = QStringLiteral(
     " LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID"
     " LEFT JOIN PoslovniPartneriKontakti g ON g.ID = z.PoslovniPartnerKontaktID");
 
-framework::TDBGrid* noviGrid(QWidget* roditelj, ado::TDataSource* ds, const QList<framework::TColumn>& stupci) {
+framework::TDBGrid* noviGrid(QWidget* roditelj, ado::TDataSource* ds,
+                             const QList<framework::TColumn>& stupci) {
     auto* g = new framework::TDBGrid(roditelj);
     g->SetEditing(false);
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -112,7 +116,8 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     lePoslovnaJedinica = new QComboBox(filteri);
     leDokumenti = new QComboBox(filteri);
     leStatusDokumenata = new QComboBox(filteri);
-    cbSamoNefakturirani = new QCheckBox(QStringLiteral("Prikaži samo one dokumente koji nisu fakturirani"), filteri);
+    cbSamoNefakturirani =
+        new QCheckBox(QStringLiteral("Prikaži samo one dokumente koji nisu fakturirani"), filteri);
     cbSamoNefakturirani->setChecked(true);
     const auto red = [&](int r, int c, const QString& natpis, QWidget* w) {
         auto* l = new QHBoxLayout;
@@ -134,13 +139,14 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     glavni->addLayout(vrh);
 
     pcUnos = new QTabWidget(this);
-    const QList<framework::TColumn> boravak{{QStringLiteral("PJ"), QStringLiteral("PJ")},
-                                            {QStringLiteral("DatumRezervacije"), QStringLiteral("Datum")},
-                                            {QStringLiteral("Rezervacija"), QStringLiteral("Rezervacija")},
-                                            {QStringLiteral("Soba"), QStringLiteral("Soba / Apartman")},
-                                            {QStringLiteral("Turist"), QStringLiteral("Turist / Gost")},
-                                            {QStringLiteral("SmjestajOdDatuma"), QStringLiteral("Od datuma")},
-                                            {QStringLiteral("SmjestajDoDatuma"), QStringLiteral("Do datuma")}};
+    const QList<framework::TColumn> boravak{
+        {QStringLiteral("PJ"), QStringLiteral("PJ")},
+        {QStringLiteral("DatumRezervacije"), QStringLiteral("Datum")},
+        {QStringLiteral("Rezervacija"), QStringLiteral("Rezervacija")},
+        {QStringLiteral("Soba"), QStringLiteral("Soba / Apartman")},
+        {QStringLiteral("Turist"), QStringLiteral("Turist / Gost")},
+        {QStringLiteral("SmjestajOdDatuma"), QStringLiteral("Od datuma")},
+        {QStringLiteral("SmjestajDoDatuma"), QStringLiteral("Do datuma")}};
     auto rez = boravak;
     rez << framework::TColumn{QStringLiteral("BrojOsoba"), QStringLiteral("Broj osoba")}
         << framework::TColumn{QStringLiteral("Usluga"), QStringLiteral("Usluga")}
@@ -148,28 +154,32 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     auto prijava = boravak;
     prijava << framework::TColumn{QStringLiteral("BoravakOdDatuma"), QStringLiteral("Datum prijave")}
             << framework::TColumn{QStringLiteral("PostotakZaCjenuSmjestaja"), QStringLiteral("Plaća %")}
-            << framework::TColumn{QStringLiteral("eVisitorDatumVrijemePrijave"), QStringLiteral("Datum prijave na eVisitor")};
+            << framework::TColumn{QStringLiteral("eVisitorDatumVrijemePrijave"),
+                                  QStringLiteral("Datum prijave na eVisitor")};
     auto odjava = boravak;
     odjava << framework::TColumn{QStringLiteral("BoravakOdDatuma"), QStringLiteral("Prijava")}
            << framework::TColumn{QStringLiteral("BoravakDoDatuma"), QStringLiteral("Odjava")}
-           << framework::TColumn{QStringLiteral("eVisitorDatumVrijemeOdjave"), QStringLiteral("Datum odjave na eVisitor")};
-    const QList<framework::TColumn> smjestaj{{QStringLiteral("PJ"), QStringLiteral("PJ")},
-                                             {QStringLiteral("Soba"), QStringLiteral("Soba / Apartman")},
-                                             {QStringLiteral("Turist"), QStringLiteral("Turist / Gost")},
-                                             {QStringLiteral("SmjestajOdDatuma"), QStringLiteral("Od datuma")},
-                                             {QStringLiteral("SmjestajDoDatuma"), QStringLiteral("Do datuma")},
-                                             {QStringLiteral("PostotakZaCjenuSmjestaja"), QStringLiteral("Plaća %")},
-                                             {QStringLiteral("BrojOsoba"), QStringLiteral("Broj osoba")},
-                                             {QStringLiteral("Usluga"), QStringLiteral("Usluga")}};
-    const QList<framework::TColumn> dokumenti{{QStringLiteral("PJ"), QStringLiteral("PJ")},
-                                              {QStringLiteral("SK"), QStringLiteral("SK")},
-                                              {QStringLiteral("Dokument"), QStringLiteral("Dokument")},
-                                              {QStringLiteral("Datum"), QStringLiteral("Datum")},
-                                              {QStringLiteral("Broj"), QStringLiteral("Broj")},
-                                              {QStringLiteral("Soba"), QStringLiteral("Soba / Apartman")},
-                                              {QStringLiteral("Turist"), QStringLiteral("Turist / Gost")},
-                                              {QStringLiteral("NaTemelju"), QStringLiteral("Na temelju")},
-                                              {QStringLiteral("IznosUkupnoPotrazuje"), QStringLiteral("Iznos")}};
+           << framework::TColumn{QStringLiteral("eVisitorDatumVrijemeOdjave"),
+                                 QStringLiteral("Datum odjave na eVisitor")};
+    const QList<framework::TColumn> smjestaj{
+        {QStringLiteral("PJ"), QStringLiteral("PJ")},
+        {QStringLiteral("Soba"), QStringLiteral("Soba / Apartman")},
+        {QStringLiteral("Turist"), QStringLiteral("Turist / Gost")},
+        {QStringLiteral("SmjestajOdDatuma"), QStringLiteral("Od datuma")},
+        {QStringLiteral("SmjestajDoDatuma"), QStringLiteral("Do datuma")},
+        {QStringLiteral("PostotakZaCjenuSmjestaja"), QStringLiteral("Plaća %")},
+        {QStringLiteral("BrojOsoba"), QStringLiteral("Broj osoba")},
+        {QStringLiteral("Usluga"), QStringLiteral("Usluga")}};
+    const QList<framework::TColumn> dokumenti{
+        {QStringLiteral("PJ"), QStringLiteral("PJ")},
+        {QStringLiteral("SK"), QStringLiteral("SK")},
+        {QStringLiteral("Dokument"), QStringLiteral("Dokument")},
+        {QStringLiteral("Datum"), QStringLiteral("Datum")},
+        {QStringLiteral("Broj"), QStringLiteral("Broj")},
+        {QStringLiteral("Soba"), QStringLiteral("Soba / Apartman")},
+        {QStringLiteral("Turist"), QStringLiteral("Turist / Gost")},
+        {QStringLiteral("NaTemelju"), QStringLiteral("Na temelju")},
+        {QStringLiteral("IznosUkupnoPotrazuje"), QStringLiteral("Iznos")}};
     grdRezervacije = noviGrid(pcUnos, AddDataSource(qRezervacije), rez);
     grdPrijava = noviGrid(pcUnos, AddDataSource(qPrijava), prijava);
     grdOdjava = noviGrid(pcUnos, AddDataSource(qOdjava), odjava);
@@ -212,17 +222,15 @@ TfrmRecepcijaUvid::TfrmRecepcijaUvid(QWidget* owner, ado::TADOConnection& conn, 
     framework::On(btnIspis, &QPushButton::clicked, this, [this] { btnIspisClick(); });
     framework::On(btnOtvoriDokument, &QPushButton::clicked, this, [this] { btnOtvoriDokumentClick(); });
     framework::On(btnPregledajDokument, &QPushButton::clicked, this, [this] { btnPregledajDokumentClick(); });
-    framework::On(btnSelecAll, &QPushButton::clicked, this, [this] { Selektiraj(pcUnos->currentIndex(), true); });
-    framework::On(btnUnselectAll, &QPushButton::clicked, this, [this] { Selektiraj(pcUnos->currentIndex(), false); });
+    framework::On(btnSelecAll, &QPushButton::clicked, this,
+                  [this] { Selektiraj(pcUnos->currentIndex(), true); });
+    framework::On(btnUnselectAll, &QPushButton::clicked, this,
+                  [this] { Selektiraj(pcUnos->currentIndex(), false); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     for (framework::TDBGrid* g : {grdRezervacije, grdPrijava, grdSmjestaj, grdDodatno, grdRacuni})
         framework::On(g, &QAbstractItemView::doubleClicked, this, [this] { btnPromjeniClick(); });
-    framework::On(lePoslovniPartnerKontakt, &QComboBox::activated, this, [this] {
-        if (Skip)
-            return;
-        const QString rezervacija = lePoslovniPartnerKontakt->currentData(Qt::UserRole + 1).toString();
-        edtRezervacija->setText(lePoslovniPartnerKontakt->currentIndex() > 0 ? rezervacija : QString());
-    });
+    framework::On(lePoslovniPartnerKontakt, &QComboBox::activated, this,
+                  [this] { RezervacijaKodPromjeneGosta(); });
 }
 
 void TfrmRecepcijaUvid::napuniPopis(QComboBox* cb, const QString& sql, const QString& prazno) {
@@ -253,11 +261,15 @@ void TfrmRecepcijaUvid::FormShow() {
     meDoDatuma->SetDate(QDate(danas.year(), danas.month(), 1).addMonths(1).addDays(-1));
     try {
         const QVariant od = framework::Skalar(
-            conn_, QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-                                  " WHERE session_user IN (u.name, u.login) LIMIT 1"));
+            conn_,
+            QStringLiteral(
+                "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
+                " WHERE session_user IN (u.name, u.login) LIMIT 1"));
         const QVariant do_ = framework::Skalar(
-            conn_, QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-                                  " WHERE session_user IN (u.name, u.login) LIMIT 1"));
+            conn_,
+            QStringLiteral(
+                "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
+                " WHERE session_user IN (u.name, u.login) LIMIT 1"));
         if (!od.isNull() && !do_.isNull()) {
             meOdDatuma->SetDate(od.toDate());
             meDoDatuma->SetDate(do_.toDate());
@@ -265,16 +277,18 @@ void TfrmRecepcijaUvid::FormShow() {
     } catch (const std::exception&) {
     }
     try {
-        const QString zadani = framework::Skalar(conn_, QStringLiteral("SELECT CAST(DefDokumentUvidRecepcijaID AS text)"
-                                                                       " FROM PostavkeOpce LIMIT 1"))
-                                   .toString();
+        const QString zadani =
+            framework::Skalar(conn_, QStringLiteral("SELECT CAST(DefDokumentUvidRecepcijaID AS text)"
+                                                    " FROM PostavkeOpce LIMIT 1"))
+                .toString();
         btnPrikaziClick();
         const int i = leDokumenti->findData(zadani);
         if (!zadani.isEmpty() && i >= 0)
             leDokumenti->setCurrentIndex(i);
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška u dohvatu parametara fiskalizacije iz općih postavki.") + kCRLF + kCRLF +
-                               ado::messageOf(e));
+        framework::ShowMessage(
+            QStringLiteral("Greška u dohvatu parametara fiskalizacije iz općih postavki.") + kCRLF + kCRLF +
+            ado::messageOf(e));
     }
     Skip = false;
     pcUnos->setCurrentIndex(tsRezervacije);
@@ -291,26 +305,37 @@ void TfrmRecepcijaUvid::btnPrikaziClick() {
         if (od.isNull() || do_.isNull() || od.toDate() > do_.toDate())
             return;
     }
-    napuniPopis(lePoslovnaJedinica,
-                QStringLiteral("SELECT CAST(ID AS text), Oznaka || ' - ' || Naziv FROM FakturiranjePoslovneJedinice"
-                               " WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv"),
-                QStringLiteral("Sve"));
+    napuniPopis(
+        lePoslovnaJedinica,
+        QStringLiteral("SELECT CAST(ID AS text), Oznaka || ' - ' || Naziv FROM FakturiranjePoslovneJedinice"
+                       " WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv"),
+        QStringLiteral("Sve"));
     napuniPopis(lePoslovniPartner,
-                QStringLiteral("SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri ORDER BY SmjestajnaJedinica DESC,"
-                               " Naziv1"),
+                QStringLiteral(
+                    "SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri ORDER BY SmjestajnaJedinica DESC,"
+                    " Naziv1"),
                 QStringLiteral("Sve"));
-    napuniPopis(lePoslovniPartnerKontakt,
-                QStringLiteral("SELECT CAST(ID AS text), OrganizacijskaJedinica, Rezervacija FROM PoslovniPartneriKontakti"
-                               " WHERE OrganizacijskaJedinica IS NOT NULL ORDER BY OrganizacijskaJedinica"),
+    napuniPopis(
+        lePoslovniPartnerKontakt,
+        QStringLiteral(
+            "SELECT CAST(ID AS text), OrganizacijskaJedinica, Rezervacija FROM PoslovniPartneriKontakti"
+            " WHERE OrganizacijskaJedinica IS NOT NULL ORDER BY OrganizacijskaJedinica"),
+        QStringLiteral("Svi"));
+    napuniPopis(
+        leDokumenti,
+        QStringLiteral(
+            "SELECT CAST(d.ID AS text), d.Naziv FROM FakturiranjeDokumenti d"
+            " JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Prodaja = 1 ORDER BY d.Naziv"),
+        QStringLiteral("Svi"));
+    napuniPopis(leStatusDokumenata,
+                QStringLiteral("SELECT CAST(ID AS text), Naziv FROM StatusiKnjizenja ORDER BY Naziv"),
                 QStringLiteral("Svi"));
-    napuniPopis(leDokumenti,
-                QStringLiteral("SELECT CAST(d.ID AS text), d.Naziv FROM FakturiranjeDokumenti d"
-                               " JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Prodaja = 1 ORDER BY d.Naziv"),
-                QStringLiteral("Svi"));
-    napuniPopis(leStatusDokumenata, QStringLiteral("SELECT CAST(ID AS text), Naziv FROM StatusiKnjizenja ORDER BY Naziv"),
-                QStringLiteral("Svi"));
-    for (int s = tsRezervacije; s <= tsRacuni; ++s)
-        otvori(s);
+    Otvori_qRezervacije();
+    Otvori_qPrijava();
+    Otvori_qOdjava();
+    Otvori_qSmjestaj();
+    Otvori_qDodatno();
+    Otvori_qRacuni();
     if (!edtRezervacija->text().trimmed().isEmpty()) {
         for (int s : {tsOdjava, tsSmjestaj, tsDodatno})
             Selektiraj(s, true);
@@ -368,8 +393,9 @@ void TfrmRecepcijaUvid::otvori(int stranica) {
         if (!odabraniFilter(lePoslovnaJedinica).isEmpty())
             uvjeti << QStringLiteral("z.PoslovnaJedinicaID = CAST(:pj AS uuid)");
         if (dodatno)
-            uvjeti << (odabraniFilter(leDokumenti).isEmpty() ? QStringLiteral("kl.Prodaja = 1")
-                                                       : QStringLiteral("d.ID = CAST(:dokument AS uuid)"));
+            uvjeti << (odabraniFilter(leDokumenti).isEmpty()
+                           ? QStringLiteral("kl.Prodaja = 1")
+                           : QStringLiteral("d.ID = CAST(:dokument AS uuid)"));
         if (!odabraniFilter(leStatusDokumenata).isEmpty())
             uvjeti << QStringLiteral("z.StatusKnjizenjaID = CAST(:status AS uuid)");
         if (dodatno && cbSamoNefakturirani->isChecked())
@@ -402,7 +428,8 @@ ado::TADOQuery* TfrmRecepcijaUvid::Upit(int stranica) const {
 }
 
 framework::TDBGrid* TfrmRecepcijaUvid::Grid(int stranica) const {
-    framework::TDBGrid* const gridovi[] = {grdRezervacije, grdPrijava, grdOdjava, grdSmjestaj, grdDodatno, grdRacuni};
+    framework::TDBGrid* const gridovi[] = {grdRezervacije, grdPrijava, grdOdjava,
+                                           grdSmjestaj,    grdDodatno, grdRacuni};
     return gridovi[std::clamp(stranica, 0, 5)];
 }
 
@@ -460,12 +487,13 @@ bool TfrmRecepcijaUvid::UvidRezervacija(const QString& id) {
         if (id.isEmpty())
             qRezervacije->Last();
         else
-            qRezervacije->Locate(QStringLiteral("ID"), id.trimmed().remove(QLatin1Char('{')).remove(QLatin1Char('}')),
+            qRezervacije->Locate(QStringLiteral("ID"),
+                                 id.trimmed().remove(QLatin1Char('{')).remove(QLatin1Char('}')),
                                  ado::loCaseInsensitive);
         return true;
     } catch (const std::exception& e) {
-        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za rezervaciju smještaja!") + kCRLF + kCRLF +
-                               ado::messageOf(e));
+        framework::ShowMessage(QStringLiteral("Greška pri otvaranju forme za rezervaciju smještaja!") +
+                               kCRLF + kCRLF + ado::messageOf(e));
         return false;
     }
 }
@@ -507,7 +535,8 @@ void TfrmRecepcijaUvid::Selektiraj(int stranica, bool oznaci) {
 }
 
 void TfrmRecepcijaUvid::btnIspisClick() {
-    auto* f = new TfrmRecepcijaUvidIspis(this, conn_, QStringLiteral("Recepcija"), OdabraniKljucevi(tsRezervacije));
+    auto* f =
+        new TfrmRecepcijaUvidIspis(this, conn_, QStringLiteral("Recepcija"), OdabraniKljucevi(tsRezervacije));
     f->RunCreate();
     shell::OtvoriMDIFormu(f);
 }
@@ -519,15 +548,33 @@ void TfrmRecepcijaUvid::btnOtvoriDokumentClick() {
     ado::TADOQuery* q = Upit(s);
     if (!q->Active() || q->IsEmpty())
         return;
+    OtvoriDokumentProdaje(q->FieldByName(QStringLiteral("ID")).AsString());
+}
+
+void TfrmRecepcijaUvid::OtvoriDokumentProdaje(const QString& id) {
     try {
-        const QString dokument = q->FieldByName(QStringLiteral("Dokument")).AsString();
-        QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmFakturiranjeKnjizenje"), this,
-                                                                framework::FormArgs{.Modul = QStringLiteral("Prodaja"), .VrijednostFiltera = dokument});
+        const QString dokument =
+            framework::Skalar(
+                conn_,
+                QStringLiteral("SELECT d.Naziv FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d"
+                               " ON d.ID = z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
+                {{QStringLiteral("id"), id.trimmed()}})
+                .toString();
+        QWidget* w = framework::FormRegistry::instance().create(
+            QStringLiteral("TfrmFakturiranjeKnjizenje"), this,
+            framework::FormArgs{.Modul = QStringLiteral("Prodaja"), .VrijednostFiltera = dokument});
         if (w)
             shell::OtvoriMDIFormu(w);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje dokumenta.") + kCRLF + ado::messageOf(e));
     }
+}
+
+void TfrmRecepcijaUvid::RezervacijaKodPromjeneGosta() {
+    if (Skip)
+        return;
+    const QString rezervacija = lePoslovniPartnerKontakt->currentData(Qt::UserRole + 1).toString();
+    edtRezervacija->setText(lePoslovniPartnerKontakt->currentIndex() > 0 ? rezervacija : QString());
 }
 
 void TfrmRecepcijaUvid::btnPregledajDokumentClick() {
@@ -542,8 +589,8 @@ void TfrmRecepcijaUvid::btnPregledajDokumentClick() {
         funkcije::PregledajDokument(this, conn_, id);
 }
 
-void TfrmRecepcijaUvid::FiltrirajNaBoravak(const QDate& od, const QDate& do_, const QString& soba, const QString& gost,
-                                           const QString& rezervacija) {
+void TfrmRecepcijaUvid::FiltrirajNaBoravak(const QDate& od, const QDate& do_, const QString& soba,
+                                           const QString& gost, const QString& rezervacija) {
     Skip = true;
     rbPeriod->setChecked(true);
     meOdDatuma->SetDate(od);

@@ -41,7 +41,8 @@ public:
 
     QRadioButton *rbSviDatumi, *rbPeriod;
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
-    QComboBox *lePoslovniPartner, *lePoslovniPartnerKontakt, *lePoslovnaJedinica, *leDokumenti, *leStatusDokumenata;
+    QComboBox *lePoslovniPartner, *lePoslovniPartnerKontakt, *lePoslovnaJedinica, *leDokumenti,
+        *leStatusDokumenata;
     QLineEdit* edtRezervacija;
     QCheckBox* cbSamoNefakturirani;
     QTabWidget* pcUnos;
@@ -57,6 +58,16 @@ public:
     void btnPromjeniClick();
     void btnIspisClick();
     void btnOtvoriDokumentClick();
+    // The sales document's window on its kind (the cash-bill window needs the clerk's sign-in).
+    void OtvoriDokumentProdaje(const QString& id);
+    // Leaving the guest filter: the chosen guest's reservation into the reservation filter.
+    void RezervacijaKodPromjeneGosta();
+    void Otvori_qRezervacije() { otvori(tsRezervacije); }
+    void Otvori_qPrijava() { otvori(tsPrijava); }
+    void Otvori_qOdjava() { otvori(tsOdjava); }
+    void Otvori_qSmjestaj() { otvori(tsSmjestaj); }
+    void Otvori_qDodatno() { otvori(tsDodatno); }
+    void Otvori_qRacuni() { otvori(tsRacuni); }
     void btnPregledajDokumentClick();
     void Selektiraj(int stranica, bool oznaci);
     // The reservation form for a key (empty: a new reservation); true after a save.

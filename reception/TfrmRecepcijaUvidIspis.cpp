@@ -44,8 +44,10 @@ QString redIspisa(const QString& oznaka, const QString& vrijednost) {
 QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList& kljucevi, bool engleski) {
     QString sql = QStringLiteral(
         "SELECT k.OrganizacijskaJedinica AS Turist, k.DatumRezervacije, k.Rezervacija, k.SmjestajOdDatuma,"
-        " k.SmjestajDoDatuma, k.BrojOsoba, k.AdresaPrebivalista, k.MjestoPrebivalista, k.PostotakZaCjenuSmjestaja,"
-        " k.JedinicnaCijena, k.PopustPosto, k.Cijena, k.IznosPredujma, coalesce(k.SmjestajPlacaAgencija, 0) AS"
+        " k.SmjestajDoDatuma, k.BrojOsoba, k.AdresaPrebivalista, k.MjestoPrebivalista, "
+        "k.PostotakZaCjenuSmjestaja,"
+        " k.JedinicnaCijena, k.PopustPosto, k.Cijena, k.IznosPredujma, coalesce(k.SmjestajPlacaAgencija, 0) "
+        "AS"
         " SmjestajPlacaAgencija, k.CijenaUValuti, k.CijenaTecajIznos, v.Oznaka AS CijenaValuta,"
         " r.Naziv AS Usluga, r.Naziv2 AS Usluga2, p.Naziv1 AS Soba, d.Naziv AS NazivDrzave,"
         " a.Naziv AS TuristickaAgencijaNaziv, pj.Naziv AS PoslovnaJedinicaNaziv"
@@ -68,14 +70,19 @@ QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList
         q.Parameters.ParamByName(QStringLiteral("kljucevi")).SetValue(goli.join(QLatin1Char(',')));
     }
     q.Open();
-    const auto t = [&q](const char* ime) { return framework::HtmlTekst(q.FieldByName(QLatin1String(ime)).AsString()); };
+    const auto t = [&q](const char* ime) {
+        return framework::HtmlTekst(q.FieldByName(QLatin1String(ime)).AsString());
+    };
     const auto f = [&q](const char* ime) -> const ado::TField& { return q.FieldByName(QLatin1String(ime)); };
-    const auto l = [engleski](const char* hr, const char* en) { return QString::fromUtf8(engleski ? en : hr); };
+    const auto l = [engleski](const char* hr, const char* en) {
+        return QString::fromUtf8(engleski ? en : hr);
+    };
     const QString eur = QStringLiteral("&nbsp;EUR");
     QStringList redovi;
     for (q.First(); !q.Eof(); q.Next()) {
         redovi << redIspisa(l("Poslovna jedinica: ", "Business Unit: "), t("PoslovnaJedinicaNaziv"))
-               << redIspisa(l("Datum rezervacije: ", "Date of reservation: "), datumIspisa(f("DatumRezervacije")))
+               << redIspisa(l("Datum rezervacije: ", "Date of reservation: "),
+                            datumIspisa(f("DatumRezervacije")))
                << redIspisa(l("Broj rezervacija: ", "Reservation number: "), t("Rezervacija"))
                << redIspisa(l("Naziv gosta: ", "Guest name: "), t("Turist"));
         if (!f("AdresaPrebivalista").AsString().isEmpty())
@@ -85,28 +92,35 @@ QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList
         if (!f("NazivDrzave").AsString().isEmpty())
             redovi << redIspisa(l("Država: ", "State: "), t("NazivDrzave"));
         redovi << redIspisa(l("Soba / Apartman: ", "Room / Apartment: "), t("Soba"))
-               << redIspisa(l("Od - Do datuma: ", "From - To date: "),
-                      datumIspisa(f("SmjestajOdDatuma")) + QStringLiteral(" - ") + datumIspisa(f("SmjestajDoDatuma")))
+               << redIspisa(l("Od - Do datuma: ", "From - To date: "), datumIspisa(f("SmjestajOdDatuma")) +
+                                                                           QStringLiteral(" - ") +
+                                                                           datumIspisa(f("SmjestajDoDatuma")))
                << redIspisa(l("Broj osoba: ", "Number of persons: "), brojIspisa(f("BrojOsoba")));
         if (f("PostotakZaCjenuSmjestaja").AsFloat() != 100.0)
-            redovi << redIspisa(l("Plaća: ", "Payment: "), brojIspisa(f("PostotakZaCjenuSmjestaja")) + QStringLiteral("&nbsp;%"));
+            redovi << redIspisa(l("Plaća: ", "Payment: "),
+                                brojIspisa(f("PostotakZaCjenuSmjestaja")) + QStringLiteral("&nbsp;%"));
         redovi << redIspisa(l("Usluga: ", "Service name: "), engleski ? t("Usluga2") : t("Usluga"));
         if (f("PopustPosto").AsFloat() != 0.0)
-            redovi << redIspisa(l("Jedinična cijena: ", "Unit price: "), brojIspisa(f("JedinicnaCijena")) + eur)
-                   << redIspisa(l("Popust: ", "Discount: "), brojIspisa(f("PopustPosto")) + QStringLiteral("&nbsp;%"))
-                   << redIspisa(l("Cijena s popustom: ", "Discounted price: "), brojIspisa(f("Cijena")) + eur);
+            redovi << redIspisa(l("Jedinična cijena: ", "Unit price: "),
+                                brojIspisa(f("JedinicnaCijena")) + eur)
+                   << redIspisa(l("Popust: ", "Discount: "),
+                                brojIspisa(f("PopustPosto")) + QStringLiteral("&nbsp;%"))
+                   << redIspisa(l("Cijena s popustom: ", "Discounted price: "),
+                                brojIspisa(f("Cijena")) + eur);
         else
             redovi << redIspisa(l("Cijena: ", "Price: "), brojIspisa(f("Cijena")) + eur);
         // The total as it was entered in a foreign currency, with the rate of the currency dialog.
         if (!f("CijenaValuta").AsString().isEmpty() && f("CijenaUValuti").AsFloat() != 0.0)
             redovi << redIspisa(l("Cijena u valuti: ", "Price in currency: "),
-                          brojIspisa(f("CijenaUValuti")) + QStringLiteral("&nbsp;") + t("CijenaValuta") +
-                              QStringLiteral(" (") + l("tečaj ", "rate ") + brojIspisa(f("CijenaTecajIznos")) +
-                              QStringLiteral(")"));
+                                brojIspisa(f("CijenaUValuti")) + QStringLiteral("&nbsp;") +
+                                    t("CijenaValuta") + QStringLiteral(" (") + l("tečaj ", "rate ") +
+                                    brojIspisa(f("CijenaTecajIznos")) + QStringLiteral(")"));
         if (f("IznosPredujma").AsFloat() != 0.0)
-            redovi << redIspisa(l("Iznos predujma: ", "Advance amount: "), brojIspisa(f("IznosPredujma")) + eur);
-        redovi << redIspisa(l("Napomena: ", "Remark: "), l("U cijeni smještaja nije uključena turistička pristojba",
-                                                     "Tourist tax is not included in the accommodation price"))
+            redovi << redIspisa(l("Iznos predujma: ", "Advance amount: "),
+                                brojIspisa(f("IznosPredujma")) + eur);
+        redovi << redIspisa(l("Napomena: ", "Remark: "),
+                            l("U cijeni smještaja nije uključena turistička pristojba",
+                              "Tourist tax is not included in the accommodation price"))
                << QStringLiteral("<tr><td width=\"20%\" style=\"text-align: left\"> </td><td width=\"80%\" "
                                  "style=\"text-align: left\">") +
                       l("Iznos turističke pristojbe izračunava se po osobi i po danu boravka",
@@ -115,14 +129,15 @@ QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList
         if (!f("TuristickaAgencijaNaziv").AsString().isEmpty())
             redovi << redIspisa(l("Turistička agencija: ", "Tourist agency: "), t("TuristickaAgencijaNaziv"));
         if (f("SmjestajPlacaAgencija").AsInteger() == 1)
-            redovi << redIspisa(l("Smještaj plaća agencija: ", "Accommodation is paid by the agency: "), QStringLiteral(" Da "));
+            redovi << redIspisa(l("Smještaj plaća agencija: ", "Accommodation is paid by the agency: "),
+                                QStringLiteral(" Da "));
         redovi << QStringLiteral("<tr><td>&nbsp;</td><td>&nbsp;</td></tr>");
     }
     return redovi;
 }
 
-TfrmRecepcijaUvidIspis::TfrmRecepcijaUvidIspis(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
-                                               const QStringList& kljucevi)
+TfrmRecepcijaUvidIspis::TfrmRecepcijaUvidIspis(QWidget* owner, ado::TADOConnection& conn,
+                                               const QString& modul, const QStringList& kljucevi)
     : framework::TfrmInheritForm(owner), conn_(conn), kljucevi_(kljucevi) {
     SetCaption(modul + QStringLiteral(" - Recepcija"));
     auto* glavni = new QVBoxLayout(this);
@@ -130,8 +145,10 @@ TfrmRecepcijaUvidIspis::TfrmRecepcijaUvidIspis(QWidget* owner, ado::TADOConnecti
     auto* pl = new QVBoxLayout(pregled);
     rbPregledRezervacija = new QRadioButton(QStringLiteral("Rezervacija"), pregled);
     rbPregledPotvrdeRezervacije = new QRadioButton(QStringLiteral("Potvrde rezervacije"), pregled);
-    rbPregledPonudaNaOsnoviRezervacije = new QRadioButton(QStringLiteral("Ponuda na osnovi rezervacije"), pregled);
-    for (QRadioButton* r : {rbPregledRezervacija, rbPregledPotvrdeRezervacije, rbPregledPonudaNaOsnoviRezervacije})
+    rbPregledPonudaNaOsnoviRezervacije =
+        new QRadioButton(QStringLiteral("Ponuda na osnovi rezervacije"), pregled);
+    for (QRadioButton* r :
+         {rbPregledRezervacija, rbPregledPotvrdeRezervacije, rbPregledPonudaNaOsnoviRezervacije})
         pl->addWidget(r);
     rbPregledRezervacija->setChecked(true);
     glavni->addWidget(pregled);
@@ -158,13 +175,16 @@ void TfrmRecepcijaUvidIspis::IspisRezervacije(const QStringList& kljucevi, int k
     const bool en = cbIspisNaEngleskom->isChecked();
     QString naziv;
     if (rbPregledPotvrdeRezervacije->isChecked())
-        naziv = en ? QStringLiteral("Reservation confirmation") : rbPregledPotvrdeRezervacije->text().trimmed();
+        naziv =
+            en ? QStringLiteral("Reservation confirmation") : rbPregledPotvrdeRezervacije->text().trimmed();
     else if (rbPregledPonudaNaOsnoviRezervacije->isChecked())
-        naziv = en ? QStringLiteral("Offer based on reservation") : rbPregledPonudaNaOsnoviRezervacije->text().trimmed();
+        naziv = en ? QStringLiteral("Offer based on reservation")
+                   : rbPregledPonudaNaOsnoviRezervacije->text().trimmed();
     else
         naziv = en ? QStringLiteral("Booking") : rbPregledRezervacija->text().trimmed();
     const QString vrsta = en ? QStringLiteral("Reception") : QStringLiteral("Recepcija");
-    const QString naslov = en ? QStringLiteral("Reception . Booking") : QStringLiteral("Recepcija - Rezervacije");
+    const QString naslov =
+        en ? QStringLiteral("Reception . Booking") : QStringLiteral("Recepcija - Rezervacije");
     const QStringList redovi = RedoviIspisaRezervacija(conn_, kljucevi, en);
     const QString tablica = QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">");
     QStringList stranica;
@@ -180,9 +200,11 @@ void TfrmRecepcijaUvidIspis::IspisRezervacije(const QStringList& kljucevi, int k
         const QString slobodno = memoDodatnoIspisNaKrajuIzvjestaja->toPlainText().trimmed();
         if (!slobodno.isEmpty())
             stranica << tablica
-                     << QStringLiteral("<tr><td width=\"20%\" style=\"text-align: left\"></td><td width=\"80%\" "
-                                       "style=\"text-align: left\"> ") +
-                            framework::HtmlTekst(slobodno).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                     << QStringLiteral(
+                            "<tr><td width=\"20%\" style=\"text-align: left\"></td><td width=\"80%\" "
+                            "style=\"text-align: left\"> ") +
+                            framework::HtmlTekst(slobodno).replace(QLatin1Char('\n'),
+                                                                   QStringLiteral("<br>")) +
                             QStringLiteral("</td></tr>")
                      << QStringLiteral("</table>");
         if (k < kopija)

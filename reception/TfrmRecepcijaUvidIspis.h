@@ -27,7 +27,8 @@ QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList
 class TfrmRecepcijaUvidIspis : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmRecepcijaUvidIspis(QWidget* owner, ado::TADOConnection& conn, const QString& modul, const QStringList& kljucevi);
+    TfrmRecepcijaUvidIspis(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
+                           const QStringList& kljucevi);
 
     QRadioButton *rbPregledRezervacija, *rbPregledPotvrdeRezervacije, *rbPregledPonudaNaOsnoviRezervacije;
     QPlainTextEdit* memoDodatnoIspisNaKrajuIzvjestaja;

@@ -78,7 +78,8 @@ TfrmRecepcijaUvidRezervacija::TfrmRecepcijaUvidRezervacija(QWidget* owner, ado::
     deDatumRezervacije = new framework::TKWDateEdit;
     edtRezervacija = new QLineEdit;
     edtRezervacija->setMaxLength(50);
-    fo->addRow(QStringLiteral("Datum i broj rezervacije:"), red(osnovno, {deDatumRezervacije, edtRezervacija}));
+    fo->addRow(QStringLiteral("Datum i broj rezervacije:"),
+               red(osnovno, {deDatumRezervacije, edtRezervacija}));
     edtNaziv = new QLineEdit(osnovno);
     edtNaziv->setMaxLength(50);
     fo->addRow(QStringLiteral("Naziv:"), edtNaziv);
@@ -104,8 +105,9 @@ TfrmRecepcijaUvidRezervacija::TfrmRecepcijaUvidRezervacija(QWidget* owner, ado::
     edtBrojOsoba = new QLineEdit;
     edtBrojOsoba->setValidator(new QIntValidator(0, 10000, edtBrojOsoba));
     edtPlaca = new QLineEdit;
-    fo->addRow(QStringLiteral("Broj osoba:"), red(osnovno, {edtBrojOsoba, new QLabel(QStringLiteral("Plaća:")), edtPlaca,
-                                                           new QLabel(QStringLiteral("%"))}));
+    fo->addRow(QStringLiteral("Broj osoba:"),
+               red(osnovno, {edtBrojOsoba, new QLabel(QStringLiteral("Plaća:")), edtPlaca,
+                             new QLabel(QStringLiteral("%"))}));
     cbDrzava = new QComboBox(osnovno);
     fo->addRow(QStringLiteral("Država:"), cbDrzava);
     cbUsluga = new QComboBox(osnovno);
@@ -151,15 +153,22 @@ TfrmRecepcijaUvidRezervacija::TfrmRecepcijaUvidRezervacija(QWidget* owner, ado::
     dno->addWidget(btnOdustani);
     glavni->addLayout(dno);
 
-    napuniPopis(cbSoba, QStringLiteral("SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1"
-                                       " ORDER BY Naziv1"));
+    napuniPopis(
+        cbSoba,
+        QStringLiteral("SELECT CAST(ID AS text), Naziv1 FROM PoslovniPartneri WHERE SmjestajnaJedinica = 1"
+                       " ORDER BY Naziv1"));
     napuniPopis(cbDrzava, QStringLiteral("SELECT CAST(ID AS text), Naziv FROM Drzave ORDER BY Naziv"));
-    napuniPopis(cbUsluga, QStringLiteral("SELECT CAST(ID AS text), Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
-    napuniPopis(cbAgencija, QStringLiteral("SELECT CAST(ID AS text), Naziv FROM TuristickeAgencije ORDER BY Naziv"));
-    napuniPopis(cbPoslovnaJedinica,
-                QStringLiteral("SELECT CAST(ID AS text), Oznaka || ' - ' || Naziv, Oznaka, CAST(RezervacijeUslugaID AS text)"
-                               " FROM FakturiranjePoslovneJedinice ORDER BY Oznaka, Naziv"),
-                false);
+    napuniPopis(cbUsluga,
+                QStringLiteral(
+                    "SELECT CAST(ID AS text), Naziv FROM FakturiranjeRoba WHERE Usluga = 1 ORDER BY Naziv"));
+    napuniPopis(cbAgencija,
+                QStringLiteral("SELECT CAST(ID AS text), Naziv FROM TuristickeAgencije ORDER BY Naziv"));
+    napuniPopis(
+        cbPoslovnaJedinica,
+        QStringLiteral(
+            "SELECT CAST(ID AS text), Oznaka || ' - ' || Naziv, Oznaka, CAST(RezervacijeUslugaID AS text)"
+            " FROM FakturiranjePoslovneJedinice ORDER BY Oznaka, Naziv"),
+        false);
 
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
     framework::On(btnOdustani, &QPushButton::clicked, this, [this] { done(framework::mrCancel); });
@@ -191,10 +200,11 @@ TfrmRecepcijaUvidRezervacija::TfrmRecepcijaUvidRezervacija(QWidget* owner, ado::
         IzracunajCijenu();
     });
     framework::On(edtJedinicnaCijena, &QLineEdit::editingFinished, this, [this] { IzracunajCijenu(); });
-    lblIznosPredujma->setText(QStringLiteral("<a href=\"#\" style=\"color: black; text-decoration: none\">Iznos predujma:</a>"));
+    lblIznosPredujma->setText(
+        QStringLiteral("<a href=\"#\" style=\"color: black; text-decoration: none\">Iznos predujma:</a>"));
     framework::On(lblIznosPredujma, &QLabel::linkActivated, this, [] {
-        framework::ShowMessage(
-            QStringLiteral("Stavku za knjiženje predujma ažurirajte pod Program -> Opće postavke -> Ostalo."));
+        framework::ShowMessage(QStringLiteral(
+            "Stavku za knjiženje predujma ažurirajte pod Program -> Opće postavke -> Ostalo."));
     });
 }
 
@@ -227,14 +237,16 @@ void TfrmRecepcijaUvidRezervacija::showEvent(QShowEvent* e) {
 }
 
 void TfrmRecepcijaUvidRezervacija::done(int r) {
-    if (QWidget* glavni = framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr)
+    if (QWidget* glavni =
+            framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr)
         if (!CaptionPozivneForme.isNull())
             glavni->setWindowTitle(CaptionPozivneForme);
     TModalDialog::done(r);
 }
 
 void TfrmRecepcijaUvidRezervacija::FormShow() {
-    if (QWidget* glavni = framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr)
+    if (QWidget* glavni =
+            framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr)
         CaptionPozivneForme = glavni->windowTitle();
     IzmjenaRezervacije = false;
     puni_ = true;
@@ -251,15 +263,19 @@ void TfrmRecepcijaUvidRezervacija::FormShow() {
         if (r) {
             procitano_ = *r;
             odaberiKljuc(cbPoslovnaJedinica, r->PoslovnaJedinicaID);
-            deDatumRezervacije->SetDate(r->DatumRezervacije.isValid() ? QVariant(r->DatumRezervacije) : QVariant());
+            deDatumRezervacije->SetDate(r->DatumRezervacije.isValid() ? QVariant(r->DatumRezervacije)
+                                                                      : QVariant());
             edtRezervacija->setText(r->Rezervacija);
             edtNaziv->setText(r->OrganizacijskaJedinica);
             edtImeIPrezime->setText(r->ImeIPrezime);
             edtPrezime->setText(r->Prezime);
             edtIme->setText(r->Ime);
-            deSmjestajOdDatuma->SetDate(r->SmjestajOdDatuma.isValid() ? QVariant(r->SmjestajOdDatuma) : QVariant());
-            deSmjestajDoDatuma->SetDate(r->SmjestajDoDatuma.isValid() ? QVariant(r->SmjestajDoDatuma) : QVariant());
-            edtSmjestajBrojDana->setText(QString::number(BrojNocenja(r->SmjestajOdDatuma, r->SmjestajDoDatuma)));
+            deSmjestajOdDatuma->SetDate(r->SmjestajOdDatuma.isValid() ? QVariant(r->SmjestajOdDatuma)
+                                                                      : QVariant());
+            deSmjestajDoDatuma->SetDate(r->SmjestajDoDatuma.isValid() ? QVariant(r->SmjestajDoDatuma)
+                                                                      : QVariant());
+            edtSmjestajBrojDana->setText(
+                QString::number(BrojNocenja(r->SmjestajOdDatuma, r->SmjestajDoDatuma)));
             odaberiKljuc(cbSoba, r->PoslovniPartnerID);
             edtMjesto->setText(r->MjestoPrebivalista);
             edtBrojOsoba->setText(r->BrojOsoba ? QString::number(*r->BrojOsoba) : QString());
@@ -300,7 +316,8 @@ void TfrmRecepcijaUvidRezervacija::FormShow() {
             } else {
                 deSmjestajOdDatuma->SetDate(TSmjestajOdDatuma.date());
                 deSmjestajDoDatuma->SetDate(TSmjestajDoDatuma.date());
-                edtSmjestajBrojDana->setText(QString::number(BrojNocenja(TSmjestajOdDatuma.date(), TSmjestajDoDatuma.date())));
+                edtSmjestajBrojDana->setText(
+                    QString::number(BrojNocenja(TSmjestajOdDatuma.date(), TSmjestajDoDatuma.date())));
             }
             if (!TSobaApartman.trimmed().isEmpty()) {
                 const int i = cbSoba->findText(TSobaApartman.trimmed());
@@ -329,8 +346,9 @@ void TfrmRecepcijaUvidRezervacija::FormShow() {
         deSmjestajDoDatuma->SetDate(QVariant());
         edtSmjestajBrojDana->clear();
         puni_ = false;
-        for (QWidget* w : {static_cast<QWidget*>(cbSoba), static_cast<QWidget*>(deSmjestajOdDatuma),
-                           static_cast<QWidget*>(deSmjestajDoDatuma), static_cast<QWidget*>(edtSmjestajBrojDana)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(cbSoba), static_cast<QWidget*>(deSmjestajOdDatuma),
+              static_cast<QWidget*>(deSmjestajDoDatuma), static_cast<QWidget*>(edtSmjestajBrojDana)})
             w->setEnabled(false);
     }
 }
@@ -375,9 +393,9 @@ void TfrmRecepcijaUvidRezervacija::promjenaDatuma() {
 
 rtl::Currency TfrmRecepcijaUvidRezervacija::DohvatiJedinicnuCijenuIzCjenika() {
     try {
-        return reception::DohvatiJedinicnuCijenuIzCjenika(conn_, odabraniKljuc(cbPoslovnaJedinica), odabraniKljuc(cbUsluga),
-                                                          odabraniKljuc(cbSoba), datumEdita(deSmjestajOdDatuma),
-                                                          datumEdita(deSmjestajDoDatuma));
+        return reception::DohvatiJedinicnuCijenuIzCjenika(
+            conn_, odabraniKljuc(cbPoslovnaJedinica), odabraniKljuc(cbUsluga), odabraniKljuc(cbSoba),
+            datumEdita(deSmjestajOdDatuma), datumEdita(deSmjestajDoDatuma));
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage(QStringLiteral("Greška u dohvatu cjenika: ") + e.message());
         return {};
@@ -398,13 +416,14 @@ void TfrmRecepcijaUvidRezervacija::IzracunajCijenu() {
     bool ok = false;
     const int osobe = edtBrojOsoba->text().trimmed().toInt(&ok);
     const auto popust = ProcitajIznos(edtPopust->text()).value_or(rtl::Currency());
-    edtCijena->setText(iznosTekst(reception::IzracunajCijenu(*jc, n, cbUsluga->currentText(),
-                                                        ok ? std::optional<int>(osobe) : std::nullopt, popust)));
+    edtCijena->setText(iznosTekst(reception::IzracunajCijenu(
+        *jc, n, cbUsluga->currentText(), ok ? std::optional<int>(osobe) : std::nullopt, popust)));
 }
 
 void TfrmRecepcijaUvidRezervacija::PopustIzUkupneCijene() {
     const auto ukupna = ProcitajIznos(edtCijena->text()).value_or(rtl::Currency());
-    const PopustUkupne p = reception::PopustIzUkupneCijene(ProcitajIznos(edtJedinicnaCijena->text()), nocenja(), ukupna);
+    const PopustUkupne p =
+        reception::PopustIzUkupneCijene(ProcitajIznos(edtJedinicnaCijena->text()), nocenja(), ukupna);
     if (p.prevelika) {
         framework::ShowMessage(QStringLiteral("Promjenjena ukupna cijena ne može biti veća od ukupno. "));
         edtCijena->setFocus();
@@ -473,7 +492,9 @@ QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
     const bool iste = IzmjenaRezervacije && IzmjenaRezervacije_soba.trimmed() == soba &&
                       IzmjenaRezervacije_SmjestajOdDatuma == r.SmjestajOdDatuma &&
                       IzmjenaRezervacije_SmjestajDoDatuma == r.SmjestajDoDatuma;
-    if (!iste && funkcije::ProvjeriZauzetostSobe(conn_, soba, r.SmjestajOdDatuma.startOfDay(), r.SmjestajDoDatuma.startOfDay()) &&
+    if (!iste &&
+        funkcije::ProvjeriZauzetostSobe(conn_, soba, r.SmjestajOdDatuma.startOfDay(),
+                                        r.SmjestajDoDatuma.startOfDay()) &&
         framework::AskYesNo(QStringLiteral("Unutar perioda postoji rezervacija. ") + kCRLF +
                                 QStringLiteral("Da li želite dodati novu rezervaciju unutar istog perioda?"),
                             framework::MessageKind::Confirmation) != QMessageBox::Yes)
@@ -494,8 +515,10 @@ QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
         cbSoba->setFocus();
         return {};
     }
-    if (r.SmjestajOdDatuma.isValid() && r.SmjestajDoDatuma.isValid() && r.SmjestajDoDatuma < r.SmjestajOdDatuma) {
-        framework::ShowMessage(QStringLiteral("Smještaj od datuma ne može biti veći od smještaja do datuma."));
+    if (r.SmjestajOdDatuma.isValid() && r.SmjestajDoDatuma.isValid() &&
+        r.SmjestajDoDatuma < r.SmjestajOdDatuma) {
+        framework::ShowMessage(
+            QStringLiteral("Smještaj od datuma ne može biti veći od smještaja do datuma."));
         deSmjestajOdDatuma->setFocus();
         return {};
     }
@@ -526,7 +549,8 @@ QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
         framework::ShowMessage(poruka + kCRLF + kCRLF + t);
         return {};
     }
-    framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Prijava"), QStringLiteral("Gost prijavljen"),
+    framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Prijava"),
+                              QStringLiteral("Gost prijavljen"),
                               QStringLiteral("Ime i prezime: ") + r.ImeIPrezime);
     return QStringLiteral("mrOk");
 }
@@ -545,26 +569,29 @@ QString TfrmRecepcijaUvidRezervacija::GrupnaRezervacija_Post() {
         return {};
     }
     const QVector<recListaGrupnaRezervacija> prazna;
-    const QVector<recListaGrupnaRezervacija>& lista = ListaGrupnaRezervacija ? *ListaGrupnaRezervacija : prazna;
+    const QVector<recListaGrupnaRezervacija>& lista =
+        ListaGrupnaRezervacija ? *ListaGrupnaRezervacija : prazna;
     if (lista.isEmpty())
         return QStringLiteral("mrOk");
     try {
         SpremiGrupnuRezervaciju(conn_, r, lista);
     } catch (const EZauzeto& e) {
-        framework::ShowMessage(QStringLiteral("Došlo je do greške kod kreiranja grupne rezervacije.") + kCRLF + kCRLF +
-                               e.poruka());
+        framework::ShowMessage(QStringLiteral("Došlo je do greške kod kreiranja grupne rezervacije.") +
+                               kCRLF + kCRLF + e.poruka());
         return {};
     } catch (const ado::EDatabaseError& e) {
         const QString t = e.message();
         if (t.contains(QLatin1String("Cannot insert duplicate key in object")))
-            framework::ShowMessage(QStringLiteral("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!") + kCRLF +
-                                   QStringLiteral("Potražite ga u popisu poslovnih partnera.") + kCRLF + kCRLF + t);
+            framework::ShowMessage(
+                QStringLiteral("Poslovni partner s tim Nazivom 1 i Nazivom 2 već postoji!") + kCRLF +
+                QStringLiteral("Potražite ga u popisu poslovnih partnera.") + kCRLF + kCRLF + t);
         else
-            framework::ShowMessage(QStringLiteral("Došlo je do greške kod kreiranja grupne rezervacije.") + kCRLF +
-                                   kCRLF + t);
+            framework::ShowMessage(QStringLiteral("Došlo je do greške kod kreiranja grupne rezervacije.") +
+                                   kCRLF + kCRLF + t);
         return {};
     }
-    framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Prijava"), QStringLiteral("Gost prijavljen"),
+    framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Prijava"),
+                              QStringLiteral("Gost prijavljen"),
                               QStringLiteral("Ime i prezime: ") + r.ImeIPrezime);
     return QStringLiteral("mrOk");
 }
@@ -578,7 +605,8 @@ void TfrmRecepcijaUvidRezervacija::btnPotvrdiClick() {
 void TfrmRecepcijaUvidRezervacija::OtvoriTecaj(bool zaCijenu) {
     (zaCijenu ? edtCijena : edtIznosPredujma)->setFocus();
     TfrmRecepcijaUvidTecaj d(this, conn_, zaCijenu ? cijenaUValuti_ : predujamUValuti_,
-                             zaCijenu ? cijenaValutaID_ : predujamValutaID_, zaCijenu ? cijenaTecaj_ : predujamTecaj_);
+                             zaCijenu ? cijenaValutaID_ : predujamValutaID_,
+                             zaCijenu ? cijenaTecaj_ : predujamTecaj_);
     framework::ShowModal(d);
     if (zaCijenu) {
         cijenaUValuti_ = d.Iznos();

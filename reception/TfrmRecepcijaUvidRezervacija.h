@@ -50,8 +50,9 @@ public:
 
     QTabWidget* pcUnos;
     framework::TKWDateEdit *deDatumRezervacije, *deSmjestajOdDatuma, *deSmjestajDoDatuma;
-    QLineEdit *edtRezervacija, *edtNaziv, *edtImeIPrezime, *edtPrezime, *edtIme, *edtSmjestajBrojDana, *edtMjesto,
-        *edtBrojOsoba, *edtPlaca, *edtJedinicnaCijena, *edtCijena, *edtPopust, *edtIznosPredujma, *edtAdresa;
+    QLineEdit *edtRezervacija, *edtNaziv, *edtImeIPrezime, *edtPrezime, *edtIme, *edtSmjestajBrojDana,
+        *edtMjesto, *edtBrojOsoba, *edtPlaca, *edtJedinicnaCijena, *edtCijena, *edtPopust, *edtIznosPredujma,
+        *edtAdresa;
     QComboBox *cbSoba, *cbDrzava, *cbUsluga, *cbPoslovnaJedinica, *cbAgencija;
     QCheckBox* chkSmjestajPlacaAgencija;
     QPlainTextEdit* memoOpis;
@@ -72,9 +73,11 @@ public:
     void btnPotvrdiClick();
     void OtvoriTecaj(bool zaCijenu);
 
+    // Closing puts the main window's title back.
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     void napuniPopis(QComboBox* cb, const QString& sql, bool prazno = true);

@@ -52,13 +52,19 @@ TfrmRecepcijaUvidTecaj::TfrmRecepcijaUvidTecaj(QWidget* owner, ado::TADOConnecti
     cbValuta->addItem(QString(), QString());
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT CAST(ID AS text) AS ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT CAST(ID AS text) AS ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         cbValuta->addItem(q.FieldByName(QStringLiteral("Oznaka")).AsString() + QStringLiteral(" - ") +
                               q.FieldByName(QStringLiteral("Naziv")).AsString(),
-                          q.FieldByName(QStringLiteral("ID")).AsString().remove(QLatin1Char('{')).remove(QLatin1Char('}')).toUpper());
-    const int i = cbValuta->findData(valutaID.trimmed().remove(QLatin1Char('{')).remove(QLatin1Char('}')).toUpper());
+                          q.FieldByName(QStringLiteral("ID"))
+                              .AsString()
+                              .remove(QLatin1Char('{'))
+                              .remove(QLatin1Char('}'))
+                              .toUpper());
+    const int i =
+        cbValuta->findData(valutaID.trimmed().remove(QLatin1Char('{')).remove(QLatin1Char('}')).toUpper());
     cbValuta->setCurrentIndex(i < 0 ? 0 : i);
     edtTecaj = new QLineEdit(TekstBroja(tecaj, 5), this);
     edtRezultat = new QLineEdit(this);
@@ -77,8 +83,8 @@ TfrmRecepcijaUvidTecaj::TfrmRecepcijaUvidTecaj(QWidget* owner, ado::TADOConnecti
     framework::On(edtIznos, &QLineEdit::textChanged, this, [this] { izracunaj(); });
     framework::On(edtTecaj, &QLineEdit::textChanged, this, [this] { izracunaj(); });
     framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] {
-        framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Tečaj"), QStringLiteral("Ažuriranje"),
-                                  {});
+        framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Tečaj"),
+                                  QStringLiteral("Ažuriranje"), {});
         done(framework::mrOk);
     });
     izracunaj();
@@ -86,7 +92,8 @@ TfrmRecepcijaUvidTecaj::TfrmRecepcijaUvidTecaj(QWidget* owner, ado::TADOConnecti
 
 void TfrmRecepcijaUvidTecaj::showEvent(QShowEvent* e) {
     TModalDialog::showEvent(e);
-    framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Tečaj"), QStringLiteral("Pristup"), {});
+    framework::UpisiAktivnost(QStringLiteral("Recepcija"), QStringLiteral("Tečaj"), QStringLiteral("Pristup"),
+                              {});
 }
 
 rtl::Currency TfrmRecepcijaUvidTecaj::Iznos() const {

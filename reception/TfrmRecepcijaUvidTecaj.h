@@ -22,8 +22,8 @@ namespace reception {
 class TfrmRecepcijaUvidTecaj : public framework::TModalDialog {
     Q_OBJECT
 public:
-    TfrmRecepcijaUvidTecaj(QWidget* owner, ado::TADOConnection& conn, rtl::Currency iznos, const QString& valutaID,
-                           double tecaj);
+    TfrmRecepcijaUvidTecaj(QWidget* owner, ado::TADOConnection& conn, rtl::Currency iznos,
+                           const QString& valutaID, double tecaj);
 
     QLineEdit *edtIznos, *edtTecaj, *edtRezultat;
     QComboBox* cbValuta;

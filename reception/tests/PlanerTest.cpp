@@ -15,11 +15,11 @@
 #include "testsupport/ScriptedDialogs.h"
 
 #include "framework/ModalResult.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
-#include "framework/TKWDateEdit.h"
-#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -27,13 +27,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ namespace {
 
 void mis(QWidget* w, QEvent::Type tip, const QPoint& p, Qt::MouseButton gumb = Qt::LeftButton) {
     const Qt::MouseButtons gumbi = tip == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(gumb);
-    QMouseEvent e(tip, QPointF(p), QPointF(w->mapToGlobal(p)), tip == QEvent::MouseMove ? Qt::NoButton : gumb, gumbi,
-                  Qt::NoModifier);
+    QMouseEvent e(tip, QPointF(p), QPointF(w->mapToGlobal(p)), tip == QEvent::MouseMove ? Qt::NoButton : gumb,
+                  gumbi, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -73,7 +73,8 @@ protected:
             return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
         };
     }
-    QString spremi(const QString& soba, QDate od, QDate do_, const QString& broj, const char* gost = "Horvat Ana") {
+    QString spremi(const QString& soba, QDate od, QDate do_, const QString& broj,
+                   const char* gost = "Horvat Ana") {
         PodaciRezervacije r;
         r.PoslovnaJedinicaID = h.jedinica;
         r.PoslovniPartnerID = soba;
@@ -116,10 +117,10 @@ TEST(ProzorPlaneraTest, SixWholeWeeksFromTheWeekBeforeTheDaysWeek) {
     struct Slucaj {
         QDate dan, pocetak, kraj;
     } const slucajevi[] = {
-        {QDate(2026, 1, 14), QDate(2026, 1, 5), QDate(2026, 2, 15)},  // a Wednesday: 9 days back, 32 on
-        {QDate(2026, 1, 18), QDate(2026, 1, 5), QDate(2026, 2, 15)},  // a Sunday: 13 back, 28 on
-        {QDate(2026, 1, 12), QDate(2026, 1, 5), QDate(2026, 2, 15)},  // a Monday: 7 back, 34 on
-        {QDate(2026, 3, 1), QDate(2026, 2, 16), QDate(2026, 3, 29)},  // a Sunday across a month
+        {QDate(2026, 1, 14), QDate(2026, 1, 5), QDate(2026, 2, 15)}, // a Wednesday: 9 days back, 32 on
+        {QDate(2026, 1, 18), QDate(2026, 1, 5), QDate(2026, 2, 15)}, // a Sunday: 13 back, 28 on
+        {QDate(2026, 1, 12), QDate(2026, 1, 5), QDate(2026, 2, 15)}, // a Monday: 7 back, 34 on
+        {QDate(2026, 3, 1), QDate(2026, 2, 16), QDate(2026, 3, 29)}, // a Sunday across a month
     };
     for (const Slucaj& s : slucajevi) {
         const ProzorPlanera p = ProzorOkoDana(s.dan);
@@ -133,9 +134,10 @@ TEST_F(Planer, RoomsWithStayRowsAndTheBarsOfTheWindow) {
     const ProzorPlanera p = ProzorOkoDana(QDate(2026, 1, 14));
     const QString u = spremi(h.soba101, QDate(2026, 1, 10), QDate(2026, 1, 13), oznaka + "-2026-1");
     spremi(h.soba102, QDate(2019, 5, 1), QDate(2019, 5, 3), oznaka + "-2019-1");
-    db().Execute("INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, Rezervacija,"
-                 " SmjestajOdDatuma, SmjestajDoDatuma, PostotakZaCjenuSmjestaja) VALUES (" + lit(h.soba101) +
-                 ", 'Drugi gost', '" + oznaka + "-2026-1', '2026-01-10', '2026-01-13', 0)");
+    db().Execute(
+        "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica, Rezervacija,"
+        " SmjestajOdDatuma, SmjestajDoDatuma, PostotakZaCjenuSmjestaja) VALUES (" +
+        lit(h.soba101) + ", 'Drugi gost', '" + oznaka + "-2026-1', '2026-01-10', '2026-01-13', 0)");
     const PodaciPlanera d = UcitajPlaner(*h.recepcioner, p, {}, QDate(2026, 1, 14));
     QStringList sobe;
     for (const SobaPlanera& s : d.sobe)
@@ -152,8 +154,10 @@ TEST_F(Planer, RoomsWithStayRowsAndTheBarsOfTheWindow) {
         EXPECT_EQ(s.ID.toUpper(), u.toUpper());
         EXPECT_EQ(s.od, QDate(2026, 1, 10));
         EXPECT_EQ(s.do_, QDate(2026, 1, 13));
-        EXPECT_EQ(s.PodaciZaLociranje(), h.naziv(h.soba101) + ";Horvat Ana;" + oznaka + "-2026-1;" + s.ID + ";");
-        EXPECT_TRUE(s.opis.startsWith("<br><br>Rezervacija: " + oznaka + "-2026-1 Broj osoba: 2 recepcioner_planer "));
+        EXPECT_EQ(s.PodaciZaLociranje(),
+                  h.naziv(h.soba101) + ";Horvat Ana;" + oznaka + "-2026-1;" + s.ID + ";");
+        EXPECT_TRUE(s.opis.startsWith("<br><br>Rezervacija: " + oznaka +
+                                      "-2026-1 Broj osoba: 2 recepcioner_planer "));
     }
     EXPECT_EQ(nase, 1); // the further guest with no share of the price is no bar
     FilterPlanera samoPromet;
@@ -179,7 +183,8 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
     f.resize(1400, 900);
     spremi(h.soba102, QDate::currentDate().addDays(20), QDate::currentDate().addDays(22), oznaka + "-2026-9",
            "Kovač Ivan");
-    spremi(h.soba101, QDate::currentDate().addDays(-30), QDate::currentDate().addDays(-29), oznaka + "-2026-8");
+    spremi(h.soba101, QDate::currentDate().addDays(-30), QDate::currentDate().addDays(-29),
+           oznaka + "-2026-8");
     f.show();
     QApplication::processEvents();
     TPlannerSmjestaj* pl = f.plSmjestaj;
@@ -194,7 +199,8 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
         EXPECT_EQ(r.cbSoba->currentText(), h.naziv(h.soba101));
         EXPECT_EQ(r.deSmjestajOdDatuma->Date().toDate(), QDate::currentDate().addDays(3));
         EXPECT_EQ(r.deSmjestajDoDatuma->Date().toDate(), QDate::currentDate().addDays(5));
-        EXPECT_TRUE(r.edtRezervacija->text().startsWith(oznaka + "-" + QString::number(QDate::currentDate().year()) + "-"));
+        EXPECT_TRUE(r.edtRezervacija->text().startsWith(oznaka + "-" +
+                                                        QString::number(QDate::currentDate().year()) + "-"));
         r.edtNaziv->setText(QStringLiteral("  Babić Marija "));
         emit r.edtNaziv->editingFinished();
         r.edtJedinicnaCijena->setText(QStringLiteral("50,00"));
@@ -203,8 +209,10 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
         r.btnPotvrdi->click();
     });
     akcija(f.pmCelije, QStringLiteral("Nova rezervacija"))->trigger();
-    const QString id = tekst("SELECT ID FROM PoslovniPartneriKontakti WHERE OrganizacijskaJedinica = 'Babić Marija'"
-                             " AND PoslovniPartnerID = " + lit(h.soba101));
+    const QString id =
+        tekst("SELECT ID FROM PoslovniPartneriKontakti WHERE OrganizacijskaJedinica = 'Babić Marija'"
+              " AND PoslovniPartnerID = " +
+              lit(h.soba101));
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(polje("ImeIPrezime", id), QStringLiteral("Marija Babić"));
     EXPECT_EQ(polje("Cijena", id), QStringLiteral("100.0000"));
@@ -217,7 +225,8 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
     ASSERT_GE(r102, 0);
     QRect rc = pl->PravokutnikStavke(i);
     const QPoint sredina(rc.left() + 12, rc.center().y());
-    dijalozi.answer(QMessageBox::Ok, QStringLiteral("Opcija premještanja smještaja na novu poziciju nije omogućena."));
+    dijalozi.answer(QMessageBox::Ok,
+                    QStringLiteral("Opcija premještanja smještaja na novu poziciju nije omogućena."));
     povuci(pl, sredina, sredina + QPoint(0, (r102 - r101) * pl->VisinaReda()));
     EXPECT_EQ(pl->Stavke()[i].pozicija, r101);
     EXPECT_EQ(polje("PoslovniPartnerID", id).toUpper(), h.soba101.toUpper());
@@ -229,7 +238,8 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
     dijalozi.answer(QMessageBox::Ok, QStringLiteral("Došlo je do promjene smještajne jedinice."));
     povuci(pl, sredina, sredina + QPoint(0, (r102 - r101) * pl->VisinaReda()));
     EXPECT_EQ(polje("PoslovniPartnerID", id).toUpper(), h.soba102.toUpper());
-    EXPECT_EQ(polje("SmjestajOdDatuma", id), QDate::currentDate().addDays(3).toString(Qt::ISODate) + " 00:00:00");
+    EXPECT_EQ(polje("SmjestajOdDatuma", id),
+              QDate::currentDate().addDays(3).toString(Qt::ISODate) + " 00:00:00");
     EXPECT_FALSE(f.premjestanjeDozvoljeno);
 
     // Stretched by two days at its right end: saved with the price reminder, the total 200.
@@ -241,7 +251,8 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
     const QPoint rub(rc.right() - 2, rc.center().y());
     dijalozi.answer(QMessageBox::Ok, QStringLiteral("Prodajna cijena je 200,00"));
     povuci(pl, rub, rub + QPoint(2 * pl->SirinaCelije(), 0));
-    EXPECT_EQ(polje("SmjestajDoDatuma", id), QDate::currentDate().addDays(7).toString(Qt::ISODate) + " 00:00:00");
+    EXPECT_EQ(polje("SmjestajDoDatuma", id),
+              QDate::currentDate().addDays(7).toString(Qt::ISODate) + " 00:00:00");
     EXPECT_EQ(polje("Cijena", id), QStringLiteral("200.0000"));
 
     // Stretched onto Kovač's nights in the same room: refused, the bar and the row stay.
@@ -252,7 +263,8 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
     dijalozi.answer(QMessageBox::Ok, QStringLiteral("Prodajna cijena je"));
     dijalozi.answer(QMessageBox::Ok, QStringLiteral("je u tom razdoblju već rezervirana"));
     povuci(pl, rub2, rub2 + QPoint(15 * pl->SirinaCelije(), 0));
-    EXPECT_EQ(polje("SmjestajDoDatuma", id), QDate::currentDate().addDays(7).toString(Qt::ISODate) + " 00:00:00");
+    EXPECT_EQ(polje("SmjestajDoDatuma", id),
+              QDate::currentDate().addDays(7).toString(Qt::ISODate) + " 00:00:00");
     EXPECT_EQ(pl->Stavke()[i].do_, QDate::currentDate().addDays(7));
 
     // Deleted from the bar's menu after the question.
@@ -264,16 +276,19 @@ TEST_F(Planer, AReservationFromChosenCellsIsMovedStretchedAndDeletedOnTheBoard) 
     dijalozi.answer(QMessageBox::Yes, QStringLiteral("Želite obrisati zapis?"));
     akcija(f.pmStavke, QStringLiteral("Brisanje rezervacije"))->trigger();
     f.pmStavke->hide();
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)), QStringLiteral("0"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)),
+              QStringLiteral("0"));
     EXPECT_LT(stavka(f, id), 0);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
 }
 
 TEST_F(Planer, ACheckedInReservationIsNotDeletedFromTheBoard) {
     testsupport::ScriptedDialogs dijalozi;
-    const QString id = spremi(h.soba201, QDate::currentDate(), QDate::currentDate().addDays(2), oznaka + "-2026-1");
-    db().Execute("UPDATE PoslovniPartneriKontakti SET Prijavljen = 1, BoravakOdDatuma = localtimestamp WHERE ID = " +
-                 lit(id));
+    const QString id =
+        spremi(h.soba201, QDate::currentDate(), QDate::currentDate().addDays(2), oznaka + "-2026-1");
+    db().Execute(
+        "UPDATE PoslovniPartneriKontakti SET Prijavljen = 1, BoravakOdDatuma = localtimestamp WHERE ID = " +
+        lit(id));
     TfrmRecepcijaPregledSmjestaja f(nullptr, *h.recepcioner);
     f.RunCreate();
     f.resize(1400, 900);
@@ -282,11 +297,13 @@ TEST_F(Planer, ACheckedInReservationIsNotDeletedFromTheBoard) {
     const int i = stavka(f, id);
     ASSERT_GE(i, 0);
     const QRect rc = f.plSmjestaj->PravokutnikStavke(i);
-    mis(f.plSmjestaj->viewport(), QEvent::MouseButtonPress, QPoint(rc.left() + 10, rc.center().y()), Qt::RightButton);
+    mis(f.plSmjestaj->viewport(), QEvent::MouseButtonPress, QPoint(rc.left() + 10, rc.center().y()),
+        Qt::RightButton);
     dijalozi.answer(QMessageBox::Ok, PorukaNijeMogucePobrisati());
     akcija(f.pmStavke, QStringLiteral("Brisanje rezervacije"))->trigger();
     f.pmStavke->hide();
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)), QStringLiteral("1"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)),
+              QStringLiteral("1"));
 }
 
 TEST_F(Planer, TheOverviewListsTheReservationsTheBoardShows) {
@@ -321,7 +338,8 @@ TEST_F(Planer, TheOverviewListsTheReservationsTheBoardShows) {
     EXPECT_EQ(uUvidu, naPlaneru);
     // One room's filter from the board's double click.
     f.OtvoriUvid(-1);
-    u.FiltrirajNaBoravak(d.addDays(2), d.addDays(6), h.naziv(h.soba102), QStringLiteral("Kovač Ivan"), oznaka + "-2026-2");
+    u.FiltrirajNaBoravak(d.addDays(2), d.addDays(6), h.naziv(h.soba102), QStringLiteral("Kovač Ivan"),
+                         oznaka + "-2026-2");
     ASSERT_EQ(u.qRezervacije->RecordCount(), 1);
     EXPECT_EQ(u.qRezervacije->FieldByName("Turist").AsString(), QStringLiteral("Kovač Ivan"));
 }
@@ -329,29 +347,48 @@ TEST_F(Planer, TheOverviewListsTheReservationsTheBoardShows) {
 TEST_F(Planer, ThePrintoutShowsTheReservationAndItsAmounts) {
     const QString drzava = "Hrvatska " + oznaka;
     const QString hrvatska = novi("INSERT INTO Drzave (Naziv) VALUES ('" + drzava + "')");
-    const QString usd = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('U" + oznaka + "', 'Dolar " + oznaka + "')");
+    const QString usd = novi("INSERT INTO FakturiranjeValute (Oznaka, Naziv) VALUES ('U" + oznaka +
+                             "', 'Dolar " + oznaka + "')");
     const QString a = spremi(h.soba101, QDate(2026, 7, 1), QDate(2026, 7, 4), oznaka + "-2026-1");
-    db().Execute("UPDATE PoslovniPartneriKontakti SET AdresaPrebivalista = 'Ilica 1', MjestoPrebivalista = 'Zagreb',"
-                 " DrzavaPrebivalistaID = " + lit(hrvatska) + ", DatumRezervacije = '2026-03-02' WHERE ID = " + lit(a));
-    const QString b = spremi(h.soba102, QDate(2026, 7, 1), QDate(2026, 7, 3), oznaka + "-2026-2", "Smith <John>");
+    db().Execute(
+        "UPDATE PoslovniPartneriKontakti SET AdresaPrebivalista = 'Ilica 1', MjestoPrebivalista = 'Zagreb',"
+        " DrzavaPrebivalistaID = " +
+        lit(hrvatska) + ", DatumRezervacije = '2026-03-02' WHERE ID = " + lit(a));
+    const QString b =
+        spremi(h.soba102, QDate(2026, 7, 1), QDate(2026, 7, 3), oznaka + "-2026-2", "Smith <John>");
     db().Execute("UPDATE PoslovniPartneriKontakti SET PopustPosto = 10, Cijena = 90, IznosPredujma = 30,"
-                 " CijenaUValuti = 104.5, CijenaValutaID = " + lit(usd) + ", CijenaTecajIznos = 0.8612,"
-                 " DatumRezervacije = '2026-03-02 14:30:00' WHERE ID = " + lit(b));
-    const QString jedinica = tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
+                 " CijenaUValuti = 104.5, CijenaValutaID = " +
+                 lit(usd) +
+                 ", CijenaTecajIznos = 0.8612,"
+                 " DatumRezervacije = '2026-03-02 14:30:00' WHERE ID = " +
+                 lit(b));
+    const QString jedinica =
+        tekst("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + lit(h.jedinica));
     const auto r = [](const QString& l, const QString& v) {
         return "<tr><td width=\"20%\" style=\"text-align: left\">" + l +
                "</td><td width=\"80%\" style=\"text-align: left\"> " + v + "</td></tr>";
     };
     const QString napomena = r("Napomena: ", "U cijeni smještaja nije uključena turistička pristojba");
-    const QString pristojba = "<tr><td width=\"20%\" style=\"text-align: left\"> </td><td width=\"80%\" style=\"text-"
-                              "align: left\">Iznos turističke pristojbe izračunava se po osobi i po danu boravka</td></tr>";
+    const QString pristojba =
+        "<tr><td width=\"20%\" style=\"text-align: left\"> </td><td width=\"80%\" style=\"text-"
+        "align: left\">Iznos turističke pristojbe izračunava se po osobi i po danu boravka</td></tr>";
     const QString prazan = "<tr><td>&nbsp;</td><td>&nbsp;</td></tr>";
-    const QStringList ocekivano{r("Poslovna jedinica: ", jedinica), r("Datum rezervacije: ", "02.03.2026."),
-                                r("Broj rezervacija: ", oznaka + "-2026-1"), r("Naziv gosta: ", "Horvat Ana"),
-                                r("Adresa: ", "Ilica 1"), r("Mjesto: ", "Zagreb"), r("Država: ", drzava),
-                                r("Soba / Apartman: ", h.naziv(h.soba101)), r("Od - Do datuma: ", "01.07.2026. - 04.07.2026."),
-                                r("Broj osoba: ", "2"), r("Usluga: ", tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje))),
-                                r("Cijena: ", "150&nbsp;EUR"), napomena, pristojba, prazan};
+    const QStringList ocekivano{
+        r("Poslovna jedinica: ", jedinica),
+        r("Datum rezervacije: ", "02.03.2026."),
+        r("Broj rezervacija: ", oznaka + "-2026-1"),
+        r("Naziv gosta: ", "Horvat Ana"),
+        r("Adresa: ", "Ilica 1"),
+        r("Mjesto: ", "Zagreb"),
+        r("Država: ", drzava),
+        r("Soba / Apartman: ", h.naziv(h.soba101)),
+        r("Od - Do datuma: ", "01.07.2026. - 04.07.2026."),
+        r("Broj osoba: ", "2"),
+        r("Usluga: ", tekst("SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + lit(h.nocenje))),
+        r("Cijena: ", "150&nbsp;EUR"),
+        napomena,
+        pristojba,
+        prazan};
     EXPECT_EQ(RedoviIspisaRezervacija(*h.recepcioner, {a}, false), ocekivano);
     const QStringList s = RedoviIspisaRezervacija(*h.recepcioner, {b}, false);
     EXPECT_TRUE(s.contains(r("Datum rezervacije: ", "02.03.2026. 14:30:00")));

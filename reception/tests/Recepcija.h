@@ -31,14 +31,21 @@ struct Hotel {
         }
         recepcioner = veza.get();
         ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Jadran " + n + "')");
-        nocenje = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Noćenje " + n + "', 'N" + n + "', 1)");
-        dnevniOdmor = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Dnevni odmor (po osobi) " +
-                           n + "', 'D" + n + "', 1)");
-        jedinica = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, RezervacijeUslugaID)"
-                        " VALUES (" + lit(ro) + ", 'Recepcija " + n + "', '" + oznaka + "', " + lit(nocenje) + ")");
-        soba101 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 101-" + n + "', 1)");
-        soba102 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 102-" + n + "', 1)");
-        soba201 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Apartman 201-" + n + "', 1)");
+        nocenje = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Noćenje " + n +
+                       "', 'N" + n + "', 1)");
+        dnevniOdmor =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Dnevni odmor (po osobi) " +
+                 n + "', 'D" + n + "', 1)");
+        jedinica = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                        "RezervacijeUslugaID)"
+                        " VALUES (" +
+                        lit(ro) + ", 'Recepcija " + n + "', '" + oznaka + "', " + lit(nocenje) + ")");
+        soba101 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 101-" + n +
+                       "', 1)");
+        soba102 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 102-" + n +
+                       "', 1)");
+        soba201 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Apartman 201-" +
+                       n + "', 1)");
     }
 
     // The receptionist logged in at a second workstation.

@@ -89,8 +89,9 @@ TEST(CijenaTest, TotalByNightsOrPersonsLessTheDiscount) {
         {"50", 0, "Noćenje", 1, "0", "0"},
     };
     for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(IzracunajCijenu(c(s.jedinicna), s.nocenja, QString::fromUtf8(s.usluga), s.osobe, c(s.popust)),
-                  c(s.ukupno))
+        EXPECT_EQ(
+            IzracunajCijenu(c(s.jedinicna), s.nocenja, QString::fromUtf8(s.usluga), s.osobe, c(s.popust)),
+            c(s.ukupno))
             << s.usluga << " " << s.nocenja;
 }
 
@@ -123,7 +124,8 @@ TEST_F(Rezervacije, NumbersRunPerYearOverAllUnitsAndSkipTextMarks) {
     auto a = rezervacija(h, h.soba101, QDate(1998, 7, 1), QDate(1998, 7, 3), QStringLiteral("X9-1998-17"));
     a.DatumRezervacije = QDate(1998, 2, 1);
     SpremiRezervaciju(r, a);
-    auto b = rezervacija(h, h.soba102, QDate(1998, 7, 1), QDate(1998, 7, 3), oznaka + QStringLiteral("-1998-ABC"));
+    auto b =
+        rezervacija(h, h.soba102, QDate(1998, 7, 1), QDate(1998, 7, 3), oznaka + QStringLiteral("-1998-ABC"));
     b.DatumRezervacije = QDate(1998, 5, 1);
     SpremiRezervaciju(r, b);
     // Another unit's 17 counts; the text mark is ignored; the code is the asking unit's.
@@ -133,38 +135,48 @@ TEST_F(Rezervacije, NumbersRunPerYearOverAllUnitsAndSkipTextMarks) {
 }
 
 TEST_F(Rezervacije, UnitPriceFromTheOnePriceListHoldingTheWholeStay) {
-    const QString ljeto = novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
-                               " DatumOd, DatumDo) VALUES (" + lit(h.ro) + ", " + lit(h.jedinica) +
-                               ", 'Ljeto', '2026-06-01', '2026-08-31')");
-    const QString jesen = novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
-                               " DatumOd, DatumDo) VALUES (" + lit(h.ro) + ", " + lit(h.jedinica) +
-                               ", 'Jesen', '2026-09-01', '2026-10-31')");
-    db().Execute("INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, PoslovniPartnerID, RobaID, CijenaSPDV) VALUES (" +
-                 lit(ljeto) + ", " + lit(h.soba101) + ", " + lit(h.nocenje) + ", 85), (" + lit(jesen) + ", " +
-                 lit(h.soba101) + ", " + lit(h.nocenje) + ", 60)");
+    const QString ljeto =
+        novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
+             " DatumOd, DatumDo) VALUES (" +
+             lit(h.ro) + ", " + lit(h.jedinica) + ", 'Ljeto', '2026-06-01', '2026-08-31')");
+    const QString jesen =
+        novi("INSERT INTO FakturiranjeCjenikZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, Naziv,"
+             " DatumOd, DatumDo) VALUES (" +
+             lit(h.ro) + ", " + lit(h.jedinica) + ", 'Jesen', '2026-09-01', '2026-10-31')");
+    db().Execute(
+        "INSERT INTO FakturiranjeCjenikStavke (ZaglavljeID, PoslovniPartnerID, RobaID, CijenaSPDV) VALUES (" +
+        lit(ljeto) + ", " + lit(h.soba101) + ", " + lit(h.nocenje) + ", 85), (" + lit(jesen) + ", " +
+        lit(h.soba101) + ", " + lit(h.nocenje) + ", 60)");
     ado::TADOConnection& r = *h.recepcioner;
-    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba101, QDate(2026, 7, 10), QDate(2026, 7, 14)),
+    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba101, QDate(2026, 7, 10),
+                                              QDate(2026, 7, 14)),
               c("85"));
-    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba101, QDate(2026, 9, 2), QDate(2026, 9, 4)),
+    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba101, QDate(2026, 9, 2),
+                                              QDate(2026, 9, 4)),
               c("60"));
     // A stay over two lists, a room without an item, an empty service: 0.
-    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba101, QDate(2026, 8, 30), QDate(2026, 9, 2)),
+    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba101, QDate(2026, 8, 30),
+                                              QDate(2026, 9, 2)),
               Currency());
-    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba102, QDate(2026, 7, 10), QDate(2026, 7, 14)),
+    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, h.nocenje, h.soba102, QDate(2026, 7, 10),
+                                              QDate(2026, 7, 14)),
               Currency());
-    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, QString(), h.soba101, QDate(2026, 7, 10), QDate(2026, 7, 14)),
+    EXPECT_EQ(DohvatiJedinicnuCijenuIzCjenika(r, h.jedinica, QString(), h.soba101, QDate(2026, 7, 10),
+                                              QDate(2026, 7, 14)),
               Currency());
 }
 
 TEST_F(Rezervacije, AReservationIsWrittenAndReadBackWithItsValues) {
     ado::TADOConnection& r = *h.recepcioner;
-    auto a = rezervacija(h, h.soba101, QDate(2026, 4, 10), QDate(2026, 4, 14), oznaka + QStringLiteral("-2026-1"));
+    auto a =
+        rezervacija(h, h.soba101, QDate(2026, 4, 10), QDate(2026, 4, 14), oznaka + QStringLiteral("-2026-1"));
     a.PopustPosto = c("12.5");
     a.RecepcijaOpis = QStringLiteral("Kasni dolazak");
     const QString id = SpremiRezervaciju(r, a);
     const auto b = UcitajRezervaciju(r, id);
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->PoslovniPartnerID.toUpper().remove('{').remove('}'), h.soba101.toUpper().remove('{').remove('}'));
+    EXPECT_EQ(b->PoslovniPartnerID.toUpper().remove('{').remove('}'),
+              h.soba101.toUpper().remove('{').remove('}'));
     EXPECT_EQ(b->SmjestajOdDatuma, QDate(2026, 4, 10));
     EXPECT_EQ(b->SmjestajDoDatuma, QDate(2026, 4, 14));
     EXPECT_EQ(b->PopustPosto, c("12.5"));
@@ -175,7 +187,8 @@ TEST_F(Rezervacije, AReservationIsWrittenAndReadBackWithItsValues) {
 
 TEST_F(Rezervacije, TheRoomsNightsBelongToOneReservation) {
     ado::TADOConnection& r = *h.recepcioner;
-    SpremiRezervaciju(r, rezervacija(h, h.soba101, QDate(2026, 5, 10), QDate(2026, 5, 14), oznaka + "-2026-1"));
+    SpremiRezervaciju(r,
+                      rezervacija(h, h.soba101, QDate(2026, 5, 10), QDate(2026, 5, 14), oznaka + "-2026-1"));
     struct Slucaj {
         const char* opis;
         QDate od, do_;
@@ -187,7 +200,8 @@ TEST_F(Rezervacije, TheRoomsNightsBelongToOneReservation) {
         {"arriving on its last night", QDate(2026, 5, 13), QDate(2026, 5, 16), oznaka + "-2026-4", true},
         {"arriving on its departure day", QDate(2026, 5, 14), QDate(2026, 5, 16), oznaka + "-2026-5", false},
         {"leaving on its arrival day", QDate(2026, 5, 7), QDate(2026, 5, 10), oznaka + "-2026-6", false},
-        {"a further guest of the same reservation", QDate(2026, 5, 10), QDate(2026, 5, 14), oznaka + "-2026-1", false},
+        {"a further guest of the same reservation", QDate(2026, 5, 10), QDate(2026, 5, 14),
+         oznaka + "-2026-1", false},
     };
     for (const Slucaj& s : slucajevi) {
         const auto b = rezervacija(h, h.soba101, s.od, s.do_, s.broj);
@@ -204,7 +218,8 @@ TEST_F(Rezervacije, TheRoomsNightsBelongToOneReservation) {
         }
     }
     // The same nights in another room are free.
-    EXPECT_NO_THROW(SpremiRezervaciju(r, rezervacija(h, h.soba102, QDate(2026, 5, 10), QDate(2026, 5, 14), oznaka + "-2026-7")));
+    EXPECT_NO_THROW(SpremiRezervaciju(
+        r, rezervacija(h, h.soba102, QDate(2026, 5, 10), QDate(2026, 5, 14), oznaka + "-2026-7")));
 }
 
 TEST_F(Rezervacije, TwoWorkstationsBookingOneRoomAtOnceOnlyOneSucceeds) {
@@ -212,41 +227,48 @@ TEST_F(Rezervacije, TwoWorkstationsBookingOneRoomAtOnceOnlyOneSucceeds) {
     ado::TADOConnection& prva = *h.recepcioner;
     const QString pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
     prva.BeginTrans();
-    SpremiRezervaciju(prva, rezervacija(h, h.soba201, QDate(2026, 6, 1), QDate(2026, 6, 5), oznaka + "-2026-1"));
+    SpremiRezervaciju(prva,
+                      rezervacija(h, h.soba201, QDate(2026, 6, 1), QDate(2026, 6, 5), oznaka + "-2026-1"));
     bool drugaOdbijena = false;
     const int cekanja = testsupport::pustiKadCeka(
         testsupport::connSuperuser(), QStringLiteral("pid = ") + pid, [&prva] { prva.CommitTrans(); },
         [&] {
             try {
-                SpremiRezervaciju(*druga, rezervacija(h, h.soba201, QDate(2026, 6, 3), QDate(2026, 6, 8), oznaka + "-2026-2"));
+                SpremiRezervaciju(*druga, rezervacija(h, h.soba201, QDate(2026, 6, 3), QDate(2026, 6, 8),
+                                                      oznaka + "-2026-2"));
             } catch (const EZauzeto&) {
                 drugaOdbijena = true;
             }
         });
     EXPECT_EQ(cekanja, 1);
     EXPECT_TRUE(drugaOdbijena);
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba201)),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba201)),
+        QStringLiteral("1"));
 }
 
 TEST_F(Rezervacije, AGroupIsWrittenWholeOrNotAtAll) {
     ado::TADOConnection& r = *h.recepcioner;
     auto grupa = rezervacija(h, QString(), QDate(), QDate(), oznaka + "-2026-1");
     grupa.PopustPosto = c("7.5");
-    const QVector<recListaGrupnaRezervacija> lista{{"1", h.naziv(h.soba101), QDate(2026, 7, 1), QDate(2026, 7, 4)},
-                                                   {"2", h.naziv(h.soba102), QDate(2026, 7, 1), QDate(2026, 7, 4)},
-                                                   {"3", h.naziv(h.soba102), QDate(2026, 7, 10), QDate(2026, 7, 12)}};
+    const QVector<recListaGrupnaRezervacija> lista{
+        {"1", h.naziv(h.soba101), QDate(2026, 7, 1), QDate(2026, 7, 4)},
+        {"2", h.naziv(h.soba102), QDate(2026, 7, 1), QDate(2026, 7, 4)},
+        {"3", h.naziv(h.soba102), QDate(2026, 7, 10), QDate(2026, 7, 12)}};
     EXPECT_EQ(SpremiGrupnuRezervaciju(r, grupa, lista), 3);
     EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Rezervacija = '" + oznaka +
                     "-2026-1' AND PopustPosto = 7.5"),
               QStringLiteral("3"));
     // A second group meeting a night of the first one writes none of its rows.
-    const QVector<recListaGrupnaRezervacija> druga{{"1", h.naziv(h.soba201), QDate(2026, 7, 1), QDate(2026, 7, 4)},
-                                                   {"2", h.naziv(h.soba101), QDate(2026, 7, 3), QDate(2026, 7, 5)}};
-    EXPECT_THROW(SpremiGrupnuRezervaciju(r, rezervacija(h, QString(), QDate(), QDate(), oznaka + "-2026-2"), druga),
-                 EZauzeto);
-    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Rezervacija = '" + oznaka + "-2026-2'"),
-              QStringLiteral("0"));
+    const QVector<recListaGrupnaRezervacija> druga{
+        {"1", h.naziv(h.soba201), QDate(2026, 7, 1), QDate(2026, 7, 4)},
+        {"2", h.naziv(h.soba101), QDate(2026, 7, 3), QDate(2026, 7, 5)}};
+    EXPECT_THROW(
+        SpremiGrupnuRezervaciju(r, rezervacija(h, QString(), QDate(), QDate(), oznaka + "-2026-2"), druga),
+        EZauzeto);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Rezervacija = '" + oznaka + "-2026-2'"),
+        QStringLiteral("0"));
 }
 
 TEST_F(Rezervacije, AMovedOrStretchedStayGetsItsPriceAndTheReminder) {
@@ -256,56 +278,72 @@ TEST_F(Rezervacije, AMovedOrStretchedStayGetsItsPriceAndTheReminder) {
     const QString id = SpremiRezervaciju(r, a);
     const QString soba = h.naziv(h.soba101);
     // Stretched from two to three nights.
-    const PremjestanjeRezervacije p = PripremiPremjestanje(r, id, soba, soba, QDate(2026, 8, 2), QDate(2026, 8, 5));
+    const PremjestanjeRezervacije p =
+        PripremiPremjestanje(r, id, soba, soba, QDate(2026, 8, 2), QDate(2026, 8, 5));
     EXPECT_EQ(p.novaCijena, c("150"));
-    EXPECT_EQ(p.podsjetnik, QStringLiteral("Obavezno provjerite prodajne cijene.\r\nProdajna cijena je 150,00\r\n"
-                                           "(50,00 * 3 dana (popust 0%))\r\n"));
-    EXPECT_TRUE(PromjeniPodatkeZaRezervaciju(r, id, soba, QDate(2026, 8, 2), QDate(2026, 8, 5), p.novaCijena));
-    EXPECT_EQ(tekst("SELECT Cijena::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)), QStringLiteral("150.0000"));
+    EXPECT_EQ(p.podsjetnik,
+              QStringLiteral("Obavezno provjerite prodajne cijene.\r\nProdajna cijena je 150,00\r\n"
+                             "(50,00 * 3 dana (popust 0%))\r\n"));
+    EXPECT_TRUE(
+        PromjeniPodatkeZaRezervaciju(r, id, soba, QDate(2026, 8, 2), QDate(2026, 8, 5), p.novaCijena));
+    EXPECT_EQ(tekst("SELECT Cijena::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)),
+              QStringLiteral("150.0000"));
     // Moved to another room with a discount of 10 %.
-    db().Execute("UPDATE PoslovniPartneriKontakti SET JedinicnaCijena = 60, PopustPosto = 10 WHERE ID = " + lit(id));
+    db().Execute("UPDATE PoslovniPartneriKontakti SET JedinicnaCijena = 60, PopustPosto = 10 WHERE ID = " +
+                 lit(id));
     const QString druga = h.naziv(h.soba102);
-    const PremjestanjeRezervacije m = PripremiPremjestanje(r, id, soba, druga, QDate(2026, 8, 2), QDate(2026, 8, 5));
+    const PremjestanjeRezervacije m =
+        PripremiPremjestanje(r, id, soba, druga, QDate(2026, 8, 2), QDate(2026, 8, 5));
     EXPECT_EQ(m.novaCijena, c("162"));
-    EXPECT_EQ(m.podsjetnik, QStringLiteral("Došlo je do promjene smještajne jedinice.\r\nObavezno provjerite prodajne "
-                                           "cijene.\r\nProdajna cijena je 162,00\r\n(60,00 * 3 dana (popust 10%))\r\n"));
-    EXPECT_TRUE(PromjeniPodatkeZaRezervaciju(r, id, druga, QDate(2026, 8, 2), QDate(2026, 8, 5), m.novaCijena));
+    EXPECT_EQ(m.podsjetnik,
+              QStringLiteral("Došlo je do promjene smještajne jedinice.\r\nObavezno provjerite prodajne "
+                             "cijene.\r\nProdajna cijena je 162,00\r\n(60,00 * 3 dana (popust 10%))\r\n"));
+    EXPECT_TRUE(
+        PromjeniPodatkeZaRezervaciju(r, id, druga, QDate(2026, 8, 2), QDate(2026, 8, 5), m.novaCijena));
     EXPECT_EQ(tekst("SELECT PoslovniPartnerID FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)).toUpper(),
               h.soba102.toUpper());
     // A stay without a unit price moves without a reminder and keeps its total.
     db().Execute("UPDATE PoslovniPartneriKontakti SET JedinicnaCijena = NULL WHERE ID = " + lit(id));
-    const PremjestanjeRezervacije bez = PripremiPremjestanje(r, id, druga, druga, QDate(2026, 8, 3), QDate(2026, 8, 6));
+    const PremjestanjeRezervacije bez =
+        PripremiPremjestanje(r, id, druga, druga, QDate(2026, 8, 3), QDate(2026, 8, 6));
     EXPECT_TRUE(bez.podsjetnik.isEmpty());
-    EXPECT_TRUE(PromjeniPodatkeZaRezervaciju(r, id, druga, QDate(2026, 8, 3), QDate(2026, 8, 6), bez.novaCijena));
-    EXPECT_EQ(tekst("SELECT Cijena::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)), QStringLiteral("162.0000"));
+    EXPECT_TRUE(
+        PromjeniPodatkeZaRezervaciju(r, id, druga, QDate(2026, 8, 3), QDate(2026, 8, 6), bez.novaCijena));
+    EXPECT_EQ(tekst("SELECT Cijena::text FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)),
+              QStringLiteral("162.0000"));
 }
 
 TEST_F(Rezervacije, AMoveOntoAnotherReservationsNightsIsRefused) {
     ado::TADOConnection& r = *h.recepcioner;
-    SpremiRezervaciju(r, rezervacija(h, h.soba102, QDate(2026, 9, 10), QDate(2026, 9, 12), oznaka + "-2026-1"));
-    const QString id =
-        SpremiRezervaciju(r, rezervacija(h, h.soba101, QDate(2026, 9, 10), QDate(2026, 9, 12), oznaka + "-2026-2"));
-    EXPECT_THROW(PromjeniPodatkeZaRezervaciju(r, id, h.naziv(h.soba102), QDate(2026, 9, 11), QDate(2026, 9, 13), {}),
-                 EZauzeto);
+    SpremiRezervaciju(r,
+                      rezervacija(h, h.soba102, QDate(2026, 9, 10), QDate(2026, 9, 12), oznaka + "-2026-1"));
+    const QString id = SpremiRezervaciju(
+        r, rezervacija(h, h.soba101, QDate(2026, 9, 10), QDate(2026, 9, 12), oznaka + "-2026-2"));
+    EXPECT_THROW(
+        PromjeniPodatkeZaRezervaciju(r, id, h.naziv(h.soba102), QDate(2026, 9, 11), QDate(2026, 9, 13), {}),
+        EZauzeto);
     EXPECT_EQ(tekst("SELECT PoslovniPartnerID FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)).toUpper(),
               h.soba101.toUpper());
     // Two partners of one name: nothing is written.
-    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, SmjestajnaJedinica) VALUES ('Dvojnik " + oznaka +
-                 "', 'A', 1), ('Dvojnik " + oznaka + "', 'B', 1)");
-    EXPECT_FALSE(PromjeniPodatkeZaRezervaciju(r, id, "Dvojnik " + oznaka, QDate(2026, 9, 10), QDate(2026, 9, 12), {}));
+    db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, SmjestajnaJedinica) VALUES ('Dvojnik " +
+                 oznaka + "', 'A', 1), ('Dvojnik " + oznaka + "', 'B', 1)");
+    EXPECT_FALSE(
+        PromjeniPodatkeZaRezervaciju(r, id, "Dvojnik " + oznaka, QDate(2026, 9, 10), QDate(2026, 9, 12), {}));
 }
 
 TEST_F(Rezervacije, OnlyAReservationNotCheckedInMayBeDeleted) {
     ado::TADOConnection& r = *h.recepcioner;
-    const QString slobodna =
-        SpremiRezervaciju(r, rezervacija(h, h.soba101, QDate(2026, 10, 1), QDate(2026, 10, 3), oznaka + "-2026-1"));
-    const QString prijavljena =
-        SpremiRezervaciju(r, rezervacija(h, h.soba102, QDate(2026, 10, 1), QDate(2026, 10, 3), oznaka + "-2026-2"));
-    const QString naEVisitoru =
-        SpremiRezervaciju(r, rezervacija(h, h.soba201, QDate(2026, 10, 1), QDate(2026, 10, 3), oznaka + "-2026-3"));
-    db().Execute("UPDATE PoslovniPartneriKontakti SET Prijavljen = 1, BoravakOdDatuma = '2026-10-01' WHERE ID = " +
-                 lit(prijavljena));
-    db().Execute("UPDATE PoslovniPartneriKontakti SET eVisitorID = gen_random_uuid() WHERE ID = " + lit(naEVisitoru));
+    const QString slobodna = SpremiRezervaciju(
+        r, rezervacija(h, h.soba101, QDate(2026, 10, 1), QDate(2026, 10, 3), oznaka + "-2026-1"));
+    const QString prijavljena = SpremiRezervaciju(
+        r, rezervacija(h, h.soba102, QDate(2026, 10, 1), QDate(2026, 10, 3), oznaka + "-2026-2"));
+    const QString naEVisitoru = SpremiRezervaciju(
+        r, rezervacija(h, h.soba201, QDate(2026, 10, 1), QDate(2026, 10, 3), oznaka + "-2026-3"));
+    db().Execute(
+        "UPDATE PoslovniPartneriKontakti SET Prijavljen = 1, BoravakOdDatuma = '2026-10-01' WHERE ID = " +
+        lit(prijavljena));
+    db().Execute("UPDATE PoslovniPartneriKontakti SET eVisitorID = gen_random_uuid() WHERE ID = " +
+                 lit(naEVisitoru));
     EXPECT_TRUE(MozeSeObrisati(r, slobodna));
     EXPECT_FALSE(MozeSeObrisati(r, prijavljena));
     EXPECT_FALSE(MozeSeObrisati(r, naEVisitoru));
@@ -320,12 +358,12 @@ TEST_F(Rezervacije, OnlyAReservationNotCheckedInMayBeDeleted) {
 TEST_F(Rezervacije, AUserWithoutReceptionsRightsWritesNoReservation) {
     // The administrator's step after the scripts: the modules' tables to their rights.
     testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
-    auto skladistar =
-        testsupport::vezaNovogKorisnika(QStringLiteral("skladistar_rezervacije"), QStringLiteral("Skladiste.2026"));
-    EXPECT_THROW(SpremiRezervaciju(*skladistar, rezervacija(h, h.soba101, QDate(2026, 11, 1), QDate(2026, 11, 2),
-                                                            oznaka + "-2026-1")),
+    auto skladistar = testsupport::vezaNovogKorisnika(QStringLiteral("skladistar_rezervacije"),
+                                                      QStringLiteral("Skladiste.2026"));
+    EXPECT_THROW(SpremiRezervaciju(*skladistar, rezervacija(h, h.soba101, QDate(2026, 11, 1),
+                                                            QDate(2026, 11, 2), oznaka + "-2026-1")),
                  ado::EDatabaseError);
     // The receptionist still writes them.
-    EXPECT_NO_THROW(SpremiRezervaciju(*h.recepcioner, rezervacija(h, h.soba101, QDate(2026, 11, 1), QDate(2026, 11, 2),
-                                                                  oznaka + "-2026-1")));
+    EXPECT_NO_THROW(SpremiRezervaciju(*h.recepcioner, rezervacija(h, h.soba101, QDate(2026, 11, 1),
+                                                                  QDate(2026, 11, 2), oznaka + "-2026-1")));
 }
