@@ -485,6 +485,21 @@ PodaciRezervacije TfrmRecepcijaUvidRezervacija::Podaci() const {
     return r;
 }
 
+bool TfrmRecepcijaUvidRezervacija::imaNaziv(const PodaciRezervacije& r) {
+    if (r.OrganizacijskaJedinica.trimmed().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Morate upisati naziv."));
+        pcUnos->setCurrentIndex(0);
+        edtNaziv->setFocus();
+        return false;
+    }
+    if (r.ImeIPrezime.trimmed().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Morate upisati ime i prezime."));
+        edtImeIPrezime->setFocus();
+        return false;
+    }
+    return true;
+}
+
 QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
     const PodaciRezervacije r = Podaci();
     const QString soba = cbSoba->currentText().trimmed();
@@ -499,17 +514,8 @@ QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
                                 QStringLiteral("Da li želite dodati novu rezervaciju unutar istog perioda?"),
                             framework::MessageKind::Confirmation) != QMessageBox::Yes)
         odbijeno = true;
-    if (r.OrganizacijskaJedinica.trimmed().isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Morate upisati naziv."));
-        pcUnos->setCurrentIndex(0);
-        edtNaziv->setFocus();
+    if (!imaNaziv(r))
         return {};
-    }
-    if (r.ImeIPrezime.trimmed().isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Morate upisati ime i prezime."));
-        edtImeIPrezime->setFocus();
-        return {};
-    }
     if (r.PoslovniPartnerID.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Morate upisati Soba/Apartman."));
         cbSoba->setFocus();
@@ -557,17 +563,8 @@ QString TfrmRecepcijaUvidRezervacija::PotvrdiRezervaciju() {
 
 QString TfrmRecepcijaUvidRezervacija::GrupnaRezervacija_Post() {
     const PodaciRezervacije r = Podaci();
-    if (r.OrganizacijskaJedinica.trimmed().isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Morate upisati naziv."));
-        pcUnos->setCurrentIndex(0);
-        edtNaziv->setFocus();
+    if (!imaNaziv(r))
         return {};
-    }
-    if (r.ImeIPrezime.trimmed().isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Morate upisati ime i prezime."));
-        edtImeIPrezime->setFocus();
-        return {};
-    }
     const QVector<recListaGrupnaRezervacija> prazna;
     const QVector<recListaGrupnaRezervacija>& lista =
         ListaGrupnaRezervacija ? *ListaGrupnaRezervacija : prazna;

@@ -86,6 +86,8 @@ private:
     void promjenaCijene();
     void provjeriPopust();
     int nocenja() const;
+    // The name and the full name are given; otherwise the message and the focus on the edit.
+    bool imaNaziv(const PodaciRezervacije& r);
 
     ado::TADOConnection& conn_;
     bool otvoreno_ = false;
