@@ -114,45 +114,54 @@ PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozo
 
     PodaciPlanera p;
     QString zadnja;
-    const auto s = [&q](const char* ime) { return q.FieldByName(QLatin1String(ime)).AsString(); };
+    // The fields are looked up once; their values follow the cursor.
+    const auto f = [&q](const char* ime) -> const ado::TField& { return q.FieldByName(QLatin1String(ime)); };
+    const ado::TField &fSobaID = f("SobaID"), &fSoba = f("Soba"), &fStatus = f("OznakaStatusa"),
+                      &fID = f("PoslovniPartneriKontaktiID"), &fGost = f("OrganizacijskaJedinica"),
+                      &fOpis = f("RecepcijaOpis"), &fOd = f("SmjestajOdDatuma"), &fDo = f("SmjestajDoDatuma"),
+                      &fRezervacija = f("Rezervacija"), &fOsobe = f("BrojOsoba"),
+                      &fPrijavljen = f("Prijavljen"), &fBoravakOd = f("BoravakOdDatuma"),
+                      &fOdjavljen = f("Odjavljen"), &fEVisitor = f("eVisitorID"),
+                      &fEVisitorPrijava = f("eVisitorDatumVrijemePrijave"), &fUnio = f("InsertUser"),
+                      &fUneseno = f("InsertTime"), &fMijenjao = f("UpdateUser"),
+                      &fBoja = f("RezervacijeBoja"), &fRacun = f("RacunSmjestajStavkaID"),
+                      &fBrojRacuna = f("BrojRacuna"), &fOznakaDokumenta = f("OznakaDokumenta"),
+                      &fObaveze = f("NapravljeneSuSveObaveze"), &fStanje = f("StanjeSobe");
     // The row's texts go into the bar's simple HTML escaped.
-    const auto h = [&s](const char* ime) { return s(ime).toHtmlEscaped(); };
+    const auto h = [](const ado::TField& polje) { return polje.AsString().toHtmlEscaped(); };
     for (q.First(); !q.Eof(); q.Next()) {
-        const QString sobaID = s("SobaID");
+        const QString sobaID = fSobaID.AsString();
         if (p.sobe.isEmpty() || sobaID != zadnja) {
-            p.sobe.append({sobaID, s("Soba"), s("OznakaStatusa")});
+            p.sobe.append({sobaID, fSoba.AsString(), fStatus.AsString()});
             zadnja = sobaID;
         }
-        if (q.FieldByName(QStringLiteral("PoslovniPartneriKontaktiID")).IsNull())
+        if (fID.IsNull())
             continue;
         StavkaPlanera st;
-        st.ID = s("PoslovniPartneriKontaktiID");
+        st.ID = fID.AsString();
         st.Soba = p.sobe.last().Soba;
-        st.OrganizacijskaJedinica = s("OrganizacijskaJedinica");
-        st.Rezervacija = s("Rezervacija");
-        st.od = q.FieldByName(QStringLiteral("SmjestajOdDatuma")).AsDate();
-        st.do_ = q.FieldByName(QStringLiteral("SmjestajDoDatuma")).AsDate();
+        st.OrganizacijskaJedinica = fGost.AsString();
+        st.Rezervacija = fRezervacija.AsString();
+        st.od = fOd.AsDate();
+        st.do_ = fDo.AsDate();
         st.pozicija = static_cast<int>(p.sobe.size()) - 1;
-        st.boja = s("RezervacijeBoja");
-        st.stanjeSobe = q.FieldByName(QStringLiteral("StanjeSobe")).AsInteger() == 1;
-        st.napravljeneSuSveObaveze =
-            q.FieldByName(QStringLiteral("NapravljeneSuSveObaveze")).AsInteger() == 1;
+        st.boja = fBoja.AsString();
+        st.stanjeSobe = fStanje.AsInteger() == 1;
+        st.napravljeneSuSveObaveze = fObaveze.AsInteger() == 1;
         st.naslov = st.OrganizacijskaJedinica;
-        QString opis = h("RecepcijaOpis") + QStringLiteral("<br><br>Rezervacija: ") +
-                       st.Rezervacija.toHtmlEscaped() + QStringLiteral(" Broj osoba: ") + s("BrojOsoba") +
-                       QLatin1Char(' ') + h("InsertUser") + QLatin1Char(' ') +
-                       datumTekst(q.FieldByName(QStringLiteral("InsertTime")).AsDateTime()) +
-                       QLatin1Char(' ');
-        if (q.FieldByName(QStringLiteral("Prijavljen")).AsInteger() == 1)
-            opis += QStringLiteral("<br>Prijava: DA - ") + h("UpdateUser") + QLatin1Char(' ') +
-                    datumTekst(q.FieldByName(QStringLiteral("BoravakOdDatuma")).AsDateTime());
-        if (!s("eVisitorID").isEmpty())
-            opis += QStringLiteral("<br>eVisitor: ") +
-                    datumTekst(q.FieldByName(QStringLiteral("eVisitorDatumVrijemePrijave")).AsDateTime());
-        if (q.FieldByName(QStringLiteral("Odjavljen")).AsInteger() == 1)
+        QString opis = h(fOpis) + QStringLiteral("<br><br>Rezervacija: ") + st.Rezervacija.toHtmlEscaped() +
+                       QStringLiteral(" Broj osoba: ") + fOsobe.AsString() + QLatin1Char(' ') + h(fUnio) +
+                       QLatin1Char(' ') + datumTekst(fUneseno.AsDateTime()) + QLatin1Char(' ');
+        if (fPrijavljen.AsInteger() == 1)
+            opis += QStringLiteral("<br>Prijava: DA - ") + h(fMijenjao) + QLatin1Char(' ') +
+                    datumTekst(fBoravakOd.AsDateTime());
+        if (!fEVisitor.IsNull())
+            opis += QStringLiteral("<br>eVisitor: ") + datumTekst(fEVisitorPrijava.AsDateTime());
+        if (fOdjavljen.AsInteger() == 1)
             opis += QStringLiteral("<br>Odjava: DA ");
-        if (!s("RacunSmjestajStavkaID").isEmpty())
-            opis += QStringLiteral("<br>") + h("OznakaDokumenta") + QStringLiteral(" br. ") + s("BrojRacuna");
+        if (!fRacun.IsNull())
+            opis += QStringLiteral("<br>") + h(fOznakaDokumenta) + QStringLiteral(" br. ") +
+                    fBrojRacuna.AsString();
         st.opis = opis;
         p.stavke.append(st);
     }
