@@ -78,6 +78,7 @@
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
+#include "reception/Modul.h"
 #include "reports/UslugeAnaliza.h"
 #include "sales/Modul.h"
 #include "sales/analize/Modul.h"
@@ -179,6 +180,7 @@ const framework::Modul kModuli[] = {
     {"ledger/gfipod", &ledger::gfipod::registriraj},
     {"payroll", &payroll::registriraj},
     {"assets", &assets::registriraj},
+    {"reception", &reception::registriraj},
 };
 
 // The data module of the run (the hooks read its current rows when called).

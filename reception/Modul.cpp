@@ -1,0 +1,33 @@
+#include "reception/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaPregledSmjestaja.h"
+#include "reception/TfrmRecepcijaUvid.h"
+
+namespace reception {
+
+void registriraj(framework::FormRegistry& registar) {
+    registar.registerForm(
+        "TfrmRecepcijaPregledSmjestaja", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmRecepcijaPregledSmjestaja(owner, *framework::shellHooks().connMain);
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm("TfrmRecepcijaUvid", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+        auto* f = new TfrmRecepcijaUvid(owner, *framework::shellHooks().connMain,
+                                        a.Modul.isEmpty() ? QStringLiteral("Recepcija") : a.Modul);
+        f->RunCreate();
+        return f;
+    });
+    registar.registerForm("TfrmMaticniPoslovniPartneriStatusi",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmMaticniPoslovniPartneriStatusi(
+                                  owner, a.Modul.isEmpty() ? QStringLiteral("Recepcija") : a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
+}
+
+} // namespace reception

@@ -1,0 +1,231 @@
+// The reservation form, the exchange-rate dialog and the room statuses registry as the
+// receptionist uses them, offscreen: a new reservation's defaults, the numbering that stays with
+// the reservation, the refusals before a save, a cancel that writes nothing, a change of an
+// existing reservation, the amount at a rate, and the status picture taken into the icon folder.
+#include "reception/tests/Recepcija.h"
+
+#include "reception/Rezervacije.h"
+#include "reception/TfrmMaticniPoslovniPartneriStatusi.h"
+#include "reception/TfrmRecepcijaUvidRezervacija.h"
+#include "reception/TfrmRecepcijaUvidTecaj.h"
+#include "testsupport/ScriptedDialogs.h"
+
+#include "framework/ModalResult.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace reception;
+
+namespace {
+
+class Forme : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        oznaka = QStringLiteral("F%1").arg(++n);
+        h.napravi(oznaka, QStringLiteral("recepcioner_forme"));
+        framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+            return stupac == QLatin1String("ID") ? h.ro : h.jedinica;
+        };
+    }
+    // Shows the form as its caller does and lets the user's steps run in it.
+    int prikazi(TfrmRecepcijaUvidRezervacija& f,
+                const std::function<void(TfrmRecepcijaUvidRezervacija&)>& korisnik) {
+        dijalozi.onShownDialog(
+            [&korisnik](QDialog& d) { korisnik(dynamic_cast<TfrmRecepcijaUvidRezervacija&>(d)); });
+        return framework::ShowModal(f);
+    }
+    static void upisiNaziv(TfrmRecepcijaUvidRezervacija& r, const QString& naziv) {
+        r.edtNaziv->setText(naziv);
+        emit r.edtNaziv->editingFinished();
+    }
+    testsupport::ScriptedDialogs dijalozi;
+    Hotel h;
+    QString oznaka;
+};
+
+} // namespace
+
+TEST_F(Forme, ANewReservationStartsTodayForOneNightInTheUnitsService) {
+    TfrmRecepcijaUvidRezervacija f(nullptr, *h.recepcioner);
+    const int godina = QDate::currentDate().year();
+    const int rezultat = prikazi(f, [&](TfrmRecepcijaUvidRezervacija& r) {
+        EXPECT_EQ(r.deDatumRezervacije->Date().toDate(), QDate::currentDate());
+        EXPECT_EQ(r.deSmjestajOdDatuma->Date().toDate(), QDate::currentDate());
+        EXPECT_EQ(r.deSmjestajDoDatuma->Date().toDate(), QDate::currentDate().addDays(1));
+        EXPECT_EQ(r.edtSmjestajBrojDana->text(), QStringLiteral("1"));
+        EXPECT_EQ(r.edtBrojOsoba->text(), QStringLiteral("1"));
+        EXPECT_EQ(r.edtPlaca->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(r.cbUsluga->currentData().toString(), h.nocenje.toUpper().remove('{').remove('}'));
+        EXPECT_EQ(r.edtRezervacija->text(), oznaka + "-" + QString::number(godina) + "-1");
+        // Typing 3 nights moves the end; the unit price times the nights less 10 % is the total.
+        r.edtSmjestajBrojDana->setText(QStringLiteral("3"));
+        emit r.edtSmjestajBrojDana->textEdited(QStringLiteral("3"));
+        EXPECT_EQ(r.deSmjestajDoDatuma->Date().toDate(), QDate::currentDate().addDays(3));
+        r.edtJedinicnaCijena->setText(QStringLiteral("50,00"));
+        r.edtPopust->setText(QStringLiteral("10"));
+        emit r.edtPopust->editingFinished();
+        EXPECT_EQ(r.edtCijena->text(), QStringLiteral("135,00"));
+        // Nothing is saved without a name, without the full name or without a room.
+        dijalozi.answer(QMessageBox::Ok, QStringLiteral("Morate upisati naziv."));
+        r.btnPotvrdi->click();
+        r.edtNaziv->setText(QStringLiteral("Novak"));
+        dijalozi.answer(QMessageBox::Ok, QStringLiteral("Morate upisati ime i prezime."));
+        r.btnPotvrdi->click();
+        upisiNaziv(r, QStringLiteral("Novak Petra"));
+        dijalozi.answer(QMessageBox::Ok, QStringLiteral("Morate upisati Soba/Apartman."));
+        r.btnPotvrdi->click();
+        // Choosing the room looks its price up in the price list (none here: 0).
+        r.cbSoba->setCurrentIndex(r.cbSoba->findText(h.naziv(h.soba201)));
+        EXPECT_EQ(r.edtJedinicnaCijena->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(r.edtCijena->text(), QStringLiteral("0,00"));
+        r.edtJedinicnaCijena->setText(QStringLiteral("50,00"));
+        emit r.edtJedinicnaCijena->editingFinished();
+        r.btnPotvrdi->click();
+    });
+    EXPECT_EQ(rezultat, framework::mrOk);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    const QString id = f.SpremljeniID;
+    EXPECT_EQ(tekst("SELECT Rezervacija || '|' || ImeIPrezime || '|' || Cijena::text || '|' || "
+                    "PostotakZaCjenuSmjestaja::text"
+                    " FROM PoslovniPartneriKontakti WHERE ID = " +
+                    lit(id)),
+              oznaka + "-" + QString::number(godina) + "-1|Petra Novak|135.0000|100.0000");
+    // The next reservation of the year takes the next number.
+    EXPECT_EQ(NoviBrojRezervacije(*h.recepcioner, oznaka, godina),
+              oznaka + "-" + QString::number(godina) + "-2");
+}
+
+TEST_F(Forme, CancelWritesNothingAndAChangeKeepsTheNumber) {
+    TfrmRecepcijaUvidRezervacija novi(nullptr, *h.recepcioner);
+    const QString prije = tekst("SELECT count(*) FROM PoslovniPartneriKontakti");
+    EXPECT_EQ(prikazi(novi,
+                      [&](TfrmRecepcijaUvidRezervacija& r) {
+                          upisiNaziv(r, QStringLiteral("Jurić Ivo"));
+                          r.cbSoba->setCurrentIndex(r.cbSoba->findText(h.naziv(h.soba101)));
+                          r.btnOdustani->click();
+                      }),
+              framework::mrCancel);
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti"), prije);
+
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba101;
+    p.Rezervacija = oznaka + "-2026-7";
+    p.DatumRezervacije = QDate(2026, 2, 1);
+    p.OrganizacijskaJedinica = QStringLiteral("Jurić Ivo");
+    p.ImeIPrezime = QStringLiteral("Ivo Jurić");
+    p.SmjestajOdDatuma = QDate(2026, 12, 1);
+    p.SmjestajDoDatuma = QDate(2026, 12, 4);
+    p.PostotakZaCjenuSmjestaja = rtl::Currency::fromInt(100);
+    const QString id = SpremiRezervaciju(*h.recepcioner, p);
+    TfrmRecepcijaUvidRezervacija izmjena(nullptr, *h.recepcioner);
+    izmjena.TRezervacijaID = id;
+    EXPECT_EQ(prikazi(izmjena,
+                      [&](TfrmRecepcijaUvidRezervacija& r) {
+                          EXPECT_TRUE(r.IzmjenaRezervacije);
+                          EXPECT_EQ(r.edtRezervacija->text(), oznaka + "-2026-7");
+                          EXPECT_EQ(r.cbSoba->currentText(), h.naziv(h.soba101));
+                          r.edtMjesto->setText(QStringLiteral("Split"));
+                          r.btnPotvrdi->click();
+                      }),
+              framework::mrOk);
+    EXPECT_EQ(tekst("SELECT Rezervacija || '|' || MjestoPrebivalista || '|' || SmjestajDoDatuma::date::text"
+                    " FROM PoslovniPartneriKontakti WHERE ID = " +
+                    lit(id)),
+              oznaka + "-2026-7|Split|2026-12-04");
+}
+
+TEST_F(Forme, ABookedRoomIsRefusedWithItsMessageAfterTheQuestion) {
+    PodaciRezervacije p;
+    p.PoslovnaJedinicaID = h.jedinica;
+    p.PoslovniPartnerID = h.soba102;
+    p.Rezervacija = oznaka + "-2026-1";
+    p.OrganizacijskaJedinica = QStringLiteral("Prvi Gost");
+    p.ImeIPrezime = QStringLiteral("Gost Prvi");
+    p.SmjestajOdDatuma = QDate(2026, 11, 10);
+    p.SmjestajDoDatuma = QDate(2026, 11, 15);
+    p.PostotakZaCjenuSmjestaja = rtl::Currency::fromInt(100);
+    SpremiRezervaciju(*h.recepcioner, p);
+    TfrmRecepcijaUvidRezervacija f(nullptr, *h.recepcioner);
+    f.TSmjestajOdDatuma = QDate(2026, 11, 12).startOfDay();
+    f.TSmjestajDoDatuma = QDate(2026, 11, 14).startOfDay();
+    f.TSobaApartman = h.naziv(h.soba102);
+    int rezultat = prikazi(f, [&](TfrmRecepcijaUvidRezervacija& r) {
+        upisiNaziv(r, QStringLiteral("Drugi Gost"));
+        dijalozi.answer(QMessageBox::No, QStringLiteral("Unutar perioda postoji rezervacija."));
+        r.btnPotvrdi->click();
+        dijalozi.answer(QMessageBox::Yes, QStringLiteral("Unutar perioda postoji rezervacija."));
+        dijalozi.answer(QMessageBox::Ok, PorukaZauzeto(h.naziv(h.soba102)));
+        r.btnPotvrdi->click();
+        r.done(framework::mrCancel);
+    });
+    EXPECT_EQ(rezultat, framework::mrCancel);
+    EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba102)),
+        QStringLiteral("1"));
+}
+
+TEST_F(Forme, TheExchangeRateDialogTurnsTheForeignAmountIntoTheTotal) {
+    TfrmRecepcijaUvidRezervacija f(nullptr, *h.recepcioner);
+    prikazi(f, [&](TfrmRecepcijaUvidRezervacija& r) {
+        dijalozi.onShownDialog([](QDialog& d) {
+            auto& t = dynamic_cast<TfrmRecepcijaUvidTecaj&>(d);
+            t.edtIznos->setText(QStringLiteral("100"));
+            t.edtTecaj->setText(QStringLiteral("7,53450"));
+            EXPECT_EQ(t.edtRezultat->text(), QStringLiteral("753,45"));
+            t.btnPotvrdi->click();
+        });
+        r.btnCijenaValuta->click();
+        EXPECT_EQ(r.edtCijena->text(), QStringLiteral("753,45"));
+        dijalozi.onShownDialog([](QDialog& d) {
+            auto& t = dynamic_cast<TfrmRecepcijaUvidTecaj&>(d);
+            EXPECT_EQ(t.edtIznos->text(), QStringLiteral("0,00"));
+            t.edtIznos->setText(QStringLiteral("10,005"));
+            t.edtTecaj->setText(QStringLiteral("1"));
+            EXPECT_EQ(t.edtRezultat->text(), QStringLiteral("10,01"));
+            t.edtTecaj->clear();
+            EXPECT_EQ(t.edtRezultat->text(), QStringLiteral("0,00"));
+            t.done(framework::mrCancel);
+        });
+        r.btnPredujamValuta->click();
+        EXPECT_EQ(r.edtIznosPredujma->text(), QStringLiteral("0,00"));
+        r.done(framework::mrCancel);
+    });
+}
+
+TEST(SlikaStatusaTest, APictureIsTakenIntoTheIconFolderUnlessItsNameHasDiacritics) {
+    QTemporaryDir izvor, program;
+    const QString ikone = program.path() + "/Ikone/";
+    QImage crvena(8, 8, QImage::Format_RGB32);
+    crvena.fill(Qt::red);
+    ASSERT_TRUE(crvena.save(izvor.path() + "/zauzeto.png"));
+    ASSERT_TRUE(crvena.save(izvor.path() + "/čisto.png"));
+    const SlikaStatusa a = PreuzmiSlikuStatusa(izvor.path() + "/zauzeto.png", ikone);
+    EXPECT_EQ(a.naziv, QStringLiteral("zauzeto.png"));
+    EXPECT_TRUE(a.poruka.isEmpty());
+    EXPECT_TRUE(QFile::exists(ikone + "zauzeto.png"));
+    const SlikaStatusa b = PreuzmiSlikuStatusa(izvor.path() + "/čisto.png", ikone);
+    EXPECT_EQ(b.poruka, QStringLiteral("Naziv datoteke ne može sadržavati HR dijakritike."));
+    EXPECT_FALSE(QFile::exists(ikone + "čisto.png"));
+    // A file of that name in the folder is kept as it is.
+    QImage plava(8, 8, QImage::Format_RGB32);
+    plava.fill(Qt::blue);
+    QDir().mkpath(izvor.path() + "/drugi");
+    ASSERT_TRUE(plava.save(izvor.path() + "/drugi/zauzeto.png"));
+    EXPECT_EQ(PreuzmiSlikuStatusa(izvor.path() + "/drugi/zauzeto.png", ikone).naziv,
+              QStringLiteral("zauzeto.png"));
+    EXPECT_EQ(QImage(ikone + "zauzeto.png").pixelColor(0, 0), QColor(Qt::red));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The tests' hotel: a business unit with its code, two rooms and a third one, an accommodation
+// service and a day service, made by the program user with every right; and the receptionist, a
+// program user made by the administrator with the reception's rights only, who does the work.
+#include "testsupport/SqlKratice.h"
+#include "testsupport/TestDatabase.h"
+
+#include "platform/ado/TADOConnection.h"
+
+#include <QString>
+#include <memory>
+
+struct Hotel {
+    QString ro, jedinica, soba101, soba102, soba201, nocenje, dnevniOdmor;
+    ado::TADOConnection* recepcioner = nullptr;
+    static inline QString login_;
+
+    // Each test gets its own rooms and unit code, so rows of earlier tests never meet its own.
+    void napravi(const QString& oznaka, const QString& login) {
+        static int broj = 0;
+        ++broj;
+        const QString n = QString::number(broj);
+        // The receptionist is made once for the suite and keeps his connection.
+        static std::unique_ptr<ado::TADOConnection> veza;
+        if (!veza) {
+            veza = testsupport::vezaNovogKorisnika(login, QStringLiteral("Recepcija.2026"));
+            for (const char* pravo : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+                testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Recepcija"),
+                                                     QString::fromLatin1(pravo));
+            login_ = login;
+        }
+        recepcioner = veza.get();
+        ro = novi("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Hotel Jadran " + n + "')");
+        nocenje = novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Noćenje " + n +
+                       "', 'N" + n + "', 1)");
+        dnevniOdmor =
+            novi("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Usluga) VALUES ('Dnevni odmor (po osobi) " +
+                 n + "', 'D" + n + "', 1)");
+        jedinica = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
+                        "RezervacijeUslugaID)"
+                        " VALUES (" +
+                        lit(ro) + ", 'Recepcija " + n + "', '" + oznaka + "', " + lit(nocenje) + ")");
+        soba101 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 101-" + n +
+                       "', 1)");
+        soba102 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Soba 102-" + n +
+                       "', 1)");
+        soba201 = novi("INSERT INTO PoslovniPartneri (Naziv1, SmjestajnaJedinica) VALUES ('Apartman 201-" +
+                       n + "', 1)");
+    }
+
+    // The receptionist logged in at a second workstation.
+    static std::unique_ptr<ado::TADOConnection> drugaVeza() {
+        ado::ConnectionParams p = testsupport::suiteParams();
+        p.User = login_;
+        p.Password = QStringLiteral("Recepcija.2026");
+        auto c = std::make_unique<ado::TADOConnection>();
+        c->Open(p);
+        return c;
+    }
+
+    QString naziv(const QString& soba) const {
+        return tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(soba));
+    }
+};
