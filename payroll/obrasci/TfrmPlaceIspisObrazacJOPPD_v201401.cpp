@@ -627,6 +627,10 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick() {
             return;
         }
     }
+    // Page A from the kept lines as edited in the panel or zeroed since the filter.
+    CijeliBroj(edtIspisBrojStranicaA, 1);
+    CijeliBroj(edtIspisBrojStavkiNaB, 12);
+    obrazac_->SumirajZadrzane(cbBrojFizickihRedakaZaStranicuA->isChecked());
     PrikaziIspis();
     if (cbFormirajXmlDatoteku->isChecked())
         ZapisiXml();

@@ -156,3 +156,46 @@ TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {
                "SELECT coalesce(OznakaObrascaJOPPD, '') FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
         "");
 }
+
+TEST_F(FormaJOPPD, ACorrectionSumsPageAFromItsLinesAsZeroedAndEditedInThePanel) {
+    const QString run = sijecanj();
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[1]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_TRUE(f->tabovi->isTabVisible(2)) << seam.lastText().toStdString();
+    for (int r = 0; r < f->grdIspravak->rowCount(); ++r)
+        if (f->grdIspravak->item(r, 2)->text() == "Test Samobor1500" ||
+            f->grdIspravak->item(r, 2)->text() == "Test Zagreb7000")
+            f->grdIspravak->item(r, 0)->setCheckState(Qt::Checked);
+    f->btnIspravakFiltriraj->click();
+    ASSERT_EQ(f->grdIspravak->rowCount(), 2);
+    ASSERT_EQ(f->grdIspravak->item(0, 2)->text(), "Test Samobor1500");
+    ASSERT_EQ(f->grdIspravak->item(1, 2)->text(), "Test Zagreb7000");
+    // The first person's line is zeroed, the second one's tax (14.1, the 32nd edit) retyped.
+    f->grdIspravak->setCurrentCell(0, 1);
+    f->btnIspravakPopuniNulama->click();
+    f->grdIspravak->setCurrentCell(1, 1);
+    f->edtStavka[31]->setText("1.000,00");
+    emit f->edtStavka[31]->editingFinished();
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    // Page A carries only what the lines carry now: the tax typed, the second person's
+    // contributions of the hand table (1,050.00, 350.00, 1,155.00), nothing of the zeroed line.
+    const auto& s = f->Obrazac().Sume();
+    EXPECT_EQ(iznos(s.V1), "1000.00");
+    EXPECT_EQ(iznos(s.V11), "1000.00");
+    EXPECT_EQ(iznos(s.VI1[0]), "1050.00");
+    EXPECT_EQ(iznos(s.VI2[0]), "350.00");
+    EXPECT_EQ(iznos(s.VI3[0]), "1155.00");
+    EXPECT_EQ(f->Obrazac().A().BrojOsoba, 2);
+    EXPECT_EQ(f->Obrazac().A().BrojRedaka, 2);
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<P1>1000.00</P1>\r\n    <P11>1000.00</P11>")) << t.toStdString();
+    EXPECT_TRUE(stranica().contains(">1.000,00<"));
+}
