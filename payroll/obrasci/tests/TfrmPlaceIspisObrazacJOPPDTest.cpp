@@ -199,3 +199,51 @@ TEST_F(FormaJOPPD, ACorrectionSumsPageAFromItsLinesAsZeroedAndEditedInThePanel) 
     EXPECT_TRUE(t.contains("<P1>1000.00</P1>\r\n    <P11>1000.00</P11>")) << t.toStdString();
     EXPECT_TRUE(stranica().contains(">1.000,00<"));
 }
+
+TEST_F(FormaJOPPD, ASupplementChecksAndPrintsItsLinesInLineNumberOrder) {
+    const QString run = sijecanj();
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[2]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_TRUE(f->tabovi->isTabVisible(2)) << seam.lastText().toStdString();
+    EXPECT_EQ(f->tabovi->tabText(2), "&Dopuna");
+    ASSERT_EQ(f->grdIspravak->rowCount(), 8);
+    const QString peti = f->grdIspravak->item(4, 2)->text();
+    const QString osmi = f->grdIspravak->item(7, 2)->text();
+    f->grdIspravak->item(4, 0)->setCheckState(Qt::Checked);
+    f->grdIspravak->item(7, 0)->setCheckState(Qt::Checked);
+    f->btnIspravakFiltriraj->click();
+    ASSERT_EQ(f->grdIspravak->rowCount(), 2);
+    EXPECT_EQ(f->grdIspravak->item(0, 1)->text(), "7");
+    EXPECT_EQ(f->grdIspravak->item(1, 1)->text(), "8");
+    // The first kept line retyped as 10: in number order 8 and 10, a jump.
+    f->grdIspravak->item(0, 1)->setText("10");
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoji slijednost rednih brojeva.");
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    // The grid now shows them in number order: 8 (the eighth person's line), then 10.
+    EXPECT_EQ(f->grdIspravak->item(0, 1)->text(), "8");
+    EXPECT_EQ(f->grdIspravak->item(1, 1)->text(), "10");
+    EXPECT_EQ(f->grdIspravak->item(1, 2)->text(), peti);
+    // Retyped as 9 it follows 8: the lines go out as 8 (the eighth person) and 9 (the fifth).
+    f->grdIspravak->item(1, 1)->setText("9");
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    EXPECT_EQ(f->grdIspravak->item(0, 1)->text(), "8");
+    EXPECT_EQ(f->grdIspravak->item(0, 2)->text(), osmi);
+    EXPECT_EQ(f->grdIspravak->item(1, 2)->text(), peti);
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>3</VrstaIzvjesca>"));
+    const qsizetype osam = t.indexOf("<P1>8</P1>"), devet = t.indexOf("<P1>9</P1>");
+    ASSERT_GE(osam, 0);
+    ASSERT_GE(devet, 0);
+    EXPECT_LT(osam, devet);
+    EXPECT_LT(t.indexOf(osmi.section(' ', 1)), t.indexOf(peti.section(' ', 1)));
+}
