@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -246,4 +247,42 @@ TEST_F(FormaJOPPD, ASupplementChecksAndPrintsItsLinesInLineNumberOrder) {
     ASSERT_GE(devet, 0);
     EXPECT_LT(osam, devet);
     EXPECT_LT(t.indexOf(osmi.section(' ', 1)), t.indexOf(peti.section(' ', 1)));
+}
+
+TEST_F(FormaJOPPD, TheDisabledPersonsAllowanceReportHasOnlyPageAAndAnEmptyPageBInItsFile) {
+    // A run of parameters only (no employee), paid on 15 April 2026: designation 26105.
+    const QString run = obracun(2026, 3, QDate(2026, 4, 15));
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[3]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->edt_a101_BrojInvalidaKojeJeTrebaloZaposliti->setText("3");
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Za vrstu izvješća 4. Naknada za invalide\r\nmorate popuniti"));
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    f->edt_a102_NaknadaZaZaposljavanjeInvalida->setText("1.500,00");
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>4</VrstaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<OznakaIzvjesca>26105</OznakaIzvjesca>"));
+    EXPECT_TRUE(t.contains(QRegularExpression("<Primatelji\\s*/>"))) << t.toStdString();
+    EXPECT_FALSE(t.contains("<P1>1</P1>"));
+    EXPECT_TRUE(t.contains("<NaknadaZaposljavanjeInvalida>\r\n    <P1>3</P1>\r\n    <P2>1500.00</P2>"))
+        << t.toStdString();
+    // One copy of page A and no page break: there is no page B.
+    const QString h = stranica();
+    EXPECT_EQ(h.count("page-break-after:always"), 0);
+    EXPECT_FALSE(h.contains("Stranica B"));
+    EXPECT_TRUE(h.contains(">1.500,00<"));
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
+                           "WHERE ID = '" +
+                               run + "'"),
+        "1/26105");
 }
