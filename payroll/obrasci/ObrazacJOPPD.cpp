@@ -10,6 +10,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QSet>
+#include <algorithm>
 #include <utility>
 
 namespace payroll::obrasci {
@@ -478,11 +479,17 @@ bool ObrazacJOPPD::ZadrziZaIspravak(const std::vector<int>& oznaceni, bool fizic
     }
     linije_ = std::move(zadrzane);
     a_.VrstaIzvjesca = dopuna ? kDopuna : kIspravak;
+    SumirajZadrzane(fizickiBrojRedaka);
+    return true;
+}
+
+void ObrazacJOPPD::SumirajZadrzane(bool fizickiBrojRedaka) {
     sume_ = SumeLinija(linije_, sume_);
     a_.BrojOsoba = BrojRazlicitihOIB(linije_);
-    a_.BrojRedaka =
-        fizickiBrojRedaka || linije_.empty() ? static_cast<int>(linije_.size()) : linije_.back().p1;
-    return true;
+    int zadnji = 0;
+    for (const LinijaB& l : linije_)
+        zadnji = std::max(zadnji, l.p1);
+    a_.BrojRedaka = fizickiBrojRedaka ? static_cast<int>(linije_.size()) : zadnji;
 }
 
 void ObrazacJOPPD::ZapisiOznaku() {

@@ -64,6 +64,10 @@ public:
     // supplement's, sums page A again from them; false with Poruka() when nothing is marked or a
     // supplement's numbers jump.
     bool ZadrziZaIspravak(const std::vector<int>& oznaceni, bool fizickiBrojRedaka = true);
+    // Before a correction or supplement is printed: page A summed again from the kept lines as
+    // they stand after their values were edited or zeroed, IV.1 and IV.2 counted from them (IV.2
+    // the number of lines, or the highest line number when not the physical count).
+    void SumirajZadrzane(bool fizickiBrojRedaka = true);
 
     // The return as printed: HTML 4.01 in the report writer's form, page A as many times as
     // asked, page B by the lines per printed page (at least 1).

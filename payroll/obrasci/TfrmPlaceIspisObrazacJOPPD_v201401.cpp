@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace payroll::obrasci {
 
 namespace {
@@ -620,6 +622,15 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick() {
     std::vector<LinijaB>& l = obrazac_->Linije();
     for (int r = 0; r < grdIspravak->rowCount() && r < static_cast<int>(l.size()); ++r)
         l[static_cast<size_t>(r)].p1 = grdIspravak->item(r, 1)->text().toInt();
+    // The kept lines in line-number order, as they are checked and printed; the grid follows.
+    std::stable_sort(l.begin(), l.end(), [](const LinijaB& a, const LinijaB& b) { return a.p1 < b.p1; });
+    for (int r = 0; r < grdIspravak->rowCount() && r < static_cast<int>(l.size()); ++r) {
+        const LinijaB& x = l[static_cast<size_t>(r)];
+        grdIspravak->item(r, 1)->setText(QString::number(x.p1));
+        grdIspravak->item(r, 2)->setText(x.p5);
+        grdIspravak->item(r, 3)->setText(x.p0_VrstaZarade);
+    }
+    PrikaziStavku();
     if (rbVrsta[2]->isChecked()) {
         const QString s = ProvjeriSlijednost(l);
         if (!s.isEmpty()) {
@@ -627,6 +638,10 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziIspravakClick() {
             return;
         }
     }
+    // Page A from the kept lines as edited in the panel or zeroed since the filter.
+    CijeliBroj(edtIspisBrojStranicaA, 1);
+    CijeliBroj(edtIspisBrojStavkiNaB, 12);
+    obrazac_->SumirajZadrzane(cbBrojFizickihRedakaZaStranicuA->isChecked());
     PrikaziIspis();
     if (cbFormirajXmlDatoteku->isChecked())
         ZapisiXml();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -155,4 +156,133 @@ TEST_F(FormaJOPPD, ACorrectionIsMarkedFilteredAndFiled) {
         skalar(referent(),
                "SELECT coalesce(OznakaObrascaJOPPD, '') FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
         "");
+}
+
+TEST_F(FormaJOPPD, ACorrectionSumsPageAFromItsLinesAsZeroedAndEditedInThePanel) {
+    const QString run = sijecanj();
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[1]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_TRUE(f->tabovi->isTabVisible(2)) << seam.lastText().toStdString();
+    for (int r = 0; r < f->grdIspravak->rowCount(); ++r)
+        if (f->grdIspravak->item(r, 2)->text() == "Test Samobor1500" ||
+            f->grdIspravak->item(r, 2)->text() == "Test Zagreb7000")
+            f->grdIspravak->item(r, 0)->setCheckState(Qt::Checked);
+    f->btnIspravakFiltriraj->click();
+    ASSERT_EQ(f->grdIspravak->rowCount(), 2);
+    ASSERT_EQ(f->grdIspravak->item(0, 2)->text(), "Test Samobor1500");
+    ASSERT_EQ(f->grdIspravak->item(1, 2)->text(), "Test Zagreb7000");
+    // The first person's line is zeroed, the second one's tax (14.1, the 32nd edit) retyped.
+    f->grdIspravak->setCurrentCell(0, 1);
+    f->btnIspravakPopuniNulama->click();
+    f->grdIspravak->setCurrentCell(1, 1);
+    f->edtStavka[31]->setText("1.000,00");
+    emit f->edtStavka[31]->editingFinished();
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    // Page A carries only what the lines carry now: the tax typed, the second person's
+    // contributions of the hand table (1,050.00, 350.00, 1,155.00), nothing of the zeroed line.
+    const auto& s = f->Obrazac().Sume();
+    EXPECT_EQ(iznos(s.V1), "1000.00");
+    EXPECT_EQ(iznos(s.V11), "1000.00");
+    EXPECT_EQ(iznos(s.VI1[0]), "1050.00");
+    EXPECT_EQ(iznos(s.VI2[0]), "350.00");
+    EXPECT_EQ(iznos(s.VI3[0]), "1155.00");
+    EXPECT_EQ(f->Obrazac().A().BrojOsoba, 2);
+    EXPECT_EQ(f->Obrazac().A().BrojRedaka, 2);
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<P1>1000.00</P1>\r\n    <P11>1000.00</P11>")) << t.toStdString();
+    EXPECT_TRUE(stranica().contains(">1.000,00<"));
+}
+
+TEST_F(FormaJOPPD, ASupplementChecksAndPrintsItsLinesInLineNumberOrder) {
+    const QString run = sijecanj();
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[2]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->btnPrikaziOsnovno->click();
+    ASSERT_TRUE(f->tabovi->isTabVisible(2)) << seam.lastText().toStdString();
+    EXPECT_EQ(f->tabovi->tabText(2), "&Dopuna");
+    ASSERT_EQ(f->grdIspravak->rowCount(), 8);
+    const QString peti = f->grdIspravak->item(4, 2)->text();
+    const QString osmi = f->grdIspravak->item(7, 2)->text();
+    f->grdIspravak->item(4, 0)->setCheckState(Qt::Checked);
+    f->grdIspravak->item(7, 0)->setCheckState(Qt::Checked);
+    f->btnIspravakFiltriraj->click();
+    ASSERT_EQ(f->grdIspravak->rowCount(), 2);
+    EXPECT_EQ(f->grdIspravak->item(0, 1)->text(), "7");
+    EXPECT_EQ(f->grdIspravak->item(1, 1)->text(), "8");
+    // The first kept line retyped as 10: in number order 8 and 10, a jump.
+    f->grdIspravak->item(0, 1)->setText("10");
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoji slijednost rednih brojeva.");
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    // The grid now shows them in number order: 8 (the eighth person's line), then 10.
+    EXPECT_EQ(f->grdIspravak->item(0, 1)->text(), "8");
+    EXPECT_EQ(f->grdIspravak->item(1, 1)->text(), "10");
+    EXPECT_EQ(f->grdIspravak->item(1, 2)->text(), peti);
+    // Retyped as 9 it follows 8: the lines go out as 8 (the eighth person) and 9 (the fifth).
+    f->grdIspravak->item(1, 1)->setText("9");
+    seam.clear();
+    f->btnPrikaziIspravak->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    EXPECT_EQ(f->grdIspravak->item(0, 1)->text(), "8");
+    EXPECT_EQ(f->grdIspravak->item(0, 2)->text(), osmi);
+    EXPECT_EQ(f->grdIspravak->item(1, 2)->text(), peti);
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>3</VrstaIzvjesca>"));
+    const qsizetype osam = t.indexOf("<P1>8</P1>"), devet = t.indexOf("<P1>9</P1>");
+    ASSERT_GE(osam, 0);
+    ASSERT_GE(devet, 0);
+    EXPECT_LT(osam, devet);
+    EXPECT_LT(t.indexOf(osmi.section(' ', 1)), t.indexOf(peti.section(' ', 1)));
+}
+
+TEST_F(FormaJOPPD, TheDisabledPersonsAllowanceReportHasOnlyPageAAndAnEmptyPageBInItsFile) {
+    // A run of parameters only (no employee), paid on 15 April 2026: designation 26105.
+    const QString run = obracun(2026, 3, QDate(2026, 4, 15));
+    otvoriJOPPD();
+    izaberi(run);
+    f->rbVrsta[3]->setChecked(true);
+    f->cbFormirajXmlDatoteku->click();
+    f->edt_a101_BrojInvalidaKojeJeTrebaloZaposliti->setText("3");
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_TRUE(seam.lastText().startsWith("Za vrstu izvješća 4. Naknada za invalide\r\nmorate popuniti"));
+    EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
+    f->edt_a102_NaknadaZaZaposljavanjeInvalida->setText("1.500,00");
+    seam.clear();
+    f->btnPrikaziOsnovno->click();
+    EXPECT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
+    QFile x(f->DatotekaXml());
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(x.readAll());
+    EXPECT_TRUE(t.contains("<VrstaIzvjesca>4</VrstaIzvjesca>"));
+    EXPECT_TRUE(t.contains("<OznakaIzvjesca>26105</OznakaIzvjesca>"));
+    EXPECT_TRUE(t.contains(QRegularExpression("<Primatelji\\s*/>"))) << t.toStdString();
+    EXPECT_FALSE(t.contains("<P1>1</P1>"));
+    EXPECT_TRUE(t.contains("<NaknadaZaposljavanjeInvalida>\r\n    <P1>3</P1>\r\n    <P2>1500.00</P2>"))
+        << t.toStdString();
+    // One copy of page A and no page break: there is no page B.
+    const QString h = stranica();
+    EXPECT_EQ(h.count("page-break-after:always"), 0);
+    EXPECT_FALSE(h.contains("Stranica B"));
+    EXPECT_TRUE(h.contains(">1.500,00<"));
+    EXPECT_EQ(
+        skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
+                           "WHERE ID = '" +
+                               run + "'"),
+        "1/26105");
 }
