@@ -3,6 +3,7 @@
 #include "payroll/hr/Modul.h"
 #include "payroll/obracun/Modul.h"
 #include "payroll/parametri/Modul.h"
+#include "payroll/putni/Modul.h"
 
 namespace payroll {
 
@@ -10,6 +11,7 @@ void registriraj(framework::FormRegistry& registar) {
     hr::registriraj(registar);
     parametri::registriraj(registar);
     obracun::registriraj(registar);
+    putni::registriraj(registar);
 }
 
 } // namespace payroll
