@@ -41,8 +41,8 @@ double NormaliziraniBrojDnevnica(double upisano) {
     return std::floor(upisano);
 }
 
-IznosiDnevnice IzracunIznosaDnevnice(double brojDnevnica, std::optional<rtl::Currency> iznos, bool domacaValuta,
-                                     rtl::Currency tecaj) {
+IznosiDnevnice IzracunIznosaDnevnice(double brojDnevnica, std::optional<rtl::Currency> iznos,
+                                     bool domacaValuta, rtl::Currency tecaj) {
     IznosiDnevnice r;
     if (iznos)
         r.dnevnica = domacaValuta ? centi(*iznos) : centi(*iznos * centi(tecaj));
@@ -65,7 +65,8 @@ double KmIzBrojila(int pocetno, int zavrsno) {
     return naCente(static_cast<double>(zavrsno) - pocetno);
 }
 
-rtl::Currency IznosRelacije(bool osobnoVozilo, std::optional<double> km, std::optional<rtl::Currency> cijena) {
+rtl::Currency IznosRelacije(bool osobnoVozilo, std::optional<double> km,
+                            std::optional<rtl::Currency> cijena) {
     if (!osobnoVozilo || !km || !cijena)
         return {};
     return centi(rtl::Currency::fromDouble(naCente(*km)) * centi(*cijena));

@@ -31,8 +31,8 @@ struct IznosiDnevnice {
     rtl::Currency dnevnica;
     rtl::Currency ukupno;
 };
-IznosiDnevnice IzracunIznosaDnevnice(double brojDnevnica, std::optional<rtl::Currency> iznos, bool domacaValuta,
-                                     rtl::Currency tecaj);
+IznosiDnevnice IzracunIznosaDnevnice(double brojDnevnica, std::optional<rtl::Currency> iznos,
+                                     bool domacaValuta, rtl::Currency tecaj);
 
 // The kilometres a chosen route gives a line: the registry's distance, twice for a return trip,
 // to the cent; 0 without a route or a distance.

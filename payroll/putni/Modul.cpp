@@ -11,23 +11,26 @@
 namespace payroll::putni {
 
 void registriraj(framework::FormRegistry& registar) {
-    registar.registerForm("TfrmPutniNaloziKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmPutniNaloziKnjizenje(owner, a.Modul.isEmpty() ? QString::fromLatin1(kModul) : a.Modul,
-                                               hr::TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmPutniNaloziPostavke", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        auto* f = new TfrmPutniNaloziPostavke(owner, hr::TrenutnaRadnaOrganizacija());
-        f->RunCreate();
-        return f;
-    });
-    registar.registerForm("TfrmPutniNaloziIspisDokumenata",
+    registar.registerForm(
+        "TfrmPutniNaloziKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+            auto* f =
+                new TfrmPutniNaloziKnjizenje(owner, a.Modul.isEmpty() ? QString::fromLatin1(kModul) : a.Modul,
+                                             hr::TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
+    registar.registerForm("TfrmPutniNaloziPostavke",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                              auto* f = new TfrmPutniNaloziIspisDokumenata(owner, hr::TrenutnaRadnaOrganizacija());
+                              auto* f = new TfrmPutniNaloziPostavke(owner, hr::TrenutnaRadnaOrganizacija());
                               f->RunCreate();
                               return f;
                           });
+    registar.registerForm(
+        "TfrmPutniNaloziIspisDokumenata", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            auto* f = new TfrmPutniNaloziIspisDokumenata(owner, hr::TrenutnaRadnaOrganizacija());
+            f->RunCreate();
+            return f;
+        });
     RegistrirajRegistre(registar);
 }
 

@@ -13,8 +13,9 @@ namespace payroll::putni {
 namespace {
 
 framework::Brojac brojac(const QString& ro, int godina) {
-    return framework::Brojac(QStringLiteral("PutniNaloziZaglavlja"), QStringLiteral("BrojNaloga"),
-                             {{QStringLiteral("RadnaOrganizacijaID"), ro}, {QStringLiteral("GodinaNaloga"), godina}});
+    return framework::Brojac(
+        QStringLiteral("PutniNaloziZaglavlja"), QStringLiteral("BrojNaloga"),
+        {{QStringLiteral("RadnaOrganizacijaID"), ro}, {QStringLiteral("GodinaNaloga"), godina}});
 }
 
 QString porukaDuplog(int godina, int broj) {
@@ -45,22 +46,26 @@ int SpremiNoviNalog(ado::TADOConnection& conn, const QString& ro, int godina, in
     return broj;
 }
 
-QString ProvjeraDuplogBroja(ado::TADOConnection& conn, const QString& ro, const QString& zaglavljeID, int godina,
-                            int broj) {
+QString ProvjeraDuplogBroja(ado::TADOConnection& conn, const QString& ro, const QString& zaglavljeID,
+                            int godina, int broj) {
     const QVariant postoji = framework::Skalar(
         conn,
         "SELECT 1 FROM PutniNaloziZaglavlja WHERE RadnaOrganizacijaID = :ro AND GodinaNaloga = :g AND "
         "BrojNaloga = :b AND (CAST(:id AS uuid) IS NULL OR ID <> CAST(:id AS uuid))",
-        {{"ro", ro}, {"g", godina}, {"b", broj}, {"id", zaglavljeID.isEmpty() ? QVariant() : QVariant(zaglavljeID)}});
+        {{"ro", ro},
+         {"g", godina},
+         {"b", broj},
+         {"id", zaglavljeID.isEmpty() ? QVariant() : QVariant(zaglavljeID)}});
     return postoji.isValid() ? porukaDuplog(godina, broj) : QString();
 }
 
 QStringList DupliBrojevi(ado::TADOConnection& conn, const QString& ro) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT GodinaNaloga, BrojNaloga FROM PutniNaloziZaglavlja WHERE "
-                                 "RadnaOrganizacijaID = :ro GROUP BY GodinaNaloga, BrojNaloga HAVING count(*) > 1 "
-                                 "ORDER BY GodinaNaloga, BrojNaloga"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT GodinaNaloga, BrojNaloga FROM PutniNaloziZaglavlja WHERE "
+                       "RadnaOrganizacijaID = :ro GROUP BY GodinaNaloga, BrojNaloga HAVING count(*) > 1 "
+                       "ORDER BY GodinaNaloga, BrojNaloga"));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro, ado::ftGuid);
     q.Open();
     QStringList r;
@@ -77,12 +82,13 @@ int PrenumerirajGodinu(ado::TADOConnection& conn, const QString& ro, int godina)
     framework::UTransakciji(conn, [&] {
         brojac(ro, godina).Sljedeci(conn);
         framework::Izvrsi(conn, "SET CONSTRAINTS PutniNaloziZaglavlja_Broj DEFERRED");
-        n = framework::Izvrsi(conn,
-                              "UPDATE PutniNaloziZaglavlja z SET BrojNaloga = r.Redni FROM (SELECT ID, "
-                              "row_number() OVER (ORDER BY BrojNaloga, DatumNaloga, InsertTime, ID) AS Redni FROM "
-                              "PutniNaloziZaglavlja WHERE RadnaOrganizacijaID = :ro AND GodinaNaloga = :g) r WHERE "
-                              "z.ID = r.ID AND z.BrojNaloga IS DISTINCT FROM r.Redni",
-                              {{"ro", ro}, {"g", godina}});
+        n = framework::Izvrsi(
+            conn,
+            "UPDATE PutniNaloziZaglavlja z SET BrojNaloga = r.Redni FROM (SELECT ID, "
+            "row_number() OVER (ORDER BY BrojNaloga, DatumNaloga, InsertTime, ID) AS Redni FROM "
+            "PutniNaloziZaglavlja WHERE RadnaOrganizacijaID = :ro AND GodinaNaloga = :g) r WHERE "
+            "z.ID = r.ID AND z.BrojNaloga IS DISTINCT FROM r.Redni",
+            {{"ro", ro}, {"g", godina}});
     });
     return n;
 }
@@ -90,7 +96,8 @@ int PrenumerirajGodinu(ado::TADOConnection& conn, const QString& ro, int godina)
 QString ZabranaBrisanja(ado::TADOConnection& conn, const QString& zaglavljeID) {
     const QVariant ima = framework::Skalar(
         conn,
-        "SELECT 1 WHERE EXISTS (SELECT 1 FROM PutniNaloziStavkeRelacije WHERE ZaglavljeID = CAST(:id AS uuid)) "
+        "SELECT 1 WHERE EXISTS (SELECT 1 FROM PutniNaloziStavkeRelacije WHERE ZaglavljeID = CAST(:id AS "
+        "uuid)) "
         "OR EXISTS (SELECT 1 FROM PutniNaloziStavkeDnevnice WHERE ZaglavljeID = CAST(:id AS uuid)) "
         "OR EXISTS (SELECT 1 FROM PutniNaloziStavkeTroskovi WHERE ZaglavljeID = CAST(:id AS uuid))",
         {{"id", zaglavljeID}});
@@ -110,9 +117,10 @@ std::optional<rtl::Currency> CijenaPoKm(ado::TADOConnection& conn, const QDate& 
 Postavke VazecePostavke(ado::TADOConnection& conn) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT ValutaID, MjestoIzdavanjaID, NalogIzdaoDjelatnikID, VoziloID, "
-                                 "OznakaDnevnicaID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina FROM "
-                                 "PutniNaloziPostavke ORDER BY InsertTime DESC, ID LIMIT 1"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT ValutaID, MjestoIzdavanjaID, NalogIzdaoDjelatnikID, VoziloID, "
+                       "OznakaDnevnicaID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina FROM "
+                       "PutniNaloziPostavke ORDER BY InsertTime DESC, ID LIMIT 1"));
     q.Open();
     Postavke p;
     if (q.IsEmpty())
@@ -135,10 +143,11 @@ Postavke VazecePostavke(ado::TADOConnection& conn) {
 std::optional<double> NajnovijiTecaj(ado::TADOConnection& conn, const QString& valutaID) {
     if (valutaID.isEmpty())
         return std::nullopt;
-    const QVariant t = framework::Skalar(conn,
-                                         "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = CAST(:v AS uuid) "
-                                         "ORDER BY Datum DESC LIMIT 1",
-                                         {{"v", valutaID}});
+    const QVariant t =
+        framework::Skalar(conn,
+                          "SELECT Tecaj FROM FakturiranjeTecajevi WHERE ValutaID = CAST(:v AS uuid) "
+                          "ORDER BY Datum DESC LIMIT 1",
+                          {{"v", valutaID}});
     if (!t.isValid() || t.isNull())
         return std::nullopt;
     return t.toDouble();

@@ -28,8 +28,8 @@ int InicijalizirajBroj(ado::TADOConnection& conn, const QString& radnaOrganizaci
 // Runs spremi (the insert of a new order) in one transaction holding the counter of the entity's
 // year. When the proposed number was meanwhile taken by another order, the next free number is
 // handed to spremi instead. The number the order got.
-int SpremiNoviNalog(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina, int predlozeniBroj,
-                    const std::function<void(int broj)>& spremi);
+int SpremiNoviNalog(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina,
+                    int predlozeniBroj, const std::function<void(int broj)>& spremi);
 
 // "Postoji zaglavlje sa istom godinom i brojem naloga. \r\n(godina: Y broj: N)" when another
 // order of the entity (not zaglavljeID) has that year and number; empty otherwise.

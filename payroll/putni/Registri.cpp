@@ -12,8 +12,9 @@ constexpr sales::Vrsta Kvacica = sales::Vrsta::Zastavica;
 } // namespace
 
 QString ProvjeriCijenuKm(const sales::Zapis& z) {
-    return z.value(QStringLiteral("CijenaPoKm")).trimmed().isEmpty() ? QStringLiteral("Niste upisali iznos dnevnice.")
-                                                                     : QString();
+    return z.value(QStringLiteral("CijenaPoKm")).trimmed().isEmpty()
+               ? QStringLiteral("Niste upisali iznos dnevnice.")
+               : QString();
 }
 
 const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {

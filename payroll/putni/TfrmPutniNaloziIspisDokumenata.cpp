@@ -20,7 +20,8 @@
 
 namespace payroll::putni {
 
-QPair<QDate, QDate> PeriodGumba(char gumb, const QDate& danas, const QDate& knjizenjeOd, const QDate& knjizenjeDo) {
+QPair<QDate, QDate> PeriodGumba(char gumb, const QDate& danas, const QDate& knjizenjeOd,
+                                const QDate& knjizenjeDo) {
     const QDate pocetak(danas.year(), 1, 1);
     switch (gumb) {
     case 'D':
@@ -66,12 +67,13 @@ TfrmPutniNaloziIspisDokumenata::TfrmPutniNaloziIspisDokumenata(QWidget* owner, c
     auto* gumbi = new QWidget(datum);
     auto* g = new QHBoxLayout(gumbi);
     g->setContentsMargins(0, 0, 0, 0);
-    for (auto [slovo, savjet] : std::initializer_list<std::pair<char, const char*>>{{'D', "Današnji datum"},
-                                                                                   {'G', "Cijela godina knjiženja"},
-                                                                                   {'T', "Cijela tekuća godina"},
-                                                                                   {'J', "Jučerašnji datum"},
-                                                                                   {'P', "Prošla godina"},
-                                                                                   {'M', "Prošli mjesec"}}) {
+    for (auto [slovo, savjet] :
+         std::initializer_list<std::pair<char, const char*>>{{'D', "Današnji datum"},
+                                                             {'G', "Cijela godina knjiženja"},
+                                                             {'T', "Cijela tekuća godina"},
+                                                             {'J', "Jučerašnji datum"},
+                                                             {'P', "Prošla godina"},
+                                                             {'M', "Prošli mjesec"}}) {
         auto* b = new QPushButton(QString(QLatin1Char(slovo)), gumbi);
         b->setObjectName(QStringLiteral("btn") + QLatin1Char(slovo));
         b->setToolTip(QString::fromUtf8(savjet));
@@ -87,7 +89,8 @@ TfrmPutniNaloziIspisDokumenata::TfrmPutniNaloziIspisDokumenata(QWidget* owner, c
     auto* m = new QVBoxLayout(mogucnosti);
     cbUvjeti = new QCheckBox(QStringLiteral("Ispis uvjeta izvješća (na zasebnoj stranici)"), mogucnosti);
     cbUvjeti->setObjectName(QStringLiteral("cbUvjeti"));
-    cbZasebnaStranica = new QCheckBox(QStringLiteral("Ispis svakog dokumenta na zasebnoj stranici"), mogucnosti);
+    cbZasebnaStranica =
+        new QCheckBox(QStringLiteral("Ispis svakog dokumenta na zasebnoj stranici"), mogucnosti);
     cbZasebnaStranica->setObjectName(QStringLiteral("cbZasebnaStranica"));
     cbZasebnaStranica->setChecked(true);
     m->addWidget(cbUvjeti);

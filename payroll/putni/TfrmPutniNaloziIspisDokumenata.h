@@ -19,7 +19,8 @@ namespace payroll::putni {
 // The period a quick button gives on the day: 'D' 1.1. to today, 'J' 1.1. to yesterday, 'T' the
 // current year, 'P' last year, 'M' last month, 'G' the years of the settings' posting period (the
 // current year without settings).
-QPair<QDate, QDate> PeriodGumba(char gumb, const QDate& danas, const QDate& knjizenjeOd, const QDate& knjizenjeDo);
+QPair<QDate, QDate> PeriodGumba(char gumb, const QDate& danas, const QDate& knjizenjeOd,
+                                const QDate& knjizenjeDo);
 
 class TfrmPutniNaloziIspisDokumenata : public framework::TfrmInheritForm {
     Q_OBJECT

@@ -65,10 +65,11 @@ std::optional<rtl::Currency> iznos(ado::TDataSet& d, const char* stupac) {
 
 // The employees with a work place of the entity today.
 QString djelatniciDanas(const QString& ro) {
-    return QStringLiteral("SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
-                          "D.Prezime) AS DjelatnikImePrezime, D.OIB, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
-                          "KadrovskaDjelatnici D JOIN KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID LEFT "
-                          "JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID WHERE RM.RadnaOrganizacijaID = ") +
+    return QStringLiteral(
+               "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
+               "D.Prezime) AS DjelatnikImePrezime, D.OIB, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
+               "KadrovskaDjelatnici D JOIN KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID LEFT "
+               "JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID WHERE RM.RadnaOrganizacijaID = ") +
            funkcije::KljucLiteral(ro) +
            QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
                           "current_date) ORDER BY D.Prezime, D.Ime, D.ID, RM.OdDatuma DESC");
@@ -120,14 +121,19 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsStavke), QStringLiteral("&Predujam"));
 
     qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT Z.ID, Z.RadnaOrganizacijaID, Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.DatumNaloga, Z.BrojNaloga, "
-        "Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, Z.DjelatnikID, Z.Zvanje, Z.RadnoMjesto, Z.DatumIzvrsenja, "
-        "Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, Z.PredvidenoVrijeme, Z.OpisIzvrsenja, "
-        "Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, S.Oznaka AS StatusKnjizenja, concat_ws(' ', D.Ime, "
+        "SELECT Z.ID, Z.RadnaOrganizacijaID, Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.DatumNaloga, "
+        "Z.BrojNaloga, "
+        "Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, Z.DjelatnikID, Z.Zvanje, Z.RadnoMjesto, "
+        "Z.DatumIzvrsenja, "
+        "Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, Z.PredvidenoVrijeme, "
+        "Z.OpisIzvrsenja, "
+        "Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, S.Oznaka AS StatusKnjizenja, concat_ws(' ', "
+        "D.Ime, "
         "D.Prezime) AS Djelatnik, M.Naziv AS Mjesto, V.Naziv AS PrijevoznoSredstvo, V.OsobnoVozilo FROM "
         "PutniNaloziZaglavlja Z LEFT JOIN StatusiKnjizenja S ON S.ID = Z.StatusKnjizenjaID LEFT JOIN "
         "KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
-        "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID = :ro "
+        "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID "
+        "= :ro "
         "ORDER BY Z.DatumNaloga, Z.BrojNaloga"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         qZaglavlja->Parameters.ParamByName(QStringLiteral("ro"))
@@ -135,7 +141,8 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     };
     qStavke->SQL.SetText(QStringLiteral(
         "SELECT S.ID, S.ZaglavljeID, S.IznosPredujma, S.IznosPredujmaValutaID, S.IsplaceniPredujam, "
-        "S.IsplaceniPredujamValutaID, S.VraceniPredujam, S.VraceniPredujamValutaID, S.InsertTime, S.InsertUser, "
+        "S.IsplaceniPredujamValutaID, S.VraceniPredujam, S.VraceniPredujamValutaID, S.InsertTime, "
+        "S.InsertUser, "
         "S.UpdateTime, S.UpdateUser FROM PutniNaloziStavkePredujmovi S WHERE S.ZaglavljeID = :ID ORDER BY "
         "S.InsertTime, S.ID"));
 
@@ -171,17 +178,18 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     btnStavkePregledMenu = gumb(pnlZaglavljaCommand, "btnStavkePregledMenu", QStringLiteral("▼"));
     btnSveStavkeMenu = gumb(pnlZaglavljaCommand, "btnSveStavkeMenu", QStringLiteral("Stavke"));
     mnuSveStavke = new QMenu(this);
-    for (auto [naziv, stranica] : std::initializer_list<std::pair<const char*, QWidget*>>{
-             {"Predujam", tsStavke},
-             {"Relacije", tsRelacije},
-             {"Dnevnice", tsDnevnice},
-             {"Troškovi", tsTroskovi},
-             {"Opis izvršenja", tsOpisIzvrsenja}})
-        On(mnuSveStavke->addAction(QString::fromUtf8(naziv)), &QAction::triggered, this, [this, s = stranica] {
-            pcZaglavljaStavke->setCurrentWidget(s);
-            if (s == tsOpisIzvrsenja)
-                dbmOpisIzvsenja->setEnabled(false);
-        });
+    for (auto [naziv, stranica] :
+         std::initializer_list<std::pair<const char*, QWidget*>>{{"Predujam", tsStavke},
+                                                                 {"Relacije", tsRelacije},
+                                                                 {"Dnevnice", tsDnevnice},
+                                                                 {"Troškovi", tsTroskovi},
+                                                                 {"Opis izvršenja", tsOpisIzvrsenja}})
+        On(mnuSveStavke->addAction(QString::fromUtf8(naziv)), &QAction::triggered, this,
+           [this, s = stranica] {
+               pcZaglavljaStavke->setCurrentWidget(s);
+               if (s == tsOpisIzvrsenja)
+                   dbmOpisIzvsenja->setEnabled(false);
+           });
     mnuPregled = new QMenu(this);
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga")), &QAction::triggered, this,
        [this] { Ispis(true, false); });
@@ -190,15 +198,17 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga i računa")), &QAction::triggered, this,
        [this] { Ispis(true, true); });
     On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { Ispis(true, true); });
-    On(btnStavkePregledMenu, &QPushButton::clicked, this,
-       [this] { mnuPregled->popup(btnStavkePregledMenu->mapToGlobal(QPoint(0, -mnuPregled->sizeHint().height()))); });
-    On(btnSveStavkeMenu, &QPushButton::clicked, this,
-       [this] { mnuSveStavke->popup(btnSveStavkeMenu->mapToGlobal(QPoint(0, -mnuSveStavke->sizeHint().height()))); });
+    On(btnStavkePregledMenu, &QPushButton::clicked, this, [this] {
+        mnuPregled->popup(btnStavkePregledMenu->mapToGlobal(QPoint(0, -mnuPregled->sizeHint().height())));
+    });
+    On(btnSveStavkeMenu, &QPushButton::clicked, this, [this] {
+        mnuSveStavke->popup(btnSveStavkeMenu->mapToGlobal(QPoint(0, -mnuSveStavke->sizeHint().height())));
+    });
     On(btnKnjiziMenu, &QPushButton::clicked, this,
        [this] { mnuKnjizi->popup(btnKnjiziMenu->mapToGlobal(QPoint(0, -mnuKnjizi->sizeHint().height()))); });
     dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) {
-        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu, btnSveStavkeMenu,
-                                                          btnKnjiziMenu})
+        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
+                                                          btnSveStavkeMenu, btnKnjiziMenu})
             w->setEnabled(true);
         if (b != framework::nbPost || !ado::InEditModes(qZaglavlja->State()))
             return;
@@ -212,7 +222,8 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
         if (!novi && kljuc == kljucNaPocetku_)
             return;
         if (!(novi && NoviDokument)) {
-            const QString poruka = ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
+            const QString poruka =
+                ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
             if (!poruka.isEmpty()) {
                 ShowMessage(poruka);
                 pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
@@ -233,15 +244,17 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
 
 void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     const QString djelatnici = djelatniciDanas(ro_);
-    auto* datum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumNaloga"), QStringLiteral("Datum:"));
+    auto* datum =
+        DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumNaloga"), QStringLiteral("Datum:"));
     datum->setObjectName(QStringLiteral("meDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("BrojNaloga"), QStringLiteral("Broj:"))
         ->setObjectName(QStringLiteral("dbeBroj"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"), QStringLiteral("Mjesto izdavanja:"),
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
+           QStringLiteral("Mjesto izdavanja:"),
            {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")})
         ->setObjectName(QStringLiteral("leMjestoIzdavanja"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"), QStringLiteral("Nalog izdao:"),
-           {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
+           QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
         ->setObjectName(QStringLiteral("leNalogIzdaoIme"));
     Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
            {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
@@ -252,18 +265,22 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
            {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")})
         ->setObjectName(QStringLiteral("leVozilo"));
-    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PredvidenoVrijeme"), QStringLiteral("Predviđeno vrijeme:"))
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PredvidenoVrijeme"),
+         QStringLiteral("Predviđeno vrijeme:"))
         ->setObjectName(QStringLiteral("dbePredvidenoVrijeme"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Zadatak"), QStringLiteral("Zadatak:"))
         ->setObjectName(QStringLiteral("dbmZadatakOpis"));
-    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzvrsenja"), QStringLiteral("Mjesto izvršenja:"))
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzvrsenja"),
+         QStringLiteral("Mjesto izvršenja:"))
         ->setObjectName(QStringLiteral("dbeMjestoIzvrsenja"));
-    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
-           {QStringLiteral("SELECT P.ID, P.Naziv1, concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', "
-                           "NULLIF(PO.Broj, ''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', "
-                           "NULLIF(P.Telefon, ''), NULLIF(P.KontaktOsoba, '')) AS PoslovniPartneriPodatak2 FROM "
-                           "PoslovniPartneri P LEFT JOIN Poste PO ON PO.ID = P.PostaID ORDER BY P.Naziv1"),
-            QStringLiteral("Naziv1")})
+    Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"),
+        QStringLiteral("Poslovni partner:"),
+        {QStringLiteral("SELECT P.ID, P.Naziv1, concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', "
+                        "NULLIF(PO.Broj, ''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', "
+                        "NULLIF(P.Telefon, ''), NULLIF(P.KontaktOsoba, '')) AS PoslovniPartneriPodatak2 FROM "
+                        "PoslovniPartneri P LEFT JOIN Poste PO ON PO.ID = P.PostaID ORDER BY P.Naziv1"),
+         QStringLiteral("Naziv1")})
         ->setObjectName(QStringLiteral("lePoslovniPartner"));
     dbtPoslovniPartnerPodaci = red(pnlZaglavljaUnos, QString(), new QLineEdit(pnlZaglavljaUnos));
     dbtPoslovniPartnerPodaci->setObjectName(QStringLiteral("dbtPoslovniPartnerPodaci"));
@@ -271,7 +288,8 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     dbtPoslovniPartnerPodatak2 = red(pnlZaglavljaUnos, QString(), new QLineEdit(pnlZaglavljaUnos));
     dbtPoslovniPartnerPodatak2->setObjectName(QStringLiteral("dbtPoslovniPartnerPodatak2"));
     dbtPoslovniPartnerPodatak2->setReadOnly(true);
-    DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumIzvrsenja"), QStringLiteral("Datum izvršenja:"))
+    DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumIzvrsenja"),
+             QStringLiteral("Datum izvršenja:"))
         ->setObjectName(QStringLiteral("meDatumIzvrsenja"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Upute"), QStringLiteral("Upute:"))
         ->setObjectName(QStringLiteral("dbmUputeOpis"));
@@ -334,17 +352,19 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
 void TfrmPutniNaloziKnjizenje::napraviRelacije() {
     tsRelacije = new QWidget;
     tsRelacije->setObjectName(QStringLiteral("tsRelacije"));
-    napraviStranicu(Relacije, tsRelacije, QStringLiteral("Relacije"),
-                    QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.RelacijaID, S.PovratakNazad, S.BrojKm, S.CijenaPoKm, "
-                                   "S.ValutaID, S.Ukupno, S.PocetnoStanjeBrojila, S.ZavrsnoStanjeBrojila, "
-                                   "S.DatumIVrijemeOdlaska, S.DatumIVrijemePovratka, S.InsertTime, S.InsertUser, "
-                                   "S.UpdateTime, S.UpdateUser, R.OdMjesta AS PutniNaloziRelacijeOd, R.DoMjesta AS "
-                                   "PutniNaloziRelacijeDo, R.Opis AS PutniNaloziOpis FROM PutniNaloziStavkeRelacije S "
-                                   "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
-                                   "ORDER BY S.InsertTime, S.ID"));
+    napraviStranicu(
+        Relacije, tsRelacije, QStringLiteral("Relacije"),
+        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.RelacijaID, S.PovratakNazad, S.BrojKm, S.CijenaPoKm, "
+                       "S.ValutaID, S.Ukupno, S.PocetnoStanjeBrojila, S.ZavrsnoStanjeBrojila, "
+                       "S.DatumIVrijemeOdlaska, S.DatumIVrijemePovratka, S.InsertTime, S.InsertUser, "
+                       "S.UpdateTime, S.UpdateUser, R.OdMjesta AS PutniNaloziRelacijeOd, R.DoMjesta AS "
+                       "PutniNaloziRelacijeDo, R.Opis AS PutniNaloziOpis FROM PutniNaloziStavkeRelacije S "
+                       "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
+                       "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Relacije.unos;
     Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
-           {QStringLiteral("SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
+           {QStringLiteral(
+                "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
             QStringLiteral("OdMjesta"), QStringLiteral("DoMjesta")})
         ->setObjectName(QStringLiteral("leRelacijaOd"));
     Edit(p, Relacije.ds, QStringLiteral("BrojKm"), QStringLiteral("Broj kilometara: "))
@@ -353,7 +373,8 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
         ->setObjectName(QStringLiteral("dbeCijenaPoKilometru"));
     Edit(p, Relacije.ds, QStringLiteral("PocetnoStanjeBrojila"), QStringLiteral("Početno stanje:"))
         ->setObjectName(QStringLiteral("dbePocetnoStanjeBrojila"));
-    auto* zavrsno = Edit(p, Relacije.ds, QStringLiteral("ZavrsnoStanjeBrojila"), QStringLiteral("Završno stanje:"));
+    auto* zavrsno =
+        Edit(p, Relacije.ds, QStringLiteral("ZavrsnoStanjeBrojila"), QStringLiteral("Završno stanje:"));
     zavrsno->setObjectName(QStringLiteral("dbeZavrsnoStanjeBrojila"));
     CheckBox(p, Relacije.ds, QStringLiteral("PovratakNazad"), QStringLiteral("Povratak nazad:"))
         ->setObjectName(QStringLiteral("dbcbPovratakNazad"));
@@ -452,16 +473,18 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
 void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     tsDnevnice = new QWidget;
     tsDnevnice->setObjectName(QStringLiteral("tsDnevnice"));
-    napraviStranicu(Dnevnice, tsDnevnice, QStringLiteral("Dnevnice"),
-                    QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
-                                   "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
-                                   "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
-                                   "S.UpdateTime, S.UpdateUser, C.Oznaka AS Oznaka, V.Oznaka AS Valuta, "
-                                   "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
-                                   "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID::text = "
-                                   "S.OznakaDnevnica::text LEFT JOIN FakturiranjeValute V ON V.ID = S.ValutaID LEFT "
-                                   "JOIN KadrovskaDjelatnici D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
-                                   "ORDER BY S.InsertTime, S.ID"));
+    napraviStranicu(
+        Dnevnice, tsDnevnice, QStringLiteral("Dnevnice"),
+        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
+                       "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
+                       "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
+                       "S.UpdateTime, S.UpdateUser, C.Oznaka AS Oznaka, V.Oznaka AS Valuta, "
+                       "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
+                       "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
+                       "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
+                       "S.ValutaID LEFT "
+                       "JOIN KadrovskaDjelatnici D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
+                       "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Dnevnice.unos;
     dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new QDateEdit(p));
     dtpVrijemeOdlaska = red(p, QString(), new QTimeEdit(p));
@@ -476,17 +499,20 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     dbeBrojSati = red(p, QStringLiteral("Broj sati: "), new QLineEdit(p));
     dbeBrojSati->setObjectName(QStringLiteral("dbeBrojSati"));
     dbeBrojSati->setReadOnly(true);
-    auto* brojDnevnica = Edit(p, Dnevnice.ds, QStringLiteral("BrojDnevnica"), QStringLiteral("Broj dnevnica:"));
+    auto* brojDnevnica =
+        Edit(p, Dnevnice.ds, QStringLiteral("BrojDnevnica"), QStringLiteral("Broj dnevnica:"));
     brojDnevnica->setObjectName(QStringLiteral("dbeBrojDnevnica"));
     Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM PutniNaloziCjenikDnevnica ORDER BY "
-                           "Naziv"),
+           {QStringLiteral(
+                "SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM PutniNaloziCjenikDnevnica ORDER BY "
+                "Naziv"),
             QStringLiteral("Oznaka"), QStringLiteral("Naziv")})
         ->setObjectName(QStringLiteral("leOznakaDnevnice"));
     Edit(p, Dnevnice.ds, QStringLiteral("IznosDnevnice"), QStringLiteral("Iznos dnevnice:"))
         ->setObjectName(QStringLiteral("dbeIznosDnevnice"));
     Lookup(p, Dnevnice.ds, QStringLiteral("ValutaID"), QString(),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"), QStringLiteral("Oznaka")})
+           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
+            QStringLiteral("Oznaka")})
         ->setObjectName(QStringLiteral("leValutaDnevnice"));
     dbeIznosTecaja = red(p, QStringLiteral("Iznos tečaja:"), new QLineEdit(p));
     dbeIznosTecaja->setObjectName(QStringLiteral("dbeIznosTecaja"));
@@ -548,7 +574,7 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
             ado::TADOQuery q;
             q.SetConnection(Dnevnice.q->Connection());
             q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
-                                         "PutniNaloziCjenikDnevnica WHERE ID::text = :id"));
+                                         "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
             q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
             q.Open();
             ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
@@ -573,17 +599,20 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
 void TfrmPutniNaloziKnjizenje::napraviTroskove() {
     tsTroskovi = new QWidget;
     tsTroskovi->setObjectName(QStringLiteral("tsTroskovi"));
-    napraviStranicu(Troskovi, tsTroskovi, QStringLiteral("Troškovi"),
-                    QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.Opis, S.Iznos, S.ValutaID, S.InsertTime, "
-                                   "S.InsertUser, S.UpdateTime, S.UpdateUser, V.Oznaka AS ValutaTroska FROM "
-                                   "PutniNaloziStavkeTroskovi S LEFT JOIN FakturiranjeValute V ON V.ID = S.ValutaID "
-                                   "WHERE S.ZaglavljeID = :ID ORDER BY S.InsertTime, S.ID"));
+    napraviStranicu(
+        Troskovi, tsTroskovi, QStringLiteral("Troškovi"),
+        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.Opis, S.Iznos, S.ValutaID, S.InsertTime, "
+                       "S.InsertUser, S.UpdateTime, S.UpdateUser, V.Oznaka AS ValutaTroska FROM "
+                       "PutniNaloziStavkeTroskovi S LEFT JOIN FakturiranjeValute V ON V.ID = S.ValutaID "
+                       "WHERE S.ZaglavljeID = :ID ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Troskovi.unos;
     Edit(p, Troskovi.ds, QStringLiteral("Opis"), QStringLiteral("Opis troška:"))
         ->setObjectName(QStringLiteral("dbeOpisTroska"));
-    Edit(p, Troskovi.ds, QStringLiteral("Iznos"), QStringLiteral("Iznos:"))->setObjectName(QStringLiteral("dbeIznosTroska"));
+    Edit(p, Troskovi.ds, QStringLiteral("Iznos"), QStringLiteral("Iznos:"))
+        ->setObjectName(QStringLiteral("dbeIznosTroska"));
     Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"), QStringLiteral("Oznaka")})
+           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
+            QStringLiteral("Oznaka")})
         ->setObjectName(QStringLiteral("leValutaIznosaTroska"));
     Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { noviTrosak(d); }); };
     Troskovi.q->AfterOpen = [](ado::TDataSet& d) {
@@ -602,10 +631,12 @@ void TfrmPutniNaloziKnjizenje::napraviTroskove() {
 void TfrmPutniNaloziKnjizenje::napraviIzvrsenje() {
     tsOpisIzvrsenja = new QWidget;
     tsOpisIzvrsenja->setObjectName(QStringLiteral("tsOpisIzvrsenja"));
-    napraviStranicu(Izvrsenje, tsOpisIzvrsenja, QStringLiteral("Opis izvršenja"),
-                    QStringLiteral("SELECT ID, OpisIzvrsenja, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
-                                   "PutniNaloziZaglavlja WHERE ID = :ID"));
-    dbmOpisIzvsenja = red(Izvrsenje.unos, QStringLiteral("Opis izvršenja:"), new QPlainTextEdit(Izvrsenje.unos));
+    napraviStranicu(
+        Izvrsenje, tsOpisIzvrsenja, QStringLiteral("Opis izvršenja"),
+        QStringLiteral("SELECT ID, OpisIzvrsenja, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
+                       "PutniNaloziZaglavlja WHERE ID = :ID"));
+    dbmOpisIzvsenja =
+        red(Izvrsenje.unos, QStringLiteral("Opis izvršenja:"), new QPlainTextEdit(Izvrsenje.unos));
     dbmOpisIzvsenja->setObjectName(QStringLiteral("dbmOpisIzvsenja"));
     dbmOpisIzvsenja->setEnabled(false);
     Izvrsenje.q->AfterScroll = [this](ado::TDataSet& d) {
@@ -615,11 +646,19 @@ void TfrmPutniNaloziKnjizenje::napraviIzvrsenje() {
     Izvrsenje.q->AfterOpen = Izvrsenje.q->AfterScroll;
     On(dbmOpisIzvsenja, &QPlainTextEdit::textChanged, this, [this] {
         if (ado::InEditModes(Izvrsenje.q->State()))
-            Izvrsenje.q->FieldByName(QStringLiteral("OpisIzvrsenja")).SetAsString(dbmOpisIzvsenja->toPlainText());
+            Izvrsenje.q->FieldByName(QStringLiteral("OpisIzvrsenja"))
+                .SetAsString(dbmOpisIzvsenja->toPlainText());
     });
 }
 
 // --- the form ---
+
+void TfrmPutniNaloziKnjizenje::FormCreate() {
+    TfrmInheritZaglavljaStavke::FormCreate();
+    // No document kinds and no numbered lines.
+    Filter = false;
+    RedniBrojeviStavaka = false;
+}
 
 void TfrmPutniNaloziKnjizenje::FormShow() {
     TfrmInheritZaglavljaStavke::FormShow();
@@ -793,16 +832,15 @@ void TfrmPutniNaloziKnjizenje::dbnZaglavljaCommandBeforeAction(TNavigateBtn butt
     KontrolaOgranicenja(nullptr, button);
     if (button == framework::nbInsert || button == framework::nbEdit) {
         NoviDokument = button == framework::nbInsert;
-        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu, btnSveStavkeMenu,
-                                                          btnKnjiziMenu})
+        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
+                                                          btnSveStavkeMenu, btnKnjiziMenu})
             w->setEnabled(false);
-        kljucNaPocetku_ = button == framework::nbEdit && !qZaglavlja->IsEmpty()
-                              ? QString::number(qZaglavlja->FieldByName(QStringLiteral("DatumNaloga"))
-                                                    .AsDateTime()
-                                                    .date()
-                                                    .year()) +
-                                    tekst(*qZaglavlja, "BrojNaloga")
-                              : QString();
+        kljucNaPocetku_ =
+            button == framework::nbEdit && !qZaglavlja->IsEmpty()
+                ? QString::number(
+                      qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime().date().year()) +
+                      tekst(*qZaglavlja, "BrojNaloga")
+                : QString();
     }
     TfrmInheritZaglavljaStavke::dbnZaglavljaCommandBeforeAction(button);
 }
@@ -847,7 +885,8 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
             return;
         if (NoviDokument)
             qZaglavlja->FieldByName(QStringLiteral("BrojNaloga"))
-                .SetAsInteger(InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year()));
+                .SetAsInteger(
+                    InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year()));
         qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
     };
     d.FieldByName(QStringLiteral("DjelatnikID")).OnChange = [this](ado::TField& f) {
@@ -860,8 +899,10 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
         const QVariant mjesto = framework::Skalar(
             *qZaglavlja->Connection(),
             "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjesta RM JOIN KadrovskaRadnaMjesta M ON M.ID = "
-            "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro AS uuid) "
-            "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) ORDER BY "
+            "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
+            "AS uuid) "
+            "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
+            "ORDER BY "
             "RM.OdDatuma DESC LIMIT 1",
             {{"d", f.AsString()}, {"ro", ro_}});
         if (mjesto.isValid())
@@ -877,10 +918,11 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
         }
         ado::TADOQuery q;
         q.SetConnection(qZaglavlja->Connection());
-        q.SQL.SetText(QStringLiteral("SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
-                                     "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
-                                     "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
-                                     "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
+        q.SQL.SetText(QStringLiteral(
+            "SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
+            "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
+            "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
+            "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
         q.Open();
         const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
@@ -897,7 +939,8 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
     d.FieldByName(QStringLiteral("DatumNaloga")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
     if (NoviDokument)
-        d.FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(InicijalizirajBroj(conn, ro_, QDate::currentDate().year()));
+        d.FieldByName(QStringLiteral("BrojNaloga"))
+            .SetAsInteger(InicijalizirajBroj(conn, ro_, QDate::currentDate().year()));
     d.FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
     dbtPoslovniPartnerPodaci->clear();
     dbtPoslovniPartnerPodatak2->clear();
@@ -1035,13 +1078,15 @@ void TfrmPutniNaloziKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
         l->PrikaziPolje();
     d.FieldByName(QStringLiteral("IznosPredujma")).OnChange = [this](ado::TField& f) {
         if (ado::InEditModes(qStavke->State()) && !f.IsNull())
-            qStavke->FieldByName(QStringLiteral("IsplaceniPredujam")).SetAsCurrency(f.AsCurrency().roundedTo(2));
+            qStavke->FieldByName(QStringLiteral("IsplaceniPredujam"))
+                .SetAsCurrency(f.AsCurrency().roundedTo(2));
     };
     d.FieldByName(QStringLiteral("IznosPredujmaValutaID")).OnChange = [this](ado::TField& f) {
         if (!ado::InEditModes(qStavke->State()))
             return;
         for (const char* s : {"IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
-            qStavke->FieldByName(QString::fromLatin1(s)).SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
+            qStavke->FieldByName(QString::fromLatin1(s))
+                .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
         for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
             l->PrikaziPolje();
     };
@@ -1057,15 +1102,22 @@ void TfrmPutniNaloziKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
 // --- routes ---
 
 bool TfrmPutniNaloziKnjizenje::osobnoVozilo() const {
-    return qZaglavlja->Active() && !qZaglavlja->IsEmpty() &&
-           qZaglavlja->FieldByName(QStringLiteral("OsobnoVozilo")).AsBoolean();
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
+        qZaglavlja->FieldByName(QStringLiteral("VoziloID")).IsNull())
+        return false;
+    return framework::Skalar(
+               *qZaglavlja->Connection(),
+               "SELECT 1 FROM PutniNaloziVozila WHERE ID = CAST(:v AS uuid) AND OsobnoVozilo = 1",
+               {{"v", tekst(*qZaglavlja, "VoziloID")}})
+        .isValid();
 }
 
 void TfrmPutniNaloziKnjizenje::IzracunRelacija() {
     if (!ado::InEditModes(Relacije.q->State()))
         return;
     Relacije.q->FieldByName(QStringLiteral("Ukupno"))
-        .SetAsCurrency(IznosRelacije(osobnoVozilo(), broj(*Relacije.q, "BrojKm"), iznos(*Relacije.q, "CijenaPoKm")));
+        .SetAsCurrency(
+            IznosRelacije(osobnoVozilo(), broj(*Relacije.q, "BrojKm"), iznos(*Relacije.q, "CijenaPoKm")));
 }
 
 void TfrmPutniNaloziKnjizenje::PostavkaKm() {
@@ -1077,7 +1129,8 @@ void TfrmPutniNaloziKnjizenje::PostavkaKm() {
     if (!relacija.isEmpty()) {
         ado::TADOQuery q;
         q.SetConnection(Relacije.q->Connection());
-        q.SQL.SetText(QStringLiteral("SELECT OdMjesta, DoMjesta, BrojKm FROM PutniNaloziRelacije WHERE ID = :id"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT OdMjesta, DoMjesta, BrojKm FROM PutniNaloziRelacije WHERE ID = :id"));
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(relacija, ado::ftGuid);
         q.Open();
         if (!q.IsEmpty()) {
@@ -1188,7 +1241,8 @@ void TfrmPutniNaloziKnjizenje::IzracunDnevnica() {
     t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     const rtl::Currency tecaj = rtl::Currency::parse(t).value_or(rtl::Currency());
     const bool domaca = DomacaValuta(*Dnevnice.q->Connection(), tekst(*Dnevnice.q, "ValutaID"), od.date());
-    const IznosiDnevnice r = IzracunIznosaDnevnice(brojDnevnica, iznos(*Dnevnice.q, "IznosDnevnice"), domaca, tecaj);
+    const IznosiDnevnice r =
+        IzracunIznosaDnevnice(brojDnevnica, iznos(*Dnevnice.q, "IznosDnevnice"), domaca, tecaj);
     if (uredjivanje)
         Dnevnice.q->FieldByName(QStringLiteral("UkupanIznos")).SetAsCurrency(r.ukupno);
 }
@@ -1202,7 +1256,8 @@ void TfrmPutniNaloziKnjizenje::novaDnevnica(ado::TDataSet& d) {
     if (!qZaglavlja->FieldByName(QStringLiteral("DjelatnikID")).IsNull())
         d.FieldByName(QStringLiteral("DjelatnikID")).SetAsString(tekst(*qZaglavlja, "DjelatnikID"));
     const ado::TField& datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga"));
-    const QDateTime pocetak = datum.IsNull() ? QDateTime::currentDateTime() : QDateTime(datum.AsDateTime().date(), QTime());
+    const QDateTime pocetak =
+        datum.IsNull() ? QDateTime::currentDateTime() : QDateTime(datum.AsDateTime().date(), QTime());
     postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska, pocetak);
     postaviPickere(dtpDatumPovratka, dtpVrijemePovratka, pocetak);
     RucniBrojDnevnica = false;
@@ -1233,7 +1288,8 @@ void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
             t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
             bool ok = false;
             const double v = t.toDouble(&ok);
-            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(ok ? NormaliziraniBrojDnevnica(v) : 0);
+            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica"))
+                .SetAsFloat(ok ? NormaliziraniBrojDnevnica(v) : 0);
         }
     } else {
         Dnevnice.q->FieldByName(QStringLiteral("BrojSati"))

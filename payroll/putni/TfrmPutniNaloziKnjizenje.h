@@ -81,6 +81,7 @@ public:
     // Shift+Ctrl+B: numbers the current header's year 1, 2, 3 ... again.
     void Prenumeriraj();
 
+    void FormCreate() override;
     void FormShow() override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
     bool pcZaglavljaStavkeChanging() override;

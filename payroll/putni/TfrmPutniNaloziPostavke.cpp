@@ -35,10 +35,11 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
     : TfrmInheritForm(owner), ro_(ro) {
     setObjectName(QStringLiteral("frmPutniNaloziPostavke"));
     SetCaption(QStringLiteral("Putni nalozi - Postavke"));
-    qPostavke = Query(QStringLiteral("qPostavke"),
-                      QStringLiteral("SELECT ID, ValutaID, MjestoIzdavanjaID, NalogIzdaoDjelatnikID, VoziloID, "
-                                     "OznakaDnevnicaID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina, "
-                                     "InsertTime FROM PutniNaloziPostavke ORDER BY InsertTime DESC, ID LIMIT 1"));
+    qPostavke =
+        Query(QStringLiteral("qPostavke"),
+              QStringLiteral("SELECT ID, ValutaID, MjestoIzdavanjaID, NalogIzdaoDjelatnikID, VoziloID, "
+                             "OznakaDnevnicaID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina, "
+                             "InsertTime FROM PutniNaloziPostavke ORDER BY InsertTime DESC, ID LIMIT 1"));
     dsPostavke = AddDataSource(qPostavke);
 
     auto* stranice = new QTabWidget(this);
@@ -53,29 +54,33 @@ TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& 
                        QStringLiteral("OznakaValute"), QStringLiteral("NazivValute")});
     leNalogIzdao = Lookup(
         pretpostavljeno, dsPostavke, QStringLiteral("NalogIzdaoDjelatnikID"), QStringLiteral("Nalog izdao:"),
-        {QStringLiteral("SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
-                        "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
+        {QStringLiteral(
+             "SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
+             "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
              funkcije::KljucLiteral(ro_) +
              QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
                             "current_date) ORDER BY D.Prezime, D.Ime"),
          QStringLiteral("Ime"), QStringLiteral("Prezime")});
-    leVozilo = Lookup(pretpostavljeno, dsPostavke, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
-                      {QStringLiteral("SELECT ID, Naziv AS NazivVozila FROM PutniNaloziVozila ORDER BY Naziv"),
-                       QStringLiteral("NazivVozila")});
-    leMjestoIzdavanja =
-        Lookup(pretpostavljeno, dsPostavke, QStringLiteral("MjestoIzdavanjaID"), QStringLiteral("Mjesto izdavanja:"),
-               {QStringLiteral("SELECT ID, Naziv AS NazivMjestaIzdavanja FROM PutniNaloziMjestaIzdavanja ORDER BY "
-                               "Naziv"),
-                QStringLiteral("NazivMjestaIzdavanja")});
-    leOznakaDnevnice =
-        Lookup(pretpostavljeno, dsPostavke, QStringLiteral("OznakaDnevnicaID"), QStringLiteral("Oznaka dnevnice:"),
-               {QStringLiteral("SELECT ID, Oznaka, Naziv FROM PutniNaloziCjenikDnevnica ORDER BY Naziv"),
-                QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
+    leVozilo =
+        Lookup(pretpostavljeno, dsPostavke, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
+               {QStringLiteral("SELECT ID, Naziv AS NazivVozila FROM PutniNaloziVozila ORDER BY Naziv"),
+                QStringLiteral("NazivVozila")});
+    leMjestoIzdavanja = Lookup(
+        pretpostavljeno, dsPostavke, QStringLiteral("MjestoIzdavanjaID"), QStringLiteral("Mjesto izdavanja:"),
+        {QStringLiteral("SELECT ID, Naziv AS NazivMjestaIzdavanja FROM PutniNaloziMjestaIzdavanja ORDER BY "
+                        "Naziv"),
+         QStringLiteral("NazivMjestaIzdavanja")});
+    leOznakaDnevnice = Lookup(
+        pretpostavljeno, dsPostavke, QStringLiteral("OznakaDnevnicaID"), QStringLiteral("Oznaka dnevnice:"),
+        {QStringLiteral("SELECT ID, Oznaka, Naziv FROM PutniNaloziCjenikDnevnica ORDER BY Naziv"),
+         QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
     auto* period = new QGroupBox(
         QStringLiteral("Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:"), stranica);
     l->addWidget(period);
-    meOdDatuma = DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeOdDatuma"), QStringLiteral("Od datuma:"));
-    meDoDatuma = DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeDoDatuma"), QStringLiteral("Do datuma:"));
+    meOdDatuma =
+        DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeOdDatuma"), QStringLiteral("Od datuma:"));
+    meDoDatuma =
+        DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeDoDatuma"), QStringLiteral("Do datuma:"));
     edtGodina = Edit(period, dsPostavke, QStringLiteral("KnjizenjeGodina"), QStringLiteral("Godina:"));
     udGodina = Row(period, new QSpinBox(period));
     udGodina->setObjectName(QStringLiteral("udGodina"));
@@ -129,14 +134,16 @@ void TfrmPutniNaloziPostavke::FormShow() {
         const QSignalBlocker b(udGodina);
         udGodina->setValue(g.IsNull() ? udGodina->minimum() : g.AsInteger());
     }
-    for (framework::TKWLookupEdit* e : {leValuta, leNalogIzdao, leVozilo, leMjestoIzdavanja, leOznakaDnevnice})
+    for (framework::TKWLookupEdit* e :
+         {leValuta, leNalogIzdao, leVozilo, leMjestoIzdavanja, leOznakaDnevnice})
         e->PrikaziPolje();
     leValuta->setFocus();
 }
 
 void TfrmPutniNaloziPostavke::PostaviGodinu(int godina) {
     qPostavke->FieldByName(QStringLiteral("KnjizenjeGodina")).SetAsInteger(godina);
-    qPostavke->FieldByName(QStringLiteral("KnjizenjeOdDatuma")).SetAsDateTime(QDateTime(QDate(godina, 1, 1), QTime()));
+    qPostavke->FieldByName(QStringLiteral("KnjizenjeOdDatuma"))
+        .SetAsDateTime(QDateTime(QDate(godina, 1, 1), QTime()));
     qPostavke->FieldByName(QStringLiteral("KnjizenjeDoDatuma"))
         .SetAsDateTime(QDateTime(QDate(godina, 12, 31), QTime()));
 }
