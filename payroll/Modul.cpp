@@ -4,6 +4,7 @@
 #include "payroll/obracun/Modul.h"
 #include "payroll/parametri/Modul.h"
 #include "payroll/putni/Modul.h"
+#include "payroll/uredsko/Modul.h"
 
 namespace payroll {
 
@@ -12,6 +13,7 @@ void registriraj(framework::FormRegistry& registar) {
     parametri::registriraj(registar);
     obracun::registriraj(registar);
     putni::registriraj(registar);
+    uredsko::registriraj(registar);
 }
 
 } // namespace payroll

@@ -8,3 +8,10 @@ SELECT t, 'Putni nalozi', false
                     'PutniNaloziStavkePredujmovi', 'PutniNaloziStavkeRelacije', 'PutniNaloziStavkeDnevnice',
                     'PutniNaloziStavkeTroskovi']) t
 ON CONFLICT DO NOTHING;
+
+INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci)
+SELECT t, 'Uredsko poslovanje', false
+  FROM unnest(ARRAY['UredskoKnjige', 'UredskoKlase', 'UredskoStatusi', 'UredskoHitnosti', 'UredskoPristupiInformacijama',
+                    'UredskoDosjei', 'UredskoPredmetiZaglavlja', 'UredskoPredmetiStavke', 'UredskoRadniNalozi',
+                    'UredskoPrilozi', 'UredskoVeze']) t
+ON CONFLICT DO NOTHING;
