@@ -14,7 +14,8 @@ TfrmSifarnikRadneOrganizacije::TfrmSifarnikRadneOrganizacije(QWidget* owner, con
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
     qMain->SQL.SetText(QStringLiteral("SELECT ") + stupci + QStringLiteral(", RadnaOrganizacijaID FROM ") +
                        QString::fromLatin1(opis.tablica) + QStringLiteral(" WHERE RadnaOrganizacijaID = ") +
-                       funkcije::KljucLiteral(ro_) + QStringLiteral(" ORDER BY ") + QString::fromLatin1(opis.redoslijed));
+                       funkcije::KljucLiteral(ro_) + QStringLiteral(" ORDER BY ") +
+                       QString::fromLatin1(opis.redoslijed));
 }
 
 void TfrmSifarnikRadneOrganizacije::qMainAfterInsert(ado::TDataSet& d) {

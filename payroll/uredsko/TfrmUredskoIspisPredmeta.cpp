@@ -35,8 +35,8 @@ constexpr const char* kNazivi[] = {"dokumenta", "roka", "podsjetnika", "zavrsetk
 
 } // namespace
 
-TfrmUredskoIspisPredmeta::TfrmUredskoIspisPredmeta(QWidget* owner, ado::TADOConnection& conn, const QString& ro,
-                                                   int razina)
+TfrmUredskoIspisPredmeta::TfrmUredskoIspisPredmeta(QWidget* owner, ado::TADOConnection& conn,
+                                                   const QString& ro, int razina)
     : TfrmInheritForm(owner), conn_(conn), ro_(ro), razina_(razina) {
     setObjectName(QStringLiteral("frmUredskoIspisPredmeta"));
     SetCaption(QStringLiteral("Uredsko poslovanje - Ispis predmeta"));
@@ -44,7 +44,8 @@ TfrmUredskoIspisPredmeta::TfrmUredskoIspisPredmeta(QWidget* owner, ado::TADOConn
     auto* kriterij = new QGroupBox(QStringLiteral("Kriterij:"), this);
     auto* k = new QFormLayout(kriterij);
     cbKnjiga = lista(QStringLiteral("SELECT ID, Naziv FROM UredskoKnjige ORDER BY Naziv"));
-    cbPoslovniPartner = lista(QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
+    cbPoslovniPartner =
+        lista(QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"));
     cbPoslovniPartner->insertItem(0, QString());
     cbStatus = lista(QStringLiteral("SELECT ID, Naziv FROM UredskoStatusi ORDER BY Naziv"));
     cbStatus->insertItem(0, QString());
@@ -59,7 +60,8 @@ TfrmUredskoIspisPredmeta::TfrmUredskoIspisPredmeta(QWidget* owner, ado::TADOConn
     glavni->addWidget(kriterij);
     auto* poredak = new QGroupBox(QStringLiteral("Poredak:"), this);
     auto* p = new QVBoxLayout(poredak);
-    const char* poretci[] = {"po datumu dokumenta", "po datumu roka", "po datumu završetka", "po rednom broju"};
+    const char* poretci[] = {"po datumu dokumenta", "po datumu roka", "po datumu završetka",
+                             "po rednom broju"};
     for (int i = 0; i < 4; ++i) {
         rbPoredak[size_t(i)] = new QRadioButton(QString::fromUtf8(poretci[i]), poredak);
         p->addWidget(rbPoredak[size_t(i)]);
@@ -68,8 +70,8 @@ TfrmUredskoIspisPredmeta::TfrmUredskoIspisPredmeta(QWidget* owner, ado::TADOConn
     glavni->addWidget(poredak);
     auto* datumi = new QGroupBox(QStringLiteral("Za datum:"), this);
     auto* g = new QGridLayout(datumi);
-    const char* natpisi[] = {"Datum dokumenta:", "Datum roka:", "Datum podsjetnika:", "Datum završetka:",
-                             "Datum preuzimanja:"};
+    const char* natpisi[] = {
+        "Datum dokumenta:", "Datum roka:", "Datum podsjetnika:", "Datum završetka:", "Datum preuzimanja:"};
     for (int i = 0; i < 5; ++i) {
         RasponDatuma& r = Rasponi[size_t(i)];
         r.chk = new QCheckBox(QString::fromUtf8(natpisi[i]), datumi);
@@ -85,7 +87,8 @@ TfrmUredskoIspisPredmeta::TfrmUredskoIspisPredmeta(QWidget* owner, ado::TADOConn
         connect(r.chk, &QCheckBox::toggled, this, [r](bool da) {
             r.od->setEnabled(da);
             r.doDatuma->setEnabled(da);
-            r.od->setText(da ? QDate(QDate::currentDate().year(), 1, 1).toString(QStringLiteral("dd.MM.yyyy")) : QString());
+            r.od->setText(da ? QDate(QDate::currentDate().year(), 1, 1).toString(QStringLiteral("dd.MM.yyyy"))
+                             : QString());
             r.doDatuma->setText(da ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : QString());
         });
     }
@@ -108,15 +111,16 @@ QComboBox* TfrmUredskoIspisPredmeta::lista(const QString& sql) {
     q.SQL.SetText(sql);
     q.Open();
     for (; !q.Eof(); q.Next())
-        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(), q.FieldByName(QStringLiteral("ID")).AsString());
+        c->addItem(q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                   q.FieldByName(QStringLiteral("ID")).AsString());
     return c;
 }
 
 void TfrmUredskoIspisPredmeta::FormShow() {
     TfrmInheritForm::FormShow();
     if (cbKnjiga->count() == 0)
-        framework::ShowMessage(
-            QStringLiteral("Ne možete generirati traženo izvješće\r\njer nije definirana niti jedna uredska knjiga."));
+        framework::ShowMessage(QStringLiteral(
+            "Ne možete generirati traženo izvješće\r\njer nije definirana niti jedna uredska knjiga."));
 }
 
 void TfrmUredskoIspisPredmeta::btnPrikaziClick() {
@@ -135,7 +139,8 @@ void TfrmUredskoIspisPredmeta::btnPrikaziClick() {
     for (size_t i = 0; i < 4; ++i)
         if (rbPoredak[i]->isChecked())
             u.poredak = poretci[i];
-    UvjetiIspisaPredmeta::Raspon* rasponi[] = {&u.dokument, &u.rok, &u.podsjetnik, &u.zavrsetak, &u.preuzimanje};
+    UvjetiIspisaPredmeta::Raspon* rasponi[] = {&u.dokument, &u.rok, &u.podsjetnik, &u.zavrsetak,
+                                               &u.preuzimanje};
     // Checked in the order document, deadline, reminder, completion, take-over.
     for (size_t i : {0u, 1u, 2u, 3u, 4u}) {
         const RasponDatuma& r = Rasponi[i];
@@ -143,13 +148,15 @@ void TfrmUredskoIspisPredmeta::btnPrikaziClick() {
             continue;
         const auto od = datum(r.od->text());
         if (!od) {
-            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Od datuma ") + QString::fromLatin1(kNazivi[i]));
+            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Od datuma ") +
+                                   QString::fromLatin1(kNazivi[i]));
             r.od->setFocus();
             return;
         }
         const auto doD = datum(r.doDatuma->text());
         if (!doD) {
-            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Do datuma ") + QString::fromLatin1(kNazivi[i]));
+            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Do datuma ") +
+                                   QString::fromLatin1(kNazivi[i]));
             r.doDatuma->setFocus();
             return;
         }

@@ -62,25 +62,33 @@ QTimeEdit* vrijeme(QWidget* panel, const char* ime, const QString& natpis) {
 
 } // namespace
 
-QString SqlPredmeta(const QString& ro, const QString& knjiga, std::optional<int> razina, const FilterPredmeta& f) {
+QString SqlPredmeta(const QString& ro, const QString& knjiga, std::optional<int> razina,
+                    const FilterPredmeta& f) {
     QString s = QStringLiteral(
-        "SELECT P.ID, P.KnjigaID, P.RadnaOrganizacijaID, P.Datum, P.Broj, P.KlasaID, P.DosjeID, P.Naziv, P.Opis, "
-        "P.PoslovniPartnerID, P.PodnositeljNaziv, P.PodnositeljMjesto, P.PodnositeljAdresa, P.PodnositeljTelefon, "
+        "SELECT P.ID, P.KnjigaID, P.RadnaOrganizacijaID, P.Datum, P.Broj, P.KlasaID, P.DosjeID, P.Naziv, "
+        "P.Opis, "
+        "P.PoslovniPartnerID, P.PodnositeljNaziv, P.PodnositeljMjesto, P.PodnositeljAdresa, "
+        "P.PodnositeljTelefon, "
         "P.HitnostID, P.DatumRoka, P.VrijemeRoka, P.StatusID, P.Napomena, P.Podsjetnik, P.DatumPodsjetnika, "
         "P.VrijemePodsjetnika, P.Zavrseno, P.DatumZavrsetka, P.VrijemeZavrsetka, P.PristupInformacijamaID, "
-        "P.InsertTime, P.InsertUser, P.UpdateTime, P.UpdateUser, EXTRACT(YEAR FROM P.Datum)::integer AS Godina, "
+        "P.InsertTime, P.InsertUser, P.UpdateTime, P.UpdateUser, date_part('year', P.Datum)::integer AS "
+        "Godina, "
         "K.Oznaka AS KlasaOznaka, K.Naziv AS KlasaNaziv, D.Oznaka AS DosjeOznaka, D.Naziv AS DosjeNaziv, "
-        "concat(K.Oznaka, '/', EXTRACT(YEAR FROM P.Datum)::integer, '-', D.Oznaka, '/', P.Broj) AS Klasa, "
-        "PP.Naziv1 AS PoslovniPartner, H.Naziv AS Hitnost, S.Naziv AS Status, PI.Razina AS PristupRazina, PI.Naziv "
-        "AS PristupNaziv FROM UredskoPredmetiZaglavlja P LEFT JOIN UredskoKlase K ON K.ID = P.KlasaID LEFT JOIN "
-        "UredskoDosjei D ON D.ID = P.DosjeID LEFT JOIN PoslovniPartneri PP ON PP.ID = P.PoslovniPartnerID LEFT JOIN "
+        "concat(K.Oznaka, '/', date_part('year', P.Datum)::integer, '-', D.Oznaka, '/', P.Broj) AS Klasa, "
+        "PP.Naziv1 AS PoslovniPartner, H.Naziv AS Hitnost, S.Naziv AS Status, PI.Razina AS PristupRazina, "
+        "PI.Naziv "
+        "AS PristupNaziv FROM UredskoPredmetiZaglavlja P LEFT JOIN UredskoKlase K ON K.ID = P.KlasaID LEFT "
+        "JOIN "
+        "UredskoDosjei D ON D.ID = P.DosjeID LEFT JOIN PoslovniPartneri PP ON PP.ID = P.PoslovniPartnerID "
+        "LEFT JOIN "
         "UredskoHitnosti H ON H.ID = P.HitnostID LEFT JOIN UredskoStatusi S ON S.ID = P.StatusID LEFT JOIN "
         "UredskoPristupiInformacijama PI ON PI.ID = P.PristupInformacijamaID WHERE P.RadnaOrganizacijaID = ");
     s += KljucSql(ro) + QStringLiteral(" AND P.KnjigaID = ") + KljucSql(knjiga) + QStringLiteral(" AND ") +
          UvjetRazine(QStringLiteral("P"), razina);
     auto jednako = [&s](const char* stupac, const QString& v) {
         if (!v.isEmpty())
-            s += QStringLiteral(" AND P.") + QString::fromLatin1(stupac) + QStringLiteral(" = ") + KljucSql(v);
+            s +=
+                QStringLiteral(" AND P.") + QString::fromLatin1(stupac) + QStringLiteral(" = ") + KljucSql(v);
     };
     jednako("KlasaID", f.KlasaID);
     jednako("HitnostID", f.HitnostID);
@@ -97,7 +105,8 @@ QString SqlPredmeta(const QString& ro, const QString& knjiga, std::optional<int>
         s += QStringLiteral(" AND P.DatumRoka::date = ") + datum(f.DatumRoka);
     auto akt = [&s](const char* stupac, const QString& v) {
         if (!v.isEmpty())
-            s += QStringLiteral(" AND EXISTS (SELECT 1 FROM UredskoPredmetiStavke A WHERE A.ZaglavljeID = P.ID AND A.") +
+            s += QStringLiteral(
+                     " AND EXISTS (SELECT 1 FROM UredskoPredmetiStavke A WHERE A.ZaglavljeID = P.ID AND A.") +
                  QString::fromLatin1(stupac) + QStringLiteral(" = ") + KljucSql(v) + QStringLiteral(")");
     };
     akt("OrganizacijskaJedinicaID", f.OrganizacijskaJedinicaID);
@@ -105,12 +114,14 @@ QString SqlPredmeta(const QString& ro, const QString& knjiga, std::optional<int>
     akt("RadnoMjestoID", f.RadnoMjestoID);
     akt("DjelatnikID", f.DjelatnikID);
     if (f.NijePreuzet)
-        s += QStringLiteral(" AND EXISTS (SELECT 1 FROM UredskoPredmetiStavke A WHERE A.ZaglavljeID = P.ID AND "
-                            "COALESCE(A.PredmetPreuzet, 0) = 0)");
+        s += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM UredskoPredmetiStavke A WHERE A.ZaglavljeID = P.ID AND "
+            "COALESCE(A.PredmetPreuzet, 0) = 0)");
     return s + QStringLiteral(" ORDER BY P.Datum, P.Broj, P.ID");
 }
 
-TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const QString& modul, const QString& ro)
+TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const QString& modul,
+                                                           const QString& ro)
     : TfrmInheritZaglavljaStavke(owner, modul), ro_(ro) {
     setObjectName(QStringLiteral("frmUredskoUrudzbeniZapisnik"));
     SetCaption(modul + QStringLiteral(" - Urudžbeni zapisnik"));
@@ -127,43 +138,56 @@ TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const
     };
     // The acts open to the case's own level.
     qStavke->SQL.SetText(QStringLiteral(
-        "SELECT A.ID, A.ZaglavljeID, A.RedniBroj, A.DatumPrimitka, A.DatumNastanka, A.OrganizacijskaJedinicaID, "
-        "A.OdjelID, A.RadnoMjestoID, A.DjelatnikID, A.PredmetPreuzet, A.DatumPreuzimanja, A.VrijemePreuzimanja, "
-        "A.Opis, A.RadniNalog, A.VezaNaRacun, A.PristupInformacijamaID, A.InsertTime, A.InsertUser, A.UpdateTime, "
-        "A.UpdateUser, concat(R.OznakaUstanove, '-', J.UredskoOznaka, '-', O.UredskoOznaka, '/', M.UredskoOznaka, "
-        "'-', EXTRACT(YEAR FROM A.DatumNastanka)::integer, '/', A.RedniBroj) AS UrudzbeniBroj, J.Naziv AS "
-        "OrganizacijskaJedinica, O.Naziv AS Odjel, M.Naziv AS RadnoMjesto, K.Ime AS DjelatnikIme, K.Prezime AS "
-        "DjelatnikPrezime, PI.Razina AS PristupRazina, PI.Naziv AS PristupNaziv, R.OznakaUstanove, J.UredskoOznaka AS "
-        "JedinicaOznaka, O.UredskoOznaka AS OdjelOznaka, M.UredskoOznaka AS MjestoOznaka FROM UredskoPredmetiStavke A JOIN "
-        "UredskoPredmetiZaglavlja P ON P.ID = A.ZaglavljeID JOIN RadneOrganizacije R ON R.ID = P.RadnaOrganizacijaID "
-        "LEFT JOIN OrganizacijskeJedinice J ON J.ID = A.OrganizacijskaJedinicaID LEFT JOIN Odjeli O ON O.ID = "
-        "A.OdjelID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = A.RadnoMjestoID LEFT JOIN KadrovskaDjelatnici K ON "
-        "K.ID = A.DjelatnikID LEFT JOIN UredskoPristupiInformacijama PI ON PI.ID = A.PristupInformacijamaID LEFT "
-        "JOIN UredskoPristupiInformacijama PP ON PP.ID = P.PristupInformacijamaID WHERE A.ZaglavljeID = :ID AND "
+        "SELECT A.ID, A.ZaglavljeID, A.RedniBroj, A.DatumPrimitka, A.DatumNastanka, "
+        "A.OrganizacijskaJedinicaID, "
+        "A.OdjelID, A.RadnoMjestoID, A.DjelatnikID, A.PredmetPreuzet, A.DatumPreuzimanja, "
+        "A.VrijemePreuzimanja, "
+        "A.Opis, A.RadniNalog, A.VezaNaRacun, A.PristupInformacijamaID, A.InsertTime, A.InsertUser, "
+        "A.UpdateTime, "
+        "A.UpdateUser, concat(R.OznakaUstanove, '-', J.UredskoOznaka, '-', O.UredskoOznaka, '/', "
+        "M.UredskoOznaka, "
+        "'-', date_part('year', A.DatumNastanka)::integer, '/', A.RedniBroj) AS UrudzbeniBroj, J.Naziv AS "
+        "OrganizacijskaJedinica, O.Naziv AS Odjel, M.Naziv AS RadnoMjesto, K.Ime AS DjelatnikIme, K.Prezime "
+        "AS "
+        "DjelatnikPrezime, PI.Razina AS PristupRazina, PI.Naziv AS PristupNaziv, R.OznakaUstanove, "
+        "J.UredskoOznaka AS "
+        "JedinicaOznaka, O.UredskoOznaka AS OdjelOznaka, M.UredskoOznaka AS MjestoOznaka FROM "
+        "UredskoPredmetiStavke A JOIN "
+        "UredskoPredmetiZaglavlja P ON P.ID = A.ZaglavljeID JOIN RadneOrganizacije R ON R.ID = "
+        "P.RadnaOrganizacijaID "
+        "LEFT JOIN OrganizacijskeJedinice J ON J.ID = A.OrganizacijskaJedinicaID LEFT JOIN Odjeli O ON O.ID "
+        "= "
+        "A.OdjelID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = A.RadnoMjestoID LEFT JOIN KadrovskaDjelatnici "
+        "K ON "
+        "K.ID = A.DjelatnikID LEFT JOIN UredskoPristupiInformacijama PI ON PI.ID = A.PristupInformacijamaID "
+        "LEFT "
+        "JOIN UredskoPristupiInformacijama PP ON PP.ID = P.PristupInformacijamaID WHERE A.ZaglavljeID = :ID "
+        "AND "
         "(A.PristupInformacijamaID IS NULL OR (PP.ID IS NOT NULL AND PI.Razina <= PP.Razina)) ORDER BY "
         "A.RedniBroj"));
 
-    const QString razine = QStringLiteral("SELECT ID, Naziv, Razina FROM UredskoPristupiInformacijama WHERE ") +
-                           (Razina() ? QStringLiteral("Razina <= ") + QString::number(*Razina())
-                                     : QStringLiteral("false")) +
-                           QStringLiteral(" ORDER BY Naziv");
+    const QString razine =
+        QStringLiteral("SELECT ID, Naziv, Razina FROM UredskoPristupiInformacijama WHERE ") +
+        (Razina() ? QStringLiteral("Razina <= ") + QString::number(*Razina()) : QStringLiteral("false")) +
+        QStringLiteral(" ORDER BY Naziv");
     // The case's entry.
     QWidget* z = pnlZaglavljaUnos;
     DateEdit(z, dsZaglavlja, QStringLiteral("Datum"), QStringLiteral("Datum:"));
     Lookup(z, dsZaglavlja, QStringLiteral("KlasaID"), QStringLiteral("Klasifikacija:"),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM UredskoKlase WHERE RadnaOrganizacijaID = ") + KljucSql(ro_) +
-                QStringLiteral(" ORDER BY Naziv"),
+           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM UredskoKlase WHERE RadnaOrganizacijaID = ") +
+                KljucSql(ro_) + QStringLiteral(" ORDER BY Naziv"),
             QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
     Lookup(z, dsZaglavlja, QStringLiteral("DosjeID"), QStringLiteral("Dosje:"),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM UredskoDosjei WHERE RadnaOrganizacijaID = ") + KljucSql(ro_) +
-                QStringLiteral(" ORDER BY Naziv"),
+           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM UredskoDosjei WHERE RadnaOrganizacijaID = ") +
+                KljucSql(ro_) + QStringLiteral(" ORDER BY Naziv"),
             QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
     Edit(z, dsZaglavlja, QStringLiteral("Naziv"), QStringLiteral("Predmet:"));
     Lookup(z, dsZaglavlja, QStringLiteral("PristupInformacijamaID"), QStringLiteral("Tajnost:"),
            {razine, QStringLiteral("Razina"), QStringLiteral("Naziv")});
     Edit(z, dsZaglavlja, QStringLiteral("Opis"), QStringLiteral("Sadržaj:"));
     Lookup(z, dsZaglavlja, QStringLiteral("PoslovniPartnerID"), QStringLiteral("Poslovni partner:"),
-           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"), QStringLiteral("Naziv1")});
+           {QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+            QStringLiteral("Naziv1")});
     Edit(z, dsZaglavlja, QStringLiteral("PodnositeljNaziv"), QStringLiteral("Podnositelj - naziv:"));
     Edit(z, dsZaglavlja, QStringLiteral("PodnositeljMjesto"), QStringLiteral("Podnositelj - mjesto:"));
     Edit(z, dsZaglavlja, QStringLiteral("PodnositeljAdresa"), QStringLiteral("Podnositelj - adresa:"));
@@ -197,21 +221,27 @@ TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const
                 KljucSql(ro_) + QStringLiteral(" ORDER BY Naziv"),
             QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
     Lookup(a, dsStavke, QStringLiteral("OdjelID"), QStringLiteral("Odjel:"),
-           {QStringLiteral("SELECT O.ID, O.UredskoOznaka AS Oznaka, O.Naziv FROM Odjeli O JOIN OrganizacijskeJedinice J "
-                           "ON J.ID = O.OrganizacijskaJedinicaID WHERE J.RadnaOrganizacijaID = ") +
+           {QStringLiteral(
+                "SELECT O.ID, O.UredskoOznaka AS Oznaka, O.Naziv FROM Odjeli O JOIN OrganizacijskeJedinice J "
+                "ON J.ID = O.OrganizacijskaJedinicaID WHERE J.RadnaOrganizacijaID = ") +
                 KljucSql(ro_) + QStringLiteral(" ORDER BY O.Naziv"),
             QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
-    Lookup(a, dsStavke, QStringLiteral("RadnoMjestoID"), QStringLiteral("Radno mjesto:"),
-           {QStringLiteral("SELECT DISTINCT M.ID, M.UredskoOznaka AS Oznaka, M.Naziv FROM KadrovskaRadnaMjesta M JOIN "
-                           "KadrovskaDjelatniciRadnaMjesta RM ON RM.RadnoMjestoID = M.ID WHERE RM.RadnaOrganizacijaID = ") +
-                KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY M.Naziv"),
-            QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
-    Lookup(a, dsStavke, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-           {QStringLiteral("SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
-                           "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
-                KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY D.Prezime, D.Ime"),
-            QStringLiteral("Ime"), QStringLiteral("Prezime")});
-    chkPredmetPreuzet = CheckBox(a, dsStavke, QStringLiteral("PredmetPreuzet"), QStringLiteral("Predmet preuzet:"));
+    Lookup(
+        a, dsStavke, QStringLiteral("RadnoMjestoID"), QStringLiteral("Radno mjesto:"),
+        {QStringLiteral(
+             "SELECT DISTINCT M.ID, M.UredskoOznaka AS Oznaka, M.Naziv FROM KadrovskaRadnaMjesta M JOIN "
+             "KadrovskaDjelatniciRadnaMjesta RM ON RM.RadnoMjestoID = M.ID WHERE RM.RadnaOrganizacijaID = ") +
+             KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY M.Naziv"),
+         QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
+    Lookup(
+        a, dsStavke, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
+        {QStringLiteral(
+             "SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
+             "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
+             KljucSql(ro_) + QStringLiteral(" AND RM.DoDatuma IS NULL ORDER BY D.Prezime, D.Ime"),
+         QStringLiteral("Ime"), QStringLiteral("Prezime")});
+    chkPredmetPreuzet =
+        CheckBox(a, dsStavke, QStringLiteral("PredmetPreuzet"), QStringLiteral("Predmet preuzet:"));
     DateEdit(a, dsStavke, QStringLiteral("DatumPreuzimanja"), QStringLiteral("Datum i vrijeme preuzimanja:"));
     tmVrijemePreuzimanja = vrijeme(a, "tmVrijemePreuzimanja", QString());
     CheckBox(a, dsStavke, QStringLiteral("RadniNalog"), QStringLiteral("Radni nalog:"));
@@ -239,15 +269,16 @@ TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const
     for (const auto& [urednik, cilj] : vremena)
         On(urednik, &QTimeEdit::timeChanged, this, [q = cilj.first, s = cilj.second, t = urednik] {
             if (ado::InEditModes(q->State()))
-                q->FieldByName(QString::fromLatin1(s)).SetAsDateTime(QDateTime(QDate(1899, 12, 30), t->time()));
+                q->FieldByName(QString::fromLatin1(s))
+                    .SetAsDateTime(QDateTime(QDate(1899, 12, 30), t->time()));
         });
     On(chkPodsjetnik, &QCheckBox::clicked, this, [this] {
         kvacica(chkPodsjetnik, qZaglavlja, "DatumPodsjetnika", "VrijemePodsjetnika", tmVrijemePodsjetnika,
                 podsjetnikDatum_, podsjetnikVrijeme_);
     });
     On(chkZavrseno, &QCheckBox::clicked, this, [this] {
-        kvacica(chkZavrseno, qZaglavlja, "DatumZavrsetka", "VrijemeZavrsetka", tmVrijemeZavrsetka, zavrsetakDatum_,
-                zavrsetakVrijeme_);
+        kvacica(chkZavrseno, qZaglavlja, "DatumZavrsetka", "VrijemeZavrsetka", tmVrijemeZavrsetka,
+                zavrsetakDatum_, zavrsetakVrijeme_);
     });
     On(chkPredmetPreuzet, &QCheckBox::clicked, this, [this] {
         kvacica(chkPredmetPreuzet, qStavke, "DatumPreuzimanja", "VrijemePreuzimanja", tmVrijemePreuzimanja,
@@ -295,7 +326,8 @@ void TfrmUredskoUrudzbeniZapisnik::Filtriraj(const FilterPredmeta& f) {
 
 void TfrmUredskoUrudzbeniZapisnik::btnFiltrirajClick() {
     const QString knjiga = qFilter->Active() && !qFilter->IsEmpty() ? polje(*qFilter, "ID") : QString();
-    TfrmUredskoUrudzbeniZapisnikFiltriranje d(this, *qZaglavlja->Connection(), ro_, knjiga, Razina(), FilterZapisnika);
+    TfrmUredskoUrudzbeniZapisnikFiltriranje d(this, *qZaglavlja->Connection(), ro_, knjiga, Razina(),
+                                              FilterZapisnika);
     d.RunCreate();
     if (framework::ShowModal(d) == QDialog::Accepted)
         Filtriraj(d.Filter());
@@ -353,7 +385,8 @@ void TfrmUredskoUrudzbeniZapisnik::qZaglavljaAfterOpen(ado::TDataSet& d) {
             return;
         ado::TADOQuery p;
         p.SetConnection(qZaglavlja->Connection());
-        p.SQL.SetText(QStringLiteral("SELECT KontaktOsoba, Adresa, Mjesto, Telefon FROM PoslovniPartneri WHERE ID = :id"));
+        p.SQL.SetText(QStringLiteral(
+            "SELECT KontaktOsoba, Adresa, Mjesto, Telefon FROM PoslovniPartneri WHERE ID = :id"));
         p.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
         p.Open();
         if (p.IsEmpty())
@@ -373,7 +406,8 @@ void TfrmUredskoUrudzbeniZapisnik::brojPredmeta() {
     const ado::TField& d = qZaglavlja->FieldByName(QStringLiteral("Datum"));
     qZaglavlja->FieldByName(QStringLiteral("Broj"))
         .SetAsInteger(BrojPredmeta(*qZaglavlja->Connection(), ro_, polje(*qZaglavlja, "KlasaID"),
-                                   polje(*qZaglavlja, "DosjeID"), d.IsNull() ? QDate() : d.AsDateTime().date()));
+                                   polje(*qZaglavlja, "DosjeID"),
+                                   d.IsNull() ? QDate() : d.AsDateTime().date()));
 }
 
 void TfrmUredskoUrudzbeniZapisnik::osvjeziKlasu() {
@@ -385,14 +419,15 @@ void TfrmUredskoUrudzbeniZapisnik::osvjeziKlasu() {
     const QString klasa = polje(*qZaglavlja, "KlasaID");
     const QString dosjeID = polje(*qZaglavlja, "DosjeID");
     const QString oznakaKlase =
-        klasa.isEmpty()
-            ? QString()
-            : framework::Skalar(c, "SELECT Oznaka FROM UredskoKlase WHERE ID = CAST(:id AS uuid)", {{"id", klasa}})
-                  .toString();
+        klasa.isEmpty() ? QString()
+                        : framework::Skalar(c, "SELECT Oznaka FROM UredskoKlase WHERE ID = CAST(:id AS uuid)",
+                                            {{"id", klasa}})
+                              .toString();
     const QString oznakaDosjea =
         dosjeID.isEmpty()
             ? QString()
-            : framework::Skalar(c, "SELECT Oznaka FROM UredskoDosjei WHERE ID = CAST(:id AS uuid)", {{"id", dosjeID}})
+            : framework::Skalar(c, "SELECT Oznaka FROM UredskoDosjei WHERE ID = CAST(:id AS uuid)",
+                                {{"id", dosjeID}})
                   .toString();
     const ado::TField& d = qZaglavlja->FieldByName(QStringLiteral("Datum"));
     const ado::TField& b = qZaglavlja->FieldByName(QStringLiteral("Broj"));
@@ -408,9 +443,10 @@ void TfrmUredskoUrudzbeniZapisnik::dosje() {
         return;
     ado::TADOQuery p;
     p.SetConnection(qZaglavlja->Connection());
-    p.SQL.SetText(QStringLiteral("SELECT D.PoslovniPartnerID, P.KontaktOsoba, P.Adresa, P.Mjesto, P.Telefon FROM "
-                                 "UredskoDosjei D LEFT JOIN PoslovniPartneri P ON P.ID = D.PoslovniPartnerID WHERE "
-                                 "D.ID = :id"));
+    p.SQL.SetText(
+        QStringLiteral("SELECT D.PoslovniPartnerID, P.KontaktOsoba, P.Adresa, P.Mjesto, P.Telefon FROM "
+                       "UredskoDosjei D LEFT JOIN PoslovniPartneri P ON P.ID = D.PoslovniPartnerID WHERE "
+                       "D.ID = :id"));
     p.Parameters.ParamByName(QStringLiteral("id")).SetValue(dosjeID, ado::ftGuid);
     p.Open();
     if (p.IsEmpty())
@@ -420,7 +456,8 @@ void TfrmUredskoUrudzbeniZapisnik::dosje() {
                                                           {"PodnositeljMjesto", "Mjesto"},
                                                           {"PodnositeljTelefon", "Telefon"}};
     if (!p.FieldByName(QStringLiteral("PoslovniPartnerID")).IsNull()) {
-        qZaglavlja->FieldByName(QStringLiteral("PoslovniPartnerID")).SetAsString(polje(p, "PoslovniPartnerID"));
+        qZaglavlja->FieldByName(QStringLiteral("PoslovniPartnerID"))
+            .SetAsString(polje(p, "PoslovniPartnerID"));
         for (const auto& [cilj, izvor] : stupci)
             qZaglavlja->FieldByName(QString::fromLatin1(cilj)).SetAsString(polje(p, izvor).left(50));
         return;
@@ -430,9 +467,10 @@ void TfrmUredskoUrudzbeniZapisnik::dosje() {
     bool ima = !qZaglavlja->FieldByName(QStringLiteral("PoslovniPartnerID")).IsNull();
     for (const auto& [cilj, izvor] : stupci)
         ima = ima || !polje(*qZaglavlja, cilj).isEmpty();
-    if (ima && framework::AskedYes(QStringLiteral("Želite obrisati postojeće podatke o poslovnom partneru i "
-                                                  "podnositelju\r\nobzirom da izabrani dosje ne sadrži informaciju o "
-                                                  "poslovnom partneru?"))) {
+    if (ima && framework::AskedYes(
+                   QStringLiteral("Želite obrisati postojeće podatke o poslovnom partneru i "
+                                  "podnositelju\r\nobzirom da izabrani dosje ne sadrži informaciju o "
+                                  "poslovnom partneru?"))) {
         qZaglavlja->FieldByName(QStringLiteral("PoslovniPartnerID")).Clear();
         for (const auto& [cilj, izvor] : stupci)
             qZaglavlja->FieldByName(QString::fromLatin1(cilj)).Clear();
@@ -449,7 +487,8 @@ void TfrmUredskoUrudzbeniZapisnik::kvacica(QCheckBox* c, ado::TADOQuery* q, cons
     const bool ukljuceno = c->isChecked();
     t->setEnabled(ukljuceno);
     for (auto* e : findChildren<framework::TKWDateEdit*>())
-        if (e->BoundDataSet() == q && e->BoundFieldName().compare(QLatin1String(datumStupac), Qt::CaseInsensitive) == 0)
+        if (e->BoundDataSet() == q &&
+            e->BoundFieldName().compare(QLatin1String(datumStupac), Qt::CaseInsensitive) == 0)
             e->setEnabled(ukljuceno);
     if (ukljuceno) {
         if (pamtiDatum.isEmpty())
@@ -491,12 +530,20 @@ void TfrmUredskoUrudzbeniZapisnik::qZaglavljaBeforePost(ado::TDataSet& d) {
     }
 }
 
+void TfrmUredskoUrudzbeniZapisnik::qZaglavljaAfterPost(ado::TDataSet& d) {
+    // The class mark and the names shown beside the case are read again with the saved row.
+    qZaglavlja->RefreshRecord();
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
+    osvjeziKlasu();
+}
+
 std::optional<int> TfrmUredskoUrudzbeniZapisnik::razinaPredmeta() const {
     const ado::TField& r = qZaglavlja->FieldByName(QStringLiteral("PristupRazina"));
     if (!qZaglavlja->FieldByName(QStringLiteral("PristupInformacijamaID")).IsNull() && r.IsNull())
-        return cijeli(framework::Skalar(*qZaglavlja->Connection(),
-                                        "SELECT Razina FROM UredskoPristupiInformacijama WHERE ID = CAST(:id AS uuid)",
-                                        {{"id", polje(*qZaglavlja, "PristupInformacijamaID")}}));
+        return cijeli(
+            framework::Skalar(*qZaglavlja->Connection(),
+                              "SELECT Razina FROM UredskoPristupiInformacijama WHERE ID = CAST(:id AS uuid)",
+                              {{"id", polje(*qZaglavlja, "PristupInformacijamaID")}}));
     return r.IsNull() ? std::nullopt : std::optional<int>(r.AsInteger());
 }
 
@@ -504,8 +551,10 @@ void TfrmUredskoUrudzbeniZapisnik::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
     const ado::TField& datum = qZaglavlja->FieldByName(QStringLiteral("Datum"));
     for (const char* s : {"DatumPrimitka", "DatumNastanka"})
-        d.FieldByName(QString::fromLatin1(s)).SetValue(datum.IsNull() ? QVariant() : QVariant(datum.AsDateTime()));
-    d.FieldByName(QStringLiteral("VrijemePreuzimanja")).SetAsDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+        d.FieldByName(QString::fromLatin1(s))
+            .SetValue(datum.IsNull() ? QVariant() : QVariant(datum.AsDateTime()));
+    d.FieldByName(QStringLiteral("VrijemePreuzimanja"))
+        .SetAsDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     osvjeziUrudzbeniBroj();
 }
 
@@ -518,10 +567,11 @@ void TfrmUredskoUrudzbeniZapisnik::qStavkeBeforePost(ado::TDataSet& d) {
     }
     std::optional<int> razinaAkta;
     if (!d.FieldByName(QStringLiteral("PristupInformacijamaID")).IsNull())
-        razinaAkta = cijeli(framework::Skalar(*qStavke->Connection(),
-                                              "SELECT Razina FROM UredskoPristupiInformacijama WHERE ID = CAST(:id "
-                                              "AS uuid)",
-                                              {{"id", polje(d, "PristupInformacijamaID")}}));
+        razinaAkta =
+            cijeli(framework::Skalar(*qStavke->Connection(),
+                                     "SELECT Razina FROM UredskoPristupiInformacijama WHERE ID = CAST(:id "
+                                     "AS uuid)",
+                                     {{"id", polje(d, "PristupInformacijamaID")}}));
     const QString poruka = ProvjeriRazinuAkta(razinaAkta, razinaPredmeta());
     if (!poruka.isEmpty()) {
         ShowMessage(poruka);
@@ -546,10 +596,10 @@ void TfrmUredskoUrudzbeniZapisnik::osvjeziUrudzbeniBroj() {
     }
     const ado::TField& n = qStavke->FieldByName(QStringLiteral("DatumNastanka"));
     const ado::TField& r = qStavke->FieldByName(QStringLiteral("RedniBroj"));
-    edtUrudzbeniBroj->setText(UrudzbeniBroj(polje(*qStavke, "OznakaUstanove"), polje(*qStavke, "JedinicaOznaka"),
-                                            polje(*qStavke, "OdjelOznaka"), polje(*qStavke, "MjestoOznaka"),
-                                            n.IsNull() ? QDate() : n.AsDateTime().date(),
-                                            r.IsNull() ? std::nullopt : std::optional<int>(r.AsInteger())));
+    edtUrudzbeniBroj->setText(UrudzbeniBroj(
+        polje(*qStavke, "OznakaUstanove"), polje(*qStavke, "JedinicaOznaka"), polje(*qStavke, "OdjelOznaka"),
+        polje(*qStavke, "MjestoOznaka"), n.IsNull() ? QDate() : n.AsDateTime().date(),
+        r.IsNull() ? std::nullopt : std::optional<int>(r.AsInteger())));
 }
 
 } // namespace payroll::uredsko

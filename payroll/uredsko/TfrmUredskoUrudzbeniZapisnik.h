@@ -59,6 +59,7 @@ public:
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
+    void qZaglavljaAfterPost(ado::TDataSet& d) override;
     void qStavkeAfterInsert(ado::TDataSet& d) override;
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;

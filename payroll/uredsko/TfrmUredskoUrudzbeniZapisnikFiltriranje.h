@@ -21,12 +21,12 @@ namespace payroll::uredsko {
 class TfrmUredskoUrudzbeniZapisnikFiltriranje : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmUredskoUrudzbeniZapisnikFiltriranje(QWidget* owner, ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                            const QString& knjigaID, std::optional<int> razina,
-                                            const FilterPredmeta& trenutni);
+    TfrmUredskoUrudzbeniZapisnikFiltriranje(QWidget* owner, ado::TADOConnection& conn,
+                                            const QString& radnaOrganizacijaID, const QString& knjigaID,
+                                            std::optional<int> razina, const FilterPredmeta& trenutni);
 
-    QComboBox *cbKlasa, *cbPredmet, *cbPodnositelj, *cbHitnost, *cbStatus, *cbOrganizacijskaJedinica, *cbOdjel,
-        *cbRadnoMjesto, *cbDjelatnik;
+    QComboBox *cbKlasa, *cbPredmet, *cbPodnositelj, *cbHitnost, *cbStatus, *cbOrganizacijskaJedinica,
+        *cbOdjel, *cbRadnoMjesto, *cbDjelatnik;
     QLineEdit *edtOdDatuma, *edtDoDatuma, *edtDatumRoka;
     QCheckBox* chkNijePreuzet;
     QPushButton* btnPrikazi;

@@ -13,24 +13,27 @@ int BrojPredmeta(ado::TADOConnection& conn, const QString& ro, const QString& kl
                  const QDate& datum) {
     if (!datum.isValid() || klasaID.isEmpty() || dosjeID.isEmpty())
         return 1;
-    return framework::Skalar(conn,
-                             "SELECT COALESCE(max(Broj), 0) + 1 FROM UredskoPredmetiZaglavlja WHERE "
-                             "RadnaOrganizacijaID = CAST(:ro AS uuid) AND KlasaID = CAST(:k AS uuid) AND DosjeID = "
-                             "CAST(:d AS uuid) AND KlasaGodina = :g",
-                             {{"ro", ro}, {"k", klasaID}, {"d", dosjeID}, {"g", datum.year()}})
+    return framework::Skalar(
+               conn,
+               "SELECT COALESCE(max(Broj), 0) + 1 FROM UredskoPredmetiZaglavlja WHERE "
+               "RadnaOrganizacijaID = CAST(:ro AS uuid) AND KlasaID = CAST(:k AS uuid) AND DosjeID = "
+               "CAST(:d AS uuid) AND KlasaGodina = :g",
+               {{"ro", ro}, {"k", klasaID}, {"d", dosjeID}, {"g", datum.year()}})
         .toInt();
 }
 
 QString KlasaPredmeta(const QString& oznakaKlase, const QDate& datum, const QString& oznakaDosjea,
                       std::optional<int> broj) {
     return oznakaKlase + QStringLiteral("/") + (datum.isValid() ? QString::number(datum.year()) : QString()) +
-           QStringLiteral("-") + oznakaDosjea + QStringLiteral("/") + (broj ? QString::number(*broj) : QString());
+           QStringLiteral("-") + oznakaDosjea + QStringLiteral("/") +
+           (broj ? QString::number(*broj) : QString());
 }
 
 QString UrudzbeniBroj(const QString& ustanova, const QString& jedinica, const QString& odjel,
                       const QString& radnoMjesto, const QDate& datumNastanka, std::optional<int> redniBroj) {
-    return ustanova + QStringLiteral("-") + jedinica + QStringLiteral("-") + odjel + QStringLiteral("/") + radnoMjesto +
-           QStringLiteral("-") + (datumNastanka.isValid() ? QString::number(datumNastanka.year()) : QString()) +
+    return ustanova + QStringLiteral("-") + jedinica + QStringLiteral("-") + odjel + QStringLiteral("/") +
+           radnoMjesto + QStringLiteral("-") +
+           (datumNastanka.isValid() ? QString::number(datumNastanka.year()) : QString()) +
            QStringLiteral("/") + (redniBroj ? QString::number(*redniBroj) : QString());
 }
 
