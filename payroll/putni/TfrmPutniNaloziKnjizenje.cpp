@@ -24,12 +24,15 @@
 #include <QBoxLayout>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+
+#include <array>
 
 namespace payroll::putni {
 
@@ -475,16 +478,22 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     tsDnevnice->setObjectName(QStringLiteral("tsDnevnice"));
     napraviStranicu(
         Dnevnice, tsDnevnice, QStringLiteral("Dnevnice"),
-        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
-                       "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
-                       "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
-                       "S.UpdateTime, S.UpdateUser, C.Oznaka AS Oznaka, V.Oznaka AS Valuta, "
-                       "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
-                       "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
-                       "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
-                       "S.ValutaID LEFT "
-                       "JOIN KadrovskaDjelatnici D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
-                       "ORDER BY S.InsertTime, S.ID"));
+        QStringLiteral(
+            "SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
+            "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
+            "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
+            "S.UpdateTime, S.UpdateUser, to_char(S.DatumIVrijemeOdlaska, 'DD.MM.YYYY') AS DatumOdlaska, "
+            "to_char(S.DatumIVrijemeOdlaska, 'HH24:MI') AS VrijemeOdlaska, "
+            "to_char(S.DatumIVrijemePovratka, 'DD.MM.YYYY') AS DatumPovratka, "
+            "to_char(S.DatumIVrijemePovratka, 'HH24:MI') AS VrijemePovratka, C.Oznaka AS Oznaka, "
+            "C.Naziv AS CjenikDnevniceNaziv, C.IznosDnevnice AS CjenikDnevniceIznos, V.Oznaka AS "
+            "Valuta, "
+            "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
+            "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
+            "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
+            "S.ValutaID LEFT "
+            "JOIN KadrovskaDjelatnici D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
+            "ORDER BY S.InsertTime, S.ID"));
     QWidget* p = Dnevnice.unos;
     dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new QDateEdit(p));
     dtpVrijemeOdlaska = red(p, QString(), new QTimeEdit(p));
@@ -554,8 +563,14 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
                      {"OznakaDnevnica", ""},
                      {"ValutaID", ""},
                      {"TecajID", ""},
-                     {"DatumIVrijemeOdlaska", "Odlazak"},
-                     {"DatumIVrijemePovratka", "Povratak"},
+                     {"DatumIVrijemeOdlaska", ""},
+                     {"DatumIVrijemePovratka", ""},
+                     {"DatumOdlaska", "Datum odlaska"},
+                     {"VrijemeOdlaska", "Vrijeme odlaska"},
+                     {"DatumPovratka", "DatumPovratka"},
+                     {"VrijemePovratka", "Vrijeme povratka"},
+                     {"CjenikDnevniceNaziv", ""},
+                     {"CjenikDnevniceIznos", ""},
                      {"BrojSati", "Broj sati"},
                      {"BrojDnevnica", "Broj dnevnica"},
                      {"Oznaka", "Dnevnica oznaka"},
@@ -714,13 +729,17 @@ void TfrmPutniNaloziKnjizenje::KontrolaOgranicenja(StranicaStavki* s, TNavigateB
         return;
     // The line pages' actions are logged before anything is refused.
     if (s && s != &Izvrsenje) {
-        const char* sto = s == &Relacije ? "relacije" : s == &Dnevnice ? "dnevnice" : "troška";
-        const QString akcija = QString::fromLatin1(button == framework::nbInsert   ? "Dodavanje "
-                                                   : button == framework::nbDelete ? "Brisanje "
-                                                                                   : "Ažuriranje ") +
-                               QString::fromUtf8(sto);
+        // Insert, delete and edit of each page, as the activity log names them.
+        static const QHash<StranicaStavki*, std::array<const char*, 3>> akcije = {
+            {&Relacije, {"Dodavanje relacije", "Brisanje relacije", "Ažuriranje relacije"}},
+            {&Dnevnice, {"Dodavanje dnevnice", "Brisanje dnevnice", "Ažuriranje dnevnice"}},
+            {&Troskovi, {"Dodavanje troška", "Brisanje troška", "Ažuriranje troška"}}};
+        const auto& a = akcije.value(s);
+        const char* akcija = button == framework::nbInsert   ? a[0]
+                             : button == framework::nbDelete ? a[1]
+                                                             : a[2];
         const QString id = button == framework::nbInsert || s->q->IsEmpty() ? QString() : tekst(*s->q, "ID");
-        ZapisiAktivnost(akcija, QStringLiteral("ID: ") + id);
+        ZapisiAktivnost(QString::fromUtf8(akcija), QStringLiteral("ID: ") + id);
     }
     if (ado::InEditModes(qZaglavlja->State())) {
         ShowMessage(QStringLiteral("Prvo završite ažuriranje tekućeg zaglavlja."));

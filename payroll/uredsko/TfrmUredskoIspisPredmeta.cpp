@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace payroll::uredsko {
 
 namespace {
@@ -30,8 +32,13 @@ std::optional<QDate> datum(const QString& t) {
     return std::nullopt;
 }
 
-// The names the messages give the ranges, in the order they are checked.
-constexpr const char* kNazivi[] = {"dokumenta", "roka", "podsjetnika", "zavrsetka", "preuzimanja"};
+// The refusals of a range's two dates, in the order the ranges are checked.
+constexpr std::pair<const char*, const char*> kPoruke[] = {
+    {"Neispravan podatak u polju Od datuma dokumenta", "Neispravan podatak u polju Do datuma dokumenta"},
+    {"Neispravan podatak u polju Od datuma roka", "Neispravan podatak u polju Do datuma roka"},
+    {"Neispravan podatak u polju Od datuma podsjetnika", "Neispravan podatak u polju Do datuma podsjetnika"},
+    {"Neispravan podatak u polju Od datuma zavrsetka", "Neispravan podatak u polju Do datuma zavrsetka"},
+    {"Neispravan podatak u polju Od datuma preuzimanja", "Neispravan podatak u polju Do datuma preuzimanja"}};
 
 } // namespace
 
@@ -148,15 +155,13 @@ void TfrmUredskoIspisPredmeta::btnPrikaziClick() {
             continue;
         const auto od = datum(r.od->text());
         if (!od) {
-            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Od datuma ") +
-                                   QString::fromLatin1(kNazivi[i]));
+            framework::ShowMessage(QString::fromLatin1(kPoruke[i].first));
             r.od->setFocus();
             return;
         }
         const auto doD = datum(r.doDatuma->text());
         if (!doD) {
-            framework::ShowMessage(QStringLiteral("Neispravan podatak u polju Do datuma ") +
-                                   QString::fromLatin1(kNazivi[i]));
+            framework::ShowMessage(QString::fromLatin1(kPoruke[i].second));
             r.doDatuma->setFocus();
             return;
         }
