@@ -19,7 +19,10 @@ double naCente(double v) {
 int SatiDnevnice(const QDateTime& odlazak, const QDateTime& povratak) {
     if (!odlazak.isValid() || !povratak.isValid())
         return 0;
-    const qint64 ms = odlazak.msecsTo(povratak.addMSecs(1));
+    // Hours of the clock, as the traveller reads them: a night of a summer-time change is not an
+    // hour shorter or longer.
+    auto sat = [](const QDateTime& t) { return QDateTime(t.date(), t.time(), Qt::UTC); };
+    const qint64 ms = sat(odlazak).msecsTo(sat(povratak).addMSecs(1));
     return ms < 0 ? 0 : static_cast<int>(ms / (3600 * 1000));
 }
 

@@ -13,7 +13,8 @@
 namespace payroll::putni {
 
 // Whole hours from departure to return, fractions cut off; 0 when the return is before the
-// departure. The return counts one millisecond later, as the form takes it.
+// departure. The return counts one millisecond later, as the form takes it. The hours are those of
+// the clock on the wall, whatever time zone the two instants carry.
 int SatiDnevnice(const QDateTime& odlazak, const QDateTime& povratak);
 
 // Per diems by the hours away: 0 up to 7 hours, a half from 8 to 11, one from 12 to 23, from 24

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QTimeZone>
 
 using payroll::putni::TfrmPutniNaloziKnjizenje;
 using rtl::Currency;
@@ -59,6 +60,20 @@ TEST(PutniNaloziIzracuni, PerDiemsFollowTheHoursAway) {
     const std::pair<double, double> rucno[] = {{0.4, 0}, {0.5, 0.5}, {0.9, 0.5}, {2.7, 2}, {-1, 0}, {1, 1}};
     for (const auto& [upisano, broj] : rucno)
         EXPECT_EQ(payroll::putni::NormaliziraniBrojDnevnica(upisano), broj) << upisano;
+}
+
+// A clerk in Zagreb: the nights the clocks go forward (29.3.2026) and back (25.10.2026) count
+// their hours as the clock shows them, 8:00 to 8:00 two days later being 48 hours, two per diems.
+TEST(PutniNaloziIzracuni, PerDiemHoursOverASummerTimeChange) {
+    const QTimeZone zagreb("Europe/Zagreb");
+    ASSERT_TRUE(zagreb.isValid());
+    auto t = [&](int d, int mj, int h) { return QDateTime({2026, mj, d}, {h, 0}, zagreb); };
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(28, 3, 8), t(30, 3, 8)), 48);
+    EXPECT_EQ(payroll::putni::BrojDnevnicaPoSatima(payroll::putni::SatiDnevnice(t(28, 3, 8), t(30, 3, 8))),
+              2);
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(29, 3, 0), t(29, 3, 8)), 8);
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(24, 10, 20), t(25, 10, 8)), 12);
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(25, 10, 0), t(25, 10, 7)), 7);
 }
 
 TEST(PutniNaloziIzracuni, AmountsOfAPerDiemAndARoute) {
