@@ -224,7 +224,8 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
         const bool novi = qZaglavlja->State() == ado::dsInsert;
         if (!novi && kljuc == kljucNaPocetku_)
             return;
-        if (!(novi && NoviDokument)) {
+        // A number the user typed over the proposed one is his choice: a taken one is refused.
+        if (!(novi && NoviDokument) || brojNaloga != predlozeniBroj_) {
             const QString poruka =
                 ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
             if (!poruka.isEmpty()) {
@@ -233,7 +234,8 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
                 grdZaglavlja->setFocus();
                 Abort();
             }
-            return;
+            if (!(novi && NoviDokument))
+                return;
         }
         // A new order takes its number under the counter of its year; a number another
         // workstation saved meanwhile gives way to the next free one.
@@ -902,10 +904,11 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("DatumNaloga")).OnChange = [this](ado::TField& f) {
         if (qZaglavlja->State() != ado::dsInsert || f.IsNull())
             return;
-        if (NoviDokument)
-            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga"))
-                .SetAsInteger(
-                    InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year()));
+        if (NoviDokument) {
+            predlozeniBroj_ =
+                InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year());
+            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
+        }
         qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
     };
     d.FieldByName(QStringLiteral("DjelatnikID")).OnChange = [this](ado::TField& f) {
@@ -957,9 +960,10 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     ado::TADOConnection& conn = *qZaglavlja->Connection();
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
     d.FieldByName(QStringLiteral("DatumNaloga")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
-    if (NoviDokument)
-        d.FieldByName(QStringLiteral("BrojNaloga"))
-            .SetAsInteger(InicijalizirajBroj(conn, ro_, QDate::currentDate().year()));
+    if (NoviDokument) {
+        predlozeniBroj_ = InicijalizirajBroj(conn, ro_, QDate::currentDate().year());
+        d.FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
+    }
     d.FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
     dbtPoslovniPartnerPodaci->clear();
     dbtPoslovniPartnerPodatak2->clear();

@@ -125,6 +125,8 @@ private:
 
     QString ro_;
     QString kljucNaPocetku_;
+    // The number the form itself gave a new header (0: none); a number typed over it is checked.
+    int predlozeniBroj_ = 0;
     int zavrsnoNaUlazu_ = 0;
 };
 

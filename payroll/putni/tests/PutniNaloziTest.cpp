@@ -373,6 +373,32 @@ TEST_F(PutniNalozi, ADuplicateNumberIsRefusedAndAYearIsRenumbered) {
     EXPECT_EQ(nalozi->qZaglavlja->FieldByName("ID").AsString(), drugi);
 }
 
+// A new order's number typed by the clerk over the proposed one is his: a taken one is refused
+// with the duplicate message (not saved under another number), a free one is kept.
+TEST_F(PutniNalozi, ATakenNumberTypedIntoANewOrderIsRefused) {
+    otvoriNaloge();
+    noviNalog({2026, 4, 1}, putnik);
+    noviNalog({2026, 4, 2}, putnik);
+    klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime({2026, 4, 3}, QTime()));
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("BrojNaloga").AsInteger(), 3);
+    nalozi->qZaglavlja->FieldByName("DjelatnikID").SetAsString(putnik);
+    nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(1);
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(
+        seam.lastText(),
+        QStringLiteral("Postoji zaglavlje sa istom godinom i brojem naloga. \r\n(godina: 2026 broj: 1)"));
+    EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziZaglavlja"), "2");
+    nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(9);
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        stupac("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM PutniNaloziZaglavlja"),
+        "1 2 9");
+}
+
 TEST_F(PutniNalozi, TheFormsGuardAndTheDeleteOfAnOrderWithLines) {
     otvoriNaloge();
     const QString id = noviNalog({2026, 5, 4}, putnik);
