@@ -84,6 +84,15 @@ QDateTime spoji(const QDateEdit* d, const QTimeEdit* t, int ms = 0) {
     return QDateTime(d->date(), v);
 }
 
+// The count the clerk typed, normalised: "0,5" and "0.5" are both a half (a count of per diems
+// has no thousands to separate); what is not a number counts as 0.
+double upisaniBrojDnevnica(QString t) {
+    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? NormaliziraniBrojDnevnica(v) : 0;
+}
+
 void postaviPickere(QDateEdit* d, QTimeEdit* t, const QDateTime& v) {
     const QSignalBlocker b1(d), b2(t);
     d->setDate(v.date());
@@ -1252,13 +1261,8 @@ void TfrmPutniNaloziKnjizenje::IzracunDnevnica() {
             Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(brojDnevnica);
     } else {
         dbeBrojSati->clear();
-        if (auto* e = Dnevnice.unos->findChild<QLineEdit*>(QStringLiteral("dbeBrojDnevnica"))) {
-            QString t = e->text().trimmed();
-            t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-            bool ok = false;
-            const double v = t.toDouble(&ok);
-            brojDnevnica = ok ? NormaliziraniBrojDnevnica(v) : 0;
-        }
+        if (auto* e = Dnevnice.unos->findChild<QLineEdit*>(QStringLiteral("dbeBrojDnevnica")))
+            brojDnevnica = upisaniBrojDnevnica(e->text());
     }
     QString t = dbeIznosTecaja->text().trimmed();
     t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -1306,13 +1310,11 @@ void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
         .SetAsDateTime(spoji(dtpDatumPovratka, dtpVrijemePovratka));
     if (RucniBrojDnevnica) {
         Dnevnice.q->FieldByName(QStringLiteral("BrojSati")).Clear();
-        if (auto* e = Dnevnice.unos->findChild<QLineEdit*>(QStringLiteral("dbeBrojDnevnica"))) {
-            QString t = e->text().trimmed();
-            t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-            bool ok = false;
-            const double v = t.toDouble(&ok);
-            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica"))
-                .SetAsFloat(ok ? NormaliziraniBrojDnevnica(v) : 0);
+        if (auto* e = Dnevnice.unos->findChild<framework::TDBEdit*>(QStringLiteral("dbeBrojDnevnica"))) {
+            // The typed text first, so that the post does not write it over the normalised count.
+            const QString upisano = e->text();
+            e->UpdateRecord();
+            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(upisaniBrojDnevnica(upisano));
         }
     } else {
         Dnevnice.q->FieldByName(QStringLiteral("BrojSati"))

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 
@@ -397,6 +398,35 @@ TEST_F(PutniNalozi, ATakenNumberTypedIntoANewOrderIsRefused) {
     EXPECT_EQ(
         stupac("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM PutniNaloziZaglavlja"),
         "1 2 9");
+}
+
+// The clerk takes over the count of per diems by typing it: a half typed with a point or a comma
+// is a half, one and a half is one; the line's hours are then saved empty.
+TEST_F(PutniNalozi, ACountOfPerDiemsTypedByHandIsNormalised) {
+    otvoriNaloge();
+    const QString id = noviNalog({2026, 4, 6}, putnik);
+    for (const auto& [upisano, ocekivano] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"0.5", "0.5/15.00"}, {"0,5", "0.5/15.00"}, {"1.5", "1/30.00"}}) {
+        stranica(nalozi->tsDnevnice);
+        klik(nalozi->Dnevnice.command, framework::nbInsert);
+        ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+        nalozi->dtpVrijemeOdlaska->setTime({8, 0});
+        nalozi->dtpVrijemePovratka->setTime({20, 0});
+        auto* broj = nalozi->findChild<QLineEdit*>("dbeBrojDnevnica");
+        ASSERT_NE(broj, nullptr);
+        broj->selectAll();
+        QTest::keyClicks(broj, QString::fromLatin1(upisano));
+        klik(nalozi->Dnevnice.pc, framework::nbPost);
+        ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(stupac("SELECT BrojDnevnica || '/' || UkupanIznos::numeric(9,2) || '/' || "
+                         "coalesce(BrojSati::text, 'prazno') FROM PutniNaloziStavkeDnevnice WHERE "
+                         "ZaglavljeID = " +
+                         hrtest::kljuc(id) + " ORDER BY InsertTime DESC, ID LIMIT 1"),
+                  QString::fromLatin1(ocekivano) + "/prazno")
+            << upisano;
+        hrtest::referent().Execute("DELETE FROM PutniNaloziStavkeDnevnice");
+        nalozi->Dnevnice.q->Requery();
+    }
 }
 
 TEST_F(PutniNalozi, TheFormsGuardAndTheDeleteOfAnOrderWithLines) {
