@@ -5,6 +5,8 @@
 #include "payroll/obracun/Modul.h"
 #include "payroll/obrasci/Modul.h"
 #include "payroll/parametri/Modul.h"
+#include "payroll/putni/Modul.h"
+#include "payroll/uredsko/Modul.h"
 
 namespace payroll {
 
@@ -14,6 +16,8 @@ void registriraj(framework::FormRegistry& registar) {
     obracun::registriraj(registar);
     obrasci::registriraj(registar);
     izvjestaji::registriraj(registar);
+    putni::registriraj(registar);
+    uredsko::registriraj(registar);
 }
 
 } // namespace payroll

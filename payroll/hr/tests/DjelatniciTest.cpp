@@ -398,26 +398,8 @@ TEST_F(Djelatnici, TheOwnFactorIsOneForPeriodsFrom2017To2023) {
 
 // Personal data are closed to a program user without the HR or payroll rights: over psql he
 // sees no row and writes none, and the form lists nobody.
-// The suite's HR clerk is the tests' program user, no user of this database's, so the module roles
-// never take him in. A test that holds the modules' writes as an installation does
-// (UrediPravaKorisnika) gives the suite's tables back to the program users when it ends, as the
-// test database had them, so that the clerk of the next test still enters his employees.
-struct VracanjeTablicaSuiteu {
-    ~VracanjeTablicaSuiteu() {
-        testsupport::connOwner().Execute(
-            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT DISTINCT c.relname FROM ModuliTablice m JOIN "
-            "pg_class c "
-            "ON c.relname = lower(m.Tablica::text) AND c.relnamespace = 'public'::regnamespace WHERE NOT "
-            "EXISTS "
-            "(SELECT 1 FROM TajniStupci s WHERE s.Tablica = c.relname) AND NOT EXISTS (SELECT 1 FROM "
-            "StupciUzTajne z WHERE z.Tablica = c.relname) LOOP EXECUTE format('GRANT INSERT, UPDATE, DELETE "
-            "ON "
-            "TABLE %I TO welmo_program', t); END LOOP; END $$");
-    }
-};
-
 TEST_F(Djelatnici, AUserWithoutTheRightsReadsAndWritesNoPersonalData) {
-    const VracanjeTablicaSuiteu vrati;
+    const hrtest::VracanjeTablicaSuiteu vrati;
     djelatnik("Tajni", "Podatak", "11111111119", QDate(2021, 1, 1));
     ASSERT_GT(skalar(referent(), "SELECT count(*) FROM KadrovskaDjelatnici").toInt(), 0);
     const QString ime = "bez_kadrovske_" + QString::number(QCoreApplication::applicationPid());

@@ -78,6 +78,24 @@ inline QString sifra(const QString& tablica, const QString& naziv, const QString
                   "SELECT ID FROM " + tablica + " WHERE " + stupac + " = '" + naziv + "' LIMIT 1");
 }
 
+// The suite's HR clerk is the tests' program user, no user of this database's, so the module roles
+// never take him in. A test that holds the modules' writes as an installation does
+// (UrediPravaKorisnika) gives the suite's tables back to the program users when it ends, as the
+// test database had them, so that the clerk of the next test still enters his employees.
+struct VracanjeTablicaSuiteu {
+    ~VracanjeTablicaSuiteu() {
+        testsupport::connOwner().Execute(
+            "DO $$ DECLARE t text; BEGIN FOR t IN SELECT DISTINCT c.relname FROM ModuliTablice m JOIN "
+            "pg_class c "
+            "ON c.relname = lower(m.Tablica::text) AND c.relnamespace = 'public'::regnamespace WHERE NOT "
+            "EXISTS "
+            "(SELECT 1 FROM TajniStupci s WHERE s.Tablica = c.relname) AND NOT EXISTS (SELECT 1 FROM "
+            "StupciUzTajne z WHERE z.Tablica = c.relname) LOOP EXECUTE format('GRANT INSERT, UPDATE, DELETE "
+            "ON "
+            "TABLE %I TO welmo_program', t); END LOOP; END $$");
+    }
+};
+
 class KadrovskaTest : public ::testing::Test {
 public:
     void SetUp() override {

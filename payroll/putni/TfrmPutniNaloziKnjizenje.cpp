@@ -1,0 +1,1353 @@
+#include "payroll/putni/TfrmPutniNaloziKnjizenje.h"
+
+#include "framework/Cursor.h"
+#include "framework/EAbort.h"
+#include "framework/FormHelpers.h"
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBCheckBox.h"
+#include "framework/TDBEdit.h"
+#include "framework/TDBGrid.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
+#include "funkcije/SqlPomocne.h"
+#include "payroll/putni/IspisPutnogNaloga.h"
+#include "payroll/putni/Izracuni.h"
+#include "payroll/putni/PutniNalozi.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+
+#include <QBoxLayout>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include <array>
+
+namespace payroll::putni {
+
+using framework::Abort;
+using framework::Guard;
+using framework::On;
+using framework::ShowMessage;
+using framework::TNavigateBtn;
+
+namespace {
+
+QString tekst(ado::TDataSet& d, const char* stupac) {
+    return d.FieldByName(QString::fromLatin1(stupac)).AsString();
+}
+
+bool prazno(ado::TDataSet& d, const char* stupac) {
+    return d.FieldByName(QString::fromLatin1(stupac)).IsNull() || tekst(d, stupac).trimmed().isEmpty();
+}
+
+std::optional<double> broj(ado::TDataSet& d, const char* stupac) {
+    const ado::TField& f = d.FieldByName(QString::fromLatin1(stupac));
+    if (f.IsNull() || f.AsString().trimmed().isEmpty())
+        return std::nullopt;
+    return f.AsFloat();
+}
+
+std::optional<rtl::Currency> iznos(ado::TDataSet& d, const char* stupac) {
+    const ado::TField& f = d.FieldByName(QString::fromLatin1(stupac));
+    if (f.IsNull() || f.AsString().trimmed().isEmpty())
+        return std::nullopt;
+    return f.AsCurrency();
+}
+
+// The employees with a work place of the entity today.
+QString djelatniciDanas(const QString& ro) {
+    return QStringLiteral(
+               "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
+               "D.Prezime) AS DjelatnikImePrezime, D.OIB, D.Zvanje, M.Naziv AS RadnoMjestoNaziv FROM "
+               "KadrovskaDjelatnici D JOIN KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID LEFT "
+               "JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID WHERE RM.RadnaOrganizacijaID = ") +
+           funkcije::KljucLiteral(ro) +
+           QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
+                          "current_date) ORDER BY D.Prezime, D.Ime, D.ID, RM.OdDatuma DESC");
+}
+
+QDateTime spoji(const QDateEdit* d, const QTimeEdit* t, int ms = 0) {
+    QTime v = t->time();
+    v = QTime(v.hour(), v.minute(), v.second(), ms);
+    return QDateTime(d->date(), v);
+}
+
+// The count the clerk typed, normalised: "0,5" and "0.5" are both a half (a count of per diems
+// has no thousands to separate); what is not a number counts as 0.
+double upisaniBrojDnevnica(QString t) {
+    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? NormaliziraniBrojDnevnica(v) : 0;
+}
+
+void postaviPickere(QDateEdit* d, QTimeEdit* t, const QDateTime& v) {
+    const QSignalBlocker b1(d), b2(t);
+    d->setDate(v.date());
+    t->setTime(v.time());
+}
+
+QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis, panel);
+    b->setObjectName(QString::fromLatin1(ime));
+    b->setAutoDefault(false);
+    panel->layout()->addWidget(b);
+    return b;
+}
+
+template <class T> T* red(QWidget* panel, const QString& natpis, T* w) {
+    qobject_cast<QFormLayout*>(panel->layout())->addRow(natpis, w);
+    return w;
+}
+
+} // namespace
+
+TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString& modul, const QString& ro)
+    : TfrmInheritZaglavljaStavke(owner, modul), ro_(ro) {
+    setObjectName(QStringLiteral("frmPutniNaloziKnjizenje"));
+    SetCaption(modul + QStringLiteral(" - Putni nalozi"));
+    Filter = false;
+    RedniBrojeviStavaka = false;
+    pnlZaglavljaFilter->hide();
+    pnlZaglavljaFilter->setEnabled(false);
+    btnKnjizi->show();
+    btnKnjizi->setEnabled(false);
+    btnKnjiziMenu->show();
+    // Travel orders are not posted, cancelled, copied, recalculated or closed in bulk.
+    for (QAction* a : {mnuZakljucViseDokumenata, mnuKnjiziUFinancijsko, mnuStornirajDokument,
+                       mnuKonacniRacunKodStornoPredujma, mnuKopirajDokumentUNovi, mnuPreracunZbogKorekcije})
+        a->setVisible(false);
+    pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsZaglavlja), QStringLiteral("&Zaglavlja"));
+    pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsStavke), QStringLiteral("&Predujam"));
+
+    qZaglavlja->SQL.SetText(QStringLiteral(
+        "SELECT Z.ID, Z.RadnaOrganizacijaID, Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.DatumNaloga, "
+        "Z.BrojNaloga, "
+        "Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, Z.DjelatnikID, Z.Zvanje, Z.RadnoMjesto, "
+        "Z.DatumIzvrsenja, "
+        "Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, Z.PredvidenoVrijeme, "
+        "Z.OpisIzvrsenja, "
+        "Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, S.Oznaka AS StatusKnjizenja, concat_ws(' ', "
+        "D.Ime, "
+        "D.Prezime) AS Djelatnik, M.Naziv AS Mjesto, V.Naziv AS PrijevoznoSredstvo, V.OsobnoVozilo FROM "
+        "PutniNaloziZaglavlja Z LEFT JOIN StatusiKnjizenja S ON S.ID = Z.StatusKnjizenjaID LEFT JOIN "
+        "KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
+        "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID "
+        "= :ro "
+        "ORDER BY Z.DatumNaloga, Z.BrojNaloga"));
+    qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
+        qZaglavlja->Parameters.ParamByName(QStringLiteral("ro"))
+            .SetValue(ro_.isEmpty() ? QVariant() : QVariant(ro_), ado::ftGuid);
+    };
+    qStavke->SQL.SetText(QStringLiteral(
+        "SELECT S.ID, S.ZaglavljeID, S.IznosPredujma, S.IznosPredujmaValutaID, S.IsplaceniPredujam, "
+        "S.IsplaceniPredujamValutaID, S.VraceniPredujam, S.VraceniPredujamValutaID, S.InsertTime, "
+        "S.InsertUser, "
+        "S.UpdateTime, S.UpdateUser FROM PutniNaloziStavkePredujmovi S WHERE S.ZaglavljeID = :ID ORDER BY "
+        "S.InsertTime, S.ID"));
+
+    napraviZaglavlje();
+    napraviRelacije();
+    napraviDnevnice();
+    napraviTroskove();
+    napraviIzvrsenje();
+
+    // The advances' entry panel.
+    auto valuta = QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv");
+    Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujma"), QStringLiteral("Predujam:"))
+        ->setObjectName(QStringLiteral("dbeIznosPredujma"));
+    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujmaValutaID"), QString(),
+           {valuta, QStringLiteral("Oznaka")})
+        ->setObjectName(QStringLiteral("leValutaPredujma"));
+    Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujam"), QStringLiteral("Isplaćeno:"))
+        ->setObjectName(QStringLiteral("dbeIznosIsplaceno"));
+    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("IsplaceniPredujamValutaID"), QString(),
+           {valuta, QStringLiteral("Oznaka")})
+        ->setObjectName(QStringLiteral("leValutaIsplaceno"));
+    Edit(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujam"), QStringLiteral("Vraćeno:"))
+        ->setObjectName(QStringLiteral("dbeIznosVraceno"));
+    Lookup(pnlStavkeUnos, dsStavke, QStringLiteral("VraceniPredujamValutaID"), QString(),
+           {valuta, QStringLiteral("Oznaka")})
+        ->setObjectName(QStringLiteral("leValutaVraceno"));
+    btnStavkePregledMenu = nullptr;
+    auto* pregledPredujma = gumb(pnlStavkeCommand, "btnStavkeIspisi", QStringLiteral("Pregled"));
+    On(pregledPredujma, &QPushButton::clicked, this, [this] { Ispis(true, true); });
+
+    // The header page's buttons and the menus of every page.
+    btnZaglavljaIspisi = gumb(pnlZaglavljaCommand, "btnZaglavljaIspisi", QStringLiteral("Pregled"));
+    btnStavkePregledMenu = gumb(pnlZaglavljaCommand, "btnStavkePregledMenu", QStringLiteral("▼"));
+    btnSveStavkeMenu = gumb(pnlZaglavljaCommand, "btnSveStavkeMenu", QStringLiteral("Stavke"));
+    mnuSveStavke = new QMenu(this);
+    for (auto [naziv, stranica] :
+         std::initializer_list<std::pair<const char*, QWidget*>>{{"Predujam", tsStavke},
+                                                                 {"Relacije", tsRelacije},
+                                                                 {"Dnevnice", tsDnevnice},
+                                                                 {"Troškovi", tsTroskovi},
+                                                                 {"Opis izvršenja", tsOpisIzvrsenja}})
+        On(mnuSveStavke->addAction(QString::fromUtf8(naziv)), &QAction::triggered, this,
+           [this, s = stranica] {
+               pcZaglavljaStavke->setCurrentWidget(s);
+               if (s == tsOpisIzvrsenja)
+                   dbmOpisIzvsenja->setEnabled(false);
+           });
+    mnuPregled = new QMenu(this);
+    On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga")), &QAction::triggered, this,
+       [this] { Ispis(true, false); });
+    On(mnuPregled->addAction(QStringLiteral("Pregled putnog računa")), &QAction::triggered, this,
+       [this] { Ispis(false, true); });
+    On(mnuPregled->addAction(QStringLiteral("Pregled putnog naloga i računa")), &QAction::triggered, this,
+       [this] { Ispis(true, true); });
+    On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { Ispis(true, true); });
+    On(btnStavkePregledMenu, &QPushButton::clicked, this, [this] {
+        mnuPregled->popup(btnStavkePregledMenu->mapToGlobal(QPoint(0, -mnuPregled->sizeHint().height())));
+    });
+    On(btnSveStavkeMenu, &QPushButton::clicked, this, [this] {
+        mnuSveStavke->popup(btnSveStavkeMenu->mapToGlobal(QPoint(0, -mnuSveStavke->sizeHint().height())));
+    });
+    On(btnKnjiziMenu, &QPushButton::clicked, this,
+       [this] { mnuKnjizi->popup(btnKnjiziMenu->mapToGlobal(QPoint(0, -mnuKnjizi->sizeHint().height()))); });
+    dbnZaglavljaPC->BeforeAction = [this](TNavigateBtn b) {
+        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
+                                                          btnSveStavkeMenu, btnKnjiziMenu})
+            w->setEnabled(true);
+        if (b != framework::nbPost || !ado::InEditModes(qZaglavlja->State()))
+            return;
+        framework::FokusirajPrvuKontrolu(pnlZaglavljaUnos);
+        const QString id = tekst(*qZaglavlja, "ID");
+        const QDateTime datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
+        const int godina = datum.date().year();
+        const int brojNaloga = qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).AsInteger();
+        const QString kljuc = QString::number(godina) + QString::number(brojNaloga);
+        const bool novi = qZaglavlja->State() == ado::dsInsert;
+        if (!novi && kljuc == kljucNaPocetku_)
+            return;
+        // A number the user typed over the proposed one is his choice: a taken one is refused.
+        if (!(novi && NoviDokument) || brojNaloga != predlozeniBroj_) {
+            const QString poruka =
+                ProvjeraDuplogBroja(*qZaglavlja->Connection(), ro_, id, godina, brojNaloga);
+            if (!poruka.isEmpty()) {
+                ShowMessage(poruka);
+                pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+                grdZaglavlja->setFocus();
+                Abort();
+            }
+            if (!(novi && NoviDokument))
+                return;
+        }
+        // A new order takes its number under the counter of its year; a number another
+        // workstation saved meanwhile gives way to the next free one.
+        SpremiNoviNalog(*qZaglavlja->Connection(), ro_, godina, brojNaloga, [this](int broj) {
+            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(broj);
+            qZaglavlja->Post();
+        });
+        Abort();
+    };
+}
+
+void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
+    const QString djelatnici = djelatniciDanas(ro_);
+    auto* datum =
+        DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumNaloga"), QStringLiteral("Datum:"));
+    datum->setObjectName(QStringLiteral("meDatum"));
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("BrojNaloga"), QStringLiteral("Broj:"))
+        ->setObjectName(QStringLiteral("dbeBroj"));
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
+           QStringLiteral("Mjesto izdavanja:"),
+           {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")})
+        ->setObjectName(QStringLiteral("leMjestoIzdavanja"));
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
+           QStringLiteral("Nalog izdao:"), {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
+        ->setObjectName(QStringLiteral("leNalogIzdaoIme"));
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
+           {djelatnici, QStringLiteral("Ime"), QStringLiteral("Prezime")})
+        ->setObjectName(QStringLiteral("leDjelatnikIme"));
+    leRadnoMjesto = red(pnlZaglavljaUnos, QStringLiteral("Radno mjesto:"), new QLineEdit(pnlZaglavljaUnos));
+    leRadnoMjesto->setObjectName(QStringLiteral("leRadnoMjesto"));
+    leRadnoMjesto->setReadOnly(true);
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
+           {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")})
+        ->setObjectName(QStringLiteral("leVozilo"));
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PredvidenoVrijeme"),
+         QStringLiteral("Predviđeno vrijeme:"))
+        ->setObjectName(QStringLiteral("dbePredvidenoVrijeme"));
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Zadatak"), QStringLiteral("Zadatak:"))
+        ->setObjectName(QStringLiteral("dbmZadatakOpis"));
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzvrsenja"),
+         QStringLiteral("Mjesto izvršenja:"))
+        ->setObjectName(QStringLiteral("dbeMjestoIzvrsenja"));
+    Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"),
+        QStringLiteral("Poslovni partner:"),
+        {QStringLiteral("SELECT P.ID, P.Naziv1, concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', "
+                        "NULLIF(PO.Broj, ''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', "
+                        "NULLIF(P.Telefon, ''), NULLIF(P.KontaktOsoba, '')) AS PoslovniPartneriPodatak2 FROM "
+                        "PoslovniPartneri P LEFT JOIN Poste PO ON PO.ID = P.PostaID ORDER BY P.Naziv1"),
+         QStringLiteral("Naziv1")})
+        ->setObjectName(QStringLiteral("lePoslovniPartner"));
+    dbtPoslovniPartnerPodaci = red(pnlZaglavljaUnos, QString(), new QLineEdit(pnlZaglavljaUnos));
+    dbtPoslovniPartnerPodaci->setObjectName(QStringLiteral("dbtPoslovniPartnerPodaci"));
+    dbtPoslovniPartnerPodaci->setReadOnly(true);
+    dbtPoslovniPartnerPodatak2 = red(pnlZaglavljaUnos, QString(), new QLineEdit(pnlZaglavljaUnos));
+    dbtPoslovniPartnerPodatak2->setObjectName(QStringLiteral("dbtPoslovniPartnerPodatak2"));
+    dbtPoslovniPartnerPodatak2->setReadOnly(true);
+    DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumIzvrsenja"),
+             QStringLiteral("Datum izvršenja:"))
+        ->setObjectName(QStringLiteral("meDatumIzvrsenja"));
+    Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("Upute"), QStringLiteral("Upute:"))
+        ->setObjectName(QStringLiteral("dbmUputeOpis"));
+}
+
+void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stranica, const QString& naziv,
+                                               const QString& sql) {
+    s.stranica = stranica;
+    pcZaglavljaStavke->addTab(stranica, naziv);
+    s.q = Query(QStringLiteral("q") + stranica->objectName().mid(2), sql, dsZaglavlja);
+    s.ds = AddDataSource(s.q);
+    auto* l = new QVBoxLayout(stranica);
+    if (&s != &Izvrsenje) {
+        s.grid = new framework::TDBGrid(stranica);
+        s.grid->setObjectName(QStringLiteral("grd") + stranica->objectName().mid(2));
+        s.grid->SetEditing(false);
+        s.grid->SetDataSource(s.ds);
+        l->addWidget(s.grid, 1);
+    }
+    auto* naredbe = new QWidget(stranica);
+    auto* n = new QHBoxLayout(naredbe);
+    n->setContentsMargins(0, 0, 0, 0);
+    s.btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), naredbe);
+    s.btnZaglavlja->setAutoDefault(false);
+    n->addWidget(s.btnZaglavlja);
+    if (&s == &Izvrsenje) {
+        s.command = new framework::TDBNavigator({framework::nbEdit}, naredbe);
+        s.command->SetDataSource(s.ds);
+        s.pc = new framework::TDBNavigator({framework::nbPost, framework::nbCancel}, naredbe);
+        s.pc->SetDataSource(s.ds);
+    } else {
+        NapraviNavigatore(naredbe, s.ds, s.command, s.pc);
+    }
+    s.command->SetCaptions(framework::NavigatorCaptions());
+    s.pc->SetCaptions(framework::NavigatorCaptions());
+    n->addWidget(s.command);
+    n->addWidget(s.pc);
+    s.btnPregled = new QPushButton(QStringLiteral("Pregled"), naredbe);
+    s.btnPregled->setAutoDefault(false);
+    n->addWidget(s.btnPregled);
+    n->addStretch();
+    l->addWidget(naredbe);
+    s.unos = new QWidget(stranica);
+    s.unos->setObjectName(QStringLiteral("pnl") + stranica->objectName().mid(2) + QStringLiteral("Unos"));
+    new QFormLayout(s.unos);
+    l->addWidget(s.unos);
+    s.pc->setEnabled(false);
+    if (&s != &Izvrsenje)
+        s.unos->hide();
+    StranicaStavki* p = &s;
+    s.command->BeforeAction = [this, p](TNavigateBtn b) { KontrolaOgranicenja(p, b); };
+    s.pc->BeforeAction = [this, p](TNavigateBtn b) { stranicaPCBeforeAction(*p, b); };
+    On(s.btnZaglavlja, &QPushButton::clicked, this, [this] {
+        pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+        grdZaglavlja->setFocus();
+    });
+    On(s.btnPregled, &QPushButton::clicked, this, [this] { Ispis(true, true); });
+}
+
+void TfrmPutniNaloziKnjizenje::napraviRelacije() {
+    tsRelacije = new QWidget;
+    tsRelacije->setObjectName(QStringLiteral("tsRelacije"));
+    napraviStranicu(
+        Relacije, tsRelacije, QStringLiteral("Relacije"),
+        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.RelacijaID, S.PovratakNazad, S.BrojKm, S.CijenaPoKm, "
+                       "S.ValutaID, S.Ukupno, S.PocetnoStanjeBrojila, S.ZavrsnoStanjeBrojila, "
+                       "S.DatumIVrijemeOdlaska, S.DatumIVrijemePovratka, S.InsertTime, S.InsertUser, "
+                       "S.UpdateTime, S.UpdateUser, R.OdMjesta AS PutniNaloziRelacijeOd, R.DoMjesta AS "
+                       "PutniNaloziRelacijeDo, R.Opis AS PutniNaloziOpis FROM PutniNaloziStavkeRelacije S "
+                       "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
+                       "ORDER BY S.InsertTime, S.ID"));
+    QWidget* p = Relacije.unos;
+    Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
+           {QStringLiteral(
+                "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
+            QStringLiteral("OdMjesta"), QStringLiteral("DoMjesta")})
+        ->setObjectName(QStringLiteral("leRelacijaOd"));
+    Edit(p, Relacije.ds, QStringLiteral("BrojKm"), QStringLiteral("Broj kilometara: "))
+        ->setObjectName(QStringLiteral("dbeBrojKm"));
+    Edit(p, Relacije.ds, QStringLiteral("CijenaPoKm"), QStringLiteral("Cijena po kilometru:"))
+        ->setObjectName(QStringLiteral("dbeCijenaPoKilometru"));
+    Edit(p, Relacije.ds, QStringLiteral("PocetnoStanjeBrojila"), QStringLiteral("Početno stanje:"))
+        ->setObjectName(QStringLiteral("dbePocetnoStanjeBrojila"));
+    auto* zavrsno =
+        Edit(p, Relacije.ds, QStringLiteral("ZavrsnoStanjeBrojila"), QStringLiteral("Završno stanje:"));
+    zavrsno->setObjectName(QStringLiteral("dbeZavrsnoStanjeBrojila"));
+    CheckBox(p, Relacije.ds, QStringLiteral("PovratakNazad"), QStringLiteral("Povratak nazad:"))
+        ->setObjectName(QStringLiteral("dbcbPovratakNazad"));
+    Edit(p, Relacije.ds, QStringLiteral("Ukupno"), QStringLiteral("Iznos:"))
+        ->setObjectName(QStringLiteral("dbeRelacijeUkupanIznos"));
+    dtpRelacijeDatumPolaska = red(p, QStringLiteral("Datum i vrijeme polaska:"), new QDateEdit(p));
+    dtpRelacijeVrijemePolaska = red(p, QString(), new QTimeEdit(p));
+    dtpRelacijeDatumDolaska = red(p, QStringLiteral("Datum i vrijeme dolaska:"), new QDateEdit(p));
+    dtpRelacijeVrijemeDolaska = red(p, QString(), new QTimeEdit(p));
+    for (QTimeEdit* t : {dtpRelacijeVrijemePolaska, dtpRelacijeVrijemeDolaska})
+        t->setDisplayFormat(QStringLiteral("HH:mm"));
+    dtpRelacijeDatumPolaska->setObjectName(QStringLiteral("dtpRelacijeDatumPolaska"));
+    dtpRelacijeVrijemePolaska->setObjectName(QStringLiteral("dtpRelacijeVrijemePolaska"));
+    dtpRelacijeDatumDolaska->setObjectName(QStringLiteral("dtpRelacijeDatumDolaska"));
+    dtpRelacijeVrijemeDolaska->setObjectName(QStringLiteral("dtpRelacijeVrijemeDolaska"));
+    On(zavrsno, &QLineEdit::editingFinished, this, [this, zavrsno] {
+        if (!ado::InEditModes(Relacije.q->State()))
+            return;
+        bool ok = false;
+        const int z = zavrsno->text().trimmed().toInt(&ok);
+        const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+        if (!ok || !poc || z == zavrsnoNaUlazu_)
+            return;
+        zavrsnoNaUlazu_ = z;
+        Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(z);
+        Relacije.q->FieldByName(QStringLiteral("BrojKm")).SetAsFloat(KmIzBrojila(static_cast<int>(*poc), z));
+    });
+    Relacije.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { novaRelacija(d); }); };
+    Relacije.q->AfterEdit = [this](ado::TDataSet& d) {
+        postaviPickere(dtpRelacijeDatumPolaska, dtpRelacijeVrijemePolaska,
+                       d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
+        postaviPickere(dtpRelacijeDatumDolaska, dtpRelacijeVrijemeDolaska,
+                       d.FieldByName(QStringLiteral("DatumIVrijemePovratka")).AsDateTime());
+        const ado::TField& z = d.FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"));
+        zavrsnoNaUlazu_ = z.IsNull() ? 0 : z.AsInteger();
+    };
+    Relacije.q->AfterOpen = [this](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"RelacijaID", ""},
+                     {"ValutaID", ""},
+                     {"PutniNaloziOpis", ""},
+                     {"DatumIVrijemeOdlaska", "Polazak"},
+                     {"DatumIVrijemePovratka", "Dolazak"},
+                     {"PutniNaloziRelacijeOd", "Relacija od"},
+                     {"PutniNaloziRelacijeDo", "do"},
+                     {"PovratakNazad", "Povratak"},
+                     {"BrojKm", "Km"},
+                     {"CijenaPoKm", "Cijena"},
+                     {"PocetnoStanjeBrojila", "Poč. stanje"},
+                     {"ZavrsnoStanjeBrojila", "Zak. stanje"},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+        d.FieldByName(QStringLiteral("BrojKm")).SetDisplayFormat(QStringLiteral("###########0.00"));
+        d.FieldByName(QStringLiteral("Ukupno")).SetDisplayFormat(QStringLiteral("###########0.00"));
+        d.FieldByName(QStringLiteral("CijenaPoKm")).SetDisplayFormat(QStringLiteral("##0.00"));
+        d.FieldByName(QStringLiteral("RelacijaID")).OnChange = [this](ado::TField&) {
+            if (!ado::InEditModes(Relacije.q->State()))
+                return;
+            PostavkaKm();
+            zavrsnoStanje();
+            IzracunRelacija();
+        };
+        d.FieldByName(QStringLiteral("PovratakNazad")).OnChange = [this](ado::TField&) {
+            if (!ado::InEditModes(Relacije.q->State()))
+                return;
+            PostavkaKm();
+            zavrsnoStanje();
+            IzracunRelacija();
+        };
+        d.FieldByName(QStringLiteral("BrojKm")).OnChange = [this](ado::TField&) {
+            if (!ado::InEditModes(Relacije.q->State()))
+                return;
+            const auto km = broj(*Relacije.q, "BrojKm");
+            const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+            if (km && poc)
+                Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"))
+                    .SetAsInteger(ZavrsnoStanjeBrojila(static_cast<int>(*poc), *km));
+            IzracunRelacija();
+        };
+        d.FieldByName(QStringLiteral("PocetnoStanjeBrojila")).OnChange = [this](ado::TField&) {
+            if (!ado::InEditModes(Relacije.q->State()))
+                return;
+            zavrsnoStanje();
+            IzracunRelacija();
+        };
+        d.FieldByName(QStringLiteral("CijenaPoKm")).OnChange = [this](ado::TField&) {
+            if (ado::InEditModes(Relacije.q->State()))
+                IzracunRelacija();
+        };
+    };
+}
+
+void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
+    tsDnevnice = new QWidget;
+    tsDnevnice->setObjectName(QStringLiteral("tsDnevnice"));
+    napraviStranicu(
+        Dnevnice, tsDnevnice, QStringLiteral("Dnevnice"),
+        QStringLiteral(
+            "SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
+            "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
+            "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
+            "S.UpdateTime, S.UpdateUser, to_char(S.DatumIVrijemeOdlaska, 'DD.MM.YYYY') AS DatumOdlaska, "
+            "to_char(S.DatumIVrijemeOdlaska, 'HH24:MI') AS VrijemeOdlaska, "
+            "to_char(S.DatumIVrijemePovratka, 'DD.MM.YYYY') AS DatumPovratka, "
+            "to_char(S.DatumIVrijemePovratka, 'HH24:MI') AS VrijemePovratka, C.Oznaka AS Oznaka, "
+            "C.Naziv AS CjenikDnevniceNaziv, C.IznosDnevnice AS CjenikDnevniceIznos, V.Oznaka AS "
+            "Valuta, "
+            "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
+            "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
+            "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
+            "S.ValutaID LEFT "
+            "JOIN KadrovskaDjelatnici D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
+            "ORDER BY S.InsertTime, S.ID"));
+    QWidget* p = Dnevnice.unos;
+    dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new QDateEdit(p));
+    dtpVrijemeOdlaska = red(p, QString(), new QTimeEdit(p));
+    dtpDatumPovratka = red(p, QStringLiteral("Datum i vrijeme povratka:"), new QDateEdit(p));
+    dtpVrijemePovratka = red(p, QString(), new QTimeEdit(p));
+    dtpDatumOdlaska->setObjectName(QStringLiteral("dtpDatumOdlaska"));
+    dtpVrijemeOdlaska->setObjectName(QStringLiteral("dtpVrijemeOdlaska"));
+    dtpDatumPovratka->setObjectName(QStringLiteral("dtpDatumPovratka"));
+    dtpVrijemePovratka->setObjectName(QStringLiteral("dtpVrijemePovratka"));
+    for (QTimeEdit* t : {dtpVrijemeOdlaska, dtpVrijemePovratka})
+        t->setDisplayFormat(QStringLiteral("HH:mm"));
+    dbeBrojSati = red(p, QStringLiteral("Broj sati: "), new QLineEdit(p));
+    dbeBrojSati->setObjectName(QStringLiteral("dbeBrojSati"));
+    dbeBrojSati->setReadOnly(true);
+    auto* brojDnevnica =
+        Edit(p, Dnevnice.ds, QStringLiteral("BrojDnevnica"), QStringLiteral("Broj dnevnica:"));
+    brojDnevnica->setObjectName(QStringLiteral("dbeBrojDnevnica"));
+    Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
+           {QStringLiteral(
+                "SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM PutniNaloziCjenikDnevnica ORDER BY "
+                "Naziv"),
+            QStringLiteral("Oznaka"), QStringLiteral("Naziv")})
+        ->setObjectName(QStringLiteral("leOznakaDnevnice"));
+    Edit(p, Dnevnice.ds, QStringLiteral("IznosDnevnice"), QStringLiteral("Iznos dnevnice:"))
+        ->setObjectName(QStringLiteral("dbeIznosDnevnice"));
+    Lookup(p, Dnevnice.ds, QStringLiteral("ValutaID"), QString(),
+           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
+            QStringLiteral("Oznaka")})
+        ->setObjectName(QStringLiteral("leValutaDnevnice"));
+    dbeIznosTecaja = red(p, QStringLiteral("Iznos tečaja:"), new QLineEdit(p));
+    dbeIznosTecaja->setObjectName(QStringLiteral("dbeIznosTecaja"));
+    dbeIznosTecaja->setReadOnly(true);
+    Edit(p, Dnevnice.ds, QStringLiteral("UkupanIznos"), QStringLiteral("Ukupan iznos:"))
+        ->setObjectName(QStringLiteral("dbeUkupanIznos"));
+    Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
+           {djelatniciDanas(ro_), QStringLiteral("Ime"), QStringLiteral("Prezime")})
+        ->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
+
+    for (QDateEdit* d : {dtpDatumOdlaska, dtpDatumPovratka})
+        On(d, &QDateEdit::dateChanged, this, [this] {
+            RucniBrojDnevnica = false;
+            IzracunDnevnica();
+        });
+    for (QTimeEdit* t : {dtpVrijemeOdlaska, dtpVrijemePovratka})
+        On(t, &QTimeEdit::timeChanged, this, [this] {
+            RucniBrojDnevnica = false;
+            IzracunDnevnica();
+        });
+    On(brojDnevnica, &QLineEdit::textEdited, this, [this] {
+        RucniBrojDnevnica = true;
+        IzracunDnevnica();
+    });
+    Dnevnice.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { novaDnevnica(d); }); };
+    Dnevnice.q->AfterEdit = [this](ado::TDataSet& d) {
+        RucniBrojDnevnica = false;
+        postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska,
+                       d.FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).AsDateTime());
+        postaviPickere(dtpDatumPovratka, dtpVrijemePovratka,
+                       d.FieldByName(QStringLiteral("DatumIVrijemePovratka")).AsDateTime());
+        tecajValute();
+        dbeBrojSati->setText(d.FieldByName(QStringLiteral("BrojSati")).AsString());
+    };
+    Dnevnice.q->AfterOpen = [this](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"DjelatnikID", ""},
+                     {"OznakaDnevnica", ""},
+                     {"ValutaID", ""},
+                     {"TecajID", ""},
+                     {"DatumIVrijemeOdlaska", ""},
+                     {"DatumIVrijemePovratka", ""},
+                     {"DatumOdlaska", "Datum odlaska"},
+                     {"VrijemeOdlaska", "Vrijeme odlaska"},
+                     {"DatumPovratka", "DatumPovratka"},
+                     {"VrijemePovratka", "Vrijeme povratka"},
+                     {"CjenikDnevniceNaziv", ""},
+                     {"CjenikDnevniceIznos", ""},
+                     {"BrojSati", "Broj sati"},
+                     {"BrojDnevnica", "Broj dnevnica"},
+                     {"Oznaka", "Dnevnica oznaka"},
+                     {"DjelatnikImePrezime", "Djelatnik"},
+                     {"IznosDnevnice", "Iznos dnevnice"},
+                     {"Valuta", "Valuta"},
+                     {"UkupanIznos", "Ukupan iznos"},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+        d.FieldByName(QStringLiteral("IznosDnevnice")).OnChange = [this](ado::TField&) { IzracunDnevnica(); };
+        d.FieldByName(QStringLiteral("OznakaDnevnica")).OnChange = [this](ado::TField& f) {
+            if (!ado::InEditModes(Dnevnice.q->State()) || f.AsString().isEmpty())
+                return;
+            ado::TADOQuery q;
+            q.SetConnection(Dnevnice.q->Connection());
+            q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
+                                         "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
+            q.Open();
+            ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
+            ado::TField& valuta = Dnevnice.q->FieldByName(QStringLiteral("ValutaID"));
+            if (q.IsEmpty() || q.FieldByName(QStringLiteral("Iznos")).IsNull())
+                iznosDnevnice.Clear();
+            else
+                iznosDnevnice.SetAsCurrency(q.FieldByName(QStringLiteral("Iznos")).AsCurrency());
+            if (q.IsEmpty() || q.FieldByName(QStringLiteral("ValutaID")).IsNull())
+                valuta.Clear();
+            else
+                valuta.SetAsString(q.FieldByName(QStringLiteral("ValutaID")).AsString());
+            IzracunDnevnica();
+        };
+        d.FieldByName(QStringLiteral("ValutaID")).OnChange = [this](ado::TField&) {
+            tecajValute();
+            IzracunDnevnica();
+        };
+    };
+}
+
+void TfrmPutniNaloziKnjizenje::napraviTroskove() {
+    tsTroskovi = new QWidget;
+    tsTroskovi->setObjectName(QStringLiteral("tsTroskovi"));
+    napraviStranicu(
+        Troskovi, tsTroskovi, QStringLiteral("Troškovi"),
+        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.Opis, S.Iznos, S.ValutaID, S.InsertTime, "
+                       "S.InsertUser, S.UpdateTime, S.UpdateUser, V.Oznaka AS ValutaTroska FROM "
+                       "PutniNaloziStavkeTroskovi S LEFT JOIN FakturiranjeValute V ON V.ID = S.ValutaID "
+                       "WHERE S.ZaglavljeID = :ID ORDER BY S.InsertTime, S.ID"));
+    QWidget* p = Troskovi.unos;
+    Edit(p, Troskovi.ds, QStringLiteral("Opis"), QStringLiteral("Opis troška:"))
+        ->setObjectName(QStringLiteral("dbeOpisTroska"));
+    Edit(p, Troskovi.ds, QStringLiteral("Iznos"), QStringLiteral("Iznos:"))
+        ->setObjectName(QStringLiteral("dbeIznosTroska"));
+    Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
+           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
+            QStringLiteral("Oznaka")})
+        ->setObjectName(QStringLiteral("leValutaIznosaTroska"));
+    Troskovi.q->AfterInsert = [this](ado::TDataSet& d) { Guard([&] { noviTrosak(d); }); };
+    Troskovi.q->AfterOpen = [](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"ValutaID", ""},
+                     {"Opis", "Troškovi"},
+                     {"ValutaTroska", "Valuta"},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+    };
+}
+
+void TfrmPutniNaloziKnjizenje::napraviIzvrsenje() {
+    tsOpisIzvrsenja = new QWidget;
+    tsOpisIzvrsenja->setObjectName(QStringLiteral("tsOpisIzvrsenja"));
+    napraviStranicu(
+        Izvrsenje, tsOpisIzvrsenja, QStringLiteral("Opis izvršenja"),
+        QStringLiteral("SELECT ID, OpisIzvrsenja, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
+                       "PutniNaloziZaglavlja WHERE ID = :ID"));
+    dbmOpisIzvsenja =
+        red(Izvrsenje.unos, QStringLiteral("Opis izvršenja:"), new QPlainTextEdit(Izvrsenje.unos));
+    dbmOpisIzvsenja->setObjectName(QStringLiteral("dbmOpisIzvsenja"));
+    dbmOpisIzvsenja->setEnabled(false);
+    Izvrsenje.q->AfterScroll = [this](ado::TDataSet& d) {
+        const QSignalBlocker b(dbmOpisIzvsenja);
+        dbmOpisIzvsenja->setPlainText(d.Active() && !d.IsEmpty() ? tekst(d, "OpisIzvrsenja") : QString());
+    };
+    Izvrsenje.q->AfterOpen = Izvrsenje.q->AfterScroll;
+    On(dbmOpisIzvsenja, &QPlainTextEdit::textChanged, this, [this] {
+        if (ado::InEditModes(Izvrsenje.q->State()))
+            Izvrsenje.q->FieldByName(QStringLiteral("OpisIzvrsenja"))
+                .SetAsString(dbmOpisIzvsenja->toPlainText());
+    });
+}
+
+// --- the form ---
+
+void TfrmPutniNaloziKnjizenje::FormCreate() {
+    TfrmInheritZaglavljaStavke::FormCreate();
+    // No document kinds and no numbered lines.
+    Filter = false;
+    RedniBrojeviStavaka = false;
+}
+
+void TfrmPutniNaloziKnjizenje::FormShow() {
+    TfrmInheritZaglavljaStavke::FormShow();
+    for (StranicaStavki* s : {&Relacije, &Dnevnice, &Troskovi, &Izvrsenje})
+        Guard([s] { s->q->Open(); });
+    dbmOpisIzvsenja->setEnabled(false);
+    for (const QString& poruka : DupliBrojevi(*qZaglavlja->Connection(), ro_))
+        ShowMessage(poruka);
+}
+
+QString TfrmPutniNaloziKnjizenje::sifraZaglavlja() const {
+    return qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? tekst(*qZaglavlja, "ID") : QString();
+}
+
+TfrmPutniNaloziKnjizenje::StranicaStavki* TfrmPutniNaloziKnjizenje::trenutnaStranica() {
+    QWidget* w = pcZaglavljaStavke->currentWidget();
+    for (StranicaStavki* s : {&Relacije, &Dnevnice, &Troskovi, &Izvrsenje})
+        if (s->stranica == w)
+            return s;
+    return nullptr;
+}
+
+bool TfrmPutniNaloziKnjizenje::pcZaglavljaStavkeChanging() {
+    if (pnlStavkeUnos->isVisible() || Relacije.unos->isVisible() || Dnevnice.unos->isVisible() ||
+        Troskovi.unos->isVisible() || ado::InEditModes(Izvrsenje.q->State()))
+        return false;
+    return qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+}
+
+void TfrmPutniNaloziKnjizenje::pcZaglavljaStavkeChange() {
+    TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChange();
+    QWidget* w = pcZaglavljaStavke->currentWidget();
+    for (StranicaStavki* s : {&Relacije, &Dnevnice})
+        if (s->stranica != w && ado::InEditModes(s->q->State())) {
+            s->q->Cancel();
+            zavrsiUnos(*s, false);
+        }
+    if (w == tsRelacije && Relacije.q->State() == ado::dsBrowse)
+        Relacije.grid->setFocus();
+    else if (w == tsDnevnice && Dnevnice.q->State() == ado::dsBrowse)
+        Dnevnice.grid->setFocus();
+    else if (w == tsOpisIzvrsenja)
+        Guard([this] {
+            if (Izvrsenje.q->Active())
+                Izvrsenje.q->Requery();
+            else
+                Izvrsenje.q->Open();
+        });
+}
+
+void TfrmPutniNaloziKnjizenje::KontrolaOgranicenja(StranicaStavki* s, TNavigateBtn button) {
+    if (button != framework::nbInsert && button != framework::nbEdit && button != framework::nbDelete)
+        return;
+    // The line pages' actions are logged before anything is refused.
+    if (s && s != &Izvrsenje) {
+        // Insert, delete and edit of each page, as the activity log names them.
+        static const QHash<StranicaStavki*, std::array<const char*, 3>> akcije = {
+            {&Relacije, {"Dodavanje relacije", "Brisanje relacije", "Ažuriranje relacije"}},
+            {&Dnevnice, {"Dodavanje dnevnice", "Brisanje dnevnice", "Ažuriranje dnevnice"}},
+            {&Troskovi, {"Dodavanje troška", "Brisanje troška", "Ažuriranje troška"}}};
+        const auto& a = akcije.value(s);
+        const char* akcija = button == framework::nbInsert   ? a[0]
+                             : button == framework::nbDelete ? a[1]
+                                                             : a[2];
+        const QString id = button == framework::nbInsert || s->q->IsEmpty() ? QString() : tekst(*s->q, "ID");
+        ZapisiAktivnost(QString::fromUtf8(akcija), QStringLiteral("ID: ") + id);
+    }
+    if (ado::InEditModes(qZaglavlja->State())) {
+        ShowMessage(QStringLiteral("Prvo završite ažuriranje tekućeg zaglavlja."));
+        Abort();
+    }
+    if (ado::InEditModes(qStavke->State())) {
+        ShowMessage(QStringLiteral("Prvo završite ažuriranje tekuće stavke."));
+        Abort();
+    }
+    for (StranicaStavki* o : {&Relacije, &Dnevnice, &Troskovi, &Izvrsenje})
+        if (ado::InEditModes(o->q->State())) {
+            ShowMessage(QStringLiteral("Prvo završite ažuriranje tekuće relacije."));
+            Abort();
+        }
+    if (!s)
+        return;
+    if (sifraZaglavlja().isEmpty())
+        Abort();
+    if (!StatusKnjizenjaOK())
+        Abort();
+    const QString pravo = button == framework::nbInsert   ? QStringLiteral("Dodavanje")
+                          : button == framework::nbDelete ? QStringLiteral("Brisanje")
+                                                          : QStringLiteral("Izmjena");
+    if (!framework::ProvjeriPravoModula(FModul, pravo, true))
+        Abort();
+    if (button == framework::nbInsert) {
+        if (s == &Izvrsenje)
+            Abort();
+        pripremiUnos(*s);
+        s->q->Append();
+        Abort();
+    }
+    if (button == framework::nbEdit) {
+        if (s != &Izvrsenje && s->q->IsEmpty()) {
+            ShowMessage(QStringLiteral("Ne postoji niti jedna stavka."));
+            Abort();
+        }
+        pripremiUnos(*s);
+    }
+}
+
+void TfrmPutniNaloziKnjizenje::pripremiUnos(StranicaStavki& s) {
+    s.command->setEnabled(false);
+    s.btnZaglavlja->setEnabled(false);
+    s.btnPregled->setEnabled(false);
+    s.pc->setEnabled(true);
+    if (&s == &Izvrsenje) {
+        dbmOpisIzvsenja->setEnabled(true);
+        dbmOpisIzvsenja->setFocus();
+        dbmOpisIzvsenja->moveCursor(QTextCursor::End);
+        return;
+    }
+    s.grid->setEnabled(false);
+    s.unos->show();
+    if (&s == &Dnevnice)
+        RucniBrojDnevnica = false;
+}
+
+void TfrmPutniNaloziKnjizenje::zavrsiUnos(StranicaStavki& s, bool ponovnoCitaj) {
+    s.command->setEnabled(true);
+    s.btnZaglavlja->setEnabled(true);
+    s.btnPregled->setEnabled(true);
+    s.pc->setEnabled(false);
+    if (&s == &Izvrsenje)
+        dbmOpisIzvsenja->setEnabled(false);
+    else {
+        s.grid->setEnabled(true);
+        s.unos->hide();
+    }
+    if (ponovnoCitaj) {
+        const QString id = s.q->IsEmpty() ? QString() : tekst(*s.q, "ID");
+        s.q->Requery();
+        if (!id.isEmpty())
+            s.q->Locate(QStringLiteral("ID"), id);
+    }
+}
+
+void TfrmPutniNaloziKnjizenje::stranicaPCBeforeAction(StranicaStavki& s, TNavigateBtn button) {
+    if (button == framework::nbCancel) {
+        if (ado::InEditModes(s.q->State()))
+            s.q->Cancel();
+        zavrsiUnos(s, &s == &Troskovi || &s == &Izvrsenje);
+        Abort();
+    }
+    if (button != framework::nbPost)
+        return;
+    if (&s == &Relacije)
+        spremiRelaciju();
+    else if (&s == &Dnevnice)
+        spremiDnevnicu();
+    else if (&s == &Troskovi)
+        spremiTrosak();
+    try {
+        if (ado::InEditModes(s.q->State()))
+            s.q->Post();
+    } catch (const ado::EDatabaseError& e) {
+        // A line the database refuses is discarded.
+        s.q->Cancel();
+        zavrsiUnos(s, true);
+        throw;
+    }
+    zavrsiUnos(s, true);
+    Abort();
+}
+
+// --- headers ---
+
+void TfrmPutniNaloziKnjizenje::dbnZaglavljaCommandBeforeAction(TNavigateBtn button) {
+    KontrolaOgranicenja(nullptr, button);
+    if (button == framework::nbInsert || button == framework::nbEdit) {
+        NoviDokument = button == framework::nbInsert;
+        for (QWidget* w : std::initializer_list<QWidget*>{btnZaglavljaIspisi, btnStavkePregledMenu,
+                                                          btnSveStavkeMenu, btnKnjiziMenu})
+            w->setEnabled(false);
+        kljucNaPocetku_ =
+            button == framework::nbEdit && !qZaglavlja->IsEmpty()
+                ? QString::number(
+                      qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime().date().year()) +
+                      tekst(*qZaglavlja, "BrojNaloga")
+                : QString();
+    }
+    TfrmInheritZaglavljaStavke::dbnZaglavljaCommandBeforeAction(button);
+}
+
+void TfrmPutniNaloziKnjizenje::dbnStavkeCommandBeforeAction(TNavigateBtn button) {
+    KontrolaOgranicenja(nullptr, button);
+    TfrmInheritZaglavljaStavke::dbnStavkeCommandBeforeAction(button);
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
+    Columns(&d, {{"ID", ""},
+                 {"RadnaOrganizacijaID", ""},
+                 {"StatusKnjizenjaID", ""},
+                 {"RezerviraoKorisnik", ""},
+                 {"StatusKnjizenja", "SK"},
+                 {"DatumNaloga", "Datum"},
+                 {"BrojNaloga", "Broj"},
+                 {"Djelatnik", "Djelatnik"},
+                 {"Mjesto", "Mjesto"},
+                 {"PrijevoznoSredstvo", "Prijevozno sredstvo"},
+                 {"DatumIzvrsenja", "Datum izvršenja"},
+                 {"MjestoIzdavanjaID", ""},
+                 {"NalogIzdaoDjelatnikID", ""},
+                 {"DjelatnikID", ""},
+                 {"Zvanje", ""},
+                 {"RadnoMjesto", ""},
+                 {"PoslovniPartnerID", ""},
+                 {"MjestoIzvrsenja", ""},
+                 {"Zadatak", ""},
+                 {"Upute", ""},
+                 {"VoziloID", ""},
+                 {"PredvidenoVrijeme", ""},
+                 {"OpisIzvrsenja", ""},
+                 {"OsobnoVozilo", ""},
+                 {"InsertTime", ""},
+                 {"InsertUser", ""},
+                 {"UpdateTime", ""},
+                 {"UpdateUser", ""}});
+    d.FieldByName(QStringLiteral("DatumNaloga")).OnChange = [this](ado::TField& f) {
+        if (qZaglavlja->State() != ado::dsInsert || f.IsNull())
+            return;
+        if (NoviDokument) {
+            predlozeniBroj_ =
+                InicijalizirajBroj(*qZaglavlja->Connection(), ro_, f.AsDateTime().date().year());
+            qZaglavlja->FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
+        }
+        qZaglavlja->FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(f.AsDateTime());
+    };
+    d.FieldByName(QStringLiteral("DjelatnikID")).OnChange = [this](ado::TField& f) {
+        if (!ado::InEditModes(qZaglavlja->State()))
+            return;
+        if (f.IsNull()) {
+            leRadnoMjesto->clear();
+            return;
+        }
+        const QVariant mjesto = framework::Skalar(
+            *qZaglavlja->Connection(),
+            "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjesta RM JOIN KadrovskaRadnaMjesta M ON M.ID = "
+            "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
+            "AS uuid) "
+            "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
+            "ORDER BY "
+            "RM.OdDatuma DESC LIMIT 1",
+            {{"d", f.AsString()}, {"ro", ro_}});
+        if (mjesto.isValid())
+            leRadnoMjesto->setText(mjesto.toString());
+    };
+    d.FieldByName(QStringLiteral("PoslovniPartnerID")).OnChange = [this](ado::TField& f) {
+        if (f.IsNull()) {
+            dbtPoslovniPartnerPodaci->clear();
+            dbtPoslovniPartnerPodatak2->clear();
+            if (ado::InEditModes(qZaglavlja->State()))
+                qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).Clear();
+            return;
+        }
+        ado::TADOQuery q;
+        q.SetConnection(qZaglavlja->Connection());
+        q.SQL.SetText(QStringLiteral(
+            "SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
+            "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
+            "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
+            "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
+        q.Open();
+        const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
+        dbtPoslovniPartnerPodaci->setText(podaci);
+        dbtPoslovniPartnerPodatak2->setText(q.IsEmpty() ? QString() : tekst(q, "Podatak2"));
+        if (ado::InEditModes(qZaglavlja->State()) && !podaci.isEmpty())
+            qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).SetAsString(podaci.left(50));
+    };
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterInsert(d);
+    ado::TADOConnection& conn = *qZaglavlja->Connection();
+    d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
+    d.FieldByName(QStringLiteral("DatumNaloga")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+    if (NoviDokument) {
+        predlozeniBroj_ = InicijalizirajBroj(conn, ro_, QDate::currentDate().year());
+        d.FieldByName(QStringLiteral("BrojNaloga")).SetAsInteger(predlozeniBroj_);
+    }
+    d.FieldByName(QStringLiteral("DatumIzvrsenja")).SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+    dbtPoslovniPartnerPodaci->clear();
+    dbtPoslovniPartnerPodatak2->clear();
+    leRadnoMjesto->clear();
+    btnSveStavkeMenu->setEnabled(false);
+    const Postavke p = VazecePostavke(conn);
+    auto kljuc = [&d](const char* stupac, const QString& v) {
+        if (v.isEmpty())
+            d.FieldByName(QString::fromLatin1(stupac)).Clear();
+        else
+            d.FieldByName(QString::fromLatin1(stupac)).SetAsString(v);
+    };
+    kljuc("MjestoIzdavanjaID", p.MjestoIzdavanjaID);
+    kljuc("NalogIzdaoDjelatnikID", p.NalogIzdaoDjelatnikID);
+    kljuc("VoziloID", p.VoziloID);
+    const QVariant zvanje =
+        p.NalogIzdaoDjelatnikID.isEmpty()
+            ? QVariant()
+            : framework::Skalar(conn, "SELECT Zvanje FROM KadrovskaDjelatnici WHERE ID = CAST(:d AS uuid)",
+                                {{"d", p.NalogIzdaoDjelatnikID}});
+    d.FieldByName(QStringLiteral("Zvanje")).SetAsString(zvanje.toString());
+    d.FieldByName(QStringLiteral("OpisIzvrsenja")).SetAsString(QString());
+    for (auto* l : pnlZaglavljaUnos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
+    const QString mjesto = leRadnoMjesto->text().trimmed();
+    if (mjesto.isEmpty())
+        d.FieldByName(QStringLiteral("RadnoMjesto")).SetAsString(QString());
+    else
+        d.FieldByName(QStringLiteral("RadnoMjesto")).SetAsString(mjesto.left(50));
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforePost(d);
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    PreskociAfterPost = true;
+    TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
+    PreskociAfterPost = false;
+    btnSveStavkeMenu->setEnabled(true);
+    btnStavke->setEnabled(true);
+    btnZaglavljaTrazi->setEnabled(true);
+    prikaziPanelZaglavlja(false);
+    pcZaglavljaStavke->setCurrentWidget(tsStavke);
+    grdStavke->setFocus();
+}
+
+void TfrmPutniNaloziKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    const QString zabrana = ZabranaBrisanja(*qZaglavlja->Connection(), sifraZaglavlja());
+    if (!zabrana.isEmpty()) {
+        ShowMessage(zabrana);
+        Abort();
+    }
+    TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
+}
+
+void TfrmPutniNaloziKnjizenje::Prenumeriraj() {
+    if (sifraZaglavlja().isEmpty())
+        return;
+    const int godina = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime().date().year();
+    if (!framework::AskedYes(QStringLiteral("Da li želite da se brojevi generiraju ponovo za ") +
+                             QString::number(godina) + QStringLiteral(". godinu?")))
+        return;
+    framework::HourglassCursor();
+    struct Kursor {
+        ~Kursor() { framework::NormalCursor(); }
+    } kursor;
+    const QString id = sifraZaglavlja();
+    PrenumerirajGodinu(*qZaglavlja->Connection(), ro_, godina);
+    qZaglavlja->Requery();
+    qZaglavlja->Locate(QStringLiteral("ID"), id);
+}
+
+void TfrmPutniNaloziKnjizenje::Ispis(bool nalog, bool racun) {
+    putni::Ispis(this, *qZaglavlja->Connection(), ro_, sifraZaglavlja(), nalog, racun);
+}
+
+void TfrmPutniNaloziKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
+    const Qt::KeyboardModifiers m = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QWidget* w = pcZaglavljaStavke->currentWidget();
+    if (w == tsZaglavlja && m == (Qt::ShiftModifier | Qt::ControlModifier) && key == Qt::Key_B) {
+        Prenumeriraj();
+        return;
+    }
+    if (w == tsZaglavlja && qZaglavlja->State() == ado::dsBrowse) {
+        // A new header and an edit go through the navigator, as its buttons do.
+        if (JePlus(key, shift)) {
+            dbnZaglavljaCommand->BtnClick(framework::nbInsert);
+            return;
+        }
+        if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
+            dbnZaglavljaCommand->BtnClick(framework::nbEdit);
+            return;
+        }
+    }
+    StranicaStavki* s = trenutnaStranica();
+    if (!s) {
+        TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
+        return;
+    }
+    TfrmInheritForm::FormKeyUp(key, shift);
+    if (s->q->State() == ado::dsBrowse) {
+        if (JePlus(key, shift) && s != &Izvrsenje)
+            s->command->BtnClick(framework::nbInsert);
+        else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier))
+            s->command->BtnClick(framework::nbEdit);
+        else if (key == Qt::Key_Minus && s != &Izvrsenje) {
+            if (framework::AskedYes(QStringLiteral("Želite obrisati zapis?")))
+                s->command->BtnClick(framework::nbDelete);
+        } else if (key == Qt::Key_F5 && s != &Izvrsenje) {
+            zavrsiUnos(*s, true);
+        } else if (key == Qt::Key_F9) {
+            pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
+            grdZaglavlja->setFocus();
+        }
+    } else if (ado::InEditModes(s->q->State()) && key == Qt::Key_Escape) {
+        if (framework::AskedYes(QStringLiteral("Prekid unosa podataka ?")))
+            s->pc->BtnClick(framework::nbCancel);
+        else
+            framework::FokusirajPrvuKontrolu(s->unos);
+    }
+}
+
+// --- advances ---
+
+void TfrmPutniNaloziKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
+    TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
+    const QString valuta = VazecePostavke(*qStavke->Connection()).ValutaID;
+    for (const char* s : {"IznosPredujmaValutaID", "IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
+        if (valuta.isEmpty())
+            d.FieldByName(QString::fromLatin1(s)).Clear();
+        else
+            d.FieldByName(QString::fromLatin1(s)).SetAsString(valuta);
+    for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
+    d.FieldByName(QStringLiteral("IznosPredujma")).OnChange = [this](ado::TField& f) {
+        if (ado::InEditModes(qStavke->State()) && !f.IsNull())
+            qStavke->FieldByName(QStringLiteral("IsplaceniPredujam"))
+                .SetAsCurrency(f.AsCurrency().roundedTo(2));
+    };
+    d.FieldByName(QStringLiteral("IznosPredujmaValutaID")).OnChange = [this](ado::TField& f) {
+        if (!ado::InEditModes(qStavke->State()))
+            return;
+        for (const char* s : {"IsplaceniPredujamValutaID", "VraceniPredujamValutaID"})
+            qStavke->FieldByName(QString::fromLatin1(s))
+                .SetValue(f.IsNull() ? QVariant() : QVariant(f.AsString()));
+        for (auto* l : pnlStavkeUnos->findChildren<framework::TKWLookupEdit*>())
+            l->PrikaziPolje();
+    };
+}
+
+void TfrmPutniNaloziKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    for (const char* s : {"IznosPredujma", "IsplaceniPredujam", "VraceniPredujam"})
+        if (prazno(d, s))
+            d.FieldByName(QString::fromLatin1(s)).SetAsCurrency(rtl::Currency());
+    TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
+}
+
+// --- routes ---
+
+bool TfrmPutniNaloziKnjizenje::osobnoVozilo() const {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
+        qZaglavlja->FieldByName(QStringLiteral("VoziloID")).IsNull())
+        return false;
+    return framework::Skalar(
+               *qZaglavlja->Connection(),
+               "SELECT 1 FROM PutniNaloziVozila WHERE ID = CAST(:v AS uuid) AND OsobnoVozilo = 1",
+               {{"v", tekst(*qZaglavlja, "VoziloID")}})
+        .isValid();
+}
+
+void TfrmPutniNaloziKnjizenje::IzracunRelacija() {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    Relacije.q->FieldByName(QStringLiteral("Ukupno"))
+        .SetAsCurrency(
+            IznosRelacije(osobnoVozilo(), broj(*Relacije.q, "BrojKm"), iznos(*Relacije.q, "CijenaPoKm")));
+}
+
+void TfrmPutniNaloziKnjizenje::PostavkaKm() {
+    if (!ado::InEditModes(Relacije.q->State()))
+        return;
+    const QString relacija = tekst(*Relacije.q, "RelacijaID");
+    std::optional<double> km;
+    bool cijela = false;
+    if (!relacija.isEmpty()) {
+        ado::TADOQuery q;
+        q.SetConnection(Relacije.q->Connection());
+        q.SQL.SetText(
+            QStringLiteral("SELECT OdMjesta, DoMjesta, BrojKm FROM PutniNaloziRelacije WHERE ID = :id"));
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(relacija, ado::ftGuid);
+        q.Open();
+        if (!q.IsEmpty()) {
+            km = broj(q, "BrojKm");
+            cijela = !prazno(q, "OdMjesta") && !prazno(q, "DoMjesta");
+        }
+    }
+    ado::TField& brojKm = Relacije.q->FieldByName(QStringLiteral("BrojKm"));
+    if (!relacija.isEmpty() && !cijela) {
+        brojKm.Clear();
+        Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).Clear();
+        return;
+    }
+    brojKm.SetAsFloat(KmRelacije(km, Relacije.q->FieldByName(QStringLiteral("PovratakNazad")).AsBoolean()));
+}
+
+void TfrmPutniNaloziKnjizenje::zavrsnoStanje() {
+    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+    const auto km = broj(*Relacije.q, "BrojKm");
+    ado::TField& zavrsno = Relacije.q->FieldByName(QStringLiteral("ZavrsnoStanjeBrojila"));
+    if (poc && km)
+        zavrsno.SetAsInteger(ZavrsnoStanjeBrojila(static_cast<int>(*poc), *km));
+    else if (!tekst(*Relacije.q, "RelacijaID").isEmpty() || km)
+        zavrsno.SetAsInteger(0);
+}
+
+void TfrmPutniNaloziKnjizenje::novaRelacija(ado::TDataSet& d) {
+    d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
+    d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
+    d.FieldByName(QStringLiteral("PovratakNazad")).SetAsBoolean(true);
+    d.FieldByName(QStringLiteral("BrojKm")).SetAsFloat(0);
+    d.FieldByName(QStringLiteral("ZavrsnoStanjeBrojila")).SetAsInteger(0);
+    d.FieldByName(QStringLiteral("Ukupno")).SetAsCurrency(rtl::Currency());
+    const auto cijena = CijenaPoKm(*Relacije.q->Connection(), QDate::currentDate());
+    if (cijena)
+        d.FieldByName(QStringLiteral("CijenaPoKm")).SetAsCurrency(*cijena);
+    const QDateTime dan = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
+    postaviPickere(dtpRelacijeDatumPolaska, dtpRelacijeVrijemePolaska, QDateTime(dan.date(), QTime(0, 0)));
+    postaviPickere(dtpRelacijeDatumDolaska, dtpRelacijeVrijemeDolaska, QDateTime(dan.date(), QTime(0, 0)));
+    zavrsnoNaUlazu_ = 0;
+    for (auto* l : Relacije.unos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
+    if (auto* e = Relacije.unos->findChild<QWidget*>(QStringLiteral("leRelacijaOd")))
+        e->setFocus();
+}
+
+void TfrmPutniNaloziKnjizenje::spremiRelaciju() {
+    if (ado::InEditModes(Relacije.q->State())) {
+        Relacije.q->FieldByName(QStringLiteral("DatumIVrijemeOdlaska"))
+            .SetAsDateTime(spoji(dtpRelacijeDatumPolaska, dtpRelacijeVrijemePolaska));
+        Relacije.q->FieldByName(QStringLiteral("DatumIVrijemePovratka"))
+            .SetAsDateTime(spoji(dtpRelacijeDatumDolaska, dtpRelacijeVrijemeDolaska));
+    }
+    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
+    const auto zav = broj(*Relacije.q, "ZavrsnoStanjeBrojila");
+    if (poc && zav && *zav < *poc) {
+        ShowMessage(QStringLiteral("Početno stanje je veće od završnog stanja."));
+        if (auto* e = Relacije.unos->findChild<QWidget*>(QStringLiteral("dbePocetnoStanjeBrojila")))
+            e->setFocus();
+        Abort();
+    }
+}
+
+// --- per diems ---
+
+QDateTime TfrmPutniNaloziKnjizenje::odlazak() const {
+    return spoji(dtpDatumOdlaska, dtpVrijemeOdlaska);
+}
+
+QDateTime TfrmPutniNaloziKnjizenje::povratak() const {
+    return spoji(dtpDatumPovratka, dtpVrijemePovratka, 1);
+}
+
+void TfrmPutniNaloziKnjizenje::tecajValute() {
+    if (!Dnevnice.q->Active() || Dnevnice.q->IsEmpty()) {
+        dbeIznosTecaja->clear();
+        return;
+    }
+    const auto t = NajnovijiTecaj(*Dnevnice.q->Connection(), tekst(*Dnevnice.q, "ValutaID"));
+    dbeIznosTecaja->setText(t ? QString::number(rtl::Currency::fromDouble(*t).roundedTo(2).toDouble(), 'f', 2)
+                                    .replace(QLatin1Char('.'), QLatin1Char(','))
+                              : QString());
+}
+
+void TfrmPutniNaloziKnjizenje::IzracunDnevnica() {
+    if (!Dnevnice.q->Active())
+        return;
+    const bool uredjivanje = ado::InEditModes(Dnevnice.q->State());
+    const QDateTime od = odlazak();
+    const int sati = SatiDnevnice(od, spoji(dtpDatumPovratka, dtpVrijemePovratka));
+    double brojDnevnica = 0;
+    if (!RucniBrojDnevnica) {
+        dbeBrojSati->setText(QString::number(sati));
+        brojDnevnica = BrojDnevnicaPoSatima(sati);
+        if (uredjivanje)
+            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(brojDnevnica);
+    } else {
+        dbeBrojSati->clear();
+        if (auto* e = Dnevnice.unos->findChild<QLineEdit*>(QStringLiteral("dbeBrojDnevnica")))
+            brojDnevnica = upisaniBrojDnevnica(e->text());
+    }
+    QString t = dbeIznosTecaja->text().trimmed();
+    t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const rtl::Currency tecaj = rtl::Currency::parse(t).value_or(rtl::Currency());
+    const bool domaca = DomacaValuta(*Dnevnice.q->Connection(), tekst(*Dnevnice.q, "ValutaID"), od.date());
+    const IznosiDnevnice r =
+        IzracunIznosaDnevnice(brojDnevnica, iznos(*Dnevnice.q, "IznosDnevnice"), domaca, tecaj);
+    if (uredjivanje)
+        Dnevnice.q->FieldByName(QStringLiteral("UkupanIznos")).SetAsCurrency(r.ukupno);
+}
+
+void TfrmPutniNaloziKnjizenje::novaDnevnica(ado::TDataSet& d) {
+    d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
+    d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
+    const Postavke p = VazecePostavke(*Dnevnice.q->Connection());
+    if (!p.OznakaDnevnicaID.isEmpty())
+        d.FieldByName(QStringLiteral("OznakaDnevnica")).SetAsString(p.OznakaDnevnicaID);
+    if (!qZaglavlja->FieldByName(QStringLiteral("DjelatnikID")).IsNull())
+        d.FieldByName(QStringLiteral("DjelatnikID")).SetAsString(tekst(*qZaglavlja, "DjelatnikID"));
+    const ado::TField& datum = qZaglavlja->FieldByName(QStringLiteral("DatumNaloga"));
+    const QDateTime pocetak =
+        datum.IsNull() ? QDateTime::currentDateTime() : QDateTime(datum.AsDateTime().date(), QTime());
+    postaviPickere(dtpDatumOdlaska, dtpVrijemeOdlaska, pocetak);
+    postaviPickere(dtpDatumPovratka, dtpVrijemePovratka, pocetak);
+    RucniBrojDnevnica = false;
+    tecajValute();
+    for (auto* l : Dnevnice.unos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
+    IzracunDnevnica();
+    if (auto* e = Dnevnice.unos->findChild<QWidget*>(QStringLiteral("leDnevniceDjelatnikIme")))
+        e->setFocus();
+}
+
+void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
+    if (odlazak() > povratak()) {
+        ShowMessage(QStringLiteral("Datum i vrijeme odlaska su veći od datuma i vremena povratka."));
+        dtpDatumOdlaska->setFocus();
+        Abort();
+    }
+    if (!ado::InEditModes(Dnevnice.q->State()))
+        return;
+    IzracunDnevnica();
+    Dnevnice.q->FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).SetAsDateTime(odlazak());
+    Dnevnice.q->FieldByName(QStringLiteral("DatumIVrijemePovratka"))
+        .SetAsDateTime(spoji(dtpDatumPovratka, dtpVrijemePovratka));
+    if (RucniBrojDnevnica) {
+        Dnevnice.q->FieldByName(QStringLiteral("BrojSati")).Clear();
+        if (auto* e = Dnevnice.unos->findChild<framework::TDBEdit*>(QStringLiteral("dbeBrojDnevnica"))) {
+            // The typed text first, so that the post does not write it over the normalised count.
+            const QString upisano = e->text();
+            e->UpdateRecord();
+            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(upisaniBrojDnevnica(upisano));
+        }
+    } else {
+        Dnevnice.q->FieldByName(QStringLiteral("BrojSati"))
+            .SetAsInteger(SatiDnevnice(odlazak(), spoji(dtpDatumPovratka, dtpVrijemePovratka)));
+    }
+}
+
+// --- costs ---
+
+void TfrmPutniNaloziKnjizenje::noviTrosak(ado::TDataSet& d) {
+    d.FieldByName(QStringLiteral("ID")).SetAsString(framework::NoviGUID());
+    d.FieldByName(QStringLiteral("ZaglavljeID")).SetAsString(sifraZaglavlja());
+    const QString valuta = VazecePostavke(*Troskovi.q->Connection()).ValutaID;
+    if (valuta.isEmpty())
+        d.FieldByName(QStringLiteral("ValutaID")).Clear();
+    else
+        d.FieldByName(QStringLiteral("ValutaID")).SetAsString(valuta);
+    for (auto* l : Troskovi.unos->findChildren<framework::TKWLookupEdit*>())
+        l->PrikaziPolje();
+    if (auto* e = Troskovi.unos->findChild<QWidget*>(QStringLiteral("dbeOpisTroska")))
+        e->setFocus();
+}
+
+void TfrmPutniNaloziKnjizenje::spremiTrosak() {
+    if (prazno(*Troskovi.q, "Opis")) {
+        ShowMessage(QStringLiteral("Niste upisali opis troška."));
+        if (auto* e = Troskovi.unos->findChild<QWidget*>(QStringLiteral("dbeOpisTroska")))
+            e->setFocus();
+        Abort();
+    }
+    if (ado::InEditModes(Troskovi.q->State()) && !prazno(*Troskovi.q, "Iznos"))
+        Troskovi.q->FieldByName(QStringLiteral("Iznos"))
+            .SetAsCurrency(Troskovi.q->FieldByName(QStringLiteral("Iznos")).AsCurrency().roundedTo(2));
+}
+
+} // namespace payroll::putni

@@ -1,0 +1,179 @@
+#include "payroll/putni/TfrmPutniNaloziPostavke.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "funkcije/SqlPomocne.h"
+#include "payroll/putni/PutniNalozi.h"
+#include "platform/ado/EDatabaseError.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "platform/ado/TField.h"
+
+#include <QBoxLayout>
+#include <QDate>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace payroll::putni {
+
+namespace {
+
+// The settings' columns a new row copies from the row in force.
+constexpr const char* kStupci[] = {"ValutaID",          "MjestoIzdavanjaID", "NalogIzdaoDjelatnikID",
+                                   "VoziloID",          "OznakaDnevnicaID",  "KnjizenjeOdDatuma",
+                                   "KnjizenjeDoDatuma", "KnjizenjeGodina"};
+
+} // namespace
+
+TfrmPutniNaloziPostavke::TfrmPutniNaloziPostavke(QWidget* owner, const QString& ro)
+    : TfrmInheritForm(owner), ro_(ro) {
+    setObjectName(QStringLiteral("frmPutniNaloziPostavke"));
+    SetCaption(QStringLiteral("Putni nalozi - Postavke"));
+    qPostavke =
+        Query(QStringLiteral("qPostavke"),
+              QStringLiteral("SELECT ID, ValutaID, MjestoIzdavanjaID, NalogIzdaoDjelatnikID, VoziloID, "
+                             "OznakaDnevnicaID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina, "
+                             "InsertTime FROM PutniNaloziPostavke ORDER BY InsertTime DESC, ID LIMIT 1"));
+    dsPostavke = AddDataSource(qPostavke);
+
+    auto* stranice = new QTabWidget(this);
+    auto* stranica = new QWidget(stranice);
+    stranice->addTab(stranica, QStringLiteral("Pretpostavljeno"));
+    auto* l = new QVBoxLayout(stranica);
+    auto* pretpostavljeno = new QGroupBox(QStringLiteral("Pretpostavljeno:"), stranica);
+    l->addWidget(pretpostavljeno);
+    leValuta = Lookup(pretpostavljeno, dsPostavke, QStringLiteral("ValutaID"), QStringLiteral("Valuta:"),
+                      {QStringLiteral("SELECT ID, Oznaka AS OznakaValute, Naziv AS NazivValute FROM "
+                                      "FakturiranjeValute ORDER BY Naziv"),
+                       QStringLiteral("OznakaValute"), QStringLiteral("NazivValute")});
+    leNalogIzdao = Lookup(
+        pretpostavljeno, dsPostavke, QStringLiteral("NalogIzdaoDjelatnikID"), QStringLiteral("Nalog izdao:"),
+        {QStringLiteral(
+             "SELECT DISTINCT D.ID, D.Ime, D.Prezime FROM KadrovskaDjelatnici D JOIN "
+             "KadrovskaDjelatniciRadnaMjesta RM ON RM.DjelatnikID = D.ID WHERE RM.RadnaOrganizacijaID = ") +
+             funkcije::KljucLiteral(ro_) +
+             QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
+                            "current_date) ORDER BY D.Prezime, D.Ime"),
+         QStringLiteral("Ime"), QStringLiteral("Prezime")});
+    leVozilo =
+        Lookup(pretpostavljeno, dsPostavke, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
+               {QStringLiteral("SELECT ID, Naziv AS NazivVozila FROM PutniNaloziVozila ORDER BY Naziv"),
+                QStringLiteral("NazivVozila")});
+    leMjestoIzdavanja = Lookup(
+        pretpostavljeno, dsPostavke, QStringLiteral("MjestoIzdavanjaID"), QStringLiteral("Mjesto izdavanja:"),
+        {QStringLiteral("SELECT ID, Naziv AS NazivMjestaIzdavanja FROM PutniNaloziMjestaIzdavanja ORDER BY "
+                        "Naziv"),
+         QStringLiteral("NazivMjestaIzdavanja")});
+    leOznakaDnevnice = Lookup(
+        pretpostavljeno, dsPostavke, QStringLiteral("OznakaDnevnicaID"), QStringLiteral("Oznaka dnevnice:"),
+        {QStringLiteral("SELECT ID, Oznaka, Naziv FROM PutniNaloziCjenikDnevnica ORDER BY Naziv"),
+         QStringLiteral("Oznaka"), QStringLiteral("Naziv")});
+    auto* period = new QGroupBox(
+        QStringLiteral("Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:"), stranica);
+    l->addWidget(period);
+    meOdDatuma =
+        DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeOdDatuma"), QStringLiteral("Od datuma:"));
+    meDoDatuma =
+        DateEdit(period, dsPostavke, QStringLiteral("KnjizenjeDoDatuma"), QStringLiteral("Do datuma:"));
+    edtGodina = Edit(period, dsPostavke, QStringLiteral("KnjizenjeGodina"), QStringLiteral("Godina:"));
+    udGodina = Row(period, new QSpinBox(period));
+    udGodina->setObjectName(QStringLiteral("udGodina"));
+    udGodina->setRange(1900, 2100);
+    udGodina->setSpecialValueText(QStringLiteral(" "));
+    l->addStretch();
+
+    auto* dno = new QWidget(this);
+    auto* d = new QHBoxLayout(dno);
+    d->addStretch();
+    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"), dno);
+    btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
+    btnOdustani = new QPushButton(QStringLiteral("&Odustani"), dno);
+    btnOdustani->setObjectName(QStringLiteral("btnOdustani"));
+    d->addWidget(btnPotvrdi);
+    d->addWidget(btnOdustani);
+    auto* glavni = new QVBoxLayout(this);
+    glavni->addWidget(stranice);
+    glavni->addWidget(dno);
+
+    framework::On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    connect(btnOdustani, &QPushButton::clicked, this, [this] {
+        if (ado::InEditModes(qPostavke->State()))
+            qPostavke->Cancel();
+        reject();
+    });
+    connect(udGodina, &QSpinBox::valueChanged, this, [this](int g) {
+        framework::Guard([this, g] {
+            if (g > 1900 && g < 2100 && ado::InEditModes(qPostavke->State()))
+                PostaviGodinu(g);
+        });
+    });
+    framework::On(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
+}
+
+void TfrmPutniNaloziPostavke::FormShow() {
+    TfrmInheritForm::FormShow();
+    framework::Guard([this] { qPostavke->Open(); });
+    if (!qPostavke->Active())
+        return;
+    // The new row starts as a copy of the one in force.
+    QHash<QString, QVariant> uSnazi;
+    if (!qPostavke->IsEmpty())
+        for (const char* s : kStupci)
+            uSnazi.insert(QString::fromLatin1(s), qPostavke->FieldByName(QString::fromLatin1(s)).Value());
+    qPostavke->Append();
+    for (auto it = uSnazi.cbegin(); it != uSnazi.cend(); ++it)
+        qPostavke->FieldByName(it.key()).SetValue(it.value());
+    const ado::TField& g = qPostavke->FieldByName(QStringLiteral("KnjizenjeGodina"));
+    {
+        const QSignalBlocker b(udGodina);
+        udGodina->setValue(g.IsNull() ? udGodina->minimum() : g.AsInteger());
+    }
+    for (framework::TKWLookupEdit* e :
+         {leValuta, leNalogIzdao, leVozilo, leMjestoIzdavanja, leOznakaDnevnice})
+        e->PrikaziPolje();
+    leValuta->setFocus();
+}
+
+void TfrmPutniNaloziPostavke::PostaviGodinu(int godina) {
+    qPostavke->FieldByName(QStringLiteral("KnjizenjeGodina")).SetAsInteger(godina);
+    qPostavke->FieldByName(QStringLiteral("KnjizenjeOdDatuma"))
+        .SetAsDateTime(QDateTime(QDate(godina, 1, 1), QTime()));
+    qPostavke->FieldByName(QStringLiteral("KnjizenjeDoDatuma"))
+        .SetAsDateTime(QDateTime(QDate(godina, 12, 31), QTime()));
+}
+
+void TfrmPutniNaloziPostavke::edtGodinaExit() {
+    bool ok = false;
+    const int g = edtGodina->text().trimmed().toInt(&ok);
+    if (!ok || !ado::InEditModes(qPostavke->State()))
+        return;
+    const QSignalBlocker b(udGodina);
+    udGodina->setValue(g);
+    PostaviGodinu(g);
+}
+
+void TfrmPutniNaloziPostavke::btnPotvrdiClick() {
+    if (edtGodina->text().trimmed().isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Morate upisati period u kojem je dozvoljeno knjiženje."));
+        edtGodina->setFocus();
+        return;
+    }
+    edtGodinaExit();
+    // A failed save keeps the row in force; the dialog closes either way.
+    try {
+        if (ado::InEditModes(qPostavke->State()))
+            qPostavke->Post();
+        ZapisiAktivnost(QStringLiteral("Ažuriranje"), QString());
+    } catch (const ado::EDatabaseError&) {
+        qPostavke->Cancel();
+    }
+    accept();
+}
+
+} // namespace payroll::putni

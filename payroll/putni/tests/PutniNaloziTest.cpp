@@ -1,0 +1,546 @@
+// Travel orders as the clerk who keeps them writes them: a program user with the rights of
+// "Putni nalozi" (and of human resources, whose form enters the travellers). The arithmetic of the
+// lines against hand-worked tables, a three-day order entered through the form with its figures and
+// print checked against a hand-worked account, the numbering of two workstations at once, the
+// refusals of the form, the settings' history and the print by period.
+#include "payroll/putni/PutniNalozi.h"
+#include "framework/TKWLookupEdit.h"
+#include "payroll/hr/tests/Kadrovska.h"
+#include "payroll/putni/IspisPutnogNaloga.h"
+#include "payroll/putni/Izracuni.h"
+#include "payroll/putni/TfrmPutniNaloziIspisDokumenata.h"
+#include "payroll/putni/TfrmPutniNaloziKnjizenje.h"
+#include "payroll/putni/TfrmPutniNaloziPostavke.h"
+#include "testsupport/IstodobneVeze.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimeZone>
+
+using payroll::putni::TfrmPutniNaloziKnjizenje;
+using rtl::Currency;
+
+namespace {
+
+Currency c(const char* t) {
+    return *Currency::parse(QString::fromLatin1(t));
+}
+
+// --- the arithmetic of the lines, hand-worked ---
+
+TEST(PutniNaloziIzracuni, PerDiemsFollowTheHoursAway) {
+    struct Slucaj {
+        QDateTime od, doV;
+        int sati;
+        double dnevnica;
+    } slucajevi[] = {
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 2}, {15, 59}}, 7, 0},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 2}, {16, 0}}, 8, 0.5},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 2}, {20, 0}}, 12, 1},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 2}, {8, 0}}, 0, 0},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 3}, {8, 0}}, 24, 1},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 4}, {7, 0}}, 47, 1},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 4}, {8, 0}}, 48, 2},
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 3}, {20, 0}}, 36, 1},
+        // Across a month's and a year's end.
+        {{{2026, 1, 31}, {22, 30}}, {{2026, 2, 1}, {10, 29}}, 11, 0.5},
+        {{{2025, 12, 31}, {18, 0}}, {{2026, 1, 1}, {6, 0}}, 12, 1},
+        // A return before the departure.
+        {{{2026, 3, 2}, {8, 0}}, {{2026, 3, 1}, {8, 0}}, 0, 0},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const int sati = payroll::putni::SatiDnevnice(s.od, s.doV);
+        EXPECT_EQ(sati, s.sati) << s.od.toString().toStdString() << " " << s.doV.toString().toStdString();
+        EXPECT_EQ(payroll::putni::BrojDnevnicaPoSatima(sati), s.dnevnica) << sati;
+    }
+    const std::pair<double, double> rucno[] = {{0.4, 0}, {0.5, 0.5}, {0.9, 0.5}, {2.7, 2}, {-1, 0}, {1, 1}};
+    for (const auto& [upisano, broj] : rucno)
+        EXPECT_EQ(payroll::putni::NormaliziraniBrojDnevnica(upisano), broj) << upisano;
+}
+
+// A clerk in Zagreb: the nights the clocks go forward (29.3.2026) and back (25.10.2026) count
+// their hours as the clock shows them, 8:00 to 8:00 two days later being 48 hours, two per diems.
+TEST(PutniNaloziIzracuni, PerDiemHoursOverASummerTimeChange) {
+    const QTimeZone zagreb("Europe/Zagreb");
+    ASSERT_TRUE(zagreb.isValid());
+    auto t = [&](int d, int mj, int h) { return QDateTime({2026, mj, d}, {h, 0}, zagreb); };
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(28, 3, 8), t(30, 3, 8)), 48);
+    EXPECT_EQ(payroll::putni::BrojDnevnicaPoSatima(payroll::putni::SatiDnevnice(t(28, 3, 8), t(30, 3, 8))),
+              2);
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(29, 3, 0), t(29, 3, 8)), 8);
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(24, 10, 20), t(25, 10, 8)), 12);
+    EXPECT_EQ(payroll::putni::SatiDnevnice(t(25, 10, 0), t(25, 10, 7)), 7);
+}
+
+TEST(PutniNaloziIzracuni, AmountsOfAPerDiemAndARoute) {
+    using payroll::putni::IzracunIznosaDnevnice;
+    // A rate of 7,53450 counts as 7,53: 40,00 gives 301,20 a per diem, 602,40 for two.
+    auto r = IzracunIznosaDnevnice(2, c("40"), false, c("7.5345"));
+    EXPECT_EQ(r.dnevnica, c("301.20"));
+    EXPECT_EQ(r.ukupno, c("602.40"));
+    // The home currency is not converted; no amount, no total.
+    r = IzracunIznosaDnevnice(0.5, c("30"), true, c("7.5345"));
+    EXPECT_EQ(r.dnevnica, c("30"));
+    EXPECT_EQ(r.ukupno, c("15"));
+    EXPECT_EQ(IzracunIznosaDnevnice(1, std::nullopt, false, c("1")).ukupno, Currency());
+    // A foreign currency without a rate becomes 0.
+    EXPECT_EQ(IzracunIznosaDnevnice(1, c("50"), false, Currency()).ukupno, Currency());
+
+    using namespace payroll::putni;
+    struct Relacija {
+        std::optional<double> km;
+        bool povratak;
+        int pocetno;
+        bool osobno;
+        double ocekivaniKm;
+        int zavrsno;
+        const char* iznos;
+    } relacije[] = {
+        {85.5, true, 10000, true, 171, 10171, "68.40"}, {85.5, false, 10000, true, 85.5, 10086, "34.20"},
+        {85.5, true, 10000, false, 171, 10171, "0"},    {12.5, false, 500, true, 12.5, 512, "5.00"},
+        {std::nullopt, true, 500, true, 0, 500, "0"},
+    };
+    for (const Relacija& x : relacije) {
+        const double km = KmRelacije(x.km, x.povratak);
+        EXPECT_DOUBLE_EQ(km, x.ocekivaniKm);
+        EXPECT_EQ(ZavrsnoStanjeBrojila(x.pocetno, km), x.zavrsno) << km;
+        EXPECT_EQ(IznosRelacije(x.osobno, km, c("0.40")), c(x.iznos)) << km;
+    }
+    EXPECT_EQ(IznosRelacije(true, std::nullopt, c("0.40")), Currency());
+    EXPECT_EQ(IznosRelacije(true, 10.0, std::nullopt), Currency());
+    EXPECT_DOUBLE_EQ(KmIzBrojila(10000, 10200), 200);
+}
+
+TEST(PutniNaloziIzracuni, QuickPeriodButtons) {
+    using payroll::putni::PeriodGumba;
+    const QDate siječanj(2027, 1, 1);
+    EXPECT_EQ(PeriodGumba('M', {2027, 1, 15}, {}, {}), qMakePair(QDate(2026, 12, 1), QDate(2026, 12, 31)));
+    EXPECT_EQ(PeriodGumba('J', siječanj, {}, {}), qMakePair(siječanj, QDate(2026, 12, 31)));
+    EXPECT_EQ(PeriodGumba('D', {2026, 5, 7}, {}, {}), qMakePair(QDate(2026, 1, 1), QDate(2026, 5, 7)));
+    EXPECT_EQ(PeriodGumba('P', {2026, 5, 7}, {}, {}), qMakePair(QDate(2025, 1, 1), QDate(2025, 12, 31)));
+    EXPECT_EQ(PeriodGumba('G', {2026, 5, 7}, {2024, 3, 1}, {2025, 6, 30}),
+              qMakePair(QDate(2024, 1, 1), QDate(2025, 12, 31)));
+}
+
+// --- the clerk at work ---
+
+class PutniNalozi : public hrtest::KadrovskaTest {
+public:
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        hrtest::referent();
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+            testsupport::dajPravoModula(QStringLiteral("Putni nalozi"), QString::fromLatin1(o));
+    }
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        KadrovskaTest::SetUp();
+        ado::TADOConnection& c = hrtest::referent();
+        // The clerk's own registries, entered for this test.
+        c.Execute("DELETE FROM PutniNaloziPostavke");
+        euro = hrtest::skalar(c, "SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'");
+        vozilo = hrtest::skalar(
+            c, "INSERT INTO PutniNaloziVozila (Naziv, OsobnoVozilo) VALUES ('Osobni automobil', 1) "
+               "RETURNING ID");
+        mjesto = hrtest::skalar(
+            c, "INSERT INTO PutniNaloziMjestaIzdavanja (Naziv) VALUES ('Zagreb') RETURNING ID");
+        c.Execute("INSERT INTO PutniNaloziCjenikKm (OdDatuma, CijenaPoKm) VALUES ('2020-01-01', 0.30), "
+                  "('2026-01-01', 0.50)");
+        dnevnica =
+            hrtest::skalar(c, "INSERT INTO PutniNaloziCjenikDnevnica (Naziv, Oznaka, ValutaID, OdDatuma, "
+                              "IznosDnevnice) VALUES ('Dnevnica u zemlji', 'DNZ', " +
+                                  hrtest::kljuc(euro) + ", '2025-01-01', 30) RETURNING ID");
+        zagrebSplit = hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
+                                        "('Zagreb', 'Split', 410) RETURNING ID");
+        splitMakarska =
+            hrtest::skalar(c, "INSERT INTO PutniNaloziRelacije (OdMjesta, DoMjesta, BrojKm) VALUES "
+                              "('Split', 'Makarska', 65.5) RETURNING ID");
+        c.Execute("INSERT INTO PutniNaloziPostavke (ValutaID, MjestoIzdavanjaID, VoziloID, OznakaDnevnicaID, "
+                  "KnjizenjeOdDatuma, KnjizenjeDoDatuma, KnjizenjeGodina) VALUES (" +
+                  hrtest::kljuc(euro) + ", " + hrtest::kljuc(mjesto) + ", " + hrtest::kljuc(vozilo) + ", " +
+                  hrtest::kljuc(dnevnica) + ", '2026-01-01', '2026-12-31', 2026)");
+        ro = hrtest::radnaOrganizacija("Putovanja d.o.o.");
+        putnik = djelatnik("Marko", "Putnik", "", QDate(2020, 1, 1));
+        testsupport::vlasnikVeze(c).Execute(
+            "DELETE FROM PutniNaloziStavkeDnevnice; DELETE FROM "
+            "PutniNaloziStavkeRelacije; DELETE FROM PutniNaloziStavkeTroskovi; "
+            "DELETE FROM PutniNaloziStavkePredujmovi; DELETE FROM PutniNaloziZaglavlja");
+    }
+    void TearDown() override {
+        if (nalozi) {
+            for (ado::TADOQuery* q : {nalozi->qZaglavlja, nalozi->qStavke, nalozi->Relacije.q,
+                                      nalozi->Dnevnice.q, nalozi->Troskovi.q})
+                if (q->Active() && ado::InEditModes(q->State()))
+                    q->Cancel();
+            delete nalozi;
+        }
+        KadrovskaTest::TearDown();
+    }
+
+    TfrmPutniNaloziKnjizenje* otvoriNaloge() {
+        delete nalozi;
+        nalozi = new TfrmPutniNaloziKnjizenje(nullptr, "Putni nalozi", ro);
+        nalozi->RunCreate();
+        nalozi->show();
+        nalozi->FormShow();
+        return nalozi;
+    }
+    // A new order through the header's navigator, dated, its traveller chosen, saved.
+    QString noviNalog(const QDate& datum, const QString& djelatnikID) {
+        klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+        EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime(datum, QTime()));
+        nalozi->qZaglavlja->FieldByName("DjelatnikID").SetAsString(djelatnikID);
+        nalozi->qZaglavlja->FieldByName("Zadatak").SetAsString("Sastanak s kupcem");
+        nalozi->qZaglavlja->FieldByName("MjestoIzvrsenja").SetAsString("Split");
+        klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+        EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return nalozi->qZaglavlja->FieldByName("ID").AsString();
+    }
+    void stranica(QWidget* s) { nalozi->pcZaglavljaStavke->setCurrentWidget(s); }
+    void relacija(const QString& relacijaID, bool povratak, int pocetno) {
+        stranica(nalozi->tsRelacije);
+        klik(nalozi->Relacije.command, framework::nbInsert);
+        ASSERT_EQ(nalozi->Relacije.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+        ado::TADOQuery& q = *nalozi->Relacije.q;
+        q.FieldByName("PocetnoStanjeBrojila").SetAsInteger(pocetno);
+        q.FieldByName("PovratakNazad").SetAsBoolean(povratak);
+        q.FieldByName("RelacijaID").SetAsString(relacijaID);
+        klik(nalozi->Relacije.pc, framework::nbPost);
+        ASSERT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    void dnevnice(const QDateTime& od, const QDateTime& doV) {
+        stranica(nalozi->tsDnevnice);
+        klik(nalozi->Dnevnice.command, framework::nbInsert);
+        ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+        nalozi->dtpDatumOdlaska->setDate(od.date());
+        nalozi->dtpVrijemeOdlaska->setTime(od.time());
+        nalozi->dtpDatumPovratka->setDate(doV.date());
+        nalozi->dtpVrijemePovratka->setTime(doV.time());
+        klik(nalozi->Dnevnice.pc, framework::nbPost);
+        ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    void trosak(const QString& opis, const char* iznos) {
+        stranica(nalozi->tsTroskovi);
+        klik(nalozi->Troskovi.command, framework::nbInsert);
+        ASSERT_EQ(nalozi->Troskovi.q->State(), ado::dsInsert);
+        nalozi->Troskovi.q->FieldByName("Opis").SetAsString(opis);
+        nalozi->Troskovi.q->FieldByName("Iznos").SetAsCurrency(c(iznos));
+        klik(nalozi->Troskovi.pc, framework::nbPost);
+        ASSERT_EQ(nalozi->Troskovi.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    QString stupac(const QString& sql) { return hrtest::skalar(hrtest::referent(), sql); }
+
+    QPointer<TfrmPutniNaloziKnjizenje> nalozi;
+    QString euro, vozilo, mjesto, dnevnica, zagrebSplit, splitMakarska, putnik;
+};
+
+// The trip: three days to Split and Makarska in the clerk's private car, tolls and
+// parking, an advance of 300,00; worked by hand:
+//   per diems   2.3. 07:00 - 4.3. 19:30 = 60 h -> 2 x 30,00              =  60,00
+//   Zagreb - Split - Zagreb  820 km x 0,50 (odometer 12000 - 12820)       = 410,00
+//   Split - Makarska        65,5 km x 0,50 (odometer 12820 - 12886)       =  32,75
+//   costs       45,60 + 12,00                                             =  57,60
+//   total 560,35; advance paid 300,00; to pay out 260,35.
+TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
+    otvoriNaloge();
+    const QString id = noviNalog({2026, 3, 2}, putnik);
+    EXPECT_EQ(stupac("SELECT BrojNaloga FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)), "1");
+    // The settings' defaults went into the new order.
+    EXPECT_EQ(stupac("SELECT VoziloID FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)),
+              QString(vozilo).remove('{').remove('}').toLower());
+
+    // The advance: the approved amount is what is paid out unless changed.
+    stranica(nalozi->tsStavke);
+    klik(nalozi->dbnStavkeCommand, framework::nbInsert);
+    ASSERT_EQ(nalozi->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    nalozi->qStavke->FieldByName("IznosPredujma").SetAsCurrency(c("300"));
+    klik(nalozi->dbnStavkePC, framework::nbPost);
+    ASSERT_EQ(nalozi->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    relacija(zagrebSplit, true, 12000);
+    relacija(splitMakarska, false, 12820);
+    dnevnice({{2026, 3, 2}, {7, 0}}, {{2026, 3, 4}, {19, 30}});
+    trosak("Cestarina", "45.60");
+    trosak("Parking", "12");
+
+    const QString z = hrtest::kljuc(id);
+    EXPECT_EQ(stupac("SELECT string_agg(BrojKm::text || '/' || ZavrsnoStanjeBrojila || '/' || "
+                     "Ukupno::numeric(9,2), ' ' "
+                     "ORDER BY PocetnoStanjeBrojila) FROM PutniNaloziStavkeRelacije WHERE ZaglavljeID = " +
+                     z),
+              "820/12820/410.00 65.5/12886/32.75");
+    EXPECT_EQ(stupac("SELECT BrojSati || '/' || BrojDnevnica || '/' || UkupanIznos::numeric(9,2) FROM "
+                     "PutniNaloziStavkeDnevnice WHERE ZaglavljeID = " +
+                     z),
+              "60/2/60.00");
+    EXPECT_EQ(stupac("SELECT IsplaceniPredujam::numeric(9,2) || '/' || VraceniPredujam::numeric(9,2) FROM "
+                     "PutniNaloziStavkePredujmovi WHERE ZaglavljeID = " +
+                     z),
+              "300.00/0.00");
+
+    // The order and its account as the "Pregled" button prints them.
+    nalozi->btnZaglavljaIspisi->click();
+    const QString html = izvjestaj();
+    for (const char* t :
+         {"Putni nalog", "Putni račun", "Marko Putnik", "Zagreb - Split - Zagreb", "Split - Makarska",
+          "12000 - 12820", "12820 - 12886", "60,00&nbsp;€", "442,75&nbsp;€", "57,60&nbsp;€", "560,35&nbsp;€",
+          "300,00&nbsp;€", "260,35&nbsp;€", "Osobni automobil", "Sastanak s kupcem"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("odobravam isplatu predujma u IZNOSU od </td><td class=\"okvirB\">300,00")));
+    EXPECT_TRUE(html.contains(QStringLiteral("page-break-before")));
+}
+
+TEST_F(PutniNalozi, OrdersAreNumberedPerYearAndNeverAlikeFromTwoWorkstations) {
+    otvoriNaloge();
+    noviNalog({2025, 12, 31}, putnik);
+    noviNalog({2026, 1, 2}, putnik);
+    noviNalog({2026, 1, 3}, putnik);
+    EXPECT_EQ(stupac("SELECT string_agg(GodinaNaloga || '-' || BrojNaloga, ' ' ORDER BY DatumNaloga) FROM "
+                     "PutniNaloziZaglavlja"),
+              "2025-1 2026-1 2026-2");
+
+    // A new order's date moved into the next year takes that year's next number.
+    klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+    nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime({2025, 12, 30}, QTime()));
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("BrojNaloga").AsInteger(), 2);
+    nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime({2026, 1, 5}, QTime()));
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("BrojNaloga").AsInteger(), 3);
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("DatumIzvrsenja").AsDateTime().date(), QDate(2026, 1, 5));
+    // Another workstation saves number 3 of 2026 meanwhile: this one gets 4.
+    payroll::putni::SpremiNoviNalog(hrtest::referent(), ro, 2026, 3, [&](int broj) {
+        hrtest::referent().Execute(
+            "INSERT INTO PutniNaloziZaglavlja (RadnaOrganizacijaID, DatumNaloga, BrojNaloga) "
+            "VALUES (" +
+            hrtest::kljuc(ro) + ", '2026-01-04', " + QString::number(broj) + ")");
+    });
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("BrojNaloga").AsInteger(), 4);
+
+    // Eight workstations, five new orders each, at once: forty distinct numbers after 4.
+    const QList<int> brojevi = testsupport::istodobnoNaVezama(8, 5, [&](ado::TADOConnection& veza) {
+        return payroll::putni::SpremiNoviNalog(
+            veza, ro, 2026, payroll::putni::InicijalizirajBroj(veza, ro, 2026), [&](int broj) {
+                veza.Execute("INSERT INTO PutniNaloziZaglavlja (RadnaOrganizacijaID, "
+                             "DatumNaloga, BrojNaloga) VALUES (" +
+                             hrtest::kljuc(ro) + ", '2026-02-01', " + QString::number(broj) + ")");
+            });
+    });
+    QList<int> ocekivani;
+    for (int i = 5; i <= 44; ++i)
+        ocekivani << i;
+    EXPECT_EQ(brojevi, ocekivani);
+}
+
+TEST_F(PutniNalozi, ADuplicateNumberIsRefusedAndAYearIsRenumbered) {
+    otvoriNaloge();
+    noviNalog({2026, 4, 1}, putnik);
+    const QString drugi = noviNalog({2026, 4, 2}, putnik);
+    noviNalog({2026, 4, 3}, putnik);
+    // The second order's number changed to the first's.
+    nalozi->qZaglavlja->Locate("ID", drugi);
+    klik(nalozi->dbnZaglavljaCommand, framework::nbEdit);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsEdit);
+    nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(1);
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsEdit);
+    EXPECT_EQ(
+        seam.lastText(),
+        QStringLiteral("Postoji zaglavlje sa istom godinom i brojem naloga. \r\n(godina: 2026 broj: 1)"));
+    // Saved unchanged it is accepted; a free number too.
+    nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(7);
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        stupac("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM PutniNaloziZaglavlja"),
+        "1 7 3");
+
+    // Shift+Ctrl+B numbers the year again: 1, 3, 7 become 1, 2, 3 in their order.
+    seam.answer(QMessageBox::Yes, "Da li želite da se brojevi generiraju ponovo za 2026. godinu?");
+    nalozi->Prenumeriraj();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(
+        stupac("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM PutniNaloziZaglavlja"),
+        "1 3 2");
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("ID").AsString(), drugi);
+}
+
+// A new order's number typed by the clerk over the proposed one is his: a taken one is refused
+// with the duplicate message (not saved under another number), a free one is kept.
+TEST_F(PutniNalozi, ATakenNumberTypedIntoANewOrderIsRefused) {
+    otvoriNaloge();
+    noviNalog({2026, 4, 1}, putnik);
+    noviNalog({2026, 4, 2}, putnik);
+    klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime({2026, 4, 3}, QTime()));
+    EXPECT_EQ(nalozi->qZaglavlja->FieldByName("BrojNaloga").AsInteger(), 3);
+    nalozi->qZaglavlja->FieldByName("DjelatnikID").SetAsString(putnik);
+    nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(1);
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert);
+    EXPECT_EQ(
+        seam.lastText(),
+        QStringLiteral("Postoji zaglavlje sa istom godinom i brojem naloga. \r\n(godina: 2026 broj: 1)"));
+    EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziZaglavlja"), "2");
+    nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(9);
+    klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+    ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        stupac("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM PutniNaloziZaglavlja"),
+        "1 2 9");
+}
+
+// The clerk takes over the count of per diems by typing it: a half typed with a point or a comma
+// is a half, one and a half is one; the line's hours are then saved empty.
+TEST_F(PutniNalozi, ACountOfPerDiemsTypedByHandIsNormalised) {
+    otvoriNaloge();
+    const QString id = noviNalog({2026, 4, 6}, putnik);
+    for (const auto& [upisano, ocekivano] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"0.5", "0.5/15.00"}, {"0,5", "0.5/15.00"}, {"1.5", "1/30.00"}}) {
+        stranica(nalozi->tsDnevnice);
+        klik(nalozi->Dnevnice.command, framework::nbInsert);
+        ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert) << seam.lastText().toStdString();
+        nalozi->dtpVrijemeOdlaska->setTime({8, 0});
+        nalozi->dtpVrijemePovratka->setTime({20, 0});
+        auto* broj = nalozi->findChild<QLineEdit*>("dbeBrojDnevnica");
+        ASSERT_NE(broj, nullptr);
+        broj->selectAll();
+        QTest::keyClicks(broj, QString::fromLatin1(upisano));
+        klik(nalozi->Dnevnice.pc, framework::nbPost);
+        ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(stupac("SELECT BrojDnevnica || '/' || UkupanIznos::numeric(9,2) || '/' || "
+                         "coalesce(BrojSati::text, 'prazno') FROM PutniNaloziStavkeDnevnice WHERE "
+                         "ZaglavljeID = " +
+                         hrtest::kljuc(id) + " ORDER BY InsertTime DESC, ID LIMIT 1"),
+                  QString::fromLatin1(ocekivano) + "/prazno")
+            << upisano;
+        hrtest::referent().Execute("DELETE FROM PutniNaloziStavkeDnevnice");
+        nalozi->Dnevnice.q->Requery();
+    }
+}
+
+TEST_F(PutniNalozi, TheFormsGuardAndTheDeleteOfAnOrderWithLines) {
+    otvoriNaloge();
+    const QString id = noviNalog({2026, 5, 4}, putnik);
+    // While a header is being inserted no line is added.
+    klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+    stranica(nalozi->tsDnevnice);
+    klik(nalozi->Dnevnice.command, framework::nbInsert);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Prvo završite ažuriranje tekućeg zaglavlja."));
+    EXPECT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse);
+    nalozi->qZaglavlja->Cancel();
+    nalozi->qZaglavlja->Locate("ID", id);
+    // Editing an empty page is refused.
+    klik(nalozi->Troskovi.command, framework::nbEdit);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Ne postoji niti jedna stavka."));
+    // A cost needs its description.
+    stranica(nalozi->tsTroskovi);
+    klik(nalozi->Troskovi.command, framework::nbInsert);
+    klik(nalozi->Troskovi.pc, framework::nbPost);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Niste upisali opis troška."));
+    klik(nalozi->Troskovi.pc, framework::nbCancel);
+    // A per diem returning before it left is refused.
+    stranica(nalozi->tsDnevnice);
+    klik(nalozi->Dnevnice.command, framework::nbInsert);
+    nalozi->dtpDatumOdlaska->setDate({2026, 5, 5});
+    nalozi->dtpDatumPovratka->setDate({2026, 5, 4});
+    klik(nalozi->Dnevnice.pc, framework::nbPost);
+    EXPECT_EQ(seam.lastText(),
+              QStringLiteral("Datum i vrijeme odlaska su veći od datuma i vremena povratka."));
+    klik(nalozi->Dnevnice.pc, framework::nbCancel);
+    // With a per diem the order is not deleted.
+    dnevnice({{2026, 5, 4}, {8, 0}}, {{2026, 5, 4}, {18, 0}});
+    stranica(nalozi->tsZaglavlja);
+    klik(nalozi->dbnZaglavljaCommand, framework::nbDelete);
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Brisanje nije dozvoljeno dok postoje stavke."));
+    EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)), "1");
+    // A closed order takes no line.
+    nalozi->mnuZakljuciDokumentClick();
+    stranica(nalozi->tsRelacije);
+    klik(nalozi->Relacije.command, framework::nbInsert);
+    EXPECT_EQ(nalozi->Relacije.q->State(), ado::dsBrowse);
+}
+
+TEST_F(PutniNalozi, WithoutTheModulesRightsTheDatabaseRefusesTheWrite) {
+    const hrtest::VracanjeTablicaSuiteu vrati;
+    testsupport::kreirajKorisnikaPrograma("putni_bez_prava", "Lozinka.1");
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+    auto veza = testsupport::vezaNovogKorisnika("putni_bez_prava", "Lozinka.1");
+    EXPECT_THROW(veza->Execute(
+                     "INSERT INTO PutniNaloziZaglavlja (RadnaOrganizacijaID, DatumNaloga, BrojNaloga) VALUES "
+                     "(" +
+                     hrtest::kljuc(ro) + ", '2026-01-01', 99)"),
+                 ado::EDatabaseError);
+    EXPECT_THROW(veza->Execute("UPDATE PutniNaloziCjenikKm SET CijenaPoKm = 9"), ado::EDatabaseError);
+}
+
+TEST_F(PutniNalozi, TheSettingsKeepTheirHistory) {
+    hrtest::referent().Execute("DELETE FROM PutniNaloziPostavke");
+    {
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.FormShow();
+        p.btnPotvrdi->click();
+        EXPECT_EQ(seam.lastText(), QStringLiteral("Morate upisati period u kojem je dozvoljeno knjiženje."));
+        p.edtGodina->setText("2027");
+        p.edtGodinaExit();
+        p.qPostavke->FieldByName("VoziloID").SetAsString(vozilo);
+        p.btnPotvrdi->click();
+    }
+    EXPECT_EQ(
+        stupac(
+            "SELECT KnjizenjeOdDatuma::date || ' ' || KnjizenjeDoDatuma::date || ' ' || KnjizenjeGodina FROM "
+            "PutniNaloziPostavke"),
+        "2027-01-01 2027-12-31 2027");
+    {
+        // A second confirmation untouched stores a copy: two rows, the newer read.
+        payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
+        p.RunCreate();
+        p.FormShow();
+        p.udGodina->setValue(2028);
+        p.btnPotvrdi->click();
+    }
+    EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziPostavke"), "2");
+    const payroll::putni::Postavke v = payroll::putni::VazecePostavke(hrtest::referent());
+    EXPECT_EQ(v.KnjizenjeGodina, 2028);
+    EXPECT_EQ(v.KnjizenjeOdDatuma, QDate(2028, 1, 1));
+    EXPECT_EQ(QString(v.VoziloID).remove('{').remove('}').toLower(),
+              QString(vozilo).remove('{').remove('}').toLower());
+}
+
+TEST_F(PutniNalozi, ThePrintByPeriodTakesEveryOrderOfTheSpan) {
+    payroll::putni::TfrmPutniNaloziIspisDokumenata d(nullptr, ro);
+    d.RunCreate();
+    d.dtpOdDatuma->setDate({2026, 6, 1});
+    d.dtpDoDatuma->setDate({2026, 6, 30});
+    d.btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Ne postoje stavke za tražene uvjete."));
+    otvoriNaloge();
+    noviNalog({2026, 6, 3}, putnik);
+    noviNalog({2026, 6, 20}, putnik);
+    noviNalog({2026, 7, 1}, putnik);
+    d.cbUvjeti->setChecked(true);
+    d.btnPrikazi->click();
+    const QString html = izvjestaj();
+    EXPECT_EQ(html.count(QStringLiteral("Putni račun")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral("Uvjeti ispisa dokumenata")));
+    EXPECT_TRUE(html.contains(QStringLiteral("0,00&nbsp;€")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>Dokument:</b></td><td>SVI")));
+    // A span across the change of currency is refused by the currency check.
+    d.dtpOdDatuma->setDate({2022, 12, 1});
+    d.btnPrikazi->click();
+    EXPECT_TRUE(seam.lastText().contains(QStringLiteral("valuta nije ista")))
+        << seam.lastText().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// The office registry as the office clerk keeps it: a program user with the rights of "Uredsko
+// poslovanje" (and of human resources, whose form enters the handlers of the acts). The marks the
+// office prints against the worked examples, cases numbered within class, dossier and year through
+// the registry log, the dossier's partner copied into the case, acts numbered with their registry
+// number, the access levels in the log and in the listing, and the listing's checks.
+#include "payroll/uredsko/Uredsko.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "payroll/hr/tests/Kadrovska.h"
+#include "payroll/uredsko/IspisPredmeta.h"
+#include "payroll/uredsko/TfrmUredskoIspisPredmeta.h"
+#include "payroll/uredsko/TfrmUredskoUrudzbeniZapisnik.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using payroll::uredsko::TfrmUredskoUrudzbeniZapisnik;
+
+namespace {
+
+TEST(UredskoOznake, TheClassMarkAndTheRegistryNumberAsTheOfficePrintsThem) {
+    using namespace payroll::uredsko;
+    EXPECT_EQ(KlasaPredmeta("034-01", {2024, 5, 6}, "03", 7), "034-01/2024-03/7");
+    EXPECT_EQ(KlasaPredmeta({}, {2024, 5, 6}, "03", 7), "/2024-03/7");
+    EXPECT_EQ(KlasaPredmeta("034-01", {2024, 5, 6}, {}, 1), "034-01/2024-/1");
+    EXPECT_EQ(UrudzbeniBroj("2170", "1", "02", "3", {2024, 2, 1}, 5), "2170-1-02/3-2024/5");
+    EXPECT_EQ(UrudzbeniBroj("2170", {}, "02", {}, {2024, 2, 1}, 5), "2170--02/-2024/5");
+    const struct {
+        std::optional<int> akt, predmet;
+        bool odbijen;
+    } razine[] = {{std::nullopt, std::nullopt, false},
+                  {1, std::nullopt, true},
+                  {1, 1, false},
+                  {2, 1, true},
+                  {0, std::nullopt, false}};
+    for (const auto& r : razine)
+        EXPECT_EQ(ProvjeriRazinuAkta(r.akt, r.predmet).isEmpty(), !r.odbijen)
+            << r.akt.value_or(-1) << " " << r.predmet.value_or(-1);
+}
+
+class Uredsko : public hrtest::KadrovskaTest {
+public:
+    static void SetUpTestSuite() {
+        if (!testsupport::haveTestCluster())
+            return;
+        hrtest::referent();
+        for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje", "Pregled"})
+            testsupport::dajPravoModula(QStringLiteral("Uredsko poslovanje"), QString::fromLatin1(o));
+    }
+    void SetUp() override {
+        if (!testsupport::haveTestCluster())
+            GTEST_SKIP() << "no test cluster";
+        KadrovskaTest::SetUp();
+        ado::TADOConnection& c = hrtest::referent();
+        ado::TADOConnection& v = testsupport::vlasnikVeze(c);
+        v.Execute(
+            "DELETE FROM UredskoPredmetiStavke; DELETE FROM UredskoPredmetiZaglavlja; DELETE FROM "
+            "UredskoDosjei; "
+            "DELETE FROM UredskoKlase; DELETE FROM UredskoKnjige; DELETE FROM UredskoPristupiInformacijama");
+        ro = hrtest::radnaOrganizacija("Gradski ured d.o.o.");
+        v.Execute("UPDATE RadneOrganizacije SET OznakaUstanove = '2170' WHERE ID = " + hrtest::kljuc(ro));
+        knjiga = hrtest::skalar(
+            c, "INSERT INTO UredskoKnjige (Naziv) VALUES ('Urudžbeni zapisnik 2024') RETURNING ID");
+        klasa = hrtest::skalar(c, "INSERT INTO UredskoKlase (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                                      hrtest::kljuc(ro) + ", '034-01', 'Uredsko poslovanje') RETURNING ID");
+        partner = hrtest::skalar(
+            c, "INSERT INTO PoslovniPartneri (Naziv1, KontaktOsoba, Adresa, Mjesto, Telefon) VALUES "
+               "('Podnositelj ' || gen_random_uuid(), 'Ivana Horvat', 'Ilica 5', 'Zagreb', "
+               "'01 555 123') RETURNING ID");
+        dosje = hrtest::skalar(
+            c, "INSERT INTO UredskoDosjei (RadnaOrganizacijaID, Oznaka, Naziv, PoslovniPartnerID) "
+               "VALUES (" +
+                   hrtest::kljuc(ro) + ", '03', 'Zahtjevi', " + hrtest::kljuc(partner) + ") RETURNING ID");
+        dosjeBez =
+            hrtest::skalar(c, "INSERT INTO UredskoDosjei (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                                  hrtest::kljuc(ro) + ", '04', 'Ostalo') RETURNING ID");
+        razina1 = hrtest::skalar(
+            c, "INSERT INTO UredskoPristupiInformacijama (Naziv, Razina) VALUES ('Interno', 1) "
+               "RETURNING ID");
+        razina3 =
+            hrtest::skalar(c, "INSERT INTO UredskoPristupiInformacijama (Naziv, Razina) VALUES ('Tajno', 3) "
+                              "RETURNING ID");
+        postaviRazinu("2");
+    }
+    void TearDown() override {
+        if (zapisnik) {
+            for (ado::TADOQuery* q : {zapisnik->qZaglavlja, zapisnik->qStavke})
+                if (q->Active() && ado::InEditModes(q->State()))
+                    q->Cancel();
+            delete zapisnik;
+        }
+        KadrovskaTest::TearDown();
+    }
+    // The user's access level as his rights row holds it.
+    static void postaviRazinu(const QString& r) {
+        framework::dokumentServisi().PravoKorisnika = [r](const QString& k) {
+            return k == QLatin1String("UredskoPristupRazina") ? r : QString();
+        };
+    }
+    TfrmUredskoUrudzbeniZapisnik* otvoriZapisnik() {
+        delete zapisnik;
+        zapisnik = new TfrmUredskoUrudzbeniZapisnik(nullptr, "Uredsko poslovanje", ro);
+        zapisnik->RunCreate();
+        zapisnik->show();
+        zapisnik->FormShow();
+        return zapisnik;
+    }
+    QString noviPredmet(const QDate& datum, const QString& k, const QString& d, const QString& pristup = {}) {
+        klik(zapisnik->dbnZaglavljaCommand, framework::nbInsert);
+        EXPECT_EQ(zapisnik->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+        ado::TADOQuery& q = *zapisnik->qZaglavlja;
+        q.FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime()));
+        q.FieldByName("KlasaID").SetAsString(k);
+        q.FieldByName("DosjeID").SetAsString(d);
+        q.FieldByName("Naziv").SetAsString("Zahtjev za dozvolu");
+        if (!pristup.isEmpty())
+            q.FieldByName("PristupInformacijamaID").SetAsString(pristup);
+        klik(zapisnik->dbnZaglavljaPC, framework::nbPost);
+        EXPECT_EQ(q.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = q.FieldByName("ID").AsString();
+        // A saved case goes on to its first act; the clerk leaves it for now.
+        if (ado::InEditModes(zapisnik->qStavke->State()))
+            zapisnik->qStavke->Cancel();
+        zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsZaglavlja);
+        return id;
+    }
+    QString stupac(const QString& sql) { return hrtest::skalar(hrtest::referent(), sql); }
+
+    QPointer<TfrmUredskoUrudzbeniZapisnik> zapisnik;
+    QString knjiga, klasa, partner, dosje, dosjeBez, razina1, razina3;
+};
+
+TEST_F(Uredsko, CasesAreNumberedWithinClassDossierAndYear) {
+    otvoriZapisnik();
+    ASSERT_EQ(zapisnik->cmbFilter->currentText(), QStringLiteral("Urudžbeni zapisnik 2024"));
+    // A new case starts on today with number 1.
+    klik(zapisnik->dbnZaglavljaCommand, framework::nbInsert);
+    EXPECT_EQ(zapisnik->qZaglavlja->FieldByName("Datum").AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(zapisnik->qZaglavlja->FieldByName("Broj").AsInteger(), 1);
+    zapisnik->qZaglavlja->Cancel();
+
+    noviPredmet({2024, 3, 1}, klasa, dosje);
+    const QString drugi = noviPredmet({2024, 6, 1}, klasa, dosje);
+    noviPredmet({2025, 1, 10}, klasa, dosje);
+    noviPredmet({2024, 7, 1}, klasa, dosjeBez);
+    EXPECT_EQ(stupac("SELECT string_agg(Datum::date || ':' || Broj, ' ' ORDER BY Datum) FROM "
+                     "UredskoPredmetiZaglavlja"),
+              "2024-03-01:1 2024-06-01:2 2024-07-01:1 2025-01-10:1");
+    zapisnik->qZaglavlja->Locate("ID", drugi);
+    EXPECT_EQ(zapisnik->qZaglavlja->FieldByName("Klasa").AsString().toStdString(), "034-01/2024-03/2");
+    // Its date moved to 2025 renumbers it within that year.
+    klik(zapisnik->dbnZaglavljaCommand, framework::nbEdit);
+    zapisnik->qZaglavlja->FieldByName("Datum").SetAsDateTime(QDateTime({2025, 2, 1}, QTime()));
+    EXPECT_EQ(zapisnik->qZaglavlja->FieldByName("Broj").AsInteger(), 2);
+    EXPECT_EQ(zapisnik->edtKlasa->text(), "034-01/2025-03/2");
+    klik(zapisnik->dbnZaglavljaPC, framework::nbPost);
+    EXPECT_EQ(zapisnik->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+}
+
+TEST_F(Uredsko, TheDossiersPartnerGoesIntoTheCaseAndItsActsAreNumbered) {
+    otvoriZapisnik();
+    const QString id = noviPredmet({2024, 2, 1}, klasa, dosje);
+    const QString z = hrtest::kljuc(id);
+    EXPECT_EQ(stupac("SELECT concat_ws('|', PodnositeljNaziv, PodnositeljAdresa, PodnositeljMjesto, "
+                     "PodnositeljTelefon) "
+                     "FROM UredskoPredmetiZaglavlja WHERE ID = " +
+                     z),
+              "Ivana Horvat|Ilica 5|Zagreb|01 555 123");
+    // A dossier without a partner on the saved case asks before the submitter is cleared.
+    klik(zapisnik->dbnZaglavljaCommand, framework::nbEdit);
+    seam.answer(QMessageBox::Yes, "obzirom da izabrani dosje ne sadrži informaciju o poslovnom partneru?");
+    zapisnik->qZaglavlja->FieldByName("DosjeID").SetAsString(dosjeBez);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(zapisnik->qZaglavlja->FieldByName("PodnositeljNaziv").IsNull());
+    zapisnik->qZaglavlja->FieldByName("DosjeID").SetAsString(dosje);
+    klik(zapisnik->dbnZaglavljaPC, framework::nbPost);
+    if (ado::InEditModes(zapisnik->qStavke->State()))
+        zapisnik->qStavke->Cancel();
+
+    // Two acts handled by the unit 1, department 02 and work place 3 of the office.
+    ado::TADOConnection& v = testsupport::vlasnikVeze(hrtest::referent());
+    const QString jedinica =
+        hrtest::skalar(v, "INSERT INTO OrganizacijskeJedinice (RadnaOrganizacijaID, Naziv, "
+                          "UredskoOznaka) VALUES (" +
+                              hrtest::kljuc(ro) + ", 'Pisarnica', '1') RETURNING ID");
+    const QString odjel =
+        hrtest::skalar(v, "INSERT INTO Odjeli (OrganizacijskaJedinicaID, Naziv, UredskoOznaka) VALUES (" +
+                              hrtest::kljuc(jedinica) + ", 'Prijem', '02') RETURNING ID");
+    const QString mjesto = hrtest::skalar(v, "INSERT INTO KadrovskaRadnaMjesta (Naziv, UredskoOznaka) VALUES "
+                                             "('Upravni referent', '3') RETURNING ID");
+    zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsStavke);
+    for (int i = 0; i < 2; ++i) {
+        klik(zapisnik->dbnStavkeCommand, framework::nbInsert);
+        ASSERT_EQ(zapisnik->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        ado::TADOQuery& a = *zapisnik->qStavke;
+        EXPECT_EQ(a.FieldByName("DatumNastanka").AsDateTime().date(), QDate(2024, 2, 1));
+        a.FieldByName("OrganizacijskaJedinicaID").SetAsString(jedinica);
+        a.FieldByName("OdjelID").SetAsString(odjel);
+        a.FieldByName("RadnoMjestoID").SetAsString(mjesto);
+        a.FieldByName("Opis").SetAsString(i == 0 ? "Zaprimljen zahtjev" : "Poslan odgovor");
+        klik(zapisnik->dbnStavkePC, framework::nbPost);
+        ASSERT_EQ(a.State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    EXPECT_EQ(zapisnik->edtUrudzbeniBroj->text().toStdString(), "2170-1-02/3-2024/2");
+    EXPECT_EQ(
+        stupac("SELECT string_agg(RedniBroj::text, ' ' ORDER BY RedniBroj) FROM UredskoPredmetiStavke WHERE "
+               "ZaglavljeID = " +
+               z)
+            .toStdString(),
+        "1 2");
+    // An act of level 1 under a case without a level is refused.
+    klik(zapisnik->dbnStavkeCommand, framework::nbInsert);
+    zapisnik->qStavke->FieldByName("PristupInformacijamaID").SetAsString(razina1);
+    klik(zapisnik->dbnStavkePC, framework::nbPost);
+    EXPECT_EQ(seam.lastText(),
+              QStringLiteral("Razina pristupa stavke ne može biti veća od razine pristupa predmeta."));
+    EXPECT_EQ(zapisnik->qStavke->State(), ado::dsInsert);
+    zapisnik->qStavke->Cancel();
+}
+
+TEST_F(Uredsko, AccessLevelsHideCasesInTheLogAndActsInTheListing) {
+    otvoriZapisnik();
+    const QString otvoren = noviPredmet({2024, 4, 1}, klasa, dosje);
+    const QString interni = noviPredmet({2024, 4, 2}, klasa, dosje, razina1);
+    // A case of level 3 is entered by the owner: the clerk of level 2 cannot choose that level.
+    hrtest::referent().Execute(
+        "INSERT INTO UredskoPredmetiZaglavlja (KnjigaID, RadnaOrganizacijaID, Datum, Broj, Naziv, "
+        "PristupInformacijamaID) VALUES (" +
+        hrtest::kljuc(knjiga) + ", " + hrtest::kljuc(ro) + ", '2024-04-03', 9, 'Tajni predmet', " +
+        hrtest::kljuc(razina3) + ")");
+    hrtest::referent().Execute(
+        "INSERT INTO UredskoPredmetiStavke (ZaglavljeID, RedniBroj, Opis, PristupInformacijamaID) "
+        "VALUES (" +
+        hrtest::kljuc(otvoren) + ", 1, 'Interni akt', " + hrtest::kljuc(razina1) + ")");
+    otvoriZapisnik();
+    EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), 2);
+    EXPECT_FALSE(zapisnik->qZaglavlja->Locate("Naziv", "Tajni predmet"));
+    // Under the case without a level the act of level 1 stays hidden in the log.
+    zapisnik->qZaglavlja->Locate("ID", otvoren);
+    EXPECT_EQ(zapisnik->qStavke->RecordCount(), 0);
+    postaviRazinu(QString());
+    otvoriZapisnik();
+    EXPECT_EQ(zapisnik->qZaglavlja->RecordCount(), 1);
+
+    // The listing follows the user's level for acts too: level 2 sees the act, level 0 does not.
+    payroll::uredsko::UvjetiIspisaPredmeta u;
+    u.KnjigaID = knjiga;
+    ASSERT_EQ(payroll::uredsko::PisiPregledPredmeta(hrtest::referent(), ro, u, 2), 2);
+    QString html = izvjestaj();
+    EXPECT_TRUE(html.contains("Interni akt"));
+    EXPECT_FALSE(html.contains("Tajni predmet"));
+    EXPECT_EQ(html.count("R.br."), 3); // two cases' title rows and one table of acts
+    ASSERT_EQ(payroll::uredsko::PisiPregledPredmeta(hrtest::referent(), ro, u, 0), 1);
+    html = izvjestaj();
+    EXPECT_FALSE(html.contains("Interni akt"));
+    EXPECT_TRUE(html.contains("PREGLED PREDMETA"));
+    (void)interni;
+}
+
+TEST_F(Uredsko, TheListingChecksItsDates) {
+    payroll::uredsko::TfrmUredskoIspisPredmeta d(nullptr, hrtest::referent(), ro, 2);
+    d.RunCreate();
+    d.Rasponi[1].chk->setChecked(true);
+    d.Rasponi[1].od->clear();
+    d.btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Neispravan podatak u polju Od datuma roka"));
+    d.Rasponi[1].chk->setChecked(false);
+    d.btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), QStringLiteral("Pod zadanim uvjetima nema stavki za prikaz izvješća."));
+}
+
+} // namespace
