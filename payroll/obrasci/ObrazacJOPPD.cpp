@@ -127,8 +127,9 @@ ObrazacJOPPD::ObrazacJOPPD(ado::TADOConnection& conn, QString radnaOrganizacijaI
 
 std::vector<IsplataJOPPD> ObrazacJOPPD::Isplate(bool sviDohoci, const QString& filter) const {
     QString uvjet = "O.RadnaOrganizacijaID = " + funkcije::GuidLiteral(ro_);
-    if (!sviDohoci)
-        uvjet += " AND O.VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID_);
+    // Every income kind: the runs that have one.
+    uvjet += sviDohoci ? QStringLiteral(" AND O.VrstaDohotkaID IS NOT NULL")
+                       : " AND O.VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotkaID_);
     ado::TADOQuery q(nullptr, QStringLiteral("qObracuni"));
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT O.ID::text AS ID, O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUMjesecu, "

@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
@@ -435,6 +436,9 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::cbPodnositeljJeUplatiteljClick() {
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::cbFormirajXmlDatotekuClick() {
     edtDatotekaNaziv->setEnabled(cbFormirajXmlDatoteku->isChecked());
+    // The copy stays off until a file is written, and goes off with the box.
+    if (!cbFormirajXmlDatoteku->isChecked())
+        btnKopirajDatoteku->setEnabled(false);
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::qObracuniAfterScroll() {
@@ -488,6 +492,8 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziOsnovnoClick() {
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::PrikaziIspis() {
     framework::RepBegin(static_cast<int>(obrazac_->Linije().size()), false);
+    if (framework::frmProgress)
+        framework::frmProgress->setWindowTitle(QStringLiteral("Generiranje Obrasca JOPPD"));
     for (const QString& redak :
          obrazac_->Html(FModul, edtIspisBrojStranicaA->text().toInt(), edtIspisBrojStavkiNaB->text().toInt())
              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))

@@ -81,6 +81,10 @@ TEST_F(FormaJOPPD, TheJanuaryReturnIsPrintedFiledAndItsRunClosed) {
     EXPECT_TRUE(f->DatotekaXml().endsWith("/ObrazacJOPPD.xml"));
     EXPECT_EQ(testsupport::greskeSheme(f->DatotekaXml(), shema()), QString());
     EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
+    // Without the file the copy goes off with the box.
+    f->cbFormirajXmlDatoteku->click();
+    EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
+    EXPECT_FALSE(f->edtDatotekaNaziv->isEnabled());
     EXPECT_EQ(
         skalar(referent(), "SELECT PlacaObracunata || '/' || OznakaObrascaJOPPD FROM PlacaObracunParametri "
                            "WHERE ID = '" +
