@@ -93,6 +93,25 @@ int PrenumerirajGodinu(ado::TADOConnection& conn, const QString& ro, int godina)
     return n;
 }
 
+QString PreklapanjeNaloga(ado::TADOConnection& conn, const QString& ro, const QString& zaglavljeID,
+                          const QString& djelatnikID, const QDateTime& od, const QDateTime& doV) {
+    if (djelatnikID.isEmpty() || !od.isValid() || !doV.isValid())
+        return {};
+    const QVariant nalog =
+        framework::Skalar(conn,
+                          "SELECT Z.BrojNaloga || '/' || Z.GodinaNaloga FROM PutniNaloziStavkeDnevnice S "
+                          "JOIN PutniNaloziZaglavlja Z ON "
+                          "Z.ID = S.ZaglavljeID WHERE Z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+                          "S.DjelatnikID = CAST(:d AS uuid) "
+                          "AND Z.ID <> CAST(:z AS uuid) AND S.DatumIVrijemeOdlaska < :do AND "
+                          "S.DatumIVrijemePovratka > :od ORDER BY "
+                          "Z.DatumNaloga LIMIT 1",
+                          {{"ro", ro}, {"d", djelatnikID}, {"z", zaglavljeID}, {"od", od}, {"do", doV}});
+    return nalog.isValid() ? QStringLiteral("Djelatnik već ima putni nalog za to razdoblje (nalog broj: ") +
+                                 nalog.toString() + QStringLiteral(").")
+                           : QString();
+}
+
 QString ZabranaBrisanja(ado::TADOConnection& conn, const QString& zaglavljeID) {
     const QVariant ima = framework::Skalar(
         conn,

@@ -10,6 +10,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,6 +44,13 @@ QStringList DupliBrojevi(ado::TADOConnection& conn, const QString& radnaOrganiza
 // Numbers the entity's orders of the year 1, 2, 3 ... by number, date and entry time, in one
 // transaction. The number of orders renumbered.
 int PrenumerirajGodinu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, int godina);
+
+// "Djelatnik već ima putni nalog za to razdoblje (nalog broj: N/Y)." when a per diem of the
+// employee on another order of the entity covers any moment from od to doV; empty otherwise.
+// Two orders of one employee over the same days would pay him their days twice.
+QString PreklapanjeNaloga(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                          const QString& zaglavljeID, const QString& djelatnikID, const QDateTime& od,
+                          const QDateTime& doV);
 
 // "Brisanje nije dozvoljeno dok postoje stavke." while the order has routes, per diems or costs.
 QString ZabranaBrisanja(ado::TADOConnection& conn, const QString& zaglavljeID);

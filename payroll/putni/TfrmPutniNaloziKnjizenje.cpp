@@ -1304,6 +1304,14 @@ void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
     }
     if (!ado::InEditModes(Dnevnice.q->State()))
         return;
+    const QString preklapanje =
+        PreklapanjeNaloga(*Dnevnice.q->Connection(), ro_, sifraZaglavlja(), tekst(*Dnevnice.q, "DjelatnikID"),
+                          odlazak(), spoji(dtpDatumPovratka, dtpVrijemePovratka));
+    if (!preklapanje.isEmpty()) {
+        ShowMessage(preklapanje);
+        dtpDatumOdlaska->setFocus();
+        Abort();
+    }
     IzracunDnevnica();
     Dnevnice.q->FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).SetAsDateTime(odlazak());
     Dnevnice.q->FieldByName(QStringLiteral("DatumIVrijemePovratka"))

@@ -471,6 +471,33 @@ TEST_F(PutniNalozi, TheFormsGuardAndTheDeleteOfAnOrderWithLines) {
     EXPECT_EQ(nalozi->Relacije.q->State(), ado::dsBrowse);
 }
 
+// One employee is not sent on two orders over the same hours: the second order's per diem over
+// them is refused, one right after the first trip is taken.
+TEST_F(PutniNalozi, AnOverlappingOrderOfOneEmployeeIsRefused) {
+    otvoriNaloge();
+    noviNalog({2026, 9, 1}, putnik);
+    dnevnice({{2026, 9, 1}, {7, 0}}, {{2026, 9, 3}, {18, 0}});
+    const QString drugi = noviNalog({2026, 9, 2}, putnik);
+    stranica(nalozi->tsDnevnice);
+    klik(nalozi->Dnevnice.command, framework::nbInsert);
+    nalozi->dtpDatumOdlaska->setDate({2026, 9, 3});
+    nalozi->dtpVrijemeOdlaska->setTime({8, 0});
+    nalozi->dtpDatumPovratka->setDate({2026, 9, 3});
+    nalozi->dtpVrijemePovratka->setTime({16, 0});
+    klik(nalozi->Dnevnice.pc, framework::nbPost);
+    EXPECT_EQ(seam.lastText(),
+              QStringLiteral("Djelatnik već ima putni nalog za to razdoblje (nalog broj: 1/2026)."));
+    EXPECT_EQ(nalozi->Dnevnice.q->State(), ado::dsInsert);
+    // From the first trip's return on, the second order takes its per diem.
+    nalozi->dtpVrijemeOdlaska->setTime({18, 0});
+    nalozi->dtpVrijemePovratka->setTime({23, 0});
+    klik(nalozi->Dnevnice.pc, framework::nbPost);
+    EXPECT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        stupac("SELECT count(*) FROM PutniNaloziStavkeDnevnice WHERE ZaglavljeID = " + hrtest::kljuc(drugi)),
+        "1");
+}
+
 TEST_F(PutniNalozi, WithoutTheModulesRightsTheDatabaseRefusesTheWrite) {
     const hrtest::VracanjeTablicaSuiteu vrati;
     testsupport::kreirajKorisnikaPrograma("putni_bez_prava", "Lozinka.1");
