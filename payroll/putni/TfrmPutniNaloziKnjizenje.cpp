@@ -4,6 +4,7 @@
 #include "framework/EAbort.h"
 #include "framework/FormHelpers.h"
 #include "framework/Guard.h"
+#include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
@@ -13,6 +14,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
+#include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "payroll/putni/IspisPutnogNaloga.h"
 #include "payroll/putni/Izracuni.h"
 #include "payroll/putni/PutniNalozi.h"
@@ -22,6 +24,7 @@
 #include "platform/ado/TField.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHash>
@@ -133,15 +136,15 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsStavke), QStringLiteral("&Predujam"));
 
     qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT Z.ID, Z.RadnaOrganizacijaID, Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.DatumNaloga, "
-        "Z.BrojNaloga, "
-        "Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, Z.DjelatnikID, Z.Zvanje, Z.RadnoMjesto, "
-        "Z.DatumIzvrsenja, "
-        "Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, Z.PredvidenoVrijeme, "
-        "Z.OpisIzvrsenja, "
-        "Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, S.Oznaka AS StatusKnjizenja, concat_ws(' ', "
-        "D.Ime, "
-        "D.Prezime) AS Djelatnik, M.Naziv AS Mjesto, V.Naziv AS PrijevoznoSredstvo, V.OsobnoVozilo FROM "
+        "SELECT S.Oznaka AS StatusKnjizenja, Z.DatumNaloga, Z.BrojNaloga, concat_ws(' ', D.Ime, D.Prezime) "
+        "AS "
+        "Djelatnik, M.Naziv AS Mjesto, V.Naziv AS PrijevoznoSredstvo, Z.DatumIzvrsenja, Z.ID, "
+        "Z.RadnaOrganizacijaID, "
+        "Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, "
+        "Z.DjelatnikID, "
+        "Z.Zvanje, Z.RadnoMjesto, Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, "
+        "Z.PredvidenoVrijeme, Z.OpisIzvrsenja, Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, "
+        "V.OsobnoVozilo FROM "
         "PutniNaloziZaglavlja Z LEFT JOIN StatusiKnjizenja S ON S.ID = Z.StatusKnjizenjaID LEFT JOIN "
         "KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
         "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID "
@@ -152,11 +155,36 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
             .SetValue(ro_.isEmpty() ? QVariant() : QVariant(ro_), ado::ftGuid);
     };
     qStavke->SQL.SetText(QStringLiteral(
-        "SELECT S.ID, S.ZaglavljeID, S.IznosPredujma, S.IznosPredujmaValutaID, S.IsplaceniPredujam, "
-        "S.IsplaceniPredujamValutaID, S.VraceniPredujam, S.VraceniPredujamValutaID, S.InsertTime, "
-        "S.InsertUser, "
-        "S.UpdateTime, S.UpdateUser FROM PutniNaloziStavkePredujmovi S WHERE S.ZaglavljeID = :ID ORDER BY "
+        "SELECT S.ID, S.ZaglavljeID, S.IznosPredujma, V1.Oznaka AS PredujamValuta, S.IsplaceniPredujam, "
+        "V2.Oznaka AS IsplacenoValuta, S.VraceniPredujam, V3.Oznaka AS VracenoValuta, "
+        "S.IznosPredujmaValutaID, "
+        "S.IsplaceniPredujamValutaID, S.VraceniPredujamValutaID, S.InsertTime, S.InsertUser, S.UpdateTime, "
+        "S.UpdateUser FROM PutniNaloziStavkePredujmovi S LEFT JOIN FakturiranjeValute V1 ON V1.ID = "
+        "S.IznosPredujmaValutaID LEFT JOIN FakturiranjeValute V2 ON V2.ID = S.IsplaceniPredujamValutaID LEFT "
+        "JOIN "
+        "FakturiranjeValute V3 ON V3.ID = S.VraceniPredujamValutaID WHERE S.ZaglavljeID = :ID ORDER BY "
         "S.InsertTime, S.ID"));
+    qStavke->AfterOpen = [](ado::TDataSet& d) {
+        Columns(&d, {{"ID", ""},
+                     {"ZaglavljeID", ""},
+                     {"IznosPredujma", "Predujam"},
+                     {"PredujamValuta", "Valuta"},
+                     {"IsplaceniPredujam", "Isplaćeno"},
+                     {"IsplacenoValuta", "Valuta"},
+                     {"VraceniPredujam", "Vraćeno"},
+                     {"VracenoValuta", "Valuta"},
+                     {"IznosPredujmaValutaID", ""},
+                     {"IsplaceniPredujamValutaID", ""},
+                     {"VraceniPredujamValutaID", ""},
+                     {"InsertTime", ""},
+                     {"InsertUser", ""},
+                     {"UpdateTime", ""},
+                     {"UpdateUser", ""}});
+        for (const char* c : {"IznosPredujma", "IsplaceniPredujam", "VraceniPredujam"}) {
+            d.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral("#,##0.00"));
+            d.FieldByName(QString::fromLatin1(c)).SetEditFormat(QStringLiteral("##0.00"));
+        }
+    };
 
     napraviZaglavlje();
     napraviRelacije();
@@ -296,6 +324,11 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
                         "PoslovniPartneri P LEFT JOIN Poste PO ON PO.ID = P.PostaID ORDER BY P.Naziv1"),
          QStringLiteral("Naziv1")})
         ->setObjectName(QStringLiteral("lePoslovniPartner"));
+    btnNoviPoslovniPartner =
+        red(pnlZaglavljaUnos, QString(), new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos));
+    btnNoviPoslovniPartner->setObjectName(QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner->setAutoDefault(false);
+    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     dbtPoslovniPartnerPodaci = red(pnlZaglavljaUnos, QString(), new QLineEdit(pnlZaglavljaUnos));
     dbtPoslovniPartnerPodaci->setObjectName(QStringLiteral("dbtPoslovniPartnerPodaci"));
     dbtPoslovniPartnerPodaci->setReadOnly(true);
@@ -394,6 +427,12 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
         ->setObjectName(QStringLiteral("dbcbPovratakNazad"));
     Edit(p, Relacije.ds, QStringLiteral("Ukupno"), QStringLiteral("Iznos:"))
         ->setObjectName(QStringLiteral("dbeRelacijeUkupanIznos"));
+    DBCheckBox1 = red(p, QStringLiteral("Osobno vozilo: "), new QCheckBox(p));
+    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+    DBCheckBox1->setEnabled(false);
+    dbeRelacijeVozilo = red(p, QStringLiteral("Vozilo:"), new QLineEdit(p));
+    dbeRelacijeVozilo->setObjectName(QStringLiteral("dbeRelacijeVozilo"));
+    dbeRelacijeVozilo->setReadOnly(true);
     dtpRelacijeDatumPolaska = red(p, QStringLiteral("Datum i vrijeme polaska:"), new QDateEdit(p));
     dtpRelacijeVrijemePolaska = red(p, QString(), new QTimeEdit(p));
     dtpRelacijeDatumDolaska = red(p, QStringLiteral("Datum i vrijeme dolaska:"), new QDateEdit(p));
@@ -792,6 +831,44 @@ void TfrmPutniNaloziKnjizenje::KontrolaOgranicenja(StranicaStavki* s, TNavigateB
     }
 }
 
+void TfrmPutniNaloziKnjizenje::prikaziVozilo() {
+    const bool ima = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+    dbeRelacijeVozilo->setText(ima ? tekst(*qZaglavlja, "PrijevoznoSredstvo") : QString());
+    DBCheckBox1->setChecked(osobnoVozilo());
+}
+
+void TfrmPutniNaloziKnjizenje::btnNoviPoslovniPartnerClick() {
+    QString id, ime;
+    try {
+        sales::TfrmMaticniPoslovniPartneriDodaj d(this);
+        if (framework::ShowModal(d) != framework::mrOk || d.ppID.isEmpty())
+            return;
+        id = d.ppID;
+        ime = d.ppNaziv1;
+    } catch (const ado::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Greška pri otvaranju forme za unos novog poslovnog partnera!\r\n\r\n") +
+                    QString::fromUtf8(e.what()));
+        return;
+    }
+    auto* partner =
+        pnlZaglavljaUnos->findChild<framework::TKWLookupEdit*>(QStringLiteral("lePoslovniPartner"));
+    if (partner && partner->LookupDataSet) {
+        if (auto* q = dynamic_cast<ado::TADOQuery*>(partner->LookupDataSet); q && q->Active())
+            q->Requery();
+        else
+            partner->LookupDataSet->Open();
+        partner->LookupDataSet->Locate(QStringLiteral("ID"), id);
+    }
+    if (ado::InEditModes(qZaglavlja->State()))
+        qZaglavlja->FieldByName(QStringLiteral("PoslovniPartnerID")).SetAsString(id);
+    if (partner) {
+        partner->setText(ime);
+        partner->setFocus();
+    }
+}
+
 void TfrmPutniNaloziKnjizenje::pripremiUnos(StranicaStavki& s) {
     s.command->setEnabled(false);
     s.btnZaglavlja->setEnabled(false);
@@ -805,6 +882,8 @@ void TfrmPutniNaloziKnjizenje::pripremiUnos(StranicaStavki& s) {
     }
     s.grid->setEnabled(false);
     s.unos->show();
+    if (&s == &Relacije)
+        prikaziVozilo();
     if (&s == &Dnevnice)
         RucniBrojDnevnica = false;
 }
@@ -1009,6 +1088,8 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmPutniNaloziKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
+    // The names shown beside the saved order (traveller, place, vehicle) are read again with it.
+    qZaglavlja->RefreshRecord();
     PreskociAfterPost = true;
     TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
     PreskociAfterPost = false;

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 
+class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QMenu;
@@ -55,6 +56,10 @@ public:
     QLineEdit* leRadnoMjesto;
     QLineEdit* dbtPoslovniPartnerPodaci;
     QLineEdit* dbtPoslovniPartnerPodatak2;
+    QPushButton* btnNoviPoslovniPartner;
+    // The header's vehicle as the route page shows it.
+    QCheckBox* DBCheckBox1;
+    QLineEdit* dbeRelacijeVozilo;
     // Per diems.
     QDateEdit* dtpDatumOdlaska;
     QTimeEdit* dtpVrijemeOdlaska;
@@ -80,6 +85,8 @@ public:
     void Ispis(bool nalog, bool racun);
     // Shift+Ctrl+B: numbers the current header's year 1, 2, 3 ... again.
     void Prenumeriraj();
+    // "+": a new partner through the quick-add dialog, written into the header being edited.
+    void btnNoviPoslovniPartnerClick();
 
     void FormCreate() override;
     void FormShow() override;
@@ -116,6 +123,7 @@ private:
     void novaDnevnica(ado::TDataSet& d);
     void noviTrosak(ado::TDataSet& d);
     void zavrsnoStanje();
+    void prikaziVozilo();
     void tecajValute();
     bool osobnoVozilo() const;
     QDateTime odlazak() const;

@@ -265,6 +265,12 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     klik(nalozi->dbnStavkePC, framework::nbPost);
     ASSERT_EQ(nalozi->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
+    // The route page shows the order's vehicle.
+    stranica(nalozi->tsRelacije);
+    klik(nalozi->Relacije.command, framework::nbInsert);
+    EXPECT_EQ(nalozi->dbeRelacijeVozilo->text(), "Osobni automobil");
+    EXPECT_TRUE(nalozi->DBCheckBox1->isChecked());
+    klik(nalozi->Relacije.pc, framework::nbCancel);
     relacija(zagrebSplit, true, 12000);
     relacija(splitMakarska, false, 12820);
     dnevnice({{2026, 3, 2}, {7, 0}}, {{2026, 3, 4}, {19, 30}});
