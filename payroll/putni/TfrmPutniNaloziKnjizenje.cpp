@@ -12,6 +12,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
@@ -374,9 +375,16 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
     s.pc->SetCaptions(framework::NavigatorCaptions());
     n->addWidget(s.command);
     n->addWidget(s.pc);
+    s.btnTrazi = new QPushButton(QStringLiteral("&Traži"), naredbe);
+    s.btnTrazi->setAutoDefault(false);
+    s.btnTrazi->setEnabled(&s != &Izvrsenje);
+    n->insertWidget(1, s.btnTrazi);
     s.btnPregled = new QPushButton(QStringLiteral("Pregled"), naredbe);
     s.btnPregled->setAutoDefault(false);
     n->addWidget(s.btnPregled);
+    s.btnPregledMenu = new QPushButton(QStringLiteral("▼"), naredbe);
+    s.btnPregledMenu->setAutoDefault(false);
+    n->addWidget(s.btnPregledMenu);
     n->addStretch();
     l->addWidget(naredbe);
     s.unos = new QWidget(stranica);
@@ -394,6 +402,14 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
         grdZaglavlja->setFocus();
     });
     On(s.btnPregled, &QPushButton::clicked, this, [this] { Ispis(true, true); });
+    On(s.btnPregledMenu, &QPushButton::clicked, this, [this, p] {
+        mnuPregled->popup(p->btnPregledMenu->mapToGlobal(QPoint(0, -mnuPregled->sizeHint().height())));
+    });
+    On(s.btnTrazi, &QPushButton::clicked, this, [this, p] {
+        framework::TfrmTrazenje dlg(this);
+        dlg.AQuery = p->q;
+        framework::ShowModal(dlg);
+    });
 }
 
 void TfrmPutniNaloziKnjizenje::napraviRelacije() {
@@ -873,6 +889,8 @@ void TfrmPutniNaloziKnjizenje::pripremiUnos(StranicaStavki& s) {
     s.command->setEnabled(false);
     s.btnZaglavlja->setEnabled(false);
     s.btnPregled->setEnabled(false);
+    s.btnPregledMenu->setEnabled(false);
+    s.btnTrazi->setEnabled(false);
     s.pc->setEnabled(true);
     if (&s == &Izvrsenje) {
         dbmOpisIzvsenja->setEnabled(true);
@@ -892,6 +910,8 @@ void TfrmPutniNaloziKnjizenje::zavrsiUnos(StranicaStavki& s, bool ponovnoCitaj) 
     s.command->setEnabled(true);
     s.btnZaglavlja->setEnabled(true);
     s.btnPregled->setEnabled(true);
+    s.btnPregledMenu->setEnabled(true);
+    s.btnTrazi->setEnabled(&s != &Izvrsenje);
     s.pc->setEnabled(false);
     if (&s == &Izvrsenje)
         dbmOpisIzvsenja->setEnabled(false);

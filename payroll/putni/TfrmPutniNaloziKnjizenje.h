@@ -41,6 +41,8 @@ public:
         QWidget* unos = nullptr;
         QPushButton* btnZaglavlja = nullptr;
         QPushButton* btnPregled = nullptr;
+        QPushButton* btnTrazi = nullptr;
+        QPushButton* btnPregledMenu = nullptr;
     };
     StranicaStavki Relacije, Dnevnice, Troskovi, Izvrsenje;
 

@@ -255,6 +255,15 @@ TfrmUredskoUrudzbeniZapisnik::TfrmUredskoUrudzbeniZapisnik(QWidget* owner, const
     edtUrudzbeniBroj->setReadOnly(true);
     qobject_cast<QFormLayout*>(a->layout())->addRow(QStringLiteral("Urudžbeni broj:"), edtUrudzbeniBroj);
 
+    // The acts page's summary of the case.
+    auto* sazetak = new QFormLayout(pnlStavkeZaglavlje);
+    const char* natpisi[] = {
+        "Predmet:", "Poslovni partner:", "Hitnost:", "Status:", "Datum i vrijeme roka:", "Klasa:"};
+    for (int i = 0; i < 6; ++i) {
+        edtSazetak[i] = new QLineEdit(pnlStavkeZaglavlje);
+        edtSazetak[i]->setReadOnly(true);
+        sazetak->addRow(QString::fromUtf8(natpisi[i]), edtSazetak[i]);
+    }
     btnFiltriraj = gumb(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
     btnPrikaziSve = gumb(pnlZaglavljaCommand, "btnPrikaziSve", QStringLiteral("&Prikaži sve"));
     On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
@@ -333,8 +342,15 @@ void TfrmUredskoUrudzbeniZapisnik::btnFiltrirajClick() {
         Filtriraj(d.Filter());
 }
 
+void TfrmUredskoUrudzbeniZapisnik::pcZaglavljaStavkeChange() {
+    TfrmInheritZaglavljaStavke::pcZaglavljaStavkeChange();
+    if (pcZaglavljaStavke->currentWidget() == tsStavke)
+        osvjeziSazetak();
+}
+
 void TfrmUredskoUrudzbeniZapisnik::qZaglavljaAfterOpen(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
+    osvjeziSazetak();
     Columns(&d, {{"ID", ""},
                  {"KnjigaID", ""},
                  {"RadnaOrganizacijaID", ""},
@@ -407,7 +423,7 @@ void TfrmUredskoUrudzbeniZapisnik::brojPredmeta() {
     qZaglavlja->FieldByName(QStringLiteral("Broj"))
         .SetAsInteger(BrojPredmeta(*qZaglavlja->Connection(), ro_, polje(*qZaglavlja, "KlasaID"),
                                    polje(*qZaglavlja, "DosjeID"),
-                                   d.IsNull() ? QDate() : d.AsDateTime().date()));
+                                   d.IsNull() ? QDate() : d.AsDateTime().date(), polje(*qZaglavlja, "ID")));
 }
 
 void TfrmUredskoUrudzbeniZapisnik::osvjeziKlasu() {
@@ -535,6 +551,7 @@ void TfrmUredskoUrudzbeniZapisnik::qZaglavljaAfterPost(ado::TDataSet& d) {
     qZaglavlja->RefreshRecord();
     TfrmInheritZaglavljaStavke::qZaglavljaAfterPost(d);
     osvjeziKlasu();
+    osvjeziSazetak();
 }
 
 std::optional<int> TfrmUredskoUrudzbeniZapisnik::razinaPredmeta() const {
@@ -587,6 +604,25 @@ void TfrmUredskoUrudzbeniZapisnik::qStavkeAfterPost(ado::TDataSet& d) {
     qStavke->Requery();
     qStavke->Locate(QStringLiteral("ID"), id);
     osvjeziUrudzbeniBroj();
+}
+
+void TfrmUredskoUrudzbeniZapisnik::osvjeziSazetak() {
+    const bool ima = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
+    auto v = [&](const char* stupac) { return ima ? polje(*qZaglavlja, stupac) : QString(); };
+    QString rok;
+    if (ima && !qZaglavlja->FieldByName(QStringLiteral("DatumRoka")).IsNull()) {
+        rok = qZaglavlja->FieldByName(QStringLiteral("DatumRoka"))
+                  .AsDateTime()
+                  .date()
+                  .toString(QStringLiteral("dd.MM.yyyy"));
+        const ado::TField& t = qZaglavlja->FieldByName(QStringLiteral("VrijemeRoka"));
+        if (!t.IsNull())
+            rok += QStringLiteral(" ") + t.AsDateTime().time().toString(QStringLiteral("H:mm"));
+    }
+    const QString vrijednosti[] = {v("Naziv"), v("PoslovniPartner"), v("Hitnost"), v("Status"), rok,
+                                   v("Klasa")};
+    for (int i = 0; i < 6; ++i)
+        edtSazetak[i]->setText(vrijednosti[i]);
 }
 
 void TfrmUredskoUrudzbeniZapisnik::osvjeziUrudzbeniBroj() {

@@ -39,6 +39,8 @@ public:
     QPushButton* btnPrikaziSve;
     QLineEdit* edtKlasa;
     QLineEdit* edtUrudzbeniBroj;
+    // The case as the acts page sums it up.
+    QLineEdit* edtSazetak[6] = {};
     QCheckBox* chkPodsjetnik;
     QCheckBox* chkZavrseno;
     QCheckBox* chkPredmetPreuzet;
@@ -56,6 +58,7 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
+    void pcZaglavljaStavkeChange() override;
     void qZaglavljaAfterOpen(ado::TDataSet& d) override;
     void qZaglavljaAfterInsert(ado::TDataSet& d) override;
     void qZaglavljaBeforePost(ado::TDataSet& d) override;
@@ -68,6 +71,7 @@ private:
     void brojPredmeta();
     void osvjeziKlasu();
     void osvjeziUrudzbeniBroj();
+    void osvjeziSazetak();
     void dosje();
     void kvacica(QCheckBox* c, ado::TADOQuery* q, const char* datum, const char* vrijeme, QTimeEdit* t,
                  QString& pamtiDatum, QString& pamtiVrijeme);

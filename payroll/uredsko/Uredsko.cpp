@@ -10,15 +10,16 @@ QString KljucSql(const QString& id) {
 }
 
 int BrojPredmeta(ado::TADOConnection& conn, const QString& ro, const QString& klasaID, const QString& dosjeID,
-                 const QDate& datum) {
+                 const QDate& datum, const QString& zaglavljeID) {
     if (!datum.isValid() || klasaID.isEmpty() || dosjeID.isEmpty())
         return 1;
     return framework::Skalar(
                conn,
                "SELECT COALESCE(max(Broj), 0) + 1 FROM UredskoPredmetiZaglavlja WHERE "
                "RadnaOrganizacijaID = CAST(:ro AS uuid) AND KlasaID = CAST(:k AS uuid) AND DosjeID = "
-               "CAST(:d AS uuid) AND KlasaGodina = :g",
-               {{"ro", ro}, {"k", klasaID}, {"d", dosjeID}, {"g", datum.year()}})
+               "CAST(:d AS uuid) AND KlasaGodina = :g AND ID IS DISTINCT FROM CAST(NULLIF(:z, '') AS "
+               "uuid)",
+               {{"ro", ro}, {"k", klasaID}, {"d", dosjeID}, {"g", datum.year()}, {"z", zaglavljeID}})
         .toInt();
 }
 

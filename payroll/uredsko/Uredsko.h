@@ -19,10 +19,11 @@ inline constexpr const char* kModul = "Uredsko poslovanje";
 // A key as an SQL literal, NULL for an empty or malformed one.
 QString KljucSql(const QString& id);
 
-// 1 + the greatest number of the entity's cases of the class and dossier in the year of the date
-// (over all books); 1 while the date, the class or the dossier is missing.
+// 1 + the greatest number of the entity's other cases (not zaglavljeID) of the class and dossier in
+// the year of the date (over all books); 1 while the date, the class or the dossier is missing. A
+// case moved back to its own class and dossier keeps its number.
 int BrojPredmeta(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& klasaID,
-                 const QString& dosjeID, const QDate& datum);
+                 const QString& dosjeID, const QDate& datum, const QString& zaglavljeID = {});
 
 // "034-01/2024-03/7": the class code, the year of the case, the dossier code and the number; a
 // missing class or dossier leaves its part empty.

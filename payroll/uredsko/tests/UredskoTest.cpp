@@ -189,6 +189,9 @@ TEST_F(Uredsko, TheDossiersPartnerGoesIntoTheCaseAndItsActsAreNumbered) {
     const QString mjesto = hrtest::skalar(v, "INSERT INTO KadrovskaRadnaMjesta (Naziv, UredskoOznaka) VALUES "
                                              "('Upravni referent', '3') RETURNING ID");
     zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsStavke);
+    // The acts page sums the case up.
+    EXPECT_EQ(zapisnik->edtSazetak[0]->text(), QStringLiteral("Zahtjev za dozvolu"));
+    EXPECT_EQ(zapisnik->edtSazetak[5]->text().toStdString(), "034-01/2024-03/1");
     for (int i = 0; i < 2; ++i) {
         klik(zapisnik->dbnStavkeCommand, framework::nbInsert);
         ASSERT_EQ(zapisnik->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
