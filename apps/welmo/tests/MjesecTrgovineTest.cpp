@@ -67,6 +67,7 @@
 //   The VAT return: I.3 (supplies of goods within the EU) 54,00, II.1 (5 %) 27,60 / 1,38,
 //   II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87; III.1 50,00 / 2,50, III.2 40,00 / 5,20,
 //   III.3 180,00 / 45,00 = the VAT accounts' balances.
+//   The revenue account 7600 holds the books' bases: 127,08 + 10,00 - 10,00 + 54,00 + 6,00 = 187,08.
 //   The goods account 6600 holds the purchases, 270,00: the invoices post no cost of goods sold
 //   (issue notes would, and this month has none), so it is not the stock left, 5 x 9,00 +
 //   6 x 4,00 + 25 x 1,00 = 94,00 at the receipt's prices (270,00 less the 176,00 sold: 126,00 on
@@ -109,9 +110,11 @@
 //   6,00, 2400 credit 5,40, 2401 1,30, 2402 0,30; its output VAT book row 44,60 (21,60 / 5,40,
 //   10,00 / 1,30, 6,00 / 0,30). The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
 //
-// Closing: the bookkeeper closes the month (his posting period starts on the first of the next
-// month); deleting the cash desk's voucher of the closed month is refused with the journal's
-// reason, and the voucher stays.
+// Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
+// ledger settings (his posting period starts on the first of the next month); a new bank statement
+// voucher dated in the month is refused by the journal with "Datum je izvan perioda." and nothing
+// is saved; deleting the cash desk's voucher of the closed month is refused with the same reason,
+// and the voucher stays.
 #include "admin/AdministracijaKorisnika.h"
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
@@ -129,6 +132,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/StatusBlagajne.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
@@ -174,7 +178,6 @@
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ShemaXML.h"
 #include "testsupport/ZapisiMNIzvatka.h"
@@ -183,6 +186,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
@@ -553,6 +557,9 @@ void MjesecTrgovine::postavljanje() {
         for (const QString& m : p.moduli)
             for (const QString& o : admin::OperacijeModula())
                 a.PostaviPravoModula(uid, m, o, true);
+        // The bookkeeper closes the month in his own ledger settings: the settings right.
+        if (QLatin1String(p.posao) == QLatin1String("knjigovodja"))
+            Guard([&] { a.PostaviPravo(uid, "Postavke", true); });
     }
 }
 
@@ -957,6 +964,14 @@ void MjesecTrgovine::knjige() {
     // I.3, supplies of goods within the EU: the EU book.
     EXPECT_EQ(iznosi.I(3).toSqlString(), "54.0000");
     EXPECT_TRUE(tax::RedoviBezPozicije(veza(), "Financijsko", mjesec).isEmpty());
+    // The revenue account holds the output books' bases: 127,08 (invoice 1) + 10,00 - 10,00
+    // (invoice 2 and its storno) + 54,00 (the EU supply) + 6,00 (the cash sale) = 187,08.
+    EXPECT_EQ(jedno("SELECT sum(ISNULL(Osnovica25, 0) + ISNULL(Osnovica13, 0) + ISNULL(Osnovica5, 0) + "
+                    "ISNULL(IsporukaDobaraUnutarEU, 0))::numeric(19, 2) FROM FinancijskoIRA"),
+              "187.08");
+    EXPECT_EQ(jedno("SELECT (sum(s.Potrazni) - sum(s.Dugovni))::numeric(19, 2) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE k.Konto = '7600'"),
+              "187.08");
     // The VAT accounts hold what the return says.
     EXPECT_EQ(
         jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY k.Konto) "
@@ -1461,8 +1476,54 @@ void MjesecTrgovine::danBlagajne() {
 
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
-    testsupport::postaviRazdobljeKnjizenja(veza(), zadnjiDan().addDays(1).toString(Qt::ISODate),
-                                           zadnjiDan().addYears(1).toString(Qt::ISODate));
+    // The bookkeeper's ledger settings, opened from the ribbon: the posting period starts on the
+    // first of the next month.
+    const QDate sljedeci = zadnjiDan().addDays(1);
+    {
+        auto* p = otvori<ledger::TfrmFinancijskoPostavke>("actFinancijskoPostavke");
+        ASSERT_TRUE(p) << poruke();
+        auto* od = p->findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        auto* doDatuma = p->findChild<QDateEdit*>("KnjizenjeDoDatuma");
+        ASSERT_TRUE(od && doDatuma);
+        od->setDate(sljedeci);
+        doDatuma->setDate(zadnjiDan().addYears(1));
+        const QPointer<QDialog> otvoren(p);
+        Guard([&] { p->btnPotvrdiClick(); });
+        if (otvoren)
+            otvoren->close();
+    }
+    EXPECT_EQ(jedno("SELECT p.KnjizenjeOdDatuma::date::text FROM FinancijskoPostavke p JOIN sysusers u ON "
+                    "u.uid = p.UserID WHERE u.name = " +
+                    sql(ulogaMjeseca("knjigovodja")))
+                  .toStdString(),
+              sljedeci.toString(Qt::ISODate).toStdString())
+        << poruke();
+    // A bank statement voucher dated in the closed month: the journal refuses it, nothing saved.
+    const QString prije =
+        jedno("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + sql(ro));
+    {
+        auto* form = otvori<ledger::knjizenje::TfrmFinancijskoKnjizenje>("actFinancijskoBankovniIzvodi");
+        ASSERT_TRUE(form) << poruke();
+        const auto tipka = [&](int k) {
+            Guard([&] {
+                int dolje = k;
+                form->FormKeyDown(dolje, Qt::NoModifier);
+                form->FormKeyUp(k, Qt::NoModifier);
+            });
+        };
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert) << poruke();
+        Guard([&] { form->qZaglavlja->FieldByName("Datum").SetAsDate(QDate::currentDate()); });
+        const qsizetype vidjeno = dialogs.shown().size();
+        tipka(Qt::Key_F12);
+        EXPECT_NE(form->qZaglavlja->State(), ado::dsBrowse) << poruke();
+        ASSERT_GT(dialogs.shown().size(), vidjeno) << poruke();
+        EXPECT_EQ(dialogs.shown().last().text.toStdString(), "Datum je izvan perioda.");
+        Guard([&] { form->qZaglavlja->Cancel(); });
+        form->close();
+    }
+    EXPECT_EQ(jedno("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + sql(ro)),
+              prije);
     QString odbijeno;
     try {
         ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne);
