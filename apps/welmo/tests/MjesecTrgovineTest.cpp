@@ -108,7 +108,8 @@
 //   lines Kava 2 27,00, Kruh 5 6,30, Ulje 2 11,30. Posted (knjigovodja) by the cash sales' rules:
 //   1020 debit 23,50, 1590 debit 21,10, 1200 debit and credit 44,60, 7600 credit 21,60, 10,00 and
 //   6,00, 2400 credit 5,40, 2401 1,30, 2402 0,30; its output VAT book row 44,60 (21,60 / 5,40,
-//   10,00 / 1,30, 6,00 / 0,30). The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
+//   10,00 / 1,30, 6,00 / 0,30). The VAT return of the month then: II.1 33,60 / 1,68, II.2 28,00 / 3,64,
+//   II.3 109,08 / 27,27 = 2402, 2401, 2400. The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
 //
 // Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
 // ledger settings (his posting period starts on the first of the next month); a new bank statement
@@ -1466,6 +1467,26 @@ void MjesecTrgovine::danBlagajne() {
               "Osnovica5::numeric(19, 2), Porez5::numeric(19, 2)) FROM FinancijskoIRA WHERE UkupanIznos = "
               "44.60"),
         "44.60 21.60 5.40 10.00 1.30 6.00 0.30");
+    // The VAT return of the month with the day, its fields the books' and the VAT accounts':
+    // 5 % 27,60 + 6,00 = 33,60 / 1,38 + 0,30 = 1,68; 13 % 18,00 + 10,00 = 28,00 / 2,34 + 1,30 =
+    // 3,64; 25 % 87,48 + 21,60 = 109,08 / 21,87 + 5,40 = 27,27.
+    {
+        tax::IznosiObrascaPDV iznosi;
+        tax::DohvatiIznoseZa(veza(), "Financijsko", tax::RazdobljePDV{ro, prviDan(), zadnjiDan()}, iznosi);
+        QStringList polja;
+        for (int i = 1; i <= 3; ++i)
+            polja << "II." + QString::number(i) + " " + iznosi.II(i).osn.toSqlString() + " / " +
+                         iznosi.II(i).pdv.toSqlString();
+        EXPECT_EQ(polja.join(", ").toStdString(),
+                  "II.1 33.6000 / 1.6800, II.2 28.0000 / 3.6400, II.3 109.0800 / 27.2700");
+        EXPECT_EQ(
+            jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY "
+                  "k.Konto) FROM (SELECT s.KontoID, sum(s.Dugovni) sum_d, sum(s.Potrazni) sum_p FROM "
+                  "FinancijskoStavke s GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE "
+                  "k.Konto LIKE '240_'")
+                .toStdString(),
+            "2400 27.27, 2401 3.64, 2402 1.68");
+    }
     // The trial balance takes the day: 1.216,74 + 89,20.
     EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
                     "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
