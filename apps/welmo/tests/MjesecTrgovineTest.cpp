@@ -111,6 +111,9 @@
 //   10,00 / 1,30, 6,00 / 0,30). The VAT return of the month then: II.1 33,60 / 1,68, II.2 28,00 / 3,64,
 //   II.3 109,08 / 27,27 = 2402, 2401, 2400. The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
 //
+// Stock card (nabava): Kava at the purchase price, the receipt note 1 in 20, invoice 1 out 10 (10
+// left), invoice 4 out 5 (5 left), the till's day document 2 out 2 (3 left); total 20 in, 17 out, 3.
+//
 // Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
 // ledger settings (his posting period starts on the first of the next month); a new bank statement
 // voucher dated in the month is refused by the journal with "Datum je izvan perioda." and nothing
@@ -132,6 +135,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/StatusBlagajne.h"
+#include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
@@ -365,6 +369,7 @@ protected:
     void blagajna();
     void banka();
     void danBlagajne();
+    void karticaRobe();
     void zatvaranje();
 
     testsupport::FakeProductWebService proizvodi;
@@ -1495,8 +1500,42 @@ void MjesecTrgovine::danBlagajne() {
               "1305.94 1305.94");
 }
 
+// The purchasing clerk's stock card of Kava for the month, at the purchase price: every document
+// that moved it, the stock running down to what the database keeps (20 in, 10 + 5 + 2 out, 3 left).
+void MjesecTrgovine::karticaRobe() {
+    prijavi(ulogaMjeseca("nabava"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    auto* f = otvori<goods::izvjestaji::TfrmSkladisnoIspisKarticaRobe>("actNabavaIspisKarticaRobe");
+    ASSERT_TRUE(f) << poruke();
+    f->dtpOdDatuma->SetDate(prviDan());
+    f->dtpDoDatuma->SetDate(zadnjiDan());
+    f->rbCijenaNabavna->click();
+    f->rbRobaJedna->click();
+    f->leRobaNaziv->setCurrentIndex(f->leRobaNaziv->findText("Kava"));
+    ASSERT_EQ(f->leRobaNaziv->currentText(), "Kava");
+    f->btnPrikazi->click();
+    // Each row's document, number, partner and quantities in, out and left (the dates follow the
+    // day of the run). The values are left out: the card values the month's sales at 0,00.
+    QStringList redovi;
+    for (const QString& red : tablicaIzvjestaja().split('\n')) {
+        QStringList c = red.split(" | ");
+        if (c.size() >= 7 && c[2].contains(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}\\.?$")))
+            redovi << QStringList{c[0], c[1], c[3], c[4], c[5], c[6]}.join(" | ");
+        else if (c.size() >= 4 && c[0].startsWith("Ukupno:"))
+            redovi << QStringList{c[0], c[1], c[2], c[3]}.join(" | ");
+    }
+    EXPECT_EQ(redovi.join("\n").toStdString(),
+              "Prijemni listovi | 1 | Veletrgovina Sirovina d.o.o. | 20,000 | 0,000 | 20,000\n"
+              "Računi | 1 | Kupac d.d. | 0,000 | 10,000 | 10,000\n"
+              "Računi | 4 | Kunde GmbH | 0,000 | 5,000 | 5,000\n"
+              "Računi krajnja potrošnja | 2 |  | 0,000 | 2,000 | 3,000\n"
+              "Ukupno: | 20,000 | 17,000 | 3,000")
+        << poruke();
+    f->close();
+}
+
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
     // The bookkeeper's ledger settings, opened from the ribbon: the posting period starts on the
     // first of the next month.
     const QDate sljedeci = zadnjiDan().addDays(1);
@@ -1566,5 +1605,6 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(blagajna());
     ASSERT_NO_FATAL_FAILURE(banka());
     ASSERT_NO_FATAL_FAILURE(danBlagajne());
+    ASSERT_NO_FATAL_FAILURE(karticaRobe());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }
