@@ -67,6 +67,7 @@
 //   The VAT return: I.3 (supplies of goods within the EU) 54,00, II.1 (5 %) 27,60 / 1,38,
 //   II.2 (13 %) 18,00 / 2,34, II.3 (25 %) 87,48 / 21,87; III.1 50,00 / 2,50, III.2 40,00 / 5,20,
 //   III.3 180,00 / 45,00 = the VAT accounts' balances.
+//   The revenue account 7600 holds the books' bases: 127,08 + 10,00 - 10,00 + 54,00 + 6,00 = 187,08.
 //   The goods account 6600 holds the purchases, 270,00: the invoices post no cost of goods sold
 //   (issue notes would, and this month has none), so it is not the stock left, 5 x 9,00 +
 //   6 x 4,00 + 25 x 1,00 = 94,00 at the receipt's prices (270,00 less the 176,00 sold: 126,00 on
@@ -107,11 +108,17 @@
 //   lines Kava 2 27,00, Kruh 5 6,30, Ulje 2 11,30. Posted (knjigovodja) by the cash sales' rules:
 //   1020 debit 23,50, 1590 debit 21,10, 1200 debit and credit 44,60, 7600 credit 21,60, 10,00 and
 //   6,00, 2400 credit 5,40, 2401 1,30, 2402 0,30; its output VAT book row 44,60 (21,60 / 5,40,
-//   10,00 / 1,30, 6,00 / 0,30). The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
+//   10,00 / 1,30, 6,00 / 0,30). The VAT return of the month then: II.1 33,60 / 1,68, II.2 28,00 / 3,64,
+//   II.3 109,08 / 27,27 = 2402, 2401, 2400. The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
 //
-// Closing: the bookkeeper closes the month (his posting period starts on the first of the next
-// month); deleting the cash desk's voucher of the closed month is refused with the journal's
-// reason, and the voucher stays.
+// Stock card (nabava): Kava at the purchase price, the receipt note 1 in 20, invoice 1 out 10 (10
+// left), invoice 4 out 5 (5 left), the till's day document 2 out 2 (3 left); total 20 in, 17 out, 3.
+//
+// Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
+// ledger settings (his posting period starts on the first of the next month); a new bank statement
+// voucher dated in the month is refused by the journal with "Datum je izvan perioda." and nothing
+// is saved; deleting the cash desk's voucher of the closed month is refused with the same reason,
+// and the voucher stays.
 #include "admin/AdministracijaKorisnika.h"
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
@@ -128,7 +135,9 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/StatusBlagajne.h"
+#include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "ledger/blagajna/TfrmBlagajnaKnjizenje.h"
@@ -174,7 +183,6 @@
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ShemaXML.h"
 #include "testsupport/ZapisiMNIzvatka.h"
@@ -183,6 +191,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
@@ -360,6 +369,7 @@ protected:
     void blagajna();
     void banka();
     void danBlagajne();
+    void karticaRobe();
     void zatvaranje();
 
     testsupport::FakeProductWebService proizvodi;
@@ -553,6 +563,9 @@ void MjesecTrgovine::postavljanje() {
         for (const QString& m : p.moduli)
             for (const QString& o : admin::OperacijeModula())
                 a.PostaviPravoModula(uid, m, o, true);
+        // The bookkeeper closes the month in his own ledger settings: the settings right.
+        if (QLatin1String(p.posao) == QLatin1String("knjigovodja"))
+            Guard([&] { a.PostaviPravo(uid, "Postavke", true); });
     }
 }
 
@@ -957,6 +970,14 @@ void MjesecTrgovine::knjige() {
     // I.3, supplies of goods within the EU: the EU book.
     EXPECT_EQ(iznosi.I(3).toSqlString(), "54.0000");
     EXPECT_TRUE(tax::RedoviBezPozicije(veza(), "Financijsko", mjesec).isEmpty());
+    // The revenue account holds the output books' bases: 127,08 (invoice 1) + 10,00 - 10,00
+    // (invoice 2 and its storno) + 54,00 (the EU supply) + 6,00 (the cash sale) = 187,08.
+    EXPECT_EQ(jedno("SELECT sum(ISNULL(Osnovica25, 0) + ISNULL(Osnovica13, 0) + ISNULL(Osnovica5, 0) + "
+                    "ISNULL(IsporukaDobaraUnutarEU, 0))::numeric(19, 2) FROM FinancijskoIRA"),
+              "187.08");
+    EXPECT_EQ(jedno("SELECT (sum(s.Potrazni) - sum(s.Dugovni))::numeric(19, 2) FROM FinancijskoStavke s JOIN "
+                    "KontniPlan k ON k.ID = s.KontoID WHERE k.Konto = '7600'"),
+              "187.08");
     // The VAT accounts hold what the return says.
     EXPECT_EQ(
         jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY k.Konto) "
@@ -1451,6 +1472,26 @@ void MjesecTrgovine::danBlagajne() {
               "Osnovica5::numeric(19, 2), Porez5::numeric(19, 2)) FROM FinancijskoIRA WHERE UkupanIznos = "
               "44.60"),
         "44.60 21.60 5.40 10.00 1.30 6.00 0.30");
+    // The VAT return of the month with the day, its fields the books' and the VAT accounts':
+    // 5 % 27,60 + 6,00 = 33,60 / 1,38 + 0,30 = 1,68; 13 % 18,00 + 10,00 = 28,00 / 2,34 + 1,30 =
+    // 3,64; 25 % 87,48 + 21,60 = 109,08 / 21,87 + 5,40 = 27,27.
+    {
+        tax::IznosiObrascaPDV iznosi;
+        tax::DohvatiIznoseZa(veza(), "Financijsko", tax::RazdobljePDV{ro, prviDan(), zadnjiDan()}, iznosi);
+        QStringList polja;
+        for (int i = 1; i <= 3; ++i)
+            polja << "II." + QString::number(i) + " " + iznosi.II(i).osn.toSqlString() + " / " +
+                         iznosi.II(i).pdv.toSqlString();
+        EXPECT_EQ(polja.join(", ").toStdString(),
+                  "II.1 33.6000 / 1.6800, II.2 28.0000 / 3.6400, II.3 109.0800 / 27.2700");
+        EXPECT_EQ(
+            jedno("SELECT string_agg(k.Konto || ' ' || (sum_p - sum_d)::numeric(19, 2), ', ' ORDER BY "
+                  "k.Konto) FROM (SELECT s.KontoID, sum(s.Dugovni) sum_d, sum(s.Potrazni) sum_p FROM "
+                  "FinancijskoStavke s GROUP BY s.KontoID) x JOIN KontniPlan k ON k.ID = x.KontoID WHERE "
+                  "k.Konto LIKE '240_'")
+                .toStdString(),
+            "2400 27.27, 2401 3.64, 2402 1.68");
+    }
     // The trial balance takes the day: 1.216,74 + 89,20.
     EXPECT_EQ(jedno("SELECT sum(s.Dugovni)::numeric(19, 2) || ' ' || sum(s.Potrazni)::numeric(19, 2) FROM "
                     "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
@@ -1459,10 +1500,90 @@ void MjesecTrgovine::danBlagajne() {
               "1305.94 1305.94");
 }
 
+// The purchasing clerk's stock card of Kava for the month, at the purchase price: every document
+// that moved it, the stock running down to what the database keeps (20 in, 10 + 5 + 2 out, 3 left).
+void MjesecTrgovine::karticaRobe() {
+    prijavi(ulogaMjeseca("nabava"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    auto* f = otvori<goods::izvjestaji::TfrmSkladisnoIspisKarticaRobe>("actNabavaIspisKarticaRobe");
+    ASSERT_TRUE(f) << poruke();
+    f->dtpOdDatuma->SetDate(prviDan());
+    f->dtpDoDatuma->SetDate(zadnjiDan());
+    f->rbCijenaNabavna->click();
+    f->rbRobaJedna->click();
+    f->leRobaNaziv->setCurrentIndex(f->leRobaNaziv->findText("Kava"));
+    ASSERT_EQ(f->leRobaNaziv->currentText(), "Kava");
+    f->btnPrikazi->click();
+    // Each row's document, number, partner and quantities in, out and left (the dates follow the
+    // day of the run). The values are left out: the card values the month's sales at 0,00.
+    QStringList redovi;
+    for (const QString& red : tablicaIzvjestaja().split('\n')) {
+        QStringList c = red.split(" | ");
+        if (c.size() >= 7 && c[2].contains(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}\\.?$")))
+            redovi << QStringList{c[0], c[1], c[3], c[4], c[5], c[6]}.join(" | ");
+        else if (c.size() >= 4 && c[0].startsWith("Ukupno:"))
+            redovi << QStringList{c[0], c[1], c[2], c[3]}.join(" | ");
+    }
+    EXPECT_EQ(redovi.join("\n").toStdString(),
+              "Prijemni listovi | 1 | Veletrgovina Sirovina d.o.o. | 20,000 | 0,000 | 20,000\n"
+              "Računi | 1 | Kupac d.d. | 0,000 | 10,000 | 10,000\n"
+              "Računi | 4 | Kunde GmbH | 0,000 | 5,000 | 5,000\n"
+              "Računi krajnja potrošnja | 2 |  | 0,000 | 2,000 | 3,000\n"
+              "Ukupno: | 20,000 | 17,000 | 3,000")
+        << poruke();
+    f->close();
+}
+
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
-    testsupport::postaviRazdobljeKnjizenja(veza(), zadnjiDan().addDays(1).toString(Qt::ISODate),
-                                           zadnjiDan().addYears(1).toString(Qt::ISODate));
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    // The bookkeeper's ledger settings, opened from the ribbon: the posting period starts on the
+    // first of the next month.
+    const QDate sljedeci = zadnjiDan().addDays(1);
+    {
+        auto* p = otvori<ledger::TfrmFinancijskoPostavke>("actFinancijskoPostavke");
+        ASSERT_TRUE(p) << poruke();
+        auto* od = p->findChild<QDateEdit*>("KnjizenjeOdDatuma");
+        auto* doDatuma = p->findChild<QDateEdit*>("KnjizenjeDoDatuma");
+        ASSERT_TRUE(od && doDatuma);
+        od->setDate(sljedeci);
+        doDatuma->setDate(zadnjiDan().addYears(1));
+        const QPointer<QDialog> otvoren(p);
+        Guard([&] { p->btnPotvrdiClick(); });
+        if (otvoren)
+            otvoren->close();
+    }
+    EXPECT_EQ(jedno("SELECT p.KnjizenjeOdDatuma::date::text FROM FinancijskoPostavke p JOIN sysusers u ON "
+                    "u.uid = p.UserID WHERE u.name = " +
+                    sql(ulogaMjeseca("knjigovodja")))
+                  .toStdString(),
+              sljedeci.toString(Qt::ISODate).toStdString())
+        << poruke();
+    // A bank statement voucher dated in the closed month: the journal refuses it, nothing saved.
+    const QString prije =
+        jedno("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + sql(ro));
+    {
+        auto* form = otvori<ledger::knjizenje::TfrmFinancijskoKnjizenje>("actFinancijskoBankovniIzvodi");
+        ASSERT_TRUE(form) << poruke();
+        const auto tipka = [&](int k) {
+            Guard([&] {
+                int dolje = k;
+                form->FormKeyDown(dolje, Qt::NoModifier);
+                form->FormKeyUp(k, Qt::NoModifier);
+            });
+        };
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert) << poruke();
+        Guard([&] { form->qZaglavlja->FieldByName("Datum").SetAsDate(QDate::currentDate()); });
+        const qsizetype vidjeno = dialogs.shown().size();
+        tipka(Qt::Key_F12);
+        EXPECT_NE(form->qZaglavlja->State(), ado::dsBrowse) << poruke();
+        ASSERT_GT(dialogs.shown().size(), vidjeno) << poruke();
+        EXPECT_EQ(dialogs.shown().last().text.toStdString(), "Datum je izvan perioda.");
+        Guard([&] { form->qZaglavlja->Cancel(); });
+        form->close();
+    }
+    EXPECT_EQ(jedno("SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + sql(ro)),
+              prije);
     QString odbijeno;
     try {
         ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne);
@@ -1484,5 +1605,6 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(blagajna());
     ASSERT_NO_FATAL_FAILURE(banka());
     ASSERT_NO_FATAL_FAILURE(danBlagajne());
+    ASSERT_NO_FATAL_FAILURE(karticaRobe());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }
