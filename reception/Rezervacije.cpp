@@ -37,6 +37,38 @@ QVariant iznosParametra(rtl::Currency c) {
     throw EZauzeto(PorukaZauzeto(soba));
 }
 
+// The nights constraint lets the rows of one reservation mark share a room; two reservation forms
+// opened at once number their reservations alike, so a new row is refused here when its mark
+// already holds one of its nights in that room. The saves of one mark wait for each other, so
+// the later one sees the earlier.
+void provjeriIstiBroj(ado::TADOConnection& conn, const PodaciRezervacije& r, const QDate& od,
+                      const QDate& do_, const QString& sobaID) {
+    const QString broj = r.Rezervacija.trimmed();
+    if (broj.isEmpty() || sobaID.trimmed().isEmpty() || r.PostotakZaCjenuSmjestaja.raw() <= 0 ||
+        !od.isValid() || !do_.isValid() || do_ <= od)
+        return;
+    framework::Skalar(
+        conn, QStringLiteral("SELECT 1 FROM pg_advisory_xact_lock(hashtext('Rezervacija:' || lower(:r)))"),
+        {{QStringLiteral("r"), broj}});
+    const qlonglong zauzeto =
+        framework::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT count(*) FROM PoslovniPartneriKontakti WHERE lower(Rezervacija::text) = lower(:r)"
+                " AND PoslovniPartnerID = CAST(:s AS uuid) AND PostotakZaCjenuSmjestaja > 0"
+                " AND SmjestajOdDatuma IS NOT NULL AND SmjestajDoDatuma >= SmjestajOdDatuma"
+                " AND tsrange(date_trunc('day', SmjestajOdDatuma), date_trunc('day', SmjestajDoDatuma),"
+                " '[)') && tsrange(CAST(:od AS timestamp), CAST(:do AS timestamp), '[)')"),
+            {{QStringLiteral("r"), broj},
+             {QStringLiteral("s"), sobaID.trimmed()},
+             {QStringLiteral("od"), od.startOfDay()},
+             {QStringLiteral("do"), do_.startOfDay()}})
+            .toLongLong();
+    if (zauzeto > 0)
+        throw ado::EDatabaseError(QStringLiteral("Reservation mark already holds the room."),
+                                  QStringLiteral("23P01"));
+}
+
 bool jeZauzeto(const ado::EDatabaseError& e) {
     return e.sqlState() == QLatin1String("23P01");
 }
@@ -264,11 +296,13 @@ QString SpremiRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& r)
     q.Parameters.ParamByName(QStringLiteral("ID")).SetValue(id);
     try {
         framework::UTransakciji(conn, [&] {
-            if (nova)
+            if (nova) {
+                provjeriIstiBroj(conn, r, r.SmjestajOdDatuma, r.SmjestajDoDatuma, r.PoslovniPartnerID);
                 framework::Izvrsi(
                     conn,
                     QStringLiteral("INSERT INTO PoslovniPartneriKontakti (ID) VALUES (CAST(:id AS uuid))"),
                     {{QStringLiteral("id"), id}});
+            }
             if (q.ExecSQL() != 1)
                 throw ado::EDatabaseError(QStringLiteral("Row cannot be located for updating."));
         });
@@ -296,6 +330,7 @@ int SpremiGrupnuRezervaciju(ado::TADOConnection& conn, const PodaciRezervacije& 
                 if (sobaID.isEmpty())
                     throw ado::EDatabaseError(
                         QStringLiteral("Smještajna jedinica \"%1\" ne postoji.").arg(e.Soba.trimmed()));
+                provjeriIstiBroj(conn, r, e.SmjestajOdDatuma, e.SmjestajDoDatuma, sobaID);
                 const QString id =
                     framework::Skalar(
                         conn,

@@ -149,8 +149,9 @@ SELECT v.Oznaka, v.Naziv, v.NakonPrijave, v.NakonOdjave, v.ZaCiscenje, v.Opis
  WHERE NOT EXISTS (SELECT 1 FROM PoslovniPartneriStatusi s WHERE s.Naziv = v.Naziv);
 
 -- Reception's tables are written by the users with reception's rights; the contacts stay the
--- partner register's as well (sales keeps the partners and their contacts). The registry of the
--- modules' tables (4850) is made here already when this script runs first.
+-- partner register's as well, which the tabs of the modules below open (their users keep the
+-- partners and their contact persons). The registry of the modules' tables (4850) is made here
+-- already when this script runs first.
 CREATE TABLE IF NOT EXISTS ModuliTablice (
     Tablica citext NOT NULL,
     Modul citext NOT NULL DEFAULT '',
@@ -165,6 +166,17 @@ CREATE TABLE IF NOT EXISTS ModuliTabliceStupci (
 INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
     ('PoslovniPartneriKontakti', 'Recepcija', false),
     ('PoslovniPartneriKontakti', 'Prodaja', false),
+    ('PoslovniPartneriKontakti', 'POS blagajna', false),
+    ('PoslovniPartneriKontakti', 'Glavna blagajna', false),
+    ('PoslovniPartneriKontakti', 'Nabava', false),
+    ('PoslovniPartneriKontakti', 'Skladišno poslovanje', false),
+    ('PoslovniPartneriKontakti', 'Proizvodnja', false),
+    ('PoslovniPartneriKontakti', 'Financijsko knjigovodstvo', false),
+    ('PoslovniPartneriKontakti', 'Neprofitno knjigovodstvo', false),
+    ('PoslovniPartneriKontakti', 'Knjigovodstvo obrtnika', false),
+    ('PoslovniPartneriKontakti', 'Kamate', false),
+    ('PoslovniPartneriKontakti', 'Nalozi za plaćanje', false),
+    ('PoslovniPartneriKontakti', 'Uredsko poslovanje', false),
     ('PoslovniPartneriStatusi', 'Recepcija', false),
     ('TuristickeAgencije', 'Recepcija', false),
     ('FakturiranjeCjenikZaglavlja', 'Recepcija', false),

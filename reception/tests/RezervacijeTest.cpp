@@ -204,7 +204,10 @@ TEST_F(Rezervacije, TheRoomsNightsBelongToOneReservation) {
          oznaka + "-2026-1", false},
     };
     for (const Slucaj& s : slucajevi) {
-        const auto b = rezervacija(h, h.soba101, s.od, s.do_, s.broj);
+        auto b = rezervacija(h, h.soba101, s.od, s.do_, s.broj);
+        // A further guest of a reservation pays no share of the room (the reservation row does).
+        if (s.broj == oznaka + "-2026-1")
+            b.PostotakZaCjenuSmjestaja = Currency();
         if (s.odbijena) {
             try {
                 SpremiRezervaciju(r, b);
@@ -245,6 +248,57 @@ TEST_F(Rezervacije, TwoWorkstationsBookingOneRoomAtOnceOnlyOneSucceeds) {
     EXPECT_EQ(
         tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba201)),
         QStringLiteral("1"));
+}
+
+// Each reservation form numbers its reservation when it opens, so two workstations opening the
+// form at once are given one number; the room is still held for one of them.
+TEST_F(Rezervacije, TwoNewReservationsGivenOneNumberAtOnceDoNotBothHoldTheRoom) {
+    auto druga = Hotel::drugaVeza();
+    ado::TADOConnection& prva = *h.recepcioner;
+    const QString broj = NoviBrojRezervacije(prva, oznaka, 2026);
+    ASSERT_EQ(NoviBrojRezervacije(*druga, oznaka, 2026), broj);
+    const QString pid = druga->ExecuteScalar("SELECT pg_backend_pid()").toString();
+    prva.BeginTrans();
+    SpremiRezervaciju(prva, rezervacija(h, h.soba201, QDate(2026, 6, 1), QDate(2026, 6, 5), broj));
+    bool drugaOdbijena = false;
+    const int cekanja = testsupport::pustiKadCeka(
+        testsupport::connSuperuser(), QStringLiteral("pid = ") + pid, [&prva] { prva.CommitTrans(); },
+        [&] {
+            try {
+                auto b = rezervacija(h, h.soba201, QDate(2026, 6, 3), QDate(2026, 6, 8), broj);
+                b.OrganizacijskaJedinica = QStringLiteral("Kovač Ivo");
+                b.ImeIPrezime = QStringLiteral("Ivo Kovač");
+                SpremiRezervaciju(*druga, b);
+            } catch (const EZauzeto& e) {
+                drugaOdbijena = e.poruka() == PorukaZauzeto(h.naziv(h.soba201));
+            }
+        },
+        5000);
+    EXPECT_EQ(cekanja, 1);
+    EXPECT_TRUE(drugaOdbijena);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba201)),
+        QStringLiteral("1"));
+    // One after the other the same: the number's nights in that room are taken, its departure day
+    // and another room are free.
+    EXPECT_THROW(
+        SpremiRezervaciju(*druga, rezervacija(h, h.soba201, QDate(2026, 6, 4), QDate(2026, 6, 6), broj)),
+        EZauzeto);
+    EXPECT_NO_THROW(
+        SpremiRezervaciju(*druga, rezervacija(h, h.soba201, QDate(2026, 6, 5), QDate(2026, 6, 7), broj)));
+    EXPECT_NO_THROW(
+        SpremiRezervaciju(*druga, rezervacija(h, h.soba102, QDate(2026, 6, 1), QDate(2026, 6, 5), broj)));
+    // A group under that number over one of those nights in that room writes none of its rooms.
+    const QVector<recListaGrupnaRezervacija> lista{
+        {"1", h.naziv(h.soba101), QDate(2026, 6, 1), QDate(2026, 6, 4)},
+        {"2", h.naziv(h.soba201), QDate(2026, 6, 2), QDate(2026, 6, 3)}};
+    EXPECT_THROW(SpremiGrupnuRezervaciju(*druga, rezervacija(h, QString(), QDate(), QDate(), broj), lista),
+                 EZauzeto);
+    EXPECT_EQ(
+        tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + lit(h.soba101)),
+        QStringLiteral("0"));
+    EXPECT_EQ(tekst("SELECT count(*) FROM PoslovniPartneriKontakti WHERE Rezervacija = '" + broj + "'"),
+              QStringLiteral("3"));
 }
 
 TEST_F(Rezervacije, AGroupIsWrittenWholeOrNotAtAll) {
