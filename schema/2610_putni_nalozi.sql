@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS PutniNaloziVozila (ID uuid PRIMARY KEY DEFAULT gen_ra
 CREATE TABLE IF NOT EXISTS PutniNaloziRelacije (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(),
     OdMjesta citext CHECK (length(OdMjesta) <= 50),
     DoMjesta citext CHECK (length(DoMjesta) <= 50),
-    BrojKm double precision,
+    BrojKm numeric(19, 4),
     Opis citext CHECK (length(Opis) <= 250));
 
 CREATE TABLE IF NOT EXISTS PutniNaloziCjenikKm (ID uuid PRIMARY KEY DEFAULT gen_random_uuid(),
@@ -81,7 +81,7 @@ CREATE TABLE IF NOT EXISTS PutniNaloziStavkeRelacije (ID uuid PRIMARY KEY DEFAUL
     ZaglavljeID uuid NOT NULL REFERENCES PutniNaloziZaglavlja (ID),
     RelacijaID uuid REFERENCES PutniNaloziRelacije (ID),
     PovratakNazad kwbit DEFAULT 0,
-    BrojKm double precision,
+    BrojKm numeric(19, 4),
     CijenaPoKm numeric(19, 4),
     ValutaID uuid REFERENCES FakturiranjeValute (ID),
     Ukupno numeric(19, 4) DEFAULT 0,
@@ -97,7 +97,7 @@ CREATE TABLE IF NOT EXISTS PutniNaloziStavkeDnevnice (ID uuid PRIMARY KEY DEFAUL
     DatumIVrijemePovratka timestamp,
     OznakaDnevnica citext CHECK (length(OznakaDnevnica) <= 50),
     BrojSati integer,
-    BrojDnevnica double precision,
+    BrojDnevnica numeric(19, 4),
     IznosDnevnice numeric(19, 4),
     ValutaID uuid REFERENCES FakturiranjeValute (ID),
     UkupanIznos numeric(19, 4) DEFAULT 0,

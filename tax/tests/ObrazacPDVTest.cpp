@@ -293,7 +293,9 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
     };
     const QString sijecanj = "z.Datum >= " + sqlDatum(kOd) + " AND z.Datum < " + sqlDatum(kDo.addDays(1));
     const QString uraSijecanj = redKnjige("URA", sijecanj);
-    const QString iraSijecanj = redKnjige("IRA", sijecanj);
+    // A row the move below changes: not one already in the book it is moved to.
+    const QString iraSijecanj =
+        redKnjige("IRA", sijecanj + " AND r.KnjigaID IS DISTINCT FROM " + lit(knjigaIzvan));
     const QString uraVeljaca = redKnjige("URA", "s.ID = " + lit(veljaca));
     ASSERT_FALSE(uraSijecanj.isEmpty());
     ASSERT_FALSE(iraSijecanj.isEmpty());

@@ -278,15 +278,16 @@ TEST_F(PutniNalozi, AThreeDayOrderIsSettledToTheCent) {
     trosak("Parking", "12");
 
     const QString z = hrtest::kljuc(id);
-    EXPECT_EQ(stupac("SELECT string_agg(BrojKm::text || '/' || ZavrsnoStanjeBrojila || '/' || "
+    EXPECT_EQ(stupac("SELECT string_agg(trim_scale(BrojKm)::text || '/' || ZavrsnoStanjeBrojila || '/' || "
                      "Ukupno::numeric(9,2), ' ' "
                      "ORDER BY PocetnoStanjeBrojila) FROM PutniNaloziStavkeRelacije WHERE ZaglavljeID = " +
                      z),
               "820/12820/410.00 65.5/12886/32.75");
-    EXPECT_EQ(stupac("SELECT BrojSati || '/' || BrojDnevnica || '/' || UkupanIznos::numeric(9,2) FROM "
-                     "PutniNaloziStavkeDnevnice WHERE ZaglavljeID = " +
-                     z),
-              "60/2/60.00");
+    EXPECT_EQ(
+        stupac("SELECT BrojSati || '/' || trim_scale(BrojDnevnica) || '/' || UkupanIznos::numeric(9,2) FROM "
+               "PutniNaloziStavkeDnevnice WHERE ZaglavljeID = " +
+               z),
+        "60/2/60.00");
     EXPECT_EQ(stupac("SELECT IsplaceniPredujam::numeric(9,2) || '/' || VraceniPredujam::numeric(9,2) FROM "
                      "PutniNaloziStavkePredujmovi WHERE ZaglavljeID = " +
                      z),
@@ -424,7 +425,7 @@ TEST_F(PutniNalozi, ACountOfPerDiemsTypedByHandIsNormalised) {
         QTest::keyClicks(broj, QString::fromLatin1(upisano));
         klik(nalozi->Dnevnice.pc, framework::nbPost);
         ASSERT_EQ(nalozi->Dnevnice.q->State(), ado::dsBrowse) << seam.lastText().toStdString();
-        EXPECT_EQ(stupac("SELECT BrojDnevnica || '/' || UkupanIznos::numeric(9,2) || '/' || "
+        EXPECT_EQ(stupac("SELECT trim_scale(BrojDnevnica) || '/' || UkupanIznos::numeric(9,2) || '/' || "
                          "coalesce(BrojSati::text, 'prazno') FROM PutniNaloziStavkeDnevnice WHERE "
                          "ZaglavljeID = " +
                          hrtest::kljuc(id) + " ORDER BY InsertTime DESC, ID LIMIT 1"),
