@@ -297,6 +297,18 @@ void TfrmPlaceIspisDijalog::UcitajDjelatnike() {
     lePrezime->setCurrentIndex(-1);
 }
 
+bool TfrmPlaceIspisDijalog::JednaValuta(const QStringList& obracuni) const {
+    if (obracuni.size() <= 1)
+        return true;
+    ado::TADOQuery d;
+    d.SetConnection(&Veza());
+    d.SQL.SetText("SELECT min(DatumIsplate) AS Od, max(DatumIsplate) AS Do FROM PlacaObracunParametri "
+                  "WHERE ID IN " +
+                  PopisObracuna(obracuni));
+    d.Open();
+    return funkcije::RazdobljeUKunama(Veza(), d.FieldByName("Od").AsDateTime(), d.FieldByName("Do").AsDateTime());
+}
+
 void TfrmPlaceIspisDijalog::obracunPromijenjen() {
     UcitajDjelatnike();
     if (rbDjelatniciSvi)
@@ -485,6 +497,9 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     const QStringList obracuni = OdabraniObracuni();
     if (obracuni.isEmpty() || grdObracun->rowCount() == 0)
         return;
+    // Payslips of one request carry one currency's code and rate.
+    if (!JednaValuta(obracuni))
+        return;
     UvjetiListica u;
     u.radnaOrganizacijaID = RadnaOrganizacijaID;
     u.vrstaDohotkaID = FVrstaDohotkaID;
@@ -604,20 +619,8 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
         return;
     u.tekuciObracun = TekuciObracun();
     // Merged runs are summed in one currency only.
-    if (u.obracuni.size() > 1) {
-        QStringList kljucevi;
-        for (const QString& o : u.obracuni)
-            kljucevi << Kljuc(o);
-        ado::TADOQuery d;
-        d.SetConnection(&Veza());
-        d.SQL.SetText("SELECT min(DatumIsplate) AS Od, max(DatumIsplate) AS Do FROM PlacaObracunParametri "
-                      "WHERE ID IN (" +
-                      kljucevi.join(',') + ")");
-        d.Open();
-        if (!funkcije::RazdobljeUKunama(Veza(), d.FieldByName("Od").AsDateTime(),
-                                        d.FieldByName("Do").AsDateTime()))
-            return;
-    }
+    if (!JednaValuta(u.obracuni))
+        return;
     if (cbOrgJedinica->isChecked()) {
         const QStringList bez = DjelatniciBezJedinice(Veza(), u.obracuni, RadnaOrganizacijaID);
         if (!bez.isEmpty()) {

@@ -52,7 +52,10 @@ public:
     QString Jedinica() const;
     QString Djelatnik() const;
     // Reloads the employees of the current run (and unit).
-    void UcitajDjelatnike();
+    virtual void UcitajDjelatnike();
+    // True when the runs' payout dates lie in one home-currency period; otherwise the refusal
+    // "U traženom periodu datuma valuta nije ista." is shown.
+    bool JednaValuta(const QStringList& obracuni) const;
 
 protected:
     QVBoxLayout* glavni_;

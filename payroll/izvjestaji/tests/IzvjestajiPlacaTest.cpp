@@ -267,6 +267,47 @@ TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
         << seam.lastText().toStdString();
 }
 
+// Payslips of runs chosen together carry one currency's code and rate: runs paid on 31.12.2022
+// (kuna) and 5.1.2023 (euro) are refused, two runs of 2026 are printed together.
+TEST_F(Listici, PayslipsOfRunsAcrossTheEuroChangeAreRefused) {
+    const QString prosinac = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31));
+    const QString sijecanj2023 = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5));
+    const auto odaberi = [](QTableWidget* g, const QStringList& obracuni) {
+        g->clearSelection();
+        for (int i = 0; i < g->rowCount(); ++i)
+            if (obracuni.contains(g->item(i, 0)->text().remove('{').remove('}').toLower()))
+                g->selectionModel()->select(g->model()->index(i, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    run = prosinac;
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    odaberi(d->grdObracun, {prosinac, sijecanj2023});
+    ASSERT_EQ(d->OdabraniObracuni().size(), 2);
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << seam.lastText().toStdString();
+
+    // The January 2026 run and a February run of one more payroll: four payslips in euro.
+    sijecanj();
+    const QString sijecanj2026 = run;
+    const QString veljaca = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10));
+    const QString h = calc.DodajDjelatnika(veljaca, djelatnik({"Veljaca1500", "Samobor", "1500.00"}));
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    run = sijecanj2026;
+    auto e = dijalog<TfrmPlaceIspisPlatniListici>();
+    odaberi(e->grdObracun, {sijecanj2026, veljaca});
+    ASSERT_EQ(e->OdabraniObracuni().size(), 2);
+    seam.clear();
+    e->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_FALSE(seam.lastText().contains("valuta nije ista")) << seam.lastText().toStdString();
+    const QStringList s = stranice(izvjestaj());
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_TRUE(s.join(QString()).contains("Veljaca1500"));
+    EXPECT_TRUE(s.join(QString()).contains("Plaća za 2 / 2026"));
+}
+
 // A union fee of 10 % of the net: listed under the payslip's deductions and in IP1's section
 // XI, taken off the payout.
 TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
