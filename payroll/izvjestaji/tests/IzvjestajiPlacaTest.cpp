@@ -432,6 +432,39 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
     }
 }
 
+// On a database made new the scales are payroll's important data in the module rights as well:
+// once the owner hands the rights out (UrediPravaKorisnika) the program's common role writes
+// them no more, payroll's "Dodavanje" role and the role of important master data do. The tables
+// are given back to the program's role afterwards, as the suite had them.
+TEST_F(IzvjestajiTest, TheScalesAreHeldByPayrollsRightsOnANewDatabase) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    struct Vrati {
+        ~Vrati() {
+            testsupport::connOwner().Execute(
+                "DO $$ DECLARE t text; BEGIN FOR t IN SELECT DISTINCT c.relname FROM ModuliTablice m JOIN "
+                "pg_class c ON c.relname = lower(m.Tablica::text) AND c.relnamespace = "
+                "'public'::regnamespace WHERE NOT EXISTS (SELECT 1 FROM TajniStupci s WHERE s.Tablica = "
+                "c.relname) AND NOT EXISTS (SELECT 1 FROM StupciUzTajne z WHERE z.Tablica = c.relname) LOOP "
+                "EXECUTE format('GRANT INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t); END LOOP; "
+                "END $$");
+        }
+    } vrati;
+    EXPECT_EQ(skalar(vlasnik, "SELECT string_agg(Modul || ':' || VazniPodaci::text, ',') FROM ModuliTablice "
+                              "WHERE Tablica = 'PlacaPoreziGodisnjeStope'"),
+              "Plaće:true");
+    vlasnik.Execute("SELECT UrediPravaKorisnika()");
+    EXPECT_EQ(skalar(vlasnik, "SELECT has_table_privilege('welmo_program', 'placaporezigodisnjestope', "
+                              "'INSERT')::text"),
+              "false");
+    // Payroll's "Dodavanje" role and the role of important master data write them instead.
+    EXPECT_EQ(skalar(vlasnik, "SELECT (count(*) FILTER (WHERE g.grantee = UlogaPrava((SELECT ID FROM Moduli WHERE "
+                              "Naziv = 'Plaće'), 'dodavanje')))::text || '/' || (count(*) FILTER (WHERE "
+                              "g.grantee = UlogaPrava(NULL, NULL)))::text FROM "
+                              "information_schema.role_table_grants g WHERE g.table_name = "
+                              "'placaporezigodisnjestope' AND g.privilege_type = 'INSERT'"),
+              "1/1");
+}
+
 TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
     // Limits 1.000 / 2.000 / 3.000 / 4.000 / 5.000 at 10 / 20 / 30 / 40 / 50 %.
     const double granica[5] = {1000, 2000, 3000, 4000, 5000}, stopa[5] = {10, 20, 30, 40, 50};
