@@ -75,21 +75,31 @@ public:
         }
     }
 
-    // The entity of the tests, made once, with its main account.
+    // The entity of the tests, made once, with its main account; a test that sums a whole year
+    // works in an entity of its own (vlastitiEntitet).
     static QString entitet() {
-        static const QString ro = [] {
-            ado::TADOConnection& v = testsupport::connOwner();
-            const QString r =
-                v.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, "
-                                "FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe) VALUES ('Isplate d.o.o.', "
-                                "'Ilica 5', 'Zagreb', '69435151530', 'Direktor', 'Ana Anić') "
-                                "RETURNING ID::text")
-                    .toString();
-            v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + r +
-                      "', 'HR1210010051863000160', 1)");
-            return r;
-        }();
-        return ro;
+        static const QString ro = noviEntitet();
+        return vlastiti().isEmpty() ? ro : vlastiti();
+    }
+    static QString noviEntitet() {
+        ado::TADOConnection& v = testsupport::connOwner();
+        const QString r =
+            v.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, "
+                            "FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe) VALUES ('Isplate d.o.o.', "
+                            "'Ilica 5', 'Zagreb', '69435151530', 'Direktor', 'Ana Anić') "
+                            "RETURNING ID::text")
+                .toString();
+        v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + r +
+                  "', 'HR1210010051863000160', 1)");
+        return r;
+    }
+    static QString& vlastiti() {
+        static QString r;
+        return r;
+    }
+    void TearDown() override {
+        vlastiti().clear();
+        PlaceTest::TearDown();
     }
 
     // An employee's master data as the employee record keeps them, valid since 2020.
