@@ -217,7 +217,8 @@ void TfrmPlaceIspisDijalog::FormShow() {
                                    q.FieldByName("OznakaObrascaJOPPD").AsString(),
                                    q.FieldByName("DatumObracuna").AsDateTime().date().toString(dat),
                                    q.FieldByName("DatumIsplate").AsDateTime().date().toString(dat)};
-            for (int c = 0; c < v.size(); ++c)
+            // (A dialog listing something else than runs has fewer columns.)
+            for (int c = 0; c < v.size() && c < grdObracun->columnCount(); ++c)
                 grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
         }
         if (grdObracun->rowCount() > 0)
