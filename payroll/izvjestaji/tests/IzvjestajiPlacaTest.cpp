@@ -569,6 +569,35 @@ TEST_F(Kartica, EmployeesCardsHoldTheirOwnPayrolls) {
     EXPECT_FALSE(d->rbDjelatniciSvi->parentWidget()->isEnabled());
 }
 
+// An entrepreneur's own pay of February (1.500,00) is on the card until it is left out; then
+// the year lists January's run alone and February is empty.
+TEST_F(Kartica, TheEntrepreneursPayIsLeftOutWhenAsked) {
+    sijecanj();
+    const QString v = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10), false, true);
+    const QString h = calc.DodajDjelatnika(v, djelatnik({"Obrtnik1500", "Zagreb", "1500.00"}));
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(v)) << calc.Greska().toStdString();
+    auto* d = kartica();
+    godina(d, 2026);
+    EXPECT_EQ(d->grdObracun->item(d->grdObracun->currentRow(), 1)->text(), "2");
+    const QString ukupno = QStringLiteral("UKUPNO ZA 2026. GODINU&nbsp;</td>");
+    EXPECT_EQ(redKartice(prikazi(d), ukupno, "bruto"),
+              mjeseci({{1, "9.470,00"}, {2, "1.500,00"}}, "10.970,00"));
+    d->cbNePrikazujPoduzetnickuPlacu->click();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Kartica poduzeća (bez poduzetničke plaće) prema godini obračuna");
+    godina(d, 2026);
+    EXPECT_EQ(d->grdObracun->item(d->grdObracun->currentRow(), 1)->text(), "1");
+    const QString p = prikazi(d);
+    EXPECT_TRUE(
+        p.contains("<b>KARTICA PODUZEĆA (bez poduzetničke plaće) PREMA GODINI OBRAČUNA ZA 2026. GODINU"));
+    EXPECT_EQ(redKartice(p, ukupno, "bruto"), mjeseci({{1, "9.470,00"}}, "9.470,00"));
+    EXPECT_EQ(redKartice(p, ukupno, "Isplaćeno"), mjeseci({{1, "6.284,58"}}, "6.284,58"));
+    // Nor is the entrepreneur among the employees of the year.
+    d->cbIspisiKarticeDjelatnika->click();
+    EXPECT_EQ(d->lePrezime->findText("Obrtnik1500, Test"), -1);
+    EXPECT_EQ(d->lePrezime->count(), 3);
+}
+
 // The calculation year 2022: a run paid on 31.12.2022 in kuna and one paid on 5.1.2023 in euro,
 // 1.500,00 each. Converted, the euro part counts 1.500,00 x 7,5345 = 11.301,75 kn, so December
 // holds 12.801,75 in one row of the wage kind; the amounts as paid, without conversion, are
