@@ -30,6 +30,7 @@ void registriraj(framework::FormRegistry& registar) {
     Dijalog<TfrmPlaceIspisPlatniListici>(registar, "TfrmPlaceIspisPlatniListici");
     Dijalog<TfrmPlaceIspisRekapitulacijaObracuna>(registar, "TfrmPlaceIspisRekapitulacijaObracuna");
     Dijalog<TfrmPlaceIspisKontrolnaLista>(registar, "TfrmPlaceIspisKontrolnaLista");
+    Dijalog<TfrmPlaceIspisRekapitulacijaPoduzeca>(registar, "TfrmPlaceIspisRekapitulacijaPoduzeca");
     // The scales are important master data: the general right, not the module's.
     registar.registerForm(
         "TfrmPlacePoreziGodisnjeStope", [](QWidget* o, const framework::FormArgs&) -> QWidget* {

@@ -9,6 +9,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
+#include "payroll/izvjestaji/KarticaPoduzeca.h"
 #include "payroll/izvjestaji/Rekapitulacije.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -216,7 +217,8 @@ void TfrmPlaceIspisDijalog::FormShow() {
                                    q.FieldByName("OznakaObrascaJOPPD").AsString(),
                                    q.FieldByName("DatumObracuna").AsDateTime().date().toString(dat),
                                    q.FieldByName("DatumIsplate").AsDateTime().date().toString(dat)};
-            for (int c = 0; c < v.size(); ++c)
+            // (A dialog listing something else than runs has fewer columns.)
+            for (int c = 0; c < v.size() && c < grdObracun->columnCount(); ++c)
                 grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
         }
         if (grdObracun->rowCount() > 0)
@@ -295,6 +297,25 @@ void TfrmPlaceIspisDijalog::UcitajDjelatnike() {
         lePrezime->addItem(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(),
                            q.FieldByName("ID").AsString());
     lePrezime->setCurrentIndex(-1);
+}
+
+void TfrmPlaceIspisDijalog::Prikazi(const QStringList& html, int koraka) {
+    framework::RepBegin(koraka, false);
+    Napisi(html);
+    Zavrsi(this);
+}
+
+bool TfrmPlaceIspisDijalog::JednaValuta(const QStringList& obracuni) const {
+    if (obracuni.size() <= 1)
+        return true;
+    ado::TADOQuery d;
+    d.SetConnection(&Veza());
+    d.SQL.SetText("SELECT min(DatumIsplate) AS Od, max(DatumIsplate) AS Do FROM PlacaObracunParametri "
+                  "WHERE ID IN " +
+                  PopisObracuna(obracuni));
+    d.Open();
+    return funkcije::RazdobljeUKunama(Veza(), d.FieldByName("Od").AsDateTime(),
+                                      d.FieldByName("Do").AsDateTime());
 }
 
 void TfrmPlaceIspisDijalog::obracunPromijenjen() {
@@ -485,6 +506,9 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     const QStringList obracuni = OdabraniObracuni();
     if (obracuni.isEmpty() || grdObracun->rowCount() == 0)
         return;
+    // Payslips of one request carry one currency's code and rate.
+    if (!JednaValuta(obracuni))
+        return;
     UvjetiListica u;
     u.radnaOrganizacijaID = RadnaOrganizacijaID;
     u.vrstaDohotkaID = FVrstaDohotkaID;
@@ -604,20 +628,8 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
         return;
     u.tekuciObracun = TekuciObracun();
     // Merged runs are summed in one currency only.
-    if (u.obracuni.size() > 1) {
-        QStringList kljucevi;
-        for (const QString& o : u.obracuni)
-            kljucevi << Kljuc(o);
-        ado::TADOQuery d;
-        d.SetConnection(&Veza());
-        d.SQL.SetText("SELECT min(DatumIsplate) AS Od, max(DatumIsplate) AS Do FROM PlacaObracunParametri "
-                      "WHERE ID IN (" +
-                      kljucevi.join(',') + ")");
-        d.Open();
-        if (!funkcije::RazdobljeUKunama(Veza(), d.FieldByName("Od").AsDateTime(),
-                                        d.FieldByName("Do").AsDateTime()))
-            return;
-    }
+    if (!JednaValuta(u.obracuni))
+        return;
     if (cbOrgJedinica->isChecked()) {
         const QStringList bez = DjelatniciBezJedinice(Veza(), u.obracuni, RadnaOrganizacijaID);
         if (!bez.isEmpty()) {
@@ -696,6 +708,181 @@ void TfrmPlaceIspisKontrolnaLista::btnPrikaziClick() {
     framework::RepBegin(redova, false);
     Napisi(h);
     Zavrsi(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmPlaceIspisRekapitulacijaPoduzeca::TfrmPlaceIspisRekapitulacijaPoduzeca(QWidget* owner,
+                                                                           const QString& modul,
+                                                                           const QString& ro)
+    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Kartica poduzeća"), ro,
+                            {false, true, true, false}) {
+    setObjectName(QStringLiteral("frmPlaceIspisRekapitulacijaPoduzeca"));
+    auto* stranice = new QTabWidget(this);
+    glavni_->addWidget(stranice);
+    auto* osnovno = new QWidget;
+    osnovno->setLayout(new QVBoxLayout);
+    stranice->addTab(osnovno, QStringLiteral("&Osnovno"));
+    osnovno_ = osnovno;
+    dodajGumbe();
+    gbDjelatnik = static_cast<QGroupBox*>(rbDjelatniciSvi->parent());
+    QGroupBox* vrsta = grupa(QStringLiteral("Vrsta izvješća:"));
+    rbPoGodiniObracuna =
+        radio(vrsta, QStringLiteral("rbPoGodiniObracuna"), QStringLiteral("Prema godini obračuna"));
+    rbPoGodiniObracuna->setChecked(true);
+    cbFormirajIzvjescePrijelazno =
+        kvacica(vrsta, QStringLiteral("cbFormirajIzvjescePrijelazno"),
+                QStringLiteral("Preračunaj eure u kune za obračun u 2022. i isplatu u 2023."), true);
+    cbFormirajIzvjescePrijelazno->setStyleSheet(QStringLiteral("color: maroon; text-decoration: underline"));
+    rbPoGodiniIsplate =
+        radio(vrsta, QStringLiteral("rbPoGodiniIsplate"), QStringLiteral("Prema godini isplate"));
+    QGroupBox* m = grupa(QStringLiteral("Mogućnosti:"));
+    cbOsjencajPolja =
+        kvacica(m, QStringLiteral("cbOsjencajPolja"), QStringLiteral("Osjenčaj polja s podacima"), false);
+    cbNePrikazujPoduzetnickuPlacu = kvacica(m, QStringLiteral("cbNePrikazujPoduzetnickuPlacu"),
+                                            QStringLiteral("Ne prikazuj poduzetničku plaću"), false);
+    cbIspisiKarticeDjelatnika = kvacica(m, QStringLiteral("cbIspisiKarticeDjelatnika"),
+                                        QStringLiteral("Ispiši kartice djelatnika"), false);
+    grdObracun->setColumnCount(2);
+    grdObracun->setColumnHidden(0, false);
+    grdObracun->setHorizontalHeaderLabels({QStringLiteral("Godina"), QStringLiteral("Ukupno obračuna")});
+    for (QRadioButton* r : {rbPoGodiniObracuna, rbPoGodiniIsplate})
+        framework::On(r, &QRadioButton::clicked, this, [this] { PodesiVrstuIzvjesca(); });
+    framework::On(cbNePrikazujPoduzetnickuPlacu, &QCheckBox::clicked, this,
+                  [this] { PodesiVrstuIzvjesca(); });
+    framework::On(cbIspisiKarticeDjelatnika, &QCheckBox::clicked, this,
+                  [this] { cbIspisiKarticeDjelatnikaClick(); });
+    framework::On(cbFormirajIzvjescePrijelazno, &QCheckBox::clicked, this,
+                  [this] { framework::ShowMessage(cbFormirajIzvjescePrijelazno->toolTip()); });
+}
+
+QString TfrmPlaceIspisRekapitulacijaPoduzeca::HintPrijelazno() {
+    return QStringList{QStringLiteral("PAZITE"), QString(57, '-'),
+                       QStringLiteral("Ako je isključena ova opcija može doći do zbroja netočnih podataka"),
+                       QStringLiteral("Ova opcija se koristi za testiranje kako bi se mogao provjeriti"),
+                       QStringLiteral("obračun u različitim periodima važenja valute (kuna/euro)")}
+        .join(QStringLiteral("\r\n"));
+}
+
+void TfrmPlaceIspisRekapitulacijaPoduzeca::FormShow() {
+    TfrmPlaceIspisDijalog::FormShow();
+    PodesiVrstuIzvjesca();
+    cbFormirajIzvjescePrijelazno->setToolTip(HintPrijelazno());
+}
+
+int TfrmPlaceIspisRekapitulacijaPoduzeca::Godina() const {
+    const int r = grdObracun->currentRow();
+    return r >= 0 && grdObracun->item(r, 0) ? grdObracun->item(r, 0)->text().toInt() : 0;
+}
+
+void TfrmPlaceIspisRekapitulacijaPoduzeca::PodesiVrstuIzvjesca() {
+    const QString godina = rbPoGodiniIsplate->isChecked()
+                               ? QStringLiteral("extract(year FROM DatumIsplate)::int")
+                               : QStringLiteral("GodinaObracuna");
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText("SELECT " + godina +
+                  " AS Godina, count(*) AS Broj FROM PlacaObracunParametri WHERE "
+                  "RadnaOrganizacijaID = " +
+                  Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
+                  (cbNePrikazujPoduzetnickuPlacu->isChecked() ? " AND coalesce(Poduzetnicka, 0) = 0" : "") +
+                  " AND " + godina + " IS NOT NULL GROUP BY 1 ORDER BY 1 DESC");
+    q.Open();
+    {
+        const QSignalBlocker b(grdObracun);
+        grdObracun->setRowCount(0);
+        for (; !q.Eof(); q.Next()) {
+            const int r = grdObracun->rowCount();
+            grdObracun->insertRow(r);
+            grdObracun->setItem(r, 0, new QTableWidgetItem(q.FieldByName("Godina").AsString()));
+            grdObracun->setItem(r, 1, new QTableWidgetItem(q.FieldByName("Broj").AsString()));
+        }
+        if (grdObracun->rowCount() > 0)
+            grdObracun->setCurrentCell(0, 0);
+    }
+    obracunPromijenjen();
+    cbIspisiKarticeDjelatnikaClick();
+}
+
+void TfrmPlaceIspisRekapitulacijaPoduzeca::UcitajDjelatnike() {
+    if (!lePrezime || !cbNePrikazujPoduzetnickuPlacu)
+        return;
+    const QSignalBlocker b(lePrezime);
+    lePrezime->clear();
+    imena_.clear();
+    // The employees of the year's runs by calculation year, also for the year of payment.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText("SELECT DISTINCT D.ID::text AS ID, D.Prezime, D.Ime, D.OznakaRadnika AS Oznaka FROM "
+                  "PlacaZaglavlja Z JOIN "
+                  "PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN KadrovskaDjelatnici D ON D.ID = "
+                  "Z.DjelatnikID WHERE "
+                  "Z.RadnaOrganizacijaID = " +
+                  Kljuc(RadnaOrganizacijaID) + " AND O.VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
+                  " AND O.GodinaObracuna = " + QString::number(Godina()) +
+                  (cbNePrikazujPoduzetnickuPlacu->isChecked() ? " AND coalesce(O.Poduzetnicka, 0) = 0" : "") +
+                  " ORDER BY D.Prezime, D.Ime");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString id = q.FieldByName("ID").AsString();
+        lePrezime->addItem(q.FieldByName("Prezime").AsString() + ", " + q.FieldByName("Ime").AsString(), id);
+        imena_.insert(id, q.FieldByName("Ime").AsString() + " " + q.FieldByName("Prezime").AsString());
+    }
+    lePrezime->setCurrentIndex(-1);
+}
+
+void TfrmPlaceIspisRekapitulacijaPoduzeca::cbIspisiKarticeDjelatnikaClick() {
+    const bool kartice = cbIspisiKarticeDjelatnika->isChecked();
+    gbDjelatnik->setEnabled(kartice);
+    QString naslov;
+    if (kartice) {
+        naslov = FModul + " - Kartica djelatnika";
+    } else {
+        rbDjelatniciSvi->setChecked(true);
+        Skip = true;
+        lePrezime->setCurrentIndex(-1);
+        Skip = false;
+        naslov = FModul + " - Kartica poduzeća" +
+                 (cbNePrikazujPoduzetnickuPlacu->isChecked() ? " (bez poduzetničke plaće)"
+                                                             : " (s poduzetničkom plaćom)");
+    }
+    naslov += rbPoGodiniIsplate->isChecked() ? QStringLiteral(" prema godini isplate")
+                                             : QStringLiteral(" prema godini obračuna");
+    SetCaption(naslov);
+    framework::shellHooks().NaslovPromijenjen(this);
+}
+
+void TfrmPlaceIspisRekapitulacijaPoduzeca::btnPrikaziClick() {
+    if (rbOrganizacijskeJediniceJedna->isChecked() && leOrganizacijskaJedinica->currentIndex() < 0)
+        return;
+    if (rbDjelatniciJedan->isChecked() && lePrezime->currentIndex() < 0)
+        return;
+    if (grdObracun->rowCount() == 0 || Godina() == 0)
+        return;
+    UvjetiKartice u;
+    u.modul = FModul;
+    u.radnaOrganizacijaID = RadnaOrganizacijaID;
+    u.vrstaDohotkaID = FVrstaDohotkaID;
+    u.godina = Godina();
+    u.poGodiniIsplate = rbPoGodiniIsplate->isChecked();
+    u.pretvorba = cbFormirajIzvjescePrijelazno->isChecked();
+    u.bezPoduzetnicke = cbNePrikazujPoduzetnickuPlacu->isChecked();
+    u.osjencaj = cbOsjencajPolja->isChecked();
+    u.jedinicaID = Jedinica();
+    u.nazivJedinice = u.jedinicaID.isEmpty() ? QString() : leOrganizacijskaJedinica->currentText();
+    u.kartice = cbIspisiKarticeDjelatnika->isChecked();
+    if (u.kartice) {
+        const QString jedan = Djelatnik();
+        for (int i = 0; i < lePrezime->count(); ++i) {
+            const QString id = lePrezime->itemData(i).toString();
+            if (jedan.isEmpty() || id == jedan)
+                u.djelatnici << std::pair{id, imena_.value(id)};
+        }
+    }
+    framework::HourglassCursor();
+    const QStringList h = IspisKarticePoduzeca(Veza(), u);
+    framework::NormalCursor();
+    Prikazi(h, u.kartice ? static_cast<int>(u.djelatnici.size()) : 1);
 }
 
 } // namespace payroll::izvjestaji

@@ -8,6 +8,8 @@
 #include "framework/TfrmInheritForm.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -52,7 +54,10 @@ public:
     QString Jedinica() const;
     QString Djelatnik() const;
     // Reloads the employees of the current run (and unit).
-    void UcitajDjelatnike();
+    virtual void UcitajDjelatnike();
+    // True when the runs' payout dates lie in one home-currency period; otherwise the refusal
+    // "U traženom periodu datuma valuta nije ista." is shown.
+    bool JednaValuta(const QStringList& obracuni) const;
 
 protected:
     QVBoxLayout* glavni_;
@@ -62,6 +67,8 @@ protected:
     QRadioButton* radio(QGroupBox* g, const QString& ime, const QString& natpis);
     void dodajGumbe();
     virtual void obracunPromijenjen();
+    // The page written as the report and shown in the viewer, without its page header.
+    void Prikazi(const QStringList& html, int koraka);
     QString naslov_;
 
 private:
@@ -132,6 +139,33 @@ public:
     QList<QRadioButton*> rbPoredak; // rbSortPrezime, rbSortIme, rbSortOznaka
     QCheckBox *cbIspisOznake, *cbOrgJedinica;
     void btnPrikaziClick() override;
+};
+
+// "Kartica poduzeća": a year's payroll as the company's card or one card per employee. The grid
+// lists the years (of calculation or of payment) with their number of runs.
+class TfrmPlaceIspisRekapitulacijaPoduzeca : public TfrmPlaceIspisDijalog {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisRekapitulacijaPoduzeca(QWidget* owner, const QString& modul,
+                                         const QString& radnaOrganizacijaID);
+    QRadioButton *rbPoGodiniObracuna, *rbPoGodiniIsplate;
+    QCheckBox *cbFormirajIzvjescePrijelazno, *cbOsjencajPolja, *cbNePrikazujPoduzetnickuPlacu,
+        *cbIspisiKarticeDjelatnika;
+    QGroupBox* gbDjelatnik;
+
+    void FormShow() override;
+    void btnPrikaziClick() override;
+    // The year list and the employees of the year for the current choices; back to "Svi".
+    void PodesiVrstuIzvjesca();
+    // The employee group enabled with the cards, and the caption.
+    void cbIspisiKarticeDjelatnikaClick();
+    // The year of the grid's current row (0 without one).
+    int Godina() const;
+    void UcitajDjelatnike() override;
+    static QString HintPrijelazno();
+
+private:
+    QHash<QString, QString> imena_; // employee key -> "Ime Prezime"
 };
 
 } // namespace payroll::izvjestaji

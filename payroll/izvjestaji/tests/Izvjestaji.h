@@ -75,21 +75,31 @@ public:
         }
     }
 
-    // The entity of the tests, made once, with its main account.
+    // The entity of the tests, made once, with its main account; a test that sums a whole year
+    // works in an entity of its own (vlastitiEntitet).
     static QString entitet() {
-        static const QString ro = [] {
-            ado::TADOConnection& v = testsupport::connOwner();
-            const QString r =
-                v.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, "
-                                "FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe) VALUES ('Isplate d.o.o.', "
-                                "'Ilica 5', 'Zagreb', '69435151530', 'Direktor', 'Ana Anić') "
-                                "RETURNING ID::text")
-                    .toString();
-            v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + r +
-                      "', 'HR1210010051863000160', 1)");
-            return r;
-        }();
-        return ro;
+        static const QString ro = noviEntitet();
+        return vlastiti().isEmpty() ? ro : vlastiti();
+    }
+    static QString noviEntitet() {
+        ado::TADOConnection& v = testsupport::connOwner();
+        const QString r =
+            v.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, "
+                            "FunkcijaOdgovorneOsobe, ImeOdgovorneOsobe) VALUES ('Isplate d.o.o.', "
+                            "'Ilica 5', 'Zagreb', '69435151530', 'Direktor', 'Ana Anić') "
+                            "RETURNING ID::text")
+                .toString();
+        v.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + r +
+                  "', 'HR1210010051863000160', 1)");
+        return r;
+    }
+    static QString& vlastiti() {
+        static QString r;
+        return r;
+    }
+    void TearDown() override {
+        vlastiti().clear();
+        PlaceTest::TearDown();
     }
 
     // An employee's master data as the employee record keeps them, valid since 2020.
@@ -127,8 +137,10 @@ public:
     }
 
     // A run made in the run-parameters registry: calculated on the day given and paid on the
-    // other, with the JOPPD mark of the payment day (year and day of the year).
-    QString obracun(const QDate& obracunDan, const QDate& isplata, bool obustave = false) {
+    // other, with the JOPPD mark of the payment day (year and day of the year); an entrepreneur's
+    // own pay when asked.
+    QString obracun(const QDate& obracunDan, const QDate& isplata, bool obustave = false,
+                    bool poduzetnicka = false) {
         const QString joppd = QStringLiteral("%1%2")
                                   .arg(isplata.year() % 100, 2, 10, QChar('0'))
                                   .arg(isplata.dayOfYear(), 3, 10, QChar('0'));
@@ -144,6 +156,8 @@ public:
         polje("MjesecnaSatnica", 176);
         polje("VrijednostBoda", 1);
         polje("ObradaObustava", obustave);
+        if (poduzetnicka)
+            polje("Poduzetnicka", 1);
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
         const QString id = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();

@@ -5,6 +5,7 @@
 #include "Izvjestaji.h"
 
 #include "payroll/izvjestaji/GodisnjeStope.h"
+#include "payroll/izvjestaji/KarticaPoduzeca.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -267,6 +269,47 @@ TEST_F(Listici, MergedRunsAcrossTheEuroChangeAreRefused) {
         << seam.lastText().toStdString();
 }
 
+// Payslips of runs chosen together carry one currency's code and rate: runs paid on 31.12.2022
+// (kuna) and 5.1.2023 (euro) are refused, two runs of 2026 are printed together.
+TEST_F(Listici, PayslipsOfRunsAcrossTheEuroChangeAreRefused) {
+    const QString prosinac = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31));
+    const QString sijecanj2023 = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5));
+    const auto odaberi = [](QTableWidget* g, const QStringList& obracuni) {
+        g->clearSelection();
+        for (int i = 0; i < g->rowCount(); ++i)
+            if (obracuni.contains(g->item(i, 0)->text().remove('{').remove('}').toLower()))
+                g->selectionModel()->select(g->model()->index(i, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    run = prosinac;
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    odaberi(d->grdObracun, {prosinac, sijecanj2023});
+    ASSERT_EQ(d->OdabraniObracuni().size(), 2);
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(seam.lastText().contains("U traženom periodu datuma valuta nije ista."))
+        << seam.lastText().toStdString();
+
+    // The January 2026 run and a February run of one more payroll: four payslips in euro.
+    sijecanj();
+    const QString sijecanj2026 = run;
+    const QString veljaca = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10));
+    const QString h = calc.DodajDjelatnika(veljaca, djelatnik({"Veljaca1500", "Samobor", "1500.00"}));
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();
+    run = sijecanj2026;
+    auto e = dijalog<TfrmPlaceIspisPlatniListici>();
+    odaberi(e->grdObracun, {sijecanj2026, veljaca});
+    ASSERT_EQ(e->OdabraniObracuni().size(), 2);
+    seam.clear();
+    e->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_FALSE(seam.lastText().contains("valuta nije ista")) << seam.lastText().toStdString();
+    const QStringList s = stranice(izvjestaj());
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_TRUE(s.join(QString()).contains("Veljaca1500"));
+    EXPECT_TRUE(s.join(QString()).contains("Plaća za 2 / 2026"));
+}
+
 // A union fee of 10 % of the net: listed under the payslip's deductions and in IP1's section
 // XI, taken off the payout.
 TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
@@ -346,6 +389,289 @@ TEST_F(Listici, ARunWithoutPayrollsHasNoPayslips) {
     EXPECT_EQ(seam.lastText(), "Ne postoje isplate za tražene uvjete.");
 }
 
+// The thirteen amounts (months I to XII, then the year) of a card's line labelled natpis, the
+// first such line after the text sidro.
+QStringList redKartice(const QString& html, const QString& sidro, const QString& natpis) {
+    const qsizetype i = html.indexOf(sidro);
+    if (i < 0)
+        return {QStringLiteral("(nema: ") + sidro + ")"};
+    const qsizetype j = html.indexOf(">" + natpis + "</td>", i);
+    if (j < 0)
+        return {QStringLiteral("(nema: ") + natpis + ")"};
+    const QString red = html.mid(j, html.indexOf("</tr>", j) - j);
+    QStringList v;
+    static const QRegularExpression td(QStringLiteral("<td align=\"right\"[^>]*>([^<]*)</td>"));
+    for (const QRegularExpressionMatch& m : td.globalMatch(red))
+        v << m.captured(1);
+    return v;
+}
+
+// Twelve months with the amounts given for the months named, and their year's sum last.
+QStringList mjeseci(std::initializer_list<std::pair<int, const char*>> iznosi, const char* godina) {
+    QStringList v(12, QStringLiteral("0,00"));
+    for (const auto& [m, iznos] : iznosi)
+        v[m - 1] = QString::fromUtf8(iznos);
+    return v << QString::fromUtf8(godina);
+}
+
+class Kartica : public Listici {
+public:
+    // Each card's year in an entity of its own: the other tests' runs of the year stay out.
+    void SetUp() override {
+        Listici::SetUp();
+        vlastiti() = noviEntitet();
+    }
+    // The dialog shown on the entity of the tests (the registry's gate is tested on its own).
+    TfrmPlaceIspisRekapitulacijaPoduzeca* kartica(const QString& modul = QStringLiteral("Plaće")) {
+        auto* d = new TfrmPlaceIspisRekapitulacijaPoduzeca(nullptr, modul, entitet());
+        otvoreni.emplace_back(d);
+        d->show();
+        return d;
+    }
+    void godina(TfrmPlaceIspisRekapitulacijaPoduzeca* d, int g) {
+        for (int r = 0; r < d->grdObracun->rowCount(); ++r)
+            if (d->grdObracun->item(r, 0)->text() == QString::number(g))
+                d->grdObracun->setCurrentCell(r, 0);
+    }
+    QString prikazi(TfrmPlaceIspisRekapitulacijaPoduzeca* d) {
+        d->findChild<QPushButton*>("btnPrikazi")->click();
+        return izvjestaj();
+    }
+    // A February run of the January run's Samobor employee again (1.500,00: the hand table's row).
+    QString veljaca() {
+        const QString v = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10));
+        const QString h = calc.DodajDjelatnika(
+            v,
+            skalar(referent(), "SELECT DjelatnikID::text FROM PlacaZaglavlja WHERE ObracunID = '" + run +
+                                   "' AND DjelatnikID IN (SELECT ID FROM KadrovskaDjelatnici WHERE Prezime = "
+                                   "'Samobor1500')"));
+        calc.DodajStavku(h, vrstaZarade(), "1500.00");
+        EXPECT_TRUE(calc.Izracunaj(v)) << calc.Greska().toStdString();
+        return v;
+    }
+    std::vector<std::unique_ptr<QWidget>> otvoreni;
+};
+
+// The company's card of 2026 against the hand table: January's three payrolls (gross 9.470,00,
+// from pay 1.869,25 = MIO 1.395,75 + 473,50, on pay 1.562,55, net 7.600,75, tax 1.316,17 and no
+// surtax, personal allowance 3 x 600,00, paid out 6.284,58) and February's one of 1.500,00 (from
+// pay 300,00, on pay 247,50, net 1.200,00, tax 120,00, allowance 600,00, paid out 1.080,00).
+TEST_F(Kartica, TheCompanysCardSumsTheYearsRunsByMonth) {
+    sijecanj();
+    veljaca();
+    seam.clear();
+    auto* d = kartica();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Kartica poduzeća (s poduzetničkom plaćom) prema godini obračuna");
+    ASSERT_GE(d->grdObracun->rowCount(), 1);
+    godina(d, 2026);
+    EXPECT_EQ(d->Godina(), 2026);
+    EXPECT_EQ(d->grdObracun->item(d->grdObracun->currentRow(), 1)->text(), "2");
+    EXPECT_FALSE(d->rbDjelatniciSvi->parentWidget()->isEnabled()) << "the employee only with cards";
+    const QString p = prikazi(d);
+    slika(p, QStringLiteral("place-kartica-poduzeca.png"));
+    EXPECT_TRUE(
+        p.contains("<title>Plaće - KARTICA PODUZEĆA (s poduzetničkom plaćom) PREMA GODINI OBRAČUNA</title>"));
+    EXPECT_TRUE(p.contains(
+        "<b>KARTICA PODUZEĆA (s poduzetničkom plaćom) PREMA GODINI OBRAČUNA ZA 2026. GODINU (Plaće)</b>"));
+    EXPECT_TRUE(p.contains("<b>Isplate d.o.o.</b>"));
+    EXPECT_TRUE(p.contains("display: table-header-group"));
+    EXPECT_TRUE(p.contains(">XII.<br>mj.</td>"));
+    // The wage kind has no group flag: the group OSTALO, the others empty.
+    EXPECT_TRUE(p.contains(">Plaća u bruto iznosu&nbsp;</td>"));
+    const QString ukupno = QStringLiteral("UKUPNO ZA 2026. GODINU&nbsp;</td>");
+    for (const char* g : {"UKUPNO REDOVAN RAD&nbsp;", "UKUPNO BOLOVANJE&nbsp;", "UKUPNO NAKNADE&nbsp;"})
+        EXPECT_EQ(redKartice(p, g, "bruto"), mjeseci({}, "0,00")) << g;
+    for (const QString& sidro : {QStringLiteral("UKUPNO OSTALO&nbsp;"), ukupno}) {
+        EXPECT_EQ(redKartice(p, sidro, "bruto"), mjeseci({{1, "9.470,00"}, {2, "1.500,00"}}, "10.970,00"))
+            << sidro.toStdString();
+        EXPECT_EQ(redKartice(p, sidro, "neto"), mjeseci({{1, "7.600,75"}, {2, "1.200,00"}}, "8.800,75"))
+            << sidro.toStdString();
+    }
+    EXPECT_EQ(redKartice(p, ukupno, "Doprinosi NA plaću"),
+              mjeseci({{1, "1.562,55"}, {2, "247,50"}}, "1.810,05"));
+    EXPECT_EQ(redKartice(p, ukupno, "Doprinosi IZ plaće"),
+              mjeseci({{1, "1.869,25"}, {2, "300,00"}}, "2.169,25"));
+    EXPECT_EQ(redKartice(p, ukupno, "Uplaćeni porez"), mjeseci({{1, "1.316,17"}, {2, "120,00"}}, "1.436,17"));
+    EXPECT_EQ(redKartice(p, ukupno, "Uplaćeni prirez"), mjeseci({}, "0,00"));
+    EXPECT_EQ(redKartice(p, ukupno, "Ukupno porez i prirez"),
+              mjeseci({{1, "1.316,17"}, {2, "120,00"}}, "1.436,17"));
+    EXPECT_EQ(redKartice(p, ukupno, "Iskorištene premije"), mjeseci({}, "0,00"));
+    EXPECT_EQ(redKartice(p, ukupno, "Iskorišteno oslobođenje"),
+              mjeseci({{1, "1.800,00"}, {2, "600,00"}}, "2.400,00"));
+    EXPECT_EQ(redKartice(p, ukupno, "Isplaćeno"), mjeseci({{1, "6.284,58"}, {2, "1.080,00"}}, "7.364,58"));
+    EXPECT_FALSE(p.contains("UKUPNI IZNOSI SE NE MOGU KONTROLIRATI"));
+    EXPECT_FALSE(p.contains("bojaZuta"));
+
+    // By the year of payment: January's run paid in February, February's in March.
+    d->rbPoGodiniIsplate->click();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Kartica poduzeća (s poduzetničkom plaćom) prema godini isplate");
+    godina(d, 2026);
+    const QString i = prikazi(d);
+    EXPECT_TRUE(i.contains("PREMA GODINI ISPLATE ZA 2026. GODINU (Plaće)"));
+    EXPECT_EQ(redKartice(i, ukupno, "bruto"), mjeseci({{2, "9.470,00"}, {3, "1.500,00"}}, "10.970,00"));
+    EXPECT_EQ(redKartice(i, ukupno, "Isplaćeno"), mjeseci({{2, "6.284,58"}, {3, "1.080,00"}}, "7.364,58"));
+
+    // Shaded, and the conversion box off: a check of the amounts as paid.
+    d->rbPoGodiniObracuna->click();
+    godina(d, 2026);
+    d->cbOsjencajPolja->setChecked(true);
+    seam.clear();
+    d->cbFormirajIzvjescePrijelazno->click();
+    EXPECT_TRUE(seam.lastText().startsWith("PAZITE")) << seam.lastText().toStdString();
+    const QString t = prikazi(d);
+    EXPECT_TRUE(t.contains("PREMA GODINI OBRAČUNA - SAMO ZA TESTIRANJE -  ZA 2026. GODINU"));
+    EXPECT_TRUE(t.contains("UKUPNI IZNOSI SE NE MOGU KONTROLIRATI - OVO JE PRIKAZ ISPLATE U VALUTI ISPLATE I "
+                           "SLUŽI ZA KONTROLU"));
+    EXPECT_TRUE(t.contains("class=\"okvirRB bojaZelena\">bruto</td>"));
+    EXPECT_EQ(redKartice(t, ukupno, "bruto"), mjeseci({{1, "9.470,00"}, {2, "1.500,00"}}, "10.970,00"));
+}
+
+// One card per employee of the year, each with his own payrolls only; one employee chosen gets
+// his card alone.
+TEST_F(Kartica, EmployeesCardsHoldTheirOwnPayrolls) {
+    sijecanj();
+    veljaca();
+    auto* d = kartica();
+    godina(d, 2026);
+    d->cbIspisiKarticeDjelatnika->click();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Kartica djelatnika prema godini obračuna");
+    EXPECT_TRUE(d->rbDjelatniciSvi->parentWidget()->isEnabled());
+    ASSERT_EQ(d->lePrezime->count(), 3);
+    const QString p = prikazi(d);
+    const QStringList kartice = p.split(QStringLiteral("page-break-after: always"));
+    ASSERT_EQ(kartice.size(), 3);
+    EXPECT_TRUE(p.contains("<b>KARTICA DJELATNIKA PREMA GODINI OBRAČUNA ZA 2026. GODINU (Plaće)</b>"));
+    const QString ukupno = QStringLiteral("UKUPNO ZA 2026. GODINU&nbsp;</td>");
+    // By surname: Samobor1500 (both months), Zagreb7000, Zagreb970.
+    EXPECT_TRUE(kartice[0].contains("<b>Test Samobor1500</b>"));
+    EXPECT_EQ(redKartice(kartice[0], ukupno, "bruto"),
+              mjeseci({{1, "1.500,00"}, {2, "1.500,00"}}, "3.000,00"));
+    EXPECT_EQ(redKartice(kartice[0], ukupno, "Isplaćeno"),
+              mjeseci({{1, "1.080,00"}, {2, "1.080,00"}}, "2.160,00"));
+    EXPECT_TRUE(kartice[1].contains("<b>Test Zagreb7000</b>"));
+    EXPECT_EQ(redKartice(kartice[1], ukupno, "neto"), mjeseci({{1, "5.600,00"}}, "5.600,00"));
+    EXPECT_EQ(redKartice(kartice[1], ukupno, "Doprinosi IZ plaće"), mjeseci({{1, "1.400,00"}}, "1.400,00"));
+    EXPECT_EQ(redKartice(kartice[1], ukupno, "Uplaćeni porez"), mjeseci({{1, "1.150,00"}}, "1.150,00"));
+    EXPECT_TRUE(kartice[2].contains("<b>Test Zagreb970</b>"));
+    EXPECT_EQ(redKartice(kartice[2], ukupno, "Doprinosi NA plaću"), mjeseci({{1, "160,05"}}, "160,05"));
+    EXPECT_EQ(redKartice(kartice[2], ukupno, "Isplaćeno"), mjeseci({{1, "754,58"}}, "754,58"));
+
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb7000, Test"));
+    const QString jedan = prikazi(d);
+    EXPECT_FALSE(jedan.contains("page-break-after: always"));
+    EXPECT_TRUE(jedan.contains("<b>Test Zagreb7000</b>"));
+    EXPECT_EQ(redKartice(jedan, ukupno, "Isplaćeno"), mjeseci({{1, "4.450,00"}}, "4.450,00"));
+
+    // Back to the company's card: the employee choice returns to all.
+    d->cbIspisiKarticeDjelatnika->click();
+    EXPECT_TRUE(d->rbDjelatniciSvi->isChecked());
+    EXPECT_FALSE(d->rbDjelatniciSvi->parentWidget()->isEnabled());
+}
+
+// An entrepreneur's own pay of February (1.500,00) is on the card until it is left out; then
+// the year lists January's run alone and February is empty.
+TEST_F(Kartica, TheEntrepreneursPayIsLeftOutWhenAsked) {
+    sijecanj();
+    const QString v = obracun(QDate(2026, 2, 28), QDate(2026, 3, 10), false, true);
+    const QString h = calc.DodajDjelatnika(v, djelatnik({"Obrtnik1500", "Zagreb", "1500.00"}));
+    calc.DodajStavku(h, vrstaZarade(), "1500.00");
+    ASSERT_TRUE(calc.Izracunaj(v)) << calc.Greska().toStdString();
+    auto* d = kartica();
+    godina(d, 2026);
+    EXPECT_EQ(d->grdObracun->item(d->grdObracun->currentRow(), 1)->text(), "2");
+    const QString ukupno = QStringLiteral("UKUPNO ZA 2026. GODINU&nbsp;</td>");
+    EXPECT_EQ(redKartice(prikazi(d), ukupno, "bruto"),
+              mjeseci({{1, "9.470,00"}, {2, "1.500,00"}}, "10.970,00"));
+    d->cbNePrikazujPoduzetnickuPlacu->click();
+    EXPECT_EQ(d->windowTitle(), "Plaće - Kartica poduzeća (bez poduzetničke plaće) prema godini obračuna");
+    godina(d, 2026);
+    EXPECT_EQ(d->grdObracun->item(d->grdObracun->currentRow(), 1)->text(), "1");
+    const QString p = prikazi(d);
+    EXPECT_TRUE(
+        p.contains("<b>KARTICA PODUZEĆA (bez poduzetničke plaće) PREMA GODINI OBRAČUNA ZA 2026. GODINU"));
+    EXPECT_EQ(redKartice(p, ukupno, "bruto"), mjeseci({{1, "9.470,00"}}, "9.470,00"));
+    EXPECT_EQ(redKartice(p, ukupno, "Isplaćeno"), mjeseci({{1, "6.284,58"}}, "6.284,58"));
+    // Nor is the entrepreneur among the employees of the year.
+    d->cbIspisiKarticeDjelatnika->click();
+    EXPECT_EQ(d->lePrezime->findText("Obrtnik1500, Test"), -1);
+    EXPECT_EQ(d->lePrezime->count(), 3);
+}
+
+// The calculation year 2022: a run paid on 31.12.2022 in kuna and one paid on 5.1.2023 in euro,
+// 1.500,00 each. Converted, the euro part counts 1.500,00 x 7,5345 = 11.301,75 kn, so December
+// holds 12.801,75 in one row of the wage kind; the amounts as paid, without conversion, are
+// 3.000,00 and marked as a check.
+TEST_F(Kartica, TheYear2022TakesTheEuroPayoutsInKuna) {
+    const QString kuna = obracun(QDate(2022, 12, 31), QDate(2022, 12, 31));
+    const QString euro = obracun(QDate(2022, 12, 31), QDate(2023, 1, 5));
+    const QString dj = djelatnik({"Prijelaz1500", "Zagreb", "1500.00"});
+    for (const QString& o : {kuna, euro}) {
+        const QString h = calc.DodajDjelatnika(o, dj);
+        ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+        calc.DodajStavku(h, vrstaZarade(), "1500.00");
+        ASSERT_TRUE(calc.Izracunaj(o)) << calc.Greska().toStdString();
+    }
+    // The stored amounts of the kuna run plus the euro run's sum at the rate, to the cent.
+    const auto zbroj = [&](const QString& izraz, const QString& tablica) {
+        const QString u = " FROM " + tablica + " WHERE Z.ObracunID = '";
+        return iznos("(SELECT sum(round(" + izraz + ", 2))" + u + kuna + "') + round((SELECT sum(round(" +
+                     izraz + ", 2))" + u + euro + "') * 7.5345, 2)");
+    };
+    auto* d = kartica();
+    godina(d, 2022);
+    ASSERT_EQ(d->Godina(), 2022);
+    const QString p = prikazi(d);
+    EXPECT_TRUE(p.contains("PREMA GODINI OBRAČUNA ZA 2022. GODINU (Plaće)"));
+    EXPECT_FALSE(p.contains("UKUPNI IZNOSI SE NE MOGU KONTROLIRATI"));
+    const QString ukupno = QStringLiteral("UKUPNO ZA 2022. GODINU&nbsp;</td>");
+    EXPECT_EQ(p.count(">Plaća u bruto iznosu&nbsp;</td>"), 1) << "one row for both payment years";
+    EXPECT_EQ(redKartice(p, ukupno, "bruto"), mjeseci({{12, "12.801,75"}}, "12.801,75"));
+    // The net and the amount paid out: the kuna run's as stored, the euro run's at the rate.
+    const QString stavke = QStringLiteral("PlacaStavke S JOIN PlacaZaglavlja Z ON Z.ID = S.ZaglavljeID");
+    EXPECT_EQ(redKartice(p, ukupno, "neto").value(11), zbroj("S.NetoPlaca", stavke));
+    EXPECT_EQ(redKartice(p, ukupno, "Isplaćeno").value(11),
+              zbroj("Z.IznosIsplataNaRuke", "PlacaZaglavlja Z"));
+
+    // The same year as paid, without conversion.
+    d->cbFormirajIzvjescePrijelazno->click();
+    const QString t = prikazi(d);
+    EXPECT_TRUE(t.contains("PREMA GODINI OBRAČUNA - SAMO ZA TESTIRANJE - "));
+    EXPECT_TRUE(t.contains("UKUPNI IZNOSI SE NE MOGU KONTROLIRATI"));
+    EXPECT_EQ(redKartice(t, ukupno, "bruto"), mjeseci({{12, "3.000,00"}}, "3.000,00"));
+    // By the year of payment 2023: the euro run alone in January, not converted.
+    d->rbPoGodiniIsplate->click();
+    d->cbFormirajIzvjescePrijelazno->click();
+    godina(d, 2023);
+    ASSERT_EQ(d->Godina(), 2023);
+    const QString e = prikazi(d);
+    EXPECT_EQ(redKartice(e, QStringLiteral("UKUPNO ZA 2023. GODINU&nbsp;</td>"), "bruto"),
+              mjeseci({{1, "1.500,00"}}, "1.500,00"));
+}
+
+// The menu's action opens the card only on the module's "Pristup"; other income lists only its
+// own years.
+TEST_F(Kartica, TheCardOpensOnTheModulesAccessOnly) {
+    sijecanj();
+    koristi(bezPrava());
+    seam.clear();
+    framework::FormArgs a;
+    a.Modul = QStringLiteral("Plaće");
+    EXPECT_EQ(registar.create("TfrmPlaceIspisRekapitulacijaPoduzeca", nullptr, a), nullptr);
+    EXPECT_FALSE(seam.lastText().isEmpty()) << "the refusal is told";
+    koristi(referent());
+    seam.clear();
+    auto* d = kartica(QStringLiteral("Drugi dohoci"));
+    EXPECT_EQ(d->grdObracun->rowCount(), 0);
+    EXPECT_EQ(seam.lastText(), "Ne postoje evidentirane isplate [Drugi dohoci] za izvješće.");
+    EXPECT_EQ(d->windowTitle(),
+              "Drugi dohoci - Kartica poduzeća (s poduzetničkom plaćom) prema godini obračuna");
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(), "") << "nothing to show, no message";
+    EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
+}
+
 // The annual scales: opened only with the right to change important master data, newest year
 // first, a new row proposing this year.
 TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
@@ -389,6 +715,40 @@ TEST_F(IzvjestajiTest, TheAnnualTaxRatesRegistry) {
         EXPECT_EQ(GodisnjiPorez(referent(), s.godina, s.osnovica, porez), s.ima) << s.osnovica;
         EXPECT_DOUBLE_EQ(porez, s.porez) << s.osnovica;
     }
+}
+
+// On a database made new the scales are payroll's important data in the module rights as well:
+// once the owner hands the rights out (UrediPravaKorisnika) the program's common role writes
+// them no more, payroll's "Dodavanje" role and the role of important master data do. The tables
+// are given back to the program's role afterwards, as the suite had them.
+TEST_F(IzvjestajiTest, TheScalesAreHeldByPayrollsRightsOnANewDatabase) {
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    struct Vrati {
+        ~Vrati() {
+            testsupport::connOwner().Execute(
+                "DO $$ DECLARE t text; BEGIN FOR t IN SELECT DISTINCT c.relname FROM ModuliTablice m JOIN "
+                "pg_class c ON c.relname = lower(m.Tablica::text) AND c.relnamespace = "
+                "'public'::regnamespace WHERE NOT EXISTS (SELECT 1 FROM TajniStupci s WHERE s.Tablica = "
+                "c.relname) AND NOT EXISTS (SELECT 1 FROM StupciUzTajne z WHERE z.Tablica = c.relname) LOOP "
+                "EXECUTE format('GRANT INSERT, UPDATE, DELETE ON TABLE %I TO welmo_program', t); END LOOP; "
+                "END $$");
+        }
+    } vrati;
+    EXPECT_EQ(skalar(vlasnik, "SELECT string_agg(Modul || ':' || VazniPodaci::text, ',') FROM ModuliTablice "
+                              "WHERE Tablica = 'PlacaPoreziGodisnjeStope'"),
+              "Plaće:true");
+    vlasnik.Execute("SELECT UrediPravaKorisnika()");
+    EXPECT_EQ(skalar(vlasnik, "SELECT has_table_privilege('welmo_program', 'placaporezigodisnjestope', "
+                              "'INSERT')::text"),
+              "false");
+    // Payroll's "Dodavanje" role and the role of important master data write them instead.
+    EXPECT_EQ(skalar(vlasnik,
+                     "SELECT (count(*) FILTER (WHERE g.grantee = UlogaPrava((SELECT ID FROM Moduli WHERE "
+                     "Naziv = 'Plaće'), 'dodavanje')))::text || '/' || (count(*) FILTER (WHERE "
+                     "g.grantee = UlogaPrava(NULL, NULL)))::text FROM "
+                     "information_schema.role_table_grants g WHERE g.table_name = "
+                     "'placaporezigodisnjestope' AND g.privilege_type = 'INSERT'"),
+              "1/1");
 }
 
 TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
