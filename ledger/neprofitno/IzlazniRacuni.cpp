@@ -69,8 +69,13 @@ bool ucitajPravilaIRA(ado::TADOConnection& conn, PravilaIRA& p) {
     if (q.IsEmpty())
         return false;
     p.DokumentID = poljeIRA(q, "Dok");
-    p.Opis = poljeIRA(q, "Opis");
-    p.OpisPDV = poljeIRA(q, "OpisPDV");
+    // The texts stand before the invoice number as the user wrote them (a closing blank too).
+    auto tekst = [&q](const char* ime) {
+        const ado::TField& f = q.FieldByName(QLatin1String(ime));
+        return f.IsNull() || f.AsString().trimmed().isEmpty() ? QString() : f.AsString();
+    };
+    p.Opis = tekst("Opis");
+    p.OpisPDV = tekst("OpisPDV");
     p.KnjigaIRAID = poljeIRA(q, "Knjiga");
     QStringList vrijednosti{p.DokumentID, p.Opis, p.OpisPDV, p.KnjigaIRAID};
     PraviloIRA* pravila[] = {&p.Ukupno, &p.Prihod, &p.PDV13, &p.PDV25, &p.PDV5};

@@ -231,6 +231,21 @@ TEST_F(IzlazniRacuni, APeriodsInvoicesArePostedOnceWithTheirBookRows) {
     EXPECT_EQ(vouchers(), "2");
 }
 
+// The items' texts: the rule's text as the settings hold it ("IR ", "PDV ", closing blank and all),
+// the invoice's number and its year.
+TEST_F(IzlazniRacuni, TheItemsCarryTheRulesTextBeforeTheInvoiceNumber) {
+    const auto a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 1, 40}});
+    EXPECT_EQ(knjizi(a.id), 1);
+    const QString broj = QString::number(a.broj);
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(s.Opis, '|' ORDER BY s.RedniBroj) FROM FakturiranjeNeprofitno f JOIN "
+                     "NeprofitnoStavke s ON s.ZaglavljeID = f.NeprofitnoZaglavljeID WHERE "
+                     "f.FakturiranjeZaglavljeID = " +
+                         kljuc(a.id))
+                  .toStdString(),
+              ("IR " + broj + "/2025|IR " + broj + "/2025|PDV " + broj + "/2025").toStdString());
+}
+
 TEST_F(IzlazniRacuni, IncompleteRulesPostNothingAndSaySo) {
     const auto a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 1, 40}});
     pravila("NeprofitnoPravilaKnjizenjaPDV5StranaID = NULL");
