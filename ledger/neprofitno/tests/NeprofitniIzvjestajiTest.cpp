@@ -150,6 +150,78 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOfOneFund) {
     EXPECT_TRUE(html.contains("Fond grada"));
 }
 
+// The cards, the balances and the open items of one fund: a member charged 80,00 from the fund and
+// 30,00 outside it; with the fund chosen each report shows only the fund's charge and names the
+// fund among its parameters, without it both.
+TEST_F(NeprofitniIzvjestaji, TheCardsBalancesAndOpenItemsOfOneFund) {
+    static int n = 0;
+    const QString oznaka =
+        "G" + QString::number(++n) + "-" + QString::number(QCoreApplication::applicationPid());
+    const QString fond = skalar(knjigovodja(), "INSERT INTO NeprofitnoFondovi (Oznaka, Naziv) VALUES ('" +
+                                                   oznaka + "', 'Fond županije') RETURNING ID");
+    const QString clan = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Član " + oznaka +
+                                               "') RETURNING ID");
+    // A charging kind with a type, as the document kinds' register writes it (the open items list
+    // the kinds that have one).
+    const QString zaduzenje = skalar(
+        vlasnik(), "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) SELECT "
+                   "'Zaduženje " +
+                       oznaka +
+                       "', ID FROM TipoviDokumenataKnjizenja WHERE Naziv IN ('Dugovni', 'Potražni') ORDER BY "
+                       "Naziv LIMIT 1 RETURNING ID");
+    ASSERT_FALSE(zaduzenje.isEmpty());
+    auto clanarina = [&](const QString& f, const QString& opis, const QString& iznos) {
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {ro,
+                                       zaduzenje,
+                                       0,
+                                       {2025, 6, 1},
+                                       {StavkaTemeljnice{nkonto("1621"), clan, {}, f, opis, iznos, "0"},
+                                        StavkaTemeljnice{nkonto("3211"), {}, {}, f, opis, "0", iznos}}});
+    };
+    clanarina(fond, "Članarina iz fonda", "80");
+    clanarina({}, "Članarina bez fonda", "30");
+
+    auto jedanFond = [&](TfrmFinancijskoIspis& f) {
+        if (auto* partner = f.findChild<QRadioButton*>("rbPoslovniPartnerSvi"))
+            partner->setChecked(true);
+        ASSERT_TRUE(f.rbJedanFond) << f.Opis.klasa.toStdString();
+        f.Fond.edit->setCurrentText(oznaka);
+        EXPECT_TRUE(f.rbJedanFond->isChecked());
+    };
+    for (const char* klasa :
+         {"TfrmNeprofitnoIspisKarticaKonta", "TfrmNeprofitnoIspisKarticaPoslovnihPartnera",
+          "TfrmNeprofitnoIspisOtvoreneStavke"}) {
+        SCOPED_TRACE(klasa);
+        const QString svi = ispis(klasa, [](TfrmFinancijskoIspis& f) {
+            if (auto* partner = f.findChild<QRadioButton*>("rbPoslovniPartnerSvi"))
+                partner->setChecked(true);
+        });
+        EXPECT_TRUE(svi.contains("Članarina iz fonda"));
+        EXPECT_TRUE(svi.contains("Članarina bez fonda"));
+        const QString html = ispis(klasa, jedanFond);
+        EXPECT_TRUE(html.contains("Članarina iz fonda"));
+        EXPECT_FALSE(html.contains("Članarina bez fonda"));
+        EXPECT_TRUE(html.contains("<b>Fond:</b>") && html.contains("Fond županije"));
+    }
+    // Balances by account: only the fund's two items.
+    const QStringList stanje = redovi(ispis("TfrmNeprofitnoIspisStanjePoKontima", jedanFond));
+    QStringList konta;
+    for (const QString& x : stanje)
+        if (x.contains("|1621|") || x.contains("|3211|") || x.contains("|1111|"))
+            konta << x;
+    ASSERT_EQ(konta.size(), 2) << stanje.join("\n").toStdString();
+    EXPECT_TRUE(konta[0].contains("|1621|") && konta[0].endsWith("|80,00|0,00|80,00|0,00"))
+        << konta[0].toStdString();
+    EXPECT_TRUE(konta[1].contains("|3211|") && konta[1].endsWith("|0,00|80,00|0,00|80,00"))
+        << konta[1].toStdString();
+    // Analytic balances: the member owes the fund 80,00, not the 110,00 of both charges.
+    const QString analitika = ispis("TfrmNeprofitnoIspisStanjeAnalitike", jedanFond);
+    EXPECT_TRUE(analitika.contains("80,00")) << analitika.toStdString();
+    EXPECT_FALSE(analitika.contains("110,00")) << analitika.toStdString();
+    EXPECT_TRUE(ispis("TfrmNeprofitnoIspisStanjeAnalitike").contains("110,00"));
+}
+
 TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced) {
     // The owner adds a line to the rent voucher behind the program's back (his login has no
     // posting period of this ledger to keep).
