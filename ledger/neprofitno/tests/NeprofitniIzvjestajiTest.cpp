@@ -18,6 +18,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
 #include <QCheckBox>
@@ -220,6 +221,54 @@ TEST_F(NeprofitniIzvjestaji, TheCardsBalancesAndOpenItemsOfOneFund) {
     EXPECT_TRUE(analitika.contains("80,00")) << analitika.toStdString();
     EXPECT_FALSE(analitika.contains("110,00")) << analitika.toStdString();
     EXPECT_TRUE(ispis("TfrmNeprofitnoIspisStanjeAnalitike").contains("110,00"));
+}
+
+// The voucher list of the kind "Temeljnica" (numbers 1 to 3 of 2025: fees 400,00, rent 300,00,
+// bank charges 20,00): the kind's highest number offered, vouchers 2 and 3 item by item with their
+// sums; another posting year lists nothing; a number that is not whole writes nothing.
+TEST_F(NeprofitniIzvjestaji, TheVoucherListOfOneKindByNumberInThePostingYear) {
+    postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
+    auto lista =
+        Forma<ledger::neprofitno::TfrmNeprofitnoIspisListaTemeljnica>("TfrmNeprofitnoIspisListaTemeljnica");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Neprofitno knjigovodstvo - Lista temeljnica");
+    EXPECT_EQ(lista->edtOdBroja->text(), "1");
+    lista->leDokument->setCurrentIndex(lista->leDokument->findText("Temeljnica"));
+    ASSERT_EQ(lista->leDokument->currentText(), "Temeljnica");
+    EXPECT_EQ(lista->edtDoBroja->text(), "3");
+    lista->edtOdBroja->setText("2");
+    seam.clear();
+    lista->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty());
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo - Lista temeljnica"));
+    EXPECT_TRUE(html.contains("Datum: 03.03.2025.&nbsp;&nbsp;&nbsp;&nbsp; Broj: 2</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("Datum: 04.03.2025.&nbsp;&nbsp;&nbsp;&nbsp; Broj: 3</td>"));
+    EXPECT_FALSE(html.contains("Broj: 1</td>"));
+    EXPECT_FALSE(html.contains("400,00"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Dokument knjiženja:</b></td><td>Temeljnica</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Od broja:</b></td><td>2</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Do broja:</b></td><td>3</td></tr>"));
+    EXPECT_FALSE(html.contains("Za godinu"));
+    const QStringList r = redovi(html);
+    // Each voucher's sum row: debit and credit of its two items.
+    EXPECT_TRUE(r.contains("|300,00|300,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|20,00|20,00"));
+
+    // Another posting year: the same numbers name no voucher of it.
+    postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2024");
+    lista->btnPrikazi->click();
+    EXPECT_FALSE(Stranica().contains("Broj: 2</td>"));
+
+    // "5a" is no number: the run stops without a word and writes no page.
+    postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    lista->edtDoBroja->setText("5a");
+    seam.clear();
+    lista->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
 }
 
 TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced) {
