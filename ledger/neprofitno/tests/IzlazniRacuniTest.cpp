@@ -28,10 +28,13 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -244,6 +247,52 @@ TEST_F(IzlazniRacuni, TheItemsCarryTheRulesTextBeforeTheInvoiceNumber) {
                          kljuc(a.id))
                   .toStdString(),
               ("IR " + broj + "/2025|IR " + broj + "/2025|PDV " + broj + "/2025").toStdString());
+}
+
+// What the program shows while a period is posted: one progress window "Obrada izlaznih računa"
+// with a step per invoice naming its number and buyer, no cancel, gone when the run ends; the
+// single invoice of the sales form posts without one.
+class PraceniNapredak : public QObject {
+public:
+    QStringList prozori, koraci;
+    QList<QPointer<framework::TfrmProgress>> otvoreni;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* p = qobject_cast<framework::TfrmProgress*>(o);
+        if (p && e->type() == QEvent::Show && !otvoreni.contains(p)) {
+            otvoreni << p;
+            prozori << p->windowTitle() + " | " + QString::number(p->Progress->maximum()) + " | " +
+                           (p->btnOdustani->isEnabled() ? "odustani" : "bez odustajanja");
+            QObject::connect(p->Progress, &QProgressBar::valueChanged, this,
+                             [this, p](int v) { koraci << QString::number(v) + " " + p->Label1->text(); });
+        }
+        return false;
+    }
+};
+
+TEST_F(IzlazniRacuni, APeriodIsPostedUnderAProgressWindow) {
+    const auto a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 1, 40}});
+    const auto b = racun(kupacB, {2025, 3, 12}, {{radionica, pdv13, 13, 1, 100}});
+    const QString imeA = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(kupacA));
+    const QString imeB = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(kupacB));
+    PraceniNapredak pracenje;
+    qApp->installEventFilter(&pracenje);
+    const int n = knjizi();
+    qApp->removeEventFilter(&pracenje);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(pracenje.prozori.join("\n").toStdString(), "Obrada izlaznih računa | 2 | bez odustajanja");
+    EXPECT_EQ(pracenje.koraci.join("\n").toStdString(),
+              ("1 Izlazni račun br. " + QString::number(a.broj) + " - " + imeA + "\n2 Izlazni račun br. " +
+               QString::number(b.broj) + " - " + imeB)
+                  .toStdString());
+    for (const auto& p : pracenje.otvoreni)
+        EXPECT_TRUE(!p || !p->isVisible());
+
+    const auto c = racun(kupacA, {2025, 3, 14}, {{radionica, pdv25, 25, 1, 40}});
+    PraceniNapredak jedan;
+    qApp->installEventFilter(&jedan);
+    EXPECT_EQ(knjizi(c.id), 1);
+    qApp->removeEventFilter(&jedan);
+    EXPECT_TRUE(jedan.prozori.isEmpty());
 }
 
 TEST_F(IzlazniRacuni, IncompleteRulesPostNothingAndSaySo) {
