@@ -190,6 +190,8 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga ulaznih računa"));
     forma->dtpOdDatuma->SetDate(QDate(2025, 4, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 4, 30));
+    forma->rbSvi->setChecked(true);
+    forma->rbRedniBrojAutomatski->setChecked(true);
     forma->btnPrikazi->click();
     // Non-taxable, bases 0/10/5/23/25, total, input VAT, then deductible/non-deductible of 5/10/23/25.
     const QString iznosi =
