@@ -19,10 +19,10 @@ const KnjigaPDV2011::Stupci& stupciKnjige(bool ulazna) {
         {QStringLiteral("i.OslobodjenoTuzemstvo"), QStringLiteral("Tuzemstvo")},
         {QStringLiteral("i.OslobodjenoOstalo"), QStringLiteral("Ostalo")},
         {QStringLiteral("i.VrijednostIsporuke0"), QStringLiteral("VRIJEDNOST ISPORUKE 0%")},
-        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
-        {QStringLiteral("i.Porez10"), QStringLiteral("Porez 10%")},
         {QStringLiteral("i.Osnovica5"), QStringLiteral("Osnovica 5%")},
         {QStringLiteral("i.Porez5"), QStringLiteral("Porez 5%")},
+        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
+        {QStringLiteral("i.Porez10"), QStringLiteral("Porez 10%")},
         {QStringLiteral("i.Osnovica23"), QStringLiteral("Osnovica 23%")},
         {QStringLiteral("i.Porez23"), QStringLiteral("Porez 23%")},
         {QStringLiteral("i.Osnovica25"), QStringLiteral("Osnovica 25%")},
@@ -31,8 +31,8 @@ const KnjigaPDV2011::Stupci& stupciKnjige(bool ulazna) {
     static const KnjigaPDV2011::Stupci ulaznaKnjiga = {
         {QStringLiteral("i.Neoporezivo"), QStringLiteral("Neoporezivo")},
         {QStringLiteral("i.Osnovica0"), QStringLiteral("Osnovica 0%")},
-        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
         {QStringLiteral("i.Osnovica5"), QStringLiteral("Osnovica 5%")},
+        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
         {QStringLiteral("i.Osnovica23"), QStringLiteral("Osnovica 23%")},
         {QStringLiteral("i.Osnovica25"), QStringLiteral("Osnovica 25%")},
         {QStringLiteral("i.UkupniIznos"), QStringLiteral("Ukupni iznos")},
@@ -51,6 +51,14 @@ const KnjigaPDV2011::Stupci& stupciKnjige(bool ulazna) {
         {QStringLiteral("i.Pretporez25MSO"), QStringLiteral("25% Može se<br>odbiti")},
         {QStringLiteral("i.Pretporez25NMSO"), QStringLiteral("25% Ne može<br>se odbiti")}};
     return ulazna ? ulaznaKnjiga : izlazna;
+}
+
+// The rate whose pair of columns a column belongs to (0: a column always printed), in the page's
+// order of the rates 5, 10, 23 and 25 %.
+int stopaStupca(bool ulazna, size_t i) {
+    static const int izlazna[] = {0, 0, 0, 0, 0, 0, 5, 5, 10, 10, 23, 23, 25, 25};
+    static const int ulaznaKnjiga[] = {0, 0, 5, 10, 23, 25, 0, 0, 5, 5, 10, 10, 23, 23, 25, 25};
+    return ulazna ? ulaznaKnjiga[i] : izlazna[i];
 }
 
 // The columns as the statement names them (S0, S1, ...), summed or as they stand.
@@ -250,15 +258,39 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         if (!prvi)
             kraj();
     }
+    // The rates of the page: all, or with "only the rates that are not 0" those whose VAT (of
+    // the received invoices: whose base) of the period is not 0.
+    stope_ = {5, 10, 23, 25};
+    if (postavke_.samoStopeRazliciteOdNule) {
+        Upit u;
+        const QString stupac = ulazna_ ? QStringLiteral("Osnovica") : QStringLiteral("Porez");
+        QString zbroj;
+        for (int stopa : {5, 10, 23, 25})
+            zbroj += QStringLiteral(", COALESCE(SUM(i.%1%2), 0) AS R%2").arg(stupac).arg(stopa);
+        u.sql = QStringLiteral("SELECT ") + zbroj.mid(2) + izvorKnjige(ulazna_) +
+                QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(u.sql);
+        u.postavi(q);
+        q.Open();
+        stope_.clear();
+        for (int stopa : {5, 10, 23, 25})
+            if (Novac(q, QStringLiteral("R%1").arg(stopa)) != rtl::Currency())
+                stope_.insert(stopa);
+    }
     // The page sizes: the first page as set, the later ones six rows more; the unpaid book's
-    // heading takes a row (two with the partner limits).
+    // heading takes a row (two with the partner limits), the rates' heading of a page without
+    // the empty rates three (one in landscape).
     velicina_ = postavke_.redovaPoStranici;
     sljedece_ = velicina_ + 6;
-    if (postavke_.kriterij == Kriterij::Neplaceni) {
-        const int manje = postavke_.granica == Granica::Bez ? 1 : 2;
-        velicina_ -= manje;
-        sljedece_ -= manje;
-    }
+    int manje = 0;
+    if (postavke_.kriterij == Kriterij::Neplaceni)
+        manje += postavke_.granica == Granica::Bez ? 1 : 2;
+    if (postavke_.samoStopeRazliciteOdNule && !stope_.isEmpty())
+        manje += postavke_.pejzaz ? 1 : 3;
+    velicina_ -= manje;
+    sljedece_ -= manje;
     const QString th =
         QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
                        "border-bottom: 1px solid gray\">");
@@ -267,8 +299,9 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         QStringLiteral("Broj računa</th>") + th + QStringLiteral("Datum</th>") + th +
         (ulazna_ ? QStringLiteral("DOBAVLJAČ") : QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)")) +
         QStringLiteral("</th>") + th + QStringLiteral("OIB</th>");
-    for (const auto& [izraz, naslov] : stupci_)
-        glava += th + naslov + QStringLiteral("</th>");
+    for (size_t i = 0; i < stupci_.size(); ++i)
+        if (Prikazan(i))
+            glava += th + stupci_[i].second + QStringLiteral("</th>");
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
     Red(glava + QStringLiteral("</tr>"));
     Red(QStringLiteral("</thead>"));
@@ -284,9 +317,15 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
 void KnjigaPDV2011::Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
                           const QString& tr) {
     QString red = (tr.isEmpty() ? QStringLiteral("<tr>") : tr) + celija;
-    for (const rtl::Currency& x : iznosi)
-        red += iznosCelija + Iznos(x) + QStringLiteral("</td>");
+    for (size_t i = 0; i < iznosi.size(); ++i)
+        if (Prikazan(i))
+            red += iznosCelija + Iznos(iznosi[i]) + QStringLiteral("</td>");
     Red(red + QStringLiteral("</tr>"));
+}
+
+bool KnjigaPDV2011::Prikazan(size_t stupac) const {
+    const int stopa = stopaStupca(ulazna_, stupac);
+    return stopa == 0 || stope_.contains(stopa);
 }
 
 // One line more on the page: true when it fills the page.
@@ -364,7 +403,8 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri&) {
         for (size_t i = 0; i < x.size(); ++i) {
             ukupno_[i] += x[i];
             partner_[i] += x[i];
-            red += iznosKnjige(x[i]);
+            if (Prikazan(i))
+                red += iznosKnjige(x[i]);
         }
         Red(red + QStringLiteral("</tr>"));
         if (postavke_.zaPrijenos) {
@@ -390,9 +430,10 @@ void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri&) {
                                    QStringLiteral("</td>");
                 for (size_t i = 0; i < x.size(); ++i) {
                     const long double dio = x[i].toDouble() * udio;
-                    placanje += siva + QStringLiteral("; text-align: right; white-space: nowrap\">") +
-                                Iznos(rtl::Currency::fromDouble(static_cast<double>(dio))) +
-                                QStringLiteral("</td>");
+                    if (Prikazan(i))
+                        placanje += siva + QStringLiteral("; text-align: right; white-space: nowrap\">") +
+                                    Iznos(rtl::Currency::fromDouble(static_cast<double>(dio))) +
+                                    QStringLiteral("</td>");
                     placeno_[i] += rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio)));
                 }
                 Red(placanje + QStringLiteral("</tr>"));

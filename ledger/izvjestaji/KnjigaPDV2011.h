@@ -46,6 +46,10 @@ public:
         rtl::Currency ukupanIznos;
         Poredak poredak = Poredak::RedniBroj;
         bool redniBrojIzKnjizenja = true; // the voucher's number and the item's, else 1, 2, 3 ...
+        // "Prikaži stupac OPOREZIVO (PRETPOREZ) samo za poreze različite od 0": a rate whose VAT
+        // (of received invoices: base) sums to 0 in the period leaves its columns out.
+        bool samoStopeRazliciteOdNule = false;
+        bool pejzaz = false; // landscape pages
     };
     // ulazna: the book of received invoices, else of issued ones.
     KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke);
@@ -80,6 +84,8 @@ private:
     bool KorakStranice();
     void BlokPrijenosa(Prijenos p);
     void ZbrojPartnera();
+    // Whether the column is on the page (its rate is).
+    bool Prikazan(size_t stupac) const;
     ado::TADOConnection& conn_;
     bool ulazna_;
     Postavke postavke_;
@@ -89,6 +95,7 @@ private:
     std::vector<Veza> veze_;
     QHash<QString, QList<int>> vezePoStavci_;
     QSet<QString> kvalificirani_;
+    QSet<int> stope_{5, 10, 23, 25};
     QString kupac_, kupacTekst_;
     bool zbrojPartnera_ = false;
 };

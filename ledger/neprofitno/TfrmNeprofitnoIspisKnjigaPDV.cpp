@@ -177,6 +177,13 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     li->addWidget(new QLabel(QStringLiteral("[ispisuj"), ispis), 3, 1);
     li->addWidget(edtIspisPejzazBrojStavki, 3, 2);
     li->addWidget(new QLabel(QStringLiteral("stavki po A4 stranici]"), ispis), 3, 3);
+    cbIspisKolonaPoreza =
+        new QCheckBox(ulazna ? QStringLiteral("Prikaži stupac PRETPOREZ samo za pretporeze različite od 0")
+                             : QStringLiteral("Prikaži stupac OPOREZIVO samo za poreze različite od 0"),
+                      ispis);
+    cbIspisKolonaPoreza->setObjectName(QStringLiteral("cbIspisKolonaPoreza"));
+    cbIspisKolonaPoreza->setChecked(true);
+    li->addWidget(cbIspisKolonaPoreza, 4, 0, 1, 4);
     ls->addWidget(ispis);
     ls->addStretch();
 
@@ -346,6 +353,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::Prikazi() {
         (pejzaz ? edtIspisPejzazBrojStavki : edtIspisPortretBrojStavki)->text().trimmed().toInt(&ok);
     p.redovaPoStranici = ok ? redova : (pejzaz ? 10 : 30);
     p.zaPrijenos = cbZaPrijenos->isChecked();
+    p.pejzaz = pejzaz;
+    p.samoStopeRazliciteOdNule = cbIspisKolonaPoreza->isChecked();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     p.knjigaID = leKnjiga->currentData().toString();
     p.nazivKnjige = leKnjiga->currentText();

@@ -16,7 +16,8 @@ namespace ledger::neprofitno {
 // the numbering (from the posting, or 1, 2, 3 ...); page "&Kriterij": all, paid ("Plaćeni", the
 // default) or unpaid invoices, the unpaid by due date and by partner limits (count or amount of
 // unpaid invoices, "(ili više)"); page "O&stalo": "Ispis iznosa ZA PRIJENOS na kraju svake
-// stranice" with the rows per A4 page, portrait or landscape. "&Prikaži" shows the book
+// stranice" with the rows per A4 page, portrait or landscape, and the rates' columns only for
+// rates that are not 0 in the period. "&Prikaži" shows the book
 // (ledger::izvjestaji::KnjigaPDV2011).
 class TfrmNeprofitnoIspisKnjigaPDV : public TfrmNeprofitnoIspis {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     QCheckBox* cbZaPrijenos;
     QRadioButton *rbIspisPortret, *rbIspisPejzaz;
     QLineEdit *edtIspisPortretBrojStavki, *edtIspisPejzazBrojStavki;
+    QCheckBox* cbIspisKolonaPoreza;
 
     void FormShow() override;
 

@@ -342,6 +342,7 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
     forma->edtIspisPortretBrojStavki->setText("1");
     forma->rbSvi->setChecked(true);
     forma->rbRedniBrojAutomatski->setChecked(true);
+    forma->cbIspisKolonaPoreza->setChecked(false);
     forma->btnPrikazi->click();
     // The carry-over row ends its printed page.
     QString stranica = Stranica();
@@ -414,6 +415,8 @@ protected:
         forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga izlaznih računa"));
         forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
         forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+        // Every rate's columns (the columns of rates without VAT are the case of their own).
+        forma->cbIspisKolonaPoreza->setChecked(false);
     }
     void TearDown() override {
         forma.reset();
@@ -562,6 +565,32 @@ TEST_F(KnjigaIRAKriterij, TheOrderThePagesAndTheDueDate) {
             redovi2 << x.section('|', 1, 1);
     EXPECT_EQ(redovi2.join(",").toStdString(), (QString::number(b.broj) + "-PJ1-1").toStdString());
     EXPECT_TRUE(Stranica().contains("<tr><td><b>Neplaćeni do datuma:</b></td><td>27.03.2025.</td></tr>"));
+}
+
+// "Prikaži stupac OPOREZIVO samo za poreze različite od 0" (the form's default): March has VAT
+// at 25 % only (B's 13 % has no column), so the page keeps the six fixed columns and the 25 %
+// pair; its heading takes three rows of the first page: 5 set, 2 invoices, then "Za prijenos:".
+TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
+    forma->cbIspisKolonaPoreza->setChecked(true);
+    forma->rbSvi->setChecked(true);
+    forma->edtIspisPortretBrojStavki->setText("5");
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains("Osnovica 25%"));
+    EXPECT_FALSE(html.contains("Osnovica 5%") || html.contains("Osnovica 10%") ||
+                 html.contains("Osnovica 23%"));
+    const QStringList t = tijelo(html);
+    EXPECT_TRUE(t.contains("1-1|" + QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + ime(kupacA) +
+                           "||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
+        << t.join("\n").toStdString();
+    EXPECT_TRUE(t.contains("Za prijenos:|238,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
+        << t.join("\n").toStdString();
+    EXPECT_TRUE(t.contains("Ukupno:|288,00|0,00|0,00|0,00|0,00|0,00|140,00|35,00"));
+
+    // Every rate's columns: the same five rows fit the first page.
+    forma->cbIspisKolonaPoreza->setChecked(false);
+    const QString sve = stranica();
+    EXPECT_TRUE(sve.contains("Osnovica 5%"));
+    EXPECT_FALSE(sve.contains("Za prijenos:"));
 }
 
 TEST_F(KnjigaIRAKriterij, WithoutABookTheBookOfIssuedInvoicesSaysSo) {

@@ -20,6 +20,7 @@
 #include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -192,6 +193,7 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     forma->dtpDoDatuma->SetDate(QDate(2025, 4, 30));
     forma->rbSvi->setChecked(true);
     forma->rbRedniBrojAutomatski->setChecked(true);
+    forma->cbIspisKolonaPoreza->setChecked(false);
     forma->btnPrikazi->click();
     // Non-taxable, bases 0/10/5/23/25, total, input VAT, then deductible/non-deductible of 5/10/23/25.
     const QString iznosi =
