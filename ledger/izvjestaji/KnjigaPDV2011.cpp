@@ -291,19 +291,63 @@ void KnjigaPDV2011::Pocetak(const Filteri& f) {
         manje += postavke_.pejzaz ? 1 : 3;
     velicina_ -= manje;
     sljedece_ -= manje;
-    const QString th =
-        QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
-                       "border-bottom: 1px solid gray\">");
-    QString glava =
-        QStringLiteral("<tr>") + th + QStringLiteral("Red. broj</th>") + th +
-        QStringLiteral("Broj računa</th>") + th + QStringLiteral("Datum</th>") + th +
-        (ulazna_ ? QStringLiteral("DOBAVLJAČ") : QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)")) +
-        QStringLiteral("</th>") + th + QStringLiteral("OIB</th>");
-    for (size_t i = 0; i < stupci_.size(); ++i)
-        if (Prikazan(i))
-            glava += th + stupci_[i].second + QStringLiteral("</th>");
+    // The headings in three rows: the groups, the columns, the rates' pairs.
+    auto th = [](const QString& tekst, int redaka = 1, int stupaca = 1) {
+        return QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
+                              "border-bottom: 1px solid gray\"") +
+               (redaka > 1 ? QStringLiteral(" rowspan=\"%1\"").arg(redaka) : QString()) +
+               (stupaca > 1 ? QStringLiteral(" colspan=\"%1\"").arg(stupaca) : QString()) + QLatin1Char('>') +
+               tekst + QStringLiteral("</th>");
+    };
+    QList<int> stope;
+    for (int stopa : {5, 10, 23, 25})
+        if (stope_.contains(stopa))
+            stope << stopa;
+    const auto r = static_cast<int>(stope.size());
+    QString prvi =
+        QStringLiteral("<tr>") + th(QStringLiteral("R. br."), 3) + th(QStringLiteral("RAČUN"), 1, 2);
+    QString drugi = QStringLiteral("<tr>") + th(QStringLiteral("Broj"), 2);
+    QString treci = QStringLiteral("<tr>");
+    if (ulazna_) {
+        prvi += th(QStringLiteral("DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)"), 1, 6 + r);
+        if (r > 0)
+            prvi += th(QStringLiteral("PRETPOREZ"), 1, 2 * r);
+        drugi += th(postavke_.kriterij == Kriterij::Neplaceni ? QStringLiteral("Nadnevak<br>Valuta")
+                                                              : QStringLiteral("Nadnevak<br>izdavanja"),
+                    2) +
+                 th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
+                 th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Neopo-<br>rezivo"), 2) +
+                 th(QStringLiteral("POREZNA OSNOVICA"), 1, 1 + r) +
+                 th(QStringLiteral("Ukupan iznos<br>računa<br>s porezom"), 2) +
+                 th(QStringLiteral("Ukupno"), 2);
+        treci += th(QStringLiteral("0%"));
+        for (int stopa : stope)
+            treci += th(QStringLiteral("%1%").arg(stopa));
+        for (int stopa : stope) {
+            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
+            treci += th(QStringLiteral("Može se<br>odbiti")) + th(QStringLiteral("Ne može<br>se odbiti"));
+        }
+    } else {
+        prvi += th(QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"), 1, 2) +
+                th(QStringLiteral("Iznos<br>(s porezom)"), 3) +
+                th(QStringLiteral("Ne podliježe<br>oporezivanju"), 3) +
+                th(QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
+                th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
+        if (r > 0)
+            prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
+        drugi += th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
+                 th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
+                 th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Izvoz"), 2) +
+                 th(QStringLiteral("U tuzemstvu"), 2) + th(QStringLiteral("Ostalo"), 2);
+        for (int stopa : stope) {
+            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
+            treci += th(QStringLiteral("Osnovica")) + th(QStringLiteral("Porez"));
+        }
+    }
     Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    Red(glava + QStringLiteral("</tr>"));
+    Red(prvi + QStringLiteral("</tr>"));
+    Red(drugi + QStringLiteral("</tr>"));
+    Red(treci + QStringLiteral("</tr>"));
     Red(QStringLiteral("</thead>"));
     const QString desno = QStringLiteral("text-align: right; white-space: nowrap\">");
     Zbroj(QStringLiteral("<td class=\"cell\" colspan=\"5\">DONOS</td>"), donos_,

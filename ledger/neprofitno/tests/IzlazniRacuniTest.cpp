@@ -575,9 +575,9 @@ TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
     forma->rbSvi->setChecked(true);
     forma->edtIspisPortretBrojStavki->setText("5");
     const QString html = stranica();
-    EXPECT_TRUE(html.contains("Osnovica 25%"));
-    EXPECT_FALSE(html.contains("Osnovica 5%") || html.contains("Osnovica 10%") ||
-                 html.contains("Osnovica 23%"));
+    EXPECT_TRUE(html.contains("colspan=\"2\">OPOREZIVO</th>"));
+    EXPECT_TRUE(html.contains(">25%</th>"));
+    EXPECT_FALSE(html.contains(">5%</th>") || html.contains(">10%</th>") || html.contains(">23%</th>"));
     const QStringList t = tijelo(html);
     EXPECT_TRUE(t.contains("1-1|" + QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + ime(kupacA) +
                            "||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
@@ -589,7 +589,7 @@ TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
     // Every rate's columns: the same five rows fit the first page.
     forma->cbIspisKolonaPoreza->setChecked(false);
     const QString sve = stranica();
-    EXPECT_TRUE(sve.contains("Osnovica 5%"));
+    EXPECT_TRUE(sve.contains("colspan=\"8\">OPOREZIVO</th>") && sve.contains(">5%</th>"));
     EXPECT_FALSE(sve.contains("Za prijenos:"));
 }
 

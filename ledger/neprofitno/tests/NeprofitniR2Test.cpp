@@ -208,6 +208,10 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     EXPECT_TRUE(tijelo[1].contains("|20.04.2025.|Tiskara R2 ")) << tijelo[1].toStdString();
     EXPECT_TRUE(tijelo[1].endsWith("|" + iznosi)) << tijelo[1].toStdString();
     EXPECT_EQ(tijelo[2], "U periodu:|" + iznosi);
+    // With every rate the supplier's group spans its six columns and the four bases.
+    const QString stranica = Stranica();
+    EXPECT_TRUE(stranica.contains("colspan=\"10\">DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)</th>"));
+    EXPECT_TRUE(stranica.contains("colspan=\"8\">PRETPOREZ</th>"));
 }
 
 TEST_F(NeprofitniR2, MissingRulesAreRefusedAndPostNothing) {
