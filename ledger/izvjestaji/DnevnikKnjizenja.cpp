@@ -78,7 +78,9 @@ void DnevnikKnjizenja::Redak(const ado::TDataSet& r, const Filteri& f) {
         Red(QStringLiteral("<tr><td>&nbsp;</td></tr>"));
         Red(QStringLiteral("<tr><td colspan=\"8\" style=\"border-bottom: 1px solid gray\">Datum: ") +
             DatumTekst(r.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-            QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ") + OznakaDokumenta() + Html(DokumentTemeljnice(r, f)) +
+            (DokumentUNaslovu() ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ") + OznakaDokumenta() +
+                                      Html(DokumentTemeljnice(r, f))
+                                : QString()) +
             QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; Broj: ") +
             r.FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral("</td></tr>"));
         QString glava = QStringLiteral("<tr>");
@@ -149,6 +151,11 @@ void ListaTemeljnica::Parametri(const Filteri& f) const {
     Parametar(QStringLiteral("Dokument knjiženja"),
               f.DokumentID.isEmpty() ? QStringLiteral("SVI") : Html(f.DokumentNaziv));
     // The account, VAT-book and amount conditions are not named.
+    if (o_.godinaKnjizenja) {
+        Parametar(QStringLiteral("Od broja"), Html(o_.odBrojaTekst));
+        Parametar(QStringLiteral("Do broja"), Html(o_.doBrojaTekst));
+        return;
+    }
     if (o_.poBroju) {
         Parametar(QStringLiteral("Od broja"), Html(o_.odBrojaTekst));
         Parametar(QStringLiteral("Do broja"), Html(o_.doBrojaTekst));

@@ -24,6 +24,8 @@ protected:
     // The voucher's title row names the document kind after this label.
     virtual QString OznakaDokumenta() const { return QStringLiteral("Dokument: "); }
     virtual QString DokumentTemeljnice(const ado::TDataSet& r, const Filteri& f) const;
+    // Whether the voucher's line names its document kind.
+    virtual bool DokumentUNaslovu() const { return true; }
     void ZatvoriTemeljnicu();
 
     QString temeljnica_ = QStringLiteral("*");
@@ -38,6 +40,9 @@ struct OpcijeListe {
     int godina = 0;
     QString odBrojaTekst, doBrojaTekst, godinaTekst; // as typed, for the parameter block
     QString knjigaURAID, knjigaIRAID;                // one VAT book each, or empty
+    // The year is the user's posting year (the non-profit ledger's list): the parameter block
+    // names the kind and the two numbers only, the voucher's line its date and number only.
+    bool godinaKnjizenja = false;
 };
 
 class ListaTemeljnica : public DnevnikKnjizenja {
@@ -51,6 +56,7 @@ public:
 
 protected:
     QString OznakaDokumenta() const override { return QStringLiteral("Naziv: "); }
+    bool DokumentUNaslovu() const override { return !o_.godinaKnjizenja; }
     QString DokumentTemeljnice(const ado::TDataSet& r, const Filteri& f) const override;
 
 private:

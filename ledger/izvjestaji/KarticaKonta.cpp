@@ -60,8 +60,8 @@ Upit KarticaKonta::Sastavi(const Filteri& f) const {
                        "KontniPlan k ON k.ID = s.KontoID LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID "
                        "LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN (") +
         donos + QStringLiteral(") o ON o.KontoID = s.KontoID WHERE true") + UvjetRadneOrganizacije(u, f) +
-        UvjetProjekta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetDokumenta(u, f) +
-        QStringLiteral(" ORDER BY ") + konto +
+        UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, f.Od, f.Do) +
+        UvjetDokumenta(u, f) + QStringLiteral(" ORDER BY ") + konto +
         QStringLiteral(", k.Konto, s.KontoID, z.Datum, z.Broj, s.RedniBroj");
     return u;
 }

@@ -79,7 +79,7 @@ Upit KarticaPartnera::Sastavi(const Filteri& f) const {
                        "FakturiranjeZaglavlja fz ON fz.ID = ff.FakturiranjeZaglavljeID WHERE "
                        "ff.FinancijskoZaglavljeID = z.ID LIMIT 1) fk ON true") +
         tecaj + QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetMjestaTroska(u, f) +
-        dospijece + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
+        dospijece + UvjetPartnera(u, f) + UvjetProjekta(u, f) + UvjetFonda(u, f) +
         UvjetStanjaIznosa(u, f, QStringLiteral("s.Dugovni"), QStringLiteral("s.Potrazni")) +
         UvjetDokumenta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, f.Od, f.Do) +
         QStringLiteral(" ORDER BY p.Naziv1, p.ID, Konto") +

@@ -1,7 +1,9 @@
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 
+#include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
+#include "shell/CommonSql.h"
 
 #include <utility>
 
@@ -17,10 +19,10 @@ const KnjigaPDV2011::Stupci& stupciKnjige(bool ulazna) {
         {QStringLiteral("i.OslobodjenoTuzemstvo"), QStringLiteral("Tuzemstvo")},
         {QStringLiteral("i.OslobodjenoOstalo"), QStringLiteral("Ostalo")},
         {QStringLiteral("i.VrijednostIsporuke0"), QStringLiteral("VRIJEDNOST ISPORUKE 0%")},
-        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
-        {QStringLiteral("i.Porez10"), QStringLiteral("Porez 10%")},
         {QStringLiteral("i.Osnovica5"), QStringLiteral("Osnovica 5%")},
         {QStringLiteral("i.Porez5"), QStringLiteral("Porez 5%")},
+        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
+        {QStringLiteral("i.Porez10"), QStringLiteral("Porez 10%")},
         {QStringLiteral("i.Osnovica23"), QStringLiteral("Osnovica 23%")},
         {QStringLiteral("i.Porez23"), QStringLiteral("Porez 23%")},
         {QStringLiteral("i.Osnovica25"), QStringLiteral("Osnovica 25%")},
@@ -29,8 +31,8 @@ const KnjigaPDV2011::Stupci& stupciKnjige(bool ulazna) {
     static const KnjigaPDV2011::Stupci ulaznaKnjiga = {
         {QStringLiteral("i.Neoporezivo"), QStringLiteral("Neoporezivo")},
         {QStringLiteral("i.Osnovica0"), QStringLiteral("Osnovica 0%")},
-        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
         {QStringLiteral("i.Osnovica5"), QStringLiteral("Osnovica 5%")},
+        {QStringLiteral("i.Osnovica10"), QStringLiteral("Osnovica 10%")},
         {QStringLiteral("i.Osnovica23"), QStringLiteral("Osnovica 23%")},
         {QStringLiteral("i.Osnovica25"), QStringLiteral("Osnovica 25%")},
         {QStringLiteral("i.UkupniIznos"), QStringLiteral("Ukupni iznos")},
@@ -49,6 +51,14 @@ const KnjigaPDV2011::Stupci& stupciKnjige(bool ulazna) {
         {QStringLiteral("i.Pretporez25MSO"), QStringLiteral("25% Može se<br>odbiti")},
         {QStringLiteral("i.Pretporez25NMSO"), QStringLiteral("25% Ne može<br>se odbiti")}};
     return ulazna ? ulaznaKnjiga : izlazna;
+}
+
+// The rate whose pair of columns a column belongs to (0: a column always printed), in the page's
+// order of the rates 5, 10, 23 and 25 %.
+int stopaStupca(bool ulazna, size_t i) {
+    static const int izlazna[] = {0, 0, 0, 0, 0, 0, 5, 5, 10, 10, 23, 23, 25, 25};
+    static const int ulaznaKnjiga[] = {0, 0, 5, 10, 23, 25, 0, 0, 5, 5, 10, 10, 23, 23, 25, 25};
+    return ulazna ? ulaznaKnjiga[i] : izlazna[i];
 }
 
 // The columns as the statement names them (S0, S1, ...), summed or as they stand.
@@ -79,99 +89,443 @@ QString iznosKnjige(rtl::Currency x, const QString& klasa = QStringLiteral("cell
 KnjigaPDV2011::KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke)
     : conn_(conn), ulazna_(ulazna), postavke_(std::move(postavke)), stupci_(stupciKnjige(ulazna)) {}
 
+// The book, its entity and the period of its vouchers, with the due-date limit of the unpaid.
+QString KnjigaPDV2011::UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) const {
+    QString s = QStringLiteral(" AND i.KnjigaID = ") + u.kljuc(postavke_.knjigaID) +
+                QStringLiteral(" AND z.Datum >= ") + u.datum(od) + QStringLiteral(" AND z.Datum < ") +
+                u.datum(do_.addDays(1));
+    switch (postavke_.dospijece) {
+    case Dospijece::DoDatuma:
+        s += QStringLiteral(" AND i.DatumValute < ") + u.datum(postavke_.doValute1.addDays(1));
+        break;
+    case Dospijece::OdDoDatuma:
+        s += QStringLiteral(" AND i.DatumValute >= ") + u.datum(postavke_.odValute) +
+             QStringLiteral(" AND i.DatumValute < ") + u.datum(postavke_.doValute.addDays(1));
+        break;
+    case Dospijece::Sve:
+        break;
+    }
+    return s;
+}
+
 Upit KnjigaPDV2011::Sastavi(const Filteri& f) const {
     Upit u;
-    u.sql = QStringLiteral("SELECT i.DatumDokumenta, i.") +
-            (ulazna_ ? QStringLiteral("BrojUlaznogRacuna") : QStringLiteral("BrojIzlaznogRacuna")) +
-            QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj") +
-            stupciUpita(stupci_, false) + izvorKnjige(ulazna_) +
-            QStringLiteral(" JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
-                           "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE i.KnjigaID = ") +
-            u.kljuc(postavke_.knjigaID) + UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) +
-            QStringLiteral(" ORDER BY d.Naziv, z.Broj, s.RedniBroj");
+    QString poredak;
+    if (postavke_.poredak == Poredak::Partner || postavke_.granica != Granica::Bez)
+        poredak = QStringLiteral("p.Naziv1, z.Datum, d.Naziv, z.Broj");
+    else if (postavke_.poredak == Poredak::Datum)
+        poredak = QStringLiteral("z.Datum, d.Naziv, z.Broj");
+    else
+        poredak = QStringLiteral("d.Naziv, z.Broj");
+    u.sql =
+        QStringLiteral("SELECT i.DatumDokumenta, i.") +
+        (ulazna_ ? QStringLiteral("BrojUlaznogRacuna") : QStringLiteral("BrojIzlaznogRacuna")) +
+        QStringLiteral(" AS BrojRacuna, p.Naziv1 AS Partner, p.PorezniBroj, z.Broj AS BrojTemeljnice, "
+                       "s.RedniBroj, s.ID AS StavkaID, left(COALESCE(p.Naziv1, ''), 15) AS KupacNaziv, "
+                       "left(COALESCE(ps.Naziv, ''), 15) AS KupacPosta, left(COALESCE(p.Naziv1, ''), 15) || "
+                       "'<br>' || left(COALESCE(ps.Naziv, ''), 15) AS Kupac") +
+        stupciUpita(stupci_, false) + izvorKnjige(ulazna_) +
+        QStringLiteral(" JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID LEFT JOIN "
+                       "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN Poste ps ON ps.ID = "
+                       "p.PostaID WHERE true") +
+        UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do) + QStringLiteral(" ORDER BY ") + poredak +
+        QStringLiteral(", s.RedniBroj, s.ID");
     return u;
 }
 
-void KnjigaPDV2011::Pocetak(const Filteri& f) {
-    rb_ = naStranici_ = 0;
-    donos_.assign(stupci_.size(), rtl::Currency());
-    period_ = donos_;
-    // What the book holds from the start of the posting period to the day before the period.
-    if (postavke_.knjizenjeOd.isValid() && f.Od > postavke_.knjizenjeOd) {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            QStringLiteral("SELECT ") + stupciUpita(stupci_, true).mid(2) + izvorKnjige(ulazna_) +
-            QStringLiteral(" WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND i.KnjigaID = CAST(:knjiga "
-                           "AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS "
-                           "timestamp)"));
-        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(f.RadnaOrganizacijaID);
-        q.Parameters.ParamByName(QStringLiteral("knjiga")).SetValue(postavke_.knjigaID);
-        q.Parameters.ParamByName(QStringLiteral("od")).SetValue(postavke_.knjizenjeOd);
-        q.Parameters.ParamByName(QStringLiteral("do")).SetValue(f.Od);
-        q.Open();
-        for (size_t i = 0; i < donos_.size(); ++i)
-            donos_[i] = Novac(q, QStringLiteral("S%1").arg(i));
+void KnjigaPDV2011::Parametri(const Filteri&) const {
+    if (postavke_.dospijece == Dospijece::DoDatuma)
+        Parametar(QStringLiteral("Neplaćeni do datuma"), DatumTekst(postavke_.doValute1));
+    if (postavke_.dospijece == Dospijece::OdDoDatuma) {
+        Parametar(QStringLiteral("Neplaćeni od datuma"), DatumTekst(postavke_.odValute));
+        Parametar(QStringLiteral("Neplaćeni do datuma"), DatumTekst(postavke_.doValute));
     }
-    ukupno_ = donos_;
-    const QString th =
-        QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
-                       "border-bottom: 1px solid gray\">");
-    QString glava =
-        QStringLiteral("<tr>") + th + QStringLiteral("Red. broj</th>") + th +
-        QStringLiteral("Broj računa</th>") + th + QStringLiteral("Datum</th>") + th +
-        (ulazna_ ? QStringLiteral("DOBAVLJAČ") : QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)")) +
-        QStringLiteral("</th>") + th + QStringLiteral("OIB</th>");
-    for (const auto& [izraz, naslov] : stupci_)
-        glava += th + naslov + QStringLiteral("</th>");
-    Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    Red(glava + QStringLiteral("</tr>"));
-    Red(QStringLiteral("</thead>"));
-    Zbroj(QStringLiteral("DONOS"), donos_, QStringLiteral("cell"));
+    if (ulazna_ && postavke_.kriterij == Kriterij::Neplaceni)
+        framework::RepAppend(QStringLiteral("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
 }
 
-void KnjigaPDV2011::Zbroj(const QString& oznaka, const std::vector<rtl::Currency>& iznosi,
-                          const QString& klasa) {
-    QString red = QStringLiteral("<tr><td class=\"") + klasa + QStringLiteral("\" colspan=\"5\">") + oznaka +
-                  QStringLiteral("</td>");
-    for (const rtl::Currency& x : iznosi)
-        red += iznosKnjige(x, klasa);
+// The book's sums from the start of the posting period to the day before the period (of the
+// invoices named in a link only, for the paid ones); zeros when the period starts there.
+KnjigaPDV2011::Iznosi KnjigaPDV2011::ZbrojeviDonosa(const Filteri& f, bool placeni) const {
+    Iznosi iznosi(stupci_.size(), rtl::Currency());
+    if (!postavke_.knjizenjeOd.isValid() || f.Od <= postavke_.knjizenjeOd)
+        return iznosi;
+    Upit u;
+    u.sql =
+        QStringLiteral("SELECT ") + stupciUpita(stupci_, true).mid(2) + izvorKnjige(ulazna_) +
+        (placeni ? QStringLiteral(" JOIN (SELECT Stavka1ID AS ID FROM NeprofitnoVeze UNION SELECT Stavka2ID "
+                                  "FROM NeprofitnoVeze) v ON v.ID = s.ID")
+                 : QString()) +
+        QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) +
+        UvjetKnjige(u, postavke_.knjizenjeOd, f.Od.addDays(-1));
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(u.sql);
+    u.postavi(q);
+    q.Open();
+    for (size_t i = 0; i < iznosi.size(); ++i)
+        iznosi[i] = Novac(q, QStringLiteral("S%1").arg(i));
+    return iznosi;
+}
+
+QList<const KnjigaPDV2011::Veza*> KnjigaPDV2011::VezeStavke(const QString& stavka) const {
+    QList<const Veza*> l;
+    for (int i : vezePoStavci_.value(stavka))
+        l << &veze_[static_cast<size_t>(i)];
+    return l;
+}
+
+void KnjigaPDV2011::Pocetak(const Filteri& f) {
+    rb_ = linija_ = 0;
+    zbrojPartnera_ = false;
+    kupac_ = QStringLiteral("*");
+    // The items of the links whose voucher lies in the period, read once: an invoice is paid
+    // when its item and the item matched to it are both among them (or it has two links).
+    veze_.clear();
+    vezePoStavci_.clear();
+    {
+        const QString polje = ulazna_ ? QStringLiteral("Dugovni") : QStringLiteral("Potrazni");
+        Upit u;
+        const QString uvjet = UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do);
+        auto dio = [&](const char* strana) {
+            return QStringLiteral("SELECT s.") + polje +
+                   QStringLiteral(" AS Iznos, z.Datum, d.KratkiNaziv, z.Broj, v.Stavka1ID, v.Stavka2ID, s.ID "
+                                  "FROM NeprofitnoVeze v JOIN NeprofitnoStavke s ON s.ID = v.") +
+                   QString::fromLatin1(strana) +
+                   QStringLiteral(
+                       " JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+                       "NeprofitnoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE true") +
+                   uvjet;
+        };
+        u.sql = dio("Stavka1ID") + QStringLiteral(" UNION ") + dio("Stavka2ID");
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(u.sql);
+        u.postavi(q);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            auto polje = [&q](const char* ime) { return q.FieldByName(QString::fromLatin1(ime)).AsString(); };
+            veze_.push_back({Novac(q, QStringLiteral("Iznos")),
+                             q.FieldByName(QStringLiteral("Datum")).AsDateTime().date(), polje("KratkiNaziv"),
+                             polje("Broj"), polje("Stavka1ID").toLower(), polje("Stavka2ID").toLower(),
+                             polje("ID").toLower()});
+            const int i = static_cast<int>(veze_.size()) - 1;
+            vezePoStavci_[veze_.back().stavka1] << i;
+            if (veze_.back().stavka2 != veze_.back().stavka1)
+                vezePoStavci_[veze_.back().stavka2] << i;
+        }
+    }
+    donos_ = ZbrojeviDonosa(f, false);
+    donosPlaceni_ = postavke_.kriterij == Kriterij::Placeni ? ZbrojeviDonosa(f, true)
+                                                            : Iznosi(stupci_.size(), rtl::Currency());
+    ukupno_ = donos_;
+    partner_ = placeno_ = prijenos_ = prijenosPlaceni_ = Iznosi(stupci_.size(), rtl::Currency());
+    // The partners of the unpaid book: consecutive rows of one buyer text, each group with its
+    // count and sum of unpaid invoices against the limit (at least one unpaid without one).
+    kvalificirani_.clear();
+    if (postavke_.kriterij == Kriterij::Neplaceni) {
+        const Upit u = Sastavi(f);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(u.sql);
+        u.postavi(q);
+        q.Open();
+        const QString ukupan = QStringLiteral("S%1").arg(ulazna_ ? 6 : 0);
+        QString grupa;
+        int broj = 0;
+        rtl::Currency iznos;
+        auto kraj = [&] {
+            const bool da = postavke_.granica == Granica::Iznos  ? iznos >= postavke_.ukupanIznos
+                            : postavke_.granica == Granica::Broj ? broj >= postavke_.brojNeplacenih
+                                                                 : broj >= 1;
+            if (da)
+                kvalificirani_.insert(grupa);
+            broj = 0;
+            iznos = rtl::Currency();
+        };
+        bool prvi = true;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString kupac = q.FieldByName(QStringLiteral("Kupac")).AsString();
+            if (!prvi && kupac != grupa)
+                kraj();
+            prvi = false;
+            grupa = kupac;
+            if (VezeStavke(q.FieldByName(QStringLiteral("StavkaID")).AsString().toLower()).size() < 2) {
+                ++broj;
+                iznos += Novac(q, ukupan);
+            }
+        }
+        if (!prvi)
+            kraj();
+    }
+    // The rates of the page: all, or with "only the rates that are not 0" those whose VAT (of
+    // the received invoices: whose base) of the period is not 0.
+    stope_ = {5, 10, 23, 25};
+    if (postavke_.samoStopeRazliciteOdNule) {
+        Upit u;
+        const QString stupac = ulazna_ ? QStringLiteral("Osnovica") : QStringLiteral("Porez");
+        QString zbroj;
+        for (int stopa : {5, 10, 23, 25})
+            zbroj += QStringLiteral(", COALESCE(SUM(i.%1%2), 0) AS R%2").arg(stupac).arg(stopa);
+        u.sql = QStringLiteral("SELECT ") + zbroj.mid(2) + izvorKnjige(ulazna_) +
+                QStringLiteral(" WHERE true") + UvjetRadneOrganizacije(u, f) + UvjetKnjige(u, f.Od, f.Do);
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(u.sql);
+        u.postavi(q);
+        q.Open();
+        stope_.clear();
+        for (int stopa : {5, 10, 23, 25})
+            if (Novac(q, QStringLiteral("R%1").arg(stopa)) != rtl::Currency())
+                stope_.insert(stopa);
+    }
+    // The page sizes: the first page as set, the later ones six rows more; the unpaid book's
+    // heading takes a row (two with the partner limits), the rates' heading of a page without
+    // the empty rates three (one in landscape).
+    velicina_ = postavke_.redovaPoStranici;
+    sljedece_ = velicina_ + 6;
+    int manje = 0;
+    if (postavke_.kriterij == Kriterij::Neplaceni)
+        manje += postavke_.granica == Granica::Bez ? 1 : 2;
+    if (postavke_.samoStopeRazliciteOdNule && !stope_.isEmpty())
+        manje += postavke_.pejzaz ? 1 : 3;
+    velicina_ -= manje;
+    sljedece_ -= manje;
+    // The headings in three rows: the groups, the columns, the rates' pairs.
+    auto th = [](const QString& tekst, int redaka = 1, int stupaca = 1) {
+        return QStringLiteral("<th class=\"cell\" style=\"text-align: center; border-right: 1px solid gray; "
+                              "border-bottom: 1px solid gray\"") +
+               (redaka > 1 ? QStringLiteral(" rowspan=\"%1\"").arg(redaka) : QString()) +
+               (stupaca > 1 ? QStringLiteral(" colspan=\"%1\"").arg(stupaca) : QString()) + QLatin1Char('>') +
+               tekst + QStringLiteral("</th>");
+    };
+    QList<int> stope;
+    for (int stopa : {5, 10, 23, 25})
+        if (stope_.contains(stopa))
+            stope << stopa;
+    const auto r = static_cast<int>(stope.size());
+    QString prvi =
+        QStringLiteral("<tr>") + th(QStringLiteral("R. br."), 3) + th(QStringLiteral("RAČUN"), 1, 2);
+    QString drugi = QStringLiteral("<tr>") + th(QStringLiteral("Broj"), 2);
+    QString treci = QStringLiteral("<tr>");
+    if (ulazna_) {
+        prvi += th(QStringLiteral("DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)"), 1, 6 + r);
+        if (r > 0)
+            prvi += th(QStringLiteral("PRETPOREZ"), 1, 2 * r);
+        drugi += th(postavke_.kriterij == Kriterij::Neplaceni ? QStringLiteral("Nadnevak<br>Valuta")
+                                                              : QStringLiteral("Nadnevak<br>izdavanja"),
+                    2) +
+                 th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
+                 th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Neopo-<br>rezivo"), 2) +
+                 th(QStringLiteral("POREZNA OSNOVICA"), 1, 1 + r) +
+                 th(QStringLiteral("Ukupan iznos<br>računa<br>s porezom"), 2) +
+                 th(QStringLiteral("Ukupno"), 2);
+        treci += th(QStringLiteral("0%"));
+        for (int stopa : stope)
+            treci += th(QStringLiteral("%1%").arg(stopa));
+        for (int stopa : stope) {
+            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
+            treci += th(QStringLiteral("Može se<br>odbiti")) + th(QStringLiteral("Ne može<br>se odbiti"));
+        }
+    } else {
+        prvi += th(QStringLiteral("KUPAC (PRIM. DOBRA ILI USLUGE)"), 1, 2) +
+                th(QStringLiteral("Iznos<br>(s porezom)"), 3) +
+                th(QStringLiteral("Ne podliježe<br>oporezivanju"), 3) +
+                th(QStringLiteral("OSLOBOĐENO POREZA"), 1, 3) +
+                th(QStringLiteral("0%<br><br>Vrijednost<br>isporuke"), 3);
+        if (r > 0)
+            prvi += th(QStringLiteral("OPOREZIVO"), 1, 2 * r);
+        drugi += th(QStringLiteral("Nadnevak<br>izdavanja"), 2) +
+                 th(QStringLiteral("Ime i prezime i sjed.<br>/ preb. ili u. borav."), 2) +
+                 th(QStringLiteral("OIB<br>MB / MBG"), 2) + th(QStringLiteral("Izvoz"), 2) +
+                 th(QStringLiteral("U tuzemstvu"), 2) + th(QStringLiteral("Ostalo"), 2);
+        for (int stopa : stope) {
+            drugi += th(QStringLiteral("%1%").arg(stopa), 1, 2);
+            treci += th(QStringLiteral("Osnovica")) + th(QStringLiteral("Porez"));
+        }
+    }
+    Red(QStringLiteral("<thead style=\"display: table-header-group\">"));
+    Red(prvi + QStringLiteral("</tr>"));
+    Red(drugi + QStringLiteral("</tr>"));
+    Red(treci + QStringLiteral("</tr>"));
+    Red(QStringLiteral("</thead>"));
+    const QString desno = QStringLiteral("text-align: right; white-space: nowrap\">");
+    Zbroj(QStringLiteral("<td class=\"cell\" colspan=\"5\">DONOS</td>"), donos_,
+          QStringLiteral("<td class=\"cell\" style=\"") + desno);
+    if (postavke_.kriterij == Kriterij::Placeni)
+        Zbroj(QStringLiteral(
+                  "<td class=\"cell\" style=\"background: #F0F0F0\" colspan=\"5\">DONOS PLAĆENI</td>"),
+              donosPlaceni_, QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0; ") + desno);
+}
+
+void KnjigaPDV2011::Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
+                          const QString& tr) {
+    QString red = (tr.isEmpty() ? QStringLiteral("<tr>") : tr) + celija;
+    for (size_t i = 0; i < iznosi.size(); ++i)
+        if (Prikazan(i))
+            red += iznosCelija + Iznos(iznosi[i]) + QStringLiteral("</td>");
     Red(red + QStringLiteral("</tr>"));
+}
+
+bool KnjigaPDV2011::Prikazan(size_t stupac) const {
+    const int stopa = stopaStupca(ulazna_, stupac);
+    return stopa == 0 || stope_.contains(stopa);
+}
+
+// One line more on the page: true when it fills the page.
+bool KnjigaPDV2011::KorakStranice() {
+    if (++linija_ > velicina_) {
+        linija_ = 1;
+        velicina_ = sljedece_;
+    }
+    return linija_ == velicina_;
+}
+
+void KnjigaPDV2011::BlokPrijenosa(Prijenos p) {
+    const QString prijelom = QStringLiteral("<tr style=\"page-break-after: always\">");
+    const QString desno =
+        QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
+    const QString oznaka =
+        QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Za prijenos:</td>");
+    const bool placeni =
+        p == Prijenos::PoPlacanju || (p == Prijenos::PoRedu && postavke_.kriterij == Kriterij::Placeni);
+    Zbroj(oznaka, prijenos_, desno, placeni ? QString() : prijelom);
+    if (placeni)
+        Zbroj(QStringLiteral("<td class=\"sum\" style=\"border: none; text-align: left\" colspan=\"5\">Za "
+                             "prijenos plaćeni:</td>"),
+              prijenosPlaceni_,
+              QStringLiteral(
+                  "<td class=\"sum\" style=\"border: none; text-align: right; white-space: nowrap\">"),
+              prijelom);
+    KorakStranice();
+}
+
+void KnjigaPDV2011::ZbrojPartnera() {
+    Zbroj(
+        QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"border-bottom: solid 1px black; text-align: "
+                       "left\">") +
+            kupacTekst_ + QStringLiteral("</td>"),
+        partner_,
+        QStringLiteral("<td class=\"sum\" style=\"border-bottom: solid 1px black; text-align: right; "
+                       "white-space: nowrap\">"));
+    partner_.assign(stupci_.size(), rtl::Currency());
+    if (postavke_.zaPrijenos && KorakStranice())
+        BlokPrijenosa(Prijenos::PoPartneru);
 }
 
 void KnjigaPDV2011::Redak(const ado::TDataSet& r, const Filteri&) {
-    auto tekst = [&r](const char* polje) {
-        const QString t = r.FieldByName(QString::fromLatin1(polje)).AsString().trimmed();
-        return QStringLiteral("<td class=\"cell\">") + (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) +
-               QStringLiteral("</td>");
-    };
-    QString red = QStringLiteral("<tr><td class=\"cell\">") + QString::number(++rb_) +
-                  QStringLiteral("</td>") + tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
-                  DatumTekst(r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date()) +
-                  QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
-    for (size_t i = 0; i < ukupno_.size(); ++i) {
-        const rtl::Currency x = Novac(r, QStringLiteral("S%1").arg(i));
-        period_[i] += x;
-        ukupno_[i] += x;
-        red += iznosKnjige(x);
+    const QString kupac = r.FieldByName(QStringLiteral("Kupac")).AsString();
+    // The previous buyer's subtotal once his rows end.
+    if (zbrojPartnera_ && kupac != kupac_)
+        ZbrojPartnera();
+    zbrojPartnera_ = false;
+    ++rb_;
+    const QString stavka = r.FieldByName(QStringLiteral("StavkaID")).AsString().toLower();
+    const QList<const Veza*> veze = VezeStavke(stavka);
+    const bool placen = veze.size() >= 2;
+    bool ispis = true;
+    if (postavke_.kriterij == Kriterij::Neplaceni)
+        ispis = !placen && (postavke_.granica == Granica::Bez || kvalificirani_.contains(kupac));
+    Iznosi x(stupci_.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        x[i] = Novac(r, QStringLiteral("S%1").arg(i));
+    if (ispis) {
+        auto tekst = [&r](const char* polje) {
+            const QString t = r.FieldByName(QString::fromLatin1(polje)).AsString().trimmed();
+            return QStringLiteral("<td class=\"cell\">") +
+                   (t.isEmpty() ? QStringLiteral("&nbsp;") : Html(t)) + QStringLiteral("</td>");
+        };
+        const QString broj = postavke_.redniBrojIzKnjizenja
+                                 ? r.FieldByName(QStringLiteral("BrojTemeljnice")).AsString() +
+                                       QLatin1Char('-') +
+                                       r.FieldByName(QStringLiteral("RedniBroj")).AsString()
+                                 : QString::number(rb_);
+        QString red = QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">") + broj +
+                      QStringLiteral("</td>") + tekst("BrojRacuna") + QStringLiteral("<td class=\"cell\">") +
+                      DatumTekst(r.FieldByName(QStringLiteral("DatumDokumenta")).AsDateTime().date()) +
+                      QStringLiteral("</td>") + tekst("Partner") + tekst("PorezniBroj");
+        for (size_t i = 0; i < x.size(); ++i) {
+            ukupno_[i] += x[i];
+            partner_[i] += x[i];
+            if (Prikazan(i))
+                red += iznosKnjige(x[i]);
+        }
+        Red(red + QStringLiteral("</tr>"));
+        if (postavke_.zaPrijenos) {
+            prijenos_ = ukupno_;
+            if (KorakStranice())
+                BlokPrijenosa(Prijenos::PoRedu);
+        }
+        // The payments of the period matched to the invoice, each its share of the invoice.
+        if (postavke_.kriterij == Kriterij::Placeni) {
+            const rtl::Currency racun = x[ulazna_ ? 6 : 0];
+            const QString siva = QStringLiteral("<td class=\"cell\" style=\"background: #F0F0F0");
+            for (const Veza* v : veze) {
+                if (v->stavka == stavka)
+                    continue;
+                const long double udio =
+                    racun == rtl::Currency()
+                        ? 0.0L
+                        : static_cast<long double>(v->iznos.toDouble()) / racun.toDouble();
+                QString placanje = QStringLiteral("<tr>") + siva + QStringLiteral("\">PLAĆENO:</td>") + siva +
+                                   QStringLiteral("\">&nbsp;<br>&nbsp;</td>") + siva +
+                                   QStringLiteral("\" colspan=\"3\">") + DatumTekst(v->datum) +
+                                   QStringLiteral("; ") + Html(v->dokument) + QStringLiteral("; ") + v->broj +
+                                   QStringLiteral("</td>");
+                for (size_t i = 0; i < x.size(); ++i) {
+                    const long double dio = x[i].toDouble() * udio;
+                    if (Prikazan(i))
+                        placanje += siva + QStringLiteral("; text-align: right; white-space: nowrap\">") +
+                                    Iznos(rtl::Currency::fromDouble(static_cast<double>(dio))) +
+                                    QStringLiteral("</td>");
+                    placeno_[i] += rtl::Currency::fromDouble(static_cast<double>(shell::ZaokruziNa(2, dio)));
+                }
+                Red(placanje + QStringLiteral("</tr>"));
+                if (postavke_.zaPrijenos) {
+                    prijenosPlaceni_ = placeno_;
+                    if (KorakStranice())
+                        BlokPrijenosa(Prijenos::PoPlacanju);
+                }
+            }
+        }
     }
-    Red(red + QStringLiteral("</tr>"));
-    // A full page closes with what it carries over.
-    if (postavke_.zaPrijenos && postavke_.redovaPoStranici > 0 &&
-        ++naStranici_ == postavke_.redovaPoStranici) {
-        naStranici_ = 0;
-        QString prijenos =
-            QStringLiteral("<tr style=\"page-break-after: always\"><td class=\"sum\" colspan=\"5\" "
-                           "style=\"text-align: left\">Za prijenos:</td>");
-        for (const rtl::Currency& x : ukupno_)
-            prijenos += iznosKnjige(x, QStringLiteral("sum"));
-        Red(prijenos + QStringLiteral("</tr>"));
+    if (postavke_.kriterij == Kriterij::Neplaceni) {
+        kupac_ = kupac;
+        kupacTekst_ = Html(r.FieldByName(QStringLiteral("KupacNaziv")).AsString()) + QStringLiteral("<br>") +
+                      Html(r.FieldByName(QStringLiteral("KupacPosta")).AsString());
+        zbrojPartnera_ = kvalificirani_.contains(kupac) &&
+                         (postavke_.poredak == Poredak::Partner || postavke_.granica != Granica::Bez);
     }
 }
 
 void KnjigaPDV2011::Kraj(const Filteri&) {
-    Zbroj(QStringLiteral("U periodu:"), period_, QStringLiteral("sum"));
-    Zbroj(QStringLiteral("Ukupno:"), ukupno_, QStringLiteral("sum"));
+    if (zbrojPartnera_)
+        ZbrojPartnera();
+    zbrojPartnera_ = false;
+    Iznosi uPeriodu = ukupno_, ukupnoPlaceno = placeno_;
+    for (size_t i = 0; i < uPeriodu.size(); ++i) {
+        uPeriodu[i] -= donos_[i];
+        ukupnoPlaceno[i] += donosPlaceni_[i];
+    }
+    const bool placeni = postavke_.kriterij == Kriterij::Placeni;
+    const QString desno =
+        QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
+    const QString sivo = QStringLiteral("<td class=\"sum\" style=\"background: #F0F0F0; text-align: right; "
+                                        "border: none; white-space: nowrap\">");
+    auto siva = [](const char* t) {
+        return QStringLiteral(
+                   "<td class=\"sum\" style=\"background: #F0F0F0; text-align: left; border: none\" "
+                   "colspan=\"5\">") +
+               QString::fromUtf8(t) + QStringLiteral("</td>");
+    };
+    Zbroj(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">U periodu:</td>"),
+          uPeriodu, desno);
+    if (placeni)
+        Zbroj(siva("Plaćeno u periodu:"), placeno_, sivo);
+    Zbroj(QStringLiteral("<td class=\"sum\" colspan=\"5\" style=\"text-align: left\">Ukupno:</td>"), ukupno_,
+          desno);
+    if (placeni)
+        Zbroj(siva("Ukupno plaćeno:"), ukupnoPlaceno, sivo);
 }
 
 } // namespace ledger::izvjestaji

@@ -5,26 +5,51 @@
 // and VAT of 10, 5, 23 and 25 %) and the book of received invoices ("Knjiga ulaznih računa":
 // non-taxable, the bases of 0, 10, 5, 23 and 25 %, the total, the whole input VAT, and per rate
 // the deductible and the non-deductible input VAT). The rows of one book of the period in the
-// order of their vouchers (kind, number, item), numbered, with the partner; "DONOS" carries the
+// order chosen (by voucher, by date, by partner), numbered by their posting or from 1, with the
+// partner; "DONOS" carries the
 // book's sums from the start of the user's posting period to the day before the from-date; with
 // "Za prijenos" every page of so many rows closes with the running sums; the book ends with the
-// period's sums ("U periodu:") and the totals ("Ukupno:").
+// period's sums ("U periodu:") and the totals ("Ukupno:"). The paid ones carry their payments of
+// the period (the links of the items) and the paid sums; the unpaid ones may be limited by due
+// date and to the partners with enough unpaid invoices, then with a subtotal per partner.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <vector>
 
 namespace ledger::izvjestaji {
 
 class KnjigaPDV2011 : public Izvjestaj {
 public:
+    // Which invoices the book prints: all, all with the payments matched to them in the period
+    // ("PLAĆENO:" rows), or the unpaid ones.
+    enum class Kriterij { Svi, Placeni, Neplaceni };
+    // The unpaid ones by due date: all, due up to a day, due within a range.
+    enum class Dospijece { Sve, DoDatuma, OdDoDatuma };
+    // The unpaid ones of the partners with at least so many invoices, or so much unpaid.
+    enum class Granica { Bez, Broj, Iznos };
+    enum class Poredak { RedniBroj, Datum, Partner };
     struct Postavke {
         QString knjigaID, nazivKnjige;
         QDate knjizenjeOd;         // the start of the user's posting period
         bool zaPrijenos = true;    // "Ispis iznosa ZA PRIJENOS na kraju svake stranice"
-        int redovaPoStranici = 30; // rows per A4 page
+        int redovaPoStranici = 30; // rows on the first A4 page (later pages hold six more)
+        Kriterij kriterij = Kriterij::Svi;
+        Dospijece dospijece = Dospijece::Sve;
+        QDate doValute1, odValute, doValute; // "Do datuma valute:"; "Od datuma valute:" ... "do:"
+        Granica granica = Granica::Bez;
+        int brojNeplacenih = 5;
+        rtl::Currency ukupanIznos;
+        Poredak poredak = Poredak::RedniBroj;
+        bool redniBrojIzKnjizenja = true; // the voucher's number and the item's, else 1, 2, 3 ...
+        // "Prikaži stupac OPOREZIVO (PRETPOREZ) samo za poreze različite od 0": a rate whose VAT
+        // (of received invoices: base) sums to 0 in the period leaves its columns out.
+        bool samoStopeRazliciteOdNule = false;
+        bool pejzaz = false; // landscape pages
     };
     // ulazna: the book of received invoices, else of issued ones.
     KnjigaPDV2011(ado::TADOConnection& conn, bool ulazna, Postavke postavke);
@@ -33,6 +58,7 @@ public:
     QString Modul() const override { return QStringLiteral("Neprofitno knjigovodstvo"); }
     bool OpcihTablica() const override { return false; }
     Upit Sastavi(const Filteri& f) const override;
+    void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
@@ -41,13 +67,37 @@ public:
     using Stupci = QList<QPair<QString, QString>>;
 
 private:
-    void Zbroj(const QString& oznaka, const std::vector<rtl::Currency>& iznosi, const QString& klasa);
+    using Iznosi = std::vector<rtl::Currency>;
+    // One item of a link whose voucher lies in the period: its amount (credit of an issued
+    // invoice's payment, debit of a received one's), its voucher and the link's two items.
+    struct Veza {
+        rtl::Currency iznos;
+        QDate datum;
+        QString dokument, broj, stavka1, stavka2, stavka;
+    };
+    enum class Prijenos { PoRedu, PoPlacanju, PoPartneru };
+    QString UvjetKnjige(Upit& u, const QDate& od, const QDate& do_) const;
+    QList<const Veza*> VezeStavke(const QString& stavka) const;
+    Iznosi ZbrojeviDonosa(const Filteri& f, bool placeni) const;
+    void Zbroj(const QString& celija, const Iznosi& iznosi, const QString& iznosCelija,
+               const QString& tr = {});
+    bool KorakStranice();
+    void BlokPrijenosa(Prijenos p);
+    void ZbrojPartnera();
+    // Whether the column is on the page (its rate is).
+    bool Prikazan(size_t stupac) const;
     ado::TADOConnection& conn_;
     bool ulazna_;
     Postavke postavke_;
     const Stupci& stupci_;
-    int rb_ = 0, naStranici_ = 0;
-    std::vector<rtl::Currency> donos_, ukupno_, period_;
+    int rb_ = 0, linija_ = 0, velicina_ = 0, sljedece_ = 0;
+    Iznosi donos_, donosPlaceni_, ukupno_, partner_, placeno_, prijenos_, prijenosPlaceni_;
+    std::vector<Veza> veze_;
+    QHash<QString, QList<int>> vezePoStavci_;
+    QSet<QString> kvalificirani_;
+    QSet<int> stope_{5, 10, 23, 25};
+    QString kupac_, kupacTekst_;
+    bool zbrojPartnera_ = false;
 };
 
 } // namespace ledger::izvjestaji

@@ -92,7 +92,7 @@ Upit UpitOtvorenihStavki(const Filteri& f, bool samoOtvorene) {
         QStringLiteral(", ") + do_ + QStringLiteral(") o") + izvor + QStringLiteral(" WHERE true") +
         UvjetRadneOrganizacije(u, f) + QStringLiteral(" AND z.Datum >= ") + od +
         QStringLiteral(" AND z.Datum < ") + do_ + UvjetPartnera(u, f) + UvjetProjekta(u, f) +
-        UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +
+        UvjetFonda(u, f) + UvjetKonta(u, f) + uvjetDospijeca + UvjetMjestaTroska(u, f) +
         // The card lists only the items left open after rounding to cents.
         (samoOtvorene
              ? QStringLiteral(" AND (round(o.OtvorenDugovni, 2) <> 0 OR round(o.OtvorenPotrazni, 2) <> 0)")

@@ -57,7 +57,7 @@ Upit StanjeAnalitike::Sastavi(const Filteri& f) const {
                 "k.VrstaKontaID WHERE true") +
             UvjetRadneOrganizacije(u, f) + dospijece + partneri +
             QStringLiteral(" AND v.Naziv IN ('Analitički', 'Analitički s mjestom troška')") +
-            UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetKonta(u, f) +
+            UvjetPerioda(u, f.Od, f.Do) + UvjetProjekta(u, f) + UvjetFonda(u, f) + UvjetKonta(u, f) +
             QStringLiteral(" GROUP BY s.PoslovniPartnerID, s.KontoID) b JOIN PoslovniPartneri p ON p.ID = "
                            "b.PoslovniPartnerID JOIN KontniPlan k ON k.ID = b.KontoID") +
             (f.Opcija(QStringLiteral("cbPrikaziSamoKadaSaldoNijeNula"))

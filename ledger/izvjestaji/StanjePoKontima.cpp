@@ -17,6 +17,7 @@ Upit StanjePoKontima::Sastavi(const Filteri& f) const {
                 "Dugovni, COALESCE(SUM(s.Potrazni), 0) AS Potrazni FROM FinancijskoZaglavlja z JOIN "
                 "FinancijskoStavke s ON s.ZaglavljeID = z.ID WHERE true") +
             UvjetRadneOrganizacije(u, f) + UvjetPerioda(u, f.Od, f.Do) + UvjetDokumenta(u, f) +
+            UvjetFonda(u, f) +
             QStringLiteral(" GROUP BY s.KontoID) b JOIN KontniPlan k ON k.ID = b.KontoID GROUP BY ") + konto +
             QStringLiteral(", k.Naziv ORDER BY ") + konto + QStringLiteral(" NULLS FIRST, k.Naziv");
     return u;

@@ -1,16 +1,25 @@
 #include "ledger/neprofitno/IzlazniRacuni.h"
 
 #include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "ledger/IzuzecaIRA.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QLabel>
 #include <QList>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -69,8 +78,13 @@ bool ucitajPravilaIRA(ado::TADOConnection& conn, PravilaIRA& p) {
     if (q.IsEmpty())
         return false;
     p.DokumentID = poljeIRA(q, "Dok");
-    p.Opis = poljeIRA(q, "Opis");
-    p.OpisPDV = poljeIRA(q, "OpisPDV");
+    // The texts stand before the invoice number as the user wrote them (a closing blank too).
+    auto tekst = [&q](const char* ime) {
+        const ado::TField& f = q.FieldByName(QLatin1String(ime));
+        return f.IsNull() || f.AsString().trimmed().isEmpty() ? QString() : f.AsString();
+    };
+    p.Opis = tekst("Opis");
+    p.OpisPDV = tekst("OpisPDV");
     p.KnjigaIRAID = poljeIRA(q, "Knjiga");
     QStringList vrijednosti{p.DokumentID, p.Opis, p.OpisPDV, p.KnjigaIRAID};
     PraviloIRA* pravila[] = {&p.Ukupno, &p.Prihod, &p.PDV13, &p.PDV25, &p.PDV5};
@@ -204,6 +218,47 @@ bool nulaIRA(const QString& iznos) {
     return iznos.isEmpty() || iznos.toDouble() == 0;
 }
 
+// The batch run's progress window: "Obrada izlaznih računa", a step per invoice, no cancel.
+class NapredakIRA {
+public:
+    explicit NapredakIRA(int racuna) {
+        QWidget* glavni =
+            framework::shellHooks().GlavniProzor.isSet() ? framework::shellHooks().GlavniProzor() : nullptr;
+        prozor_ = new framework::TfrmProgress(glavni);
+        prozor_->setWindowTitle(QStringLiteral("Obrada izlaznih računa"));
+        prozor_->Progress->setRange(0, racuna);
+        prozor_->Progress->setValue(0);
+        prozor_->btnOdustani->setEnabled(false);
+        prozor_->show();
+        if (glavni)
+            prozor_->move(prozor_->x(), glavni->height() - 200);
+    }
+    ~NapredakIRA() {
+        if (prozor_)
+            prozor_->close();
+    }
+    NapredakIRA(const NapredakIRA&) = delete;
+    NapredakIRA& operator=(const NapredakIRA&) = delete;
+    void Korak(const QString& tekst) {
+        if (!prozor_)
+            return;
+        prozor_->Label1->setText(tekst);
+        prozor_->Progress->setValue(prozor_->Progress->value() + 1);
+        prozor_->repaint();
+    }
+
+private:
+    QPointer<framework::TfrmProgress> prozor_;
+};
+
+// The hourglass for the length of a run.
+struct PjescaniSatIRA {
+    PjescaniSatIRA() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~PjescaniSatIRA() { QApplication::restoreOverrideCursor(); }
+    PjescaniSatIRA(const PjescaniSatIRA&) = delete;
+    PjescaniSatIRA& operator=(const PjescaniSatIRA&) = delete;
+};
+
 } // namespace
 
 int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funkcije::ZahtjevKnjizenja& z) {
@@ -218,6 +273,8 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
                                                   "[Matični podaci -> Kontni plan]"));
         return 0;
     }
+    std::optional<PjescaniSatIRA> sat;
+    sat.emplace();
     const QString statusK =
         Skalar(conn,
                QStringLiteral("SELECT ID::text FROM StatusiKnjizenja WHERE Oznaka = 'K' ORDER BY ID LIMIT 1"))
@@ -233,7 +290,8 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
     q.SetConnection(&conn);
     q.SQL.SetText(
         "SELECT z.ID, z.Broj, z.Datum, z.Valuta, z.MjestoTroskaID, COALESCE(pp.KnjizenjeIRANaKupcaID, "
-        "z.PoslovniPartnerID) AS PartnerID, ISNULL(pj.FiskalnaOznakaPJ, '') AS FisPJ, "
+        "z.PoslovniPartnerID) AS PartnerID, pp.Naziv1 AS PartnerNaziv, ISNULL(pj.FiskalnaOznakaPJ, '') AS "
+        "FisPJ, "
         "ISNULL(d.FiskalnaOznakaBlagajne, '') AS FisBlagajne, o.NeprofitnoInicijalniKontoID AS "
         "InicijalniKonto, "
         "vo.Naziv AS InicijalnaVrsta, o.NeprofitnoInicijalnaKnjigaIRAID AS InicijalnaKnjiga, CASE " +
@@ -250,11 +308,18 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
     veziRacune(q, ro, z, jedan);
     q.Open();
 
+    // A batch run shows its progress; the invoices' own partners name them there.
+    std::unique_ptr<NapredakIRA> napredak;
+    if (!jedan)
+        napredak = std::make_unique<NapredakIRA>(q.RecordCount());
     int proknjizeno = 0;
     QString obavijest, zadnja;
     const bool od2026 = QDate::currentDate() >= QDate(2026, 1, 1);
     for (q.First(); !q.Eof(); q.Next()) {
         const QString id = kljucIRA(poljeIRA(q, "ID")).toLower();
+        if (napredak)
+            napredak->Korak(QStringLiteral("Izlazni račun br. ") + poljeIRA(q, "Broj") +
+                            QStringLiteral(" - ") + poljeIRA(q, "PartnerNaziv"));
         const QDate datum = q.FieldByName("Datum").AsDateTime().date();
         const QString godina = QString::number(datum.year());
         QString broj = (poljeIRA(q, "Broj") + QLatin1Char('-') + poljeIRA(q, "FisPJ") + QLatin1Char('-') +
@@ -437,6 +502,8 @@ int KnjiziIzlazneRacune(ado::TADOConnection& conn, const QString& ro, const funk
         ++proknjizeno;
         zadnja = temeljnica;
     }
+    napredak.reset();
+    sat.reset();
     if (jedan && !zadnja.isEmpty() && z.PrikaziPoruke &&
         !Skalar(conn,
                 QStringLiteral("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), 0) FROM "

@@ -37,18 +37,22 @@ QList<OpisForme> napravi() {
         o.knjiga = &Neprofitno();
         l << o;
     }
-    // The general ledger's forms: its class, the non-profit class and the report's name.
+    // The general ledger's forms: its class, the non-profit class, the report's name and whether
+    // it reports on all funds or one.
     const struct {
         const char *opca, *klasa, *naziv;
+        bool fond = false;
     } forme[] = {
-        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmNeprofitnoIspisStanjePoKontima", "Stanje po kontima"},
-        {"TfrmFinancijskoIspisKarticaKonta", "TfrmNeprofitnoIspisKarticaKonta", "Kartica konta"},
-        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmNeprofitnoIspisStanjeAnalitike", "Stanje analitike"},
+        {"TfrmFinancijskoIspisStanjePoKontima", "TfrmNeprofitnoIspisStanjePoKontima", "Stanje po kontima",
+         true},
+        {"TfrmFinancijskoIspisKarticaKonta", "TfrmNeprofitnoIspisKarticaKonta", "Kartica konta", true},
+        {"TfrmFinancijskoIspisStanjeAnalitike", "TfrmNeprofitnoIspisStanjeAnalitike", "Stanje analitike",
+         true},
         {"TfrmFinancijskoIspisKarticaPoslovnihPartnera", "TfrmNeprofitnoIspisKarticaPoslovnihPartnera",
-         "Kartica poslovnih partnera"},
-        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmNeprofitnoIspisOtvoreneStavke", "Otvorene stavke"},
+         "Kartica poslovnih partnera", true},
+        {"TfrmFinancijskoIspisOtvoreneStavke", "TfrmNeprofitnoIspisOtvoreneStavke", "Otvorene stavke", true},
         {"TfrmFinancijskoIspisIzvodOtvorenihStavki", "TfrmNeprofitnoIspisIzvodOtvorenihStavki",
-         "Izvod otvorenih stavki"},
+         "Izvod otvorenih stavki", true},
         {"TfrmFinancijskoIspisStanjePoMjestuTroska", "TfrmNeprofitnoIspisStanjePoMjestuTroska",
          "Stanje po profitnom centru / mjestu troška"},
         {"TfrmFinancijskoIspisKarticaMjestaTroska", "TfrmNeprofitnoIspisKarticaMjestaTroska",
@@ -62,9 +66,14 @@ QList<OpisForme> napravi() {
         {"TfrmFinancijskoIspisSintetikaTemeljnica", "TfrmNeprofitnoIspisSintetikaTemeljnica",
          "Sintetika temeljnica"},
     };
-    for (const auto& f : forme)
-        l << izvjestaji::OpisZaKnjigu(opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
-                                      QString::fromUtf8(f.naziv), Neprofitno());
+    for (const auto& f : forme) {
+        OpisForme o =
+            izvjestaji::OpisZaKnjigu(opcaForma(QString::fromLatin1(f.opca)), QString::fromLatin1(f.klasa),
+                                     QString::fromUtf8(f.naziv), Neprofitno());
+        if (f.fond)
+            o.grupe |= izvjestaji::gFond;
+        l << o;
+    }
     return l;
 }
 

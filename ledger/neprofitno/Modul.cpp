@@ -14,6 +14,7 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
@@ -62,6 +63,13 @@ void registriraj(framework::FormRegistry& registar) {
                                       return nullptr;
                                   return new TfrmNeprofitnoIspisKnjigaPDV(owner, ulazna);
                               });
+    registar.registerForm("TfrmNeprofitnoIspisListaTemeljnica",
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                                  QStringLiteral("Pristup"), true))
+                                  return nullptr;
+                              return new TfrmNeprofitnoIspisListaTemeljnica(owner);
+                          });
     registar.registerForm("TfrmNeprofitnoIspisFinancijskiPlan",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),

@@ -5,22 +5,40 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
+class QTabWidget;
 
 namespace ledger::neprofitno {
 
 // "Neprofitno knjigovodstvo - Knjiga izlaznih računa (v.2011.01)" and "... - Knjiga ulaznih
-// računa (v.2011.01)": the period, the VAT book of that kind (the user's default IRA or URA book
-// first), "Ispis iznosa ZA PRIJENOS na kraju svake stranice" with the rows per A4 page;
-// "&Prikaži" shows the book (ledger::izvjestaji::KnjigaPDV2011).
+// računa (v.2011.01)": the period; page "&Osnovno": the VAT book of that kind (the user's default
+// IRA or URA book first), the order ("Po rednom broju", "Po datumu", "Po poslovnom partneru") and
+// the numbering (from the posting, or 1, 2, 3 ...); page "&Kriterij": all, paid ("Plaćeni", the
+// default) or unpaid invoices, the unpaid by due date and by partner limits (count or amount of
+// unpaid invoices, "(ili više)"); page "O&stalo": "Ispis iznosa ZA PRIJENOS na kraju svake
+// stranice" with the rows per A4 page, portrait or landscape, and the rates' columns only for
+// rates that are not 0 in the period. "&Prikaži" shows the book
+// (ledger::izvjestaji::KnjigaPDV2011).
 class TfrmNeprofitnoIspisKnjigaPDV : public TfrmNeprofitnoIspis {
     Q_OBJECT
 public:
     // ulazna: the book of received invoices ("leKnjigaURA"), else of issued ones ("leKnjigaIRA").
     TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool ulazna);
 
+    QTabWidget* pcMain;
     QComboBox* leKnjiga;
+    QRadioButton *rbPoRednomBroju, *rbPoDatumu, *rbPoPoslovnomPartneru;
+    QRadioButton *rbRedniBrojIzKnjige, *rbRedniBrojAutomatski;
+    QRadioButton *rbSvi, *rbPlaceni, *rbNeplaceni;
+    QRadioButton *rbNeplaceniSvi, *rbNeplaceniDoDatuma, *rbNeplaceniOdDoDatuma;
+    framework::TKWDateEdit *dtpDoDatumaValute1, *dtpOdDatumaValute, *dtpDoDatumaValute;
+    QCheckBox* cbDodatno;
+    QRadioButton *rbBrojNeplacenih, *rbUkupanIznos;
+    QLineEdit *edtBrojNeplacenih, *edtUkupniIznos;
     QCheckBox* cbZaPrijenos;
-    QLineEdit* edtIspisPortretBrojStavki;
+    QRadioButton *rbIspisPortret, *rbIspisPejzaz;
+    QLineEdit *edtIspisPortretBrojStavki, *edtIspisPejzazBrojStavki;
+    QCheckBox* cbIspisKolonaPoreza;
 
     void FormShow() override;
 
@@ -28,7 +46,12 @@ protected:
     void Prikazi() override;
 
 private:
+    void OcistiNeplacene();
+    void rbNeplaceniClick();
+    void cbDodatnoClick();
+    void cbZaPrijenosClick();
     bool ulazna_;
+    bool guard_ = false;
 };
 
 } // namespace ledger::neprofitno

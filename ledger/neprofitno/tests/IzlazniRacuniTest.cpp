@@ -18,7 +18,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "ledger/Uparivanje.h"
 #include "ledger/neprofitno/Modul.h"
+#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 #include "masterdata/Modul.h"
@@ -28,11 +30,15 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
 #include "framework/TKWDateEdit.h"
+#include "framework/TfrmProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using namespace neprofitnotest;
@@ -231,6 +237,67 @@ TEST_F(IzlazniRacuni, APeriodsInvoicesArePostedOnceWithTheirBookRows) {
     EXPECT_EQ(vouchers(), "2");
 }
 
+// The items' texts: the rule's text as the settings hold it ("IR ", "PDV ", closing blank and all),
+// the invoice's number and its year.
+TEST_F(IzlazniRacuni, TheItemsCarryTheRulesTextBeforeTheInvoiceNumber) {
+    const auto a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 1, 40}});
+    EXPECT_EQ(knjizi(a.id), 1);
+    const QString broj = QString::number(a.broj);
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT string_agg(s.Opis, '|' ORDER BY s.RedniBroj) FROM FakturiranjeNeprofitno f JOIN "
+                     "NeprofitnoStavke s ON s.ZaglavljeID = f.NeprofitnoZaglavljeID WHERE "
+                     "f.FakturiranjeZaglavljeID = " +
+                         kljuc(a.id))
+                  .toStdString(),
+              ("IR " + broj + "/2025|IR " + broj + "/2025|PDV " + broj + "/2025").toStdString());
+}
+
+// What the program shows while a period is posted: one progress window "Obrada izlaznih računa"
+// with a step per invoice naming its number and buyer, no cancel, gone when the run ends; the
+// single invoice of the sales form posts without one.
+class PraceniNapredak : public QObject {
+public:
+    QStringList prozori, koraci;
+    QList<QPointer<framework::TfrmProgress>> otvoreni;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* p = qobject_cast<framework::TfrmProgress*>(o);
+        if (p && e->type() == QEvent::Show && !otvoreni.contains(p)) {
+            otvoreni << p;
+            prozori << p->windowTitle() + " | " + QString::number(p->Progress->maximum()) + " | " +
+                           (p->btnOdustani->isEnabled() ? "odustani" : "bez odustajanja");
+            QObject::connect(p->Progress, &QProgressBar::valueChanged, this,
+                             [this, p](int v) { koraci << QString::number(v) + " " + p->Label1->text(); });
+        }
+        return false;
+    }
+};
+
+TEST_F(IzlazniRacuni, APeriodIsPostedUnderAProgressWindow) {
+    const auto a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 1, 40}});
+    const auto b = racun(kupacB, {2025, 3, 12}, {{radionica, pdv13, 13, 1, 100}});
+    const QString imeA = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(kupacA));
+    const QString imeB = skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(kupacB));
+    PraceniNapredak pracenje;
+    qApp->installEventFilter(&pracenje);
+    const int n = knjizi();
+    qApp->removeEventFilter(&pracenje);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(pracenje.prozori.join("\n").toStdString(), "Obrada izlaznih računa | 2 | bez odustajanja");
+    EXPECT_EQ(pracenje.koraci.join("\n").toStdString(),
+              ("1 Izlazni račun br. " + QString::number(a.broj) + " - " + imeA + "\n2 Izlazni račun br. " +
+               QString::number(b.broj) + " - " + imeB)
+                  .toStdString());
+    for (const auto& p : pracenje.otvoreni)
+        EXPECT_TRUE(!p || !p->isVisible());
+
+    const auto c = racun(kupacA, {2025, 3, 14}, {{radionica, pdv25, 25, 1, 40}});
+    PraceniNapredak jedan;
+    qApp->installEventFilter(&jedan);
+    EXPECT_EQ(knjizi(c.id), 1);
+    qApp->removeEventFilter(&jedan);
+    EXPECT_TRUE(jedan.prozori.isEmpty());
+}
+
 TEST_F(IzlazniRacuni, IncompleteRulesPostNothingAndSaySo) {
     const auto a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 1, 40}});
     pravila("NeprofitnoPravilaKnjizenjaPDV5StranaID = NULL");
@@ -257,8 +324,9 @@ TEST_F(IzlazniRacuni, AnInvoiceOutsideThePostingPeriodLeavesNothingBehind) {
     EXPECT_EQ(status(a.id), "");
 }
 
-// The book of issued invoices (2011 layout) of March over the two posted invoices, one row per A4
-// page: each page closes with the running sums, then the period and the totals.
+// The book of issued invoices (2011 layout) of March over the two posted invoices, all of them,
+// numbered 1, 2, one row on the first A4 page: the page closes with the running sums (the next
+// page holds seven), then the period and the totals.
 TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
     const auto a =
         racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 2, 40}, {clanarina, pdv25, 25, 1, 20}});
@@ -272,11 +340,14 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
     forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
     forma->edtIspisPortretBrojStavki->setText("1");
+    forma->rbSvi->setChecked(true);
+    forma->rbRedniBrojAutomatski->setChecked(true);
+    forma->cbIspisKolonaPoreza->setChecked(false);
     forma->btnPrikazi->click();
-    // Each carry-over row ends its printed page.
+    // The carry-over row ends its printed page.
     QString stranica = Stranica();
     const QString prijelom = "<tr style=\"page-break-after: always\">";
-    EXPECT_EQ(stranica.count(prijelom), 2);
+    EXPECT_EQ(stranica.count(prijelom), 1);
     const QStringList r = redovi(stranica.replace(prijelom, "<tr>"));
     auto naziv = [](const QString& partner) {
         return skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner)) + "|";
@@ -290,7 +361,6 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
         "Za prijenos:|125,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
         "2|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + naziv(kupacB) + "|113,00|" + nule +
             "|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
-        "Za prijenos:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
         "U periodu:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
         "Ukupno:|238,00|" + nule + "|0,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00",
     };
@@ -305,6 +375,231 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
 
 // The sales form's "Knjiži dokument u financijsko" on an invoice of a non-profit body posts it into
 // the non-profit ledger (after the ledger's right to add), once.
+// The book of issued invoices of March by its criteria, over three posted invoices (vouchers 1, 2,
+// 3 of the kind, the receivable the first item of each): A (Kupac A, 10.3., 125,00 at 25 %: base
+// 100,00, VAT 25,00), B (Kupac B, 12.3., 113,00 at 13 %, no column of its own in this layout), C
+// (Kupac A, 14.3., 50,00 at 25 %: 40,00 / 10,00); A half paid on 20.3. (62,50 matched to it).
+class KnjigaIRAKriterij : public IzlazniRacuni {
+protected:
+    sales::SpremljeniDokument a, b, c;
+    std::unique_ptr<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV> forma;
+    QString nuleA = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
+
+    void SetUp() override {
+        IzlazniRacuni::SetUp();
+        a = racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 2, 40}, {clanarina, pdv25, 25, 1, 20}});
+        b = racun(kupacB, {2025, 3, 12}, {{radionica, pdv13, 13, 1, 100}});
+        c = racun(kupacA, {2025, 3, 14}, {{radionica, pdv25, 25, 1, 40}});
+        ASSERT_EQ(knjizi(), 3);
+        const QString racunA =
+            skalar(knjigovodja(), "SELECT s.ID FROM FakturiranjeNeprofitno f JOIN NeprofitnoStavke s "
+                                  "ON s.ZaglavljeID = f.NeprofitnoZaglavljeID AND s.RedniBroj = 1 "
+                                  "WHERE f.FakturiranjeZaglavljeID = " +
+                                      kljuc(a.id));
+        using ledger::neprofitno::StavkaTemeljnice;
+        const QString izvod = ledger::neprofitno::Proknjizi(
+            knjigovodja(), {ro,
+                            ndokument("Bankovni izvod"),
+                            0,
+                            {2025, 3, 20},
+                            {StavkaTemeljnice{nkonto("1111"), {}, {}, {}, "Uplata A", "62.50", "0"},
+                             StavkaTemeljnice{nkonto("1611"), kupacA, {}, {}, "Uplata A", "0", "62.50"}}});
+        const QString uplata =
+            skalar(knjigovodja(),
+                   "SELECT ID FROM NeprofitnoStavke WHERE RedniBroj = 2 AND ZaglavljeID = " + kljuc(izvod));
+        ledger::ZatvoriStavku(knjigovodja(), ledger::Neprofitno(), racunA, uplata, rtl::Currency(),
+                              *rtl::Currency::parse("62.50"));
+        forma = Forma<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV>(
+            "TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201101");
+        ASSERT_TRUE(forma);
+        forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga izlaznih računa"));
+        forma->dtpOdDatuma->SetDate(QDate(2025, 3, 1));
+        forma->dtpDoDatuma->SetDate(QDate(2025, 3, 31));
+        // Every rate's columns (the columns of rates without VAT are the case of their own).
+        forma->cbIspisKolonaPoreza->setChecked(false);
+    }
+    void TearDown() override {
+        forma.reset();
+        IzlazniRacuni::TearDown();
+    }
+    QString stranica() {
+        seam.clear();
+        forma->btnPrikazi->click();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << p.text.toStdString();
+        return Stranica().replace("<tr style=\"page-break-after: always\">", "<tr>");
+    }
+    // The rows of invoices, payments and sums, in the order printed.
+    QStringList tijelo(const QString& html) {
+        QStringList t;
+        for (const QString& x : redovi(html))
+            if (!x.isEmpty() && !x.startsWith("Red. broj"))
+                t << x;
+        return t;
+    }
+    QString pocetak(const QString& partner) {
+        return skalar(vlasnik(),
+                      "SELECT left(Naziv1, 15) FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
+    }
+    QString ime(const QString& partner) {
+        return skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(partner));
+    }
+};
+
+// The form's defaults: "Plaćeni", numbers from the posting; every invoice printed, A with its
+// payment at half of each amount, the paid sums beside the period's.
+TEST_F(KnjigaIRAKriterij, ThePaidBookCarriesThePaymentsOfThePeriod) {
+    EXPECT_TRUE(forma->rbPlaceni->isChecked());
+    EXPECT_TRUE(forma->rbRedniBrojIzKnjige->isChecked());
+    EXPECT_TRUE(forma->rbPoRednomBroju->isChecked());
+    const QString html = stranica();
+    const QStringList t = tijelo(html);
+    const QString ra = QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + ime(kupacA) + "|";
+    const QStringList ocekivano = {
+        "DONOS|0,00|" + nuleA + "|0,00|0,00",
+        "DONOS PLAĆENI|0,00|" + nuleA + "|0,00|0,00",
+        "1-1|" + ra + "|125,00|" + nuleA + "|100,00|25,00",
+        "PLAĆENO:||20.03.2025.; " +
+            skalar(vlasnik(), "SELECT KratkiNaziv FROM NeprofitnoDokumentiKnjizenja WHERE ID = " +
+                                  kljuc(ndokument("Bankovni izvod"))) +
+            "; 1|62,50|" + nuleA + "|50,00|12,50",
+        "2-1|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + ime(kupacB) + "||113,00|" + nuleA +
+            "|0,00|0,00",
+        "3-1|" + QString::number(c.broj) + "-PJ1-1|14.03.2025.|" + ime(kupacA) + "||50,00|" + nuleA +
+            "|40,00|10,00",
+        "U periodu:|288,00|" + nuleA + "|140,00|35,00",
+        "Plaćeno u periodu:|62,50|" + nuleA + "|50,00|12,50",
+        "Ukupno:|288,00|" + nuleA + "|140,00|35,00",
+        "Ukupno plaćeno:|62,50|" + nuleA + "|50,00|12,50",
+    };
+    EXPECT_EQ(t.join("\n").toStdString(), ocekivano.join("\n").toStdString());
+}
+
+// "Neplaćeni": A is paid and left out; numbered automatically the unpaid keep the numbers of
+// their places (2 and 3). With the partner limit of one unpaid invoice the book goes by partner
+// (A, C, B: C is 2, B is 3) with a subtotal for each; with two nobody qualifies; with an amount of
+// 100,00 only B's 113,00.
+TEST_F(KnjigaIRAKriterij, TheUnpaidBookByPartnerLimits) {
+    forma->rbNeplaceni->setChecked(true);
+    EXPECT_TRUE(forma->rbNeplaceniSvi->isChecked());
+    forma->rbRedniBrojAutomatski->setChecked(true);
+    QStringList t = tijelo(stranica());
+    QStringList brojevi;
+    for (const QString& x : t)
+        brojevi << x.section('|', 0, 0);
+    EXPECT_EQ(brojevi.join(",").toStdString(), "DONOS,2,3,U periodu:,Ukupno:");
+    EXPECT_TRUE(t.contains("U periodu:|163,00|" + nuleA + "|40,00|10,00")) << t.join("\n").toStdString();
+
+    forma->cbDodatno->setChecked(true);
+    EXPECT_TRUE(forma->rbBrojNeplacenih->isChecked());
+    forma->edtBrojNeplacenih->setText("1");
+    t = tijelo(stranica());
+    const QStringList ocekivano = {
+        "DONOS|0,00|" + nuleA + "|0,00|0,00",
+        "2|" + QString::number(c.broj) + "-PJ1-1|14.03.2025.|" + ime(kupacA) + "||50,00|" + nuleA +
+            "|40,00|10,00",
+        pocetak(kupacA) + "|50,00|" + nuleA + "|40,00|10,00",
+        "3|" + QString::number(b.broj) + "-PJ1-1|12.03.2025.|" + ime(kupacB) + "||113,00|" + nuleA +
+            "|0,00|0,00",
+        pocetak(kupacB) + "|113,00|" + nuleA + "|0,00|0,00",
+        "U periodu:|163,00|" + nuleA + "|40,00|10,00",
+        "Ukupno:|163,00|" + nuleA + "|40,00|10,00",
+    };
+    // By partner: A's rows (the paid one numbered 1, not printed), then B's.
+    EXPECT_EQ(t.join("\n").toStdString(), ocekivano.join("\n").toStdString());
+
+    forma->edtBrojNeplacenih->setText("2");
+    t = tijelo(stranica());
+    EXPECT_EQ(t.join("\n").toStdString(),
+              "DONOS|0,00|" + nuleA.toStdString() + "|0,00|0,00\nU periodu:|0,00|" + nuleA.toStdString() +
+                  "|0,00|0,00\nUkupno:|0,00|" + nuleA.toStdString() + "|0,00|0,00");
+
+    forma->rbUkupanIznos->setChecked(true);
+    forma->edtUkupniIznos->setText("100,00");
+    t = tijelo(stranica());
+    EXPECT_TRUE(t.contains(pocetak(kupacB) + "|113,00|" + nuleA + "|0,00|0,00"))
+        << t.join("\n").toStdString();
+    EXPECT_FALSE(t.join("\n").contains(ime(kupacA)));
+
+    // "Svi" clears the unpaid book's options.
+    forma->rbSvi->setChecked(true);
+    EXPECT_FALSE(forma->cbDodatno->isChecked());
+    EXPECT_FALSE(forma->rbUkupanIznos->isChecked() || forma->rbBrojNeplacenih->isChecked());
+    EXPECT_FALSE(forma->rbNeplaceniSvi->isChecked());
+}
+
+// "Po datumu" and "Po poslovnom partneru" with automatic numbers; the first page holds as many
+// rows as set and the next six more; "Neplaćeni do datuma valute" leaves out what falls due later.
+TEST_F(KnjigaIRAKriterij, TheOrderThePagesAndTheDueDate) {
+    forma->rbSvi->setChecked(true);
+    forma->rbRedniBrojAutomatski->setChecked(true);
+    forma->rbPoPoslovnomPartneru->setChecked(true);
+    QStringList t = tijelo(stranica());
+    QStringList racuni;
+    for (const QString& x : t)
+        if (x.contains("-PJ1-1|"))
+            racuni << x.section('|', 0, 1);
+    EXPECT_EQ(racuni.join(",").toStdString(),
+              ("1|" + QString::number(a.broj) + "-PJ1-1,2|" + QString::number(c.broj) + "-PJ1-1,3|" +
+               QString::number(b.broj) + "-PJ1-1")
+                  .toStdString());
+
+    forma->rbPoDatumu->setChecked(true);
+    forma->edtIspisPortretBrojStavki->setText("2");
+    seam.clear();
+    forma->btnPrikazi->click();
+    const QString html = Stranica();
+    EXPECT_EQ(html.count("<tr style=\"page-break-after: always\">"), 1);
+    // The carry-over after the second row: A and B.
+    EXPECT_TRUE(tijelo(QString(html).replace("<tr style=\"page-break-after: always\">", "<tr>"))
+                    .contains("Za prijenos:|238,00|" + nuleA + "|100,00|25,00"));
+
+    // Due 15 days after the invoice (A 25.3., B 27.3., C 29.3.): up to 27.3. A is paid, B is left.
+    forma->rbNeplaceniDoDatuma->setChecked(true);
+    EXPECT_TRUE(forma->rbNeplaceni->isChecked());
+    forma->dtpDoDatumaValute1->SetDate(QDate(2025, 3, 27));
+    t = tijelo(stranica());
+    QStringList redovi2;
+    for (const QString& x : t)
+        if (x.contains("-PJ1-1|"))
+            redovi2 << x.section('|', 1, 1);
+    EXPECT_EQ(redovi2.join(",").toStdString(), (QString::number(b.broj) + "-PJ1-1").toStdString());
+    EXPECT_TRUE(Stranica().contains("<tr><td><b>Neplaćeni do datuma:</b></td><td>27.03.2025.</td></tr>"));
+}
+
+// "Prikaži stupac OPOREZIVO samo za poreze različite od 0" (the form's default): March has VAT
+// at 25 % only (B's 13 % has no column), so the page keeps the six fixed columns and the 25 %
+// pair; its heading takes three rows of the first page: 5 set, 2 invoices, then "Za prijenos:".
+TEST_F(KnjigaIRAKriterij, OnlyTheRatesWithVATKeepTheirColumns) {
+    forma->cbIspisKolonaPoreza->setChecked(true);
+    forma->rbSvi->setChecked(true);
+    forma->edtIspisPortretBrojStavki->setText("5");
+    const QString html = stranica();
+    EXPECT_TRUE(html.contains("colspan=\"2\">OPOREZIVO</th>"));
+    EXPECT_TRUE(html.contains(">25%</th>"));
+    EXPECT_FALSE(html.contains(">5%</th>") || html.contains(">10%</th>") || html.contains(">23%</th>"));
+    const QStringList t = tijelo(html);
+    EXPECT_TRUE(t.contains("1-1|" + QString::number(a.broj) + "-PJ1-1|10.03.2025.|" + ime(kupacA) +
+                           "||125,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
+        << t.join("\n").toStdString();
+    EXPECT_TRUE(t.contains("Za prijenos:|238,00|0,00|0,00|0,00|0,00|0,00|100,00|25,00"))
+        << t.join("\n").toStdString();
+    EXPECT_TRUE(t.contains("Ukupno:|288,00|0,00|0,00|0,00|0,00|0,00|140,00|35,00"));
+
+    // Every rate's columns: the same five rows fit the first page.
+    forma->cbIspisKolonaPoreza->setChecked(false);
+    const QString sve = stranica();
+    EXPECT_TRUE(sve.contains("colspan=\"8\">OPOREZIVO</th>") && sve.contains(">5%</th>"));
+    EXPECT_FALSE(sve.contains("Za prijenos:"));
+}
+
+TEST_F(KnjigaIRAKriterij, WithoutABookTheBookOfIssuedInvoicesSaysSo) {
+    forma->leKnjiga->setCurrentIndex(-1);
+    seam.clear();
+    forma->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Niste odabrali knjigu IRA.");
+}
+
 TEST_F(IzlazniRacuni, TheSalesFormPostsANonProfitBodysInvoiceIntoItsLedger) {
     const auto a =
         racun(kupacA, {2025, 3, 10}, {{radionica, pdv25, 25, 2, 40}, {clanarina, pdv25, 25, 1, 20}});

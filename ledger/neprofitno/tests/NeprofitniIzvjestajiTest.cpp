@@ -18,6 +18,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/neprofitno/Izvjestaji.h"
 #include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
 
 #include <QCheckBox>
@@ -148,6 +149,126 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceOfOneFund) {
     EXPECT_TRUE(r.contains("Sveukupno:|0,00|0,00|50,00|50,00|50,00|50,00|50,00|50,00"))
         << r.join("\n").toStdString();
     EXPECT_TRUE(html.contains("Fond grada"));
+}
+
+// The cards, the balances and the open items of one fund: a member charged 80,00 from the fund and
+// 30,00 outside it; with the fund chosen each report shows only the fund's charge and names the
+// fund among its parameters, without it both.
+TEST_F(NeprofitniIzvjestaji, TheCardsBalancesAndOpenItemsOfOneFund) {
+    static int n = 0;
+    const QString oznaka =
+        "G" + QString::number(++n) + "-" + QString::number(QCoreApplication::applicationPid());
+    const QString fond = skalar(knjigovodja(), "INSERT INTO NeprofitnoFondovi (Oznaka, Naziv) VALUES ('" +
+                                                   oznaka + "', 'Fond županije') RETURNING ID");
+    const QString clan = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Član " + oznaka +
+                                               "') RETURNING ID");
+    // A charging kind with a type, as the document kinds' register writes it (the open items list
+    // the kinds that have one).
+    const QString zaduzenje = skalar(
+        vlasnik(), "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, TipDokumentaKnjizenjaID) SELECT "
+                   "'Zaduženje " +
+                       oznaka +
+                       "', ID FROM TipoviDokumenataKnjizenja WHERE Naziv IN ('Dugovni', 'Potražni') ORDER BY "
+                       "Naziv LIMIT 1 RETURNING ID");
+    ASSERT_FALSE(zaduzenje.isEmpty());
+    auto clanarina = [&](const QString& f, const QString& opis, const QString& iznos) {
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {ro,
+                                       zaduzenje,
+                                       0,
+                                       {2025, 6, 1},
+                                       {StavkaTemeljnice{nkonto("1621"), clan, {}, f, opis, iznos, "0"},
+                                        StavkaTemeljnice{nkonto("3211"), {}, {}, f, opis, "0", iznos}}});
+    };
+    clanarina(fond, "Članarina iz fonda", "80");
+    clanarina({}, "Članarina bez fonda", "30");
+
+    auto jedanFond = [&](TfrmFinancijskoIspis& f) {
+        if (auto* partner = f.findChild<QRadioButton*>("rbPoslovniPartnerSvi"))
+            partner->setChecked(true);
+        ASSERT_TRUE(f.rbJedanFond) << f.Opis.klasa.toStdString();
+        f.Fond.edit->setCurrentText(oznaka);
+        EXPECT_TRUE(f.rbJedanFond->isChecked());
+    };
+    for (const char* klasa :
+         {"TfrmNeprofitnoIspisKarticaKonta", "TfrmNeprofitnoIspisKarticaPoslovnihPartnera",
+          "TfrmNeprofitnoIspisOtvoreneStavke"}) {
+        SCOPED_TRACE(klasa);
+        const QString svi = ispis(klasa, [](TfrmFinancijskoIspis& f) {
+            if (auto* partner = f.findChild<QRadioButton*>("rbPoslovniPartnerSvi"))
+                partner->setChecked(true);
+        });
+        EXPECT_TRUE(svi.contains("Članarina iz fonda"));
+        EXPECT_TRUE(svi.contains("Članarina bez fonda"));
+        const QString html = ispis(klasa, jedanFond);
+        EXPECT_TRUE(html.contains("Članarina iz fonda"));
+        EXPECT_FALSE(html.contains("Članarina bez fonda"));
+        EXPECT_TRUE(html.contains("<b>Fond:</b>") && html.contains("Fond županije"));
+    }
+    // Balances by account: only the fund's two items.
+    const QStringList stanje = redovi(ispis("TfrmNeprofitnoIspisStanjePoKontima", jedanFond));
+    QStringList konta;
+    for (const QString& x : stanje)
+        if (x.contains("|1621|") || x.contains("|3211|") || x.contains("|1111|"))
+            konta << x;
+    ASSERT_EQ(konta.size(), 2) << stanje.join("\n").toStdString();
+    EXPECT_TRUE(konta[0].contains("|1621|") && konta[0].endsWith("|80,00|0,00|80,00|0,00"))
+        << konta[0].toStdString();
+    EXPECT_TRUE(konta[1].contains("|3211|") && konta[1].endsWith("|0,00|80,00|0,00|80,00"))
+        << konta[1].toStdString();
+    // Analytic balances: the member owes the fund 80,00, not the 110,00 of both charges.
+    const QString analitika = ispis("TfrmNeprofitnoIspisStanjeAnalitike", jedanFond);
+    EXPECT_TRUE(analitika.contains("80,00")) << analitika.toStdString();
+    EXPECT_FALSE(analitika.contains("110,00")) << analitika.toStdString();
+    EXPECT_TRUE(ispis("TfrmNeprofitnoIspisStanjeAnalitike").contains("110,00"));
+}
+
+// The voucher list of the kind "Temeljnica" (numbers 1 to 3 of 2025: fees 400,00, rent 300,00,
+// bank charges 20,00): the kind's highest number offered, vouchers 2 and 3 item by item with their
+// sums; another posting year lists nothing; a number that is not whole writes nothing.
+TEST_F(NeprofitniIzvjestaji, TheVoucherListOfOneKindByNumberInThePostingYear) {
+    postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
+    auto lista =
+        Forma<ledger::neprofitno::TfrmNeprofitnoIspisListaTemeljnica>("TfrmNeprofitnoIspisListaTemeljnica");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), "Neprofitno knjigovodstvo - Lista temeljnica");
+    EXPECT_EQ(lista->edtOdBroja->text(), "1");
+    lista->leDokument->setCurrentIndex(lista->leDokument->findText("Temeljnica"));
+    ASSERT_EQ(lista->leDokument->currentText(), "Temeljnica");
+    EXPECT_EQ(lista->edtDoBroja->text(), "3");
+    lista->edtOdBroja->setText("2");
+    seam.clear();
+    lista->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty());
+    const QString html = Stranica();
+    EXPECT_TRUE(html.contains("Neprofitno knjigovodstvo - Lista temeljnica"));
+    EXPECT_TRUE(html.contains("Datum: 03.03.2025.&nbsp;&nbsp;&nbsp;&nbsp; Broj: 2</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("Datum: 04.03.2025.&nbsp;&nbsp;&nbsp;&nbsp; Broj: 3</td>"));
+    EXPECT_FALSE(html.contains("Broj: 1</td>"));
+    EXPECT_FALSE(html.contains("400,00"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Dokument knjiženja:</b></td><td>Temeljnica</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Od broja:</b></td><td>2</td></tr>"));
+    EXPECT_TRUE(html.contains("<tr><td><b>Do broja:</b></td><td>3</td></tr>"));
+    EXPECT_FALSE(html.contains("Za godinu"));
+    const QStringList r = redovi(html);
+    // Each voucher's sum row: debit and credit of its two items.
+    EXPECT_TRUE(r.contains("|300,00|300,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|20,00|20,00"));
+
+    // Another posting year: the same numbers name no voucher of it.
+    postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2024");
+    lista->btnPrikazi->click();
+    EXPECT_FALSE(Stranica().contains("Broj: 2</td>"));
+
+    // "5a" is no number: the run stops without a word and writes no page.
+    postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
+    QFile::remove(framework::reportEnvironment().reportFile(false));
+    lista->edtDoBroja->setText("5a");
+    seam.clear();
+    lista->btnPrikazi->click();
+    EXPECT_TRUE(seam.shown().empty());
+    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
 }
 
 TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced) {

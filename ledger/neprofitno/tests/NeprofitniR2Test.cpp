@@ -21,6 +21,7 @@
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "platform/ado/TADOQuery.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -191,6 +192,9 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     forma->leKnjiga->setCurrentIndex(forma->leKnjiga->findText("Knjiga ulaznih računa"));
     forma->dtpOdDatuma->SetDate(QDate(2025, 4, 1));
     forma->dtpDoDatuma->SetDate(QDate(2025, 4, 30));
+    forma->rbSvi->setChecked(true);
+    forma->rbRedniBrojAutomatski->setChecked(true);
+    forma->cbIspisKolonaPoreza->setChecked(false);
     forma->btnPrikazi->click();
     // Non-taxable, bases 0/10/5/23/25, total, input VAT, then deductible/non-deductible of 5/10/23/25.
     const QString iznosi =
@@ -205,6 +209,10 @@ TEST_F(NeprofitniR2, HalfAPaymentMovesHalfTheInvoiceIntoThePaidAccountsAndBooks)
     EXPECT_TRUE(tijelo[1].contains("|20.04.2025.|Tiskara R2 ")) << tijelo[1].toStdString();
     EXPECT_TRUE(tijelo[1].endsWith("|" + iznosi)) << tijelo[1].toStdString();
     EXPECT_EQ(tijelo[2], "U periodu:|" + iznosi);
+    // With every rate the supplier's group spans its six columns and the four bases.
+    const QString stranica = Stranica();
+    EXPECT_TRUE(stranica.contains("colspan=\"10\">DOBAVLJAČ (ISPORUČITELJ DOBARA ILI USLUGA)</th>"));
+    EXPECT_TRUE(stranica.contains("colspan=\"8\">PRETPOREZ</th>"));
 }
 
 TEST_F(NeprofitniR2, MissingRulesAreRefusedAndPostNothing) {
