@@ -13,15 +13,6 @@ namespace payroll::obracun {
 
 namespace {
 
-// A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
-QString IznosSql(const QString& iznos) {
-    static const QRegularExpression broj(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    const QString t = iznos.trimmed();
-    if (!broj.match(t).hasMatch())
-        return QStringLiteral("NULL");
-    return rtl::QuotedStr(t) + QStringLiteral("::numeric");
-}
-
 // The line's column the amount goes to, by the wage kind's unit.
 QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     const QString jm = funkcije::TekstIliPrazno(
@@ -34,6 +25,14 @@ QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
 }
 
 } // namespace
+
+QString IznosSql(const QString& iznos) {
+    static const QRegularExpression broj(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    const QString t = iznos.trimmed();
+    if (!broj.match(t).hasMatch())
+        return QStringLiteral("NULL");
+    return rtl::QuotedStr(t) + QStringLiteral("::numeric");
+}
 
 QString PorukaZakljucanObracun() {
     return QStringLiteral("Obračun je zaključen (predan JOPPD obrazac ili isplaćen) i ne može se ponovno "

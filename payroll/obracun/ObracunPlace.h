@@ -62,6 +62,9 @@ private:
     QStringList upozorenja_;
 };
 
+// A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
+QString IznosSql(const QString& iznos);
+
 // The messages of a refused calculation.
 QString PorukaZakljucanObracun();
 QString PorukaObracunURadu();

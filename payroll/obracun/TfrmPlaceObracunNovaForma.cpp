@@ -9,6 +9,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace payroll::obracun {
 
 TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul,
                                                      const QString& radnaOrganizacijaID)
-    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()) {
+    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()), predlozak_(Veza(), radnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPlaceObracunNovaForma"));
     setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun - Nova forma "));
     vrstaDohotka_ =
@@ -39,6 +40,13 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnIzracunaj = Gumb(tsObracuni, naredbe, QStringLiteral("&Izračunaj"), "btnIzracunaj");
     btnZakljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Zaključaj"), "btnZakljucaj");
     btnOtkljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Otključaj"), "btnOtkljucaj");
+    cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
+    cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
+    cPredlozak->setChecked(funkcije::TekstIliPrazno(Veza(), "SELECT PlaceKoristenjePredloska::text FROM "
+                                                            "RadneOrganizacije WHERE ID = " +
+                                                                funkcije::GuidLiteral(ro_)) ==
+                           QLatin1String("1"));
+    naredbe->addWidget(cPredlozak);
     naredbe->addStretch();
     lo->addLayout(naredbe);
     grdObracuni = Mreza(tsObracuni, "grdObracuni");
@@ -71,6 +79,35 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     lu->addWidget(grdUnos);
     pcMain->addTab(tsUnos, QStringLiteral("Unos"));
 
+    auto* tsPredlozak = new QWidget(pcMain);
+    auto* lt = new QVBoxLayout(tsPredlozak);
+    auto* red = new QHBoxLayout;
+    red->addWidget(new QLabel(QStringLiteral("Vrsta zarade:"), tsPredlozak));
+    cmbPredlozakVrstaZarade = new QComboBox(tsPredlozak);
+    cmbPredlozakVrstaZarade->setObjectName(QStringLiteral("cmbPredlozakVrstaZarade"));
+    red->addWidget(cmbPredlozakVrstaZarade);
+    const auto polje = [&](const QString& naslov, const char* ime) {
+        red->addWidget(new QLabel(naslov, tsPredlozak));
+        auto* e = new QLineEdit(tsPredlozak);
+        e->setObjectName(QString::fromLatin1(ime));
+        red->addWidget(e);
+        return e;
+    };
+    edtPredlozakSati = polje(QStringLiteral("Broj sati"), "edtPredlozakSati");
+    edtPredlozakDani = polje(QStringLiteral("Broj dana"), "edtPredlozakDani");
+    edtPredlozakNaRuke = polje(QStringLiteral("Isplata na ruke"), "edtPredlozakNaRuke");
+    edtPredlozakNeto = polje(QStringLiteral("Neto plaća"), "edtPredlozakNeto");
+    edtPredlozakBruto = polje(QStringLiteral("Bruto plaća"), "edtPredlozakBruto");
+    btnPredlozakDodaj = Gumb(tsPredlozak, red, QStringLiteral("Dodaj"), "btnPredlozakDodaj");
+    btnPredlozakObrisi = Gumb(tsPredlozak, red, QStringLiteral("Obriši"), "btnPredlozakObrisi");
+    lt->addLayout(red);
+    grdPredlozak = Mreza(tsPredlozak, "grdPredlozak");
+    lt->addWidget(grdPredlozak);
+    labPredlozakUkupno = new QLabel(tsPredlozak);
+    labPredlozakUkupno->setObjectName(QStringLiteral("labPredlozakUkupno"));
+    lt->addWidget(labPredlozakUkupno);
+    pcMain->addTab(tsPredlozak, QStringLiteral("Predložak"));
+
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText("SELECT ID::text, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
@@ -78,6 +115,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     q.Open();
     while (!q.Eof()) {
         cmbVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+        cmbPredlozakVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
         q.Next();
     }
 
@@ -86,11 +124,15 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
+    connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
+    connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
             DjelatniciPrikaz();
         else if (i == 2)
             Unos();
+        else if (i == 3)
+            Predlozak();
     });
     OtvoriObracune();
 }
@@ -201,11 +243,15 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         djelatnici << q.Fields(0).AsString();
         q.Next();
     }
-    for (const QString& d : djelatnici)
-        if (calc_.DodajDjelatnika(run, d).isEmpty()) {
+    for (const QString& d : djelatnici) {
+        const QString zaglavlje = calc_.DodajDjelatnika(run, d);
+        if (zaglavlje.isEmpty()) {
             framework::ShowMessage(calc_.Greska());
             return;
         }
+        if (cPredlozak->isChecked())
+            predlozak_.KopirajUPlacu(zaglavlje);
+    }
     pcMain->setCurrentIndex(1);
     DjelatniciPrikaz();
 }
@@ -265,6 +311,64 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(u);
     edtIznos->clear();
     Unos();
+}
+
+namespace {
+
+// A number as the user types it ("1.500,00") as a decimal text.
+QString Decimalno(const QLineEdit* e) {
+    return e->text().trimmed().remove('.').replace(',', '.');
+}
+
+} // namespace
+
+void TfrmPlaceObracunNovaForma::Predlozak() {
+    if (!AktivniObracunID().isEmpty())
+        predlozak_.UMjesecObracuna(AktivniObracunID());
+    Napuni(grdPredlozak,
+           "SELECT P.ID::text, to_char(P.OdDatuma, 'DD.MM.YYYY'), to_char(P.DoDatuma, 'DD.MM.YYYY'), "
+           "V.Naziv, M.Oznaka, N.Oznaka, P.Koeficijent::numeric(19, 2)::text, P.BrojSati::numeric(19, "
+           "2)::text, P.BrojDana::numeric(19, 2)::text, P.IsplataNaRukeIznos, P.NetoPlaca, P.BrutoPlaca FROM "
+           "PlacaPredlosci P LEFT JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID LEFT JOIN "
+           "PlacaOznakeMjesecaUOsiguranju M ON M.ID = P.OznakaMjesecaUOsiguranjuID LEFT JOIN "
+           "PlacaNaciniIsplate N ON N.ID = P.NacinIsplateID WHERE P.RadnaOrganizacijaID = " +
+               funkcije::GuidLiteral(ro_) + " ORDER BY P.RedniBroj",
+           {QString(), QStringLiteral("Od datuma"), QStringLiteral("Do datuma"),
+            QStringLiteral("Vrsta zarade"), QStringLiteral("Mj"), QStringLiteral("NI"),
+            QStringLiteral("Koeficijent"), QStringLiteral("Broj sati"), QStringLiteral("Broj dana"),
+            QStringLiteral("Isplata na ruke"), QStringLiteral("Neto plaća"), QStringLiteral("Bruto plaća")},
+           {6, 7, 8, 9, 10, 11});
+    const UkupnoPredloska u = predlozak_.Ukupno();
+    labPredlozakUkupno->setText(QStringLiteral("Ukupno:   Sati: %1   Neto: %2   Bruto: %3")
+                                    .arg(Iznos(u.sati), Iznos(u.neto), Iznos(u.bruto)));
+}
+
+void TfrmPlaceObracunNovaForma::btnPredlozakDodajClick() {
+    if (AktivniObracunID().isEmpty() || !framework::shellHooks().ProvjeriPravoModula(
+                                            QStringLiteral("Plaće"), QStringLiteral("Dodavanje"), true))
+        return;
+    const StavkaPredloska s{cmbPredlozakVrstaZarade->currentData().toString(),
+                            Decimalno(edtPredlozakSati),
+                            Decimalno(edtPredlozakDani),
+                            Decimalno(edtPredlozakNaRuke),
+                            Decimalno(edtPredlozakNeto),
+                            Decimalno(edtPredlozakBruto)};
+    predlozak_.DodajStavku(AktivniObracunID(), s);
+    if (!predlozak_.Greska().isEmpty())
+        framework::ShowMessage(predlozak_.Greska());
+    for (QLineEdit* e :
+         {edtPredlozakSati, edtPredlozakDani, edtPredlozakNaRuke, edtPredlozakNeto, edtPredlozakBruto})
+        e->clear();
+    Predlozak();
+}
+
+void TfrmPlaceObracunNovaForma::btnPredlozakObrisiClick() {
+    const QString id = Kljuc(grdPredlozak);
+    if (id.isEmpty() || !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                     QStringLiteral("Brisanje"), true))
+        return;
+    predlozak_.ObrisiStavku(id);
+    Predlozak();
 }
 
 } // namespace payroll::obracun

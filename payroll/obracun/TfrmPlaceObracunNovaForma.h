@@ -3,12 +3,15 @@
 // "Obračun - Nova forma": the payroll runs of the current entity, the employees of a run with
 // their amounts and the run's sums, and the earnings lines of one employee. Putting employees
 // into a run, adding a line and "Izračunaj" go through the calculation (ObracunPlace); a closed
-// run is not changed.
+// run is not changed. "Predložak" holds the entity's earnings template, which "Koristi predložak"
+// copies into every employee put into a run without lines of his own.
 
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/PredlozakPlace.h"
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +42,10 @@ public:
     void btnOtkljucajClick();
     // Adds the line of the chosen wage kind and amount to the current employee and calculates him.
     void btnDodajStavkuClick();
+    // The template brought into the current run's month, its lines and totals.
+    void Predlozak();
+    void btnPredlozakDodajClick();
+    void btnPredlozakObrisiClick();
 
     QString AktivniObracunID() const;
     QString AktivnoZaglavljeID() const;
@@ -55,6 +62,17 @@ public:
     QPushButton* btnZakljucaj = nullptr;
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
+    QCheckBox* cPredlozak = nullptr;
+    QTableWidget* grdPredlozak = nullptr;
+    QComboBox* cmbPredlozakVrstaZarade = nullptr;
+    QLineEdit* edtPredlozakSati = nullptr;
+    QLineEdit* edtPredlozakDani = nullptr;
+    QLineEdit* edtPredlozakNaRuke = nullptr;
+    QLineEdit* edtPredlozakNeto = nullptr;
+    QLineEdit* edtPredlozakBruto = nullptr;
+    QPushButton* btnPredlozakDodaj = nullptr;
+    QPushButton* btnPredlozakObrisi = nullptr;
+    QLabel* labPredlozakUkupno = nullptr;
 
 private:
     // The module's right and the run's lock; the message when either refuses.
@@ -64,6 +82,7 @@ private:
     QString ro_;
     QString vrstaDohotka_;
     ObracunPlace calc_;
+    PredlozakPlace predlozak_;
 };
 
 } // namespace payroll::obracun

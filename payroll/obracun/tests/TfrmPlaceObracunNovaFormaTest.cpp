@@ -2,8 +2,10 @@
 // windows, a run chosen, its employees put in, a gross line entered for each on "Unos", the
 // run calculated; the review shows the amounts and the run's sums; a closed run refuses.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "payroll/obracun/Mreze.h"
 #include "payroll/parametri/tests/Place.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTableWidget>
 
 using namespace placetest;
+using payroll::obracun::Kljuc;
 using payroll::obracun::TfrmPlaceObracunNovaForma;
 
 namespace {
@@ -43,6 +46,15 @@ void zaposli(const QString& ro, const QString& prezime) {
               "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
 }
 
+// The wage kind paid by a gross amount, taxed and bearing contributions, not counted into hours.
+void vrstaBruto() {
+    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Plaća u bruto iznosu', '" +
+            vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+}
+
 QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
@@ -58,11 +70,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
                "plaće d.o.o.', 'Ilica 3', 'Zagreb', '94577403194') RETURNING ID::text");
     zaposli(ro, "Anić");
     zaposli(ro, "Babić");
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Plaća u bruto iznosu', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    vrstaBruto();
     referent().Execute(
         "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
         "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) VALUES ('" +
@@ -112,4 +120,115 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
     f.btnOtkljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
+}
+
+TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+    const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Predložak "
+               "plaće d.o.o.', 'Vlaška 5', 'Zagreb', '69528714308') RETURNING ID::text");
+    zaposli(ro, "Cvitić");
+    zaposli(ro, "Dujić");
+    vrstaBruto();
+    for (const char* run :
+         {"2026, 1, 1, '2026-01-31', '2026-02-10'", "2026, 3, 1, '2026-03-31', '2026-04-10'"})
+        referent().Execute(
+            "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
+            "GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, "
+            "PlacaObracunata) VALUES ('" +
+            ro + "', '" + vrstaPlaca() + "', " + QString::fromLatin1(run) + ", 0)");
+
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 2);
+    EXPECT_FALSE(f.cPredlozak->isChecked()); // the entity does not use a template
+    f.grdObracuni->setCurrentCell(1, 1);     // January, the later payment first
+    ASSERT_EQ(celija(f.grdObracuni, 1, 2), "1");
+
+    // A line of each kind; every input is kept in the template whatever the unit.
+    f.pcMain->setCurrentIndex(3);
+    struct Unos {
+        const char* vrsta;
+        const char* sati;
+        const char* dani;
+        const char* neto;
+        const char* bruto;
+    };
+    for (const Unos& u : {Unos{"Plaća u bruto iznosu", "168", "21", "999,00", "1.500,00"},
+                          Unos{"Naknada za bolovanje na teret HZZO-a", "8", "1", "100,00", "777,00"}}) {
+        f.cmbPredlozakVrstaZarade->setCurrentIndex(
+            f.cmbPredlozakVrstaZarade->findText(QString::fromUtf8(u.vrsta)));
+        f.edtPredlozakSati->setText(QString::fromLatin1(u.sati));
+        f.edtPredlozakDani->setText(QString::fromLatin1(u.dani));
+        f.edtPredlozakNeto->setText(QString::fromLatin1(u.neto));
+        f.edtPredlozakBruto->setText(QString::fromLatin1(u.bruto));
+        f.btnPredlozakDodaj->click();
+    }
+    // A wholly empty line is dropped silently; a line without a wage kind is saved with the message.
+    f.cmbPredlozakVrstaZarade->setCurrentIndex(-1);
+    const auto poruka = seam.shown().size();
+    f.btnPredlozakDodaj->click();
+    EXPECT_EQ(seam.shown().size(), poruka);
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
+    f.edtPredlozakSati->setText("5");
+    f.btnPredlozakDodaj->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali vrstu zarade.");
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 3);
+    f.grdPredlozak->setCurrentCell(2, 1);
+    f.btnPredlozakObrisi->click();
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
+
+    // The run's month; the coefficient of the kind; hours only of the kind counted into hours,
+    // the net of the taxed kind, the gross of both.
+    const QStringList predlozak[] = {{"01.01.2026", "31.01.2026", "Plaća u bruto iznosu", "", "", "1,00",
+                                      "168,00", "21,00", "0,00", "999,00", "1.500,00"},
+                                     {"01.01.2026", "31.01.2026", "Naknada za bolovanje na teret HZZO-a", "",
+                                      "", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(celija(f.grdPredlozak, r, c + 1), predlozak[r][c]) << r << " " << c;
+    EXPECT_EQ(f.labPredlozakUkupno->text(), "Ukupno:   Sati: 8,00   Neto: 999,00   Bruto: 2.277,00");
+
+    // Put into the run with the template: each employee gets the inputs his wage kinds let him type.
+    f.pcMain->setCurrentIndex(0);
+    f.cPredlozak->setChecked(true);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    const QString cvitic = Kljuc(f.grdPregled);
+    ASSERT_FALSE(cvitic.isEmpty());
+    const QString stavke =
+        "SELECT string_agg(concat_ws('|', to_char(S.OdDatuma, 'DD.MM.YYYY'), "
+        "to_char(S.DoDatuma, 'DD.MM.YYYY'), V.Naziv, S.Koeficijent::numeric(9, 2), "
+        "S.BrojSati::numeric(9, 2), S.BrojDana::numeric(9, 2), S.NetoPlaca::numeric(9, 2), "
+        "S.BrutoOsnovica::numeric(9, 2)), ' / ' ORDER BY S.RedniBroj) FROM PlacaStavke S JOIN "
+        "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID JOIN PlacaZaglavlja Z ON Z.ID = "
+        "S.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE D.Prezime = ";
+    for (const char* prezime : {"Cvitić", "Dujić"})
+        EXPECT_EQ(skalar(referent(), stavke + "'" + QString::fromUtf8(prezime) + "'"),
+                  "01.01.2026|31.01.2026|Plaća u bruto iznosu|1.00|168.00|0.00|0.00|1500.00 / "
+                  "01.01.2026|31.01.2026|Naknada za bolovanje na teret HZZO-a|1.00|8.00|0.00|100.00|0.00")
+            << prezime;
+    // A payroll that has lines never takes the template again.
+    payroll::obracun::PredlozakPlace rule(referent(), ro);
+    EXPECT_EQ(rule.KopirajUPlacu(cvitic), 0);
+
+    // Calculated: 1.500,00 gross gives 300,00 contributions, net 1.200,00, tax 120,00 (20 % of
+    // 1.200,00 - 600,00); the untaxed compensation of 100,00 is paid on top: 1.180,00.
+    f.btnIzracunaj->click();
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(celija(f.grdPregled, r, 3), "300,00");
+        EXPECT_EQ(celija(f.grdPregled, r, 7), "120,00");
+        EXPECT_EQ(celija(f.grdPregled, r, 10), "1.180,00");
+    }
+
+    // Opened for the March run, the template's lines are brought into March.
+    f.pcMain->setCurrentIndex(0);
+    f.grdObracuni->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(3);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(celija(f.grdPredlozak, r, 1), "01.03.2026");
+        EXPECT_EQ(celija(f.grdPredlozak, r, 2), "31.03.2026");
+    }
 }
