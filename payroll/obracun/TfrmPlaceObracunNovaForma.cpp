@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace payroll::obracun {
 
@@ -69,6 +71,34 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     cmbVrstaZarade = new QComboBox(tsUnos);
     cmbVrstaZarade->setObjectName(QStringLiteral("cmbVrstaZarade"));
     unos->addWidget(cmbVrstaZarade);
+    const auto kombo = [&](const QString& naslov, const char* ime, const char* tablica) {
+        unos->addWidget(new QLabel(naslov, tsUnos));
+        auto* c = new QComboBox(tsUnos);
+        c->setObjectName(QString::fromLatin1(ime));
+        c->addItem(QString(), QString());
+        ado::TADOQuery o;
+        o.SetConnection(&Veza());
+        o.SQL.SetText(
+            QStringLiteral("SELECT ID::text, Oznaka FROM %1 ORDER BY Oznaka").arg(QLatin1String(tablica)));
+        o.Open();
+        for (; !o.Eof(); o.Next())
+            c->addItem(o.Fields(1).AsString(), o.Fields(0).AsString());
+        unos->addWidget(c);
+        return c;
+    };
+    cmbOznakaMjesecaUOsiguranju =
+        kombo(QStringLiteral("Mj"), "cmbOznakaMjesecaUOsiguranju", "PlacaOznakeMjesecaUOsiguranju");
+    cmbNacinIsplate = kombo(QStringLiteral("NI"), "cmbNacinIsplate", "PlacaNaciniIsplate");
+    const auto datum = [&](const QString& naslov, const char* ime) {
+        unos->addWidget(new QLabel(naslov, tsUnos));
+        auto* e = new QLineEdit(tsUnos);
+        e->setObjectName(QString::fromLatin1(ime));
+        e->setInputMask(QStringLiteral("99.99.9999"));
+        unos->addWidget(e);
+        return e;
+    };
+    edtOdDatuma = datum(QStringLiteral("Od datuma"), "edtOdDatuma");
+    edtDoDatuma = datum(QStringLiteral("Do datuma"), "edtDoDatuma");
     unos->addWidget(new QLabel(QStringLiteral("Iznos:"), tsUnos));
     edtIznos = new QLineEdit(tsUnos);
     edtIznos->setObjectName(QStringLiteral("edtIznos"));
@@ -124,6 +154,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
+    connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
@@ -204,6 +235,37 @@ void TfrmPlaceObracunNovaForma::Unos() {
            {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"),
             QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto")},
            {3, 4, 5});
+    // A new line takes the period of the payroll's last line, the run's month for the first.
+    const QString z = AktivnoZaglavljeID();
+    const QString period =
+        z.isEmpty() ? QString()
+                    : funkcije::TekstIliPrazno(
+                          Veza(), "SELECT to_char(coalesce(S.OdDatuma, make_date(O.GodinaObracuna, "
+                                  "O.MjesecObracuna, 1)), 'DD.MM.YYYY') || ' ' || "
+                                  "to_char(coalesce(S.DoDatuma, make_date(O.GodinaObracuna, "
+                                  "O.MjesecObracuna, 1) + interval '1 month' - interval '1 day'), "
+                                  "'DD.MM.YYYY') FROM PlacaZaglavlja H JOIN PlacaObracunParametri O "
+                                  "ON O.ID = H.ObracunID LEFT JOIN LATERAL (SELECT OdDatuma, "
+                                  "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY "
+                                  "RedniBroj DESC LIMIT 1) S ON true WHERE H.ID = " +
+                                      funkcije::GuidLiteral(z));
+    edtOdDatuma->setText(period.section(' ', 0, 0));
+    edtDoDatuma->setText(period.section(' ', 1, 1));
+    VrstaZaradeChange();
+}
+
+void TfrmPlaceObracunNovaForma::VrstaZaradeChange() {
+    const QString v = cmbVrstaZarade->currentData().toString();
+    if (v.isEmpty())
+        return;
+    const QString oznake = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT coalesce(OznakaMjesecaUOsiguranjuID::text, '') || ' ' || coalesce(NacinIsplateID::text, '') "
+        "FROM PlacaVrsteZarada WHERE ID = " +
+            funkcije::GuidLiteral(v));
+    cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
+        std::max(0, cmbOznakaMjesecaUOsiguranju->findData(oznake.section(' ', 0, 0))));
+    cmbNacinIsplate->setCurrentIndex(std::max(0, cmbNacinIsplate->findData(oznake.section(' ', 1, 1))));
 }
 
 bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
@@ -296,13 +358,32 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(QStringLiteral("Morate upisati vrstu zarade i iznos."));
         return;
     }
+    const PodaciStavke podaci{QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy")),
+                              QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy")),
+                              cmbOznakaMjesecaUOsiguranju->currentData().toString(),
+                              cmbNacinIsplate->currentData().toString()};
+    if (!podaci.odDatuma.isValid() || !podaci.doDatuma.isValid() || podaci.odDatuma.year() < 1900 ||
+        podaci.doDatuma.year() < 1900) {
+        framework::ShowMessage(QStringLiteral("Krivo uneseni datum."));
+        return;
+    }
+    const QString vrsta = cmbVrstaZarade->currentData().toString();
+    const QString greska = calc_.ProvjeriStavku(z, vrsta, podaci);
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        return;
+    }
+    if (calc_.NemaIsplate(podaci.nacinIsplateID) &&
+        !framework::AskedYes(QStringLiteral("Upozoravamo vas da unosite način isplate za JOPPD - nema "
+                                            "isplate!\r\n\r\nDa li želite nastaviti?")))
+        return;
     // A payroll whose employee's master data changed since he was put in takes no new line.
     const QString promjena = calc_.PromjenaMaticnihPodataka(z);
     if (!promjena.isEmpty()) {
         framework::ShowMessage(promjena);
         return;
     }
-    calc_.DodajStavku(z, cmbVrstaZarade->currentData().toString(), iznos);
+    calc_.DodajStavku(z, vrsta, iznos, podaci);
     if (!calc_.Izracunaj(AktivniObracunID(), z)) {
         framework::ShowMessage(calc_.Greska());
         return;

@@ -40,8 +40,11 @@ public:
     bool PreracunPlaceZaSveDjelatnike();
     void btnZakljucajClick();
     void btnOtkljucajClick();
-    // Adds the line of the chosen wage kind and amount to the current employee and calculates him.
+    // Adds the line of the chosen wage kind, period, JOPPD marks and amount to the current
+    // employee and calculates him (the line's checks first).
     void btnDodajStavkuClick();
+    // The chosen wage kind's JOPPD marks into the line being entered.
+    void VrstaZaradeChange();
     // The template brought into the current run's month, its lines and totals.
     void Predlozak();
     void btnPredlozakDodajClick();
@@ -56,6 +59,10 @@ public:
     QTableWidget* grdUnos = nullptr;
     QLabel* labSume = nullptr;
     QComboBox* cmbVrstaZarade = nullptr;
+    QComboBox* cmbOznakaMjesecaUOsiguranju = nullptr;
+    QComboBox* cmbNacinIsplate = nullptr;
+    QLineEdit* edtOdDatuma = nullptr;
+    QLineEdit* edtDoDatuma = nullptr;
     QLineEdit* edtIznos = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
     QPushButton* btnIzracunaj = nullptr;

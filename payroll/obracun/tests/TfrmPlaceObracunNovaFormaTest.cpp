@@ -55,6 +55,13 @@ void vrstaBruto() {
             vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
 }
 
+// The JOPPD marks of the line being entered, by their codes.
+void oznake(TfrmPlaceObracunNovaForma& f, const char* mjesec, const char* nacin) {
+    f.cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
+        f.cmbOznakaMjesecaUOsiguranju->findText(QString::fromLatin1(mjesec)));
+    f.cmbNacinIsplate->setCurrentIndex(f.cmbNacinIsplate->findText(QString::fromLatin1(nacin)));
+}
+
 QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
@@ -91,6 +98,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
         f.grdPregled->setCurrentCell(i, 1);
         f.pcMain->setCurrentIndex(2);
         f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
         f.edtIznos->setText(QString::fromLatin1(bruto[i]));
         f.btnDodajStavku->click();
         ASSERT_EQ(f.grdUnos->rowCount(), 1);
@@ -231,4 +239,108 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
         EXPECT_EQ(celija(f.grdPredlozak, r, 1), "01.03.2026");
         EXPECT_EQ(celija(f.grdPredlozak, r, 2), "31.03.2026");
     }
+}
+
+TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+    const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Isplata "
+               "plaće d.o.o.', 'Savska 9', 'Zagreb', '31415926539') RETURNING ID::text");
+    zaposli(ro, "Erceg");
+    vrstaBruto();
+    // A wage kind typed as the payout, with its JOPPD marks "1" and "1".
+    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u iznosu za isplatu'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, "
+            "KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) SELECT 'Plaća u iznosu za "
+            "isplatu', '" +
+            vrstaPlaca() +
+            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
+            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos za isplatu' AND M.Oznaka = '1' AND N.Oznaka = '1'");
+    referent().Execute(
+        "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
+        "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) VALUES ('" +
+        ro + "', '" + vrstaPlaca() + "', 2026, 2, 1, '2026-02-28', '2026-03-10', 0)");
+
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    // The first line's period is the run's month; the kind brings its marks.
+    EXPECT_EQ(f.edtOdDatuma->text(), "01.02.2026");
+    EXPECT_EQ(f.edtDoDatuma->text(), "28.02.2026");
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u iznosu za isplatu"));
+    EXPECT_EQ(f.cmbOznakaMjesecaUOsiguranju->currentText(), "1");
+    EXPECT_EQ(f.cmbNacinIsplate->currentText(), "1");
+
+    // Each refusal leaves the payroll without a line.
+    struct Slucaj {
+        const char* mjesec;
+        const char* nacin;
+        const char* od;
+        const char* doDatuma;
+        const char* poruka;
+    };
+    const QString mjesec3 =
+        QStringLiteral("Prema pravilima za popunjavanje JOPPD-a za oznaku mjeseca u osiguranju");
+    for (const Slucaj& s :
+         {Slucaj{"", "1", "01.02.2026", "28.02.2026", "Morate izabrati oznaku mjeseca u osiguranju."},
+          Slucaj{"1", "", "01.02.2026", "28.02.2026", "Morate izabrati način isplate."},
+          Slucaj{"3", "1", "01.02.2026", "27.02.2026", nullptr},
+          Slucaj{"3", "1", "02.02.2026", "28.02.2026", nullptr},
+          Slucaj{"1", "1", "01.02.1899", "28.02.2026", "Krivo uneseni datum."}}) {
+        oznake(f, s.mjesec, s.nacin);
+        f.edtOdDatuma->setText(QString::fromLatin1(s.od));
+        f.edtDoDatuma->setText(QString::fromLatin1(s.doDatuma));
+        f.edtIznos->setText("1.080,00");
+        f.btnDodajStavku->click();
+        if (s.poruka)
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(s.poruka)) << s.od;
+        else
+            EXPECT_TRUE(seam.lastText().startsWith(mjesec3)) << seam.lastText().toStdString();
+        EXPECT_EQ(f.grdUnos->rowCount(), 0);
+    }
+    // Payment method "0" asks; "Ne" keeps the line out.
+    oznake(f, "1", "0");
+    f.edtOdDatuma->setText("01.02.2026");
+    f.edtDoDatuma->setText("28.02.2026");
+    seam.answer(QMessageBox::No, "nema isplate!");
+    f.btnDodajStavku->click();
+    EXPECT_EQ(f.grdUnos->rowCount(), 0);
+
+    // Mark "3" over the whole month passes. A payout of 4.880,00 in Samobor (20 % up to 5.000,00
+    // of the taxed part, 30 % above, 600,00 tax-free): the first band ends at a payout of
+    // 600 + 5.000 - 1.000 = 4.600,00, so the net is 600 + 5.000 + 280 / 0,7 = 6.000,00, the gross
+    // 7.500,00, the tax 1.000,00 + 0,3 * 400,00 = 1.120,00 and the payout 4.880,00 again.
+    oznake(f, "3", "1");
+    f.edtIznos->setText("4.880,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT IsplataNaRukeIznos::numeric(19, 2)::text || ' ' || "
+                           "to_char(OdDatuma, 'DD.MM.YYYY') || ' ' || to_char(DoDatuma, 'DD.MM.YYYY') FROM "
+                           "PlacaStavke WHERE ID = '" +
+                               Kljuc(f.grdUnos) + "'"),
+        "4880.00 01.02.2026 28.02.2026");
+    EXPECT_EQ(celija(f.grdUnos, 0, 5), "6.000,00");
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 2), "7.500,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 4), "6.000,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.120,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
+
+    // A payout kind only as the first line.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u iznosu za isplatu"));
+    f.edtIznos->setText("100,00");
+    f.btnDodajStavku->click();
+    EXPECT_EQ(seam.lastText(),
+              "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.");
+    EXPECT_EQ(f.grdUnos->rowCount(), 1);
 }
