@@ -1,6 +1,7 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/TfrmPlaceFiltriraj.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -8,6 +9,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +44,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnIzracunaj = Gumb(tsObracuni, naredbe, QStringLiteral("&Izračunaj"), "btnIzracunaj");
     btnZakljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Zaključaj"), "btnZakljucaj");
     btnOtkljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Otključaj"), "btnOtkljucaj");
+    btnFiltriraj = Gumb(tsObracuni, naredbe, QStringLiteral("&Filtriraj"), "btnFiltriraj");
     cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
     cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
     cPredlozak->setChecked(funkcije::TekstIliPrazno(Veza(), "SELECT PlaceKoristenjePredloska::text FROM "
@@ -150,6 +153,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     }
 
     connect(btnDodajDjelatnike, &QPushButton::clicked, this, [this] { btnDodajDjelatnikeClick(); });
+    connect(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     connect(btnIzracunaj, &QPushButton::clicked, this, [this] { PreracunPlaceZaSveDjelatnike(); });
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
@@ -178,20 +182,35 @@ QString TfrmPlaceObracunNovaForma::AktivnoZaglavljeID() const {
 
 void TfrmPlaceObracunNovaForma::OtvoriObracune() {
     const QString trenutni = AktivniObracunID();
-    Napuni(grdObracuni,
-           "SELECT ID::text, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, to_char(DatumObracuna, "
-           "'DD.MM.YYYY'), "
-           "to_char(DatumIsplate, 'DD.MM.YYYY'), CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END "
-           "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-               funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
-               " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC",
-           {QString(), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj u mjesecu"),
-            QStringLiteral("Dat. obračuna"), QStringLiteral("Dat. isplate"),
-            QStringLiteral("Plaća obračunata")},
-           {});
+    Napuni(
+        grdObracuni,
+        "SELECT ID::text, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, to_char(DatumObracuna, "
+        "'DD.MM.YYYY'), "
+        "to_char(DatumIsplate, 'DD.MM.YYYY'), CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END "
+        "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+            funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
+            (odDatuma_.isValid()
+                 ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma_.toString(Qt::ISODate)) + "::date"
+                 : QString()) +
+            (doDatuma_.isValid()
+                 ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma_.toString(Qt::ISODate)) + "::date"
+                 : QString()) +
+            " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC",
+        {QString(), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj u mjesecu"),
+         QStringLiteral("Dat. obračuna"), QStringLiteral("Dat. isplate"), QStringLiteral("Plaća obračunata")},
+        {});
     for (int r = 0; r < grdObracuni->rowCount(); ++r)
         if (grdObracuni->item(r, 0)->text() == trenutni)
             grdObracuni->setCurrentCell(r, 1);
+}
+
+void TfrmPlaceObracunNovaForma::btnFiltrirajClick() {
+    TfrmPlaceFiltriraj d(this);
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    odDatuma_ = d.fOdDatuma;
+    doDatuma_ = d.fDoDatuma;
+    OtvoriObracune();
 }
 
 void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {

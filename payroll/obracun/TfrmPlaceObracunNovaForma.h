@@ -9,6 +9,7 @@
 #include "payroll/obracun/ObracunPlace.h"
 #include "payroll/obracun/PredlozakPlace.h"
 
+#include <QDate>
 #include <QWidget>
 
 class QCheckBox;
@@ -26,8 +27,11 @@ class TfrmPlaceObracunNovaForma : public QWidget {
 public:
     TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
 
-    // The runs of the entity and income kind "Plaća", newest payment first.
+    // The runs of the entity and income kind "Plaća" paid in the window (all until it is
+    // filtered), newest payment first.
     void OtvoriObracune();
+    // "&Filtriraj": another payment-date window from "Filtriranje".
+    void btnFiltrirajClick();
     // The employees of the current run with their amounts, and the run's sums.
     void DjelatniciPrikaz();
     // The lines of the current employee.
@@ -65,6 +69,7 @@ public:
     QLineEdit* edtDoDatuma = nullptr;
     QLineEdit* edtIznos = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
+    QPushButton* btnFiltriraj = nullptr;
     QPushButton* btnIzracunaj = nullptr;
     QPushButton* btnZakljucaj = nullptr;
     QPushButton* btnOtkljucaj = nullptr;
@@ -87,6 +92,8 @@ private:
     void Obracunata(int vrijednost);
 
     QString ro_;
+    QDate odDatuma_;
+    QDate doDatuma_;
     QString vrstaDohotka_;
     ObracunPlace calc_;
     PredlozakPlace predlozak_;

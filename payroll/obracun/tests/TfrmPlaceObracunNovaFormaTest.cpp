@@ -1,8 +1,12 @@
 // The payroll calculation window as the payroll clerk uses it: opened from the registry of
 // windows, a run chosen, its employees put in, a gross line entered for each on "Unos", the
-// run calculated; the review shows the amounts and the run's sums; a closed run refuses.
+// run calculated; the review shows the amounts and the run's sums; a closed run refuses. The
+// earnings template entered and copied into the employees put into a run; a line's checks and a
+// payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "framework/TKWDateEdit.h"
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/parametri/tests/Place.h"
 
 #include <QCheckBox>
@@ -343,4 +347,50 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     EXPECT_EQ(seam.lastText(),
               "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.");
     EXPECT_EQ(f.grdUnos->rowCount(), 1);
+}
+
+TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
+    const QString ro =
+        skalar(testsupport::connOwner(),
+               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Filtar "
+               "plaće d.o.o.', 'Ilica 7', 'Zagreb', '12345678903') RETURNING ID::text");
+    for (const char* run :
+         {"2025, 12, 1, '2025-12-31', '2026-01-15'", "2026, 1, 1, '2026-01-31', '2026-02-15'",
+          "2026, 2, 1, '2026-02-28', '2026-03-16'"})
+        referent().Execute(
+            "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
+            "GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, "
+            "PlacaObracunata) VALUES ('" +
+            ro + "', '" + vrstaPlaca() + "', " + QString::fromLatin1(run) + ", 0)");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 3);
+
+    // The proposed window is last year's first day to next year's last; an invalid date keeps the
+    // dialog open; the window's ends are inclusive.
+    const int godina = QDate::currentDate().year();
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& filtar = dynamic_cast<payroll::obracun::TfrmPlaceFiltriraj&>(d);
+        EXPECT_EQ(d.windowTitle(), "Filtriranje");
+        EXPECT_EQ(filtar.dtpOdDatuma->Date().toDate(), QDate(godina - 1, 1, 1));
+        EXPECT_EQ(filtar.dtpDoDatuma->Date().toDate(), QDate(godina + 1, 12, 31));
+        filtar.dtpOdDatuma->setText("31.02.2026");
+        filtar.btnFiltriraj->click();
+        otvoren = d.isVisible();
+        filtar.dtpOdDatuma->SetDate(QDate(2026, 1, 15));
+        filtar.dtpDoDatuma->SetDate(QDate(2026, 2, 15));
+        filtar.btnFiltriraj->click();
+    });
+    f.btnFiltriraj->click();
+    EXPECT_TRUE(otvoren);
+    ASSERT_EQ(f.grdObracuni->rowCount(), 2);
+    EXPECT_EQ(celija(f.grdObracuni, 0, 5), "15.02.2026");
+    EXPECT_EQ(celija(f.grdObracuni, 1, 5), "15.01.2026");
+
+    // "&Zatvori" keeps the list.
+    seam.onShownDialog(
+        [](QDialog& d) { dynamic_cast<payroll::obracun::TfrmPlaceFiltriraj&>(d).btnZatvori->click(); });
+    f.btnFiltriraj->click();
+    EXPECT_EQ(f.grdObracuni->rowCount(), 2);
 }
