@@ -228,6 +228,11 @@ QString ObracunPlace::ProvjeriStavku(const QString& zaglavljeID, const QString& 
     return {};
 }
 
+bool ObracunPlace::ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID) {
+    return conn_.Execute("DELETE FROM PlacaStavke WHERE ID = " + funkcije::GuidLiteral(stavkaID) +
+                         " AND ZaglavljeID = " + funkcije::GuidLiteral(zaglavljeID)) == 1;
+}
+
 bool ObracunPlace::NemaIsplate(const QString& nacinIsplateID) {
     return !nacinIsplateID.isEmpty() &&
            funkcije::TekstIliPrazno(conn_, "SELECT trim(Oznaka) FROM PlacaNaciniIsplate WHERE ID = " +

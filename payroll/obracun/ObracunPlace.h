@@ -42,6 +42,8 @@ public:
     // line.
     QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos,
                         const PodaciStavke& podaci = {});
+    // Deletes a line of the payroll (the caller calculates the payroll again).
+    bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
     // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
     // only as the payroll's first line, both JOPPD marks chosen, the period of mark "3" whole
     // months.

@@ -107,6 +107,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     edtIznos->setObjectName(QStringLiteral("edtIznos"));
     unos->addWidget(edtIznos);
     btnDodajStavku = Gumb(tsUnos, unos, QStringLiteral("Dodaj &stavku"), "btnDodajStavku");
+    btnObrisiStavku = Gumb(tsUnos, unos, QStringLiteral("O&briši stavku"), "btnObrisiStavku");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
@@ -158,6 +159,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
+    connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
     connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
@@ -271,6 +273,17 @@ void TfrmPlaceObracunNovaForma::Unos() {
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
     VrstaZaradeChange();
+}
+
+void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
+    const QString z = AktivnoZaglavljeID();
+    const QString stavka = Kljuc(grdUnos);
+    if (z.isEmpty() || stavka.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
+        return;
+    calc_.ObrisiStavku(z, stavka);
+    if (!calc_.Izracunaj(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+    Unos();
 }
 
 void TfrmPlaceObracunNovaForma::VrstaZaradeChange() {

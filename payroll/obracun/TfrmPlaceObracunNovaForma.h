@@ -47,6 +47,8 @@ public:
     // Adds the line of the chosen wage kind, period, JOPPD marks and amount to the current
     // employee and calculates him (the line's checks first).
     void btnDodajStavkuClick();
+    // Deletes the current line (the right "Brisanje", an open run) and calculates the employee.
+    void btnObrisiStavkuClick();
     // The chosen wage kind's JOPPD marks into the line being entered.
     void VrstaZaradeChange();
     // The template brought into the current run's month, its lines and totals.
@@ -74,6 +76,7 @@ public:
     QPushButton* btnZakljucaj = nullptr;
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
+    QPushButton* btnObrisiStavku = nullptr;
     QCheckBox* cPredlozak = nullptr;
     QTableWidget* grdPredlozak = nullptr;
     QComboBox* cmbPredlozakVrstaZarade = nullptr;

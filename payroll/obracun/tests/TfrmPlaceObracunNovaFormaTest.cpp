@@ -338,7 +338,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.120,00");
     EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
 
-    // A payout kind only as the first line.
+    // A payout kind only as the first line; other kinds may follow it, in its period.
     f.grdPregled->setCurrentCell(0, 1);
     f.pcMain->setCurrentIndex(2);
     f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u iznosu za isplatu"));
@@ -346,6 +346,36 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     f.btnDodajStavku->click();
     EXPECT_EQ(seam.lastText(),
               "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.");
+    EXPECT_EQ(f.grdUnos->rowCount(), 1);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("500,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    // 7.500,00 + 500,00 gross: contributions 1.600,00, net 6.400,00, tax 1.000,00 + 0,3 * 800,00,
+    // payout 5.160,00.
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 2), "8.000,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.240,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "5.160,00");
+
+    // Deleted again, the payroll is the payout line's alone; a closed run keeps its lines.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.grdUnos->setCurrentCell(1, 1);
+    f.btnObrisiStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 2), "7.500,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    f.pcMain->setCurrentIndex(1);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.grdUnos->setCurrentCell(0, 1);
+    f.btnObrisiStavku->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
     EXPECT_EQ(f.grdUnos->rowCount(), 1);
 }
 
