@@ -59,6 +59,29 @@ void vrstaBruto() {
             vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
 }
 
+// The clerk also keeps the HR records (the employees he pays).
+void pravaKadrovske() {
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+}
+
+// A business entity of the tests (as the administrator makes it).
+QString tvrtka(const QString& naziv, const QString& adresa, const char* oib) {
+    return skalar(testsupport::connOwner(),
+                  "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('" + naziv +
+                      "', '" + adresa + "', 'Zagreb', '" + QString::fromLatin1(oib) +
+                      "') RETURNING ID::text");
+}
+
+// An open salary run of the entity: year, month, number, calculation day and payment day.
+void obracun(const QString& ro, const char* vrijednosti) {
+    referent().Execute(
+        "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
+        "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) "
+        "VALUES ('" +
+        ro + "', '" + vrstaPlaca() + "', " + QString::fromLatin1(vrijednosti) + ", 0)");
+}
+
 // The JOPPD marks of the line being entered, by their codes.
 void oznake(TfrmPlaceObracunNovaForma& f, const char* mjesec, const char* nacin) {
     f.cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
@@ -73,19 +96,12 @@ QString celija(QTableWidget* g, int r, int c) {
 } // namespace
 
 TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
-    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
-        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
-    const QString ro =
-        skalar(testsupport::connOwner(),
-               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Prozor "
-               "plaće d.o.o.', 'Ilica 3', 'Zagreb', '94577403194') RETURNING ID::text");
+    pravaKadrovske();
+    const QString ro = tvrtka("Prozor plaće d.o.o.", "Ilica 3", "94577403194");
     zaposli(ro, "Anić");
     zaposli(ro, "Babić");
     vrstaBruto();
-    referent().Execute(
-        "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
-        "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) VALUES ('" +
-        ro + "', '" + vrstaPlaca() + "', 2026, 1, 1, '2026-01-31', '2026-02-10', 0)");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -135,22 +151,14 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
 }
 
 TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
-    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
-        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
-    const QString ro =
-        skalar(testsupport::connOwner(),
-               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Predložak "
-               "plaće d.o.o.', 'Vlaška 5', 'Zagreb', '69528714308') RETURNING ID::text");
+    pravaKadrovske();
+    const QString ro = tvrtka("Predložak plaće d.o.o.", "Vlaška 5", "69528714308");
     zaposli(ro, "Cvitić");
     zaposli(ro, "Dujić");
     vrstaBruto();
     for (const char* run :
          {"2026, 1, 1, '2026-01-31', '2026-02-10'", "2026, 3, 1, '2026-03-31', '2026-04-10'"})
-        referent().Execute(
-            "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
-            "GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, "
-            "PlacaObracunata) VALUES ('" +
-            ro + "', '" + vrstaPlaca() + "', " + QString::fromLatin1(run) + ", 0)");
+        obracun(ro, run);
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -246,12 +254,8 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
 }
 
 TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
-    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
-        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
-    const QString ro =
-        skalar(testsupport::connOwner(),
-               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Isplata "
-               "plaće d.o.o.', 'Savska 9', 'Zagreb', '31415926539') RETURNING ID::text");
+    pravaKadrovske();
+    const QString ro = tvrtka("Isplata plaće d.o.o.", "Savska 9", "31415926539");
     zaposli(ro, "Erceg");
     vrstaBruto();
     // A wage kind typed as the payout, with its JOPPD marks "1" and "1".
@@ -264,10 +268,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
             vrstaPlaca() +
             "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
             "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos za isplatu' AND M.Oznaka = '1' AND N.Oznaka = '1'");
-    referent().Execute(
-        "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
-        "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) VALUES ('" +
-        ro + "', '" + vrstaPlaca() + "', 2026, 2, 1, '2026-02-28', '2026-03-10', 0)");
+    obracun(ro, "2026, 2, 1, '2026-02-28', '2026-03-10'");
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -380,18 +381,11 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
 }
 
 TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
-    const QString ro =
-        skalar(testsupport::connOwner(),
-               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Filtar "
-               "plaće d.o.o.', 'Ilica 7', 'Zagreb', '12345678903') RETURNING ID::text");
+    const QString ro = tvrtka("Filtar plaće d.o.o.", "Ilica 7", "12345678903");
     for (const char* run :
          {"2025, 12, 1, '2025-12-31', '2026-01-15'", "2026, 1, 1, '2026-01-31', '2026-02-15'",
           "2026, 2, 1, '2026-02-28', '2026-03-16'"})
-        referent().Execute(
-            "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, "
-            "GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, "
-            "PlacaObracunata) VALUES ('" +
-            ro + "', '" + vrstaPlaca() + "', " + QString::fromLatin1(run) + ", 0)");
+        obracun(ro, run);
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     ASSERT_EQ(f.grdObracuni->rowCount(), 3);
