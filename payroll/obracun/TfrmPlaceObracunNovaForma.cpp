@@ -111,6 +111,22 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
+    auto* oznakePlace = new QHBoxLayout;
+    const auto oznaka = [&](const QString& tekst, const char* ime) {
+        auto* l = new QLabel(tekst, tsUnos);
+        l->setObjectName(QString::fromLatin1(ime));
+        oznakePlace->addWidget(l);
+        return l;
+    };
+    lbZasticeniRacun = oznaka(QStringLiteral("Zaštićeni račun:"), "lbZasticeniRacun");
+    lbBrojZasticenogRacuna = oznaka(QString(), "lbBrojZasticenogRacuna");
+    labIznosNetoIsplateNaZasticeniRacun = oznaka(QString(), "labIznosNetoIsplateNaZasticeniRacun");
+    lbBrutoViseIsplata = oznaka(QStringLiteral("Bruto VIŠE isplata:"), "lbBrutoViseIsplata");
+    labIznosBrutoPlaceSvihPoslodavaca = oznaka(QString(), "labIznosBrutoPlaceSvihPoslodavaca");
+    lbPostotakOsnoviceMIO1 = oznaka(QStringLiteral("% osnovice MIO1:"), "lbPostotakOsnoviceMIO1");
+    labPostotakPrimjeneOsnoviceMIO1 = oznaka(QString(), "labPostotakPrimjeneOsnoviceMIO1");
+    oznakePlace->addStretch();
+    lu->addLayout(oznakePlace);
     pcMain->addTab(tsUnos, QStringLiteral("Unos"));
 
     auto* tsPredlozak = new QWidget(pcMain);
@@ -270,6 +286,30 @@ void TfrmPlaceObracunNovaForma::Unos() {
                                   "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY "
                                   "RedniBroj DESC LIMIT 1) S ON true WHERE H.ID = " +
                                       funkcije::GuidLiteral(z));
+    // The protected account and the gross at all employers, as the payroll holds them.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT coalesce(D.PlaceZasticeniRacunJeAktivan, 0), coalesce(D.PlaceBrojZasticenogRacuna, ''), "
+        "coalesce(H.IznosNetoIsplateNaZasticeniRacun, 0)::numeric(19, 2)::text, "
+        "coalesce(H.IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
+        "coalesce(H.PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
+        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
+        funkcije::GuidLiteral(z));
+    if (!z.isEmpty())
+        q.Open();
+    const bool ima = !z.isEmpty() && !q.Eof();
+    const bool zasticeni = ima && q.Fields(0).AsInteger() == 1;
+    lbBrojZasticenogRacuna->setText(zasticeni ? q.Fields(1).AsString() : QString());
+    lbZasticeniRacun->setVisible(zasticeni);
+    labIznosNetoIsplateNaZasticeniRacun->setVisible(zasticeni);
+    labIznosNetoIsplateNaZasticeniRacun->setText(ima ? Iznos(q.Fields(2).AsString()) : QString());
+    const bool viseIsplata = ima && q.Fields(3).AsFloat() != 0;
+    for (QLabel* l : {lbBrutoViseIsplata, labIznosBrutoPlaceSvihPoslodavaca, lbPostotakOsnoviceMIO1,
+                      labPostotakPrimjeneOsnoviceMIO1})
+        l->setVisible(viseIsplata);
+    labIznosBrutoPlaceSvihPoslodavaca->setText(ima ? Iznos(q.Fields(3).AsString()) : QString());
+    labPostotakPrimjeneOsnoviceMIO1->setText(ima ? Iznos(q.Fields(4).AsString()) : QString());
     edtOdDatuma->setText(period.section(' ', 0, 0));
     edtDoDatuma->setText(period.section(' ', 1, 1));
     VrstaZaradeChange();

@@ -34,7 +34,8 @@ public:
     void btnFiltrirajClick();
     // The employees of the current run with their amounts, and the run's sums.
     void DjelatniciPrikaz();
-    // The lines of the current employee.
+    // The lines of the current employee, with his protected account and his gross at all
+    // employers when he has them.
     void Unos();
 
     // Puts into the current run every employee of the entity who receives a salary on its
@@ -77,6 +78,13 @@ public:
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
     QPushButton* btnObrisiStavku = nullptr;
+    QLabel* lbZasticeniRacun = nullptr;
+    QLabel* lbBrojZasticenogRacuna = nullptr;
+    QLabel* labIznosNetoIsplateNaZasticeniRacun = nullptr;
+    QLabel* lbBrutoViseIsplata = nullptr;
+    QLabel* labIznosBrutoPlaceSvihPoslodavaca = nullptr;
+    QLabel* lbPostotakOsnoviceMIO1 = nullptr;
+    QLabel* labPostotakPrimjeneOsnoviceMIO1 = nullptr;
     QCheckBox* cPredlozak = nullptr;
     QTableWidget* grdPredlozak = nullptr;
     QComboBox* cmbPredlozakVrstaZarade = nullptr;

@@ -418,3 +418,49 @@ TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
     f.btnFiltriraj->click();
     EXPECT_EQ(f.grdObracuni->rowCount(), 2);
 }
+
+TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Račun plaće d.o.o.", "Savska 11", "27182818283");
+    zaposli(ro, "Fabijanić");
+    zaposli(ro, "Golub");
+    vrstaBruto();
+    // Fabijanić has half of his payout paid to a protected account; Golub earns 3.000,00 gross
+    // at his other employers and 50 % of the first-pillar base applies here.
+    referent().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
+                       "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, PlaceBrojZasticenogRacuna = "
+                       "'HR1723600001101234565' WHERE Prezime = 'Fabijanić'");
+    referent().Execute(
+        "UPDATE PlacaDjelatnikDoprinos SET IznosBrutoPlaceSvihPoslodavaca = 3000, "
+        "PostotakPrimjeneOsnoviceMIO1 = 50 WHERE DjelatnikID = (SELECT ID FROM KadrovskaDjelatnici "
+        "WHERE Prezime = 'Golub')");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+
+    // 1.500,00 gross in Samobor is paid out as 1.080,00; half of it, 540,00, to the protected account.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    EXPECT_TRUE(f.lbZasticeniRacun->isVisible());
+    EXPECT_EQ(f.lbBrojZasticenogRacuna->text(), "HR1723600001101234565");
+    EXPECT_EQ(f.labIznosNetoIsplateNaZasticeniRacun->text(), "540,00");
+    EXPECT_FALSE(f.lbBrutoViseIsplata->isVisible());
+    EXPECT_FALSE(f.labPostotakPrimjeneOsnoviceMIO1->isVisible());
+
+    f.pcMain->setCurrentIndex(1);
+    f.grdPregled->setCurrentCell(1, 1);
+    f.pcMain->setCurrentIndex(2);
+    EXPECT_FALSE(f.lbZasticeniRacun->isVisible());
+    EXPECT_FALSE(f.labIznosNetoIsplateNaZasticeniRacun->isVisible());
+    EXPECT_EQ(f.lbBrojZasticenogRacuna->text(), "");
+    EXPECT_TRUE(f.lbBrutoViseIsplata->isVisible());
+    EXPECT_EQ(f.labIznosBrutoPlaceSvihPoslodavaca->text(), "3.000,00");
+    EXPECT_TRUE(f.lbPostotakOsnoviceMIO1->isVisible());
+    EXPECT_EQ(f.labPostotakPrimjeneOsnoviceMIO1->text(), "50,00");
+}
