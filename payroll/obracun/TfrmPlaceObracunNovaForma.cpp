@@ -423,8 +423,12 @@ void TfrmPlaceObracunNovaForma::btnOtkljucajClick() {
 
 void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
     const QString z = AktivnoZaglavljeID();
-    if (z.isEmpty() || !ProvjeraObracunZakljucen("Dodavanje"))
+    if (!ProvjeraObracunZakljucen("Dodavanje"))
         return;
+    if (z.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije označen niti jedan djelatnik."));
+        return;
+    }
     const QString iznos = edtIznos->text().trimmed().remove('.').replace(',', '.');
     if (iznos.isEmpty() || cmbVrstaZarade->currentIndex() < 0) {
         framework::ShowMessage(QStringLiteral("Morate upisati vrstu zarade i iznos."));

@@ -412,6 +412,14 @@ TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
     EXPECT_EQ(celija(f.grdObracuni, 0, 5), "15.02.2026");
     EXPECT_EQ(celija(f.grdObracuni, 1, 5), "15.01.2026");
 
+    // A run without employees takes no line.
+    f.grdObracuni->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.edtIznos->setText("100,00");
+    f.btnDodajStavku->click();
+    EXPECT_EQ(seam.lastText(), "Nije označen niti jedan djelatnik.");
+    f.pcMain->setCurrentIndex(0);
+
     // "&Zatvori" keeps the list.
     seam.onShownDialog(
         [](QDialog& d) { dynamic_cast<payroll::obracun::TfrmPlaceFiltriraj&>(d).btnZatvori->click(); });
