@@ -176,7 +176,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
     connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
-    connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(); });
+    connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
     connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
     connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
@@ -326,7 +326,7 @@ void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
     Unos();
 }
 
-void TfrmPlaceObracunNovaForma::VrstaZaradeChange() {
+void TfrmPlaceObracunNovaForma::VrstaZaradeChange(bool odabrana) {
     const QString v = cmbVrstaZarade->currentData().toString();
     if (v.isEmpty())
         return;
@@ -335,6 +335,29 @@ void TfrmPlaceObracunNovaForma::VrstaZaradeChange() {
         "SELECT coalesce(OznakaMjesecaUOsiguranjuID::text, '') || ' ' || coalesce(NacinIsplateID::text, '') "
         "FROM PlacaVrsteZarada WHERE ID = " +
             funkcije::GuidLiteral(v));
+    if (odabrana && !AktivniObracunID().isEmpty()) {
+        // The month that counts: the payment day's for a kind dated in it, the run's otherwise.
+        const QString mjesec = funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT CASE WHEN V.InitDatumaUMjesecuIsplate = 1 THEN 'I' ELSE 'O' END || to_char(CASE WHEN "
+            "V.InitDatumaUMjesecuIsplate = 1 THEN date_trunc('month', O.DatumIsplate)::date ELSE "
+            "make_date(O.GodinaObracuna, O.MjesecObracuna, 1) END, 'YYYY-MM-DD') FROM PlacaVrsteZarada V, "
+            "PlacaObracunParametri O WHERE V.ID = " +
+                funkcije::GuidLiteral(v) + " AND O.ID = " + funkcije::GuidLiteral(AktivniObracunID()));
+        const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
+        const QDate od = QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+        if (prvi.isValid() && (od.month() != prvi.month() || d.month() != prvi.month()) &&
+            framework::AskedYes(
+                mjesec.startsWith('I')
+                    ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite "
+                                     "to ispraviti?")
+                    : QStringLiteral("Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite "
+                                     "to ispraviti?"))) {
+            edtOdDatuma->setText(prvi.toString(QStringLiteral("dd.MM.yyyy")));
+            edtDoDatuma->setText(prvi.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
     cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
         std::max(0, cmbOznakaMjesecaUOsiguranju->findData(oznake.section(' ', 0, 0))));
     cmbNacinIsplate->setCurrentIndex(std::max(0, cmbNacinIsplate->findData(oznake.section(' ', 1, 1))));

@@ -50,8 +50,10 @@ public:
     void btnDodajStavkuClick();
     // Deletes the current line (the right "Brisanje", an open run) and calculates the employee.
     void btnObrisiStavkuClick();
-    // The chosen wage kind's JOPPD marks into the line being entered.
-    void VrstaZaradeChange();
+    // The chosen wage kind's JOPPD marks into the line being entered; chosen by the user, a
+    // period outside the month that counts for the kind (the payment month or the run's) is
+    // offered to be set to that month.
+    void VrstaZaradeChange(bool odabrana = false);
     // The template brought into the current run's month, its lines and totals.
     void Predlozak();
     void btnPredlozakDodajClick();

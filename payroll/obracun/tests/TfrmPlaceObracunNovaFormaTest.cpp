@@ -283,6 +283,37 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     EXPECT_EQ(f.cmbOznakaMjesecaUOsiguranju->currentText(), "1");
     EXPECT_EQ(f.cmbNacinIsplate->currentText(), "1");
 
+    // A period outside the month that counts is offered to be set to it: the run's month for a
+    // kind of the run, the payment month (March) for a kind dated by the payment.
+    if (id("PlacaVrsteZarada", "Naziv = 'Regres po isplati'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada, InitDatumaUMjesecuIsplate) SELECT 'Regres po "
+            "isplati', '" +
+            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    TfrmPlaceObracunNovaForma g(nullptr, "Plaće", ro);
+    g.show();
+    g.grdObracuni->setCurrentCell(0, 1);
+    g.pcMain->setCurrentIndex(1);
+    g.grdPregled->setCurrentCell(0, 1);
+    g.pcMain->setCurrentIndex(2);
+    g.edtOdDatuma->setText("01.01.2026");
+    g.edtDoDatuma->setText("31.01.2026");
+    seam.answer(QMessageBox::Yes, "mjesecom obračuna");
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    EXPECT_EQ(g.edtOdDatuma->text(), "01.02.2026");
+    EXPECT_EQ(g.edtDoDatuma->text(), "28.02.2026");
+    seam.answer(QMessageBox::No, "mjesecom isplate");
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Regres po isplati"));
+    EXPECT_EQ(g.edtOdDatuma->text(), "01.02.2026");
+    seam.answer(QMessageBox::Yes, "mjesecom isplate");
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Regres po isplati"));
+    EXPECT_EQ(g.edtOdDatuma->text(), "01.03.2026");
+    EXPECT_EQ(g.edtDoDatuma->text(), "31.03.2026");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    g.close();
+
     // Each refusal leaves the payroll without a line.
     struct Slucaj {
         const char* mjesec;
