@@ -38,7 +38,10 @@ public:
     // in it already); empty with Greska() set when the run is closed or held by another user.
     QString DodajDjelatnika(const QString& obracunID, const QString& djelatnikID);
     // Adds an earnings line of the wage kind to the payroll: the amount is the gross basis of a
-    // gross-amount wage unit and the net of a net-amount one, the days of a day unit. Returns the
+    // gross-amount wage unit, the net of a net-amount one, the days of a day unit, and the payout
+    // of a payout unit, kept and turned into the line's net by the employee's tax in his payroll
+    // (NetoIzIsplate). The line takes the given period and marks, else the period of the
+    // payroll's last line (the run's month for the first) and the wage kind's marks. Returns the
     // line.
     QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos,
                         const PodaciStavke& podaci = {});
@@ -51,8 +54,6 @@ public:
                            const PodaciStavke& podaci);
     // The payment method "0" of the JOPPD return: nothing is paid.
     bool NemaIsplate(const QString& nacinIsplateID);
-    // A payout (a payout wage unit) is kept and turned into the line's net by the employee's tax
-    // in his payroll (NetoIzIsplate).
     // Sets the amount of a line (as DodajStavku reads it).
     bool PromijeniStavku(const QString& stavkaID, const QString& iznos);
 
