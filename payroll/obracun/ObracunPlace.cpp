@@ -8,24 +8,18 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace payroll::obracun {
 
 namespace {
 
-// A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
-QString IznosSql(const QString& iznos) {
-    static const QRegularExpression broj(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    const QString t = iznos.trimmed();
-    if (!broj.match(t).hasMatch())
-        return QStringLiteral("NULL");
-    return rtl::QuotedStr(t) + QStringLiteral("::numeric");
-}
-
 // The line's column the amount goes to, by the wage kind's unit.
 QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     const QString jm = funkcije::TekstIliPrazno(
-        conn, "SELECT CASE WHEN J.ObracunUNetoIznosu = 1 OR J.ObracunIsplataNaRuke = 1 THEN 'NetoPlaca' "
+        conn, "SELECT CASE WHEN J.ObracunIsplataNaRuke = 1 THEN 'IsplataNaRukeIznos' WHEN "
+              "J.ObracunUNetoIznosu = 1 THEN "
+              "'NetoPlaca' "
               "WHEN J.ObracunUDanima = 1 OR J.ObracunPrijevoza = 1 THEN 'BrojDana' "
               "WHEN J.ObracunUSatima = 1 OR J.ObracunUProsjeku = 1 THEN 'BrojSati' ELSE 'BrutoOsnovica' END "
               "FROM PlacaVrsteZarada V LEFT JOIN PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
@@ -33,7 +27,71 @@ QString StupacIznosa(ado::TADOConnection& conn, const QString& vrstaZaradeID) {
     return jm.isEmpty() ? QStringLiteral("BrutoOsnovica") : jm;
 }
 
+// The columns and values a line's amount sets: a payout also sets the net it gives.
+QString Iznosi(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stupac,
+               const QString& iznos) {
+    const QString vrijednost = IznosSql(iznos);
+    if (stupac != QLatin1String("IsplataNaRukeIznos") || vrijednost == QLatin1String("NULL"))
+        return stupac + " = " + vrijednost;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT CASE WHEN coalesce(T.NeoporeziviOsobniOdbitak, 0) <> 0 THEN coalesce(H.PZ_FaktorOsobni, 0) * "
+        "T.NeoporeziviOsobniOdbitak + coalesce(H.KoeficijentOslobodjenja, 0) * "
+        "coalesce(T.NeoporezivaOsnovica, "
+        "0) ELSE (coalesce(H.PZ_FaktorOsobni, 0) + coalesce(H.KoeficijentOslobodjenja, 0)) * "
+        "coalesce(T.NeoporezivaOsnovica, 0) END::float8, R.S1::float8, R.S2::float8, R.G1::float8, "
+        "R.G2::float8 "
+        "FROM PlacaZaglavlja H LEFT JOIN PlacaPorezi T ON T.ID "
+        "= "
+        "H.PoreziID, LATERAL (SELECT coalesce(H.PZ_PrvaPoreznaStopa, 0) <> 0 AS Vlastite) V, LATERAL (SELECT "
+        "CASE WHEN V.Vlastite THEN H.PZ_PrvaPoreznaStopa ELSE coalesce(T.PrvaPoreznaStopa, 0) END AS S1, "
+        "CASE "
+        "WHEN V.Vlastite THEN coalesce(H.PZ_DrugaPoreznaStopa, 0) ELSE coalesce(T.DrugaPoreznaStopa, 0) END "
+        "AS "
+        "S2, CASE WHEN V.Vlastite THEN coalesce(H.PZ_PrvaPoreznaGranica, 0) ELSE "
+        "coalesce(T.PrvaPoreznaGranica, "
+        "0) END AS G1, CASE WHEN V.Vlastite THEN coalesce(H.PZ_DrugaPoreznaGranica, 0) ELSE "
+        "coalesce(T.DrugaPoreznaGranica, 0) END AS G2) R WHERE H.ID = " +
+        funkcije::GuidLiteral(zaglavljeID));
+    q.Open();
+    PorezIsplate p;
+    if (!q.Eof())
+        p = {q.Fields(0).AsFloat(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat(),
+             q.Fields(4).AsFloat()};
+    const double neto = NetoIzIsplate(iznos.trimmed().toDouble(), p);
+    return stupac + " = " + vrijednost + ", NetoPlaca = " + IznosSql(QString::number(neto, 'f', 2));
+}
+
 } // namespace
+
+double NetoIzIsplate(double isplata, const PorezIsplate& p) {
+    const double k = 1.0; // no surtax
+    const double r1 = p.prvaStopa / 100, r2 = p.drugaStopa / 100, r3 = 0, r4 = 0;
+    const double g1 = p.prvaGranica, g2 = p.drugaGranica, g3 = 9999999;
+    const double a = p.neoporezivo;
+    const double p1 = a + g1 - k * r1 * g1;
+    const double p2 = a + g2 - k * (r1 * g1 + r2 * (g2 - g1));
+    const double p3 = a + g3 - k * (r1 * g1 + r2 * (g2 - g1) + r3 * (g3 - g2));
+    double n = isplata;
+    if (isplata > a && isplata <= p1)
+        n = a + (isplata - a) / (1 - k * r1);
+    if (isplata > p1 && isplata <= p2)
+        n = a + g1 + (isplata - p1) / (1 - k * r2);
+    if (isplata > p2 && isplata <= p3)
+        n = a + g2 + (isplata - p2) / (1 - k * r3);
+    if (isplata > p3)
+        n = a + g3 + (isplata - p3) / (1 - k * r4);
+    return std::round(n * 100) / 100;
+}
+
+QString IznosSql(const QString& iznos) {
+    static const QRegularExpression broj(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    const QString t = iznos.trimmed();
+    if (!broj.match(t).hasMatch())
+        return QStringLiteral("NULL");
+    return rtl::QuotedStr(t) + QStringLiteral("::numeric");
+}
 
 QString PorukaZakljucanObracun() {
     return QStringLiteral("Obračun je zaključen (predan JOPPD obrazac ili isplaćen) i ne može se ponovno "
@@ -99,26 +157,99 @@ QString ObracunPlace::DodajDjelatnika(const QString& obracunID, const QString& d
 }
 
 QString ObracunPlace::DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
-                                  const QString& iznos) {
-    const QString stupac = StupacIznosa(conn_, vrstaZaradeID);
-    return conn_
-        .ExecuteScalar("INSERT INTO PlacaStavke (ZaglavljeID, RedniBroj, VrstaZaradeID, Koeficijent, " +
-                       stupac + ") SELECT " + funkcije::GuidLiteral(zaglavljeID) +
-                       ", (SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaStavke WHERE ZaglavljeID = " +
-                       funkcije::GuidLiteral(zaglavljeID) +
-                       "), V.ID, coalesce(V.KoeficijentVrsteZarada, 1), " + IznosSql(iznos) +
-                       " FROM PlacaVrsteZarada V WHERE V.ID = " + funkcije::GuidLiteral(vrstaZaradeID) +
-                       " RETURNING ID::text")
-        .toString();
+                                  const QString& iznos, const PodaciStavke& podaci) {
+    const auto datum = [](const QDate& d) {
+        return d.isValid() ? rtl::QuotedStr(d.toString(Qt::ISODate)) + QStringLiteral("::timestamp")
+                           : QStringLiteral("NULL");
+    };
+    const auto kljuc = [](const QString& k) {
+        return k.isEmpty() ? QStringLiteral("NULL") : funkcije::GuidLiteral(k);
+    };
+    const QString z = funkcije::GuidLiteral(zaglavljeID);
+    // The wage kind's method and JOPPD marks; the period of the payroll's last line, the run's
+    // month for the first.
+    const QString id =
+        conn_
+            .ExecuteScalar(
+                "INSERT INTO PlacaStavke (ZaglavljeID, RedniBroj, VrstaZaradeID, NacinObracunaID, "
+                "Koeficijent, "
+                "OdDatuma, DoDatuma, OznakaMjesecaUOsiguranjuID, NacinIsplateID) SELECT " +
+                z + ", (SELECT coalesce(max(RedniBroj), 0) + 1 FROM PlacaStavke WHERE ZaglavljeID = " + z +
+                "), V.ID, V.NacinObracunaID, coalesce(V.KoeficijentVrsteZarada, 1), coalesce(" +
+                datum(podaci.odDatuma) +
+                ", S.OdDatuma, make_date(O.GodinaObracuna, O.MjesecObracuna, 1)), coalesce(" +
+                datum(podaci.doDatuma) +
+                ", S.DoDatuma, make_date(O.GodinaObracuna, O.MjesecObracuna, 1) + interval '1 month' - "
+                "interval "
+                "'1 day'), coalesce(" +
+                kljuc(podaci.oznakaMjesecaUOsiguranjuID) + ", V.OznakaMjesecaUOsiguranjuID), coalesce(" +
+                kljuc(podaci.nacinIsplateID) +
+                ", V.NacinIsplateID) FROM PlacaVrsteZarada V JOIN PlacaZaglavlja "
+                "H "
+                "ON H.ID = " +
+                z +
+                " JOIN PlacaObracunParametri O ON O.ID = H.ObracunID LEFT JOIN LATERAL (SELECT OdDatuma, "
+                "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY RedniBroj DESC LIMIT 1) S ON "
+                "true "
+                "WHERE V.ID = " +
+                funkcije::GuidLiteral(vrstaZaradeID) + " RETURNING ID::text")
+            .toString();
+    if (!id.isEmpty())
+        PromijeniStavku(id, iznos);
+    return id;
+}
+
+QString ObracunPlace::ProvjeriStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
+                                     const PodaciStavke& podaci) {
+    const QString z = funkcije::GuidLiteral(zaglavljeID);
+    if (StupacIznosa(conn_, vrstaZaradeID) == QLatin1String("IsplataNaRukeIznos") &&
+        conn_.ExecuteScalar("SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " + z).toInt() > 0)
+        return QStringLiteral(
+            "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.");
+    if (podaci.oznakaMjesecaUOsiguranjuID.isEmpty())
+        return QStringLiteral("Morate izabrati oznaku mjeseca u osiguranju.");
+    if (podaci.nacinIsplateID.isEmpty())
+        return QStringLiteral("Morate izabrati način isplate.");
+    const QString oznaka =
+        funkcije::TekstIliPrazno(conn_, "SELECT Oznaka FROM PlacaOznakeMjesecaUOsiguranju WHERE ID = " +
+                                            funkcije::GuidLiteral(podaci.oznakaMjesecaUOsiguranjuID));
+    const QDate od = podaci.odDatuma, d = podaci.doDatuma;
+    if (oznaka.trimmed() == QLatin1String("3") &&
+        (!od.isValid() || !d.isValid() || od.day() != 1 || d.day() != d.daysInMonth()))
+        return QStringLiteral(
+            "Prema pravilima za popunjavanje JOPPD-a za oznaku mjeseca u osiguranju \"3\"\r\ndatumi \"Od "
+            "datuma\" - "
+            "\"Do datuma\" moraju biti od prvog do zadnjeg dana u mjesecu.\r\n\r\nSamo za oznake mjeseca u "
+            "osiguranju raziličite od \"3\"\r\nmožete imati razdoblje obračuna koje je manje od "
+            "mjeseca.\r\n\r\nPregled važećih oznaka mjeseca u osiguranju:\r\n  1 - prvi mjesec za tu osnovu "
+            "osiguranja\r\n  2 - zadnji mjesec za tu osnovu osiguranja\r\n  3 - ostali mjesec za tu osnovu "
+            "osiguranja\r\n  4 - osnova je počela i završila u tom mjesecu\r\n  5 - osnova nastala nakon "
+            "radnog odnosa\r\n");
+    return {};
+}
+
+bool ObracunPlace::ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID) {
+    return conn_.Execute("DELETE FROM PlacaStavke WHERE ID = " + funkcije::GuidLiteral(stavkaID) +
+                         " AND ZaglavljeID = " + funkcije::GuidLiteral(zaglavljeID)) == 1;
+}
+
+bool ObracunPlace::NemaIsplate(const QString& nacinIsplateID) {
+    return !nacinIsplateID.isEmpty() &&
+           funkcije::TekstIliPrazno(conn_, "SELECT trim(Oznaka) FROM PlacaNaciniIsplate WHERE ID = " +
+                                               funkcije::GuidLiteral(nacinIsplateID)) == QLatin1String("0");
 }
 
 bool ObracunPlace::PromijeniStavku(const QString& stavkaID, const QString& iznos) {
-    const QString vrsta = funkcije::TekstIliPrazno(
-        conn_, "SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = " + funkcije::GuidLiteral(stavkaID));
+    const QString s = funkcije::GuidLiteral(stavkaID);
+    const QString vrsta =
+        funkcije::TekstIliPrazno(conn_, "SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = " + s);
     if (vrsta.isEmpty())
         return false;
-    return conn_.Execute("UPDATE PlacaStavke SET " + StupacIznosa(conn_, vrsta) + " = " + IznosSql(iznos) +
-                         " WHERE ID = " + funkcije::GuidLiteral(stavkaID)) == 1;
+    const QString zaglavlje =
+        funkcije::TekstIliPrazno(conn_, "SELECT ZaglavljeID::text FROM PlacaStavke WHERE ID = " + s);
+    return conn_.Execute("UPDATE PlacaStavke SET " +
+                         Iznosi(conn_, zaglavlje, StupacIznosa(conn_, vrsta), iznos) + " WHERE ID = " + s) ==
+           1;
 }
 
 bool ObracunPlace::Izracunaj(const QString& obracunID, const QString& zaglavljeID) {

@@ -21,6 +21,15 @@ namespace payroll::obracun {
 // A run's sums over its payrolls, keyed by the header's column name in lower case.
 using Sume = QHash<QString, QString>;
 
+// What the entry gives a new line beyond its wage kind and amount: its period and JOPPD marks
+// (empty: the period of the payroll's last line or the run's month, the wage kind's marks).
+struct PodaciStavke {
+    QDate odDatuma;
+    QDate doDatuma;
+    QString oznakaMjesecaUOsiguranjuID;
+    QString nacinIsplateID;
+};
+
 class ObracunPlace {
 public:
     explicit ObracunPlace(ado::TADOConnection& conn) : conn_(conn) {}
@@ -29,9 +38,22 @@ public:
     // in it already); empty with Greska() set when the run is closed or held by another user.
     QString DodajDjelatnika(const QString& obracunID, const QString& djelatnikID);
     // Adds an earnings line of the wage kind to the payroll: the amount is the gross basis of a
-    // gross-amount wage unit and the net of a net-amount one, the days of a day unit. Returns the
+    // gross-amount wage unit, the net of a net-amount one, the days of a day unit, and the payout
+    // of a payout unit, kept and turned into the line's net by the employee's tax in his payroll
+    // (NetoIzIsplate). The line takes the given period and marks, else the period of the
+    // payroll's last line (the run's month for the first) and the wage kind's marks. Returns the
     // line.
-    QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos);
+    QString DodajStavku(const QString& zaglavljeID, const QString& vrstaZaradeID, const QString& iznos,
+                        const PodaciStavke& podaci = {});
+    // Deletes a line of the payroll (the caller calculates the payroll again).
+    bool ObrisiStavku(const QString& zaglavljeID, const QString& stavkaID);
+    // Why a new line of the wage kind may not be saved so (empty when it may): a payout wage kind
+    // only as the payroll's first line, both JOPPD marks chosen, the period of mark "3" whole
+    // months.
+    QString ProvjeriStavku(const QString& zaglavljeID, const QString& vrstaZaradeID,
+                           const PodaciStavke& podaci);
+    // The payment method "0" of the JOPPD return: nothing is paid.
+    bool NemaIsplate(const QString& nacinIsplateID);
     // Sets the amount of a line (as DodajStavku reads it).
     bool PromijeniStavku(const QString& stavkaID, const QString& iznos);
 
@@ -61,6 +83,25 @@ private:
     QString greska_;
     QStringList upozorenja_;
 };
+
+// A decimal text ("1234.56", "-3") as a numeric literal; NULL when it is no decimal.
+QString IznosSql(const QString& iznos);
+
+// The employee's tax as the conversion of a payout into a net reads it (as the calculation does:
+// his own rates, else his tax row's): the tax-free amount and
+// the first two rates (per cent) with their limits of the taxed part.
+struct PorezIsplate {
+    double neoporezivo = 0;
+    double prvaStopa = 0;
+    double drugaStopa = 0;
+    double prvaGranica = 0;
+    double drugaGranica = 0;
+};
+
+// The net before income tax whose payout after the tax equals `isplata`, to the cent: the tax
+// by the bands above the tax-free amount (a third band up to 9999999 and beyond it untaxed, no
+// surtax).
+double NetoIzIsplate(double isplata, const PorezIsplate& p);
 
 // The messages of a refused calculation.
 QString PorukaZakljucanObracun();

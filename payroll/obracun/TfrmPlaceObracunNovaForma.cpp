@@ -1,6 +1,7 @@
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
 
 #include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/TfrmPlaceFiltriraj.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -8,8 +9,11 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +21,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace payroll::obracun {
 
 TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul,
                                                      const QString& radnaOrganizacijaID)
-    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()) {
+    : QWidget(owner), ro_(radnaOrganizacijaID), calc_(Veza()), predlozak_(Veza(), radnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPlaceObracunNovaForma"));
     setWindowTitle(modul + QStringLiteral(" - ") + QStringLiteral("Obračun - Nova forma "));
     vrstaDohotka_ =
@@ -39,6 +44,14 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnIzracunaj = Gumb(tsObracuni, naredbe, QStringLiteral("&Izračunaj"), "btnIzracunaj");
     btnZakljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Zaključaj"), "btnZakljucaj");
     btnOtkljucaj = Gumb(tsObracuni, naredbe, QStringLiteral("Otključaj"), "btnOtkljucaj");
+    btnFiltriraj = Gumb(tsObracuni, naredbe, QStringLiteral("&Filtriraj"), "btnFiltriraj");
+    cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
+    cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
+    cPredlozak->setChecked(funkcije::TekstIliPrazno(Veza(), "SELECT PlaceKoristenjePredloska::text FROM "
+                                                            "RadneOrganizacije WHERE ID = " +
+                                                                funkcije::GuidLiteral(ro_)) ==
+                           QLatin1String("1"));
+    naredbe->addWidget(cPredlozak);
     naredbe->addStretch();
     lo->addLayout(naredbe);
     grdObracuni = Mreza(tsObracuni, "grdObracuni");
@@ -61,15 +74,89 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     cmbVrstaZarade = new QComboBox(tsUnos);
     cmbVrstaZarade->setObjectName(QStringLiteral("cmbVrstaZarade"));
     unos->addWidget(cmbVrstaZarade);
+    const auto kombo = [&](const QString& naslov, const char* ime, const char* tablica) {
+        unos->addWidget(new QLabel(naslov, tsUnos));
+        auto* c = new QComboBox(tsUnos);
+        c->setObjectName(QString::fromLatin1(ime));
+        c->addItem(QString(), QString());
+        ado::TADOQuery o;
+        o.SetConnection(&Veza());
+        o.SQL.SetText(
+            QStringLiteral("SELECT ID::text, Oznaka FROM %1 ORDER BY Oznaka").arg(QLatin1String(tablica)));
+        o.Open();
+        for (; !o.Eof(); o.Next())
+            c->addItem(o.Fields(1).AsString(), o.Fields(0).AsString());
+        unos->addWidget(c);
+        return c;
+    };
+    cmbOznakaMjesecaUOsiguranju =
+        kombo(QStringLiteral("Mj"), "cmbOznakaMjesecaUOsiguranju", "PlacaOznakeMjesecaUOsiguranju");
+    cmbNacinIsplate = kombo(QStringLiteral("NI"), "cmbNacinIsplate", "PlacaNaciniIsplate");
+    const auto datum = [&](const QString& naslov, const char* ime) {
+        unos->addWidget(new QLabel(naslov, tsUnos));
+        auto* e = new QLineEdit(tsUnos);
+        e->setObjectName(QString::fromLatin1(ime));
+        e->setInputMask(QStringLiteral("99.99.9999"));
+        unos->addWidget(e);
+        return e;
+    };
+    edtOdDatuma = datum(QStringLiteral("Od datuma"), "edtOdDatuma");
+    edtDoDatuma = datum(QStringLiteral("Do datuma"), "edtDoDatuma");
     unos->addWidget(new QLabel(QStringLiteral("Iznos:"), tsUnos));
     edtIznos = new QLineEdit(tsUnos);
     edtIznos->setObjectName(QStringLiteral("edtIznos"));
     unos->addWidget(edtIznos);
     btnDodajStavku = Gumb(tsUnos, unos, QStringLiteral("Dodaj &stavku"), "btnDodajStavku");
+    btnObrisiStavku = Gumb(tsUnos, unos, QStringLiteral("O&briši stavku"), "btnObrisiStavku");
     lu->addLayout(unos);
     grdUnos = Mreza(tsUnos, "grdUnos");
     lu->addWidget(grdUnos);
+    auto* oznakePlace = new QHBoxLayout;
+    const auto oznaka = [&](const QString& tekst, const char* ime) {
+        auto* l = new QLabel(tekst, tsUnos);
+        l->setObjectName(QString::fromLatin1(ime));
+        oznakePlace->addWidget(l);
+        return l;
+    };
+    lbZasticeniRacun = oznaka(QStringLiteral("Zaštićeni račun:"), "lbZasticeniRacun");
+    lbBrojZasticenogRacuna = oznaka(QString(), "lbBrojZasticenogRacuna");
+    labIznosNetoIsplateNaZasticeniRacun = oznaka(QString(), "labIznosNetoIsplateNaZasticeniRacun");
+    lbBrutoViseIsplata = oznaka(QStringLiteral("Bruto VIŠE isplata:"), "lbBrutoViseIsplata");
+    labIznosBrutoPlaceSvihPoslodavaca = oznaka(QString(), "labIznosBrutoPlaceSvihPoslodavaca");
+    lbPostotakOsnoviceMIO1 = oznaka(QStringLiteral("% osnovice MIO1:"), "lbPostotakOsnoviceMIO1");
+    labPostotakPrimjeneOsnoviceMIO1 = oznaka(QString(), "labPostotakPrimjeneOsnoviceMIO1");
+    oznakePlace->addStretch();
+    lu->addLayout(oznakePlace);
     pcMain->addTab(tsUnos, QStringLiteral("Unos"));
+
+    auto* tsPredlozak = new QWidget(pcMain);
+    auto* lt = new QVBoxLayout(tsPredlozak);
+    auto* red = new QHBoxLayout;
+    red->addWidget(new QLabel(QStringLiteral("Vrsta zarade:"), tsPredlozak));
+    cmbPredlozakVrstaZarade = new QComboBox(tsPredlozak);
+    cmbPredlozakVrstaZarade->setObjectName(QStringLiteral("cmbPredlozakVrstaZarade"));
+    red->addWidget(cmbPredlozakVrstaZarade);
+    const auto polje = [&](const QString& naslov, const char* ime) {
+        red->addWidget(new QLabel(naslov, tsPredlozak));
+        auto* e = new QLineEdit(tsPredlozak);
+        e->setObjectName(QString::fromLatin1(ime));
+        red->addWidget(e);
+        return e;
+    };
+    edtPredlozakSati = polje(QStringLiteral("Broj sati"), "edtPredlozakSati");
+    edtPredlozakDani = polje(QStringLiteral("Broj dana"), "edtPredlozakDani");
+    edtPredlozakNaRuke = polje(QStringLiteral("Isplata na ruke"), "edtPredlozakNaRuke");
+    edtPredlozakNeto = polje(QStringLiteral("Neto plaća"), "edtPredlozakNeto");
+    edtPredlozakBruto = polje(QStringLiteral("Bruto plaća"), "edtPredlozakBruto");
+    btnPredlozakDodaj = Gumb(tsPredlozak, red, QStringLiteral("Dodaj"), "btnPredlozakDodaj");
+    btnPredlozakObrisi = Gumb(tsPredlozak, red, QStringLiteral("Obriši"), "btnPredlozakObrisi");
+    lt->addLayout(red);
+    grdPredlozak = Mreza(tsPredlozak, "grdPredlozak");
+    lt->addWidget(grdPredlozak);
+    labPredlozakUkupno = new QLabel(tsPredlozak);
+    labPredlozakUkupno->setObjectName(QStringLiteral("labPredlozakUkupno"));
+    lt->addWidget(labPredlozakUkupno);
+    pcMain->addTab(tsPredlozak, QStringLiteral("Predložak"));
 
     ado::TADOQuery q;
     q.SetConnection(&Veza());
@@ -78,19 +165,27 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     q.Open();
     while (!q.Eof()) {
         cmbVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+        cmbPredlozakVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
         q.Next();
     }
 
     connect(btnDodajDjelatnike, &QPushButton::clicked, this, [this] { btnDodajDjelatnikeClick(); });
+    connect(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
     connect(btnIzracunaj, &QPushButton::clicked, this, [this] { PreracunPlaceZaSveDjelatnike(); });
     connect(btnZakljucaj, &QPushButton::clicked, this, [this] { btnZakljucajClick(); });
     connect(btnOtkljucaj, &QPushButton::clicked, this, [this] { btnOtkljucajClick(); });
     connect(btnDodajStavku, &QPushButton::clicked, this, [this] { btnDodajStavkuClick(); });
+    connect(btnObrisiStavku, &QPushButton::clicked, this, [this] { btnObrisiStavkuClick(); });
+    connect(cmbVrstaZarade, &QComboBox::currentIndexChanged, this, [this] { VrstaZaradeChange(true); });
+    connect(btnPredlozakDodaj, &QPushButton::clicked, this, [this] { btnPredlozakDodajClick(); });
+    connect(btnPredlozakObrisi, &QPushButton::clicked, this, [this] { btnPredlozakObrisiClick(); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
             DjelatniciPrikaz();
         else if (i == 2)
             Unos();
+        else if (i == 3)
+            Predlozak();
     });
     OtvoriObracune();
 }
@@ -105,20 +200,35 @@ QString TfrmPlaceObracunNovaForma::AktivnoZaglavljeID() const {
 
 void TfrmPlaceObracunNovaForma::OtvoriObracune() {
     const QString trenutni = AktivniObracunID();
-    Napuni(grdObracuni,
-           "SELECT ID::text, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, to_char(DatumObracuna, "
-           "'DD.MM.YYYY'), "
-           "to_char(DatumIsplate, 'DD.MM.YYYY'), CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END "
-           "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-               funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
-               " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC",
-           {QString(), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj u mjesecu"),
-            QStringLiteral("Dat. obračuna"), QStringLiteral("Dat. isplate"),
-            QStringLiteral("Plaća obračunata")},
-           {});
+    Napuni(
+        grdObracuni,
+        "SELECT ID::text, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, to_char(DatumObracuna, "
+        "'DD.MM.YYYY'), "
+        "to_char(DatumIsplate, 'DD.MM.YYYY'), CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END "
+        "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+            funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
+            (odDatuma_.isValid()
+                 ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma_.toString(Qt::ISODate)) + "::date"
+                 : QString()) +
+            (doDatuma_.isValid()
+                 ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma_.toString(Qt::ISODate)) + "::date"
+                 : QString()) +
+            " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC",
+        {QString(), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj u mjesecu"),
+         QStringLiteral("Dat. obračuna"), QStringLiteral("Dat. isplate"), QStringLiteral("Plaća obračunata")},
+        {});
     for (int r = 0; r < grdObracuni->rowCount(); ++r)
         if (grdObracuni->item(r, 0)->text() == trenutni)
             grdObracuni->setCurrentCell(r, 1);
+}
+
+void TfrmPlaceObracunNovaForma::btnFiltrirajClick() {
+    TfrmPlaceFiltriraj d(this);
+    if (framework::ShowModal(d) != QDialog::Accepted)
+        return;
+    odDatuma_ = d.fOdDatuma;
+    doDatuma_ = d.fDoDatuma;
+    OtvoriObracune();
 }
 
 void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
@@ -162,6 +272,95 @@ void TfrmPlaceObracunNovaForma::Unos() {
            {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"),
             QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto")},
            {3, 4, 5});
+    // A new line takes the period of the payroll's last line, the run's month for the first.
+    const QString z = AktivnoZaglavljeID();
+    const QString period =
+        z.isEmpty() ? QString()
+                    : funkcije::TekstIliPrazno(
+                          Veza(), "SELECT to_char(coalesce(S.OdDatuma, make_date(O.GodinaObracuna, "
+                                  "O.MjesecObracuna, 1)), 'DD.MM.YYYY') || ' ' || "
+                                  "to_char(coalesce(S.DoDatuma, make_date(O.GodinaObracuna, "
+                                  "O.MjesecObracuna, 1) + interval '1 month' - interval '1 day'), "
+                                  "'DD.MM.YYYY') FROM PlacaZaglavlja H JOIN PlacaObracunParametri O "
+                                  "ON O.ID = H.ObracunID LEFT JOIN LATERAL (SELECT OdDatuma, "
+                                  "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY "
+                                  "RedniBroj DESC LIMIT 1) S ON true WHERE H.ID = " +
+                                      funkcije::GuidLiteral(z));
+    // The protected account and the gross at all employers, as the payroll holds them.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT coalesce(D.PlaceZasticeniRacunJeAktivan, 0), coalesce(D.PlaceBrojZasticenogRacuna, ''), "
+        "coalesce(H.IznosNetoIsplateNaZasticeniRacun, 0)::numeric(19, 2)::text, "
+        "coalesce(H.IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
+        "coalesce(H.PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
+        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
+        funkcije::GuidLiteral(z));
+    if (!z.isEmpty())
+        q.Open();
+    const bool ima = !z.isEmpty() && !q.Eof();
+    const bool zasticeni = ima && q.Fields(0).AsInteger() == 1;
+    lbBrojZasticenogRacuna->setText(zasticeni ? q.Fields(1).AsString() : QString());
+    lbZasticeniRacun->setVisible(zasticeni);
+    labIznosNetoIsplateNaZasticeniRacun->setVisible(zasticeni);
+    labIznosNetoIsplateNaZasticeniRacun->setText(ima ? Iznos(q.Fields(2).AsString()) : QString());
+    const bool viseIsplata = ima && q.Fields(3).AsFloat() != 0;
+    for (QLabel* l : {lbBrutoViseIsplata, labIznosBrutoPlaceSvihPoslodavaca, lbPostotakOsnoviceMIO1,
+                      labPostotakPrimjeneOsnoviceMIO1})
+        l->setVisible(viseIsplata);
+    labIznosBrutoPlaceSvihPoslodavaca->setText(ima ? Iznos(q.Fields(3).AsString()) : QString());
+    labPostotakPrimjeneOsnoviceMIO1->setText(ima ? Iznos(q.Fields(4).AsString()) : QString());
+    edtOdDatuma->setText(period.section(' ', 0, 0));
+    edtDoDatuma->setText(period.section(' ', 1, 1));
+    VrstaZaradeChange();
+}
+
+void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
+    const QString z = AktivnoZaglavljeID();
+    const QString stavka = Kljuc(grdUnos);
+    if (z.isEmpty() || stavka.isEmpty() || !ProvjeraObracunZakljucen("Brisanje"))
+        return;
+    calc_.ObrisiStavku(z, stavka);
+    if (!calc_.Izracunaj(AktivniObracunID(), z))
+        framework::ShowMessage(calc_.Greska());
+    Unos();
+}
+
+void TfrmPlaceObracunNovaForma::VrstaZaradeChange(bool odabrana) {
+    const QString v = cmbVrstaZarade->currentData().toString();
+    if (v.isEmpty())
+        return;
+    const QString oznake = funkcije::TekstIliPrazno(
+        Veza(),
+        "SELECT coalesce(OznakaMjesecaUOsiguranjuID::text, '') || ' ' || coalesce(NacinIsplateID::text, '') "
+        "FROM PlacaVrsteZarada WHERE ID = " +
+            funkcije::GuidLiteral(v));
+    if (odabrana && !AktivniObracunID().isEmpty()) {
+        // The month that counts: the payment day's for a kind dated in it, the run's otherwise.
+        const QString mjesec = funkcije::TekstIliPrazno(
+            Veza(),
+            "SELECT CASE WHEN V.InitDatumaUMjesecuIsplate = 1 THEN 'I' ELSE 'O' END || to_char(CASE WHEN "
+            "V.InitDatumaUMjesecuIsplate = 1 THEN date_trunc('month', O.DatumIsplate)::date ELSE "
+            "make_date(O.GodinaObracuna, O.MjesecObracuna, 1) END, 'YYYY-MM-DD') FROM PlacaVrsteZarada V, "
+            "PlacaObracunParametri O WHERE V.ID = " +
+                funkcije::GuidLiteral(v) + " AND O.ID = " + funkcije::GuidLiteral(AktivniObracunID()));
+        const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
+        const QDate od = QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy"));
+        if (prvi.isValid() && (od.month() != prvi.month() || d.month() != prvi.month()) &&
+            framework::AskedYes(
+                mjesec.startsWith('I')
+                    ? QStringLiteral("Datumi nisu inicijalizirani sa mjesecom isplate, da li želite "
+                                     "to ispraviti?")
+                    : QStringLiteral("Datumi nisu inicijalizirani sa mjesecom obračuna, da li želite "
+                                     "to ispraviti?"))) {
+            edtOdDatuma->setText(prvi.toString(QStringLiteral("dd.MM.yyyy")));
+            edtDoDatuma->setText(prvi.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
+    cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
+        std::max(0, cmbOznakaMjesecaUOsiguranju->findData(oznake.section(' ', 0, 0))));
+    cmbNacinIsplate->setCurrentIndex(std::max(0, cmbNacinIsplate->findData(oznake.section(' ', 1, 1))));
 }
 
 bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
@@ -201,11 +400,15 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         djelatnici << q.Fields(0).AsString();
         q.Next();
     }
-    for (const QString& d : djelatnici)
-        if (calc_.DodajDjelatnika(run, d).isEmpty()) {
+    for (const QString& d : djelatnici) {
+        const QString zaglavlje = calc_.DodajDjelatnika(run, d);
+        if (zaglavlje.isEmpty()) {
             framework::ShowMessage(calc_.Greska());
             return;
         }
+        if (cPredlozak->isChecked())
+            predlozak_.KopirajUPlacu(zaglavlje);
+    }
     pcMain->setCurrentIndex(1);
     DjelatniciPrikaz();
 }
@@ -243,20 +446,43 @@ void TfrmPlaceObracunNovaForma::btnOtkljucajClick() {
 
 void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
     const QString z = AktivnoZaglavljeID();
-    if (z.isEmpty() || !ProvjeraObracunZakljucen("Dodavanje"))
+    if (!ProvjeraObracunZakljucen("Dodavanje"))
         return;
+    if (z.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("Nije označen niti jedan djelatnik."));
+        return;
+    }
     const QString iznos = edtIznos->text().trimmed().remove('.').replace(',', '.');
     if (iznos.isEmpty() || cmbVrstaZarade->currentIndex() < 0) {
         framework::ShowMessage(QStringLiteral("Morate upisati vrstu zarade i iznos."));
         return;
     }
+    const PodaciStavke podaci{QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy")),
+                              QDate::fromString(edtDoDatuma->text(), QStringLiteral("dd.MM.yyyy")),
+                              cmbOznakaMjesecaUOsiguranju->currentData().toString(),
+                              cmbNacinIsplate->currentData().toString()};
+    if (!podaci.odDatuma.isValid() || !podaci.doDatuma.isValid() || podaci.odDatuma.year() < 1900 ||
+        podaci.doDatuma.year() < 1900) {
+        framework::ShowMessage(QStringLiteral("Krivo uneseni datum."));
+        return;
+    }
+    const QString vrsta = cmbVrstaZarade->currentData().toString();
+    const QString greska = calc_.ProvjeriStavku(z, vrsta, podaci);
+    if (!greska.isEmpty()) {
+        framework::ShowMessage(greska);
+        return;
+    }
+    if (calc_.NemaIsplate(podaci.nacinIsplateID) &&
+        !framework::AskedYes(QStringLiteral("Upozoravamo vas da unosite način isplate za JOPPD - nema "
+                                            "isplate!\r\n\r\nDa li želite nastaviti?")))
+        return;
     // A payroll whose employee's master data changed since he was put in takes no new line.
     const QString promjena = calc_.PromjenaMaticnihPodataka(z);
     if (!promjena.isEmpty()) {
         framework::ShowMessage(promjena);
         return;
     }
-    calc_.DodajStavku(z, cmbVrstaZarade->currentData().toString(), iznos);
+    calc_.DodajStavku(z, vrsta, iznos, podaci);
     if (!calc_.Izracunaj(AktivniObracunID(), z)) {
         framework::ShowMessage(calc_.Greska());
         return;
@@ -265,6 +491,64 @@ void TfrmPlaceObracunNovaForma::btnDodajStavkuClick() {
         framework::ShowMessage(u);
     edtIznos->clear();
     Unos();
+}
+
+namespace {
+
+// A number as the user types it ("1.500,00") as a decimal text.
+QString Decimalno(const QLineEdit* e) {
+    return e->text().trimmed().remove('.').replace(',', '.');
+}
+
+} // namespace
+
+void TfrmPlaceObracunNovaForma::Predlozak() {
+    if (!AktivniObracunID().isEmpty())
+        predlozak_.UMjesecObracuna(AktivniObracunID());
+    Napuni(grdPredlozak,
+           "SELECT P.ID::text, to_char(P.OdDatuma, 'DD.MM.YYYY'), to_char(P.DoDatuma, 'DD.MM.YYYY'), "
+           "V.Naziv, M.Oznaka, N.Oznaka, P.Koeficijent::numeric(19, 2)::text, P.BrojSati::numeric(19, "
+           "2)::text, P.BrojDana::numeric(19, 2)::text, P.IsplataNaRukeIznos, P.NetoPlaca, P.BrutoPlaca FROM "
+           "PlacaPredlosci P LEFT JOIN PlacaVrsteZarada V ON V.ID = P.VrstaZaradeID LEFT JOIN "
+           "PlacaOznakeMjesecaUOsiguranju M ON M.ID = P.OznakaMjesecaUOsiguranjuID LEFT JOIN "
+           "PlacaNaciniIsplate N ON N.ID = P.NacinIsplateID WHERE P.RadnaOrganizacijaID = " +
+               funkcije::GuidLiteral(ro_) + " ORDER BY P.RedniBroj",
+           {QString(), QStringLiteral("Od datuma"), QStringLiteral("Do datuma"),
+            QStringLiteral("Vrsta zarade"), QStringLiteral("Mj"), QStringLiteral("NI"),
+            QStringLiteral("Koeficijent"), QStringLiteral("Broj sati"), QStringLiteral("Broj dana"),
+            QStringLiteral("Isplata na ruke"), QStringLiteral("Neto plaća"), QStringLiteral("Bruto plaća")},
+           {6, 7, 8, 9, 10, 11});
+    const UkupnoPredloska u = predlozak_.Ukupno();
+    labPredlozakUkupno->setText(QStringLiteral("Ukupno:   Sati: %1   Neto: %2   Bruto: %3")
+                                    .arg(Iznos(u.sati), Iznos(u.neto), Iznos(u.bruto)));
+}
+
+void TfrmPlaceObracunNovaForma::btnPredlozakDodajClick() {
+    if (AktivniObracunID().isEmpty() || !framework::shellHooks().ProvjeriPravoModula(
+                                            QStringLiteral("Plaće"), QStringLiteral("Dodavanje"), true))
+        return;
+    const StavkaPredloska s{cmbPredlozakVrstaZarade->currentData().toString(),
+                            Decimalno(edtPredlozakSati),
+                            Decimalno(edtPredlozakDani),
+                            Decimalno(edtPredlozakNaRuke),
+                            Decimalno(edtPredlozakNeto),
+                            Decimalno(edtPredlozakBruto)};
+    predlozak_.DodajStavku(AktivniObracunID(), s);
+    if (!predlozak_.Greska().isEmpty())
+        framework::ShowMessage(predlozak_.Greska());
+    for (QLineEdit* e :
+         {edtPredlozakSati, edtPredlozakDani, edtPredlozakNaRuke, edtPredlozakNeto, edtPredlozakBruto})
+        e->clear();
+    Predlozak();
+}
+
+void TfrmPlaceObracunNovaForma::btnPredlozakObrisiClick() {
+    const QString id = Kljuc(grdPredlozak);
+    if (id.isEmpty() || !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                     QStringLiteral("Brisanje"), true))
+        return;
+    predlozak_.ObrisiStavku(id);
+    Predlozak();
 }
 
 } // namespace payroll::obracun

@@ -3,12 +3,16 @@
 // "Obračun - Nova forma": the payroll runs of the current entity, the employees of a run with
 // their amounts and the run's sums, and the earnings lines of one employee. Putting employees
 // into a run, adding a line and "Izračunaj" go through the calculation (ObracunPlace); a closed
-// run is not changed.
+// run is not changed. "Predložak" holds the entity's earnings template, which "Koristi predložak"
+// copies into every employee put into a run without lines of his own.
 
 #include "payroll/obracun/ObracunPlace.h"
+#include "payroll/obracun/PredlozakPlace.h"
 
+#include <QDate>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,11 +27,15 @@ class TfrmPlaceObracunNovaForma : public QWidget {
 public:
     TfrmPlaceObracunNovaForma(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
 
-    // The runs of the entity and income kind "Plaća", newest payment first.
+    // The runs of the entity and income kind "Plaća" paid in the window (all until it is
+    // filtered), newest payment first.
     void OtvoriObracune();
+    // "&Filtriraj": another payment-date window from "Filtriranje".
+    void btnFiltrirajClick();
     // The employees of the current run with their amounts, and the run's sums.
     void DjelatniciPrikaz();
-    // The lines of the current employee.
+    // The lines of the current employee, with his protected account and his gross at all
+    // employers when he has them.
     void Unos();
 
     // Puts into the current run every employee of the entity who receives a salary on its
@@ -37,8 +45,19 @@ public:
     bool PreracunPlaceZaSveDjelatnike();
     void btnZakljucajClick();
     void btnOtkljucajClick();
-    // Adds the line of the chosen wage kind and amount to the current employee and calculates him.
+    // Adds the line of the chosen wage kind, period, JOPPD marks and amount to the current
+    // employee and calculates him (the line's checks first).
     void btnDodajStavkuClick();
+    // Deletes the current line (the right "Brisanje", an open run) and calculates the employee.
+    void btnObrisiStavkuClick();
+    // The chosen wage kind's JOPPD marks into the line being entered; chosen by the user, a
+    // period outside the month that counts for the kind (the payment month or the run's) is
+    // offered to be set to that month.
+    void VrstaZaradeChange(bool odabrana = false);
+    // The template brought into the current run's month, its lines and totals.
+    void Predlozak();
+    void btnPredlozakDodajClick();
+    void btnPredlozakObrisiClick();
 
     QString AktivniObracunID() const;
     QString AktivnoZaglavljeID() const;
@@ -49,12 +68,36 @@ public:
     QTableWidget* grdUnos = nullptr;
     QLabel* labSume = nullptr;
     QComboBox* cmbVrstaZarade = nullptr;
+    QComboBox* cmbOznakaMjesecaUOsiguranju = nullptr;
+    QComboBox* cmbNacinIsplate = nullptr;
+    QLineEdit* edtOdDatuma = nullptr;
+    QLineEdit* edtDoDatuma = nullptr;
     QLineEdit* edtIznos = nullptr;
     QPushButton* btnDodajDjelatnike = nullptr;
+    QPushButton* btnFiltriraj = nullptr;
     QPushButton* btnIzracunaj = nullptr;
     QPushButton* btnZakljucaj = nullptr;
     QPushButton* btnOtkljucaj = nullptr;
     QPushButton* btnDodajStavku = nullptr;
+    QPushButton* btnObrisiStavku = nullptr;
+    QLabel* lbZasticeniRacun = nullptr;
+    QLabel* lbBrojZasticenogRacuna = nullptr;
+    QLabel* labIznosNetoIsplateNaZasticeniRacun = nullptr;
+    QLabel* lbBrutoViseIsplata = nullptr;
+    QLabel* labIznosBrutoPlaceSvihPoslodavaca = nullptr;
+    QLabel* lbPostotakOsnoviceMIO1 = nullptr;
+    QLabel* labPostotakPrimjeneOsnoviceMIO1 = nullptr;
+    QCheckBox* cPredlozak = nullptr;
+    QTableWidget* grdPredlozak = nullptr;
+    QComboBox* cmbPredlozakVrstaZarade = nullptr;
+    QLineEdit* edtPredlozakSati = nullptr;
+    QLineEdit* edtPredlozakDani = nullptr;
+    QLineEdit* edtPredlozakNaRuke = nullptr;
+    QLineEdit* edtPredlozakNeto = nullptr;
+    QLineEdit* edtPredlozakBruto = nullptr;
+    QPushButton* btnPredlozakDodaj = nullptr;
+    QPushButton* btnPredlozakObrisi = nullptr;
+    QLabel* labPredlozakUkupno = nullptr;
 
 private:
     // The module's right and the run's lock; the message when either refuses.
@@ -62,8 +105,11 @@ private:
     void Obracunata(int vrijednost);
 
     QString ro_;
+    QDate odDatuma_;
+    QDate doDatuma_;
     QString vrstaDohotka_;
     ObracunPlace calc_;
+    PredlozakPlace predlozak_;
 };
 
 } // namespace payroll::obracun

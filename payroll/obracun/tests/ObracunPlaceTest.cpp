@@ -772,3 +772,28 @@ TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
         EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
     }
 }
+
+// A payout turned into the net before income tax, worked by hand for 600,00 tax-free, 20 % up
+// to 5.000,00 of the taxed part and 30 % up to 1.000.000,00: the bands end at payouts of
+// 4.600,00 (600 + 5.000 - 1.000) and 701.100,00 (600 + 1.000.000 - 1.000 - 298.500), the third
+// (untaxed) at 9.701.099,00.
+TEST(NetoIzIsplate, EachBandByHand) {
+    const payroll::obracun::PorezIsplate samobor{600, 20, 30, 5000, 1000000};
+    const struct {
+        double isplata;
+        double neto;
+    } slucajevi[] = {
+        {500, 500},          // below the tax-free amount
+        {600, 600},          // at it
+        {1080, 1200},        // 600 + 480 / 0,8
+        {4600, 5600},        // the end of the first band is in it
+        {4900, 6028.57},     // 5.600 + 300 / 0,7
+        {701100, 1000600},   // the end of the second band
+        {701200, 1000700},   // the third band is not taxed
+        {9701200, 10000700}, // above the third: 600 + 9.999.999 + 101
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(s.isplata, samobor), s.neto) << s.isplata;
+    // Without a tax-free amount, 800,00 paid is 1.000,00 net.
+    EXPECT_DOUBLE_EQ(payroll::obracun::NetoIzIsplate(800, {0, 20, 30, 5000, 1000000}), 1000);
+}

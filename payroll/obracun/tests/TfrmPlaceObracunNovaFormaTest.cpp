@@ -1,9 +1,15 @@
 // The payroll calculation window as the payroll clerk uses it: opened from the registry of
 // windows, a run chosen, its employees put in, a gross line entered for each on "Unos", the
-// run calculated; the review shows the amounts and the run's sums; a closed run refuses.
+// run calculated; the review shows the amounts and the run's sums; a closed run refuses. The
+// earnings template entered and copied into the employees put into a run; a line's checks and a
+// payout turned into its net; the runs filtered by their payment date.
 #include "payroll/obracun/TfrmPlaceObracunNovaForma.h"
+#include "framework/TKWDateEdit.h"
+#include "payroll/obracun/Mreze.h"
+#include "payroll/obracun/TfrmPlaceFiltriraj.h"
 #include "payroll/parametri/tests/Place.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +18,7 @@
 #include <QTableWidget>
 
 using namespace placetest;
+using payroll::obracun::Kljuc;
 using payroll::obracun::TfrmPlaceObracunNovaForma;
 
 namespace {
@@ -43,6 +50,45 @@ void zaposli(const QString& ro, const QString& prezime) {
               "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
 }
 
+// The wage kind paid by a gross amount, taxed and bearing contributions, not counted into hours.
+void vrstaBruto() {
+    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Plaća u bruto iznosu', '" +
+            vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+}
+
+// The clerk also keeps the HR records (the employees he pays).
+void pravaKadrovske() {
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+}
+
+// A business entity of the tests (as the administrator makes it).
+QString tvrtka(const QString& naziv, const QString& adresa, const char* oib) {
+    return skalar(testsupport::connOwner(),
+                  "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('" + naziv +
+                      "', '" + adresa + "', 'Zagreb', '" + QString::fromLatin1(oib) +
+                      "') RETURNING ID::text");
+}
+
+// An open salary run of the entity: year, month, number, calculation day and payment day.
+void obracun(const QString& ro, const char* vrijednosti) {
+    referent().Execute(
+        "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
+        "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) "
+        "VALUES ('" +
+        ro + "', '" + vrstaPlaca() + "', " + QString::fromLatin1(vrijednosti) + ", 0)");
+}
+
+// The JOPPD marks of the line being entered, by their codes.
+void oznake(TfrmPlaceObracunNovaForma& f, const char* mjesec, const char* nacin) {
+    f.cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
+        f.cmbOznakaMjesecaUOsiguranju->findText(QString::fromLatin1(mjesec)));
+    f.cmbNacinIsplate->setCurrentIndex(f.cmbNacinIsplate->findText(QString::fromLatin1(nacin)));
+}
+
 QString celija(QTableWidget* g, int r, int c) {
     return g->item(r, c) ? g->item(r, c)->text() : QString();
 }
@@ -50,23 +96,12 @@ QString celija(QTableWidget* g, int r, int c) {
 } // namespace
 
 TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
-    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
-        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
-    const QString ro =
-        skalar(testsupport::connOwner(),
-               "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj) VALUES ('Prozor "
-               "plaće d.o.o.', 'Ilica 3', 'Zagreb', '94577403194') RETURNING ID::text");
+    pravaKadrovske();
+    const QString ro = tvrtka("Prozor plaće d.o.o.", "Ilica 3", "94577403194");
     zaposli(ro, "Anić");
     zaposli(ro, "Babić");
-    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u bruto iznosu'").isEmpty())
-        referent().Execute(
-            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
-            "ObracunPoreza, KoeficijentVrsteZarada) SELECT 'Plaća u bruto iznosu', '" +
-            vrstaPlaca() + "', ID, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
-    referent().Execute(
-        "INSERT INTO PlacaObracunParametri (RadnaOrganizacijaID, VrstaDohotkaID, GodinaObracuna, "
-        "MjesecObracuna, BrojObracunaUMjesecu, DatumObracuna, DatumIsplate, PlacaObracunata) VALUES ('" +
-        ro + "', '" + vrstaPlaca() + "', 2026, 1, 1, '2026-01-31', '2026-02-10', 0)");
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
 
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -83,6 +118,7 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
         f.grdPregled->setCurrentCell(i, 1);
         f.pcMain->setCurrentIndex(2);
         f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+        oznake(f, "3", "1");
         f.edtIznos->setText(QString::fromLatin1(bruto[i]));
         f.btnDodajStavku->click();
         ASSERT_EQ(f.grdUnos->rowCount(), 1);
@@ -112,4 +148,358 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
     f.btnOtkljucaj->click();
     EXPECT_EQ(celija(f.grdObracuni, 0, 6), "Ne");
+}
+
+TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Predložak plaće d.o.o.", "Vlaška 5", "69528714308");
+    zaposli(ro, "Cvitić");
+    zaposli(ro, "Dujić");
+    vrstaBruto();
+    for (const char* run :
+         {"2026, 1, 1, '2026-01-31', '2026-02-10'", "2026, 3, 1, '2026-03-31', '2026-04-10'"})
+        obracun(ro, run);
+
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 2);
+    EXPECT_FALSE(f.cPredlozak->isChecked()); // the entity does not use a template
+    f.grdObracuni->setCurrentCell(1, 1);     // January, the later payment first
+    ASSERT_EQ(celija(f.grdObracuni, 1, 2), "1");
+
+    // A line of each kind; every input is kept in the template whatever the unit.
+    f.pcMain->setCurrentIndex(3);
+    struct Unos {
+        const char* vrsta;
+        const char* sati;
+        const char* dani;
+        const char* neto;
+        const char* bruto;
+    };
+    for (const Unos& u : {Unos{"Plaća u bruto iznosu", "168", "21", "999,00", "1.500,00"},
+                          Unos{"Naknada za bolovanje na teret HZZO-a", "8", "1", "100,00", "777,00"}}) {
+        f.cmbPredlozakVrstaZarade->setCurrentIndex(
+            f.cmbPredlozakVrstaZarade->findText(QString::fromUtf8(u.vrsta)));
+        f.edtPredlozakSati->setText(QString::fromLatin1(u.sati));
+        f.edtPredlozakDani->setText(QString::fromLatin1(u.dani));
+        f.edtPredlozakNeto->setText(QString::fromLatin1(u.neto));
+        f.edtPredlozakBruto->setText(QString::fromLatin1(u.bruto));
+        f.btnPredlozakDodaj->click();
+    }
+    // A wholly empty line is dropped silently; a line without a wage kind is saved with the message.
+    f.cmbPredlozakVrstaZarade->setCurrentIndex(-1);
+    const auto poruka = seam.shown().size();
+    f.btnPredlozakDodaj->click();
+    EXPECT_EQ(seam.shown().size(), poruka);
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
+    f.edtPredlozakSati->setText("5");
+    f.btnPredlozakDodaj->click();
+    EXPECT_EQ(seam.lastText(), "Niste upisali vrstu zarade.");
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 3);
+    f.grdPredlozak->setCurrentCell(2, 1);
+    f.btnPredlozakObrisi->click();
+    ASSERT_EQ(f.grdPredlozak->rowCount(), 2);
+
+    // The run's month; the coefficient of the kind; hours only of the kind counted into hours,
+    // the net of the taxed kind, the gross of both.
+    const QStringList predlozak[] = {{"01.01.2026", "31.01.2026", "Plaća u bruto iznosu", "", "", "1,00",
+                                      "168,00", "21,00", "0,00", "999,00", "1.500,00"},
+                                     {"01.01.2026", "31.01.2026", "Naknada za bolovanje na teret HZZO-a", "",
+                                      "", "1,00", "8,00", "1,00", "0,00", "100,00", "777,00"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(celija(f.grdPredlozak, r, c + 1), predlozak[r][c]) << r << " " << c;
+    EXPECT_EQ(f.labPredlozakUkupno->text(), "Ukupno:   Sati: 8,00   Neto: 999,00   Bruto: 2.277,00");
+
+    // Put into the run with the template: each employee gets the inputs his wage kinds let him type.
+    f.pcMain->setCurrentIndex(0);
+    f.cPredlozak->setChecked(true);
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+    const QString cvitic = Kljuc(f.grdPregled);
+    ASSERT_FALSE(cvitic.isEmpty());
+    const QString stavke =
+        "SELECT string_agg(concat_ws('|', to_char(S.OdDatuma, 'DD.MM.YYYY'), "
+        "to_char(S.DoDatuma, 'DD.MM.YYYY'), V.Naziv, S.Koeficijent::numeric(9, 2), "
+        "S.BrojSati::numeric(9, 2), S.BrojDana::numeric(9, 2), S.NetoPlaca::numeric(9, 2), "
+        "S.BrutoOsnovica::numeric(9, 2)), ' / ' ORDER BY S.RedniBroj) FROM PlacaStavke S JOIN "
+        "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID JOIN PlacaZaglavlja Z ON Z.ID = "
+        "S.ZaglavljeID JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE D.Prezime = ";
+    for (const char* prezime : {"Cvitić", "Dujić"})
+        EXPECT_EQ(skalar(referent(), stavke + "'" + QString::fromUtf8(prezime) + "'"),
+                  "01.01.2026|31.01.2026|Plaća u bruto iznosu|1.00|168.00|0.00|0.00|1500.00 / "
+                  "01.01.2026|31.01.2026|Naknada za bolovanje na teret HZZO-a|1.00|8.00|0.00|100.00|0.00")
+            << prezime;
+    // A payroll that has lines never takes the template again.
+    payroll::obracun::PredlozakPlace rule(referent(), ro);
+    EXPECT_EQ(rule.KopirajUPlacu(cvitic), 0);
+
+    // Calculated: 1.500,00 gross gives 300,00 contributions, net 1.200,00, tax 120,00 (20 % of
+    // 1.200,00 - 600,00); the untaxed compensation of 100,00 is paid on top: 1.180,00.
+    f.btnIzracunaj->click();
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(celija(f.grdPregled, r, 3), "300,00");
+        EXPECT_EQ(celija(f.grdPregled, r, 7), "120,00");
+        EXPECT_EQ(celija(f.grdPregled, r, 10), "1.180,00");
+    }
+
+    // Opened for the March run, the template's lines are brought into March.
+    f.pcMain->setCurrentIndex(0);
+    f.grdObracuni->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(3);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(celija(f.grdPredlozak, r, 1), "01.03.2026");
+        EXPECT_EQ(celija(f.grdPredlozak, r, 2), "31.03.2026");
+    }
+}
+
+TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Isplata plaće d.o.o.", "Savska 9", "31415926539");
+    zaposli(ro, "Erceg");
+    vrstaBruto();
+    // A wage kind typed as the payout, with its JOPPD marks "1" and "1".
+    if (id("PlacaVrsteZarada", "Naziv = 'Plaća u iznosu za isplatu'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, "
+            "KoeficijentVrsteZarada, OznakaMjesecaUOsiguranjuID, NacinIsplateID) SELECT 'Plaća u iznosu za "
+            "isplatu', '" +
+            vrstaPlaca() +
+            "', J.ID, 1, 1, 1, M.ID, N.ID FROM PlacaJMZarada J, PlacaOznakeMjesecaUOsiguranju M, "
+            "PlacaNaciniIsplate N WHERE J.Naziv = 'Iznos za isplatu' AND M.Oznaka = '1' AND N.Oznaka = '1'");
+    obracun(ro, "2026, 2, 1, '2026-02-28', '2026-03-10'");
+
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 1);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    // The first line's period is the run's month; the kind brings its marks.
+    EXPECT_EQ(f.edtOdDatuma->text(), "01.02.2026");
+    EXPECT_EQ(f.edtDoDatuma->text(), "28.02.2026");
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u iznosu za isplatu"));
+    EXPECT_EQ(f.cmbOznakaMjesecaUOsiguranju->currentText(), "1");
+    EXPECT_EQ(f.cmbNacinIsplate->currentText(), "1");
+
+    // A period outside the month that counts is offered to be set to it: the run's month for a
+    // kind of the run, the payment month (March) for a kind dated by the payment.
+    if (id("PlacaVrsteZarada", "Naziv = 'Regres po isplati'").isEmpty())
+        referent().Execute(
+            "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, JMZaradaID, ObracunDoprinosa, "
+            "ObracunPoreza, KoeficijentVrsteZarada, InitDatumaUMjesecuIsplate) SELECT 'Regres po "
+            "isplati', '" +
+            vrstaPlaca() + "', ID, 1, 1, 1, 1 FROM PlacaJMZarada WHERE Naziv = 'Iznos bruto'");
+    TfrmPlaceObracunNovaForma g(nullptr, "Plaće", ro);
+    g.show();
+    g.grdObracuni->setCurrentCell(0, 1);
+    g.pcMain->setCurrentIndex(1);
+    g.grdPregled->setCurrentCell(0, 1);
+    g.pcMain->setCurrentIndex(2);
+    g.edtOdDatuma->setText("01.01.2026");
+    g.edtDoDatuma->setText("31.01.2026");
+    seam.answer(QMessageBox::Yes, "mjesecom obračuna");
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    EXPECT_EQ(g.edtOdDatuma->text(), "01.02.2026");
+    EXPECT_EQ(g.edtDoDatuma->text(), "28.02.2026");
+    seam.answer(QMessageBox::No, "mjesecom isplate");
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Regres po isplati"));
+    EXPECT_EQ(g.edtOdDatuma->text(), "01.02.2026");
+    seam.answer(QMessageBox::Yes, "mjesecom isplate");
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    g.cmbVrstaZarade->setCurrentIndex(g.cmbVrstaZarade->findText("Regres po isplati"));
+    EXPECT_EQ(g.edtOdDatuma->text(), "01.03.2026");
+    EXPECT_EQ(g.edtDoDatuma->text(), "31.03.2026");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    g.close();
+
+    // Each refusal leaves the payroll without a line.
+    struct Slucaj {
+        const char* mjesec;
+        const char* nacin;
+        const char* od;
+        const char* doDatuma;
+        const char* poruka;
+    };
+    const QString mjesec3 =
+        QStringLiteral("Prema pravilima za popunjavanje JOPPD-a za oznaku mjeseca u osiguranju");
+    for (const Slucaj& s :
+         {Slucaj{"", "1", "01.02.2026", "28.02.2026", "Morate izabrati oznaku mjeseca u osiguranju."},
+          Slucaj{"1", "", "01.02.2026", "28.02.2026", "Morate izabrati način isplate."},
+          Slucaj{"3", "1", "01.02.2026", "27.02.2026", nullptr},
+          Slucaj{"3", "1", "02.02.2026", "28.02.2026", nullptr},
+          Slucaj{"1", "1", "01.02.1899", "28.02.2026", "Krivo uneseni datum."}}) {
+        oznake(f, s.mjesec, s.nacin);
+        f.edtOdDatuma->setText(QString::fromLatin1(s.od));
+        f.edtDoDatuma->setText(QString::fromLatin1(s.doDatuma));
+        f.edtIznos->setText("1.080,00");
+        f.btnDodajStavku->click();
+        if (s.poruka)
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(s.poruka)) << s.od;
+        else
+            EXPECT_TRUE(seam.lastText().startsWith(mjesec3)) << seam.lastText().toStdString();
+        EXPECT_EQ(f.grdUnos->rowCount(), 0);
+    }
+    // Payment method "0" asks; "Ne" keeps the line out.
+    oznake(f, "1", "0");
+    f.edtOdDatuma->setText("01.02.2026");
+    f.edtDoDatuma->setText("28.02.2026");
+    seam.answer(QMessageBox::No, "nema isplate!");
+    f.btnDodajStavku->click();
+    EXPECT_EQ(f.grdUnos->rowCount(), 0);
+
+    // Mark "3" over the whole month passes. A payout of 4.880,00 in Samobor (20 % up to 5.000,00
+    // of the taxed part, 30 % above, 600,00 tax-free): the first band ends at a payout of
+    // 600 + 5.000 - 1.000 = 4.600,00, so the net is 600 + 5.000 + 280 / 0,7 = 6.000,00, the gross
+    // 7.500,00, the tax 1.000,00 + 0,3 * 400,00 = 1.120,00 and the payout 4.880,00 again.
+    oznake(f, "3", "1");
+    f.edtIznos->setText("4.880,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    EXPECT_EQ(
+        skalar(referent(), "SELECT IsplataNaRukeIznos::numeric(19, 2)::text || ' ' || "
+                           "to_char(OdDatuma, 'DD.MM.YYYY') || ' ' || to_char(DoDatuma, 'DD.MM.YYYY') FROM "
+                           "PlacaStavke WHERE ID = '" +
+                               Kljuc(f.grdUnos) + "'"),
+        "4880.00 01.02.2026 28.02.2026");
+    EXPECT_EQ(celija(f.grdUnos, 0, 5), "6.000,00");
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 2), "7.500,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 4), "6.000,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.120,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
+
+    // A payout kind only as the first line; other kinds may follow it, in its period.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u iznosu za isplatu"));
+    f.edtIznos->setText("100,00");
+    f.btnDodajStavku->click();
+    EXPECT_EQ(seam.lastText(),
+              "Vrstu zarade koja se unosi u iznosu za isplatu morate upisati kao prvu stavku.");
+    EXPECT_EQ(f.grdUnos->rowCount(), 1);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("500,00");
+    f.btnDodajStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 2);
+    // 7.500,00 + 500,00 gross: contributions 1.600,00, net 6.400,00, tax 1.000,00 + 0,3 * 800,00,
+    // payout 5.160,00.
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 2), "8.000,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.240,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "5.160,00");
+
+    // Deleted again, the payroll is the payout line's alone; a closed run keeps its lines.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.grdUnos->setCurrentCell(1, 1);
+    f.btnObrisiStavku->click();
+    ASSERT_EQ(f.grdUnos->rowCount(), 1);
+    f.pcMain->setCurrentIndex(1);
+    EXPECT_EQ(celija(f.grdPregled, 0, 2), "7.500,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
+    f.pcMain->setCurrentIndex(0);
+    f.btnZakljucaj->click();
+    f.pcMain->setCurrentIndex(1);
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.grdUnos->setCurrentCell(0, 1);
+    f.btnObrisiStavku->click();
+    EXPECT_EQ(seam.lastText(), payroll::obracun::PorukaZakljucanObracun());
+    EXPECT_EQ(f.grdUnos->rowCount(), 1);
+}
+
+TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
+    const QString ro = tvrtka("Filtar plaće d.o.o.", "Ilica 7", "12345678903");
+    for (const char* run :
+         {"2025, 12, 1, '2025-12-31', '2026-01-15'", "2026, 1, 1, '2026-01-31', '2026-02-15'",
+          "2026, 2, 1, '2026-02-28', '2026-03-16'"})
+        obracun(ro, run);
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    ASSERT_EQ(f.grdObracuni->rowCount(), 3);
+
+    // The proposed window is last year's first day to next year's last; an invalid date keeps the
+    // dialog open; the window's ends are inclusive.
+    const int godina = QDate::currentDate().year();
+    bool otvoren = false;
+    seam.onShownDialog([&](QDialog& d) {
+        auto& filtar = dynamic_cast<payroll::obracun::TfrmPlaceFiltriraj&>(d);
+        EXPECT_EQ(d.windowTitle(), "Filtriranje");
+        EXPECT_EQ(filtar.dtpOdDatuma->Date().toDate(), QDate(godina - 1, 1, 1));
+        EXPECT_EQ(filtar.dtpDoDatuma->Date().toDate(), QDate(godina + 1, 12, 31));
+        filtar.dtpOdDatuma->setText("31.02.2026");
+        filtar.btnFiltriraj->click();
+        otvoren = d.isVisible();
+        filtar.dtpOdDatuma->SetDate(QDate(2026, 1, 15));
+        filtar.dtpDoDatuma->SetDate(QDate(2026, 2, 15));
+        filtar.btnFiltriraj->click();
+    });
+    f.btnFiltriraj->click();
+    EXPECT_TRUE(otvoren);
+    ASSERT_EQ(f.grdObracuni->rowCount(), 2);
+    EXPECT_EQ(celija(f.grdObracuni, 0, 5), "15.02.2026");
+    EXPECT_EQ(celija(f.grdObracuni, 1, 5), "15.01.2026");
+
+    // A run without employees takes no line.
+    f.grdObracuni->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.edtIznos->setText("100,00");
+    f.btnDodajStavku->click();
+    EXPECT_EQ(seam.lastText(), "Nije označen niti jedan djelatnik.");
+    f.pcMain->setCurrentIndex(0);
+
+    // "&Zatvori" keeps the list.
+    seam.onShownDialog(
+        [](QDialog& d) { dynamic_cast<payroll::obracun::TfrmPlaceFiltriraj&>(d).btnZatvori->click(); });
+    f.btnFiltriraj->click();
+    EXPECT_EQ(f.grdObracuni->rowCount(), 2);
+}
+
+TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Račun plaće d.o.o.", "Savska 11", "27182818283");
+    zaposli(ro, "Fabijanić");
+    zaposli(ro, "Golub");
+    vrstaBruto();
+    // Fabijanić has half of his payout paid to a protected account; Golub earns 3.000,00 gross
+    // at his other employers and 50 % of the first-pillar base applies here.
+    referent().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
+                       "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, PlaceBrojZasticenogRacuna = "
+                       "'HR1723600001101234565' WHERE Prezime = 'Fabijanić'");
+    referent().Execute(
+        "UPDATE PlacaDjelatnikDoprinos SET IznosBrutoPlaceSvihPoslodavaca = 3000, "
+        "PostotakPrimjeneOsnoviceMIO1 = 50 WHERE DjelatnikID = (SELECT ID FROM KadrovskaDjelatnici "
+        "WHERE Prezime = 'Golub')");
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    f.btnDodajDjelatnike->click();
+    ASSERT_EQ(f.grdPregled->rowCount(), 2);
+
+    // 1.500,00 gross in Samobor is paid out as 1.080,00; half of it, 540,00, to the protected account.
+    f.grdPregled->setCurrentCell(0, 1);
+    f.pcMain->setCurrentIndex(2);
+    f.cmbVrstaZarade->setCurrentIndex(f.cmbVrstaZarade->findText("Plaća u bruto iznosu"));
+    oznake(f, "3", "1");
+    f.edtIznos->setText("1.500,00");
+    f.btnDodajStavku->click();
+    EXPECT_TRUE(f.lbZasticeniRacun->isVisible());
+    EXPECT_EQ(f.lbBrojZasticenogRacuna->text(), "HR1723600001101234565");
+    EXPECT_EQ(f.labIznosNetoIsplateNaZasticeniRacun->text(), "540,00");
+    EXPECT_FALSE(f.lbBrutoViseIsplata->isVisible());
+    EXPECT_FALSE(f.labPostotakPrimjeneOsnoviceMIO1->isVisible());
+
+    f.pcMain->setCurrentIndex(1);
+    f.grdPregled->setCurrentCell(1, 1);
+    f.pcMain->setCurrentIndex(2);
+    EXPECT_FALSE(f.lbZasticeniRacun->isVisible());
+    EXPECT_FALSE(f.labIznosNetoIsplateNaZasticeniRacun->isVisible());
+    EXPECT_EQ(f.lbBrojZasticenogRacuna->text(), "");
+    EXPECT_TRUE(f.lbBrutoViseIsplata->isVisible());
+    EXPECT_EQ(f.labIznosBrutoPlaceSvihPoslodavaca->text(), "3.000,00");
+    EXPECT_TRUE(f.lbPostotakOsnoviceMIO1->isVisible());
+    EXPECT_EQ(f.labPostotakPrimjeneOsnoviceMIO1->text(), "50,00");
 }

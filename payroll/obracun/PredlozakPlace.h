@@ -1,0 +1,59 @@
+#pragma once
+
+// The entity's earnings template: the lines every employee put into a run without lines of his
+// own receives. A template line takes its wage kind's calculation method, coefficient and JOPPD
+// marks, and the period of the template's last line (the run's month when it has none); opened
+// for a run, the lines are brought into the month that counts for their wage kind (the payment
+// month or the run's month; only month numbers compared). Copied into a payroll, a line passes
+// its coefficient always and its hours, days, payout, net and gross only where the wage kind's
+// unit lets the user type them (the gross into the gross basis). Amounts as decimal texts.
+
+#include <QString>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::obracun {
+
+struct StavkaPredloska {
+    QString vrstaZaradeID;
+    QString brojSati;
+    QString brojDana;
+    QString isplataNaRuke;
+    QString neto;
+    QString bruto;
+};
+
+// The template's totals as the dialog shows them: hours of the wage kinds counted into hours,
+// the net of the taxed wage kinds and the gross of all lines.
+struct UkupnoPredloska {
+    QString sati;
+    QString neto;
+    QString bruto;
+};
+
+class PredlozakPlace {
+public:
+    PredlozakPlace(ado::TADOConnection& conn, const QString& radnaOrganizacijaID)
+        : conn_(conn), ro_(radnaOrganizacijaID) {}
+
+    // Adds a line for the run being entered; returns its key (empty with Greska() when the line
+    // has no wage kind: "Niste upisali vrstu zarade.", or is wholly empty, which is not saved).
+    QString DodajStavku(const QString& obracunID, const StavkaPredloska& s);
+    bool ObrisiStavku(const QString& stavkaID);
+    // Brings every line into the month that counts for its wage kind in the run.
+    void UMjesecObracuna(const QString& obracunID);
+    UkupnoPredloska Ukupno();
+    // Copies the template into the payroll when it has no lines; the number of lines added.
+    int KopirajUPlacu(const QString& zaglavljeID);
+
+    const QString& Greska() const { return greska_; }
+
+private:
+    ado::TADOConnection& conn_;
+    QString ro_;
+    QString greska_;
+};
+
+} // namespace payroll::obracun
