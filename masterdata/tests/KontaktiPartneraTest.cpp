@@ -1,6 +1,7 @@
 // The partner register's contacts are kept by the users of every module whose tab opens the
 // register, once the administrator has given the modules' tables to their rights.
 #include "framework/FormRegistry.h"
+#include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -12,6 +13,7 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <gtest/gtest.h>
 
