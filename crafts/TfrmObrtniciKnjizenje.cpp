@@ -139,6 +139,16 @@ bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Curre
     return zatvoreno;
 }
 
+void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    if (tekst(d, "KontoID").isEmpty() &&
+        (!tekst(d, "PoslovniPartnerID").isEmpty() || !tekst(d, "MjestoTroskaID").isEmpty() ||
+         iznos(d, "Dugovni") != rtl::Currency() || iznos(d, "Potrazni") != rtl::Currency())) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali konto."));
+        framework::Abort();
+    }
+    TfrmNeprofitnoKnjizenje::qStavkeBeforePost(d);
+}
+
 void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     // The item's own save ends first, so that the matching and the entries stand on their own.
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);

@@ -38,6 +38,10 @@ public:
     // and matched. False when its post or the matching was refused (the message shown).
     bool ZatvoriRacun(const OtvorenaStavka& racun, rtl::Currency dugovni, rtl::Currency potrazni);
 
+    // Before an item is saved: a row with a partner, a profit centre or an amount but no account
+    // is refused ("Niste odabrali konto."), only a row without any of them goes without a word;
+    // then the ledger's checks.
+    void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void grdStavkeColExit() override;
 

@@ -1,0 +1,160 @@
+// The items of a craftsman's voucher as his bookkeeper types them into the posting screen. A row
+// with an amount or a partner but no account is refused with "Niste odabrali konto." and stays
+// for the account (the amount typed is not lost); a wholly empty row, and a row with only a
+// description, go without a word.
+#include "crafts/Modul.h"
+#include "crafts/TfrmObrtniciKnjizenje.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Knjige.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace obrtnicitest;
+
+namespace {
+
+class StavkeTemeljnice : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Obrt obrt;
+    QPointer<crafts::TfrmObrtniciKnjizenje> form;
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        obrt = noviObrt("S" + QString::number(++n));
+        postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return obrt.ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
+        };
+        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-04-30'");
+        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+    }
+    void TearDown() override {
+        zatvori();
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    void zatvori() {
+        if (!form)
+            return;
+        for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+            if (ado::InEditModes(q->State()))
+                framework::Guard([&] { q->Cancel(); });
+        delete form.data();
+    }
+    void otvori(const char* dokument) {
+        zatvori();
+        framework::FormRegistry registar;
+        crafts::registriraj(registar);
+        framework::FormArgs args;
+        args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+        args.VrijednostFiltera = QString::fromUtf8(dokument);
+        form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(
+            registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+        ASSERT_TRUE(form);
+        form->show();
+    }
+    void key(int k) {
+        framework::Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    void set(const char* polje, const QVariant& v) {
+        framework::Guard([&] { form->qStavke->FieldByName(polje).SetValue(v); });
+    }
+    // A new voucher of the screen's document on the day, its first item row open.
+    QString novaTemeljnica(const QDate& datum) {
+        key(Qt::Key_Plus);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+        framework::Guard([&] { form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(datum, QTime(0, 0))); });
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        novaStavka();
+        return form->qZaglavlja->FieldByName("ID").AsString();
+    }
+    void novaStavka() {
+        if (form->qStavke->State() != ado::dsInsert)
+            key(Qt::Key_Plus);
+        ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+    }
+    QString stavaka(const QString& zaglavlje) {
+        return skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciStavke WHERE ZaglavljeID = " + kljuc(zaglavlje));
+    }
+    // A voucher posted earlier by the ledger's own rules.
+    void proknjizeno(const char* dokument, const QDate& datum, const char* konto, const QString& partner,
+                     const char* opis) {
+        ledger::neprofitno::Proknjizi(
+            knjigovodja(),
+            {obrt.ro, odokument(QString::fromUtf8(dokument)), 0, datum,
+             {{okonto(QString::fromLatin1(konto)), partner, {}, {}, QString::fromUtf8(opis), "100", "0"},
+              {okonto("7500"), {}, {}, {}, QString::fromUtf8(opis), "0", "100"}}},
+            ledger::Obrtnici());
+    }
+};
+
+TEST_F(StavkeTemeljnice, ARowWithoutAccountIsRefusedUnlessNothingWasTyped) {
+    otvori("Bankovni izvod");
+    const QString z = novaTemeljnica(QDate(2026, 4, 3));
+    const struct {
+        const char* sto;
+        bool partner;
+        const char *opis, *dug, *pot;
+        bool odbijeno;
+    } slucajevi[] = {
+        {"a partner and a credit", true, "Uplata", "0", "400", true},
+        {"only a debit", false, "", "250", "0", true},
+        {"only a partner", true, "", "0", "0", true},
+        {"only a description", false, "Uplata", "0", "0", false},
+        {"nothing", false, "", "0", "0", false},
+    };
+    for (const auto& k : slucajevi) {
+        seam.clear();
+        novaStavka();
+        if (k.partner)
+            set("PoslovniPartnerID", obrt.kupac);
+        set("Opis", QString::fromUtf8(k.opis));
+        set("Dugovni", QString::fromLatin1(k.dug));
+        set("Potrazni", QString::fromLatin1(k.pot));
+        key(Qt::Key_F12);
+        if (k.odbijeno) {
+            EXPECT_EQ(seam.lastText(), "Niste odabrali konto.") << k.sto;
+            ASSERT_EQ(form->qStavke->State(), ado::dsInsert) << k.sto;
+            // What was typed waits for the account.
+            EXPECT_EQ(form->qStavke->FieldByName("Potrazni").AsCurrency(),
+                      *rtl::Currency::parse(QString::fromLatin1(k.pot)))
+                << k.sto;
+            framework::Guard([&] { form->qStavke->Cancel(); });
+        } else {
+            EXPECT_TRUE(seam.shown().isEmpty()) << k.sto << ": " << seam.lastText().toStdString();
+            EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << k.sto;
+        }
+        EXPECT_EQ(stavaka(z), "0") << k.sto;
+    }
+    // Given its account, the refused row is saved.
+    seam.clear();
+    novaStavka();
+    set("KontoID", okonto("1000"));
+    set("Opis", QStringLiteral("Izvod 3"));
+    set("Dugovni", QStringLiteral("400"));
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(stavaka(z), "1");
+}
+
+} // namespace
