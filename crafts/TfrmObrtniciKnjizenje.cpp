@@ -10,6 +10,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "framework/Upit.h"
+#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/Knjige.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -147,6 +148,17 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmNeprofitnoKnjizenje::qStavkeBeforePost(d);
+    if (!qFilter->Active() || qFilter->IsEmpty())
+        return;
+    const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
+        *qStavke->Connection(), RadnaOrganizacijaID, QString::fromLatin1(Knjiga_.prefiks),
+        qFilter->FieldByName("ID").AsString().remove('{').remove('}'), tekst(d, "PoslovniPartnerID"),
+        tekst(d, "Opis"), tekst(*qZaglavlja, "ID").remove('{').remove('}'),
+        qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    if (!isti.isEmpty() &&
+        !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
+                             QStringLiteral("\r\n") + QStringLiteral("Ipak želite spremiti ovu stavku?")))
+        framework::Abort();
 }
 
 void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {

@@ -1,7 +1,9 @@
 // The items of a craftsman's voucher as his bookkeeper types them into the posting screen. A row
 // with an amount or a partner but no account is refused with "Niste odabrali konto." and stays
 // for the account (the amount typed is not lost); a wholly empty row, and a row with only a
-// description, go without a word.
+// description, go without a word. An item of an invoice voucher whose description and partner
+// another invoice voucher of the year already has asks first: No keeps it unsaved, Yes saves
+// it; another partner, another year's voucher or a bank statement ask nothing.
 #include "crafts/Modul.h"
 #include "crafts/TfrmObrtniciKnjizenje.h"
 #include "crafts/tests/Obrtnik.h"
@@ -155,6 +157,66 @@ TEST_F(StavkeTemeljnice, ARowWithoutAccountIsRefusedUnlessNothingWasTyped) {
     key(Qt::Key_F12);
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     EXPECT_EQ(stavaka(z), "1");
+}
+
+TEST_F(StavkeTemeljnice, AnInvoiceItemOfADescriptionPostedBeforeAsksFirst) {
+    proknjizeno("Izlazni računi", QDate(2026, 4, 2), "1200", obrt.kupac, "R-5/2026");
+    proknjizeno("Izlazni računi", QDate(2025, 12, 20), "1200", obrt.kupac, "R-6");
+    proknjizeno("Bankovni izvod", QDate(2026, 4, 2), "1200", obrt.kupac, "R-7");
+    otvori("Izlazni računi");
+    const QString z = novaTemeljnica(QDate(2026, 4, 10));
+    // The sales item has no partner: the earlier voucher's sales item without one is found.
+    const QString pitanje = QString::fromUtf8(
+        "Već postoji dokument s takvim opisom knjiženja:\r\n\r\nIzlazni računi br. 1 od 02.04.2026\r\n\r\n"
+        "Ipak želite spremiti ovu stavku?");
+    const struct {
+        const char* sto;
+        const char *opis, *pitanje;
+        int odgovor;
+        const char* stavaka;
+    } slucajevi[] = {
+        {"same description, No", "R-5/2026", "Izlazni", QMessageBox::No, "0"},
+        {"same description, Yes", "R-5/2026", "Izlazni", QMessageBox::Yes, "1"},
+        {"only another year's voucher has it", "R-6", nullptr, 0, "2"},
+        {"only a bank statement has it", "R-7", nullptr, 0, "3"},
+        {"a new description", "R-8", nullptr, 0, "4"},
+    };
+    for (const auto& k : slucajevi) {
+        seam.clear();
+        if (k.pitanje)
+            seam.answer(k.odgovor, pitanje);
+        novaStavka();
+        set("KontoID", okonto("7500"));
+        set("Opis", QString::fromUtf8(k.opis));
+        set("Potrazni", QStringLiteral("100"));
+        key(Qt::Key_F12);
+        EXPECT_EQ(seam.pendingAnswers(), 0) << k.sto;
+        if (k.pitanje) {
+            ASSERT_FALSE(seam.shown().isEmpty()) << k.sto;
+            EXPECT_EQ(seam.shown().first().text, pitanje) << k.sto;
+        } else {
+            EXPECT_TRUE(seam.shown().isEmpty()) << k.sto << ": " << seam.lastText().toStdString();
+        }
+        EXPECT_EQ(form->qStavke->State(), k.odgovor == QMessageBox::No ? ado::dsInsert : ado::dsBrowse) << k.sto;
+        if (k.odgovor == QMessageBox::No)
+            framework::Guard([&] { form->qStavke->Cancel(); });
+        EXPECT_EQ(stavaka(z), k.stavaka) << k.sto;
+    }
+    // The customer's item of the same description but another customer asks nothing either.
+    const QString drugi =
+        skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Drugi kupac') RETURNING ID");
+    seam.clear();
+    seam.onDialog([](QDialog&) { return static_cast<int>(QDialog::Rejected); }); // its IRA entry
+    novaStavka();
+    set("KontoID", okonto("1200"));
+    set("PoslovniPartnerID", drugi);
+    set("Opis", QStringLiteral("R-5/2026"));
+    set("Dugovni", QStringLiteral("100"));
+    key(Qt::Key_F12);
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    for (const auto& s : seam.shown())
+        EXPECT_FALSE(s.text.startsWith(QString::fromUtf8("Već postoji"))) << s.text.toStdString();
+    EXPECT_EQ(stavaka(z), "5");
 }
 
 } // namespace
