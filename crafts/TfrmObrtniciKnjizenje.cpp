@@ -1,5 +1,6 @@
 #include "crafts/TfrmObrtniciKnjizenje.h"
 
+#include "crafts/IspisTemeljnice.h"
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/TfrmObrtniciKPI.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
@@ -8,6 +9,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "framework/Upit.h"
 #include "funkcije/ProvjereDokumenata.h"
@@ -15,8 +17,10 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <memory>
 
 namespace crafts {
@@ -45,6 +49,27 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
     btnURA->setText(QStringLiteral("&URA"));
     btnIRA->setText(QStringLiteral("&IRA"));
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
+    btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlStavkeCommand);
+    btnPregled->setObjectName(QStringLiteral("btnPregled"));
+    btnPregledZaglavlja = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
+    btnPregledZaglavlja->setObjectName(QStringLiteral("btnPregledZaglavlja"));
+    for (QPushButton* b : {btnPregled, btnPregledZaglavlja}) {
+        b->setAutoDefault(false);
+        if (b->parentWidget()->layout())
+            b->parentWidget()->layout()->addWidget(b);
+        framework::On(b, &QPushButton::clicked, this, [this] { Ispisi(); });
+    }
+}
+
+void TfrmObrtniciKnjizenje::Ispisi() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    IspisiTemeljnicu(this, *qZaglavlja->Connection(), tekst(*qZaglavlja, "ID"),
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
 }
 
 QString TfrmObrtniciKnjizenje::PitanjeKnjige(bool ura, const QString& opisDokumenta,

@@ -21,6 +21,9 @@ public:
     TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
 
     QPushButton* btnKPI;
+    // "&Pregled" on the items page and on the headers page: the current voucher's print.
+    QPushButton *btnPregled, *btnPregledZaglavlja;
+    void Ispisi();
     // The closing in progress: the item posted while it is set is matched with the invoice.
     bool FZatvoriStavku = false;
     QString FZatvaranjeRacunID;
