@@ -2,6 +2,7 @@
 
 #include "crafts/IspisTemeljnice.h"
 #include "crafts/KnjigaPrimitaka.h"
+#include "crafts/TfrmObrtniciDnevniPromet.h"
 #include "crafts/TfrmObrtniciKPI.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "framework/EAbort.h"
@@ -46,6 +47,12 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
     btnKPI->setAutoDefault(false);
     if (pnlStavkeCommand->layout())
         pnlStavkeCommand->layout()->addWidget(btnKPI);
+    btnBLA = new QPushButton(QStringLiteral("&BLA"), pnlStavkeCommand);
+    btnBLA->setObjectName(QStringLiteral("btnBLA"));
+    btnBLA->setAutoDefault(false);
+    if (pnlStavkeCommand->layout())
+        pnlStavkeCommand->layout()->addWidget(btnBLA);
+    framework::On(btnBLA, &QPushButton::clicked, this, [this] { OtvoriBLA(); });
     btnURA->setText(QStringLiteral("&URA"));
     btnIRA->setText(QStringLiteral("&IRA"));
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
@@ -89,6 +96,22 @@ QString TfrmObrtniciKnjizenje::tipDokumenta() const {
                {{QStringLiteral("d"), qFilter->FieldByName("ID").AsString().remove('{').remove('}')}})
         .toString()
         .trimmed();
+}
+
+void TfrmObrtniciKnjizenje::OtvoriBLA() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
+        framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
+        return;
+    }
+    const QString pitanje =
+        PitanjeKnjigeObrtnika(QStringLiteral("BLA"), opisDokumenta(), opisKonta(tekst(*qStavke, "KontoID")));
+    if (!pitanje.isEmpty() && !framework::AskedYes(pitanje))
+        return;
+    std::unique_ptr<TfrmObrtniciDnevniPromet> dlg(TfrmObrtniciDnevniPromet::Pripremi(this, tekst(*qStavke, "ID")));
+    if (dlg)
+        framework::ShowModal(*dlg);
 }
 
 void TfrmObrtniciKnjizenje::OtvoriKPI() {
@@ -200,7 +223,11 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
             return;
         }
     }
-    OtvoriKnjigeStavke(d);
+    // A daily turnover's item opens its own book, not the outgoing invoices'.
+    if (opisDokumenta() == QStringLiteral("BLA") && opisKonta(tekst(d, "KontoID")) == QStringLiteral("BLA"))
+        OtvoriBLA();
+    else
+        OtvoriKnjigeStavke(d);
     if (!PrimjenaPredloska && KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
         OtvoriKPI();
 }

@@ -33,6 +33,11 @@ public:
     // Whether template rows are being added (no entries open then).
     bool PrimjenaPredloska = false;
 
+    // "&BLA": the current item's entry in a book of daily turnover, after the question when the
+    // document or the account is not described "BLA"; also opened by itself after an item of
+    // such a document and account is saved.
+    QPushButton* btnBLA;
+    void OtvoriBLA();
     // The current item's receipts-and-expenses entry, shown modally.
     void OtvoriKPI();
     // The closing of the current item (nullptr after "Nema protustavaka za zatvaranje.").
