@@ -2,6 +2,8 @@
 
 #include "crafts/IspisTemeljnice.h"
 #include "crafts/KnjigaPrimitaka.h"
+#include "crafts/Pomocne.h"
+#include "crafts/PredlosciObrtnika.h"
 #include "crafts/TfrmObrtniciDnevniPromet.h"
 #include "crafts/TfrmObrtniciKPI.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
@@ -20,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <memory>
@@ -53,6 +56,10 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
     if (pnlStavkeCommand->layout())
         pnlStavkeCommand->layout()->addWidget(btnBLA);
     framework::On(btnBLA, &QPushButton::clicked, this, [this] { OtvoriBLA(); });
+    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int i) {
+        if (pcZaglavljaStavke->widget(i) == tsZaglavlja && (SpremiBezPartnera || SpremiSPartnerom))
+            framework::Guard([this] { SpremiPredlozak(); });
+    });
     btnURA->setText(QStringLiteral("&URA"));
     btnIRA->setText(QStringLiteral("&IRA"));
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
@@ -209,9 +216,53 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         framework::Abort();
 }
 
+void TfrmObrtniciKnjizenje::PonudiPredlozak() {
+    ado::TADOConnection& conn = *qStavke->Connection();
+    const std::optional<ledger::knjizenje::Predlozak> p =
+        NadjiPredlozak(conn, qFilter->FieldByName("ID").AsString(), tekst(*qStavke, "KontoID"),
+                       tekst(*qStavke, "PoslovniPartnerID"));
+    if (!p || p->Linije.isEmpty()) {
+        if (framework::AskedYes(QStringLiteral("Nema predloška.\r\nUpamtiti temeljnicu kao predložak?"))) {
+            if (framework::AskedYes(QStringLiteral("Upamtiti poslovnog partnera?")))
+                SpremiSPartnerom = true;
+            else
+                SpremiBezPartnera = true;
+        }
+        return;
+    }
+    if (!framework::AskedYes(QStringLiteral("Dodati po predlošku?")))
+        return;
+    const rtl::Currency prvi = p->Dugovna ? iznos(*qStavke, "Dugovni") : iznos(*qStavke, "Potrazni");
+    PrimjenaPredloska = true;
+    const auto kraj = qScopeGuard([this] { PrimjenaPredloska = false; });
+    for (const ledger::knjizenje::LinijaPredloska& l : p->Linije) {
+        qStavke->Last();
+        qStavke->Append();
+        qStavke->FieldByName("KontoID").SetAsString(Kljuc(l.KontoID));
+        qStavke->FieldByName("Dugovni").SetAsCurrency(ledger::knjizenje::IznosLinije(l.Dugovni, prvi));
+        qStavke->FieldByName("Potrazni").SetAsCurrency(ledger::knjizenje::IznosLinije(l.Potrazni, prvi));
+        // A row its checks refuse (their message shown) stops here and stays for input.
+        try {
+            qStavke->Post();
+        } catch (const ado::EAbort&) {
+            return;
+        }
+    }
+}
+
+void TfrmObrtniciKnjizenje::SpremiPredlozak() {
+    const bool sPartnerom = SpremiSPartnerom;
+    SpremiBezPartnera = SpremiSPartnerom = false;
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty())
+        ZapamtiPredlozak(*qZaglavlja->Connection(), tekst(*qZaglavlja, "ID"), sPartnerom);
+}
+
 void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    const bool novaPrva = qStavkeState == ado::dsInsert && d.FieldByName("RedniBroj").AsInteger() == 1;
     // The item's own save ends first, so that the matching and the entries stand on their own.
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    if (PrimjenaPredloska)
+        return;
     if (FZatvoriStavku) {
         try {
             ZatvaranjeRacuna(*qZaglavlja->Connection())
@@ -228,8 +279,10 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         OtvoriBLA();
     else
         OtvoriKnjigeStavke(d);
-    if (!PrimjenaPredloska && KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
+    if (KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
         OtvoriKPI();
+    if (novaPrva && !Postavke.Predlosci && tipDokumenta() == QStringLiteral("Dugovni"))
+        PonudiPredlozak();
 }
 
 void TfrmObrtniciKnjizenje::grdStavkeColExit() {

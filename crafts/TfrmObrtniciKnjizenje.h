@@ -32,6 +32,14 @@ public:
     std::optional<rtl::Currency> FPretporez22MSO, FPorez22;
     // Whether template rows are being added (no entries open then).
     bool PrimjenaPredloska = false;
+    // The voucher is to be kept as a template (with the first item's partner, or without) when
+    // the headers page is shown again.
+    bool SpremiBezPartnera = false, SpremiSPartnerom = false;
+    // After the first item of a new voucher of a debit document: the template of its document,
+    // account and partner offered ("Dodati po predlošku?") and applied, or, without one, the
+    // question whether to keep the voucher as a template.
+    void PonudiPredlozak();
+    void SpremiPredlozak();
 
     // "&BLA": the current item's entry in a book of daily turnover, after the question when the
     // document or the account is not described "BLA"; also opened by itself after an item of

@@ -43,7 +43,8 @@ protected:
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-04-30'");
-        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        // Without templates (their offer has its own test).
+        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0, Predlosci = 1");
     }
     void TearDown() override {
         zatvori();
