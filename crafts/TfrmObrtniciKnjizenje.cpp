@@ -196,6 +196,38 @@ bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Curre
 }
 
 void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    if (d.State() == ado::dsEdit) {
+        // An item's new account may not take it out of the book rows it has.
+        const QString staro = Kljuc(d.FieldByName("KontoID").OldValue().toString());
+        const QString novo = Kljuc(tekst(d, "KontoID"));
+        if (!staro.isEmpty() && staro.compare(novo, Qt::CaseInsensitive) != 0) {
+            ado::TADOConnection& conn = *qStavke->Connection();
+            const QString stavka = Kljuc(tekst(d, "ID"));
+            auto ima = [&](const char* sql) {
+                return framework::Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("s"), stavka}}).toBool();
+            };
+            auto opisKPI = [&](const QString& konto) {
+                return framework::Skalar(conn,
+                                         QStringLiteral("SELECT COALESCE(o.Naziv::text, '') FROM ObrtniciKontniPlan k "
+                                                        "LEFT JOIN ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE "
+                                                        "k.ID = CAST(NULLIF(:k, '') AS uuid)"),
+                                         {{QStringLiteral("k"), konto}})
+                    .toString();
+            };
+            if (opisKonta(staro) != opisKonta(novo) &&
+                ima("SELECT EXISTS (SELECT 1 FROM ObrtniciURA WHERE StavkaID = CAST(:s AS uuid)) OR EXISTS "
+                    "(SELECT 1 FROM ObrtniciIRA WHERE StavkaID = CAST(:s AS uuid))")) {
+                framework::ShowMessage(
+                    QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA."));
+                framework::Abort();
+            }
+            if (opisKPI(staro) != opisKPI(novo) &&
+                ima("SELECT EXISTS (SELECT 1 FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid))")) {
+                framework::ShowMessage(QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
+                framework::Abort();
+            }
+        }
+    }
     if (tekst(d, "KontoID").isEmpty() &&
         (!tekst(d, "PoslovniPartnerID").isEmpty() || !tekst(d, "MjestoTroskaID").isEmpty() ||
          iznos(d, "Dugovni") != rtl::Currency() || iznos(d, "Potrazni") != rtl::Currency())) {

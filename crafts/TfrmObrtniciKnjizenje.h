@@ -56,7 +56,9 @@ public:
 
     // Before an item is saved: a row with a partner, a profit centre or an amount but no account
     // is refused ("Niste odabrali konto."), only a row without any of them goes without a word;
-    // then the ledger's checks, then the question when another voucher of the book's kind in
+    // a changed item's new account may not leave the description of its VAT-book row or of its
+    // KPI entry ("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA." / "...
+    // na KPI."); then the ledger's checks, then the question when another voucher of the book's kind in
     // the year has an item of the same description and partner.
     void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;

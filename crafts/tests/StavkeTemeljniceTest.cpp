@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace obrtnicitest;
@@ -218,6 +219,83 @@ TEST_F(StavkeTemeljnice, AnInvoiceItemOfADescriptionPostedBeforeAsksFirst) {
     for (const auto& s : seam.shown())
         EXPECT_FALSE(s.text.startsWith(QString::fromUtf8("Već postoji"))) << s.text.toStdString();
     EXPECT_EQ(stavaka(z), "5");
+}
+
+// An item whose account carries it into a VAT book or the receipts-and-expenses book keeps an
+// account of the same description while it has that row; an item without such a row changes
+// freely.
+TEST_F(StavkeTemeljnice, AnAccountIsNotChangedAwayFromTheBookRowsOfItsItem) {
+    auto konto = [](const QString& stavka) {
+        return skalar(knjigovodja(), "SELECT k.Konto FROM ObrtniciStavke s JOIN ObrtniciKontniPlan k ON k.ID = "
+                                     "s.KontoID WHERE s.ID = " +
+                                         kljuc(stavka));
+    };
+    auto potvrdi = [this](bool da) {
+        seam.onDialog([da](QDialog& d) {
+            d.show();
+            if (da)
+                d.findChild<QPushButton*>("btnPotvrdi")->click();
+            else
+                d.reject();
+            return d.result();
+        });
+    };
+    auto promijeni = [this](const char* novi) {
+        framework::Guard([&] { form->qStavke->Edit(); });
+        set("KontoID", okonto(QString::fromLatin1(novi)));
+        key(Qt::Key_F12);
+    };
+    // The customer's invoice item and its outgoing-invoice row.
+    otvori("Izlazni računi");
+    novaTemeljnica(QDate(2026, 4, 6));
+    potvrdi(true);
+    set("KontoID", okonto("1200"));
+    set("PoslovniPartnerID", obrt.kupac);
+    set("Opis", QStringLiteral("R-11"));
+    set("Dugovni", QStringLiteral("100"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString racun = form->qStavke->FieldByName("ID").AsString();
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciIRA WHERE StavkaID = " + kljuc(racun)), "1");
+    seam.clear();
+    promijeni("4000");
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA."));
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    EXPECT_EQ(konto(racun), "1200");
+
+    // A cash sale and its receipt.
+    otvori("Blagajna");
+    novaTemeljnica(QDate(2026, 4, 7));
+    potvrdi(true);
+    set("KontoID", okonto("7510"));
+    set("Opis", QStringLiteral("Gotovinska prodaja 7.4."));
+    set("Potrazni", QStringLiteral("250"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString prodaja = form->qStavke->FieldByName("ID").AsString();
+    ASSERT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM ObrtniciKPI WHERE StavkaID = " + kljuc(prodaja)), "1");
+    seam.clear();
+    promijeni("7520");
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
+    EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
+    framework::Guard([&] { form->qStavke->Cancel(); });
+    EXPECT_EQ(konto(prodaja), "7510");
+
+    // A cost without a book row takes another account (whose entry then opens, and is left).
+    seam.clear();
+    key(Qt::Key_Plus);
+    set("KontoID", okonto("4000"));
+    set("Opis", QStringLiteral("Sitni materijal"));
+    set("Dugovni", QStringLiteral("30"));
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString trosak = form->qStavke->FieldByName("ID").AsString();
+    seam.clear();
+    potvrdi(false);
+    promijeni("4100");
+    EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(konto(trosak), "4100");
 }
 
 } // namespace
