@@ -1,6 +1,10 @@
 #include "crafts/TfrmObrtniciKnjizenje.h"
 
+#include "crafts/IspisTemeljnice.h"
 #include "crafts/KnjigaPrimitaka.h"
+#include "crafts/Pomocne.h"
+#include "crafts/PredlosciObrtnika.h"
+#include "crafts/TfrmObrtniciDnevniPromet.h"
 #include "crafts/TfrmObrtniciKPI.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "framework/EAbort.h"
@@ -8,14 +12,19 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "framework/Upit.h"
+#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/Knjige.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QTabWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <memory>
 
 namespace crafts {
@@ -41,9 +50,40 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
     btnKPI->setAutoDefault(false);
     if (pnlStavkeCommand->layout())
         pnlStavkeCommand->layout()->addWidget(btnKPI);
+    btnBLA = new QPushButton(QStringLiteral("&BLA"), pnlStavkeCommand);
+    btnBLA->setObjectName(QStringLiteral("btnBLA"));
+    btnBLA->setAutoDefault(false);
+    if (pnlStavkeCommand->layout())
+        pnlStavkeCommand->layout()->addWidget(btnBLA);
+    framework::On(btnBLA, &QPushButton::clicked, this, [this] { OtvoriBLA(); });
+    connect(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this](int i) {
+        if (pcZaglavljaStavke->widget(i) == tsZaglavlja && (SpremiBezPartnera || SpremiSPartnerom))
+            framework::Guard([this] { SpremiPredlozak(); });
+    });
     btnURA->setText(QStringLiteral("&URA"));
     btnIRA->setText(QStringLiteral("&IRA"));
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
+    btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlStavkeCommand);
+    btnPregled->setObjectName(QStringLiteral("btnPregled"));
+    btnPregledZaglavlja = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
+    btnPregledZaglavlja->setObjectName(QStringLiteral("btnPregledZaglavlja"));
+    for (QPushButton* b : {btnPregled, btnPregledZaglavlja}) {
+        b->setAutoDefault(false);
+        if (b->parentWidget()->layout())
+            b->parentWidget()->layout()->addWidget(b);
+        framework::On(b, &QPushButton::clicked, this, [this] { Ispisi(); });
+    }
+}
+
+void TfrmObrtniciKnjizenje::Ispisi() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Pregled"), true))
+        return;
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kraj = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    IspisiTemeljnicu(this, *qZaglavlja->Connection(), tekst(*qZaglavlja, "ID"),
+                     framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("Naziv")));
 }
 
 QString TfrmObrtniciKnjizenje::PitanjeKnjige(bool ura, const QString& opisDokumenta,
@@ -63,6 +103,22 @@ QString TfrmObrtniciKnjizenje::tipDokumenta() const {
                {{QStringLiteral("d"), qFilter->FieldByName("ID").AsString().remove('{').remove('}')}})
         .toString()
         .trimmed();
+}
+
+void TfrmObrtniciKnjizenje::OtvoriBLA() {
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+        return;
+    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
+        framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
+        return;
+    }
+    const QString pitanje =
+        PitanjeKnjigeObrtnika(QStringLiteral("BLA"), opisDokumenta(), opisKonta(tekst(*qStavke, "KontoID")));
+    if (!pitanje.isEmpty() && !framework::AskedYes(pitanje))
+        return;
+    std::unique_ptr<TfrmObrtniciDnevniPromet> dlg(TfrmObrtniciDnevniPromet::Pripremi(this, tekst(*qStavke, "ID")));
+    if (dlg)
+        framework::ShowModal(*dlg);
 }
 
 void TfrmObrtniciKnjizenje::OtvoriKPI() {
@@ -139,9 +195,106 @@ bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Curre
     return zatvoreno;
 }
 
+void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
+    if (d.State() == ado::dsEdit) {
+        // An item's new account may not take it out of the book rows it has.
+        const QString staro = Kljuc(d.FieldByName("KontoID").OldValue().toString());
+        const QString novo = Kljuc(tekst(d, "KontoID"));
+        if (!staro.isEmpty() && staro.compare(novo, Qt::CaseInsensitive) != 0) {
+            ado::TADOConnection& conn = *qStavke->Connection();
+            const QString stavka = Kljuc(tekst(d, "ID"));
+            auto ima = [&](const char* sql) {
+                return framework::Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("s"), stavka}}).toBool();
+            };
+            auto opisKPI = [&](const QString& konto) {
+                return framework::Skalar(conn,
+                                         QStringLiteral("SELECT COALESCE(o.Naziv::text, '') FROM ObrtniciKontniPlan k "
+                                                        "LEFT JOIN ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE "
+                                                        "k.ID = CAST(NULLIF(:k, '') AS uuid)"),
+                                         {{QStringLiteral("k"), konto}})
+                    .toString();
+            };
+            if (opisKonta(staro) != opisKonta(novo) &&
+                ima("SELECT EXISTS (SELECT 1 FROM ObrtniciURA WHERE StavkaID = CAST(:s AS uuid)) OR EXISTS "
+                    "(SELECT 1 FROM ObrtniciIRA WHERE StavkaID = CAST(:s AS uuid))")) {
+                framework::ShowMessage(
+                    QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA."));
+                framework::Abort();
+            }
+            if (opisKPI(staro) != opisKPI(novo) &&
+                ima("SELECT EXISTS (SELECT 1 FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid))")) {
+                framework::ShowMessage(QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
+                framework::Abort();
+            }
+        }
+    }
+    if (tekst(d, "KontoID").isEmpty() &&
+        (!tekst(d, "PoslovniPartnerID").isEmpty() || !tekst(d, "MjestoTroskaID").isEmpty() ||
+         iznos(d, "Dugovni") != rtl::Currency() || iznos(d, "Potrazni") != rtl::Currency())) {
+        framework::ShowMessage(QStringLiteral("Niste odabrali konto."));
+        framework::Abort();
+    }
+    TfrmNeprofitnoKnjizenje::qStavkeBeforePost(d);
+    if (!qFilter->Active() || qFilter->IsEmpty())
+        return;
+    const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
+        *qStavke->Connection(), RadnaOrganizacijaID, QString::fromLatin1(Knjiga_.prefiks),
+        qFilter->FieldByName("ID").AsString().remove('{').remove('}'), tekst(d, "PoslovniPartnerID"),
+        tekst(d, "Opis"), tekst(*qZaglavlja, "ID").remove('{').remove('}'),
+        qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    if (!isti.isEmpty() &&
+        !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
+                             QStringLiteral("\r\n") + QStringLiteral("Ipak želite spremiti ovu stavku?")))
+        framework::Abort();
+}
+
+void TfrmObrtniciKnjizenje::PonudiPredlozak() {
+    ado::TADOConnection& conn = *qStavke->Connection();
+    const std::optional<ledger::knjizenje::Predlozak> p =
+        NadjiPredlozak(conn, qFilter->FieldByName("ID").AsString(), tekst(*qStavke, "KontoID"),
+                       tekst(*qStavke, "PoslovniPartnerID"));
+    if (!p || p->Linije.isEmpty()) {
+        if (framework::AskedYes(QStringLiteral("Nema predloška.\r\nUpamtiti temeljnicu kao predložak?"))) {
+            if (framework::AskedYes(QStringLiteral("Upamtiti poslovnog partnera?")))
+                SpremiSPartnerom = true;
+            else
+                SpremiBezPartnera = true;
+        }
+        return;
+    }
+    if (!framework::AskedYes(QStringLiteral("Dodati po predlošku?")))
+        return;
+    const rtl::Currency prvi = p->Dugovna ? iznos(*qStavke, "Dugovni") : iznos(*qStavke, "Potrazni");
+    PrimjenaPredloska = true;
+    const auto kraj = qScopeGuard([this] { PrimjenaPredloska = false; });
+    for (const ledger::knjizenje::LinijaPredloska& l : p->Linije) {
+        qStavke->Last();
+        qStavke->Append();
+        qStavke->FieldByName("KontoID").SetAsString(Kljuc(l.KontoID));
+        qStavke->FieldByName("Dugovni").SetAsCurrency(ledger::knjizenje::IznosLinije(l.Dugovni, prvi));
+        qStavke->FieldByName("Potrazni").SetAsCurrency(ledger::knjizenje::IznosLinije(l.Potrazni, prvi));
+        // A row its checks refuse (their message shown) stops here and stays for input.
+        try {
+            qStavke->Post();
+        } catch (const ado::EAbort&) {
+            return;
+        }
+    }
+}
+
+void TfrmObrtniciKnjizenje::SpremiPredlozak() {
+    const bool sPartnerom = SpremiSPartnerom;
+    SpremiBezPartnera = SpremiSPartnerom = false;
+    if (qZaglavlja->Active() && !qZaglavlja->IsEmpty())
+        ZapamtiPredlozak(*qZaglavlja->Connection(), tekst(*qZaglavlja, "ID"), sPartnerom);
+}
+
 void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
+    const bool novaPrva = qStavkeState == ado::dsInsert && d.FieldByName("RedniBroj").AsInteger() == 1;
     // The item's own save ends first, so that the matching and the entries stand on their own.
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterPost(d);
+    if (PrimjenaPredloska)
+        return;
     if (FZatvoriStavku) {
         try {
             ZatvaranjeRacuna(*qZaglavlja->Connection())
@@ -153,9 +306,15 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
             return;
         }
     }
-    OtvoriKnjigeStavke(d);
-    if (!PrimjenaPredloska && KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
+    // A daily turnover's item opens its own book, not the outgoing invoices'.
+    if (opisDokumenta() == QStringLiteral("BLA") && opisKonta(tekst(d, "KontoID")) == QStringLiteral("BLA"))
+        OtvoriBLA();
+    else
+        OtvoriKnjigeStavke(d);
+    if (KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
         OtvoriKPI();
+    if (novaPrva && !Postavke.Predlosci && tipDokumenta() == QStringLiteral("Dugovni"))
+        PonudiPredlozak();
 }
 
 void TfrmObrtniciKnjizenje::grdStavkeColExit() {

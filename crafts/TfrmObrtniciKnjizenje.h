@@ -21,6 +21,9 @@ public:
     TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter);
 
     QPushButton* btnKPI;
+    // "&Pregled" on the items page and on the headers page: the current voucher's print.
+    QPushButton *btnPregled, *btnPregledZaglavlja;
+    void Ispisi();
     // The closing in progress: the item posted while it is set is matched with the invoice.
     bool FZatvoriStavku = false;
     QString FZatvaranjeRacunID;
@@ -29,7 +32,20 @@ public:
     std::optional<rtl::Currency> FPretporez22MSO, FPorez22;
     // Whether template rows are being added (no entries open then).
     bool PrimjenaPredloska = false;
+    // The voucher is to be kept as a template (with the first item's partner, or without) when
+    // the headers page is shown again.
+    bool SpremiBezPartnera = false, SpremiSPartnerom = false;
+    // After the first item of a new voucher of a debit document: the template of its document,
+    // account and partner offered ("Dodati po predlošku?") and applied, or, without one, the
+    // question whether to keep the voucher as a template.
+    void PonudiPredlozak();
+    void SpremiPredlozak();
 
+    // "&BLA": the current item's entry in a book of daily turnover, after the question when the
+    // document or the account is not described "BLA"; also opened by itself after an item of
+    // such a document and account is saved.
+    QPushButton* btnBLA;
+    void OtvoriBLA();
     // The current item's receipts-and-expenses entry, shown modally.
     void OtvoriKPI();
     // The closing of the current item (nullptr after "Nema protustavaka za zatvaranje.").
@@ -38,6 +54,13 @@ public:
     // and matched. False when its post or the matching was refused (the message shown).
     bool ZatvoriRacun(const OtvorenaStavka& racun, rtl::Currency dugovni, rtl::Currency potrazni);
 
+    // Before an item is saved: a row with a partner, a profit centre or an amount but no account
+    // is refused ("Niste odabrali konto."), only a row without any of them goes without a word;
+    // a changed item's new account may not leave the description of its VAT-book row or of its
+    // KPI entry ("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA." / "...
+    // na KPI."); then the ledger's checks, then the question when another voucher of the book's kind in
+    // the year has an item of the same description and partner.
+    void qStavkeBeforePost(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void grdStavkeColExit() override;
 

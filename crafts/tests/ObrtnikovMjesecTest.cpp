@@ -57,7 +57,8 @@ protected:
         };
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
         postavke("ObrtniciPostavke",
-                 "KnjizenjeGodina = 2026, DefKnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                 // He posts without templates (the screen's template offer has its own test).
+                 "KnjizenjeGodina = 2026, Predlosci = 1, DefKnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
                      ", DefKnjigaIRAID = " + kljuc(knjiga("Knjiga izlaznih računa")) +
                      ", AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
                      ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +

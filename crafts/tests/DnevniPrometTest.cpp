@@ -1,0 +1,166 @@
+// A craftsman's daily turnover as his bookkeeper posts it: the cash voucher of 05.04.2026 takes
+// the day's takings of 1.250,00 on a cash account described as daily turnover. Its entry opens
+// by itself in the book of daily turnover ("Knjiga dnevnih prometa - Dodavanje", the book
+// "Knjiga dnevnih prometa"); confirmed as proposed at 25 % (1.000,00 + 250,00) it also writes the
+// item's receipt: 1.250,00 in cash with 250,00 VAT in "Knjiga primitaka i izdataka", linked with
+// the row. "&BLA" on the same item reopens the row for change, and its confirmation changes
+// that one receipt. On an item whose account is not described so, "&BLA" asks first.
+#include "crafts/Modul.h"
+#include "crafts/TfrmObrtniciKnjizenje.h"
+#include "crafts/tests/Obrtnik.h"
+#include "framework/FormRegistry.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/pdv/Modul.h"
+#include "ledger/pdv/Okruzenje.h"
+#include "ledger/pdv/TfrmKnjigaPDV.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace obrtnicitest;
+
+namespace {
+
+class DnevniPromet : public ::testing::Test {
+protected:
+    testsupport::ScriptedDialogs seam;
+    Obrt obrt;
+    QPointer<crafts::TfrmObrtniciKnjizenje> form;
+    QStringList dijalozi; // caption and book of each entry that opened
+
+    void SetUp() override {
+        testsupport::postaviNeutralneKuke();
+        seam.allowUnscriptedNotices(true);
+        static int n = 0;
+        obrt = noviObrt("D" + QString::number(++n));
+        postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
+        ledger::pdv::registriraj(framework::FormRegistry::instance());
+        ledger::pdv::okruzenje().RadnaOrganizacijaID = [this] { return obrt.ro; };
+        ledger::pdv::okruzenje().KorisnikID = [] {
+            return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
+        };
+        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
+        postavke("ObrtniciPostavke", "KnjizenjeGodina = 2026, AutomatskoKnjizenjeR2Racuna = 0");
+        // The craftsman's cash account of the daily takings, set up by the administrator.
+        vlasnik().Execute(QString::fromUtf8(
+            "INSERT INTO ObrtniciKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID, OpisKontaID) SELECT "
+            "'1021', 'Blagajna - dnevni promet', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički'), "
+            "(SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni'), (SELECT ID FROM OpisiKonta WHERE Naziv = "
+            "'BLA') WHERE NOT EXISTS (SELECT 1 FROM ObrtniciKontniPlan WHERE Konto = '1021')"));
+    }
+    void TearDown() override {
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    framework::Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        testsupport::postaviNeutralneKuke();
+        framework::shellHooks().connMain = &testsupport::connMain();
+    }
+    void key(int k) {
+        framework::Guard([&] {
+            int down = k;
+            form->FormKeyDown(down, Qt::NoModifier);
+            form->FormKeyUp(k, Qt::NoModifier);
+        });
+    }
+    void set(const char* polje, const QVariant& v) {
+        framework::Guard([&] { form->qStavke->FieldByName(polje).SetValue(v); });
+    }
+    // The next entry is confirmed as it proposes.
+    void potvrdi() {
+        seam.onDialog([this](QDialog& d) {
+            d.show();
+            auto* k = qobject_cast<ledger::pdv::TfrmKnjigaPDV*>(&d);
+            EXPECT_TRUE(k) << d.objectName().toStdString();
+            dijalozi << d.windowTitle().section(QStringLiteral(" - "), 0, 1) + " / " + (k ? k->cmbKnjiga->currentText() : QString());
+            d.findChild<QPushButton*>("btnPotvrdi")->click();
+            return d.result();
+        });
+    }
+    QString stavka(const char* konto, const char* opis, const char* dug, const char* pot) {
+        if (form->qStavke->State() != ado::dsInsert)
+            key(Qt::Key_Plus);
+        set("KontoID", okonto(QString::fromLatin1(konto)));
+        set("Opis", QString::fromUtf8(opis));
+        set("Dugovni", QString::fromLatin1(dug));
+        set("Potrazni", QString::fromLatin1(pot));
+        key(Qt::Key_F12);
+        EXPECT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return form->qStavke->FieldByName("ID").AsString();
+    }
+    QString upit(const QString& sql) { return skalar(knjigovodja(), sql); }
+    QString primitak(const QString& s) {
+        return upit("SELECT string_agg(k.PrimitakGotovina::numeric(19,2) || ' ' || k.PrimitakPDV::numeric(19,2) || "
+                    "' ' || k.PrimitakZiro::numeric(19,2) || ' ' || p.Naziv, '; ') FROM ObrtniciKPI k LEFT JOIN "
+                    "PorezneKnjige p ON p.ID = k.KnjigaID WHERE k.StavkaID = " +
+                    kljuc(s));
+    }
+};
+
+TEST_F(DnevniPromet, TheDaysTakingsGoIntoTheBookAndTheReceiptOnce) {
+    framework::FormRegistry registar;
+    crafts::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Knjigovodstvo obrtnika");
+    args.VrijednostFiltera = QStringLiteral("Blagajna");
+    form = qobject_cast<crafts::TfrmObrtniciKnjizenje*>(registar.create("TfrmObrtniciKnjizenje", nullptr, args));
+    ASSERT_TRUE(form);
+    form->show();
+    EXPECT_EQ(form->btnBLA->text(), "&BLA");
+    key(Qt::Key_Plus);
+    framework::Guard(
+        [&] { form->qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2026, 4, 5), QTime(0, 0))); });
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+
+    potvrdi();
+    const QString promet = stavka("1021", "Dnevni promet 05.04.", "1250", "0");
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(dijalozi.join(", ").toStdString(), "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
+    EXPECT_EQ(upit("SELECT b.UkupanIznos::numeric(19,2) || ' ' || b.Osnovica25::numeric(19,2) || ' ' || "
+                   "b.Porez25::numeric(19,2) || ' ' || p.Naziv FROM ObrtniciIRA b JOIN PorezneKnjige p ON p.ID "
+                   "= b.KnjigaID WHERE b.StavkaID = " +
+                   kljuc(promet)),
+              "1250.00 1000.00 250.00 Knjiga dnevnih prometa");
+    EXPECT_EQ(primitak(promet).toStdString(), "1250.00 250.00 0.00 Knjiga primitaka i izdataka");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciIRAKPI v JOIN ObrtniciIRA b ON b.ID = v.IRAID JOIN ObrtniciKPI k "
+                   "ON k.ID = v.KPIID WHERE b.StavkaID = " +
+                   kljuc(promet) + " AND k.StavkaID = " + kljuc(promet)),
+              "1");
+    const QString kpi = upit("SELECT ID FROM ObrtniciKPI WHERE StavkaID = " + kljuc(promet));
+
+    // Changed by hand in the meantime, the receipt is written again from the row.
+    vlasnik().Execute("UPDATE ObrtniciKPI SET PrimitakGotovina = 1, PrimitakZiro = 7 WHERE ID = " + kljuc(kpi));
+    dijalozi.clear();
+    potvrdi();
+    form->btnBLA->click();
+    EXPECT_EQ(dijalozi.join(", ").toStdString(), "Knjiga dnevnih prometa - Izmjena / Knjiga dnevnih prometa");
+    EXPECT_EQ(primitak(promet).toStdString(), "1250.00 250.00 0.00 Knjiga primitaka i izdataka");
+    EXPECT_EQ(upit("SELECT ID FROM ObrtniciKPI WHERE StavkaID = " + kljuc(promet)), kpi);
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciIRAKPI WHERE KPIID = " + kljuc(kpi)), "1");
+
+    // The till's own account is not described as daily turnover: "&BLA" asks first.
+    dijalozi.clear();
+    const QString blagajna = stavka("1020", "Polog", "500", "0");
+    EXPECT_TRUE(dijalozi.isEmpty()) << dijalozi.join(", ").toStdString();
+    const QString pitanje = QString::fromUtf8("Ovaj konto nije BLA. Želite otvoriti knjigu BLA?");
+    seam.answer(QMessageBox::No, pitanje);
+    form->btnBLA->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_TRUE(dijalozi.isEmpty());
+    seam.answer(QMessageBox::Yes, pitanje);
+    potvrdi();
+    form->btnBLA->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(dijalozi.join(", ").toStdString(), "Knjiga dnevnih prometa - Dodavanje / Knjiga dnevnih prometa");
+    EXPECT_EQ(primitak(blagajna).toStdString(), "500.00 100.00 0.00 Knjiga primitaka i izdataka");
+}
+
+} // namespace
