@@ -14,6 +14,7 @@
 #include "shell/CommonFiles.h"
 #include "shell/CommonSql.h"
 #include "tax/HtmlObrascaPDV.h"
+#include "tax/KopiranjeXmlDatoteke.h"
 #include "tax/MaticniPodaciPDV.h"
 #include "tax/ObrazacPDVXml.h"
 #include "tax/PredaniObrazacPDV.h"
@@ -710,21 +711,7 @@ void TfrmObrazacPDV::cbFormirajXmlDatotekuClick() {
 }
 
 void TfrmObrazacPDV::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_,
-                    QStringLiteral("XML datoteke (*.xml)"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("xml"));
-    dlg.selectFile(mapaXml_ + datotekaXml_);
-    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    try {
-        shell::KopirajDatoteku(mapaXml_ + datotekaXml_, dlg.selectedFiles().first());
-        framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
-    } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
-    }
+    tax::KopirajXmlDatoteku(this, mapaXml_, mapaXml_ + datotekaXml_);
 }
 
 void TfrmObrazacPDV::btnPomocClick() {

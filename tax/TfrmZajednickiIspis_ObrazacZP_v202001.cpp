@@ -10,6 +10,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
+#include "tax/KopiranjeXmlDatoteke.h"
 #include "tax/ZbirnaPrijavaZP.h"
 
 #include <QCheckBox>
@@ -179,21 +180,7 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
 }
 
 void TfrmZajednickiIspis_ObrazacZP_v202001::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_,
-                    QStringLiteral("XML datoteke (*.xml)"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("xml"));
-    dlg.selectFile(DatotekaXml());
-    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    try {
-        shell::KopirajDatoteku(DatotekaXml(), dlg.selectedFiles().first());
-        framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
-    } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
-    }
+    tax::KopirajXmlDatoteku(this, mapaXml_, DatotekaXml());
 }
 
 } // namespace tax

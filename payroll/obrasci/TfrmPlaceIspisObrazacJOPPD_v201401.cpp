@@ -9,6 +9,7 @@
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/CommonFiles.h"
+#include "tax/KopiranjeXmlDatoteke.h"
 #include "tax/MaticniPodaciPDV.h"
 
 #include <QCheckBox>
@@ -690,21 +691,7 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPomocClick() {
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), mapaXml_,
-                    QStringLiteral("XML datoteke (*.xml)"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("xml"));
-    dlg.selectFile(DatotekaXml());
-    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    try {
-        shell::KopirajDatoteku(DatotekaXml(), dlg.selectedFiles().first());
-        framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
-    } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
-    }
+    tax::KopirajXmlDatoteku(this, mapaXml_, DatotekaXml());
 }
 
 } // namespace payroll::obrasci

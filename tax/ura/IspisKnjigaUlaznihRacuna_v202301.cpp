@@ -15,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
+#include "tax/KopiranjeXmlDatoteke.h"
 #include "tax/MaticniPodaciPDV.h"
 #include "tax/ura/DonosPlaceni.h"
 #include "tax/ura/IspisKnjigePDV.h"
@@ -1083,21 +1084,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
 }
 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::btnKopirajDatotekuClick() {
-    QFileDialog dlg(this, QStringLiteral("Kopiranje XML datoteke"), XmlPutanja,
-                    QStringLiteral("XML datoteke (*.xml)"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("xml"));
-    dlg.selectFile(XmlDatoteka);
-    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    try {
-        shell::KopirajDatoteku(XmlDatoteka, dlg.selectedFiles().first());
-        framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana!"));
-    } catch (const std::exception& e) {
-        framework::ErrorBox(QStringLiteral("Kopiranje datoteke nije uspjelo!\r\n\r\n") +
-                            QString::fromUtf8(e.what()));
-    }
+    tax::KopirajXmlDatoteku(this, XmlPutanja, XmlDatoteka);
 }
 
 } // namespace tax::ura
