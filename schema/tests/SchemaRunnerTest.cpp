@@ -440,3 +440,26 @@ TEST_F(EmptyDatabase, TheUpgradeHandsThePathsTheDocumentsTheirRunsHadMade) {
                   .toStdString(),
               "00000000-0000-4000-8000-00000000000a");
 }
+
+// The shipped document kinds of an older database take their goods-ledger side: a sale moves from
+// the debit to the credit side, an output or input of no side takes its own, a price-change record
+// the debit side; a kind whose flags were set by hand keeps them.
+TEST_F(EmptyDatabase, TheUpgradePutsTheShippedKindsOnTheirLedgerSide) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 4950 ? prije : poslije) << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO FakturiranjeDokumenti (Naziv, Oznaka, Ulazni, Izlazni, Dugovni, Potrazni) VALUES "
+        "('Računi', 'R', NULL, 1, 1, NULL), ('Otpremnice', 'O', NULL, 1, NULL, NULL), "
+        "('Primke', 'PRI', 1, NULL, NULL, NULL), ('Zapisnik o promjeni cijena', 'ZPC', NULL, NULL, "
+        "NULL, NULL), ('Računi krajnja potrošnja', 'RKP', 0, 1, 1, 1), ('Otpis', 'OT', 0, 1, 0, 0), "
+        "('Rashod', 'RA', 0, 1, 1, 0), ('Ponude', 'P', NULL, NULL, NULL, NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(Oznaka || ' ' || coalesce(Ulazni, 0) || coalesce(Izlazni, 0) "
+                           "|| coalesce(Dugovni, 0) || coalesce(Potrazni, 0), ', ' ORDER BY Oznaka) "
+                           "FROM FakturiranjeDokumenti")
+            .toString(),
+        "O 0101, OT 0101, P 0000, PRI 1010, R 0101, RA 0110, RKP 0111, ZPC 0010");
+}

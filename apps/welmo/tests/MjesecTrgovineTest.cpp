@@ -111,8 +111,12 @@
 //   10,00 / 1,30, 6,00 / 0,30). The VAT return of the month then: II.1 33,60 / 1,68, II.2 28,00 / 3,64,
 //   II.3 109,08 / 27,27 = 2402, 2401, 2400. The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
 //
-// Stock card (nabava): Kava at the purchase price, the receipt note 1 in 20, invoice 1 out 10 (10
-// left), invoice 4 out 5 (5 left), the till's day document 2 out 2 (3 left); total 20 in, 17 out, 3.
+// Stock card (nabava): first the month's purchase-price processing of the output documents (the
+// till's day document carries no purchase price of its own; every output of Kava is costed at the
+// one receipt's 9,00). Kava at the purchase price, debit / credit / balance: the receipt note 1 in
+// 20, 180,00 / 0,00 / 180,00; invoice 1 out 10 (10 left), 0,00 / 90,00 / 90,00; invoice 4 out 5
+// (5 left), 0,00 / 45,00 / 45,00; the till's day document 2 out 2 (3 left), 0,00 / 18,00 / 27,00;
+// total 20 in, 17 out, 3 left, 180,00 / 153,00 / 27,00 (3 x 9,00).
 //
 // Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
 // ledger settings (his posting period starts on the first of the next month); a new bank statement
@@ -135,6 +139,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/StatusBlagajne.h"
+#include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
 #include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
@@ -1500,10 +1505,20 @@ void MjesecTrgovine::danBlagajne() {
               "1305.94 1305.94");
 }
 
-// The purchasing clerk's stock card of Kava for the month, at the purchase price: every document
-// that moved it, the stock running down to what the database keeps (20 in, 10 + 5 + 2 out, 3 left).
+// The purchasing clerk's stock card of Kava for the month, at the purchase price, after the
+// month's purchase-price processing: every document that moved it, its value on the side its
+// kind stands on, the stock running down to what the database keeps (20 in, 10 + 5 + 2 out, 3 left).
 void MjesecTrgovine::karticaRobe() {
     prijavi(ulogaMjeseca("nabava"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    {
+        auto* o = otvori<goods::alati::TfrmSkladisnoObradaNabavneCijene>("actSkladisnoObradaNabavneCijene");
+        ASSERT_TRUE(o) << poruke();
+        o->dtpOdDatuma->SetDate(prviDan());
+        o->dtpDoDatuma->SetDate(zadnjiDan());
+        Guard([&] { o->btnPrikaziClick(); });
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().text.toStdString(), "Obrada je završena.") << poruke();
+    }
     auto* f = otvori<goods::izvjestaji::TfrmSkladisnoIspisKarticaRobe>("actNabavaIspisKarticaRobe");
     ASSERT_TRUE(f) << poruke();
     f->dtpOdDatuma->SetDate(prviDan());
@@ -1513,22 +1528,24 @@ void MjesecTrgovine::karticaRobe() {
     f->leRobaNaziv->setCurrentIndex(f->leRobaNaziv->findText("Kava"));
     ASSERT_EQ(f->leRobaNaziv->currentText(), "Kava");
     f->btnPrikazi->click();
-    // Each row's document, number, partner and quantities in, out and left (the dates follow the
-    // day of the run). The values are left out: the card values the month's sales at 0,00.
+    // Each row's document, number, partner, quantities in, out and left, purchase price and the
+    // values on the debit and credit side with the balance (the dates follow the day of the run).
     QStringList redovi;
     for (const QString& red : tablicaIzvjestaja().split('\n')) {
         QStringList c = red.split(" | ");
-        if (c.size() >= 7 && c[2].contains(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}\\.?$")))
-            redovi << QStringList{c[0], c[1], c[3], c[4], c[5], c[6]}.join(" | ");
-        else if (c.size() >= 4 && c[0].startsWith("Ukupno:"))
-            redovi << QStringList{c[0], c[1], c[2], c[3]}.join(" | ");
+        if (c.size() >= 12 && c[2].contains(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}\\.?$")))
+            redovi << QStringList{c[0], c[1], c[3], c[4], c[5], c[6], c[7], c[9], c[10], c[11]}.join(" | ");
+        else if (c.size() >= 9 && c[0].startsWith("Ukupno:"))
+            redovi << QStringList{c[0], c[1], c[2], c[3], c[6], c[7], c[8]}.join(" | ");
     }
-    EXPECT_EQ(redovi.join("\n").toStdString(),
-              "Prijemni listovi | 1 | Veletrgovina Sirovina d.o.o. | 20,000 | 0,000 | 20,000\n"
-              "Računi | 1 | Kupac d.d. | 0,000 | 10,000 | 10,000\n"
-              "Računi | 4 | Kunde GmbH | 0,000 | 5,000 | 5,000\n"
-              "Računi krajnja potrošnja | 2 |  | 0,000 | 2,000 | 3,000\n"
-              "Ukupno: | 20,000 | 17,000 | 3,000")
+    EXPECT_EQ(
+        redovi.join("\n").toStdString(),
+        "Prijemni listovi | 1 | Veletrgovina Sirovina d.o.o. | 20,000 | 0,000 | 20,000 | 9,00 | 180,00 | "
+        "0,00 | 180,00\n"
+        "Računi | 1 | Kupac d.d. | 0,000 | 10,000 | 10,000 | 9,00 | 0,00 | 90,00 | 90,00\n"
+        "Računi | 4 | Kunde GmbH | 0,000 | 5,000 | 5,000 | 9,00 | 0,00 | 45,00 | 45,00\n"
+        "Računi krajnja potrošnja | 2 |  | 0,000 | 2,000 | 3,000 | 9,00 | 0,00 | 18,00 | 27,00\n"
+        "Ukupno: | 20,000 | 17,000 | 3,000 | 180,00 | 153,00 | 27,00")
         << poruke();
     f->close();
 }
