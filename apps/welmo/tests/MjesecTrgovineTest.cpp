@@ -49,7 +49,9 @@
 //   customer and goods (invoice 2 and its storno cancel out) the three rows above with their
 //   purchase values and margins (Kava -2,52,
 //   Ulje 2,00, Kruh 1,60); by goods and customers the same rows with VAT after the line rebate
-//   (Kava 121,50), all 39 pieces 175,60 | 14,12 | 133,08 | 25,59 | 158,67 with the cash sale.
+//   (Kava 121,50), all 39 pieces 175,60 | 14,12 | 133,08 | 25,59 | 158,67 with the cash sale; the
+//   turnover book of the month one day, cash 6,30 (the cash invoice), no storno, no services,
+//   turnover 6,30.
 //
 // Books (knjigovodja), posted automatically by the rules a new installation ships:
 //   the invoice: 1200 debit 152,37; 7600 credit 87,48, 18,00 and 21,60; 2400 credit 21,87
@@ -111,6 +113,15 @@
 //   10,00 / 1,30, 6,00 / 0,30). The VAT return of the month then: II.1 33,60 / 1,68, II.2 28,00 / 3,64,
 //   II.3 109,08 / 27,27 = 2402, 2401, 2400. The trial balance 1.216,74 + 89,20 = 1.305,94 on both sides.
 //
+// The accounts of the month (knjigovodja, "Stanje po kontima"), debit / credit turnover and the
+// balance on its side, summed from the vouchers above:
+//   1000 152,37 / 522,70, credit 370,33    1020 229,80 / 0,00 (6,30 + 200,00 + 23,50)
+//   1200 203,27 / 203,27 (152,37 + 11,30 - 11,30 + 6,30 + 44,60; 6,30 + 152,37 + 44,60), 0,00
+//   1210 54,00   1400 45,00   1401 5,20   1402 2,50   1590 21,10   2200 322,70 / 322,70, 0,00
+//   2400 credit 27,27 (21,87 + 5,40)   2401 3,64 (2,34 + 1,30 - 1,30 + 1,30)   2402 1,68
+//   6600 270,00   7600 credit 224,68 (127,08 + 10,00 - 10,00 + 54,00 + 6,00 + 37,60);
+//   totals 1.305,94 on both sides, the balances 627,60 on both sides.
+//
 // Stock card (nabava): first the month's purchase-price processing of the output documents (the
 // till's day document carries no purchase price of its own; every output of Kava is costed at the
 // one receipt's 9,00). Kava at the purchase price, debit / credit / balance: the receipt note 1 in
@@ -150,6 +161,7 @@
 #include "ledger/blagajna/TfrmBlagajnaPostavke.h"
 #include "ledger/izvjestaji/KarticaPartnera.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/izvodi/MNIzvadak.h"
 #include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -175,6 +187,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima.h"
+#include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometa.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
@@ -374,6 +387,7 @@ protected:
     void blagajna();
     void banka();
     void danBlagajne();
+    void stanjePoKontima();
     void karticaRobe();
     void zatvaranje();
 
@@ -736,7 +750,14 @@ void MjesecTrgovine::analize() {
          {"Kupac d.d. |  |  | 10,0000 | 121,50 | 9,72 | 87,48 | 21,87 | 109,35",
           "Kupac d.d. |  |  | 4,0000 | 22,60 | 2,00 | 18,00 | 2,34 | 20,34",
           "Kupac d.d. |  |  | 20,0000 | 25,20 | 2,40 | 21,60 | 1,08 | 22,68",
-          "Ukupno za sve: | 39,0000 | 175,60 | 14,12 | 133,08 | 25,59 | 158,67"}}};
+          "Ukupno za sve: | 39,0000 | 175,60 | 14,12 | 133,08 | 25,59 | 158,67"}},
+        // The turnover book of the month's sales documents: the cash invoice's 6,30 on its day,
+        // the invoices paid by transfer not in it.
+        {"turnover book",
+         analiza<TfrmFakturiranjeIspisKnjigaPrometa>("actProdajaIspisKnjigaPrometa"),
+         {"Redni broj | Datum prodaje | Iznos gotovine | Storno gotovine | Ukupno gotovine | Ukupno usluge | "
+          "Ukupan promet",
+          "| 6,30 | 0,00 | 6,30 | 0,00 | 6,30\n", "UKUPNO: | 6,30 | 0,00 | 6,30 | 0,00 | 6,30"}}};
     for (const auto& a : analize)
         for (const char* red : a.redovi)
             EXPECT_TRUE(a.tablica.contains(QString::fromUtf8(red))) << a.naziv << ": " << red << "\n"
@@ -1505,6 +1526,33 @@ void MjesecTrgovine::danBlagajne() {
               "1305.94 1305.94");
 }
 
+// The bookkeeper's balances of the month's accounts through the ledger's report "Stanje po
+// kontima" (turnover and the balance on its side), the opening comment's last trial balance.
+void MjesecTrgovine::stanjePoKontima() {
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    const QString t =
+        analiza<ledger::izvjestaji::TfrmFinancijskoIspis>("actFinancijskoIzvjestajStanjePoKontima");
+    EXPECT_EQ(t.toStdString(),
+              "Rbr. | Konto | Naziv konta | Dugovni | Potražni | Saldo\n"
+              "Dugovni | Potražni\n"
+              "1 | 1000 | Transakcijski račun | 152,37 | 522,70 | 0,00 | 370,33\n"
+              "2 | 1020 | Blagajna | 229,80 | 0,00 | 229,80 | 0,00\n"
+              "3 | 1200 | Kupci u zemlji | 203,27 | 203,27 | 0,00 | 0,00\n"
+              "4 | 1210 | Kupci u inozemstvu | 54,00 | 0,00 | 54,00 | 0,00\n"
+              "5 | 1400 | Pretporez 25% | 45,00 | 0,00 | 45,00 | 0,00\n"
+              "6 | 1401 | Pretporez 13% | 5,20 | 0,00 | 5,20 | 0,00\n"
+              "7 | 1402 | Pretporez 5% | 2,50 | 0,00 | 2,50 | 0,00\n"
+              "8 | 1590 | Ostala kratkotrajna potraživanja | 21,10 | 0,00 | 21,10 | 0,00\n"
+              "9 | 2200 | Dobavljači u zemlji | 322,70 | 322,70 | 0,00 | 0,00\n"
+              "10 | 2400 | Obveza za PDV 25% | 0,00 | 27,27 | 0,00 | 27,27\n"
+              "11 | 2401 | Obveza za PDV 13% | 0,00 | 3,64 | 0,00 | 3,64\n"
+              "12 | 2402 | Obveza za PDV 5% | 0,00 | 1,68 | 0,00 | 1,68\n"
+              "13 | 6600 | Roba na skladištu | 270,00 | 0,00 | 270,00 | 0,00\n"
+              "14 | 7600 | Prihodi od prodaje robe u zemlji | 0,00 | 224,68 | 0,00 | 224,68\n"
+              " | 1.305,94 | 1.305,94 | 627,60 | 627,60")
+        << poruke();
+}
+
 // The purchasing clerk's stock card of Kava for the month, at the purchase price, after the
 // month's purchase-price processing: every document that moved it, its value on the side its
 // kind stands on, the stock running down to what the database keeps (20 in, 10 + 5 + 2 out, 3 left).
@@ -1622,6 +1670,7 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(blagajna());
     ASSERT_NO_FATAL_FAILURE(banka());
     ASSERT_NO_FATAL_FAILURE(danBlagajne());
+    ASSERT_NO_FATAL_FAILURE(stanjePoKontima());
     ASSERT_NO_FATAL_FAILURE(karticaRobe());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }
