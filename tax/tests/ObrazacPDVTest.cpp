@@ -312,6 +312,18 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
     };
     const QString promjenaURA = "UPDATE FinancijskoURA SET Osnovica25 = 1 WHERE ID = " + lit(uraSijecanj);
     ASSERT_EQ(pokusaj(promjenaURA), "");
+    // The item of January's row and the vouchers of both months.
+    const QString stavkaSijecanj =
+        "(SELECT StavkaID FROM FinancijskoURA WHERE ID = " + lit(uraSijecanj) + ")";
+    const QString temeljnicaSijecanj =
+        "(SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = " + stavkaSijecanj + ")";
+    const QString temeljnicaVeljaca =
+        "(SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = " + lit(veljaca) + ")";
+    const QString brisanjeStavke = "DELETE FROM FinancijskoStavke WHERE ID = " + stavkaSijecanj;
+    const QString pomakSijecnja = "UPDATE FinancijskoZaglavlja SET Datum = " + sqlDatum(kDo.addDays(3)) +
+                                  " WHERE ID = " + temeljnicaSijecanj;
+    ASSERT_EQ(pokusaj(brisanjeStavke), "");
+    ASSERT_EQ(pokusaj(pomakSijecnja), "");
 
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     dialogs.clear();
@@ -332,6 +344,21 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
         {"UPDATE FinancijskoURA SET StavkaID = (SELECT StavkaID FROM FinancijskoURA WHERE ID = " +
              lit(uraSijecanj) + ") WHERE ID = " + lit(uraVeljaca),
          "Ne možete mijenjati zapis knjige URA " + drzi},
+        // The rows taken out of the period, or brought into it, through their items and vouchers.
+        {brisanjeStavke,
+         "Ne možete brisati stavku s knjigom PDV-a jer je za njezino razdoblje predan obrazac PDV"},
+        {"UPDATE FinancijskoStavke SET ZaglavljeID = " + temeljnicaVeljaca + " WHERE ID = " + stavkaSijecanj,
+         "Ne možete premjestiti stavku s knjigom PDV-a"},
+        {"UPDATE FinancijskoStavke SET ZaglavljeID = " + temeljnicaSijecanj + " WHERE ID = " + lit(veljaca),
+         "Ne možete premjestiti stavku s knjigom PDV-a"},
+        {pomakSijecnja,
+         "Ne možete mijenjati temeljnicu sa stavkama knjige PDV-a jer je za njezino razdoblje predan "
+         "obrazac PDV"},
+        {"UPDATE FinancijskoZaglavlja SET Datum = " + sqlDatum(kOd) + " WHERE ID = " + temeljnicaVeljaca,
+         "Ne možete premjestiti temeljnicu sa stavkama knjige PDV-a u razdoblje za koje je predan obrazac "
+         "PDV"},
+        {"DELETE FROM FinancijskoZaglavlja WHERE ID = " + temeljnicaSijecanj,
+         "Ne možete brisati temeljnicu sa stavkama knjige PDV-a"},
         {"DELETE FROM PDVPredaniObrasci", "permission denied"},
         {"INSERT INTO PDVPredaniObrasci (Knjigovodstvo, RadnaOrganizacijaID, DatumOd, DatumDo) VALUES "
          "('Financijsko', " +
@@ -345,6 +372,9 @@ TEST_F(ObrazacPDV, TheBookRowsOfAPeriodWhoseReturnWasProducedAreHeld) {
         EXPECT_TRUE(pokusaj(c.sql).contains(c.poruka)) << pokusaj(c.sql).toStdString();
     }
     EXPECT_EQ(pokusaj("UPDATE FinancijskoURA SET Osnovica25 = 120 WHERE ID = " + lit(uraVeljaca)), "");
+    EXPECT_EQ(pokusaj("UPDATE FinancijskoZaglavlja SET Datum = " + sqlDatum(kDo.addDays(5)) +
+                      " WHERE ID = " + temeljnicaVeljaca),
+              "");
     // The books' numbering gives the period's rows their numbers after the return as before.
     EXPECT_EQ(pokusaj("UPDATE FinancijskoURA SET RbrKnjigeURA = 1 WHERE ID = " + lit(uraSijecanj)), "");
     EXPECT_EQ(tekst("SELECT string_agg(Knjigovodstvo || ' ' || DatumOd || ' ' || DatumDo, ', ') FROM "
