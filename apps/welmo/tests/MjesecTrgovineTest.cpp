@@ -129,6 +129,14 @@
 // (5 left), 0,00 / 45,00 / 45,00; the till's day document 2 out 2 (3 left), 0,00 / 18,00 / 27,00;
 // total 20 in, 17 out, 3 left, 180,00 / 153,00 / 27,00 (3 x 9,00).
 //
+// A dependent cost (nabava): receipt note 2 of the supplier's invoice R-91/1 of 10,50, Kruh 10 at
+// 1,00 (10,00 + 0,50 VAT at 5 %), transport 10 % on the line (1,00, the carrier's cost, not on this
+// invoice): purchase price 1,10, value 11,00, margin 20 % 1,32 without VAT, 1,386 -> 1,39 with it.
+// The list has today's price from receipt 1 already; the clerk keeps it (1,20 / 1,26). Stock of
+// Kruh 20 + 10 = 30. Posted (knjigovodja) as its invoice: 6600 debit 10,00, 1402 debit 0,50, 2200
+// credit 10,50; the stock's purchase value grows by 11,00, the goods account by the invoice's
+// 10,00 (the transport reaches it with the carrier's invoice).
+//
 // Closing: the bookkeeper (given the settings right by the administrator) closes the month in his
 // ledger settings (his posting period starts on the first of the next month); a new bank statement
 // voucher dated in the month is refused by the journal with "Datum je izvan perioda." and nothing
@@ -152,6 +160,7 @@
 #include "funkcije/StatusBlagajne.h"
 #include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
 #include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
@@ -389,6 +398,7 @@ protected:
     void danBlagajne();
     void stanjePoKontima();
     void karticaRobe();
+    void zavisniTrosak();
     void zatvaranje();
 
     testsupport::FakeProductWebService proizvodi;
@@ -1598,6 +1608,76 @@ void MjesecTrgovine::karticaRobe() {
     f->close();
 }
 
+// A second receipt note with a dependent cost, as the purchasing clerk: ten loaves of the same
+// supplier (invoice R-91/1, 10,00 + 0,50 VAT) with 10 % transport on the line (the carrier's, not
+// on this invoice), the purchase price 1,10 and its margin; the list keeps its price (the clerk
+// answers No to the same-day price); posted by the bookkeeper as its invoice.
+void MjesecTrgovine::zavisniTrosak() {
+    prijavi(ulogaMjeseca("nabava"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    auto* f = otvori<goods::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
+    ASSERT_TRUE(f) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
+    postavi(f->qZaglavlja->FieldByName("PoslovniPartnerID"), dobavljac);
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentID"),
+            idIz("FakturiranjeUlazniDokumenti", "Oznaka = 'R'"));
+    postavi(f->qZaglavlja->FieldByName("UlazniDokumentBroj"), "R-91/1");
+    postavi(f->qZaglavlja->FieldByName("URUkupniIznos"), 10.50);
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+    tipka(*f, Qt::Key_Plus);
+    ASSERT_TRUE(ado::InEditModes(f->qStavke->State())) << poruke();
+    postavi(f->qStavke->FieldByName("RobaID"), kruh);
+    postavi(f->qStavke->FieldByName("UlaznaKolicina"), 10);
+    postavi(f->qStavke->FieldByName("UlaznaCijena"), 1);
+    postavi(f->qStavke->FieldByName("TTransportPosto"), 10);
+    postavi(f->qStavke->FieldByName("RUCPosto"), 20);
+    dialogs.answer(QMessageBox::No, QString::fromUtf8("Postoji cijena sa istim datumom u cjeniku."));
+    tipka(*f, Qt::Key_F12);
+    ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+    const QString druga = f->qZaglavlja->FieldByName("ID").AsString();
+    // Price without VAT, transport, purchase price and value, selling price without and with VAT.
+    EXPECT_EQ(
+        jedno("SELECT string_agg(r.Naziv || ' ' || s.UlaznaCijenaBezPDVa::numeric(19, 2) || ' ' || "
+              "s.TTransportIznos::numeric(19, 2) || ' ' || s.UlaznaNabavnaCijena::numeric(19, 2) || ' ' || "
+              "s.UlaznaNabavnaCijenaIznos::numeric(19, 2) || ' ' || s.ProdajnaCijenaBezPDVa::numeric(19, 2) "
+              "|| ' ' || s.ProdajnaCijenaSPDVom::numeric(19, 2), ', ') FROM FakturiranjeStavke s JOIN "
+              "FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = " +
+              sql(druga))
+            .toStdString(),
+        "Kruh 1.00 1.00 1.10 11.00 1.32 1.39")
+        << poruke();
+    f->btnZaglavljaClick();
+    tipka(*f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "Z") << poruke();
+    EXPECT_EQ(jedno("SELECT Stanje::numeric(19, 2) FROM FakturiranjeStanje WHERE RobaID = " + sql(kruh))
+                  .toStdString(),
+              "30.00");
+    // The list still sells Kruh at 1,26 with VAT (1,20 without).
+    const auto cijena =
+        purchasing::PravilaNabavnogDokumenta(veza()).TrenutnaCijenaUCjeniku(pj, kruh, QDate::currentDate());
+    EXPECT_EQ(cijena.CijenaSPDV.roundedTo(2).toSqlString() + " " + cijena.Cijena.roundedTo(2).toSqlString(),
+              "1.2600 1.2000");
+    f->close();
+
+    prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
+    QStringList javljeno;
+    ledger::automatsko::OkruzenjeKnjizenja o{veza(),
+                                             ro,
+                                             ulogaMjeseca("knjigovodja"),
+                                             QDate::currentDate(),
+                                             [&](const QString& t) { javljeno << t; },
+                                             {}};
+    ledger::automatsko::AutomatskoKnjizenje k(o);
+    EXPECT_EQ(k.KnjiziPrijemneListove({}, idIz("FakturiranjeDokumenti", "Naziv = 'Prijemni listovi'"), true,
+                                      prviDan(), zadnjiDan(), true),
+              1)
+        << javljeno.join(" | ").toStdString();
+    ASSERT_EQ(k.Rezultat().Temeljnice.size(), 1);
+    // The invoice's base on the goods account, its VAT, the supplier; the transport is not on it.
+    EXPECT_EQ(temeljnica(k.Rezultat().Temeljnice[0]), "1402 0.50 0.00, 2200 0.00 10.50, 6600 10.00 0.00");
+}
+
 // The month closed in the bookkeeper's posting period: a posting into it is refused.
 void MjesecTrgovine::zatvaranje() {
     prijavi(ulogaMjeseca("knjigovodja"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
@@ -1672,5 +1752,6 @@ TEST_F(MjesecTrgovine, AMonthOfATradingCompanyAgreesAcrossTheModules) {
     ASSERT_NO_FATAL_FAILURE(danBlagajne());
     ASSERT_NO_FATAL_FAILURE(stanjePoKontima());
     ASSERT_NO_FATAL_FAILURE(karticaRobe());
+    ASSERT_NO_FATAL_FAILURE(zavisniTrosak());
     ASSERT_NO_FATAL_FAILURE(zatvaranje());
 }
