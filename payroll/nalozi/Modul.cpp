@@ -32,12 +32,13 @@ void registriraj(framework::FormRegistry& registar) {
     Nalozi(registar, "TfrmPlaceIspisNaloziZaBanku", place, VrstaNaloga::NetoPlaca);
     Nalozi(registar, "TfrmDrugiDohociIspisNaloziZaBanku", drugi, VrstaNaloga::NetoPlaca);
     Nalozi(registar, "TfrmPlaceIspisNaloziZaKrizniPorez", place, VrstaNaloga::KrizniPorez);
-    registar.registerForm("TfrmPlaceIspisPoTekRacunima", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
-        const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
-        if (!framework::shellHooks().ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
-            return nullptr;
-        return new TfrmPlaceIspisPoTekRacunima(o, modul, hr::TrenutnaRadnaOrganizacija());
-    });
+    registar.registerForm(
+        "TfrmPlaceIspisPoTekRacunima", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+            if (!framework::shellHooks().ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+                return nullptr;
+            return new TfrmPlaceIspisPoTekRacunima(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
 }
 
 } // namespace payroll::nalozi

@@ -48,11 +48,12 @@ Obracun CitajObracun(ado::TADOConnection& c, const QString& id) {
     Obracun o;
     ado::TADOQuery q;
     q.SetConnection(&c);
-    q.SQL.SetText("SELECT O.MjesecObracuna, O.GodinaObracuna, O.BrojObracunaUGodini, coalesce(O.OznakaObrascaJOPPD, "
-                  "'') AS Oznaka, O.DatumIsplate, O.DatumObracuna, coalesce(O.Poduzetnicka, 0) AS Poduzetnicka, "
-                  "coalesce(I.Oznaka, '') AS Identifikator FROM PlacaObracunParametri O LEFT JOIN "
-                  "PlacaIdentifikatoriIsplate I ON I.ID = O.PlacaIdentifikatorIsplateID WHERE O.ID = " +
-                  K(id));
+    q.SQL.SetText(
+        "SELECT O.MjesecObracuna, O.GodinaObracuna, O.BrojObracunaUGodini, coalesce(O.OznakaObrascaJOPPD, "
+        "'') AS Oznaka, O.DatumIsplate, O.DatumObracuna, coalesce(O.Poduzetnicka, 0) AS Poduzetnicka, "
+        "coalesce(I.Oznaka, '') AS Identifikator FROM PlacaObracunParametri O LEFT JOIN "
+        "PlacaIdentifikatoriIsplate I ON I.ID = O.PlacaIdentifikatorIsplateID WHERE O.ID = " +
+        K(id));
     q.Open();
     if (q.Eof())
         return o;
@@ -71,10 +72,11 @@ Obracun CitajObracun(ado::TADOConnection& c, const QString& id) {
 
 NaloziPlaca::NaloziPlaca(ado::TADOConnection& conn, const QString& ro, const QString& modul)
     : conn_(conn), ro_(ro), modul_(modul), place_(modul == QStringLiteral("Plaće")) {
-    vrstaDohotkaID_ = conn_.ExecuteScalar("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = " +
-                                          rtl::QuotedStr(place_ ? QStringLiteral("Plaća")
-                                                                : QStringLiteral("Drugi dohodak")) +
-                                          " LIMIT 1")
+    vrstaDohotkaID_ = conn_
+                          .ExecuteScalar("SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = " +
+                                         rtl::QuotedStr(place_ ? QStringLiteral("Plaća")
+                                                               : QStringLiteral("Drugi dohodak")) +
+                                         " LIMIT 1")
                           .toString();
 }
 
@@ -83,16 +85,21 @@ Platitelj NaloziPlaca::CitajPlatitelja() const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        "SELECT RO.ID::text AS ID, coalesce(trim(RO.Naziv::text), '') AS Naziv, coalesce(trim(RO.Naziv1::text), '') "
+        "SELECT RO.ID::text AS ID, coalesce(trim(RO.Naziv::text), '') AS Naziv, "
+        "coalesce(trim(RO.Naziv1::text), '') "
         "AS Naziv1, coalesce(trim(RO.Naziv2::text), '') AS Naziv2, coalesce(trim(RO.Adresa::text), '') || "
         "coalesce(' ' || nullif(trim(RO.Adresa_KucniBroj::text), ''), '') || "
-        "coalesce(trim(RO.Adresa_DodatakKucnomBroju::text), '') AS Adresa, coalesce(trim(RO.Adresa::text), '') AS "
-        "Ulica, coalesce(trim(RO.Adresa_KucniBroj::text), '') || coalesce(trim(RO.Adresa_DodatakKucnomBroju::text), "
+        "coalesce(trim(RO.Adresa_DodatakKucnomBroju::text), '') AS Adresa, coalesce(trim(RO.Adresa::text), "
+        "'') AS "
+        "Ulica, coalesce(trim(RO.Adresa_KucniBroj::text), '') || "
+        "coalesce(trim(RO.Adresa_DodatakKucnomBroju::text), "
         "'') AS Broj, coalesce(trim(P.Broj::text), '') AS BrojPoste, coalesce(trim(P.Naziv::text), '') AS "
-        "NazivPoste, coalesce(trim(RO.PorezniBroj::text), '') AS OIB, coalesce(trim(RO.MaticniBroj::text), '') AS "
+        "NazivPoste, coalesce(trim(RO.PorezniBroj::text), '') AS OIB, coalesce(trim(RO.MaticniBroj::text), "
+        "'') AS "
         "MaticniBroj, coalesce(RO.EPoreznaPutanjaDoObrazaca::text, '') AS Putanja, "
         "coalesce(RO.EPoreznaSufiksNazivaObrazaca::text, '') AS Sufiks, coalesce(RO.PravnaOsoba, 0) AS "
-        "PravnaOsoba, coalesce(RO.NaloziZaPlacanjeInicijaliziratiDatume, 0) AS Datumi FROM RadneOrganizacije RO "
+        "PravnaOsoba, coalesce(RO.NaloziZaPlacanjeInicijaliziratiDatume, 0) AS Datumi FROM RadneOrganizacije "
+        "RO "
         "LEFT JOIN Poste P ON P.ID = RO.PostaID WHERE RO.ID = " +
         K(ro_));
     q.Open();
@@ -120,9 +127,10 @@ QList<RacunPlatitelja> NaloziPlaca::Racuni() const {
     QList<RacunPlatitelja> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT R.ID::text AS ID, coalesce(trim(R.Broj::text), '') AS Broj, coalesce(trim(R.SWIFT::text), "
-                  "'') AS SWIFT, coalesce(R.Glavni, 0) AS Glavni FROM Racuni R WHERE R.RadnaOrganizacijaID = " +
-                  K(ro_) + " ORDER BY R.InsertTime, R.Broj");
+    q.SQL.SetText(
+        "SELECT R.ID::text AS ID, coalesce(trim(R.Broj::text), '') AS Broj, coalesce(trim(R.SWIFT::text), "
+        "'') AS SWIFT, coalesce(R.Glavni, 0) AS Glavni FROM Racuni R WHERE R.RadnaOrganizacijaID = " +
+        K(ro_) + " ORDER BY R.InsertTime, R.Broj");
     q.Open();
     for (; !q.Eof(); q.Next())
         r << RacunPlatitelja{T(q, "ID"), T(q, "Broj"), T(q, "SWIFT"), q.FieldByName("Glavni").AsBoolean()};
@@ -214,7 +222,8 @@ QString NaloziPlaca::RijecDatoteke(VrstaNaloga v) {
     return {};
 }
 
-QList<StavkaListe> NaloziPlaca::Lista(VrstaNaloga v, bool odvojeniPorezi, const QStringList& skupneBanke) const {
+QList<StavkaListe> NaloziPlaca::Lista(VrstaNaloga v, bool odvojeniPorezi,
+                                      const QStringList& skupneBanke) const {
     QList<StavkaListe> r;
     if (tekuci_.isEmpty())
         return r;
@@ -222,7 +231,8 @@ QList<StavkaListe> NaloziPlaca::Lista(VrstaNaloga v, bool odvojeniPorezi, const 
     QString sql;
     switch (v) {
     case VrstaNaloga::Doprinosi:
-        sql = "SELECT DISTINCT D.ID::text AS ID, D.Naziv::text AS Naziv FROM PlacaOsnovniDoprinosiStavke S JOIN "
+        sql = "SELECT DISTINCT D.ID::text AS ID, D.Naziv::text AS Naziv FROM PlacaOsnovniDoprinosiStavke S "
+              "JOIN "
               "PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID JOIN PlacaDoprinosiPrometna P ON "
               "P.OsnovniDoprinosiStavkeID = S.ID JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN "
               "PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
@@ -233,46 +243,59 @@ QList<StavkaListe> NaloziPlaca::Lista(VrstaNaloga v, bool odvojeniPorezi, const 
         sql = "SELECT DISTINCT Op.ID::text AS ID, Op.Naziv::text AS Naziv FROM PlacaZaglavlja Z JOIN "
               "KadrovskaDjelatniciPrebivalista R ON R.DjelatnikID = Z.DjelatnikID AND R.OdDatuma <= " +
               d + " AND (R.DoDatuma IS NULL OR R.DoDatuma >= " + d +
-              ") JOIN Opcine Op ON Op.ID = R.OpcinaID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
+              ") JOIN Opcine Op ON Op.ID = R.OpcinaID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+              "WHERE " +
               filtar() + " ORDER BY 2";
         break;
     }
     case VrstaNaloga::Krediti:
         sql = "SELECT DISTINCT KP.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS Naziv FROM "
-              "PlacaKreditiPrometna KP JOIN PlacaKrediti L ON L.ID = KP.KreditID JOIN PlacaZaglavlja Z ON Z.ID = "
-              "KP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN KadrovskaDjelatnici DJ ON "
+              "PlacaKreditiPrometna KP JOIN PlacaKrediti L ON L.ID = KP.KreditID JOIN PlacaZaglavlja Z ON "
+              "Z.ID = "
+              "KP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN KadrovskaDjelatnici DJ "
+              "ON "
               "DJ.ID = Z.DjelatnikID WHERE " +
               filtar() + " ORDER BY 2, 1";
         break;
     case VrstaNaloga::Obustave:
-        sql = "SELECT ID, Naziv FROM (SELECT DISTINCT DO.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS "
-              "Naziv, coalesce(PO.SkupniVirman, -1) AS Skupni FROM PlacaObustavePrometna OP JOIN "
-              "PlacaDjelatnikObustave DO ON DO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave PO ON PO.ID = "
-              "DO.ZaglavljeID AND coalesce(PO.SkupniVirman, 0) = 0 JOIN KadrovskaDjelatnici DJ ON DJ.ID = "
-              "DO.DjelatnikID JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID "
-              "= Z.ObracunID WHERE " +
-              filtar() +
-              " UNION SELECT DISTINCT PO.ID::text, KR.Naziv::text, 1 FROM PlacaObustavePrometna OP JOIN "
-              "PlacaDjelatnikObustave DO ON DO.ID = OP.DjelatnikObustaveID JOIN PlacaObustave PO ON PO.ID = "
-              "DO.ZaglavljeID AND PO.SkupniVirman = 1 JOIN PlacaKreditori KR ON KR.ID = PO.KreditorID JOIN "
-              "PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
-              filtar() + ") X ORDER BY Skupni DESC, Naziv";
+        sql =
+            "SELECT ID, Naziv FROM (SELECT DISTINCT DOB.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text "
+            "AS "
+            "Naziv, coalesce(PO.SkupniVirman, -1) AS Skupni FROM PlacaObustavePrometna OP JOIN "
+            "PlacaDjelatnikObustave DOB ON DOB.ID = OP.DjelatnikObustaveID JOIN PlacaObustave PO ON PO.ID = "
+            "DOB.ZaglavljeID AND coalesce(PO.SkupniVirman, 0) = 0 JOIN KadrovskaDjelatnici DJ ON DJ.ID = "
+            "DOB.DjelatnikID JOIN PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID JOIN PlacaObracunParametri O ON "
+            "O.ID "
+            "= Z.ObracunID WHERE " +
+            filtar() +
+            " UNION SELECT DISTINCT PO.ID::text, KR.Naziv::text, 1 FROM PlacaObustavePrometna OP JOIN "
+            "PlacaDjelatnikObustave DOB ON DOB.ID = OP.DjelatnikObustaveID JOIN PlacaObustave PO ON PO.ID = "
+            "DOB.ZaglavljeID AND PO.SkupniVirman = 1 JOIN PlacaKreditori KR ON KR.ID = PO.KreditorID JOIN "
+            "PlacaZaglavlja Z ON Z.ID = OP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+            "WHERE " +
+            filtar() + ") X ORDER BY Skupni DESC, Naziv";
         break;
     case VrstaNaloga::NetoPlaca: {
         QStringList b;
         for (const QString& s : skupneBanke)
             b << K(s);
-        const QString u = b.isEmpty() ? QStringLiteral("NULL::uuid") : b.join(',');
+        const QString u =
+            b.isEmpty() ? QStringLiteral("'00000000-0000-0000-0000-000000000000'::uuid") : b.join(',');
         const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
-        sql = "SELECT ID, Naziv FROM (SELECT DISTINCT DJ.ID::text AS ID, (DJ.Prezime || ', ' || DJ.Ime)::text AS "
+        sql = "SELECT ID, Naziv FROM (SELECT DISTINCT DJ.ID::text AS ID, (DJ.Prezime || ', ' || "
+              "DJ.Ime)::text AS "
               "Naziv FROM KadrovskaDjelatnici DJ JOIN Banke B ON B.ID = DJ." +
               stupac + " AND B.ID NOT IN (" + u +
-              ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+              ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
+              "Z.ObracunID "
               "WHERE " +
-              filtar() + " UNION SELECT DISTINCT B.ID::text, ('> ' || B.Naziv)::text FROM Banke B JOIN "
+              filtar() +
+              " UNION SELECT DISTINCT B.ID::text, ('> ' || B.Naziv)::text FROM Banke B JOIN "
               "KadrovskaDjelatnici DJ ON DJ." +
-              stupac + " = B.ID JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID "
-              "= Z.ObracunID WHERE B.ID IN (" + u + ") AND " + filtar() + ") X ORDER BY Naziv";
+              stupac +
+              " = B.ID JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID "
+              "= Z.ObracunID WHERE B.ID IN (" +
+              u + ") AND " + filtar() + ") X ORDER BY Naziv";
         break;
     }
     case VrstaNaloga::KrizniPorez:
@@ -303,14 +326,16 @@ QList<StavkaListe> NaloziPlaca::SkupneBanke() const {
     if (tekuci_.isEmpty())
         return r;
     const QString stupac = place_ ? QStringLiteral("PlaceBankaID") : QStringLiteral("DrugiDohociBankaID");
-    const QString skupni = place_ ? QStringLiteral("PlaceSkupniVirman") : QStringLiteral("DrugiDohociSkupniVirman");
+    const QString skupni =
+        place_ ? QStringLiteral("PlaceSkupniVirman") : QStringLiteral("DrugiDohociSkupniVirman");
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT DISTINCT B.ID::text AS ID, B.Naziv::text AS Naziv, coalesce(B." + skupni +
-                  ", 0) AS Skupni FROM Banke B JOIN KadrovskaDjelatnici DJ ON DJ." + stupac +
-                  " = B.ID JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
-                  "Z.ObracunID WHERE " +
-                  filtar() + " ORDER BY 2");
+    q.SQL.SetText(
+        "SELECT DISTINCT B.ID::text AS ID, B.Naziv::text AS Naziv, coalesce(B." + skupni +
+        ", 0) AS Skupni FROM Banke B JOIN KadrovskaDjelatnici DJ ON DJ." + stupac +
+        " = B.ID JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
+        "Z.ObracunID WHERE " +
+        filtar() + " ORDER BY 2");
     q.Open();
     for (; !q.Eof(); q.Next())
         r << StavkaListe{T(q, "ID"), T(q, "Naziv"), q.FieldByName("Skupni").AsBoolean()};
@@ -365,21 +390,24 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
     };
 
     if (v == VrstaNaloga::Doprinosi) {
-        q.SQL.SetText("SELECT D.ID::text AS DoprinosID, D.Naziv::text AS Naziv, "
-                      "coalesce(S.VirmanPrimateljNaziv1Red::text, '') AS P1, coalesce(S.VirmanPrimateljNaziv2Red::text, "
-                      "'') AS P2, coalesce(S.VirmanPrimateljModelPravneOsobe::text, '') AS ModelPravne, "
-                      "coalesce(S.VirmanPrimateljModelFizickeOsobe::text, '') AS ModelFizicke, "
-                      "coalesce(S.VirmanPrimateljPozivNaBrojPravneOsobe::text, '') AS PozivPravne, "
-                      "coalesce(S.VirmanPrimateljPozivNaBrojFizickeOsobe::text, '') AS PozivFizicke, "
-                      "coalesce(S.VirmanBrojRacunaPrimatelja::text, '') AS Racun, coalesce(S.VirmanPrimateljMjesto::text, "
-                      "'') AS Mjesto, coalesce(N.Sifra::text, '') AS Namjena, X.Iznos FROM (SELECT "
-                      "P.OsnovniDoprinosiStavkeID, sum(P.IznosDoprinosa) AS Iznos FROM PlacaDoprinosiPrometna P JOIN "
-                      "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
-                      "WHERE " +
-                      filtar() +
-                      " GROUP BY P.OsnovniDoprinosiStavkeID) X JOIN PlacaOsnovniDoprinosiStavke S ON S.ID = "
-                      "X.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID LEFT JOIN "
-                      "NaloziSifreNamjena N ON N.ID = S.VirmanPrimateljSifraNamjeneID ORDER BY D.Naziv, S.RedniBroj");
+        q.SQL.SetText(
+            "SELECT D.ID::text AS DoprinosID, D.Naziv::text AS Naziv, "
+            "coalesce(S.VirmanPrimateljNaziv1Red::text, '') AS P1, "
+            "coalesce(S.VirmanPrimateljNaziv2Red::text, "
+            "'') AS P2, coalesce(S.VirmanPrimateljModelPravneOsobe::text, '') AS ModelPravne, "
+            "coalesce(S.VirmanPrimateljModelFizickeOsobe::text, '') AS ModelFizicke, "
+            "coalesce(S.VirmanPrimateljPozivNaBrojPravneOsobe::text, '') AS PozivPravne, "
+            "coalesce(S.VirmanPrimateljPozivNaBrojFizickeOsobe::text, '') AS PozivFizicke, "
+            "coalesce(S.VirmanBrojRacunaPrimatelja::text, '') AS Racun, "
+            "coalesce(S.VirmanPrimateljMjesto::text, "
+            "'') AS Mjesto, coalesce(N.Sifra::text, '') AS Namjena, X.Iznos FROM (SELECT "
+            "P.OsnovniDoprinosiStavkeID, sum(P.IznosDoprinosa) AS Iznos FROM PlacaDoprinosiPrometna P JOIN "
+            "PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+            "WHERE " +
+            filtar() +
+            " GROUP BY P.OsnovniDoprinosiStavkeID) X JOIN PlacaOsnovniDoprinosiStavke S ON S.ID = "
+            "X.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi D ON D.ID = S.ZaglavljeID LEFT JOIN "
+            "NaloziSifreNamjena N ON N.ID = S.VirmanPrimateljSifraNamjeneID ORDER BY D.Naziv, S.RedniBroj");
         q.Open();
         if (prazno())
             return r;
@@ -389,8 +417,8 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 continue;
             Nalog n = novi(o, iznos, p);
             const QString model = T(q, pravna ? "ModelPravne" : "ModelFizicke").trimmed();
-            const QString poziv =
-                T(q, pravna ? "PozivPravne" : "PozivFizicke").trimmed() + "-" + p.Identifikator() + "-" + ob.oznaka;
+            const QString poziv = T(q, pravna ? "PozivPravne" : "PozivFizicke").trimmed() + "-" +
+                                  p.Identifikator() + "-" + ob.oznaka;
             const QString opis = QStringLiteral("%1 %2/%3").arg(T(q, "Naziv")).arg(ob.mjesec).arg(ob.godina);
             n.slip.Primatelj1 = T(q, "P1");
             n.slip.Primatelj2 = T(q, "P2");
@@ -415,25 +443,28 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
 
     if (v == VrstaNaloga::Porezi) {
         const QString d = funkcije::DatumLiteral(place_ ? ob.isplata : ob.obracun);
-        const QString skup = !place_ ? QStringLiteral("VirmanHonorarPrimatelj")
+        const QString skup = !place_           ? QStringLiteral("VirmanHonorarPrimatelj")
                              : ob.poduzetnicka ? QStringLiteral("VirmanPoduzetnikPrimatelj")
                                                : QStringLiteral("VirmanPlacaPrimatelj");
         const QString treci = place_ ? "coalesce(Op." + skup + "Naziv3Red::text, '')" : QStringLiteral("''");
-        q.SQL.SetText("SELECT Op.ID::text AS OpcinaID, Op.Naziv::text AS Naziv, coalesce(Op." + skup +
-                      "Naziv1Red::text, '') AS P1, coalesce(Op." + skup + "Naziv2Red::text, '') AS P2, " + treci +
-                      " AS P3, coalesce(Op." + skup + "ModelPravneOsobe::text, '') AS ModelPravne, coalesce(Op." + skup +
-                      "ModelFizickeOsobe::text, '') AS ModelFizicke, coalesce(Op." + skup +
-                      "PozivNaBrojPravneOsobe::text, '') AS PozivPravne, coalesce(Op." + skup +
-                      "PozivNaBrojFizickeOsobe::text, '') AS PozivFizicke, coalesce(Op.VirmanBrojRacunaPrimatelja::text, "
-                      "'') AS Racun, coalesce(N.Sifra::text, '') AS Namjena, X.IznosPoreza, X.IznosPrireza FROM "
-                      "(SELECT R.OpcinaID, sum(coalesce(Z.PorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPorezIznos, 0)) "
-                      "AS IznosPoreza, sum(coalesce(Z.PrirezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)) AS "
-                      "IznosPrireza FROM PlacaZaglavlja Z JOIN KadrovskaDjelatniciPrebivalista R ON R.DjelatnikID = "
-                      "Z.DjelatnikID AND R.OdDatuma <= " +
-                      d + " AND (R.DoDatuma IS NULL OR R.DoDatuma >= " + d +
-                      ") JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " + filtar() +
-                      " GROUP BY R.OpcinaID) X JOIN Opcine Op ON Op.ID = X.OpcinaID LEFT JOIN NaloziSifreNamjena N ON "
-                      "N.ID = Op.VirmanPrimateljSifraNamjeneID ORDER BY Op.Naziv");
+        q.SQL.SetText(
+            "SELECT Op.ID::text AS OpcinaID, Op.Naziv::text AS Naziv, coalesce(Op." + skup +
+            "Naziv1Red::text, '') AS P1, coalesce(Op." + skup + "Naziv2Red::text, '') AS P2, " + treci +
+            " AS P3, coalesce(Op." + skup + "ModelPravneOsobe::text, '') AS ModelPravne, coalesce(Op." +
+            skup + "ModelFizickeOsobe::text, '') AS ModelFizicke, coalesce(Op." + skup +
+            "PozivNaBrojPravneOsobe::text, '') AS PozivPravne, coalesce(Op." + skup +
+            "PozivNaBrojFizickeOsobe::text, '') AS PozivFizicke, "
+            "coalesce(Op.VirmanBrojRacunaPrimatelja::text, "
+            "'') AS Racun, coalesce(N.Sifra::text, '') AS Namjena, X.IznosPoreza, X.IznosPrireza FROM "
+            "(SELECT R.OpcinaID, sum(coalesce(Z.PorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPorezIznos, 0)) "
+            "AS IznosPoreza, sum(coalesce(Z.PrirezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)) "
+            "AS "
+            "IznosPrireza FROM PlacaZaglavlja Z JOIN KadrovskaDjelatniciPrebivalista R ON R.DjelatnikID = "
+            "Z.DjelatnikID AND R.OdDatuma <= " +
+            d + " AND (R.DoDatuma IS NULL OR R.DoDatuma >= " + d +
+            ") JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " + filtar() +
+            " GROUP BY R.OpcinaID) X JOIN Opcine Op ON Op.ID = X.OpcinaID LEFT JOIN NaloziSifreNamjena N ON "
+            "N.ID = Op.VirmanPrimateljSifraNamjeneID ORDER BY Op.Naziv");
         q.Open();
         if (prazno())
             return r;
@@ -447,7 +478,8 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             if (!stavke.contains(opcina))
                 continue;
             const QStringList& tekst = stavke[opcina];
-            const bool porez = tekst.contains(QStringLiteral("Porez")), prirez = tekst.contains(QStringLiteral("Prirez"));
+            const bool porez = tekst.contains(QStringLiteral("Porez")),
+                       prirez = tekst.contains(QStringLiteral("Prirez"));
             const rtl::Currency p1 = C(q, "IznosPoreza"), p2 = C(q, "IznosPrireza");
             QList<QPair<QString, rtl::Currency>> vrste;
             // Since 2024 the surtax is abolished: the municipality gets its tax alone.
@@ -496,37 +528,42 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
     if (v == VrstaNaloga::Krediti || v == VrstaNaloga::Obustave) {
         const QString posta = QStringLiteral("(PS.Broj || ' ' || PS.Naziv)::text");
         if (v == VrstaNaloga::Krediti) {
-            q.SQL.SetText("SELECT KP.ID::text AS StavkaID, KR.Naziv::text AS P1, KR.Mjesto::text AS P2, " + posta +
-                          " AS P3, KR.ZiroRacun::text AS Racun, KR.SifraOpisaPlacanja::text AS Sifra, L.Model::text AS "
-                          "Model, L.BrojPartijeKredita::text AS Poziv, (L.Naziv || ', ' || DJ.Ime || ' ' || "
-                          "DJ.Prezime)::text AS Opis, sum(KP.IznosKredita) AS Iznos FROM PlacaKreditiPrometna KP JOIN "
-                          "PlacaKrediti L ON L.ID = KP.KreditID JOIN PlacaKreditori KR ON KR.ID = L.KreditorID JOIN "
-                          "PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = "
-                          "Z.ObracunID JOIN KadrovskaDjelatnici DJ ON DJ.ID = L.DjelatnikID LEFT JOIN Poste PS ON "
-                          "PS.ID = KR.PostaID WHERE " +
-                          filtar() + " GROUP BY KP.ID, KR.Naziv, KR.Mjesto, " + posta +
-                          ", KR.ZiroRacun, KR.SifraOpisaPlacanja, L.Model, L.BrojPartijeKredita, 9 ORDER BY 9, 1");
-        } else {
-            const QString spoj = "FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DO ON DO.ID = "
-                                 "OP.DjelatnikObustaveID JOIN PlacaObustave PO ON PO.ID = DO.ZaglavljeID %1 JOIN "
-                                 "PlacaKreditori KR ON KR.ID = PO.KreditorID JOIN PlacaZaglavlja Z ON Z.ID = "
-                                 "OP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN "
-                                 "KadrovskaDjelatnici DJ ON DJ.ID = DO.DjelatnikID LEFT JOIN Poste PS ON PS.ID = "
-                                 "KR.PostaID WHERE " +
-                                 filtar();
             q.SQL.SetText(
-                "SELECT DO.ID::text AS StavkaID, KR.Naziv::text AS P1, KR.Mjesto::text AS P2, " + posta +
-                " AS P3, KR.ZiroRacun::text AS Racun, ''::text AS Sifra, DO.Model::text AS Model, "
-                "DO.PozivNaBroj::text AS Poziv, (PO.Naziv || ', ' || DJ.Ime || ' ' || DJ.Prezime)::text AS Opis, "
+                "SELECT KP.ID::text AS StavkaID, KR.Naziv::text AS P1, KR.Mjesto::text AS P2, " + posta +
+                " AS P3, KR.ZiroRacun::text AS Racun, KR.SifraOpisaPlacanja::text AS Sifra, L.Model::text AS "
+                "Model, L.BrojPartijeKredita::text AS Poziv, (L.Naziv || ', ' || DJ.Ime || ' ' || "
+                "DJ.Prezime)::text AS Opis, sum(KP.IznosKredita) AS Iznos FROM PlacaKreditiPrometna KP JOIN "
+                "PlacaKrediti L ON L.ID = KP.KreditID JOIN PlacaKreditori KR ON KR.ID = L.KreditorID JOIN "
+                "PlacaZaglavlja Z ON Z.ID = KP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = "
+                "Z.ObracunID JOIN KadrovskaDjelatnici DJ ON DJ.ID = L.DjelatnikID LEFT JOIN Poste PS ON "
+                "PS.ID = KR.PostaID WHERE " +
+                filtar() + " GROUP BY KP.ID, KR.Naziv, KR.Mjesto, " + posta +
+                ", KR.ZiroRacun, KR.SifraOpisaPlacanja, L.Model, L.BrojPartijeKredita, 9 ORDER BY 9, 1");
+        } else {
+            const QString spoj =
+                "FROM PlacaObustavePrometna OP JOIN PlacaDjelatnikObustave DOB ON DOB.ID = "
+                "OP.DjelatnikObustaveID JOIN PlacaObustave PO ON PO.ID = DOB.ZaglavljeID %1 JOIN "
+                "PlacaKreditori KR ON KR.ID = PO.KreditorID JOIN PlacaZaglavlja Z ON Z.ID = "
+                "OP.ZaglavljeID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID JOIN "
+                "KadrovskaDjelatnici DJ ON DJ.ID = DOB.DjelatnikID LEFT JOIN Poste PS ON PS.ID = "
+                "KR.PostaID WHERE " +
+                filtar();
+            q.SQL.SetText(
+                "SELECT DOB.ID::text AS StavkaID, KR.Naziv::text AS P1, KR.Mjesto::text AS P2, " + posta +
+                " AS P3, KR.ZiroRacun::text AS Racun, ''::text AS Sifra, DOB.Model::text AS Model, "
+                "DOB.PozivNaBroj::text AS Poziv, (PO.Naziv || ', ' || DJ.Ime || ' ' || DJ.Prezime)::text AS "
+                "Opis, "
                 "sum(OP.Iznos) AS Iznos " +
                 spoj.arg(QStringLiteral("AND coalesce(PO.SkupniVirman, 0) = 0")) +
-                " GROUP BY DO.ID, KR.Naziv, KR.Mjesto, " + posta +
-                ", KR.ZiroRacun, DO.Model, DO.PozivNaBroj, 9 UNION ALL SELECT PO.ID::text, KR.Naziv::text, "
+                " GROUP BY DOB.ID, KR.Naziv, KR.Mjesto, " + posta +
+                ", KR.ZiroRacun, DOB.Model, DOB.PozivNaBroj, 9 UNION ALL SELECT PO.ID::text, KR.Naziv::text, "
                 "KR.Mjesto::text, " +
-                posta + ", KR.ZiroRacun::text, ''::text, PO.Model::text, PO.PozivNaBroj::text, PO.Naziv::text, "
-                        "sum(OP.Iznos) " +
-                spoj.arg(QStringLiteral("AND PO.SkupniVirman = 1")) + " GROUP BY PO.ID, KR.Naziv, KR.Mjesto, " +
-                posta + ", KR.ZiroRacun, PO.Model, PO.PozivNaBroj, PO.Naziv ORDER BY 9, 1");
+                posta +
+                ", KR.ZiroRacun::text, ''::text, PO.Model::text, PO.PozivNaBroj::text, PO.Naziv::text, "
+                "sum(OP.Iznos) " +
+                spoj.arg(QStringLiteral("AND PO.SkupniVirman = 1")) +
+                " GROUP BY PO.ID, KR.Naziv, KR.Mjesto, " + posta +
+                ", KR.ZiroRacun, PO.Model, PO.PozivNaBroj, PO.Naziv ORDER BY 9, 1");
         }
         q.Open();
         if (prazno())
@@ -566,15 +603,18 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
         QStringList b;
         for (const QString& s : o.skupneBanke)
             b << K(s);
-        const QString u = b.isEmpty() ? QStringLiteral("NULL::uuid") : b.join(',');
+        const QString u =
+            b.isEmpty() ? QStringLiteral("'00000000-0000-0000-0000-000000000000'::uuid") : b.join(',');
         const QString iznos =
-            place_ ? QStringLiteral("(coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
-                                    "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0))) - coalesce(Z.IznosObustava, 0)")
+            place_ ? QStringLiteral(
+                         "(coalesce(Z.IznosIsplataNaRuke, 0) - (coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + "
+                         "coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0))) - coalesce(Z.IznosObustava, 0)")
                    : QStringLiteral("coalesce(Z.IznosIsplataNaRuke, 0) - coalesce(Z.IznosObustava, 0)");
         const QString zasticeni =
             place_ ? QStringLiteral("coalesce(DJ.PlaceZasticeniRacunJeAktivan, 0)") : QStringLiteral("0");
         q.SQL.SetText(
-            "SELECT DJ.ID::text AS ID, B.Naziv::text AS Banka, (DJ.Prezime || ', ' || DJ.Ime)::text AS Djelatnik, "
+            "SELECT DJ.ID::text AS ID, B.Naziv::text AS Banka, (DJ.Prezime || ', ' || DJ.Ime)::text AS "
+            "Djelatnik, "
             "(DJ.Ime || ' ' || DJ.Prezime)::text AS Ime, " +
             zasticeni +
             " AS Zasticeni, coalesce(DJ.PlaceBrojZasticenogRacuna::text, '') AS ZasticeniRacun, "
@@ -582,23 +622,29 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
             "coalesce(Z.PostotakNetoIsplateNaZasticeniRacun, 0) AS ZasticeniPostotak, "
             "coalesce(DJ.PlaceModelZaZasticeniRacun::text, '') AS ZasticeniModel, "
             "coalesce(DJ.PlacePozivNaBrojZaZasticeniRacun::text, '') AS ZasticeniPoziv, sum(" +
-            iznos + ") AS Iznos, coalesce(B." + pr + "VirmanZaduzenjeModel::text, '') AS ModelZaduzenja, coalesce(B." +
-            pr + "VirmanSifraOpisaPlacanja::text, '') AS SifraOpisa, coalesce(DJ." + pr +
-            "Model::text, '') AS Model, coalesce(DJ." + pr + "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ." +
-            pr + "BrojTekucegRacuna::text, '') AS Racun, coalesce(R.Mjesto::text, '') AS Mjesto, "
-                 "coalesce(R.Adresa::text, '') AS Adresa FROM KadrovskaDjelatnici DJ JOIN Banke B ON B.ID = DJ." +
+            iznos + ") AS Iznos, coalesce(B." + pr +
+            "VirmanZaduzenjeModel::text, '') AS ModelZaduzenja, coalesce(B." + pr +
+            "VirmanSifraOpisaPlacanja::text, '') AS SifraOpisa, coalesce(DJ." + pr +
+            "Model::text, '') AS Model, coalesce(DJ." + pr +
+            "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ." + pr +
+            "BrojTekucegRacuna::text, '') AS Racun, coalesce(R.Mjesto::text, '') AS Mjesto, "
+            "coalesce(R.Adresa::text, '') AS Adresa FROM KadrovskaDjelatnici DJ JOIN Banke B ON B.ID = DJ." +
             pr + "BankaID AND B.ID NOT IN (" + u +
-            ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = Z.ObracunID "
+            ") JOIN PlacaZaglavlja Z ON Z.DjelatnikID = DJ.ID JOIN PlacaObracunParametri O ON O.ID = "
+            "Z.ObracunID "
             "LEFT JOIN LATERAL (SELECT P.Mjesto, P.Adresa FROM KadrovskaDjelatniciPrebivalista P WHERE "
             "P.DjelatnikID = DJ.ID ORDER BY P.OdDatuma DESC LIMIT 1) R ON true WHERE " +
             filtar() +
-            " GROUP BY DJ.ID, B.Naziv, DJ.Prezime, DJ.Ime, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18 UNION ALL "
-            "SELECT B.ID::text, B.Naziv::text, NULL, B.Naziv::text, 0, '', 0, 0, '', '', X.Iznos, coalesce(B." +
+            " GROUP BY DJ.ID, B.Naziv, DJ.Prezime, DJ.Ime, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18 "
+            "UNION ALL "
+            "SELECT B.ID::text, B.Naziv::text, NULL, B.Naziv::text, 0, '', 0, 0, '', '', X.Iznos, "
+            "coalesce(B." +
             pr + "VirmanZaduzenjeModel::text, ''), coalesce(B." + pr +
-            "VirmanSifraOpisaPlacanja::text, ''), coalesce(B." + pr + "VirmanPrimateljModel::text, ''), coalesce(B." +
-            pr + "VirmanPrimateljPozivNaBroj::text, ''), coalesce(B." + pr +
-            "VirmanBrojRacunaPrimatelja::text, ''), '', '' FROM Banke B JOIN (SELECT DJ." + pr + "BankaID AS ID, sum(" +
-            iznos +
+            "VirmanSifraOpisaPlacanja::text, ''), coalesce(B." + pr +
+            "VirmanPrimateljModel::text, ''), coalesce(B." + pr +
+            "VirmanPrimateljPozivNaBroj::text, ''), coalesce(B." + pr +
+            "VirmanBrojRacunaPrimatelja::text, ''), '', '' FROM Banke B JOIN (SELECT DJ." + pr +
+            "BankaID AS ID, sum(" + iznos +
             ") AS Iznos FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici DJ ON DJ.ID = Z.DjelatnikID JOIN "
             "PlacaObracunParametri O ON O.ID = Z.ObracunID WHERE " +
             filtar() + " GROUP BY DJ." + pr + "BankaID) X ON X.ID = B.ID WHERE B.ID IN (" + u +
@@ -624,10 +670,11 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
                 n.slip.PrimateljPozivNaBroj = T(q, "PozivNaBroj");
                 n.slip.PrimateljRacun = T(q, "Racun");
                 n.slip.PrimateljSifra = T(q, "SifraOpisa");
-                n.slip.PrimateljOpis = QStringLiteral("%1 za %2/%3")
-                                           .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
-                                           .arg(ob.mjesec)
-                                           .arg(ob.godina);
+                n.slip.PrimateljOpis =
+                    QStringLiteral("%1 za %2/%3")
+                        .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
+                        .arg(ob.mjesec)
+                        .arg(ob.godina);
                 if (!n.slip.Datum.isValid() && place_)
                     n.slip.Datum = QDate::currentDate();
                 if (place_ && n.slip.PrimateljRacun.isEmpty()) {
@@ -669,26 +716,28 @@ QList<Nalog> NaloziPlaca::Nalozi(VrstaNaloga v, const OpcijeNaloga& o, QString* 
     }
 
     // The crisis tax of one run: its sum to the account of the parameters its rows name.
-    q.SQL.SetText("SELECT coalesce((SELECT sum(Z.KrizniPorezIznos) FROM PlacaZaglavlja Z WHERE Z.ObracunID = " +
-                  K(tekuci_) +
-                  "), 0) AS Iznos, coalesce(K.VirmanPrimateljNaziv1Red::text, '') AS P1, "
-                  "coalesce(K.VirmanPrimateljNaziv2Red::text, '') AS P2, "
-                  "coalesce(K.VirmanPrimateljModelPravneOsobe::text, '') AS ModelPravne, "
-                  "coalesce(K.VirmanPrimateljModelFizickeOsobe::text, '') AS ModelFizicke, "
-                  "coalesce(K.VirmanPrimateljPozivNaBrojPravneOsobe::text, '') AS PozivPravne, "
-                  "coalesce(K.VirmanPrimateljPozivNaBrojFizickeOsobe::text, '') AS PozivFizicke, "
-                  "coalesce(K.VirmanBrojRacunaPrimatelja::text, '') AS Racun, "
-                  "coalesce(K.VirmanSifraOpisaPlacanja::text, '') AS Sifra FROM (SELECT 1) J LEFT JOIN LATERAL "
-                  "(SELECT K.* FROM PlacaZaglavlja Z JOIN PlacaKrizniPorezi K ON K.ID = Z.KrizniPorezID WHERE "
-                  "Z.ObracunID = " +
-                  K(tekuci_) + " ORDER BY Z.RedniBroj LIMIT 1) K ON true");
+    q.SQL.SetText(
+        "SELECT coalesce((SELECT sum(Z.KrizniPorezIznos) FROM PlacaZaglavlja Z WHERE Z.ObracunID = " +
+        K(tekuci_) +
+        "), 0) AS Iznos, coalesce(K.VirmanPrimateljNaziv1Red::text, '') AS P1, "
+        "coalesce(K.VirmanPrimateljNaziv2Red::text, '') AS P2, "
+        "coalesce(K.VirmanPrimateljModelPravneOsobe::text, '') AS ModelPravne, "
+        "coalesce(K.VirmanPrimateljModelFizickeOsobe::text, '') AS ModelFizicke, "
+        "coalesce(K.VirmanPrimateljPozivNaBrojPravneOsobe::text, '') AS PozivPravne, "
+        "coalesce(K.VirmanPrimateljPozivNaBrojFizickeOsobe::text, '') AS PozivFizicke, "
+        "coalesce(K.VirmanBrojRacunaPrimatelja::text, '') AS Racun, "
+        "coalesce(K.VirmanSifraOpisaPlacanja::text, '') AS Sifra FROM (SELECT 1) J LEFT JOIN LATERAL "
+        "(SELECT K.* FROM PlacaZaglavlja Z JOIN PlacaKrizniPorezi K ON K.ID = Z.KrizniPorezID WHERE "
+        "Z.ObracunID = " +
+        K(tekuci_) + " ORDER BY Z.RedniBroj LIMIT 1) K ON true");
     q.Open();
     Nalog n = novi(o, C(q, "Iznos"), p);
     const QString broj = QStringLiteral("%1").arg(ob.brojUGodini, 4, 10, QChar('0'));
     n.slip.Primatelj1 = T(q, "P1");
     n.slip.Primatelj2 = T(q, "P2");
     n.slip.PrimateljModel = T(q, pravna ? "ModelPravne" : "ModelFizicke");
-    n.slip.PrimateljPozivNaBroj = T(q, pravna ? "PozivPravne" : "PozivFizicke") + "-" + p.Identifikator() + "-" + broj;
+    n.slip.PrimateljPozivNaBroj =
+        T(q, pravna ? "PozivPravne" : "PozivFizicke") + "-" + p.Identifikator() + "-" + broj;
     n.slip.PrimateljRacun = T(q, "Racun");
     n.slip.PrimateljSifra = T(q, "Sifra");
     n.slip.PrimateljOpis = QStringLiteral("Krizni porez %1/%2").arg(ob.mjesec).arg(ob.godina);

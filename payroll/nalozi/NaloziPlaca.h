@@ -49,14 +49,14 @@ struct Nalog {
 };
 
 struct OpcijeNaloga {
-    QString racun;         // the payer's account (IBAN)
-    QDate datumIzvrsenja;  // may be invalid
+    QString racun;        // the payer's account (IBAN)
+    QDate datumIzvrsenja; // may be invalid
     bool ispisDatuma = false;
-    QStringList oznaceni;  // the identifiers of the checked items
+    QStringList oznaceni; // the identifiers of the checked items
     bool odvojeniPorezi = false;
-    bool sifraNamjene = false;      // "Uključi upis Šifre namjene"
-    QString kodNamjene;              // the code of loans and deductions ("ANNI", "OTHR")
-    QStringList skupneBanke;         // net pay: banks paid with one aggregate order
+    bool sifraNamjene = false; // "Uključi upis Šifre namjene"
+    QString kodNamjene;        // the code of loans and deductions ("ANNI", "OTHR")
+    QStringList skupneBanke;   // net pay: banks paid with one aggregate order
 };
 
 class NaloziPlaca {

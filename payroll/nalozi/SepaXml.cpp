@@ -171,7 +171,8 @@ void SepaXml::Transakcije(const QList<TNalogXML>& nalozi, int count, const QStri
             if (!n.PrimateljMjesto.trimmed().isEmpty())
                 element(6, QStringLiteral("TwnNm"), n.PrimateljMjesto.trimmed().left(35));
             red(6, QStringLiteral("<Ctry>HR</Ctry>"));
-            if (!n.PrimateljAdresa.trimmed().isEmpty() && n.PrimateljAdresa.trimmed() != n.PrimateljMjesto.trimmed())
+            if (!n.PrimateljAdresa.trimmed().isEmpty() &&
+                n.PrimateljAdresa.trimmed() != n.PrimateljMjesto.trimmed())
                 element(6, QStringLiteral("AdrLine"), n.PrimateljAdresa.trimmed().left(70));
         } else {
             element(6, QStringLiteral("AdrLine"), n.PrimateljAdresa);

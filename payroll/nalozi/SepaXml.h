@@ -23,8 +23,8 @@ struct TNalogXML {
     QString Valuta;                               // currency of the amount
     rtl::Currency Iznos;
     QString PrimateljIme;
-    QString PrimateljAdresa, PrimateljMjesto; // the payee's two address lines
-    QString PrimateljRacun;                   // IBAN
+    QString PrimateljAdresa, PrimateljMjesto;     // the payee's two address lines
+    QString PrimateljRacun;                       // IBAN
     QString PrimateljModel, PrimateljPozivNaBroj; // the credit reference (Ref)
     QString PrimateljSifra;                       // purpose code; empty: none
     QString PrimateljOpis;

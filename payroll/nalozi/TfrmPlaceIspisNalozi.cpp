@@ -128,7 +128,8 @@ QStringList Oznaceni(const QListWidget* l) {
 
 } // namespace
 
-TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& ro, VrstaNaloga vrsta)
+TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& ro,
+                                           VrstaNaloga vrsta)
     : TfrmPlaceIspisDijalog(owner, modul, Naslov(vrsta), ro,
                             Elementi{vrsta != VrstaNaloga::KrizniPorez, false, false, false}),
       Vrsta(vrsta), Pravila(Veza(), ro, modul) {
@@ -150,7 +151,8 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     cbUkljuciIspisDatumaIzvrsenja->setObjectName(QStringLiteral("cbUkljuciIspisDatumaIzvrsenja"));
     lo->addRow(cbUkljuciIspisDatumaIzvrsenja);
     if (vrsta == VrstaNaloga::Porezi) {
-        cbOdvojeniNaloziZaPorezIPrirez = new QCheckBox(QStringLiteral("Odvojeni nalozi za porez i prirez:"), osnovno);
+        cbOdvojeniNaloziZaPorezIPrirez =
+            new QCheckBox(QStringLiteral("Odvojeni nalozi za porez i prirez:"), osnovno);
         cbOdvojeniNaloziZaPorezIPrirez->setObjectName(QStringLiteral("cbOdvojeniNaloziZaPorezIPrirez"));
         cbOdvojeniNaloziZaPorezIPrirez->setLayoutDirection(Qt::RightToLeft);
         lo->addRow(cbOdvojeniNaloziZaPorezIPrirez);
@@ -220,12 +222,14 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
             lx->addRow(natpis, e);
             return e;
         };
-        edtIBANPlatiteljaXml = edit(QStringLiteral("edtIBANPlatiteljaXml"), QStringLiteral("IBAN platitelja:"), 21, false);
-        edtBICBankePlatiteljaXml =
-            edit(QStringLiteral("edtBICBankePlatiteljaXml"), QStringLiteral("BIC banke platitelja:"), 11, false);
-        edtValutaPlacanjaXml = edit(QStringLiteral("edtValutaPlacanjaXml"), QStringLiteral("Valuta plaćanja:"), 3,
-                                    !Pravila.Place());
-        rbNacinTerecenjaPojedinacnoXML = new QRadioButton(QStringLiteral("Terete se pojedinačni iznosi"), xml);
+        edtIBANPlatiteljaXml =
+            edit(QStringLiteral("edtIBANPlatiteljaXml"), QStringLiteral("IBAN platitelja:"), 21, false);
+        edtBICBankePlatiteljaXml = edit(QStringLiteral("edtBICBankePlatiteljaXml"),
+                                        QStringLiteral("BIC banke platitelja:"), 11, false);
+        edtValutaPlacanjaXml = edit(QStringLiteral("edtValutaPlacanjaXml"),
+                                    QStringLiteral("Valuta plaćanja:"), 3, !Pravila.Place());
+        rbNacinTerecenjaPojedinacnoXML =
+            new QRadioButton(QStringLiteral("Terete se pojedinačni iznosi"), xml);
         rbNacinTerecenjaPojedinacnoXML->setObjectName(QStringLiteral("rbNacinTerecenjaPojedinacnoXML"));
         rbNacinTerecenjaPojedinacnoXML->setChecked(true);
         rbNacinTerecenjaUkupnoXML = new QRadioButton(QStringLiteral("Tereti se ukupan iznos"), xml);
@@ -239,11 +243,16 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         cbIzvorDokumentaXML = new QComboBox(xml);
         cbIzvorDokumentaXML->setObjectName(QStringLiteral("cbIzvorDokumentaXML"));
         cbIzvorDokumentaXML->addItems(
-            {QString(), QStringLiteral("300 - nalozi banaka za svoja plaćanja i za plaćanja na teret računa svojih klijenta"),
-             QStringLiteral("701 - nalozi klijenata inicirani putem servisa e-plaćanja Fine i na šalteru jedinica Fine"),
-             QStringLiteral("803 - elektronski nalozi koje inicira banka za plaćanja na teret transakcijskih računa "
-                            "svojih klijenta"),
-             QStringLiteral("652 - elektronski medij koji podnosi HNB i Ministarstvo financija za plaćanja putem HSVP"),
+            {QString(),
+             QStringLiteral(
+                 "300 - nalozi banaka za svoja plaćanja i za plaćanja na teret računa svojih klijenta"),
+             QStringLiteral(
+                 "701 - nalozi klijenata inicirani putem servisa e-plaćanja Fine i na šalteru jedinica Fine"),
+             QStringLiteral(
+                 "803 - elektronski nalozi koje inicira banka za plaćanja na teret transakcijskih računa "
+                 "svojih klijenta"),
+             QStringLiteral(
+                 "652 - elektronski medij koji podnosi HNB i Ministarstvo financija za plaćanja putem HSVP"),
              QStringLiteral("530 - nalozi vezani za kolekciju države"),
              QStringLiteral("502 - nalozi javnih prihoda s posebnim kontrolama"),
              QStringLiteral("520 - posebna obrada naloga za plaćanje")});
@@ -257,12 +266,15 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
                                                                    : QStringLiteral("OTHR"));
         if (vrsta == VrstaNaloga::Doprinosi || vrsta == VrstaNaloga::Porezi)
             edtSifraNamjene->setEnabled(false);
-        edtDatotekaNazivXML = edit(QStringLiteral("edtDatotekaNazivXML"), QStringLiteral("Naziv datoteke:"), 100, true);
+        edtDatotekaNazivXML =
+            edit(QStringLiteral("edtDatotekaNazivXML"), QStringLiteral("Naziv datoteke:"), 100, true);
         edtDatotekaNazivXML->setText(QStringLiteral("UN"));
-        edtDatotekaExtXML = edit(QStringLiteral("edtDatotekaExtXML"), QStringLiteral("Ekstenzija:"), 3, false);
+        edtDatotekaExtXML =
+            edit(QStringLiteral("edtDatotekaExtXML"), QStringLiteral("Ekstenzija:"), 3, false);
         edtDatotekaExtXML->setText(QStringLiteral("xml"));
         framework::On(seRedniBrojDatotekeXML, &QSpinBox::valueChanged, this, [this] { NazivDatotekeXML(); });
-        framework::On(cbIzvorDokumentaXML, &QComboBox::currentIndexChanged, this, [this] { NazivDatotekeXML(); });
+        framework::On(cbIzvorDokumentaXML, &QComboBox::currentIndexChanged, this,
+                      [this] { NazivDatotekeXML(); });
     }
     framework::On(leRacunPlatitelja, &QComboBox::currentIndexChanged, this, [this] {
         if (!edtIBANPlatiteljaXml)
@@ -291,7 +303,7 @@ void TfrmPlaceIspisNalozi::FormShow() {
                 glavni = leRacunPlatitelja->count();
             leRacunPlatitelja->addItem(r.Broj, QStringList{r.Broj, r.SWIFT});
         }
-        leRacunPlatitelja->setCurrentIndex(Pravila.Place() && glavni >= 0 ? glavni
+        leRacunPlatitelja->setCurrentIndex(Pravila.Place() && glavni >= 0   ? glavni
                                            : leRacunPlatitelja->count() > 0 ? 0
                                                                             : -1);
     }
@@ -303,10 +315,11 @@ void TfrmPlaceIspisNalozi::FormShow() {
     // The user's slip layout: the last of the three settings that is set wins.
     ado::TADOQuery q;
     q.SetConnection(&Veza());
-    q.SQL.SetText("SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
-                  "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
-                  "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
-                  QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
+    q.SQL.SetText(
+        "SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
+        "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
+        "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
+        QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
     q.Open();
     if (!q.Eof()) {
         const bool h1 = q.FieldByName("H1").AsBoolean(), h11 = q.FieldByName("H11").AsBoolean(),
@@ -351,8 +364,9 @@ void TfrmPlaceIspisNalozi::oznaciObracune() {
         return;
     }
     const int tekuci = grdObracun->currentRow();
-    const QString oznaka = tekuci >= 0 && grdObracun->item(tekuci, kJOPPD) ? grdObracun->item(tekuci, kJOPPD)->text()
-                                                                           : QString();
+    const QString oznaka = tekuci >= 0 && grdObracun->item(tekuci, kJOPPD)
+                               ? grdObracun->item(tekuci, kJOPPD)->text()
+                               : QString();
     bool odznaceno = false;
     {
         const QSignalBlocker b(grdObracun->selectionModel());
@@ -360,8 +374,8 @@ void TfrmPlaceIspisNalozi::oznaciObracune() {
             if (i.row() == tekuci)
                 continue;
             if (oznaka.isEmpty() || grdObracun->item(i.row(), kJOPPD)->text() != oznaka) {
-                grdObracun->selectionModel()->select(
-                    i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+                grdObracun->selectionModel()->select(i, QItemSelectionModel::Deselect |
+                                                            QItemSelectionModel::Rows);
                 odznaceno = true;
             }
         }
@@ -391,13 +405,17 @@ void TfrmPlaceIspisNalozi::NazivDatotekeXML() {
         const int n = zadnja.mid(10, 4).toInt(&ok);
         broj = (ok ? n : 1) + 1;
     }
+    const QString izvor =
+        cbIzvorDokumentaXML->currentIndex() > 0 ? cbIzvorDokumentaXML->currentText().left(3) : QString();
+    // A message identifier this program run has already written is never proposed again.
+    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
+        ++broj;
     {
         const QSignalBlocker b(seRedniBrojDatotekeXML);
         seRedniBrojDatotekeXML->setValue(qMin(broj, 9999));
     }
-    QString naziv = dan + QStringLiteral("%1").arg(seRedniBrojDatotekeXML->value(), 4, 10, QChar('0'));
-    if (cbIzvorDokumentaXML->currentIndex() > 0)
-        naziv += cbIzvorDokumentaXML->currentText().left(3);
+    QString naziv =
+        dan + QStringLiteral("%1").arg(seRedniBrojDatotekeXML->value(), 4, 10, QChar('0')) + izvor;
     msgId_ = naziv;
     const QString sufiks = Pravila.CitajPlatitelja().SufiksObrazaca;
     if (!sufiks.isEmpty())
@@ -492,8 +510,8 @@ void TfrmPlaceIspisNalozi::btnPrikaziClick() {
                                                        : QString();
     Ispis = ledger::nalozi::IspisiNalogeZaPlacanje(
         Veza(), slipovi, static_cast<int>(slipovi.size()), this, vrsta,
-        cbFormirajPDF->isChecked() ? NazivPdf(Vrsta, Pravila.Place()) : QString(), cbFormirajPdfSaMaskom->isChecked(),
-        cbIspisi2DBarkod->isChecked());
+        cbFormirajPDF->isChecked() ? NazivPdf(Vrsta, Pravila.Place()) : QString(),
+        cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
 }
 
 bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
@@ -558,18 +576,21 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
                               QStringLiteral("Formiranje XML datoteke"), ZadnjaDatoteka);
     const QDateTime dan(Dan(dtpDatumIzvrsenja), QTime());
     if (!nedostaci.isEmpty())
-        framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" + nedostaci);
+        framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" +
+                               nedostaci);
     else
-        framework::ShowMessage("XML datoteka je formirana.\n\n- Ukupno naloga: " +
-                               QString::number(transakcije.size()) + "\n- Ukupan iznos: " +
-                               shell::FormatirajIznos(suma, 2) + " " + funkcije::KraticaDomaceValute(Veza(), dan));
+        framework::ShowMessage(
+            "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
+            "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
+            funkcije::KraticaDomaceValute(Veza(), dan));
     NazivDatotekeXML();
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul, const QString& ro)
+TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul,
+                                                         const QString& ro)
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Specifikacija isplate po tekućim računima"), ro,
                             Elementi{false, false, false, false}),
       Isplata(Veza(), ro, modul) {
@@ -587,7 +608,8 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     lo->addRow(QString(), rbSortIme);
     lo->addRow(QString(), rbSortBrojTR);
     cbIspisIznosNula = new QCheckBox(QStringLiteral("Ispis djelatnika s 0,00 kn za isplatu"), osnovno);
-    cbIspisRekapitulacije = new QCheckBox(QStringLiteral("Ispis rekapitulacije po bankama na kraju"), osnovno);
+    cbIspisRekapitulacije =
+        new QCheckBox(QStringLiteral("Ispis rekapitulacije po bankama na kraju"), osnovno);
     cbIspisRekapitulacije->setChecked(true);
     lo->addRow(cbIspisIznosNula);
     lo->addRow(cbIspisRekapitulacije);
@@ -613,13 +635,14 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     edtSifraNamjene = edit("edtSifraNamjene", QStringLiteral("Šifra namjene:"), 4);
     edt300NacinIzvrsenja = edit("edt300NacinIzvrsenja", QStringLiteral("Način izvršenja:"), 1);
     edt300OibPlatitelja = edit("edt300OibPlatitelja", QStringLiteral("OIB platitelja:"), 11);
-    edt300MaticniBrojPlatitelja = edit("edt300MaticniBrojPlatitelja", QStringLiteral("Matični broj plat.:"), 11);
+    edt300MaticniBrojPlatitelja =
+        edit("edt300MaticniBrojPlatitelja", QStringLiteral("Matični broj plat.:"), 11);
     edtVrstaUstege = edit("edtVrstaUstege", QStringLiteral("Vrsta ustege:"), 3);
     edtVrstaPrimanja = edit("edtVrstaPrimanja", QStringLiteral("Vrsta primanja:"), 3);
     edt309OibStvarnogUplatiteljaUstege =
         edit("edt309OibStvarnogUplatiteljaUstege", QStringLiteral("OIB stvarnog platitelja ustege:"), 11);
-    cbUpisiModeleIPoziveNaBroj =
-        new QCheckBox(QStringLiteral("Upiši Model i Poziv na broj platitelja i primatelja (nije obavezno)"), zn);
+    cbUpisiModeleIPoziveNaBroj = new QCheckBox(
+        QStringLiteral("Upiši Model i Poziv na broj platitelja i primatelja (nije obavezno)"), zn);
     cbUpisiModeleIPoziveNaBroj->setObjectName(QStringLiteral("cbUpisiModeleIPoziveNaBroj"));
     lz->addRow(cbUpisiModeleIPoziveNaBroj);
     edtDatotekaNaziv = edit("edtDatotekaNaziv", QStringLiteral("Naziv datoteke:"), 100);
@@ -631,30 +654,33 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
     ado::TADOQuery q;
     q.SetConnection(&Veza());
-    q.SQL.SetText("SELECT coalesce(trim(PorezniBroj::text), '') AS OIB, coalesce(MaticniBroj::text, '') AS MB, "
-                  "coalesce(DodatniMaticniBroj::text, '') AS DMB FROM RadneOrganizacije WHERE ID = " +
-                  funkcije::KljucLiteral(RadnaOrganizacijaID));
+    q.SQL.SetText(
+        "SELECT coalesce(trim(PorezniBroj::text), '') AS OIB, coalesce(MaticniBroj::text, '') AS MB, "
+        "coalesce(DodatniMaticniBroj::text, '') AS DMB FROM RadneOrganizacije WHERE ID = " +
+        funkcije::KljucLiteral(RadnaOrganizacijaID));
     q.Open();
     edt300OibPlatitelja->setText(q.FieldByName("OIB").AsString());
     const QString mb = IsplataPoTekucimRacunima::MaticniBroj11(q.FieldByName("MB").AsString(),
-                                                                q.FieldByName("DMB").AsString());
+                                                               q.FieldByName("DMB").AsString());
     edt300MaticniBrojPlatitelja->setText(mb);
     if (mb.isEmpty())
         framework::ShowMessage(QStringLiteral("Ažurirajte matični broj poslovnog subjekta"));
     const QString danas = QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma));
     dtp300DatumSlanja->setText(danas);
     const int r = grdObracun->currentRow();
-    dtp301DatumIzvrsenja->setText(r >= 0 && grdObracun->item(r, kIsplata) ? grdObracun->item(r, kIsplata)->text()
-                                                                         : danas);
+    dtp301DatumIzvrsenja->setText(
+        r >= 0 && grdObracun->item(r, kIsplata) ? grdObracun->item(r, kIsplata)->text() : danas);
     edt300VrstaNaloga->setText(QStringLiteral("4"));
     edt300NacinIzvrsenja->setText(QStringLiteral("1"));
     edt301ValutaPlacanja->setText(funkcije::OznakaDomaceValute(Veza(), QDateTime::currentDateTime()));
     edtSifraNamjene->setText(QStringLiteral("SALA"));
-    edtVrstaPrimanja->setText(FModul == QStringLiteral("Plaće") ? QStringLiteral("100") : QStringLiteral("130"));
+    edtVrstaPrimanja->setText(FModul == QStringLiteral("Plaće") ? QStringLiteral("100")
+                                                                : QStringLiteral("130"));
     const QString racun =
         Veza()
             .ExecuteScalar("SELECT coalesce(Broj::text, '') FROM Racuni WHERE RadnaOrganizacijaID = " +
-                           funkcije::KljucLiteral(RadnaOrganizacijaID) + " ORDER BY coalesce(Glavni, 0) DESC LIMIT 1")
+                           funkcije::KljucLiteral(RadnaOrganizacijaID) +
+                           " ORDER BY coalesce(Glavni, 0) DESC LIMIT 1")
             .toString();
     edt301IBANPlatitelja->setText(racun.size() == 21 ? racun : QString());
     edtDatotekaNaziv->setText("UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
@@ -704,7 +730,8 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
                                             : PoredakIsplate::PrezimeIme;
     const QList<BankaIsplate> banke = Isplata.Banke(u);
     if (banke.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Ne postoje evidentirane isplate za banke pod zadanim uvjetima."));
+        framework::ShowMessage(
+            QStringLiteral("Ne postoje evidentirane isplate za banke pod zadanim uvjetima."));
         return;
     }
     const QString mapa = framework::reportEnvironment().programFolder + "izvjestaji/";
@@ -712,7 +739,8 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
     html << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"><title>" +
                 FModul.toHtmlEscaped() +
-                " - SPECIFIKACIJA ISPLATE PO TEKUĆIM RAČUNIMA</title><style>td { padding: 1mm }</style></head><body>";
+                " - SPECIFIKACIJA ISPLATE PO TEKUĆIM RAČUNIMA</title><style>td { padding: 1mm "
+                "}</style></head><body>";
     rtl::Currency sveUkupno;
     for (int i = 0; i < banke.size(); ++i) {
         const BankaIsplate& b = banke[i];
@@ -728,40 +756,48 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
         }
         if (i > 0)
             html << QStringLiteral("<div style=\"page-break-before: always\"></div>");
-        html << "<table width=\"100%\"><tr><td class=\"fontSrednji bojaSiva\">SPECIFIKACIJA ISPLATE PO TEKUĆIM "
+        html << "<table width=\"100%\"><tr><td class=\"fontSrednji bojaSiva\">SPECIFIKACIJA ISPLATE PO "
+                "TEKUĆIM "
                 "RAČUNIMA</td><td align=\"right\" class=\"fontSrednji\"><b>" +
                     b.Naziv.toHtmlEscaped() + "</b></td></tr></table>";
-        html << QStringLiteral("<table width=\"100%\" style=\"font-size: 4mm\"><thead><tr><td class=\"bojaSiva "
-                               "okvirRB\">Rbr.</td><td class=\"bojaSiva okvirRB\">DJELATNIK</td><td class=\"bojaSiva "
-                               "okvirRB\">PARTIJA</td><td class=\"bojaSiva okvirRB\">Model i poziv na broj</td><td "
-                               "class=\"bojaSiva okvirRB\">IZNOS</td></tr></thead>");
+        html << QStringLiteral(
+            "<table width=\"100%\" style=\"font-size: 4mm\"><thead><tr><td class=\"bojaSiva "
+            "okvirRB\">Rbr.</td><td class=\"bojaSiva okvirRB\">DJELATNIK</td><td class=\"bojaSiva "
+            "okvirRB\">PARTIJA</td><td class=\"bojaSiva okvirRB\">Model i poziv na broj</td><td "
+            "class=\"bojaSiva okvirRB\">IZNOS</td></tr></thead>");
         int rb = 0;
         for (const StavkaIsplate& s : b.Stavke) {
             const QString ime = rbSortIme->isChecked() ? s.Ime + " " + s.Prezime : s.Prezime + ", " + s.Ime;
-            const QString sifra = s.ZasticeniAktivan ? QStringLiteral("120") : edtVrstaPrimanja->text().trimmed();
+            const QString sifra =
+                s.ZasticeniAktivan ? QStringLiteral("120") : edtVrstaPrimanja->text().trimmed();
             const rtl::Currency iznos = s.ZasticeniAktivan ? s.ZaIsplatu - s.ZasticeniIznos : s.ZaIsplatu;
             html << "<tr><td>" + QString::number(++rb) + ".</td><td>" + ime.toHtmlEscaped() + "</td><td>" +
-                        s.Racun.toHtmlEscaped() + "</td><td>" + (s.Model + "  " + s.PozivNaBroj + "-" + sifra).toHtmlEscaped() +
+                        s.Racun.toHtmlEscaped() + "</td><td>" +
+                        (s.Model + "  " + s.PozivNaBroj + "-" + sifra).toHtmlEscaped() +
                         "</td><td align=\"right\">" + shell::FormatirajIznos(iznos, 2) + "</td></tr>";
             if (s.Podijeljena())
                 html << "<tr><td></td><td></td><td>" + s.ZasticeniRacun.toHtmlEscaped() + "</td><td>" +
                             (s.ZasticeniModel + "  " + s.ZasticeniPoziv + "-110").toHtmlEscaped() +
-                            "</td><td align=\"right\">" + shell::FormatirajIznos(s.ZasticeniIznos, 2) + "</td></tr>";
+                            "</td><td align=\"right\">" + shell::FormatirajIznos(s.ZasticeniIznos, 2) +
+                            "</td></tr>";
         }
-        html << "<tr><td colspan=\"4\" class=\"bojaSiva okvirT\">UKUPNO:</td><td align=\"right\" class=\"bojaSiva "
+        html << "<tr><td colspan=\"4\" class=\"bojaSiva okvirT\">UKUPNO:</td><td align=\"right\" "
+                "class=\"bojaSiva "
                 "okvirT\">" +
                     shell::FormatirajIznos(b.Ukupno, 2) + "</td></tr></table>";
         sveUkupno = sveUkupno + b.Ukupno;
     }
     if (cbIspisRekapitulacije->isChecked()) {
-        html << QStringLiteral("<div style=\"page-break-before: always\"></div><table width=\"100%\"><tr><td "
-                               "class=\"fontSrednji bojaSiva\">SPECIFIKACIJA ISPLATE PO BANKAMA</td></tr></table>"
-                               "<table width=\"100%\"><tr><td>Rbr.</td><td>BANKA</td><td>UKUPNO</td></tr>");
+        html << QStringLiteral(
+            "<div style=\"page-break-before: always\"></div><table width=\"100%\"><tr><td "
+            "class=\"fontSrednji bojaSiva\">SPECIFIKACIJA ISPLATE PO BANKAMA</td></tr></table>"
+            "<table width=\"100%\"><tr><td>Rbr.</td><td>BANKA</td><td>UKUPNO</td></tr>");
         for (int i = 0; i < banke.size(); ++i)
             html << "<tr><td>" + QString::number(i + 1) + ".</td><td>" + banke[i].Naziv.toHtmlEscaped() +
-                        "</td><td align=\"right\">" + shell::FormatirajIznos(banke[i].Ukupno, 2) + "</td></tr>";
-        html << "<tr><td></td><td>U K U P N O :</td><td align=\"right\">" + shell::FormatirajIznos(sveUkupno, 2) +
-                    "</td></tr></table>";
+                        "</td><td align=\"right\">" + shell::FormatirajIznos(banke[i].Ukupno, 2) +
+                        "</td></tr>";
+        html << "<tr><td></td><td>U K U P N O :</td><td align=\"right\">" +
+                    shell::FormatirajIznos(sveUkupno, 2) + "</td></tr></table>";
     }
     html << QStringLiteral("</body></html>");
     if (!Datoteke.isEmpty())

@@ -19,12 +19,13 @@ namespace payroll::nalozi {
 class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
     Q_OBJECT
 public:
-    TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID, VrstaNaloga vrsta);
+    TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID,
+                         VrstaNaloga vrsta);
 
     VrstaNaloga Vrsta;
     NaloziPlaca Pravila;
 
-    QListWidget* chklbStavke;   // the items to pay
+    QListWidget* chklbStavke;           // the items to pay
     QListWidget* chklbSkupni = nullptr; // net pay: banks paid with aggregate orders
     QComboBox* leRacunPlatitelja;
     QLineEdit* dtpDatumIzvrsenja;
@@ -34,7 +35,8 @@ public:
     QCheckBox *cbFormirajPDF, *cbFormirajPdfSaMaskom, *cbIspisi2DBarkod;
     // The SEPA tab (not on the crisis-tax form).
     QCheckBox* cbFormirajXmlDatoteku = nullptr;
-    QLineEdit *edtIBANPlatiteljaXml = nullptr, *edtBICBankePlatiteljaXml = nullptr, *edtValutaPlacanjaXml = nullptr;
+    QLineEdit *edtIBANPlatiteljaXml = nullptr, *edtBICBankePlatiteljaXml = nullptr,
+              *edtValutaPlacanjaXml = nullptr;
     QRadioButton *rbNacinTerecenjaPojedinacnoXML = nullptr, *rbNacinTerecenjaUkupnoXML = nullptr;
     QSpinBox* seRedniBrojDatotekeXML = nullptr;
     QComboBox* cbIzvorDokumentaXML = nullptr;

@@ -48,11 +48,12 @@ QList<BankaIsplate> IsplataPoTekucimRacunima::Banke(const UvjetiIsplate& u) cons
     {
         ado::TADOQuery o;
         o.SetConnection(&conn_);
-        o.SQL.SetText("SELECT O.MjesecObracuna, O.GodinaObracuna, coalesce(I.Oznaka::text, '') AS Identifikator, "
-                      "coalesce(trim(RO.PorezniBroj::text), '') AS OIB FROM PlacaObracunParametri O JOIN "
-                      "RadneOrganizacije RO ON RO.ID = O.RadnaOrganizacijaID LEFT JOIN PlacaIdentifikatoriIsplate I ON "
-                      "I.ID = O.PlacaIdentifikatorIsplateID WHERE O.ID = " +
-                      KljucZN(u.Obracun));
+        o.SQL.SetText(
+            "SELECT O.MjesecObracuna, O.GodinaObracuna, coalesce(I.Oznaka::text, '') AS Identifikator, "
+            "coalesce(trim(RO.PorezniBroj::text), '') AS OIB FROM PlacaObracunParametri O JOIN "
+            "RadneOrganizacije RO ON RO.ID = O.RadnaOrganizacijaID LEFT JOIN PlacaIdentifikatoriIsplate I ON "
+            "I.ID = O.PlacaIdentifikatorIsplateID WHERE O.ID = " +
+            KljucZN(u.Obracun));
         o.Open();
         if (o.Eof())
             return r;
@@ -72,25 +73,32 @@ QList<BankaIsplate> IsplataPoTekucimRacunima::Banke(const UvjetiIsplate& u) cons
         uvjet += " AND B.ID = " + KljucZN(u.Banka);
     if (!u.Nule)
         uvjet += " AND " + neto + " > 0";
-    const QString poredak = u.Poredak == PoredakIsplate::ImePrezime ? QStringLiteral("Ime, Prezime")
+    const QString poredak = u.Poredak == PoredakIsplate::ImePrezime   ? QStringLiteral("Ime, Prezime")
                             : u.Poredak == PoredakIsplate::BrojRacuna ? QStringLiteral("Racun, Prezime, Ime")
                                                                       : QStringLiteral("Prezime, Ime");
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
-        "SELECT B.ID::text AS BankaID, B.Naziv::text AS Banka, coalesce(B.Oznaka::text, left(B.Naziv::text, 5)) AS "
-        "OznakaBanke, Z.ID::text AS ZaglavljeID, coalesce(DJ.Prezime::text, '') AS Prezime, coalesce(DJ.Ime::text, "
-        "'') AS Ime, coalesce(R.Adresa::text, '') AS Adresa, coalesce(R.Mjesto::text, '') AS Mjesto, coalesce(DJ." +
-        pr + "BrojTekucegRacuna::text, '') AS Racun, coalesce(DJ.PlaceBrojZasticenogRacuna::text, '') AS "
-             "ZasticeniRacun, coalesce(DJ.PlaceZasticeniRacunJeAktivan, 0) AS ZasticeniAktivan, coalesce(DJ." +
+        "SELECT B.ID::text AS BankaID, B.Naziv::text AS Banka, coalesce(B.Oznaka::text, left(B.Naziv::text, "
+        "5)) AS "
+        "OznakaBanke, Z.ID::text AS ZaglavljeID, coalesce(DJ.Prezime::text, '') AS Prezime, "
+        "coalesce(DJ.Ime::text, "
+        "'') AS Ime, coalesce(R.Adresa::text, '') AS Adresa, coalesce(R.Mjesto::text, '') AS Mjesto, "
+        "coalesce(DJ." +
+        pr +
+        "BrojTekucegRacuna::text, '') AS Racun, coalesce(DJ.PlaceBrojZasticenogRacuna::text, '') AS "
+        "ZasticeniRacun, coalesce(DJ.PlaceZasticeniRacunJeAktivan, 0) AS ZasticeniAktivan, coalesce(DJ." +
         pr + "Model::text, '') AS Model, coalesce(DJ." + pr +
-        "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ.PlaceModelZaZasticeniRacun::text, '') AS ZasticeniModel, "
+        "PozivNaBroj::text, '') AS PozivNaBroj, coalesce(DJ.PlaceModelZaZasticeniRacun::text, '') AS "
+        "ZasticeniModel, "
         "coalesce(DJ.PlacePozivNaBrojZaZasticeniRacun::text, '') AS ZasticeniPoziv, "
         "coalesce(Z.IznosNetoIsplateNaZasticeniRacun, 0) AS ZasticeniIznos, "
         "coalesce(Z.PostotakNetoIsplateNaZasticeniRacun, 0) AS ZasticeniPostotak, " +
         (place_ ? QStringLiteral("coalesce(B.PlaceVirmanZaduzenjeModel::text, '')") : QStringLiteral("''")) +
-        " AS ModelPlatitelja, coalesce(B." + pr + "VirmanPrimateljModel::text, '') AS ModelPrimatelja, " + neto +
-        " AS ZaIsplatu FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici DJ ON DJ.ID = Z.DjelatnikID JOIN Banke B ON "
+        " AS ModelPlatitelja, coalesce(B." + pr + "VirmanPrimateljModel::text, '') AS ModelPrimatelja, " +
+        neto +
+        " AS ZaIsplatu FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici DJ ON DJ.ID = Z.DjelatnikID JOIN Banke "
+        "B ON "
         "B.ID = DJ." +
         pr +
         "BankaID LEFT JOIN LATERAL (SELECT P.Adresa, P.Mjesto FROM KadrovskaDjelatniciPrebivalista P WHERE "
@@ -100,7 +108,8 @@ QList<BankaIsplate> IsplataPoTekucimRacunima::Banke(const UvjetiIsplate& u) cons
     for (; !q.Eof(); q.Next()) {
         const QString banka = q.FieldByName("BankaID").AsString();
         if (r.isEmpty() || r.last().ID != banka)
-            r << BankaIsplate{banka, q.FieldByName("Banka").AsString(), q.FieldByName("OznakaBanke").AsString(), {}, {}};
+            r << BankaIsplate{
+                banka, q.FieldByName("Banka").AsString(), q.FieldByName("OznakaBanke").AsString(), {}, {}};
         StavkaIsplate s;
         s.ZaglavljeID = q.FieldByName("ZaglavljeID").AsString();
         s.Prezime = q.FieldByName("Prezime").AsString();
@@ -150,8 +159,9 @@ QStringList IsplataPoTekucimRacunima::Provjera(const PodaciZbrojnogNaloga& d) {
         r << QStringLiteral("- ZN: Za vrstu naloga 4 (plaće) morate izabrati vrstu primanja.");
     if (d.VrstaNaloga == QStringLiteral("5") &&
         (d.VrstaUstege.trimmed().isEmpty() || d.OibStvarnogUplatitelja.trimmed().isEmpty()))
-        r << QStringLiteral("- ZN: Za vrstu naloga 5 (ustege) morate izabrati vrstu ustege\n          i upisati OIB "
-                            "stvarnog platitelja ustege (fizičke osobe).");
+        r << QStringLiteral(
+            "- ZN: Za vrstu naloga 5 (ustege) morate izabrati vrstu ustege\n          i upisati OIB "
+            "stvarnog platitelja ustege (fizičke osobe).");
     return r;
 }
 
@@ -165,9 +175,10 @@ QStringList IsplataPoTekucimRacunima::Zapisi(const BankaIsplate& b, const Podaci
     for (const StavkaIsplate& s : b.Stavke)
         if (s.ZaIsplatu.raw() > 0)
             placanja += s.Podijeljena() ? 2 : 1;
-    z << d.DatumSlanja.toString(QStringLiteral("yyyyMMdd")) + Polje(d.VrstaNaloga, 1) + QStringLiteral("000") +
-             Polje(d.NacinIzvrsenja, 1) + Polje(d.OibPlatitelja, 11) + Polje(d.MaticniBrojPlatitelja, 11) +
-             QString(11, '0') + Polje(d.OibPlatitelja, 11) + Blanko(940) + QStringLiteral("300");
+    z << d.DatumSlanja.toString(QStringLiteral("yyyyMMdd")) + Polje(d.VrstaNaloga, 1) +
+             QStringLiteral("000") + Polje(d.NacinIzvrsenja, 1) + Polje(d.OibPlatitelja, 11) +
+             Polje(d.MaticniBrojPlatitelja, 11) + QString(11, '0') + Polje(d.OibPlatitelja, 11) +
+             Blanko(940) + QStringLiteral("300");
     z << Polje(d.IBANPlatitelja, 21) + Polje(d.Valuta, 3) + Blanko(21) + Blanko(3) +
              QString::number(placanja).rightJustified(5, '0') + Centi(b.Ukupno, 20) +
              d.DatumIzvrsenja.toString(QStringLiteral("yyyyMMdd")) + Blanko(916) + QStringLiteral("301");
@@ -180,22 +191,24 @@ QStringList IsplataPoTekucimRacunima::Zapisi(const BankaIsplate& b, const Podaci
                                               QString::number(godina_).right(2) + "-" + identifikator_
                                         : QString();
     const bool ustega = d.VrstaNaloga == QStringLiteral("5");
-    const auto zapis309 = [&](const StavkaIsplate& s, const QString& iban, rtl::Currency iznos, const QString& model,
-                              const QString& poziv) {
-        return Polje(iban, 34) + Polje(s.Ime + " " + s.Prezime, 70) + Polje(s.Adresa, 35) + Polje(s.Mjesto, 35) +
-               Blanko(3) + Polje(d.ModeliIPozivi ? s.ModelPlatitelja : QString(), 4) + Polje(pozivPlatitelja, 22) +
-               Polje(d.SifraNamjene, 4) + Polje(opis, 140) + Centi(iznos, 15) +
-               Polje(d.ModeliIPozivi ? model : QString(), 4) + Polje(d.ModeliIPozivi ? poziv : QString(), 22) +
-               Blanko(11) + Blanko(70) + Blanko(35) + Blanko(35) + QStringLiteral("000") + QStringLiteral("0") +
-               Blanko(3) + QStringLiteral("0") + QStringLiteral("0") +
-               Polje(ustega ? d.VrstaUstege : d.VrstaPrimanja, 3) +
-               (ustega ? Polje(d.OibStvarnogUplatitelja, 11) + Blanko(435) : Blanko(446)) + QStringLiteral("309");
+    const auto zapis309 = [&](const StavkaIsplate& s, const QString& iban, rtl::Currency iznos,
+                              const QString& model, const QString& poziv) {
+        return Polje(iban, 34) + Polje(s.Ime + " " + s.Prezime, 70) + Polje(s.Adresa, 35) +
+               Polje(s.Mjesto, 35) + Blanko(3) + Polje(d.ModeliIPozivi ? s.ModelPlatitelja : QString(), 4) +
+               Polje(pozivPlatitelja, 22) + Polje(d.SifraNamjene, 4) + Polje(opis, 140) + Centi(iznos, 15) +
+               Polje(d.ModeliIPozivi ? model : QString(), 4) +
+               Polje(d.ModeliIPozivi ? poziv : QString(), 22) + Blanko(11) + Blanko(70) + Blanko(35) +
+               Blanko(35) + QStringLiteral("000") + QStringLiteral("0") + Blanko(3) + QStringLiteral("0") +
+               QStringLiteral("0") + Polje(ustega ? d.VrstaUstege : d.VrstaPrimanja, 3) +
+               (ustega ? Polje(d.OibStvarnogUplatitelja, 11) + Blanko(435) : Blanko(446)) +
+               QStringLiteral("309");
     };
     for (const StavkaIsplate& s : b.Stavke) {
         if (s.ZaIsplatu.raw() <= 0)
             continue;
         if (s.Podijeljena()) {
-            z << zapis309(s, s.Racun, s.ZaIsplatu - s.ZasticeniIznos, s.ModelPrimatelja, s.PozivNaBrojPrimatelja);
+            z << zapis309(s, s.Racun, s.ZaIsplatu - s.ZasticeniIznos, s.ModelPrimatelja,
+                          s.PozivNaBrojPrimatelja);
             z << zapis309(s, s.ZasticeniRacun, s.ZasticeniIznos, s.ZasticeniModel, s.ZasticeniPoziv);
         } else {
             z << zapis309(s, s.Racun, s.ZaIsplatu, s.ModelPrimatelja, s.PozivNaBrojPrimatelja);

@@ -49,13 +49,14 @@ enum class PoredakIsplate { PrezimeIme, ImePrezime, BrojRacuna };
 
 struct UvjetiIsplate {
     QString Obracun, Jedinica, Banka; // unit and bank empty: all
-    bool Nule = false;                 // list employees with nothing to pay
+    bool Nule = false;                // list employees with nothing to pay
     PoredakIsplate Poredak = PoredakIsplate::PrezimeIme;
 };
 
 class IsplataPoTekucimRacunima {
 public:
-    IsplataPoTekucimRacunima(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& modul);
+    IsplataPoTekucimRacunima(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                             const QString& modul);
 
     // The banks of the run with their totals and items, in the order of the bank's name.
     QList<BankaIsplate> Banke(const UvjetiIsplate& u) const;
