@@ -8,7 +8,7 @@
 // calculation stored them, summed by the database over the run selection.
 
 #include "ledger/nalozi/NalogZaPlacanje.h"
-#include "payroll/nalozi/SepaXml.h"
+#include "payroll/nalozi/NaloziFormirajXML.h"
 
 #include <QDate>
 #include <QList>

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -31,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace payroll::nalozi {
@@ -80,6 +82,120 @@ QString NatpisListe(VrstaNaloga v) {
         return QStringLiteral("Banke i djelatnici:");
     }
 }
+
+// The forms' captions as the main window shows them.
+QString Natpis(VrstaNaloga v, bool place) {
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return place ? QStringLiteral("Plaće - Ispis naloga za plaćanje doprinosa")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje doprinosa");
+    case VrstaNaloga::Porezi:
+        return place ? QStringLiteral("Plaće - Ispis naloga za plaćanje poreza i prireza")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje poreza i prireza");
+    case VrstaNaloga::Krediti:
+        return QStringLiteral("Plaće - Ispis naloga za plaćanje kredita");
+    case VrstaNaloga::Obustave:
+        return place ? QStringLiteral("Plaće - Ispis naloga za obustave")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za obustave");
+    case VrstaNaloga::NetoPlaca:
+        return place ? QStringLiteral("Plaće - Ispis naloga za plaćanje za banku")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za banku");
+    case VrstaNaloga::KrizniPorez:
+        return QStringLiteral("Plaće - Ispis naloga za plaćanje kriznog poreza");
+    }
+    return {};
+}
+
+// The object names of a form's check list and its two buttons.
+QStringList ImenaListe(VrstaNaloga v, bool place) {
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return place ? QStringList{"chklbDoprinosi", "btnOznaciSveDoprinose", "btnOdznaciSveDoprinose"}
+                     : QStringList{"chklbDoprinosi", "btnOznaciSve", "btnOdznaciSve"};
+    case VrstaNaloga::Porezi:
+        return place ? QStringList{"chklbOpcine", "btnOznaciSveOpcine", "btnOdznaciSveOpcine"}
+                     : QStringList{"chklbOpcine", "btnOznaciSve", "btnOdznaciSve"};
+    case VrstaNaloga::Krediti:
+        return {"chklbKrediti", "btnOznaciSveKredite", "btnOdznaciSveKredite"};
+    case VrstaNaloga::Obustave:
+        return place ? QStringList{"chklbObustave", "btnOznaciSveObustave", "btnOdznaciSveObustave"}
+                     : QStringList{"chklbBanke", "btnOznaciSve", "btnOdznaciSve"};
+    default:
+        return place ? QStringList{"chklbBankeDjelatnici", "btnOznaciSve", "btnOdznaciSve"}
+                     : QStringList{"chklbBanke", "btnOznaciSve", "btnOdznaciSve"};
+    }
+}
+
+const QString kSpajanje58 =
+    QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(58, '-') +
+    QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\n\n"
+                   "Za izbor više obračuna držite tipku [Ctrl] i kliknite na željene obračune.");
+const QString kSpajanje78 =
+    QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(78, '-') +
+    QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\n\n"
+                   "Za izbor više obračuna držite tipku [Ctrl] i kliknite na željene obračune.");
+
+// The form's own help: how runs are merged and where the payees' data are kept.
+QString Pomoc(VrstaNaloga v, bool place) {
+    const QString azuriranje = "\n\nAŽURIRANJE PODATAKA ZA NALOGE\n" + QString(61, '-') +
+                               QStringLiteral("\nAžuriranje općih podataka obavljate pod\n");
+    if (!place || v == VrstaNaloga::NetoPlaca)
+        return v == VrstaNaloga::NetoPlaca
+                   ? QStringLiteral("SPAJANJE OBRAČUNA\r\n") + QString(78, '-') +
+                         QStringLiteral("\r\nSpajanje obračuna možete obaviti samo za istu "
+                                        "oznaku JOPPD obrasca.\r\n\r\nZa izbor više obračuna "
+                                        "držite tipku [Ctrl] i kliknite na željene obračune.\r\n")
+                   : kSpajanje78;
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return kSpajanje58 + azuriranje + QStringLiteral("Matični podaci -> Djelatnici -> Osnovni doprinosi");
+    case VrstaNaloga::Porezi:
+        return kSpajanje58 + azuriranje +
+               QStringLiteral("Matični podaci -> Djelatnici -> Općine [Plaće/Dr. doh.]");
+    case VrstaNaloga::Krediti:
+        return kSpajanje58 + azuriranje +
+               QStringLiteral(
+                   "Matični podaci -> Djelatnici [Krediti]\ni Matični podaci -> Djelatnici -> Kreditori");
+    case VrstaNaloga::Obustave:
+        return kSpajanje58 + azuriranje +
+               QStringLiteral("Matični podaci -> Djelatnici -> Kreditori\ni Matični podaci -> Obustave");
+    default:
+        return {};
+    }
+}
+
+const QString kPomocHUB = QStringLiteral("SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\n") +
+                          QString(61, '-') +
+                          QStringLiteral("\nAko HUB 3A naloge prenosite preko e-maila i ispisujete na drugom "
+                                         "računalu, tada izaberite opciju \"Formiraj "
+                                         "PDF\" i dobivenu PDF datoteku pošaljite na željeni e-mail.\n\nAko "
+                                         "HUB 3A naloge želite formirati zajedno sa "
+                                         "obrascem, tada uključite opciju \"HUB 3A za PDF formiraj sa "
+                                         "obrascem\" [Program -> Moje postavke -> Nalozi za "
+                                         "plaćanje -> Obrasci -> Razno]\n\nPrije ispisa isključiti dodatne "
+                                         "postavke printera poput skaliranja, margina, "
+                                         "zaglavlja, podnožja i dr.");
+const QString kPomocBIC = QStringLiteral("BIC/SWIFT BANKE PLATITELJA:\n\nAžurira se u sekciji\nProgram -> "
+                                         "Matični Podaci -> Poslovni subjekti -> Računi");
+const QString kPomocRbr = QStringLiteral("REDNI BROJ DATOTEKE ZA TEKUĆI DATUM:\n\nAko se na isti datum "
+                                         "podnosi više datoteka naloga,\nsvaka datoteka u "
+                                         "svome nazivu mora imati drugi redni broj,\nbez obzira da li je na "
+                                         "e-Poreznoj prošla ili nije.\nVidi dugme pomoći "
+                                         "[?]");
+const QString kIzvorTekst =
+    QStringLiteral("Ako se plaćanje podnosi u jedinicu Fine ili putem e-plaćanja Fine,\nnaziv datoteke mora "
+                   "sadržavati i oznaku "
+                   "izvora dokumenta.\nFormat: UNggggmmddnnnnIzvor.xml gdje je Izvor jedna od oznaka:\n\n");
+const QString kPomocIzvor =
+    QStringLiteral("OZNAKA IZVORA DOKUMENTA:\n\n") + kIzvorTekst +
+    QStringLiteral(
+        "  300 - nalozi banaka za svoja plaćanja i za plaćanja na teret računa svojih klijenta\n"
+        "  701 - nalozi klijenata inicirani putem servisa e-plaćanja Fine i na šalteru Fine\n"
+        "  803 - elektronski nalozi koje inicira banka za plaćanja na teret transakcijskih računa\n"
+        "  652 - elektronski medij koji podnosi HNB i MF RH za plaćanja putem HSVP\n"
+        "  530 - nalozi vezani za kolekciju države\n"
+        "  502 - nalozi javnih prihoda s posebnim kontrolama\n"
+        "  520 - posebna obrada naloga za plaćanje");
 
 QString NazivPdf(VrstaNaloga v, bool place) {
     const QString s = place ? QStringLiteral("PL") : QStringLiteral("DD");
@@ -134,6 +250,7 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
                             Elementi{vrsta != VrstaNaloga::KrizniPorez, false, false, false}),
       Vrsta(vrsta), Pravila(Veza(), ro, modul) {
     setObjectName(QStringLiteral("TfrmPlaceIspisNalozi"));
+    const QStringList imena = ImenaListe(vrsta, Pravila.Place());
     auto* tabovi = new QTabWidget(this);
     tabovi->setObjectName(QStringLiteral("PageControl1"));
     glavni_->addWidget(tabovi);
@@ -142,13 +259,20 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     tabovi->addTab(osnovno, QStringLiteral("&Osnovno"));
 
     leRacunPlatitelja = new QComboBox(osnovno);
-    leRacunPlatitelja->setObjectName(QStringLiteral("leRacunPlatitelja"));
-    lo->addRow(QStringLiteral("Račun platitelja:"), leRacunPlatitelja);
+    // The net-pay and crisis-tax forms speak of the value date.
+    const bool valuta = vrsta == VrstaNaloga::NetoPlaca || vrsta == VrstaNaloga::KrizniPorez;
+    leRacunPlatitelja->setObjectName(valuta ? QStringLiteral("leRacun")
+                                            : QStringLiteral("leRacunPlatitelja"));
+    lo->addRow(valuta ? QStringLiteral("Račun:") : QStringLiteral("Račun platitelja:"), leRacunPlatitelja);
     dtpDatumIzvrsenja = new QLineEdit(osnovno);
     dtpDatumIzvrsenja->setObjectName(QStringLiteral("dtpDatumIzvrsenja"));
-    lo->addRow(QStringLiteral("Datum izvršenja:"), dtpDatumIzvrsenja);
-    cbUkljuciIspisDatumaIzvrsenja = new QCheckBox(QStringLiteral("uključi ispis datuma izvršenja"), osnovno);
-    cbUkljuciIspisDatumaIzvrsenja->setObjectName(QStringLiteral("cbUkljuciIspisDatumaIzvrsenja"));
+    lo->addRow(valuta ? QStringLiteral("Datum valute:") : QStringLiteral("Datum izvršenja:"),
+               dtpDatumIzvrsenja);
+    cbUkljuciIspisDatumaIzvrsenja = new QCheckBox(valuta ? QStringLiteral("uključi ispis datuma valute")
+                                                         : QStringLiteral("uključi ispis datuma izvršenja"),
+                                                  osnovno);
+    cbUkljuciIspisDatumaIzvrsenja->setObjectName(valuta ? QStringLiteral("cbUkljuciIspisDatumaValute")
+                                                        : QStringLiteral("cbUkljuciIspisDatumaIzvrsenja"));
     lo->addRow(cbUkljuciIspisDatumaIzvrsenja);
     if (vrsta == VrstaNaloga::Porezi) {
         cbOdvojeniNaloziZaPorezIPrirez =
@@ -163,16 +287,16 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         lo->addRow(QStringLiteral("Skupni nalozi:"), chklbSkupni);
         framework::On(chklbSkupni, &QListWidget::itemChanged, this, [this] { popuniListu(); });
     }
-    chklbStavke = Lista(osnovno, QStringLiteral("chklbStavke"));
+    chklbStavke = Lista(osnovno, imena[0]);
     if (vrsta == VrstaNaloga::KrizniPorez)
         chklbStavke->hide();
     else
         lo->addRow(NatpisListe(vrsta), chklbStavke);
     auto* gumbiListe = new QHBoxLayout;
     auto* sve = new QPushButton(QStringLiteral("Označi sve"), osnovno);
-    sve->setObjectName(QStringLiteral("btnOznaciSve"));
+    sve->setObjectName(imena[1]);
     auto* nista = new QPushButton(QStringLiteral("Odznači sve"), osnovno);
-    nista->setObjectName(QStringLiteral("btnOdznaciSve"));
+    nista->setObjectName(imena[2]);
     gumbiListe->addWidget(sve);
     gumbiListe->addWidget(nista);
     if (vrsta != VrstaNaloga::KrizniPorez)
@@ -205,6 +329,10 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
     for (QWidget* w : std::initializer_list<QWidget*>{rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF,
                                                       cbFormirajPdfSaMaskom, cbIspisi2DBarkod})
         lh->addWidget(w);
+    auto* btnHelpHUB = new QPushButton(QStringLiteral("?"), hub);
+    btnHelpHUB->setObjectName(QStringLiteral("btnHelpHUB"));
+    lh->addWidget(btnHelpHUB);
+    framework::On(btnHelpHUB, &QPushButton::clicked, this, [] { framework::ShowMessage(kPomocHUB); });
     lo->addRow(hub);
 
     if (vrsta != VrstaNaloga::KrizniPorez) {
@@ -272,6 +400,34 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         edtDatotekaExtXML =
             edit(QStringLiteral("edtDatotekaExtXML"), QStringLiteral("Ekstenzija:"), 3, false);
         edtDatotekaExtXML->setText(QStringLiteral("xml"));
+        const auto pomoc = [&](const char* ime, const QString& natpis, const QString& tekst) {
+            auto* b = new QPushButton(natpis, xml);
+            b->setObjectName(QString::fromLatin1(ime));
+            b->setFlat(true);
+            lx->addRow(b);
+            framework::On(b, &QPushButton::clicked, this, [tekst] { framework::ShowMessage(tekst); });
+        };
+        pomoc("labXMLBic", QStringLiteral("BIC banke platitelja: ?"), kPomocBIC);
+        pomoc("labXMLRbrDatoteke", QStringLiteral("Redni broj datoteke za tekući datum: ?"), kPomocRbr);
+        pomoc("labXMLOznakaIzvora", QStringLiteral("Oznaka izvora dokumenta ako se podnosi preko Fine: ?"),
+              kPomocIzvor);
+        pomoc(
+            "btnPomocNazivDatotekeXML", QStringLiteral("?"),
+            QStringLiteral(
+                "NAZIV DATOTEKE NALOGA:\n\nPreporučeni naziv datoteke je UNggggmmddnnnn.xml\n- UN - "
+                "unificirani izraz\n- ggggmmdd - godina, mjesec i dan formiranja datoteke\n- nnnn - "
+                "redni broj datoteke za taj datum (0001 - 9999)\n\n") +
+                kIzvorTekst + cbIzvorDokumentaXML->itemText(1).prepend("  ") + "\n" + [this] {
+                    QStringList l;
+                    for (int i = 2; i < cbIzvorDokumentaXML->count(); ++i)
+                        l << "  " + cbIzvorDokumentaXML->itemText(i);
+                    return l.join('\n');
+                }());
+        auto* mapa = new QPushButton(QStringLiteral("Otvori mapu s datotekama"), xml);
+        mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatotekaXML"));
+        lx->addRow(mapa);
+        framework::On(mapa, &QPushButton::clicked, this,
+                      [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(MapaXML())); });
         framework::On(seRedniBrojDatotekeXML, &QSpinBox::valueChanged, this, [this] { NazivDatotekeXML(); });
         framework::On(cbIzvorDokumentaXML, &QComboBox::currentIndexChanged, this,
                       [this] { NazivDatotekeXML(); });
@@ -283,6 +439,17 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         edtIBANPlatiteljaXml->setText(r.value(0));
         edtBICBankePlatiteljaXml->setText(r.value(1));
     });
+    auto* btnInfo = new QPushButton(QStringLiteral("Korisne informacije ..."), this);
+    btnInfo->setObjectName(QString::fromLatin1(vrsta == VrstaNaloga::Doprinosi  ? "btnInfoDoprinosi"
+                                               : vrsta == VrstaNaloga::Krediti  ? "btnInfoKrediti"
+                                               : vrsta == VrstaNaloga::Obustave ? "btnInfoObustave"
+                                               : vrsta == VrstaNaloga::Porezi   ? "btnHelpObracun"
+                                                                                : "btnInfo"));
+    glavni_->addWidget(btnInfo);
+    if (vrsta == VrstaNaloga::KrizniPorez)
+        btnInfo->hide();
+    framework::On(btnInfo, &QPushButton::clicked, this,
+                  [this] { framework::ShowMessage(Pomoc(Vrsta, Pravila.Place())); });
     dodajGumbe();
     framework::On(grdObracun->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                   [this] { oznaciObracune(); });
@@ -290,6 +457,7 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
 
 void TfrmPlaceIspisNalozi::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
+    SetCaption(Natpis(Vrsta, Pravila.Place()));
     dtpDatumIzvrsenja->setText(QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma)));
     popunjavajListe_ = true;
     obracunPromijenjen();
@@ -543,8 +711,8 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     const QString btch = ukupno ? QStringLiteral("true") : QStringLiteral("false");
     const QStringList racun = leRacunPlatitelja->currentData().toStringList();
     SepaXml w;
-    w.Pocetak();
-    w.ZaglavljeGrupe(msgId, static_cast<int>(transakcije.size()), p.Naziv.trimmed(), suma);
+    w.SepaXmlPocetak();
+    w.SepaXmlZaglavljeGrupe(msgId, static_cast<int>(transakcije.size()), p.Naziv.trimmed(), suma);
     PlacanjeXML b;
     b.PmtInfId = NaloziPlaca::OznakaPlacanja(Vrsta);
     b.BtchBookg = btch;
@@ -562,11 +730,11 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
     b.DbtrIBAN = racun.value(0).trimmed();
     b.Ccy = edtValutaPlacanjaXml->text().trimmed();
     b.DbtrBIC = racun.value(1).trimmed();
-    w.Placanje(b);
-    w.Transakcije(transakcije, static_cast<int>(transakcije.size()), btch);
-    w.KrajPlacanja();
+    w.SepaXmlPlacanje(b);
+    w.SepaXmlTransakcija(transakcije, static_cast<int>(transakcije.size()), btch);
+    w.SepaXmlKrajPlacanja();
     QString greska;
-    if (!w.Kraj(naziv, mapa, &greska)) {
+    if (!w.SepaXmlKraj(naziv, mapa, &greska)) {
         framework::ShowMessage(greska);
         return false;
     }
@@ -613,10 +781,18 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     cbIspisRekapitulacije->setChecked(true);
     lo->addRow(cbIspisIznosNula);
     lo->addRow(cbIspisRekapitulacije);
+    edtOznakaOsobnihPrimanja = new QLineEdit(osnovno);
+    edtOznakaOsobnihPrimanja->setObjectName(QStringLiteral("edtOznakaOsobnihPrimanja"));
+    edtOznakaOsobnihPrimanja->setMaxLength(21);
+    lo->addRow(QStringLiteral("Inicijalna oznaka vrste osobnih primanja:"), edtOznakaOsobnihPrimanja);
     auto* zn = new QWidget(tabovi);
     auto* lz = new QFormLayout(zn);
     tabovi->addTab(zn, QStringLiteral("Zbrojni nalog"));
     lz->addRow(new QLabel(QStringLiteral("Od 06.06.2016. se ovaj format više ne koristi!"), zn));
+    lz->addRow(
+        new QLabel(QStringLiteral("Ubuduće koristite: Plaće -> Izvještaji -> Nalozi za plaćanje -> Nalozi za "
+                                  "plaćanje za banku [v.2016.06]"),
+                   zn));
     cbDatoteka = new QCheckBox(QStringLiteral("Formiraj datoteke zbrojnog naloga"), zn);
     cbDatoteka->setObjectName(QStringLiteral("cbDatoteka"));
     lz->addRow(cbDatoteka);
@@ -647,6 +823,21 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     lz->addRow(cbUpisiModeleIPoziveNaBroj);
     edtDatotekaNaziv = edit("edtDatotekaNaziv", QStringLiteral("Naziv datoteke:"), 100);
     edtDatotekaExt = edit("edtDatotekaExt", QStringLiteral("Ekstenzija:"), 3);
+    auto* mapa = new QPushButton(QStringLiteral("Otvori mapu s datotekama"), zn);
+    mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatoteka"));
+    mapa->setEnabled(false);
+    lz->addRow(mapa);
+    framework::On(mapa, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(framework::reportEnvironment().programFolder + "izvjestaji"));
+    });
+    const auto datoteka = [this, zn] {
+        for (QLineEdit* e : zn->findChildren<QLineEdit*>())
+            e->setEnabled(cbDatoteka->isChecked());
+        cbUpisiModeleIPoziveNaBroj->setEnabled(cbDatoteka->isChecked());
+    };
+    framework::On(cbDatoteka, &QCheckBox::toggled, this, datoteka);
+    datoteka();
     dodajGumbe();
 }
 
@@ -660,6 +851,8 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
         funkcije::KljucLiteral(RadnaOrganizacijaID));
     q.Open();
     edt300OibPlatitelja->setText(q.FieldByName("OIB").AsString());
+    if (edt300OibPlatitelja->text().isEmpty())
+        framework::ShowMessage(QStringLiteral("Ažurirajte OIB poslovnog subjekta"));
     const QString mb = IsplataPoTekucimRacunima::MaticniBroj11(q.FieldByName("MB").AsString(),
                                                                q.FieldByName("DMB").AsString());
     edt300MaticniBrojPlatitelja->setText(mb);
@@ -683,6 +876,10 @@ void TfrmPlaceIspisPoTekRacunima::FormShow() {
                            " ORDER BY coalesce(Glavni, 0) DESC LIMIT 1")
             .toString();
     edt301IBANPlatitelja->setText(racun.size() == 21 ? racun : QString());
+    if (racun.size() != 21)
+        framework::ShowMessage("Ažurirajte žiro-račun poslovnog subjekta.\r\n[" + racun +
+                               "]\r\nIsti mora biti duljine 21, bez razmaka i crtica.");
+    edtOznakaOsobnihPrimanja->setText(QStringLiteral("100"));
     edtDatotekaNaziv->setText("UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     edtDatotekaExt->setText(QStringLiteral("TXT"));
 }
@@ -800,9 +997,12 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
                     shell::FormatirajIznos(sveUkupno, 2) + "</td></tr></table>";
     }
     html << QStringLiteral("</body></html>");
-    if (!Datoteke.isEmpty())
+    if (!Datoteke.isEmpty()) {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("btnOtvoriMapuDatoteka")))
+            b->setEnabled(true);
         framework::ShowMessage("Datoteke zbrojnog naloga su formirane.\r\n[Lokacija: " +
                                framework::reportEnvironment().programFolder + "izvjestaji]");
+    }
     Prikazi(html, static_cast<int>(banke.size()));
 }
 

@@ -81,7 +81,7 @@ public:
     QLineEdit *dtp300DatumSlanja, *dtp301DatumIzvrsenja, *edt300VrstaNaloga, *edt301ValutaPlacanja,
         *edt301IBANPlatitelja, *edtSifraNamjene, *edt300NacinIzvrsenja, *edt300OibPlatitelja,
         *edt300MaticniBrojPlatitelja, *edtVrstaUstege, *edtVrstaPrimanja, *edt309OibStvarnogUplatiteljaUstege,
-        *edtDatotekaNaziv, *edtDatotekaExt;
+        *edtDatotekaNaziv, *edtDatotekaExt, *edtOznakaOsobnihPrimanja;
 
     void FormShow() override;
     void btnPrikaziClick() override;

@@ -169,19 +169,58 @@ QString IsplataPoTekucimRacunima::NazivDatoteke(const BankaIsplate& b, const Pod
     return d.NazivDatoteke + "_" + b.Oznaka + "." + d.Ekstenzija;
 }
 
+QString zn300::Tekst() const {
+    return DatumSlanja + VrstaNaloga + IzvorDokumenta + NacinIzvrsenja + OibPoslodavca +
+           MaticniBrojPoslodavca + InternaSifraPoslodavcaUBanci + OibUplatitelja + Rezerva + TipSloga;
+}
+
+QString zn301::Tekst() const {
+    return IBANPlatitelja + ValutaPlacanja + RacunNaknade + ValutaNaknade + BrojNalogaUkupno +
+           IznosNalogaUkupno + DatumIzvrsenja + Rezerva + TipSloga;
+}
+
+QString zn309::Tekst() const {
+    return IBANPrimatelja + NazivPrimatelja + AdresaPrimatelja + SjedistePrimatelja + SifraZemljePrimatelja +
+           BrojModelaPlatitelja + PozivNaBrojPlatitelja + SifraNamjene + OpisPlacanja + Iznos +
+           BrojModelaPrimatelja + PozivNaBrojPrimatelja + SWIFTBankePrimatelja + NazivBankePrimatelja +
+           AdresaBankePrimatelja + SjedisteBankePrimatelja + SifraZemljeBankePrimatelja + VrstaStraneOsobe +
+           ValutaPokrica + TroskovnaOpcija + OznakaHitnosti + SifraVrsteOsobnihPrimanja +
+           OIBStvarnogUplatiteljaUstege + Rezerva + TipSloga;
+}
+
+QString zn399::Tekst() const {
+    return Rezerva + TipSloga;
+}
+
 QStringList IsplataPoTekucimRacunima::Zapisi(const BankaIsplate& b, const PodaciZbrojnogNaloga& d) const {
     QStringList z;
     int placanja = 0;
     for (const StavkaIsplate& s : b.Stavke)
         if (s.ZaIsplatu.raw() > 0)
             placanja += s.Podijeljena() ? 2 : 1;
-    z << d.DatumSlanja.toString(QStringLiteral("yyyyMMdd")) + Polje(d.VrstaNaloga, 1) +
-             QStringLiteral("000") + Polje(d.NacinIzvrsenja, 1) + Polje(d.OibPlatitelja, 11) +
-             Polje(d.MaticniBrojPlatitelja, 11) + QString(11, '0') + Polje(d.OibPlatitelja, 11) +
-             Blanko(940) + QStringLiteral("300");
-    z << Polje(d.IBANPlatitelja, 21) + Polje(d.Valuta, 3) + Blanko(21) + Blanko(3) +
-             QString::number(placanja).rightJustified(5, '0') + Centi(b.Ukupno, 20) +
-             d.DatumIzvrsenja.toString(QStringLiteral("yyyyMMdd")) + Blanko(916) + QStringLiteral("301");
+    zn300 r300;
+    r300.DatumSlanja = d.DatumSlanja.toString(QStringLiteral("yyyyMMdd"));
+    r300.VrstaNaloga = Polje(d.VrstaNaloga, 1);
+    r300.IzvorDokumenta = QStringLiteral("000");
+    r300.NacinIzvrsenja = Polje(d.NacinIzvrsenja, 1);
+    r300.OibPoslodavca = Polje(d.OibPlatitelja, 11);
+    r300.MaticniBrojPoslodavca = Polje(d.MaticniBrojPlatitelja, 11);
+    r300.InternaSifraPoslodavcaUBanci = QString(11, '0');
+    r300.OibUplatitelja = Polje(d.OibPlatitelja, 11);
+    r300.Rezerva = Blanko(940);
+    r300.TipSloga = QStringLiteral("300");
+    z << r300.Tekst();
+    zn301 r301;
+    r301.IBANPlatitelja = Polje(d.IBANPlatitelja, 21);
+    r301.ValutaPlacanja = Polje(d.Valuta, 3);
+    r301.RacunNaknade = Blanko(21);
+    r301.ValutaNaknade = Blanko(3);
+    r301.BrojNalogaUkupno = QString::number(placanja).rightJustified(5, '0');
+    r301.IznosNalogaUkupno = Centi(b.Ukupno, 20);
+    r301.DatumIzvrsenja = d.DatumIzvrsenja.toString(QStringLiteral("yyyyMMdd"));
+    r301.Rezerva = Blanko(916);
+    r301.TipSloga = QStringLiteral("301");
+    z << r301.Tekst();
     const QString opis = QStringLiteral("%1 za %2/%3")
                              .arg(place_ ? QStringLiteral("Plaća") : QStringLiteral("Drugi dohodak"))
                              .arg(mjesec_)
@@ -193,15 +232,35 @@ QStringList IsplataPoTekucimRacunima::Zapisi(const BankaIsplate& b, const Podaci
     const bool ustega = d.VrstaNaloga == QStringLiteral("5");
     const auto zapis309 = [&](const StavkaIsplate& s, const QString& iban, rtl::Currency iznos,
                               const QString& model, const QString& poziv) {
-        return Polje(iban, 34) + Polje(s.Ime + " " + s.Prezime, 70) + Polje(s.Adresa, 35) +
-               Polje(s.Mjesto, 35) + Blanko(3) + Polje(d.ModeliIPozivi ? s.ModelPlatitelja : QString(), 4) +
-               Polje(pozivPlatitelja, 22) + Polje(d.SifraNamjene, 4) + Polje(opis, 140) + Centi(iznos, 15) +
-               Polje(d.ModeliIPozivi ? model : QString(), 4) +
-               Polje(d.ModeliIPozivi ? poziv : QString(), 22) + Blanko(11) + Blanko(70) + Blanko(35) +
-               Blanko(35) + QStringLiteral("000") + QStringLiteral("0") + Blanko(3) + QStringLiteral("0") +
-               QStringLiteral("0") + Polje(ustega ? d.VrstaUstege : d.VrstaPrimanja, 3) +
-               (ustega ? Polje(d.OibStvarnogUplatitelja, 11) + Blanko(435) : Blanko(446)) +
-               QStringLiteral("309");
+        zn309 r;
+        r.IBANPrimatelja = Polje(iban, 34);
+        r.NazivPrimatelja = Polje(s.Ime + " " + s.Prezime, 70);
+        r.AdresaPrimatelja = Polje(s.Adresa, 35);
+        r.SjedistePrimatelja = Polje(s.Mjesto, 35);
+        r.SifraZemljePrimatelja = Blanko(3);
+        r.BrojModelaPlatitelja = Polje(d.ModeliIPozivi ? s.ModelPlatitelja : QString(), 4);
+        r.PozivNaBrojPlatitelja = Polje(pozivPlatitelja, 22);
+        r.SifraNamjene = Polje(d.SifraNamjene, 4);
+        r.OpisPlacanja = Polje(opis, 140);
+        r.Iznos = Centi(iznos, 15);
+        r.BrojModelaPrimatelja = Polje(d.ModeliIPozivi ? model : QString(), 4);
+        r.PozivNaBrojPrimatelja = Polje(d.ModeliIPozivi ? poziv : QString(), 22);
+        r.SWIFTBankePrimatelja = Blanko(11);
+        r.NazivBankePrimatelja = Blanko(70);
+        r.AdresaBankePrimatelja = Blanko(35);
+        r.SjedisteBankePrimatelja = Blanko(35);
+        r.SifraZemljeBankePrimatelja = QStringLiteral("000");
+        r.VrstaStraneOsobe = QStringLiteral("0");
+        r.ValutaPokrica = Blanko(3);
+        r.TroskovnaOpcija = QStringLiteral("0");
+        r.OznakaHitnosti = QStringLiteral("0");
+        // Order kind 5 names the deduction kind and the actual payer; any other kind is written
+        // as a salary order (kind 4) so that the record keeps its 1000 characters.
+        r.SifraVrsteOsobnihPrimanja = Polje(ustega ? d.VrstaUstege : d.VrstaPrimanja, 3);
+        r.OIBStvarnogUplatiteljaUstege = ustega ? Polje(d.OibStvarnogUplatitelja, 11) : QString();
+        r.Rezerva = Blanko(ustega ? 435 : 446);
+        r.TipSloga = QStringLiteral("309");
+        return r.Tekst();
     };
     for (const StavkaIsplate& s : b.Stavke) {
         if (s.ZaIsplatu.raw() <= 0)
@@ -214,7 +273,10 @@ QStringList IsplataPoTekucimRacunima::Zapisi(const BankaIsplate& b, const Podaci
             z << zapis309(s, s.Racun, s.ZaIsplatu, s.ModelPrimatelja, s.PozivNaBrojPrimatelja);
         }
     }
-    z << Blanko(997) + QStringLiteral("399");
+    zn399 r399;
+    r399.Rezerva = Blanko(997);
+    r399.TipSloga = QStringLiteral("399");
+    z << r399.Tekst();
     return z;
 }
 

@@ -29,6 +29,32 @@ struct PodaciZbrojnogNaloga {
     QString NazivDatoteke, Ekstenzija = QStringLiteral("TXT");
 };
 
+// The records of the file, their fields in the order of the line.
+struct zn300 {
+    QString DatumSlanja, VrstaNaloga, IzvorDokumenta, NacinIzvrsenja, OibPoslodavca, MaticniBrojPoslodavca,
+        InternaSifraPoslodavcaUBanci, OibUplatitelja, Rezerva, TipSloga;
+    QString Tekst() const;
+};
+struct zn301 {
+    QString IBANPlatitelja, ValutaPlacanja, RacunNaknade, ValutaNaknade, BrojNalogaUkupno, IznosNalogaUkupno,
+        DatumIzvrsenja, Rezerva, TipSloga;
+    QString Tekst() const;
+};
+struct zn309 {
+    QString IBANPrimatelja, NazivPrimatelja, AdresaPrimatelja, SjedistePrimatelja, SifraZemljePrimatelja,
+        BrojModelaPlatitelja, PozivNaBrojPlatitelja, SifraNamjene, OpisPlacanja, Iznos, BrojModelaPrimatelja,
+        PozivNaBrojPrimatelja, SWIFTBankePrimatelja, NazivBankePrimatelja, AdresaBankePrimatelja,
+        SjedisteBankePrimatelja, SifraZemljeBankePrimatelja, VrstaStraneOsobe, ValutaPokrica, TroskovnaOpcija,
+        OznakaHitnosti, SifraVrsteOsobnihPrimanja, OIBStvarnogUplatiteljaUstege, Rezerva, TipSloga;
+    // Declared by the layout for the protected account; the record does not carry them.
+    QString BrojModelaPrimateljaZasticenogRacuna, PozivNaBrojPlatiteljaZasticenogRacuna;
+    QString Tekst() const;
+};
+struct zn399 {
+    QString Rezerva, TipSloga;
+    QString Tekst() const;
+};
+
 struct StavkaIsplate {
     QString ZaglavljeID, Prezime, Ime, Adresa, Mjesto, Racun, ZasticeniRacun;
     QString Model, PozivNaBroj, ZasticeniModel, ZasticeniPoziv;

@@ -1,7 +1,7 @@
 // The SEPA credit-transfer file as the writer makes it for the payment-order forms: both layouts
 // validated against the banks' official schemas (xmllint), the text escaped, the lines and the
 // conditional elements as the layout fixes them, and a file that cannot be saved told.
-#include "payroll/nalozi/SepaXml.h"
+#include "payroll/nalozi/NaloziFormirajXML.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +49,11 @@ SepaDatoteka Pisi(const QTemporaryDir& mapa, const QDate& danas, const QString& 
                   const QList<TNalogXML>& nalozi, int count, const QString& ultimate = {},
                   const QString& blokKod = {}) {
     SepaXml w(danas, QDateTime(danas, QTime(9, 5, 7, 30)));
-    w.Pocetak();
+    w.SepaXmlPocetak();
     rtl::Currency suma;
     for (int i = 0; i < count; ++i)
         suma = suma + nalozi[i].Iznos;
-    w.ZaglavljeGrupe(QStringLiteral("UN202601310001"), count, QStringLiteral("Isplate d.o.o."), suma);
+    w.SepaXmlZaglavljeGrupe(QStringLiteral("UN202601310001"), count, QStringLiteral("Isplate d.o.o."), suma);
     PlacanjeXML p;
     p.PmtInfId = QStringLiteral("uplata poreza i prireza općinama");
     p.BtchBookg = btch;
@@ -73,10 +73,10 @@ SepaDatoteka Pisi(const QTemporaryDir& mapa, const QDate& danas, const QString& 
     p.DbtrBIC = QStringLiteral("HPBZHR2X");
     p.UltmtDbtrId = ultimate;
     p.CtgyPurpCd = blokKod;
-    w.Placanje(p);
-    w.Transakcije(nalozi, count, btch);
-    w.KrajPlacanja();
-    EXPECT_TRUE(w.Kraj(QStringLiteral("UN202601310001.xml"), mapa.path() + "/"));
+    w.SepaXmlPlacanje(p);
+    w.SepaXmlTransakcija(nalozi, count, btch);
+    w.SepaXmlKrajPlacanja();
+    EXPECT_TRUE(w.SepaXmlKraj(QStringLiteral("UN202601310001.xml"), mapa.path() + "/"));
     QFile f(mapa.path() + "/UN202601310001.xml");
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return {f.readAll(), f.fileName()};
@@ -179,11 +179,11 @@ TEST(SepaXml, ConditionalElementsFollowTheDebitMode) {
 TEST(SepaXml, AFileThatCannotBeSavedIsTold) {
     QTemporaryDir mapa;
     SepaXml w;
-    w.Pocetak();
-    w.ZaglavljeGrupe("UN1", 0, "X", {});
+    w.SepaXmlPocetak();
+    w.SepaXmlZaglavljeGrupe("UN1", 0, "X", {});
     QString greska;
     const QString nema = mapa.path() + "/nema/";
-    EXPECT_FALSE(w.Kraj("UN1.xml", nema, &greska));
+    EXPECT_FALSE(w.SepaXmlKraj("UN1.xml", nema, &greska));
     EXPECT_TRUE(greska.startsWith("XML datoteka NIJE formirana.\n"));
     EXPECT_TRUE(greska.endsWith("\nLokacija: " + nema + "UN1.xml"));
     EXPECT_FALSE(QFile::exists(nema + "UN1.xml"));

@@ -57,15 +57,16 @@ public:
     bool Layout2019() const { return danas_ > QDate(2024, 3, 16); }
     QString Namespace() const;
 
-    void Pocetak();
-    void ZaglavljeGrupe(const QString& MsgId, int NbOfTxs, const QString& InitgPtyNm, rtl::Currency CtrlSum);
-    void Placanje(const PlacanjeXML& p);
-    void Transakcije(const QList<TNalogXML>& nalozi, int count, const QString& BtchBookg);
-    void KrajPlacanja();
+    void SepaXmlPocetak();
+    void SepaXmlZaglavljeGrupe(const QString& MsgId, int NbOfTxs, const QString& InitgPtyNm,
+                               rtl::Currency CtrlSum);
+    void SepaXmlPlacanje(const PlacanjeXML& p);
+    void SepaXmlTransakcija(const QList<TNalogXML>& nalozi, int count, const QString& BtchBookg);
+    void SepaXmlKrajPlacanja();
     // Closes the document and saves it under mapa + naziv, replacing a file of that name; on
     // failure greska holds the message "XML datoteka NIJE formirana." with the reason and the
     // location. The lines are freed either way.
-    bool Kraj(const QString& naziv, const QString& mapa, QString* greska = nullptr);
+    bool SepaXmlKraj(const QString& naziv, const QString& mapa, QString* greska = nullptr);
 
     // The document as it stands (after Kraj: what was saved).
     QByteArray Sadrzaj() const;

@@ -1,4 +1,4 @@
-#include "payroll/nalozi/SepaXml.h"
+#include "payroll/nalozi/NaloziFormirajXML.h"
 
 #include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/rtl/TextClean.h"
@@ -50,13 +50,13 @@ void SepaXml::element(int uvlaka, const QString& ime, const QString& vrijednost)
     red(uvlaka, "<" + ime + ">" + Tekst(vrijednost) + "</" + ime + ">");
 }
 
-void SepaXml::Pocetak() {
+void SepaXml::SepaXmlPocetak() {
     redovi_.clear();
     spremljeno_.clear();
 }
 
-void SepaXml::ZaglavljeGrupe(const QString& MsgId, int NbOfTxs, const QString& InitgPtyNm,
-                             rtl::Currency CtrlSum) {
+void SepaXml::SepaXmlZaglavljeGrupe(const QString& MsgId, int NbOfTxs, const QString& InitgPtyNm,
+                                    rtl::Currency CtrlSum) {
     red(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
     red(0, "<Document xmlns=\"" + Atribut(Namespace()) + "\">");
     red(1, QStringLiteral("<CstmrCdtTrfInitn>"));
@@ -72,7 +72,7 @@ void SepaXml::ZaglavljeGrupe(const QString& MsgId, int NbOfTxs, const QString& I
     red(2, QStringLiteral("</GrpHdr>"));
 }
 
-void SepaXml::Placanje(const PlacanjeXML& p) {
+void SepaXml::SepaXmlPlacanje(const PlacanjeXML& p) {
     const bool nova = Layout2019();
     redovi_ << QString();
     red(2, QStringLiteral("<PmtInf>"));
@@ -142,7 +142,7 @@ void SepaXml::Placanje(const PlacanjeXML& p) {
     }
 }
 
-void SepaXml::Transakcije(const QList<TNalogXML>& nalozi, int count, const QString& BtchBookg) {
+void SepaXml::SepaXmlTransakcija(const QList<TNalogXML>& nalozi, int count, const QString& BtchBookg) {
     const bool nova = Layout2019();
     for (int k = 1; k <= count && k <= nalozi.size(); ++k) {
         const TNalogXML& n = nalozi[k - 1];
@@ -207,7 +207,7 @@ void SepaXml::Transakcije(const QList<TNalogXML>& nalozi, int count, const QStri
     }
 }
 
-void SepaXml::KrajPlacanja() {
+void SepaXml::SepaXmlKrajPlacanja() {
     red(2, QStringLiteral("</PmtInf>"));
 }
 
@@ -220,7 +220,7 @@ QByteArray SepaXml::Sadrzaj() const {
     return t.toUtf8();
 }
 
-bool SepaXml::Kraj(const QString& naziv, const QString& mapa, QString* greska) {
+bool SepaXml::SepaXmlKraj(const QString& naziv, const QString& mapa, QString* greska) {
     red(1, QStringLiteral("</CstmrCdtTrfInitn>"));
     red(0, QStringLiteral("</Document>"));
     const QByteArray sadrzaj = Sadrzaj();
