@@ -50,6 +50,24 @@ void SepaXml::element(int uvlaka, const QString& ime, const QString& vrijednost)
     red(uvlaka, "<" + ime + ">" + Tekst(vrijednost) + "</" + ime + ">");
 }
 
+void SepaXml::organizacija(int uvlaka, const QString& id) {
+    red(uvlaka, QStringLiteral("<Id>"));
+    red(uvlaka + 1, QStringLiteral("<OrgId>"));
+    red(uvlaka + 2, QStringLiteral("<Othr>"));
+    element(uvlaka + 3, QStringLiteral("Id"), id);
+    red(uvlaka + 2, QStringLiteral("</Othr>"));
+    red(uvlaka + 1, QStringLiteral("</OrgId>"));
+    red(uvlaka, QStringLiteral("</Id>"));
+}
+
+void SepaXml::namjena(int uvlaka, const QString& kod) {
+    red(uvlaka, QStringLiteral("<PmtTpInf>"));
+    red(uvlaka + 1, QStringLiteral("<CtgyPurp>"));
+    element(uvlaka + 2, QStringLiteral("Cd"), kod);
+    red(uvlaka + 1, QStringLiteral("</CtgyPurp>"));
+    red(uvlaka, QStringLiteral("</PmtTpInf>"));
+}
+
 void SepaXml::SepaXmlPocetak() {
     redovi_.clear();
     spremljeno_.clear();
@@ -82,11 +100,7 @@ void SepaXml::SepaXmlPlacanje(const PlacanjeXML& p) {
     element(3, QStringLiteral("NbOfTxs"), QString::number(p.NbOfTxs));
     element(3, QStringLiteral("CtrlSum"), IznosXML(p.CtrlSum));
     if (p.BtchBookg == QStringLiteral("true") && !p.CtgyPurpCd.isEmpty()) {
-        red(3, QStringLiteral("<PmtTpInf>"));
-        red(4, QStringLiteral("<CtgyPurp>"));
-        element(5, QStringLiteral("Cd"), p.CtgyPurpCd);
-        red(4, QStringLiteral("</CtgyPurp>"));
-        red(3, QStringLiteral("</PmtTpInf>"));
+        namjena(3, p.CtgyPurpCd);
     }
     const QString datum = p.ReqdExctnDt.toString(QStringLiteral("yyyy-MM-dd"));
     if (nova) {
@@ -100,23 +114,21 @@ void SepaXml::SepaXmlPlacanje(const PlacanjeXML& p) {
     element(4, QStringLiteral("Nm"), p.DbtrNm);
     red(4, QStringLiteral("<PstlAdr>"));
     if (nova) {
-        element(5, QStringLiteral("StrtNm"), p.DbtrUlica.trimmed());
-        element(5, QStringLiteral("BldgNb"), p.DbtrBroj.trimmed());
-        element(5, QStringLiteral("PstCd"), p.DbtrPosta.trimmed());
-        element(5, QStringLiteral("TwnNm"), p.DbtrMjesto.trimmed());
+        // A part the entity has not filled in is left out: an empty element breaks the schema.
+        const QList<QPair<QString, QString>> dijelovi = {{QStringLiteral("StrtNm"), p.DbtrUlica},
+                                                         {QStringLiteral("BldgNb"), p.DbtrBroj},
+                                                         {QStringLiteral("PstCd"), p.DbtrPosta},
+                                                         {QStringLiteral("TwnNm"), p.DbtrMjesto}};
+        for (const auto& [ime, vrijednost] : dijelovi)
+            if (!vrijednost.trimmed().isEmpty())
+                element(5, ime, vrijednost.trimmed());
         red(5, QStringLiteral("<Ctry>HR</Ctry>"));
     } else {
         element(5, QStringLiteral("AdrLine"), p.DbtrAdrLine1);
         element(5, QStringLiteral("AdrLine"), p.DbtrAdrLine2);
     }
     red(4, QStringLiteral("</PstlAdr>"));
-    red(4, QStringLiteral("<Id>"));
-    red(5, QStringLiteral("<OrgId>"));
-    red(6, QStringLiteral("<Othr>"));
-    element(7, QStringLiteral("Id"), p.DbtrId);
-    red(6, QStringLiteral("</Othr>"));
-    red(5, QStringLiteral("</OrgId>"));
-    red(4, QStringLiteral("</Id>"));
+    organizacija(4, p.DbtrId);
     red(3, QStringLiteral("</Dbtr>"));
     red(3, QStringLiteral("<DbtrAcct>"));
     red(4, QStringLiteral("<Id>"));
@@ -131,13 +143,7 @@ void SepaXml::SepaXmlPlacanje(const PlacanjeXML& p) {
     red(3, QStringLiteral("</DbtrAgt>"));
     if (!p.UltmtDbtrId.isEmpty() && p.UltmtDbtrId != p.DbtrId) {
         red(3, QStringLiteral("<UltmtDbtr>"));
-        red(4, QStringLiteral("<Id>"));
-        red(5, QStringLiteral("<OrgId>"));
-        red(6, QStringLiteral("<Othr>"));
-        element(7, QStringLiteral("Id"), p.UltmtDbtrId);
-        red(6, QStringLiteral("</Othr>"));
-        red(5, QStringLiteral("</OrgId>"));
-        red(4, QStringLiteral("</Id>"));
+        organizacija(4, p.UltmtDbtrId);
         red(3, QStringLiteral("</UltmtDbtr>"));
     }
 }
@@ -153,11 +159,7 @@ void SepaXml::SepaXmlTransakcija(const QList<TNalogXML>& nalozi, int count, cons
         element(5, QStringLiteral("EndToEndId"), n.PlatiteljModel + n.PlatiteljPozivNaBroj);
         red(4, QStringLiteral("</PmtId>"));
         if (BtchBookg == QStringLiteral("false") && !n.CtgyPurp_CD.isEmpty()) {
-            red(4, QStringLiteral("<PmtTpInf>"));
-            red(5, QStringLiteral("<CtgyPurp>"));
-            element(6, QStringLiteral("Cd"), n.CtgyPurp_CD);
-            red(5, QStringLiteral("</CtgyPurp>"));
-            red(4, QStringLiteral("</PmtTpInf>"));
+            namjena(4, n.CtgyPurp_CD);
         }
         red(4, QStringLiteral("<Amt>"));
         red(5, "<InstdAmt Ccy=\"" + Atribut(n.Valuta) + "\">" + IznosXML(n.Iznos) + "</InstdAmt>");
@@ -258,7 +260,7 @@ QStringList Prepreke(const TNalogXML& n) {
     } else if (model == QStringLiteral("HR99")) {
         if (!poziv.isEmpty())
             r << tko + "uz model HR99 poziv na broj mora biti prazan.";
-    } else {
+    } else if (!poziv.isEmpty()) {
         bool ispravan = poziv.size() <= 22;
         for (const QChar c : poziv)
             ispravan = ispravan && (c.isDigit() || c == '-');

@@ -74,6 +74,8 @@ public:
 private:
     void red(int uvlaka, const QString& tekst);
     void element(int uvlaka, const QString& ime, const QString& vrijednost);
+    void organizacija(int uvlaka, const QString& id); // Id / OrgId / Othr / Id
+    void namjena(int uvlaka, const QString& kod);     // PmtTpInf / CtgyPurp / Cd
     QDate danas_;
     QDateTime sada_;
     QStringList redovi_;

@@ -242,6 +242,49 @@ QStringList Oznaceni(const QListWidget* l) {
     return r;
 }
 
+// The help labels of the aggregate-order tab, each with its text.
+const struct {
+    const char* ime;
+    const char* natpis;
+    const char* tekst;
+} kPomocZbrojnog[] = {
+    {"labMaticniBroj", "Matični broj plat.:",
+     "MATIČNI BROJ PLATITELJA:\r\n\r\nSastoji se od 11 znamenki, bez razmaka:\r\n   - prvih 8 znamenki je "
+     "matični broj (s vodećom 0 ako je 7-znamenkasti)\r\n   - ostale 3 znamenke su dodatni matični broj (ili "
+     "nule ako ga nema)\r\n"},
+    {"labNacinIzvrsenja", "Način izvršenja:",
+     "NAČIN IZVRŠENJA:\r\n\r\n1 - specifikacija\r\n          Ako se dostavlja putem interneta ili donosi u "
+     "poslovnicu banke.\r\n          Podnosi se na izvršenje banci u kojoj primatelj ima otvoren "
+     "račun.\r\n\r\n2 - zbrojni nalog (\r\n          Ako se dostavlja putem e-servisa banke.\r\n          "
+     "Podnosi se na izvršenje banci u kojoj i platitelj i primatelji imaju otvoren račun.\r\n\r\n"},
+    {"labNazivDatoteke", "Naziv datoteke:",
+     "NAZIV DATOTEKE ZBROJNOG NALOGA:\r\n\r\nPreporučeni naziv datoteke je UNggggmmdd.TXT\r\ngdje ggggmmdd "
+     "predstavlja datum slanja.\r\n\r\nKako se za svaku banku formira zasebna datoteka,\r\ngornjem nazivu se "
+     "automatski dodaje sufiks oznake banke\r\nkako bi osigurali prepoznavanje datoteka po bankama, npr:\r\n "
+     "  UN20141228_ZABA.txt\r\n\r\nZbog toga ažurirajte oznake banaka.\r\n\r\nPOZOR:\r\nU slučaju problema s "
+     "nazivom datoteke kontaktirajte dotičnu banku\r\ni tražite propisani format naziva, obzirom da unatoč "
+     "dogovorenim\r\nstandardima u Hrvatskoj udruzi banaka svaka banka radi po svome\r\npa u takvim "
+     "okolnostima nismo u mogućnosti pratiti promjene pravila\r\nobzirom da ih banke nigdje ne "
+     "objavljuju.\r\n"},
+    {"labVrstaNaloga", "Vrsta naloga:",
+     "OZNAKA VRSTE NALOGA:\r\n\r\n1 - nacionalna plaćanja u valuti plaćanja\r\n2 - međunarodna plaćanja u "
+     "eurima ili stranoj valuti (devizni platni promet)\r\n3 - nacionalna plaćanja u stranim valutama\r\n4 - "
+     "plaće, ostala redovna i povremena primanja\r\n5 - ustege\r\n\r\nVrstu naloga 5 (ustege) banke nisu "
+     "obvezne koristiti!\r\nAko banka koristi ovu vrstu naloga ažurirajte to\r\nu matičnim podacima Banke u "
+     "sekciji Plaće.\r\n"},
+    {"labVrstaPrimanja", "Vrsta primanja:",
+     "OZNAKA VRSTE OSOBNIH PRIMANJA:\r\n\r\nUnosi se samo ako je izabrana vrsta naloga 4 "
+     "(plaće).\r\n\r\nOznaka vrste primanja različita od 100 i 110 koristi se\r\nsamo kada se druge vrste "
+     "primanje isplaćuju samostalno.\r\n\r\nU slučaju mjesečnog obračuna koji uključuje redovnu plaću\r\ni "
+     "npr. naknadu za prijevoz, bolovanje ili terenski dodatak\r\nnije potrebno razdvajati isplate u posebne "
+     "vrste primanja.\r\n"},
+    {"labVrstaUstege", "Vrsta ustege:",
+     "OZNAKA VRSTE USTEGE:\r\n\r\nUnosi se samo ako je izabrana vrsta naloga 5 (ustege).\r\n\r\nPOZOR:\r\n   "
+     "       Za sada je zbrojni nalog za ustege moguće formirati\r\n          samo ako je ustega zasebno "
+     "obračunata za jednog djelatnika.\r\n          Ujedno se mora popuniti OIB stvarnog platitelja ustege "
+     "(fizičke osobe).\r\n"},
+};
+
 } // namespace
 
 TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& ro,
@@ -342,6 +385,7 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         cbFormirajXmlDatoteku = new QCheckBox(QStringLiteral("FORMIRAJ XML DATOTEKU"), xml);
         cbFormirajXmlDatoteku->setObjectName(QStringLiteral("cbFormirajXmlDatoteku"));
         lx->addRow(cbFormirajXmlDatoteku);
+        lx->addRow(new QLabel(QStringLiteral("Parametri za XML datoteku"), xml));
         const auto edit = [&](const QString& ime, const QString& natpis, int najvise, bool omogucen) {
             auto* e = new QLineEdit(xml);
             e->setObjectName(ime);
@@ -350,6 +394,12 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
             lx->addRow(natpis, e);
             return e;
         };
+        auto* datumXml =
+            edit(QStringLiteral("dtpDatumIzvrsenjaXml"), QStringLiteral("Datum izvršenja:"), 10, false);
+        framework::On(dtpDatumIzvrsenja, &QLineEdit::textChanged, this,
+                      [this, datumXml] { datumXml->setText(dtpDatumIzvrsenja->text()); });
+        edtOIBPlatiteljaXml =
+            edit(QStringLiteral("edtOIBPlatiteljaXml"), QStringLiteral("OIB platitelja:"), 11, false);
         edtIBANPlatiteljaXml =
             edit(QStringLiteral("edtIBANPlatiteljaXml"), QStringLiteral("IBAN platitelja:"), 21, false);
         edtBICBankePlatiteljaXml = edit(QStringLiteral("edtBICBankePlatiteljaXml"),
@@ -364,6 +414,7 @@ TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul,
         rbNacinTerecenjaUkupnoXML->setObjectName(QStringLiteral("rbNacinTerecenjaUkupnoXML"));
         lx->addRow(QStringLiteral("Način terećenja računa platitelja"), rbNacinTerecenjaPojedinacnoXML);
         lx->addRow(QString(), rbNacinTerecenjaUkupnoXML);
+        lx->addRow(new QLabel(QStringLiteral("Naziv XML datoteke"), xml));
         seRedniBrojDatotekeXML = new QSpinBox(xml);
         seRedniBrojDatotekeXML->setObjectName(QStringLiteral("seRedniBrojDatotekeXML"));
         seRedniBrojDatotekeXML->setRange(1, 9999);
@@ -477,6 +528,8 @@ void TfrmPlaceIspisNalozi::FormShow() {
     }
     emit leRacunPlatitelja->currentIndexChanged(leRacunPlatitelja->currentIndex());
     cbUkljuciIspisDatumaIzvrsenja->setChecked(p.InicijaliziratiDatume);
+    if (edtOIBPlatiteljaXml)
+        edtOIBPlatiteljaXml->setText(p.OIB);
     if (edtValutaPlacanjaXml)
         edtValutaPlacanjaXml->setText(
             funkcije::OznakaDomaceValute(Veza(), QDateTime(Dan(dtpDatumIzvrsenja), QTime())));
@@ -760,7 +813,7 @@ bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
 TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul,
                                                          const QString& ro)
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Specifikacija isplate po tekućim računima"), ro,
-                            Elementi{false, false, false, false}),
+                            Elementi{false, true, false, false}),
       Isplata(Veza(), ro, modul) {
     setObjectName(QStringLiteral("TfrmPlaceIspisPoTekRacunima"));
     auto* tabovi = new QTabWidget(this);
@@ -768,6 +821,9 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     auto* osnovno = new QWidget(tabovi);
     auto* lo = new QFormLayout(osnovno);
     tabovi->addTab(osnovno, QStringLiteral("Osnovno"));
+    leBanke = new QComboBox(osnovno);
+    leBanke->setObjectName(QStringLiteral("leBanke"));
+    lo->addRow(QStringLiteral("Banka:"), leBanke);
     rbSortPrezime = new QRadioButton(QStringLiteral("Prezime, ime"), osnovno);
     rbSortPrezime->setChecked(true);
     rbSortIme = new QRadioButton(QStringLiteral("Ime, prezime"), osnovno);
@@ -823,6 +879,14 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
     lz->addRow(cbUpisiModeleIPoziveNaBroj);
     edtDatotekaNaziv = edit("edtDatotekaNaziv", QStringLiteral("Naziv datoteke:"), 100);
     edtDatotekaExt = edit("edtDatotekaExt", QStringLiteral("Ekstenzija:"), 3);
+    for (const auto& p : kPomocZbrojnog) {
+        auto* b = new QPushButton(QString::fromUtf8(p.natpis) + " ?", zn);
+        b->setObjectName(QString::fromLatin1(p.ime));
+        b->setFlat(true);
+        lz->addRow(b);
+        const QString tekst = QString::fromUtf8(p.tekst);
+        framework::On(b, &QPushButton::clicked, this, [tekst] { framework::ShowMessage(tekst); });
+    }
     auto* mapa = new QPushButton(QStringLiteral("Otvori mapu s datotekama"), zn);
     mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatoteka"));
     mapa->setEnabled(false);
@@ -843,6 +907,18 @@ TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const Q
 
 void TfrmPlaceIspisPoTekRacunima::FormShow() {
     TfrmPlaceIspisDijalog::FormShow();
+    {
+        const QSignalBlocker b(leBanke);
+        leBanke->clear();
+        leBanke->addItem(QStringLiteral("Sve"), QString());
+        ado::TADOQuery banke;
+        banke.SetConnection(&Veza());
+        banke.SQL.SetText(
+            QStringLiteral("SELECT ID::text AS ID, Naziv::text AS Naziv FROM Banke ORDER BY Naziv"));
+        banke.Open();
+        for (; !banke.Eof(); banke.Next())
+            leBanke->addItem(banke.FieldByName("Naziv").AsString(), banke.FieldByName("ID").AsString());
+    }
     ado::TADOQuery q;
     q.SetConnection(&Veza());
     q.SQL.SetText(
@@ -922,6 +998,8 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
     UvjetiIsplate u;
     u.Obracun = TekuciObracun();
     u.Nule = cbIspisIznosNula->isChecked();
+    u.Jedinica = Jedinica();
+    u.Banka = leBanke->currentData().toString();
     u.Poredak = rbSortIme->isChecked()      ? PoredakIsplate::ImePrezime
                 : rbSortBrojTR->isChecked() ? PoredakIsplate::BrojRacuna
                                             : PoredakIsplate::PrezimeIme;

@@ -35,8 +35,8 @@ public:
     QCheckBox *cbFormirajPDF, *cbFormirajPdfSaMaskom, *cbIspisi2DBarkod;
     // The SEPA tab (not on the crisis-tax form).
     QCheckBox* cbFormirajXmlDatoteku = nullptr;
-    QLineEdit *edtIBANPlatiteljaXml = nullptr, *edtBICBankePlatiteljaXml = nullptr,
-              *edtValutaPlacanjaXml = nullptr;
+    QLineEdit *edtIBANPlatiteljaXml = nullptr, *edtOIBPlatiteljaXml = nullptr,
+              *edtBICBankePlatiteljaXml = nullptr, *edtValutaPlacanjaXml = nullptr;
     QRadioButton *rbNacinTerecenjaPojedinacnoXML = nullptr, *rbNacinTerecenjaUkupnoXML = nullptr;
     QSpinBox* seRedniBrojDatotekeXML = nullptr;
     QComboBox* cbIzvorDokumentaXML = nullptr;
@@ -78,6 +78,7 @@ public:
     IsplataPoTekucimRacunima Isplata;
     QCheckBox *cbIspisIznosNula, *cbIspisRekapitulacije, *cbDatoteka, *cbUpisiModeleIPoziveNaBroj;
     QRadioButton *rbSortPrezime, *rbSortIme, *rbSortBrojTR;
+    QComboBox* leBanke; // "Sve" or one bank
     QLineEdit *dtp300DatumSlanja, *dtp301DatumIzvrsenja, *edt300VrstaNaloga, *edt301ValutaPlacanja,
         *edt301IBANPlatitelja, *edtSifraNamjene, *edt300NacinIzvrsenja, *edt300OibPlatitelja,
         *edt300MaticniBrojPlatitelja, *edtVrstaUstege, *edtVrstaPrimanja, *edt309OibStvarnogUplatiteljaUstege,

@@ -195,6 +195,8 @@ TEST_F(Nalozi, ContributionOrdersPayTheRunsSumsPerPayee) {
     auto f = forma(VrstaNaloga::Doprinosi);
     EXPECT_EQ(f->windowTitle(), "Plaće - Ispis naloga za plaćanje doprinosa");
     EXPECT_EQ(f->chklbStavke->count(), 3);
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        f->grab().save(dir + "/place-nalozi-doprinosi.png");
     const QString put = xml(*f);
     ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
     // The table: MIO I 225,00 + 1.050,00 + 120,75; MIO II 75,00 + 350,00 + 48,50; health 247,50 +

@@ -47,7 +47,7 @@ struct SepaDatoteka {
 
 SepaDatoteka Pisi(const QTemporaryDir& mapa, const QDate& danas, const QString& btch,
                   const QList<TNalogXML>& nalozi, int count, const QString& ultimate = {},
-                  const QString& blokKod = {}) {
+                  const QString& blokKod = {}, const QString& kucniBroj = QStringLiteral("5")) {
     SepaXml w(danas, QDateTime(danas, QTime(9, 5, 7, 30)));
     w.SepaXmlPocetak();
     rtl::Currency suma;
@@ -64,7 +64,7 @@ SepaDatoteka Pisi(const QTemporaryDir& mapa, const QDate& danas, const QString& 
     p.DbtrAdrLine1 = QStringLiteral("Ilica 5");
     p.DbtrAdrLine2 = QStringLiteral("10000 Zagreb");
     p.DbtrUlica = QStringLiteral("Ilica");
-    p.DbtrBroj = QStringLiteral("5");
+    p.DbtrBroj = kucniBroj;
     p.DbtrPosta = QStringLiteral("10000");
     p.DbtrMjesto = QStringLiteral("Zagreb");
     p.DbtrId = QStringLiteral("69435151530");
@@ -139,6 +139,16 @@ TEST(SepaXml, TheLayoutsDifferWhereTheSchemasDo) {
     EXPECT_TRUE(novo.contains("     <InstdAmt Ccy=\"EUR\">1234.50</InstdAmt>"));
 }
 
+// An entity without a house number: its structured address leaves the number out and stays valid.
+TEST(SepaXml, AnAddressWithoutHouseNumberStaysValid) {
+    QTemporaryDir mapa;
+    const SepaDatoteka d = Pisi(mapa, QDate(2026, 1, 31), "false", kNalozi, 2, {}, {}, QString());
+    const QString t = QString::fromUtf8(d.sadrzaj);
+    EXPECT_FALSE(t.contains("BldgNb"));
+    EXPECT_TRUE(t.contains("     <StrtNm>Ilica</StrtNm>\r\n     <PstCd>10000</PstCd>\r\n"));
+    EXPECT_EQ(Xmllint(d.put, "scthr-pain.001.001.09.xsd"), QString());
+}
+
 // A payee named "A & B <d.o.o.>" stays valid XML, and reads back as it was.
 TEST(SepaXml, TextsAreEscaped) {
     QTemporaryDir mapa;
@@ -207,6 +217,8 @@ TEST(SepaXml, OrdersThatCannotMoveMoneyAreNamed) {
          "iznos naloga mora biti veći od nule (-3.50)."},
         {"HR1723600001101234565", "10", "HR01", "12345678901234567890123", "nije dopušten uz model HR01"},
         {"HR1723600001101234565", "10", "HR99", "", ""},
+        {"HR1723600001101234565", "10", "HR00", "", ""},
+        {"HR1723600001101234565", "10", "RF18", "539007547034", "model \"RF18\" nije ispravan (HR i dvije znamenke)."},
         {"HR1723600001101234565", "10", "HR99", "12", "uz model HR99 poziv na broj mora biti prazan."},
     };
     for (const Slucaj& s : slucajevi) {
