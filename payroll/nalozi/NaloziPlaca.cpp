@@ -150,76 +150,47 @@ QString NaloziPlaca::filtar() const {
     return f + " AND O.ID = " + K(tekuci_);
 }
 
+namespace {
+
+// Each form's texts: the message without payments, the reason without a checked item, the
+// payment identifier of its SEPA file and the word of its file name.
+struct TekstoviVrste {
+    const char *poruka, *razlog, *oznaka, *rijec;
+};
+
+const TekstoviVrste& Tekstovi(VrstaNaloga v) {
+    static const TekstoviVrste t[] = {
+        {"Za izabrani obračun ne postoje uplate doprinosa.", "- Niste odabrali niti jedan doprinos.",
+         "uplata doprinosa", "_Dopr"},
+        {"Za izabrani obračun ne postoje uplate poreza i prireza.", "- Niste odabrali niti jednu općinu.",
+         "uplata poreza i prireza općinama", "_Pore"},
+        {"Za izabrani obračun ne postoje uplate kredita.", "- Niste odabrali niti jedan kredit.",
+         "uplata kredita", "_Kred"},
+        {"Za izabrani obračun ne postoje uplate obustava.", "- Niste odabrali niti jednu obustavu.",
+         "uplata obustava na plaće", "_Obus"},
+        {"Za izabrani obračun ne postoje isplate neto plaće.", "- Niste odabrali niti jedan nalog.",
+         "isplata neto plaće", "_Neto"},
+        {"", "", "uplata kriznog poreza", "_Kriz"},
+    };
+    return t[static_cast<int>(v)];
+}
+
+} // namespace
+
 QString NaloziPlaca::PorukaBezPodataka(VrstaNaloga v) {
-    switch (v) {
-    case VrstaNaloga::Doprinosi:
-        return QStringLiteral("Za izabrani obračun ne postoje uplate doprinosa.");
-    case VrstaNaloga::Porezi:
-        return QStringLiteral("Za izabrani obračun ne postoje uplate poreza i prireza.");
-    case VrstaNaloga::Krediti:
-        return QStringLiteral("Za izabrani obračun ne postoje uplate kredita.");
-    case VrstaNaloga::Obustave:
-        return QStringLiteral("Za izabrani obračun ne postoje uplate obustava.");
-    case VrstaNaloga::NetoPlaca:
-        return QStringLiteral("Za izabrani obračun ne postoje isplate neto plaće.");
-    case VrstaNaloga::KrizniPorez:
-        break;
-    }
-    return {};
+    return QString::fromUtf8(Tekstovi(v).poruka);
 }
 
 QString NaloziPlaca::RazlogBezStavki(VrstaNaloga v) {
-    switch (v) {
-    case VrstaNaloga::Doprinosi:
-        return QStringLiteral("- Niste odabrali niti jedan doprinos.");
-    case VrstaNaloga::Porezi:
-        return QStringLiteral("- Niste odabrali niti jednu općinu.");
-    case VrstaNaloga::Krediti:
-        return QStringLiteral("- Niste odabrali niti jedan kredit.");
-    case VrstaNaloga::Obustave:
-        return QStringLiteral("- Niste odabrali niti jednu obustavu.");
-    case VrstaNaloga::NetoPlaca:
-        return QStringLiteral("- Niste odabrali niti jedan nalog.");
-    case VrstaNaloga::KrizniPorez:
-        break;
-    }
-    return {};
+    return QString::fromUtf8(Tekstovi(v).razlog);
 }
 
 QString NaloziPlaca::OznakaPlacanja(VrstaNaloga v) {
-    switch (v) {
-    case VrstaNaloga::Doprinosi:
-        return QStringLiteral("uplata doprinosa");
-    case VrstaNaloga::Porezi:
-        return QStringLiteral("uplata poreza i prireza općinama");
-    case VrstaNaloga::Krediti:
-        return QStringLiteral("uplata kredita");
-    case VrstaNaloga::Obustave:
-        return QStringLiteral("uplata obustava na plaće");
-    case VrstaNaloga::NetoPlaca:
-        return QStringLiteral("isplata neto plaće");
-    case VrstaNaloga::KrizniPorez:
-        return QStringLiteral("uplata kriznog poreza");
-    }
-    return {};
+    return QString::fromUtf8(Tekstovi(v).oznaka);
 }
 
 QString NaloziPlaca::RijecDatoteke(VrstaNaloga v) {
-    switch (v) {
-    case VrstaNaloga::Doprinosi:
-        return QStringLiteral("_Dopr");
-    case VrstaNaloga::Porezi:
-        return QStringLiteral("_Pore");
-    case VrstaNaloga::Krediti:
-        return QStringLiteral("_Kred");
-    case VrstaNaloga::Obustave:
-        return QStringLiteral("_Obus");
-    case VrstaNaloga::NetoPlaca:
-        return QStringLiteral("_Neto");
-    case VrstaNaloga::KrizniPorez:
-        return QStringLiteral("_Kriz");
-    }
-    return {};
+    return QString::fromUtf8(Tekstovi(v).rijec);
 }
 
 QList<StavkaListe> NaloziPlaca::Lista(VrstaNaloga v, bool odvojeniPorezi,
