@@ -31,12 +31,14 @@ void BM_SepaFile(benchmark::State& state) {
         suma = suma + n.Iznos;
         nalozi << n;
     }
-    const QString shema = qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/pain001-hr/scthr-pain.001.001.09.xsd";
+    const QString shema =
+        qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/pain001-hr/scthr-pain.001.001.09.xsd";
     QTemporaryDir mapa;
     for (auto _ : state) {
         SepaXml w(QDate(2026, 2, 1));
         w.SepaXmlPocetak();
-        w.SepaXmlZaglavljeGrupe(QStringLiteral("UN202602010001"), kNaloga, QStringLiteral("Bench d.o.o."), suma);
+        w.SepaXmlZaglavljeGrupe(QStringLiteral("UN202602010001"), kNaloga, QStringLiteral("Bench d.o.o."),
+                                suma);
         PlacanjeXML p;
         p.PmtInfId = QStringLiteral("isplata neto plaće");
         p.BtchBookg = QStringLiteral("false");
@@ -60,7 +62,8 @@ void BM_SepaFile(benchmark::State& state) {
             state.SkipWithError(greska.toStdString().c_str());
             break;
         }
-        const QString g = testsupport::greskeSheme(mapa.filePath(QStringLiteral("UN202602010001.xml")), shema);
+        const QString g =
+            testsupport::greskeSheme(mapa.filePath(QStringLiteral("UN202602010001.xml")), shema);
         if (!g.isEmpty()) {
             state.SkipWithError(g.toStdString().c_str());
             break;

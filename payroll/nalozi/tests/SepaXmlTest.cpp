@@ -218,7 +218,8 @@ TEST(SepaXml, OrdersThatCannotMoveMoneyAreNamed) {
         {"HR1723600001101234565", "10", "HR01", "12345678901234567890123", "nije dopušten uz model HR01"},
         {"HR1723600001101234565", "10", "HR99", "", ""},
         {"HR1723600001101234565", "10", "HR00", "", ""},
-        {"HR1723600001101234565", "10", "RF18", "539007547034", "model \"RF18\" nije ispravan (HR i dvije znamenke)."},
+        {"HR1723600001101234565", "10", "RF18", "539007547034",
+         "model \"RF18\" nije ispravan (HR i dvije znamenke)."},
         {"HR1723600001101234565", "10", "HR99", "12", "uz model HR99 poziv na broj mora biti prazan."},
     };
     for (const Slucaj& s : slucajevi) {
