@@ -2,6 +2,7 @@
 
 #include "payroll/hr/Modul.h"
 #include "payroll/izvjestaji/Modul.h"
+#include "payroll/nalozi/Modul.h"
 #include "payroll/obracun/Modul.h"
 #include "payroll/obrasci/Modul.h"
 #include "payroll/parametri/Modul.h"
@@ -16,6 +17,7 @@ void registriraj(framework::FormRegistry& registar) {
     obracun::registriraj(registar);
     obrasci::registriraj(registar);
     izvjestaji::registriraj(registar);
+    nalozi::registriraj(registar);
     putni::registriraj(registar);
     uredsko::registriraj(registar);
 }

@@ -1,0 +1,44 @@
+#include "payroll/nalozi/Modul.h"
+
+#include "framework/FormRegistry.h"
+#include "framework/ShellHooks.h"
+#include "payroll/hr/Modul.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+
+namespace payroll::nalozi {
+
+namespace {
+
+// A payment-order form opens on its module's "Pristup".
+void Nalozi(framework::FormRegistry& registar, const char* klasa, const QString& modul, VrstaNaloga vrsta) {
+    registar.registerForm(klasa, [modul, vrsta](QWidget* o, const framework::FormArgs&) -> QWidget* {
+        if (!framework::shellHooks().ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+            return nullptr;
+        return new TfrmPlaceIspisNalozi(o, modul, hr::TrenutnaRadnaOrganizacija(), vrsta);
+    });
+}
+
+} // namespace
+
+void registriraj(framework::FormRegistry& registar) {
+    const QString place = QStringLiteral("Plaće"), drugi = QStringLiteral("Drugi dohoci");
+    Nalozi(registar, "TfrmPlaceIspisNaloziZaDoprinose", place, VrstaNaloga::Doprinosi);
+    Nalozi(registar, "TfrmDrugiDohociIspisNaloziZaDoprinose", drugi, VrstaNaloga::Doprinosi);
+    Nalozi(registar, "TfrmPlaceIspisNaloziZaPorezIPrirez", place, VrstaNaloga::Porezi);
+    Nalozi(registar, "TfrmDrugiDohociIspisNaloziZaPorezIPrirez", drugi, VrstaNaloga::Porezi);
+    Nalozi(registar, "TfrmPlaceIspisNaloziZaKredite", place, VrstaNaloga::Krediti);
+    Nalozi(registar, "TfrmPlaceIspisNaloziZaObustave", place, VrstaNaloga::Obustave);
+    Nalozi(registar, "TfrmDrugiDohociIspisNaloziZaObustave", drugi, VrstaNaloga::Obustave);
+    Nalozi(registar, "TfrmPlaceIspisNaloziZaBanku", place, VrstaNaloga::NetoPlaca);
+    Nalozi(registar, "TfrmDrugiDohociIspisNaloziZaBanku", drugi, VrstaNaloga::NetoPlaca);
+    Nalozi(registar, "TfrmPlaceIspisNaloziZaKrizniPorez", place, VrstaNaloga::KrizniPorez);
+    registar.registerForm(
+        "TfrmPlaceIspisPoTekRacunima", [](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+            const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+            if (!framework::shellHooks().ProvjeriPravoModula(modul, QStringLiteral("Pristup"), true))
+                return nullptr;
+            return new TfrmPlaceIspisPoTekRacunima(o, modul, hr::TrenutnaRadnaOrganizacija());
+        });
+}
+
+} // namespace payroll::nalozi

@@ -1,0 +1,99 @@
+#pragma once
+
+// The payment orders of finished payroll and other-income runs: the contributions per payee
+// line, the income tax and surtax per municipality of residence, the loan instalments and
+// deductions to their creditors, the net pay per bank (to each employee, or one aggregate order
+// to a bank that takes them) and the crisis tax. Each order comes as the slip record of the
+// HUB-3 print and as the transaction of the SEPA file; the amounts are the run's as the
+// calculation stored them, summed by the database over the run selection.
+
+#include "ledger/nalozi/NalogZaPlacanje.h"
+#include "payroll/nalozi/NaloziFormirajXML.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace payroll::nalozi {
+
+enum class VrstaNaloga { Doprinosi, Porezi, Krediti, Obustave, NetoPlaca, KrizniPorez };
+
+// The entity as the payer of the orders.
+struct Platitelj {
+    QString ID, Naziv, Naziv1, Naziv2, Adresa, Ulica, Broj, BrojPoste, NazivPoste, OIB, MaticniBroj;
+    QString PutanjaObrazaca, SufiksObrazaca;
+    bool PravnaOsoba = false, InicijaliziratiDatume = false;
+    // OIB, or the registration number without one: the payer's part of the references.
+    QString Identifikator() const { return OIB.isEmpty() ? MaticniBroj : OIB; }
+};
+
+struct RacunPlatitelja {
+    QString ID, Broj, SWIFT;
+    bool Glavni = false;
+};
+
+// One item of a form's check list: what it shows and the row it stands for.
+struct StavkaListe {
+    QString ID, Naziv;
+    bool Oznacena = true;
+};
+
+struct Nalog {
+    ledger::nalozi::TNalogZaPlacanje slip;
+    TNalogXML xml;
+};
+
+struct OpcijeNaloga {
+    QString racun;        // the payer's account (IBAN)
+    QDate datumIzvrsenja; // may be invalid
+    bool ispisDatuma = false;
+    QStringList oznaceni; // the identifiers of the checked items
+    bool odvojeniPorezi = false;
+    bool sifraNamjene = false; // "Uključi upis Šifre namjene"
+    QString kodNamjene;        // the code of loans and deductions ("ANNI", "OTHR")
+    QStringList skupneBanke;   // net pay: banks paid with one aggregate order
+};
+
+class NaloziPlaca {
+public:
+    // modul "Plaće" works on salary runs, any other on other income.
+    NaloziPlaca(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& modul);
+
+    bool Place() const { return place_; }
+    QString VrstaDohotkaID() const { return vrstaDohotkaID_; }
+    Platitelj CitajPlatitelja() const;
+    QList<RacunPlatitelja> Racuni() const;
+
+    // The run selection: the current run alone, or, with several marked, every run of the
+    // entity and income kind that carries the current run's JOPPD mark.
+    void OdaberiObracune(const QString& tekuci, bool viseOznacenih);
+    QString TekuciObracun() const { return tekuci_; }
+
+    QList<StavkaListe> Lista(VrstaNaloga vrsta, bool odvojeniPorezi = false,
+                             const QStringList& skupneBanke = {}) const;
+    // The banks of the run selection's employees, checked when they take aggregate orders.
+    QList<StavkaListe> SkupneBanke() const;
+
+    // The orders of the checked items; poruka gets the form's message when the selection has no
+    // such payments at all.
+    QList<Nalog> Nalozi(VrstaNaloga vrsta, const OpcijeNaloga& o, QString* poruka = nullptr) const;
+
+    static QString PorukaBezPodataka(VrstaNaloga vrsta);
+    static QString RazlogBezStavki(VrstaNaloga vrsta);
+    static QString OznakaPlacanja(VrstaNaloga vrsta);
+    static QString RijecDatoteke(VrstaNaloga vrsta);
+
+private:
+    QString filtar() const; // the run selection on PlacaObracunParametri O
+    Nalog novi(const OpcijeNaloga& o, rtl::Currency iznos, const Platitelj& p) const;
+    ado::TADOConnection& conn_;
+    QString ro_, modul_, vrstaDohotkaID_, tekuci_, oznakaJOPPD_;
+    bool place_ = true, vise_ = false;
+};
+
+} // namespace payroll::nalozi

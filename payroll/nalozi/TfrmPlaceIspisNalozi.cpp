@@ -1,0 +1,1087 @@
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "funkcije/Preuzimanje.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "ledger/nalozi/IspisNaloga.h"
+#include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonSql.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace payroll::nalozi {
+
+namespace {
+
+ado::TADOConnection& Veza() {
+    return *framework::shellHooks().connMain;
+}
+
+constexpr int kJOPPD = 4, kIsplata = 6;
+const char* const kFormatDatuma = "dd.MM.yyyy";
+
+QDate Dan(const QLineEdit* e) {
+    return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
+}
+
+QString Naslov(VrstaNaloga v) {
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return QStringLiteral("Ispis naloga za plaćanje doprinosa");
+    case VrstaNaloga::Porezi:
+        return QStringLiteral("Ispis naloga za plaćanje poreza i prireza");
+    case VrstaNaloga::Krediti:
+        return QStringLiteral("Ispis naloga za plaćanje kredita");
+    case VrstaNaloga::Obustave:
+        return QStringLiteral("Ispis naloga za obustave");
+    case VrstaNaloga::NetoPlaca:
+        return QStringLiteral("Ispis naloga za plaćanje za banku");
+    case VrstaNaloga::KrizniPorez:
+        return QStringLiteral("Ispis naloga za plaćanje kriznog poreza");
+    }
+    return {};
+}
+
+QString NatpisListe(VrstaNaloga v) {
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return QStringLiteral("Doprinosi:");
+    case VrstaNaloga::Porezi:
+        return QStringLiteral("Općine:");
+    case VrstaNaloga::Krediti:
+        return QStringLiteral("Kreditori:");
+    case VrstaNaloga::Obustave:
+        return QStringLiteral("Kreditori i djelatnici:");
+    default:
+        return QStringLiteral("Banke i djelatnici:");
+    }
+}
+
+// The forms' captions as the main window shows them.
+QString Natpis(VrstaNaloga v, bool place) {
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return place ? QStringLiteral("Plaće - Ispis naloga za plaćanje doprinosa")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje doprinosa");
+    case VrstaNaloga::Porezi:
+        return place ? QStringLiteral("Plaće - Ispis naloga za plaćanje poreza i prireza")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje poreza i prireza");
+    case VrstaNaloga::Krediti:
+        return QStringLiteral("Plaće - Ispis naloga za plaćanje kredita");
+    case VrstaNaloga::Obustave:
+        return place ? QStringLiteral("Plaće - Ispis naloga za obustave")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za obustave");
+    case VrstaNaloga::NetoPlaca:
+        return place ? QStringLiteral("Plaće - Ispis naloga za plaćanje za banku")
+                     : QStringLiteral("Drugi dohoci - Ispis naloga za plaćanje  za banku");
+    case VrstaNaloga::KrizniPorez:
+        return QStringLiteral("Plaće - Ispis naloga za plaćanje kriznog poreza");
+    }
+    return {};
+}
+
+// The object names of a form's check list and its two buttons.
+QStringList ImenaListe(VrstaNaloga v, bool place) {
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return place ? QStringList{"chklbDoprinosi", "btnOznaciSveDoprinose", "btnOdznaciSveDoprinose"}
+                     : QStringList{"chklbDoprinosi", "btnOznaciSve", "btnOdznaciSve"};
+    case VrstaNaloga::Porezi:
+        return place ? QStringList{"chklbOpcine", "btnOznaciSveOpcine", "btnOdznaciSveOpcine"}
+                     : QStringList{"chklbOpcine", "btnOznaciSve", "btnOdznaciSve"};
+    case VrstaNaloga::Krediti:
+        return {"chklbKrediti", "btnOznaciSveKredite", "btnOdznaciSveKredite"};
+    case VrstaNaloga::Obustave:
+        return place ? QStringList{"chklbObustave", "btnOznaciSveObustave", "btnOdznaciSveObustave"}
+                     : QStringList{"chklbBanke", "btnOznaciSve", "btnOdznaciSve"};
+    default:
+        return place ? QStringList{"chklbBankeDjelatnici", "btnOznaciSve", "btnOdznaciSve"}
+                     : QStringList{"chklbBanke", "btnOznaciSve", "btnOdznaciSve"};
+    }
+}
+
+const QString kSpajanje58 =
+    QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(58, '-') +
+    QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\n\n"
+                   "Za izbor više obračuna držite tipku [Ctrl] i kliknite na željene obračune.");
+const QString kSpajanje78 =
+    QStringLiteral("SPAJANJE OBRAČUNA\n") + QString(78, '-') +
+    QStringLiteral("\nSpajanje obračuna možete obaviti samo za istu oznaku JOPPD obrasca.\n\n"
+                   "Za izbor više obračuna držite tipku [Ctrl] i kliknite na željene obračune.");
+
+// The form's own help: how runs are merged and where the payees' data are kept.
+QString Pomoc(VrstaNaloga v, bool place) {
+    const QString azuriranje = "\n\nAŽURIRANJE PODATAKA ZA NALOGE\n" + QString(61, '-') +
+                               QStringLiteral("\nAžuriranje općih podataka obavljate pod\n");
+    if (!place || v == VrstaNaloga::NetoPlaca)
+        return v == VrstaNaloga::NetoPlaca
+                   ? QStringLiteral("SPAJANJE OBRAČUNA\r\n") + QString(78, '-') +
+                         QStringLiteral("\r\nSpajanje obračuna možete obaviti samo za istu "
+                                        "oznaku JOPPD obrasca.\r\n\r\nZa izbor više obračuna "
+                                        "držite tipku [Ctrl] i kliknite na željene obračune.\r\n")
+                   : kSpajanje78;
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return kSpajanje58 + azuriranje + QStringLiteral("Matični podaci -> Djelatnici -> Osnovni doprinosi");
+    case VrstaNaloga::Porezi:
+        return kSpajanje58 + azuriranje +
+               QStringLiteral("Matični podaci -> Djelatnici -> Općine [Plaće/Dr. doh.]");
+    case VrstaNaloga::Krediti:
+        return kSpajanje58 + azuriranje +
+               QStringLiteral(
+                   "Matični podaci -> Djelatnici [Krediti]\ni Matični podaci -> Djelatnici -> Kreditori");
+    case VrstaNaloga::Obustave:
+        return kSpajanje58 + azuriranje +
+               QStringLiteral("Matični podaci -> Djelatnici -> Kreditori\ni Matični podaci -> Obustave");
+    default:
+        return {};
+    }
+}
+
+const QString kPomocHUB = QStringLiteral("SLANJE NALOGA NA E-MAIL I ISPIS NA DRUGOM MJESTU\n") +
+                          QString(61, '-') +
+                          QStringLiteral("\nAko HUB 3A naloge prenosite preko e-maila i ispisujete na drugom "
+                                         "računalu, tada izaberite opciju \"Formiraj "
+                                         "PDF\" i dobivenu PDF datoteku pošaljite na željeni e-mail.\n\nAko "
+                                         "HUB 3A naloge želite formirati zajedno sa "
+                                         "obrascem, tada uključite opciju \"HUB 3A za PDF formiraj sa "
+                                         "obrascem\" [Program -> Moje postavke -> Nalozi za "
+                                         "plaćanje -> Obrasci -> Razno]\n\nPrije ispisa isključiti dodatne "
+                                         "postavke printera poput skaliranja, margina, "
+                                         "zaglavlja, podnožja i dr.");
+const QString kPomocBIC = QStringLiteral("BIC/SWIFT BANKE PLATITELJA:\n\nAžurira se u sekciji\nProgram -> "
+                                         "Matični Podaci -> Poslovni subjekti -> Računi");
+const QString kPomocRbr = QStringLiteral("REDNI BROJ DATOTEKE ZA TEKUĆI DATUM:\n\nAko se na isti datum "
+                                         "podnosi više datoteka naloga,\nsvaka datoteka u "
+                                         "svome nazivu mora imati drugi redni broj,\nbez obzira da li je na "
+                                         "e-Poreznoj prošla ili nije.\nVidi dugme pomoći "
+                                         "[?]");
+const QString kIzvorTekst =
+    QStringLiteral("Ako se plaćanje podnosi u jedinicu Fine ili putem e-plaćanja Fine,\nnaziv datoteke mora "
+                   "sadržavati i oznaku "
+                   "izvora dokumenta.\nFormat: UNggggmmddnnnnIzvor.xml gdje je Izvor jedna od oznaka:\n\n");
+const QString kPomocIzvor =
+    QStringLiteral("OZNAKA IZVORA DOKUMENTA:\n\n") + kIzvorTekst +
+    QStringLiteral(
+        "  300 - nalozi banaka za svoja plaćanja i za plaćanja na teret računa svojih klijenta\n"
+        "  701 - nalozi klijenata inicirani putem servisa e-plaćanja Fine i na šalteru Fine\n"
+        "  803 - elektronski nalozi koje inicira banka za plaćanja na teret transakcijskih računa\n"
+        "  652 - elektronski medij koji podnosi HNB i MF RH za plaćanja putem HSVP\n"
+        "  530 - nalozi vezani za kolekciju države\n"
+        "  502 - nalozi javnih prihoda s posebnim kontrolama\n"
+        "  520 - posebna obrada naloga za plaćanje");
+
+QString NazivPdf(VrstaNaloga v, bool place) {
+    const QString s = place ? QStringLiteral("PL") : QStringLiteral("DD");
+    switch (v) {
+    case VrstaNaloga::Doprinosi:
+        return "NaloziZaDoprinose" + s;
+    case VrstaNaloga::Porezi:
+        return "NaloziZaPorezIPrirez" + s;
+    case VrstaNaloga::Krediti:
+        return "NaloziZaKredite" + s;
+    case VrstaNaloga::Obustave:
+        return "NaloziZaObustave" + s;
+    default:
+        return {};
+    }
+}
+
+int KorisnikID() {
+    return Veza().ExecuteScalar("SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
+}
+
+QListWidget* Lista(QWidget* r, const QString& ime) {
+    auto* l = new QListWidget(r);
+    l->setObjectName(ime);
+    return l;
+}
+
+void Napuni(QListWidget* l, const QList<StavkaListe>& s) {
+    const QSignalBlocker b(l);
+    l->clear();
+    for (const StavkaListe& x : s) {
+        auto* i = new QListWidgetItem(x.Naziv, l);
+        i->setData(Qt::UserRole, x.ID);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(x.Oznacena ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QStringList Oznaceni(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; l && i < l->count(); ++i)
+        if (l->item(i)->checkState() == Qt::Checked)
+            r << l->item(i)->data(Qt::UserRole).toString();
+    return r;
+}
+
+// The help labels of the aggregate-order tab, each with its text.
+const struct {
+    const char* ime;
+    const char* natpis;
+    const char* tekst;
+} kPomocZbrojnog[] = {
+    {"labMaticniBroj", "Matični broj plat.:",
+     "MATIČNI BROJ PLATITELJA:\r\n\r\nSastoji se od 11 znamenki, bez razmaka:\r\n   - prvih 8 znamenki je "
+     "matični broj (s vodećom 0 ako je 7-znamenkasti)\r\n   - ostale 3 znamenke su dodatni matični broj (ili "
+     "nule ako ga nema)\r\n"},
+    {"labNacinIzvrsenja", "Način izvršenja:",
+     "NAČIN IZVRŠENJA:\r\n\r\n1 - specifikacija\r\n          Ako se dostavlja putem interneta ili donosi u "
+     "poslovnicu banke.\r\n          Podnosi se na izvršenje banci u kojoj primatelj ima otvoren "
+     "račun.\r\n\r\n2 - zbrojni nalog (\r\n          Ako se dostavlja putem e-servisa banke.\r\n          "
+     "Podnosi se na izvršenje banci u kojoj i platitelj i primatelji imaju otvoren račun.\r\n\r\n"},
+    {"labNazivDatoteke", "Naziv datoteke:",
+     "NAZIV DATOTEKE ZBROJNOG NALOGA:\r\n\r\nPreporučeni naziv datoteke je UNggggmmdd.TXT\r\ngdje ggggmmdd "
+     "predstavlja datum slanja.\r\n\r\nKako se za svaku banku formira zasebna datoteka,\r\ngornjem nazivu se "
+     "automatski dodaje sufiks oznake banke\r\nkako bi osigurali prepoznavanje datoteka po bankama, npr:\r\n "
+     "  UN20141228_ZABA.txt\r\n\r\nZbog toga ažurirajte oznake banaka.\r\n\r\nPOZOR:\r\nU slučaju problema s "
+     "nazivom datoteke kontaktirajte dotičnu banku\r\ni tražite propisani format naziva, obzirom da unatoč "
+     "dogovorenim\r\nstandardima u Hrvatskoj udruzi banaka svaka banka radi po svome\r\npa u takvim "
+     "okolnostima nismo u mogućnosti pratiti promjene pravila\r\nobzirom da ih banke nigdje ne "
+     "objavljuju.\r\n"},
+    {"labVrstaNaloga", "Vrsta naloga:",
+     "OZNAKA VRSTE NALOGA:\r\n\r\n1 - nacionalna plaćanja u valuti plaćanja\r\n2 - međunarodna plaćanja u "
+     "eurima ili stranoj valuti (devizni platni promet)\r\n3 - nacionalna plaćanja u stranim valutama\r\n4 - "
+     "plaće, ostala redovna i povremena primanja\r\n5 - ustege\r\n\r\nVrstu naloga 5 (ustege) banke nisu "
+     "obvezne koristiti!\r\nAko banka koristi ovu vrstu naloga ažurirajte to\r\nu matičnim podacima Banke u "
+     "sekciji Plaće.\r\n"},
+    {"labVrstaPrimanja", "Vrsta primanja:",
+     "OZNAKA VRSTE OSOBNIH PRIMANJA:\r\n\r\nUnosi se samo ako je izabrana vrsta naloga 4 "
+     "(plaće).\r\n\r\nOznaka vrste primanja različita od 100 i 110 koristi se\r\nsamo kada se druge vrste "
+     "primanje isplaćuju samostalno.\r\n\r\nU slučaju mjesečnog obračuna koji uključuje redovnu plaću\r\ni "
+     "npr. naknadu za prijevoz, bolovanje ili terenski dodatak\r\nnije potrebno razdvajati isplate u posebne "
+     "vrste primanja.\r\n"},
+    {"labVrstaUstege", "Vrsta ustege:",
+     "OZNAKA VRSTE USTEGE:\r\n\r\nUnosi se samo ako je izabrana vrsta naloga 5 (ustege).\r\n\r\nPOZOR:\r\n   "
+     "       Za sada je zbrojni nalog za ustege moguće formirati\r\n          samo ako je ustega zasebno "
+     "obračunata za jednog djelatnika.\r\n          Ujedno se mora popuniti OIB stvarnog platitelja ustege "
+     "(fizičke osobe).\r\n"},
+};
+
+} // namespace
+
+TfrmPlaceIspisNalozi::TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& ro,
+                                           VrstaNaloga vrsta)
+    : TfrmPlaceIspisDijalog(owner, modul, Naslov(vrsta), ro,
+                            Elementi{vrsta != VrstaNaloga::KrizniPorez, false, false, false}),
+      Vrsta(vrsta), Pravila(Veza(), ro, modul) {
+    setObjectName(QStringLiteral("TfrmPlaceIspisNalozi"));
+    const QStringList imena = ImenaListe(vrsta, Pravila.Place());
+    auto* tabovi = new QTabWidget(this);
+    tabovi->setObjectName(QStringLiteral("PageControl1"));
+    glavni_->addWidget(tabovi);
+    auto* osnovno = new QWidget(tabovi);
+    auto* lo = new QFormLayout(osnovno);
+    tabovi->addTab(osnovno, QStringLiteral("&Osnovno"));
+
+    leRacunPlatitelja = new QComboBox(osnovno);
+    // The net-pay and crisis-tax forms speak of the value date.
+    const bool valuta = vrsta == VrstaNaloga::NetoPlaca || vrsta == VrstaNaloga::KrizniPorez;
+    leRacunPlatitelja->setObjectName(valuta ? QStringLiteral("leRacun")
+                                            : QStringLiteral("leRacunPlatitelja"));
+    lo->addRow(valuta ? QStringLiteral("Račun:") : QStringLiteral("Račun platitelja:"), leRacunPlatitelja);
+    dtpDatumIzvrsenja = new QLineEdit(osnovno);
+    dtpDatumIzvrsenja->setObjectName(QStringLiteral("dtpDatumIzvrsenja"));
+    lo->addRow(valuta ? QStringLiteral("Datum valute:") : QStringLiteral("Datum izvršenja:"),
+               dtpDatumIzvrsenja);
+    cbUkljuciIspisDatumaIzvrsenja = new QCheckBox(valuta ? QStringLiteral("uključi ispis datuma valute")
+                                                         : QStringLiteral("uključi ispis datuma izvršenja"),
+                                                  osnovno);
+    cbUkljuciIspisDatumaIzvrsenja->setObjectName(valuta ? QStringLiteral("cbUkljuciIspisDatumaValute")
+                                                        : QStringLiteral("cbUkljuciIspisDatumaIzvrsenja"));
+    lo->addRow(cbUkljuciIspisDatumaIzvrsenja);
+    if (vrsta == VrstaNaloga::Porezi) {
+        cbOdvojeniNaloziZaPorezIPrirez =
+            new QCheckBox(QStringLiteral("Odvojeni nalozi za porez i prirez:"), osnovno);
+        cbOdvojeniNaloziZaPorezIPrirez->setObjectName(QStringLiteral("cbOdvojeniNaloziZaPorezIPrirez"));
+        cbOdvojeniNaloziZaPorezIPrirez->setLayoutDirection(Qt::RightToLeft);
+        lo->addRow(cbOdvojeniNaloziZaPorezIPrirez);
+        framework::On(cbOdvojeniNaloziZaPorezIPrirez, &QCheckBox::clicked, this, [this] { popuniListu(); });
+    }
+    if (vrsta == VrstaNaloga::NetoPlaca) {
+        chklbSkupni = Lista(osnovno, QStringLiteral("chklbSkupni"));
+        lo->addRow(QStringLiteral("Skupni nalozi:"), chklbSkupni);
+        framework::On(chklbSkupni, &QListWidget::itemChanged, this, [this] { popuniListu(); });
+    }
+    chklbStavke = Lista(osnovno, imena[0]);
+    if (vrsta == VrstaNaloga::KrizniPorez)
+        chklbStavke->hide();
+    else
+        lo->addRow(NatpisListe(vrsta), chklbStavke);
+    auto* gumbiListe = new QHBoxLayout;
+    auto* sve = new QPushButton(QStringLiteral("Označi sve"), osnovno);
+    sve->setObjectName(imena[1]);
+    auto* nista = new QPushButton(QStringLiteral("Odznači sve"), osnovno);
+    nista->setObjectName(imena[2]);
+    gumbiListe->addWidget(sve);
+    gumbiListe->addWidget(nista);
+    if (vrsta != VrstaNaloga::KrizniPorez)
+        lo->addRow(gumbiListe);
+    else
+        sve->hide(), nista->hide();
+    const auto sviOznaci = [this](bool da) {
+        for (int i = 0; i < chklbStavke->count(); ++i)
+            chklbStavke->item(i)->setCheckState(da ? Qt::Checked : Qt::Unchecked);
+    };
+    framework::On(sve, &QPushButton::clicked, this, [sviOznaci] { sviOznaci(true); });
+    framework::On(nista, &QPushButton::clicked, this, [sviOznaci] { sviOznaci(false); });
+
+    auto* hub = new QGroupBox(QStringLiteral("Ispis na obrazac:"), osnovno);
+    hub->setObjectName(QStringLiteral("gbIspisNaObrazac"));
+    auto* lh = new QVBoxLayout(hub);
+    rbHUB3 = new QRadioButton(QStringLiteral("&HUB 3"), hub);
+    rbHUB3->setObjectName(QStringLiteral("rbHUB3"));
+    rbHUB3_1plus1 = new QRadioButton(QStringLiteral("&HUB 3 1+1"), hub);
+    rbHUB3_1plus1->setObjectName(QStringLiteral("rbHUB3_1plus1"));
+    rbHUB3A = new QRadioButton(QStringLiteral("H&UB 3A"), hub);
+    rbHUB3A->setObjectName(QStringLiteral("rbHUB3A"));
+    rbHUB3_1plus1->setChecked(true);
+    cbFormirajPDF = new QCheckBox(QStringLiteral("Formiraj PDF"), hub);
+    cbFormirajPDF->setObjectName(QStringLiteral("cbFormirajPDF"));
+    cbFormirajPdfSaMaskom = new QCheckBox(QStringLiteral("PDF s maskom"), hub);
+    cbFormirajPdfSaMaskom->setObjectName(QStringLiteral("cbFormirajPdfSaMaskom"));
+    cbIspisi2DBarkod = new QCheckBox(QStringLiteral("Ispiši 2D barkod"), hub);
+    cbIspisi2DBarkod->setObjectName(QStringLiteral("cbIspisi2DBarkod"));
+    for (QWidget* w : std::initializer_list<QWidget*>{rbHUB3, rbHUB3_1plus1, rbHUB3A, cbFormirajPDF,
+                                                      cbFormirajPdfSaMaskom, cbIspisi2DBarkod})
+        lh->addWidget(w);
+    auto* btnHelpHUB = new QPushButton(QStringLiteral("?"), hub);
+    btnHelpHUB->setObjectName(QStringLiteral("btnHelpHUB"));
+    lh->addWidget(btnHelpHUB);
+    framework::On(btnHelpHUB, &QPushButton::clicked, this, [] { framework::ShowMessage(kPomocHUB); });
+    lo->addRow(hub);
+
+    if (vrsta != VrstaNaloga::KrizniPorez) {
+        auto* xml = new QWidget(tabovi);
+        auto* lx = new QFormLayout(xml);
+        tabovi->addTab(xml, QStringLiteral("XML datoteka"));
+        cbFormirajXmlDatoteku = new QCheckBox(QStringLiteral("FORMIRAJ XML DATOTEKU"), xml);
+        cbFormirajXmlDatoteku->setObjectName(QStringLiteral("cbFormirajXmlDatoteku"));
+        lx->addRow(cbFormirajXmlDatoteku);
+        lx->addRow(new QLabel(QStringLiteral("Parametri za XML datoteku"), xml));
+        const auto edit = [&](const QString& ime, const QString& natpis, int najvise, bool omogucen) {
+            auto* e = new QLineEdit(xml);
+            e->setObjectName(ime);
+            e->setMaxLength(najvise);
+            e->setEnabled(omogucen);
+            lx->addRow(natpis, e);
+            return e;
+        };
+        auto* datumXml =
+            edit(QStringLiteral("dtpDatumIzvrsenjaXml"), QStringLiteral("Datum izvršenja:"), 10, false);
+        framework::On(dtpDatumIzvrsenja, &QLineEdit::textChanged, this,
+                      [this, datumXml] { datumXml->setText(dtpDatumIzvrsenja->text()); });
+        edtOIBPlatiteljaXml =
+            edit(QStringLiteral("edtOIBPlatiteljaXml"), QStringLiteral("OIB platitelja:"), 11, false);
+        edtIBANPlatiteljaXml =
+            edit(QStringLiteral("edtIBANPlatiteljaXml"), QStringLiteral("IBAN platitelja:"), 21, false);
+        edtBICBankePlatiteljaXml = edit(QStringLiteral("edtBICBankePlatiteljaXml"),
+                                        QStringLiteral("BIC banke platitelja:"), 11, false);
+        edtValutaPlacanjaXml = edit(QStringLiteral("edtValutaPlacanjaXml"),
+                                    QStringLiteral("Valuta plaćanja:"), 3, !Pravila.Place());
+        rbNacinTerecenjaPojedinacnoXML =
+            new QRadioButton(QStringLiteral("Terete se pojedinačni iznosi"), xml);
+        rbNacinTerecenjaPojedinacnoXML->setObjectName(QStringLiteral("rbNacinTerecenjaPojedinacnoXML"));
+        rbNacinTerecenjaPojedinacnoXML->setChecked(true);
+        rbNacinTerecenjaUkupnoXML = new QRadioButton(QStringLiteral("Tereti se ukupan iznos"), xml);
+        rbNacinTerecenjaUkupnoXML->setObjectName(QStringLiteral("rbNacinTerecenjaUkupnoXML"));
+        lx->addRow(QStringLiteral("Način terećenja računa platitelja"), rbNacinTerecenjaPojedinacnoXML);
+        lx->addRow(QString(), rbNacinTerecenjaUkupnoXML);
+        lx->addRow(new QLabel(QStringLiteral("Naziv XML datoteke"), xml));
+        seRedniBrojDatotekeXML = new QSpinBox(xml);
+        seRedniBrojDatotekeXML->setObjectName(QStringLiteral("seRedniBrojDatotekeXML"));
+        seRedniBrojDatotekeXML->setRange(1, 9999);
+        lx->addRow(QStringLiteral("Redni broj datoteke za tekući datum:"), seRedniBrojDatotekeXML);
+        cbIzvorDokumentaXML = new QComboBox(xml);
+        cbIzvorDokumentaXML->setObjectName(QStringLiteral("cbIzvorDokumentaXML"));
+        cbIzvorDokumentaXML->addItems(
+            {QString(),
+             QStringLiteral(
+                 "300 - nalozi banaka za svoja plaćanja i za plaćanja na teret računa svojih klijenta"),
+             QStringLiteral(
+                 "701 - nalozi klijenata inicirani putem servisa e-plaćanja Fine i na šalteru jedinica Fine"),
+             QStringLiteral(
+                 "803 - elektronski nalozi koje inicira banka za plaćanja na teret transakcijskih računa "
+                 "svojih klijenta"),
+             QStringLiteral(
+                 "652 - elektronski medij koji podnosi HNB i Ministarstvo financija za plaćanja putem HSVP"),
+             QStringLiteral("530 - nalozi vezani za kolekciju države"),
+             QStringLiteral("502 - nalozi javnih prihoda s posebnim kontrolama"),
+             QStringLiteral("520 - posebna obrada naloga za plaćanje")});
+        lx->addRow(QStringLiteral("Oznaka izvora dokumenta ako se podnosi preko Fine:"), cbIzvorDokumentaXML);
+        cbUpisiSifruNamjene = new QCheckBox(QStringLiteral("Uključi upis Šifre namjene:"), xml);
+        cbUpisiSifruNamjene->setObjectName(QStringLiteral("cbUpisiSifruNamjene"));
+        lx->addRow(cbUpisiSifruNamjene);
+        edtSifraNamjene = edit(QStringLiteral("edtSifraNamjene"), QStringLiteral("Šifra namjene:"), 11, true);
+        edtSifraNamjene->setText(vrsta == VrstaNaloga::Krediti     ? QStringLiteral("ANNI")
+                                 : vrsta == VrstaNaloga::NetoPlaca ? QStringLiteral("SALA")
+                                                                   : QStringLiteral("OTHR"));
+        if (vrsta == VrstaNaloga::Doprinosi || vrsta == VrstaNaloga::Porezi)
+            edtSifraNamjene->setEnabled(false);
+        edtDatotekaNazivXML =
+            edit(QStringLiteral("edtDatotekaNazivXML"), QStringLiteral("Naziv datoteke:"), 100, true);
+        edtDatotekaNazivXML->setText(QStringLiteral("UN"));
+        edtDatotekaExtXML =
+            edit(QStringLiteral("edtDatotekaExtXML"), QStringLiteral("Ekstenzija:"), 3, false);
+        edtDatotekaExtXML->setText(QStringLiteral("xml"));
+        const auto pomoc = [&](const char* ime, const QString& natpis, const QString& tekst) {
+            auto* b = new QPushButton(natpis, xml);
+            b->setObjectName(QString::fromLatin1(ime));
+            b->setFlat(true);
+            lx->addRow(b);
+            framework::On(b, &QPushButton::clicked, this, [tekst] { framework::ShowMessage(tekst); });
+        };
+        pomoc("labXMLBic", QStringLiteral("BIC banke platitelja: ?"), kPomocBIC);
+        pomoc("labXMLRbrDatoteke", QStringLiteral("Redni broj datoteke za tekući datum: ?"), kPomocRbr);
+        pomoc("labXMLOznakaIzvora", QStringLiteral("Oznaka izvora dokumenta ako se podnosi preko Fine: ?"),
+              kPomocIzvor);
+        pomoc(
+            "btnPomocNazivDatotekeXML", QStringLiteral("?"),
+            QStringLiteral(
+                "NAZIV DATOTEKE NALOGA:\n\nPreporučeni naziv datoteke je UNggggmmddnnnn.xml\n- UN - "
+                "unificirani izraz\n- ggggmmdd - godina, mjesec i dan formiranja datoteke\n- nnnn - "
+                "redni broj datoteke za taj datum (0001 - 9999)\n\n") +
+                kIzvorTekst + cbIzvorDokumentaXML->itemText(1).prepend("  ") + "\n" + [this] {
+                    QStringList l;
+                    for (int i = 2; i < cbIzvorDokumentaXML->count(); ++i)
+                        l << "  " + cbIzvorDokumentaXML->itemText(i);
+                    return l.join('\n');
+                }());
+        auto* mapa = new QPushButton(QStringLiteral("Otvori mapu s datotekama"), xml);
+        mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatotekaXML"));
+        lx->addRow(mapa);
+        framework::On(mapa, &QPushButton::clicked, this,
+                      [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(MapaXML())); });
+        framework::On(seRedniBrojDatotekeXML, &QSpinBox::valueChanged, this, [this] { NazivDatotekeXML(); });
+        framework::On(cbIzvorDokumentaXML, &QComboBox::currentIndexChanged, this,
+                      [this] { NazivDatotekeXML(); });
+    }
+    framework::On(leRacunPlatitelja, &QComboBox::currentIndexChanged, this, [this] {
+        if (!edtIBANPlatiteljaXml)
+            return;
+        const QStringList r = leRacunPlatitelja->currentData().toStringList();
+        edtIBANPlatiteljaXml->setText(r.value(0));
+        edtBICBankePlatiteljaXml->setText(r.value(1));
+    });
+    auto* btnInfo = new QPushButton(QStringLiteral("Korisne informacije ..."), this);
+    btnInfo->setObjectName(QString::fromLatin1(vrsta == VrstaNaloga::Doprinosi  ? "btnInfoDoprinosi"
+                                               : vrsta == VrstaNaloga::Krediti  ? "btnInfoKrediti"
+                                               : vrsta == VrstaNaloga::Obustave ? "btnInfoObustave"
+                                               : vrsta == VrstaNaloga::Porezi   ? "btnHelpObracun"
+                                                                                : "btnInfo"));
+    glavni_->addWidget(btnInfo);
+    if (vrsta == VrstaNaloga::KrizniPorez)
+        btnInfo->hide();
+    framework::On(btnInfo, &QPushButton::clicked, this,
+                  [this] { framework::ShowMessage(Pomoc(Vrsta, Pravila.Place())); });
+    dodajGumbe();
+    framework::On(grdObracun->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                  [this] { oznaciObracune(); });
+}
+
+void TfrmPlaceIspisNalozi::FormShow() {
+    TfrmPlaceIspisDijalog::FormShow();
+    SetCaption(Natpis(Vrsta, Pravila.Place()));
+    dtpDatumIzvrsenja->setText(QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma)));
+    popunjavajListe_ = true;
+    obracunPromijenjen();
+    const Platitelj p = Pravila.CitajPlatitelja();
+    {
+        const QSignalBlocker b(leRacunPlatitelja);
+        leRacunPlatitelja->clear();
+        int glavni = -1;
+        for (const RacunPlatitelja& r : Pravila.Racuni()) {
+            if (r.Glavni && glavni < 0)
+                glavni = leRacunPlatitelja->count();
+            leRacunPlatitelja->addItem(r.Broj, QStringList{r.Broj, r.SWIFT});
+        }
+        leRacunPlatitelja->setCurrentIndex(Pravila.Place() && glavni >= 0   ? glavni
+                                           : leRacunPlatitelja->count() > 0 ? 0
+                                                                            : -1);
+    }
+    emit leRacunPlatitelja->currentIndexChanged(leRacunPlatitelja->currentIndex());
+    cbUkljuciIspisDatumaIzvrsenja->setChecked(p.InicijaliziratiDatume);
+    if (edtOIBPlatiteljaXml)
+        edtOIBPlatiteljaXml->setText(p.OIB);
+    if (edtValutaPlacanjaXml)
+        edtValutaPlacanjaXml->setText(
+            funkcije::OznakaDomaceValute(Veza(), QDateTime(Dan(dtpDatumIzvrsenja), QTime())));
+    // The user's slip layout: the last of the three settings that is set wins.
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT coalesce(NaloziHUB1, 0) AS H1, coalesce(NaloziHUB11, 0) AS H11, coalesce(NaloziHUB3_1plus1, "
+        "0) AS H3, coalesce(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, "
+        "coalesce(NaloziNeIspisujBarkodNaHUB3A, 0) AS BezKoda FROM Postavke WHERE UserID = " +
+        QString::number(KorisnikID()) + " ORDER BY ID LIMIT 1");
+    q.Open();
+    if (!q.Eof()) {
+        const bool h1 = q.FieldByName("H1").AsBoolean(), h11 = q.FieldByName("H11").AsBoolean(),
+                   h3 = q.FieldByName("H3").AsBoolean();
+        if (h1 || h11 || h3) {
+            rbHUB3->setChecked(h1);
+            rbHUB3A->setChecked(h11 && !h3);
+            rbHUB3_1plus1->setChecked(h3);
+            if (h1 && !h11 && !h3)
+                rbHUB3->setChecked(true);
+        }
+        if (rbHUB3A->isChecked()) {
+            cbFormirajPDF->setChecked(q.FieldByName("Maska").AsBoolean());
+            cbFormirajPdfSaMaskom->setChecked(q.FieldByName("Maska").AsBoolean());
+            cbIspisi2DBarkod->setChecked(!q.FieldByName("BezKoda").AsBoolean());
+        }
+    }
+    NazivDatotekeXML();
+}
+
+void TfrmPlaceIspisNalozi::obracunPromijenjen() {
+    Pravila.OdaberiObracune(TekuciObracun(), OdabraniObracuni().size() > 1);
+    if (popunjavajListe_ || !Pravila.Place())
+        popuniListu();
+    const int r = grdObracun->currentRow();
+    if (r >= 0 && grdObracun->item(r, kIsplata))
+        dtpDatumIzvrsenja->setText(grdObracun->item(r, kIsplata)->text());
+}
+
+void TfrmPlaceIspisNalozi::popuniListu() {
+    if (chklbSkupni && sender() != chklbSkupni)
+        Napuni(chklbSkupni, Pravila.SkupneBanke());
+    Napuni(chklbStavke,
+           Pravila.Lista(Vrsta, cbOdvojeniNaloziZaPorezIPrirez && cbOdvojeniNaloziZaPorezIPrirez->isChecked(),
+                         Oznaceni(chklbSkupni)));
+}
+
+void TfrmPlaceIspisNalozi::oznaciObracune() {
+    const QModelIndexList redovi = grdObracun->selectionModel()->selectedRows();
+    if (redovi.size() < 2) {
+        obracunPromijenjen();
+        return;
+    }
+    const int tekuci = grdObracun->currentRow();
+    const QString oznaka = tekuci >= 0 && grdObracun->item(tekuci, kJOPPD)
+                               ? grdObracun->item(tekuci, kJOPPD)->text()
+                               : QString();
+    bool odznaceno = false;
+    {
+        const QSignalBlocker b(grdObracun->selectionModel());
+        for (const QModelIndex& i : redovi) {
+            if (i.row() == tekuci)
+                continue;
+            if (oznaka.isEmpty() || grdObracun->item(i.row(), kJOPPD)->text() != oznaka) {
+                grdObracun->selectionModel()->select(i, QItemSelectionModel::Deselect |
+                                                            QItemSelectionModel::Rows);
+                odznaceno = true;
+            }
+        }
+    }
+    grdObracun->viewport()->update();
+    popunjavajListe_ = !odznaceno;
+    obracunPromijenjen();
+}
+
+QString TfrmPlaceIspisNalozi::MapaXML() const {
+    const Platitelj p = Pravila.CitajPlatitelja();
+    QString e = p.PutanjaObrazaca.trimmed();
+    if (e.size() > 2 && QDir(e).exists())
+        return e.endsWith('/') || e.endsWith('\\') ? e : e + "/";
+    return framework::reportEnvironment().programFolder + "izvjestaji/";
+}
+
+void TfrmPlaceIspisNalozi::NazivDatotekeXML() {
+    if (!edtDatotekaNazivXML)
+        return;
+    const QString mapa = MapaXML();
+    const QString dan = "UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString zadnja = QFileInfo(funkcije::DohvatiZadnjuDatotekuUMapi(mapa, dan + "*.xml")).fileName();
+    int broj = 1;
+    if (!zadnja.isEmpty()) {
+        bool ok = false;
+        const int n = zadnja.mid(10, 4).toInt(&ok);
+        broj = (ok ? n : 1) + 1;
+    }
+    const QString izvor =
+        cbIzvorDokumentaXML->currentIndex() > 0 ? cbIzvorDokumentaXML->currentText().left(3) : QString();
+    // A message identifier this program run has already written is never proposed again.
+    while (broj < 9999 && PorukaVecFormirana(dan + QStringLiteral("%1").arg(broj, 4, 10, QChar('0')) + izvor))
+        ++broj;
+    {
+        const QSignalBlocker b(seRedniBrojDatotekeXML);
+        seRedniBrojDatotekeXML->setValue(qMin(broj, 9999));
+    }
+    QString naziv =
+        dan + QStringLiteral("%1").arg(seRedniBrojDatotekeXML->value(), 4, 10, QChar('0')) + izvor;
+    msgId_ = naziv;
+    const QString sufiks = Pravila.CitajPlatitelja().SufiksObrazaca;
+    if (!sufiks.isEmpty())
+        naziv += NaloziPlaca::RijecDatoteke(Vrsta) + sufiks;
+    edtDatotekaNazivXML->setText(naziv.left(35));
+}
+
+QStringList TfrmPlaceIspisNalozi::oznaceni() const {
+    return Oznaceni(chklbStavke);
+}
+
+void TfrmPlaceIspisNalozi::btnPrikaziClick() {
+    Nalozi.clear();
+    ZadnjaDatoteka.clear();
+    Ispis = {};
+    const Platitelj p = Pravila.CitajPlatitelja();
+    const bool xml = cbFormirajXmlDatoteku && cbFormirajXmlDatoteku->isChecked();
+    const QStringList racun = leRacunPlatitelja->currentData().toStringList();
+    QString razlozi;
+    const auto razlog = [&](const QString& r) { razlozi += "\n" + r; };
+    if (TekuciObracun().isEmpty())
+        razlog(QStringLiteral("- Niste odabrali obračun."));
+    if (leRacunPlatitelja->currentText().trimmed().isEmpty())
+        razlog(QStringLiteral("- Niste odabrali račun."));
+    if (Vrsta != VrstaNaloga::KrizniPorez && oznaceni().isEmpty())
+        razlog(NaloziPlaca::RazlogBezStavki(Vrsta));
+    if (cbFormirajPDF->isChecked() && !rbHUB3A->isChecked()) {
+        razlog(QStringLiteral("- Formiranje PDF-a je moguće samo za HUB 3A."));
+        cbFormirajPDF->setChecked(false);
+    }
+    if (cbIspisi2DBarkod->isChecked() && !rbHUB3A->isChecked()) {
+        razlog(QStringLiteral("- Ispis 2D barkoda je moguć samo na HUB 3A."));
+        cbIspisi2DBarkod->setChecked(false);
+    }
+    if (cbFormirajPdfSaMaskom->isChecked() && !cbFormirajPDF->isChecked()) {
+        razlog(QStringLiteral("- Formiranje PDF-a s maskom je moguće samo ako je čekirano Formiraj PDF."));
+        cbFormirajPdfSaMaskom->setChecked(false);
+    }
+    const QDate izvrsenje = Dan(dtpDatumIzvrsenja);
+    if (xml) {
+        if (edtDatotekaNazivXML->text().trimmed().size() < 14)
+            razlog(QStringLiteral("- Neispravan naziv XML datoteke."));
+        if (p.Naziv.isEmpty())
+            razlog(QStringLiteral("- Nije upisan naziv poslovnog subjekta."));
+        if (!izvrsenje.isValid())
+            razlog(QStringLiteral("- Neispravan datum izvršenja."));
+        else if (izvrsenje < QDate::currentDate())
+            razlog(QStringLiteral("- Datum izvršenja ne može biti manji od tekućeg datuma."));
+        if (p.Adresa.isEmpty())
+            razlog(QStringLiteral("- Nije upisana adresa poslovnog subjekta."));
+        if ((p.BrojPoste + " " + p.NazivPoste).trimmed().isEmpty())
+            razlog(QStringLiteral("- Nije upisana pošta poslovnog subjekta."));
+        if (p.OIB.size() != 11)
+            razlog(QStringLiteral("- Provjerite OIB poslovnog subjekta."));
+        if (racun.value(0).isEmpty())
+            razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
+        if (edtValutaPlacanjaXml->text().trimmed().size() != 3)
+            razlog(QStringLiteral("- Provjerite valutu plaćanja."));
+        const int bic = racun.value(1).trimmed().size();
+        if (bic != 8 && bic != 11)
+            razlog(QStringLiteral("- Provjerite BIC/SWIFT banke poslovnog subjekta."));
+    }
+    if (!razlozi.isEmpty()) {
+        framework::ShowMessage("Ne možete nastaviti iz ovih razloga:\n" + razlozi);
+        return;
+    }
+    OpcijeNaloga o;
+    o.racun = leRacunPlatitelja->currentText().trimmed();
+    o.datumIzvrsenja = izvrsenje;
+    o.ispisDatuma = cbUkljuciIspisDatumaIzvrsenja->isChecked();
+    o.oznaceni = oznaceni();
+    o.odvojeniPorezi = cbOdvojeniNaloziZaPorezIPrirez && cbOdvojeniNaloziZaPorezIPrirez->isChecked();
+    o.sifraNamjene = cbUpisiSifruNamjene && cbUpisiSifruNamjene->isChecked();
+    o.kodNamjene = edtSifraNamjene ? edtSifraNamjene->text() : QString();
+    o.skupneBanke = Oznaceni(chklbSkupni);
+    QString poruka;
+    Nalozi = Pravila.Nalozi(Vrsta, o, &poruka);
+    if (!poruka.isEmpty()) {
+        framework::ShowMessage(poruka);
+        return;
+    }
+    if (xml) {
+        pisiXml(p);
+        return;
+    }
+    QList<ledger::nalozi::TNalogZaPlacanje> slipovi;
+    for (const Nalog& n : Nalozi)
+        slipovi << n.slip;
+    const QString vrsta = rbHUB3->isChecked()          ? QStringLiteral("HUB3")
+                          : rbHUB3A->isChecked()       ? QStringLiteral("HUB3A")
+                          : rbHUB3_1plus1->isChecked() ? QStringLiteral("HUB3 1+1")
+                                                       : QString();
+    Ispis = ledger::nalozi::IspisiNalogeZaPlacanje(
+        Veza(), slipovi, static_cast<int>(slipovi.size()), this, vrsta,
+        cbFormirajPDF->isChecked() ? NazivPdf(Vrsta, Pravila.Place()) : QString(),
+        cbFormirajPdfSaMaskom->isChecked(), cbIspisi2DBarkod->isChecked());
+}
+
+bool TfrmPlaceIspisNalozi::pisiXml(const Platitelj& p) {
+    const QString mapa = MapaXML();
+    const QString naziv = edtDatotekaNazivXML->text().trimmed() + "." + edtDatotekaExtXML->text();
+    const QString msgId = msgId_.trimmed();
+    if (PorukaVecFormirana(msgId) || QFile::exists(mapa + naziv)) {
+        framework::ShowMessage("XML datoteka s oznakom poruke " + msgId +
+                               " je već formirana.\nPromijenite redni broj datoteke.");
+        return false;
+    }
+    QStringList prepreke;
+    QString nedostaci;
+    const bool ukupno = rbNacinTerecenjaUkupnoXML->isChecked();
+    // Contributions of other income do not ask for the payee's address line.
+    const bool adresa = !(Vrsta == VrstaNaloga::Doprinosi && !Pravila.Place());
+    rtl::Currency suma;
+    QList<TNalogXML> transakcije;
+    for (const Nalog& n : Nalozi) {
+        prepreke << Prepreke(n.xml);
+        nedostaci += NedostaciNaloga(n.xml, adresa, ukupno);
+        suma = suma + n.xml.Iznos;
+        transakcije << n.xml;
+    }
+    if (!prepreke.isEmpty()) {
+        framework::ShowMessage("XML datoteka nije formirana iz ovih razloga:\n\n" + prepreke.join('\n'));
+        return false;
+    }
+    const QString btch = ukupno ? QStringLiteral("true") : QStringLiteral("false");
+    const QStringList racun = leRacunPlatitelja->currentData().toStringList();
+    SepaXml w;
+    w.SepaXmlPocetak();
+    w.SepaXmlZaglavljeGrupe(msgId, static_cast<int>(transakcije.size()), p.Naziv.trimmed(), suma);
+    PlacanjeXML b;
+    b.PmtInfId = NaloziPlaca::OznakaPlacanja(Vrsta);
+    b.BtchBookg = btch;
+    b.NbOfTxs = static_cast<int>(transakcije.size());
+    b.CtrlSum = suma;
+    b.ReqdExctnDt = Dan(dtpDatumIzvrsenja);
+    b.DbtrNm = p.Naziv.trimmed();
+    b.DbtrAdrLine1 = p.Adresa.trimmed();
+    b.DbtrAdrLine2 = (p.BrojPoste + " " + p.NazivPoste).trimmed();
+    b.DbtrUlica = p.Ulica;
+    b.DbtrBroj = p.Broj;
+    b.DbtrPosta = p.BrojPoste;
+    b.DbtrMjesto = p.NazivPoste;
+    b.DbtrId = p.OIB.trimmed();
+    b.DbtrIBAN = racun.value(0).trimmed();
+    b.Ccy = edtValutaPlacanjaXml->text().trimmed();
+    b.DbtrBIC = racun.value(1).trimmed();
+    w.SepaXmlPlacanje(b);
+    w.SepaXmlTransakcija(transakcije, static_cast<int>(transakcije.size()), btch);
+    w.SepaXmlKrajPlacanja();
+    QString greska;
+    if (!w.SepaXmlKraj(naziv, mapa, &greska)) {
+        framework::ShowMessage(greska);
+        return false;
+    }
+    ZapamtiPoruku(msgId);
+    ZadnjaDatoteka = mapa + naziv;
+    framework::UpisiAktivnost(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Formiranje XML datoteke"),
+                              QStringLiteral("Formiranje XML datoteke"), ZadnjaDatoteka);
+    const QDateTime dan(Dan(dtpDatumIzvrsenja), QTime());
+    if (!nedostaci.isEmpty())
+        framework::ShowMessage("XML datoteka je formirana ali nije ispravna iz ovih razloga:\n\n" +
+                               nedostaci);
+    else
+        framework::ShowMessage(
+            "XML datoteka je formirana.\n\n- Ukupno naloga: " + QString::number(transakcije.size()) +
+            "\n- Ukupan iznos: " + shell::FormatirajIznos(suma, 2) + " " +
+            funkcije::KraticaDomaceValute(Veza(), dan));
+    NazivDatotekeXML();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmPlaceIspisPoTekRacunima::TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul,
+                                                         const QString& ro)
+    : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Specifikacija isplate po tekućim računima"), ro,
+                            Elementi{false, true, false, false}),
+      Isplata(Veza(), ro, modul) {
+    setObjectName(QStringLiteral("TfrmPlaceIspisPoTekRacunima"));
+    auto* tabovi = new QTabWidget(this);
+    glavni_->addWidget(tabovi);
+    auto* osnovno = new QWidget(tabovi);
+    auto* lo = new QFormLayout(osnovno);
+    tabovi->addTab(osnovno, QStringLiteral("Osnovno"));
+    leBanke = new QComboBox(osnovno);
+    leBanke->setObjectName(QStringLiteral("leBanke"));
+    lo->addRow(QStringLiteral("Banka:"), leBanke);
+    rbSortPrezime = new QRadioButton(QStringLiteral("Prezime, ime"), osnovno);
+    rbSortPrezime->setChecked(true);
+    rbSortIme = new QRadioButton(QStringLiteral("Ime, prezime"), osnovno);
+    rbSortBrojTR = new QRadioButton(QStringLiteral("Broj tekućeg računa"), osnovno);
+    lo->addRow(QStringLiteral("Poredak:"), rbSortPrezime);
+    lo->addRow(QString(), rbSortIme);
+    lo->addRow(QString(), rbSortBrojTR);
+    cbIspisIznosNula = new QCheckBox(QStringLiteral("Ispis djelatnika s 0,00 kn za isplatu"), osnovno);
+    cbIspisRekapitulacije =
+        new QCheckBox(QStringLiteral("Ispis rekapitulacije po bankama na kraju"), osnovno);
+    cbIspisRekapitulacije->setChecked(true);
+    lo->addRow(cbIspisIznosNula);
+    lo->addRow(cbIspisRekapitulacije);
+    edtOznakaOsobnihPrimanja = new QLineEdit(osnovno);
+    edtOznakaOsobnihPrimanja->setObjectName(QStringLiteral("edtOznakaOsobnihPrimanja"));
+    edtOznakaOsobnihPrimanja->setMaxLength(21);
+    lo->addRow(QStringLiteral("Inicijalna oznaka vrste osobnih primanja:"), edtOznakaOsobnihPrimanja);
+    auto* zn = new QWidget(tabovi);
+    auto* lz = new QFormLayout(zn);
+    tabovi->addTab(zn, QStringLiteral("Zbrojni nalog"));
+    lz->addRow(new QLabel(QStringLiteral("Od 06.06.2016. se ovaj format više ne koristi!"), zn));
+    lz->addRow(
+        new QLabel(QStringLiteral("Ubuduće koristite: Plaće -> Izvještaji -> Nalozi za plaćanje -> Nalozi za "
+                                  "plaćanje za banku [v.2016.06]"),
+                   zn));
+    cbDatoteka = new QCheckBox(QStringLiteral("Formiraj datoteke zbrojnog naloga"), zn);
+    cbDatoteka->setObjectName(QStringLiteral("cbDatoteka"));
+    lz->addRow(cbDatoteka);
+    const auto edit = [&](const char* ime, const QString& natpis, int najvise) {
+        auto* e = new QLineEdit(zn);
+        e->setObjectName(QString::fromLatin1(ime));
+        e->setMaxLength(najvise);
+        lz->addRow(natpis, e);
+        return e;
+    };
+    dtp300DatumSlanja = edit("dtp300DatumSlanja", QStringLiteral("Datum slanja:"), 10);
+    dtp301DatumIzvrsenja = edit("dtp301DatumIzvrsenja", QStringLiteral("Datum izvršenja:"), 10);
+    edt300VrstaNaloga = edit("edt300VrstaNaloga", QStringLiteral("Vrsta naloga:"), 1);
+    edt301ValutaPlacanja = edit("edt301ValutaPlacanja", QStringLiteral("Valuta plaćanja:"), 3);
+    edt301IBANPlatitelja = edit("edt301IBANPlatitelja", QStringLiteral("IBAN platitelja:"), 21);
+    edtSifraNamjene = edit("edtSifraNamjene", QStringLiteral("Šifra namjene:"), 4);
+    edt300NacinIzvrsenja = edit("edt300NacinIzvrsenja", QStringLiteral("Način izvršenja:"), 1);
+    edt300OibPlatitelja = edit("edt300OibPlatitelja", QStringLiteral("OIB platitelja:"), 11);
+    edt300MaticniBrojPlatitelja =
+        edit("edt300MaticniBrojPlatitelja", QStringLiteral("Matični broj plat.:"), 11);
+    edtVrstaUstege = edit("edtVrstaUstege", QStringLiteral("Vrsta ustege:"), 3);
+    edtVrstaPrimanja = edit("edtVrstaPrimanja", QStringLiteral("Vrsta primanja:"), 3);
+    edt309OibStvarnogUplatiteljaUstege =
+        edit("edt309OibStvarnogUplatiteljaUstege", QStringLiteral("OIB stvarnog platitelja ustege:"), 11);
+    cbUpisiModeleIPoziveNaBroj = new QCheckBox(
+        QStringLiteral("Upiši Model i Poziv na broj platitelja i primatelja (nije obavezno)"), zn);
+    cbUpisiModeleIPoziveNaBroj->setObjectName(QStringLiteral("cbUpisiModeleIPoziveNaBroj"));
+    lz->addRow(cbUpisiModeleIPoziveNaBroj);
+    edtDatotekaNaziv = edit("edtDatotekaNaziv", QStringLiteral("Naziv datoteke:"), 100);
+    edtDatotekaExt = edit("edtDatotekaExt", QStringLiteral("Ekstenzija:"), 3);
+    for (const auto& p : kPomocZbrojnog) {
+        auto* b = new QPushButton(QString::fromUtf8(p.natpis) + " ?", zn);
+        b->setObjectName(QString::fromLatin1(p.ime));
+        b->setFlat(true);
+        lz->addRow(b);
+        const QString tekst = QString::fromUtf8(p.tekst);
+        framework::On(b, &QPushButton::clicked, this, [tekst] { framework::ShowMessage(tekst); });
+    }
+    auto* mapa = new QPushButton(QStringLiteral("Otvori mapu s datotekama"), zn);
+    mapa->setObjectName(QStringLiteral("btnOtvoriMapuDatoteka"));
+    mapa->setEnabled(false);
+    lz->addRow(mapa);
+    framework::On(mapa, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(framework::reportEnvironment().programFolder + "izvjestaji"));
+    });
+    const auto datoteka = [this, zn] {
+        for (QLineEdit* e : zn->findChildren<QLineEdit*>())
+            e->setEnabled(cbDatoteka->isChecked());
+        cbUpisiModeleIPoziveNaBroj->setEnabled(cbDatoteka->isChecked());
+    };
+    framework::On(cbDatoteka, &QCheckBox::toggled, this, datoteka);
+    datoteka();
+    dodajGumbe();
+}
+
+void TfrmPlaceIspisPoTekRacunima::FormShow() {
+    TfrmPlaceIspisDijalog::FormShow();
+    {
+        const QSignalBlocker b(leBanke);
+        leBanke->clear();
+        leBanke->addItem(QStringLiteral("Sve"), QString());
+        ado::TADOQuery banke;
+        banke.SetConnection(&Veza());
+        banke.SQL.SetText(
+            QStringLiteral("SELECT ID::text AS ID, Naziv::text AS Naziv FROM Banke ORDER BY Naziv"));
+        banke.Open();
+        for (; !banke.Eof(); banke.Next())
+            leBanke->addItem(banke.FieldByName("Naziv").AsString(), banke.FieldByName("ID").AsString());
+    }
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(
+        "SELECT coalesce(trim(PorezniBroj::text), '') AS OIB, coalesce(MaticniBroj::text, '') AS MB, "
+        "coalesce(DodatniMaticniBroj::text, '') AS DMB FROM RadneOrganizacije WHERE ID = " +
+        funkcije::KljucLiteral(RadnaOrganizacijaID));
+    q.Open();
+    edt300OibPlatitelja->setText(q.FieldByName("OIB").AsString());
+    if (edt300OibPlatitelja->text().isEmpty())
+        framework::ShowMessage(QStringLiteral("Ažurirajte OIB poslovnog subjekta"));
+    const QString mb = IsplataPoTekucimRacunima::MaticniBroj11(q.FieldByName("MB").AsString(),
+                                                               q.FieldByName("DMB").AsString());
+    edt300MaticniBrojPlatitelja->setText(mb);
+    if (mb.isEmpty())
+        framework::ShowMessage(QStringLiteral("Ažurirajte matični broj poslovnog subjekta"));
+    const QString danas = QDate::currentDate().toString(QString::fromLatin1(kFormatDatuma));
+    dtp300DatumSlanja->setText(danas);
+    const int r = grdObracun->currentRow();
+    dtp301DatumIzvrsenja->setText(
+        r >= 0 && grdObracun->item(r, kIsplata) ? grdObracun->item(r, kIsplata)->text() : danas);
+    edt300VrstaNaloga->setText(QStringLiteral("4"));
+    edt300NacinIzvrsenja->setText(QStringLiteral("1"));
+    edt301ValutaPlacanja->setText(funkcije::OznakaDomaceValute(Veza(), QDateTime::currentDateTime()));
+    edtSifraNamjene->setText(QStringLiteral("SALA"));
+    edtVrstaPrimanja->setText(FModul == QStringLiteral("Plaće") ? QStringLiteral("100")
+                                                                : QStringLiteral("130"));
+    const QString racun =
+        Veza()
+            .ExecuteScalar("SELECT coalesce(Broj::text, '') FROM Racuni WHERE RadnaOrganizacijaID = " +
+                           funkcije::KljucLiteral(RadnaOrganizacijaID) +
+                           " ORDER BY coalesce(Glavni, 0) DESC LIMIT 1")
+            .toString();
+    edt301IBANPlatitelja->setText(racun.size() == 21 ? racun : QString());
+    if (racun.size() != 21)
+        framework::ShowMessage("Ažurirajte žiro-račun poslovnog subjekta.\r\n[" + racun +
+                               "]\r\nIsti mora biti duljine 21, bez razmaka i crtica.");
+    edtOznakaOsobnihPrimanja->setText(QStringLiteral("100"));
+    edtDatotekaNaziv->setText("UN" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    edtDatotekaExt->setText(QStringLiteral("TXT"));
+}
+
+void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
+    Datoteke.clear();
+    PodaciZbrojnogNaloga d;
+    d.DatumSlanja = Dan(dtp300DatumSlanja);
+    d.DatumIzvrsenja = Dan(dtp301DatumIzvrsenja);
+    d.VrstaNaloga = edt300VrstaNaloga->text().trimmed();
+    d.NacinIzvrsenja = edt300NacinIzvrsenja->text().trimmed();
+    d.OibPlatitelja = edt300OibPlatitelja->text().trimmed();
+    d.MaticniBrojPlatitelja = edt300MaticniBrojPlatitelja->text().trimmed();
+    d.IBANPlatitelja = edt301IBANPlatitelja->text().trimmed();
+    d.Valuta = edt301ValutaPlacanja->text().trimmed();
+    d.SifraNamjene = edtSifraNamjene->text().trimmed();
+    d.VrstaPrimanja = edtVrstaPrimanja->text().trimmed();
+    d.VrstaUstege = edtVrstaUstege->text().trimmed();
+    d.OibStvarnogUplatitelja = edt309OibStvarnogUplatiteljaUstege->text().trimmed();
+    d.ModeliIPozivi = cbUpisiModeleIPoziveNaBroj->isChecked();
+    if (d.DatumSlanja.isValid())
+        edtDatotekaNaziv->setText("UN" + d.DatumSlanja.toString(QStringLiteral("yyyyMMdd")));
+    d.NazivDatoteke = edtDatotekaNaziv->text().trimmed();
+    d.Ekstenzija = edtDatotekaExt->text().trimmed();
+    const bool datoteke = cbDatoteka->isChecked();
+    if (datoteke) {
+        const QStringList r = IsplataPoTekucimRacunima::Provjera(d);
+        if (!r.isEmpty()) {
+            framework::ShowMessage(r.join(QStringLiteral("\r\n")) + "\r\n");
+            return;
+        }
+        if (cbIspisIznosNula->isChecked()) {
+            framework::ShowMessage(QStringLiteral(
+                "Ne možete izabrati dostavu na magnetnom mediju i ispis djelatnika s 0,00 kn za isplatu."));
+            return;
+        }
+    }
+    if (TekuciObracun().isEmpty())
+        return;
+    UvjetiIsplate u;
+    u.Obracun = TekuciObracun();
+    u.Nule = cbIspisIznosNula->isChecked();
+    u.Jedinica = Jedinica();
+    u.Banka = leBanke->currentData().toString();
+    u.Poredak = rbSortIme->isChecked()      ? PoredakIsplate::ImePrezime
+                : rbSortBrojTR->isChecked() ? PoredakIsplate::BrojRacuna
+                                            : PoredakIsplate::PrezimeIme;
+    const QList<BankaIsplate> banke = Isplata.Banke(u);
+    if (banke.isEmpty()) {
+        framework::ShowMessage(
+            QStringLiteral("Ne postoje evidentirane isplate za banke pod zadanim uvjetima."));
+        return;
+    }
+    const QString mapa = framework::reportEnvironment().programFolder + "izvjestaji/";
+    QStringList html;
+    html << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"><title>" +
+                FModul.toHtmlEscaped() +
+                " - SPECIFIKACIJA ISPLATE PO TEKUĆIM RAČUNIMA</title><style>td { padding: 1mm "
+                "}</style></head><body>";
+    rtl::Currency sveUkupno;
+    for (int i = 0; i < banke.size(); ++i) {
+        const BankaIsplate& b = banke[i];
+        if (datoteke && b.Ukupno.raw() > 0) {
+            QSaveFile f(mapa + IsplataPoTekucimRacunima::NazivDatoteke(b, d));
+            const QByteArray sadrzaj = IsplataPoTekucimRacunima::Datoteka(Isplata.Zapisi(b, d));
+            if (!f.open(QIODevice::WriteOnly) || f.write(sadrzaj) != sadrzaj.size() || !f.commit()) {
+                framework::ShowMessage("Datoteka zbrojnog naloga nije formirana.\n" + f.errorString() +
+                                       "\nLokacija: " + f.fileName());
+                return;
+            }
+            Datoteke << f.fileName();
+        }
+        if (i > 0)
+            html << QStringLiteral("<div style=\"page-break-before: always\"></div>");
+        html << "<table width=\"100%\"><tr><td class=\"fontSrednji bojaSiva\">SPECIFIKACIJA ISPLATE PO "
+                "TEKUĆIM "
+                "RAČUNIMA</td><td align=\"right\" class=\"fontSrednji\"><b>" +
+                    b.Naziv.toHtmlEscaped() + "</b></td></tr></table>";
+        html << QStringLiteral(
+            "<table width=\"100%\" style=\"font-size: 4mm\"><thead><tr><td class=\"bojaSiva "
+            "okvirRB\">Rbr.</td><td class=\"bojaSiva okvirRB\">DJELATNIK</td><td class=\"bojaSiva "
+            "okvirRB\">PARTIJA</td><td class=\"bojaSiva okvirRB\">Model i poziv na broj</td><td "
+            "class=\"bojaSiva okvirRB\">IZNOS</td></tr></thead>");
+        int rb = 0;
+        for (const StavkaIsplate& s : b.Stavke) {
+            const QString ime = rbSortIme->isChecked() ? s.Ime + " " + s.Prezime : s.Prezime + ", " + s.Ime;
+            const QString sifra =
+                s.ZasticeniAktivan ? QStringLiteral("120") : edtVrstaPrimanja->text().trimmed();
+            const rtl::Currency iznos = s.ZasticeniAktivan ? s.ZaIsplatu - s.ZasticeniIznos : s.ZaIsplatu;
+            html << "<tr><td>" + QString::number(++rb) + ".</td><td>" + ime.toHtmlEscaped() + "</td><td>" +
+                        s.Racun.toHtmlEscaped() + "</td><td>" +
+                        (s.Model + "  " + s.PozivNaBroj + "-" + sifra).toHtmlEscaped() +
+                        "</td><td align=\"right\">" + shell::FormatirajIznos(iznos, 2) + "</td></tr>";
+            if (s.Podijeljena())
+                html << "<tr><td></td><td></td><td>" + s.ZasticeniRacun.toHtmlEscaped() + "</td><td>" +
+                            (s.ZasticeniModel + "  " + s.ZasticeniPoziv + "-110").toHtmlEscaped() +
+                            "</td><td align=\"right\">" + shell::FormatirajIznos(s.ZasticeniIznos, 2) +
+                            "</td></tr>";
+        }
+        html << "<tr><td colspan=\"4\" class=\"bojaSiva okvirT\">UKUPNO:</td><td align=\"right\" "
+                "class=\"bojaSiva "
+                "okvirT\">" +
+                    shell::FormatirajIznos(b.Ukupno, 2) + "</td></tr></table>";
+        sveUkupno = sveUkupno + b.Ukupno;
+    }
+    if (cbIspisRekapitulacije->isChecked()) {
+        html << QStringLiteral(
+            "<div style=\"page-break-before: always\"></div><table width=\"100%\"><tr><td "
+            "class=\"fontSrednji bojaSiva\">SPECIFIKACIJA ISPLATE PO BANKAMA</td></tr></table>"
+            "<table width=\"100%\"><tr><td>Rbr.</td><td>BANKA</td><td>UKUPNO</td></tr>");
+        for (int i = 0; i < banke.size(); ++i)
+            html << "<tr><td>" + QString::number(i + 1) + ".</td><td>" + banke[i].Naziv.toHtmlEscaped() +
+                        "</td><td align=\"right\">" + shell::FormatirajIznos(banke[i].Ukupno, 2) +
+                        "</td></tr>";
+        html << "<tr><td></td><td>U K U P N O :</td><td align=\"right\">" +
+                    shell::FormatirajIznos(sveUkupno, 2) + "</td></tr></table>";
+    }
+    html << QStringLiteral("</body></html>");
+    if (!Datoteke.isEmpty()) {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("btnOtvoriMapuDatoteka")))
+            b->setEnabled(true);
+        framework::ShowMessage("Datoteke zbrojnog naloga su formirane.\r\n[Lokacija: " +
+                               framework::reportEnvironment().programFolder + "izvjestaji]");
+    }
+    Prikazi(html, static_cast<int>(banke.size()));
+}
+
+} // namespace payroll::nalozi

@@ -1,0 +1,93 @@
+#pragma once
+
+// The payment-order forms of payroll and other income: one frame (the runs, merged by JOPPD
+// mark; the payer's account and execution date; the check list of what to pay; the HUB-3 slip
+// layout; the tab of the SEPA file) with the contribution, tax and surtax, loan, deduction,
+// net-pay and crisis-tax forms on it, and the payout list by current account with the banks'
+// aggregate-order files.
+
+#include "ledger/nalozi/IspisNaloga.h"
+#include "payroll/izvjestaji/TfrmPlaceIspis.h"
+#include "payroll/nalozi/NaloziPlaca.h"
+#include "payroll/nalozi/ZbrojniNalog.h"
+
+class QListWidget;
+class QSpinBox;
+
+namespace payroll::nalozi {
+
+class TfrmPlaceIspisNalozi : public izvjestaji::TfrmPlaceIspisDijalog {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisNalozi(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID,
+                         VrstaNaloga vrsta);
+
+    VrstaNaloga Vrsta;
+    NaloziPlaca Pravila;
+
+    QListWidget* chklbStavke;           // the items to pay
+    QListWidget* chklbSkupni = nullptr; // net pay: banks paid with aggregate orders
+    QComboBox* leRacunPlatitelja;
+    QLineEdit* dtpDatumIzvrsenja;
+    QCheckBox* cbUkljuciIspisDatumaIzvrsenja;
+    QCheckBox* cbOdvojeniNaloziZaPorezIPrirez = nullptr;
+    QRadioButton *rbHUB3, *rbHUB3_1plus1, *rbHUB3A;
+    QCheckBox *cbFormirajPDF, *cbFormirajPdfSaMaskom, *cbIspisi2DBarkod;
+    // The SEPA tab (not on the crisis-tax form).
+    QCheckBox* cbFormirajXmlDatoteku = nullptr;
+    QLineEdit *edtIBANPlatiteljaXml = nullptr, *edtOIBPlatiteljaXml = nullptr,
+              *edtBICBankePlatiteljaXml = nullptr, *edtValutaPlacanjaXml = nullptr;
+    QRadioButton *rbNacinTerecenjaPojedinacnoXML = nullptr, *rbNacinTerecenjaUkupnoXML = nullptr;
+    QSpinBox* seRedniBrojDatotekeXML = nullptr;
+    QComboBox* cbIzvorDokumentaXML = nullptr;
+    QCheckBox* cbUpisiSifruNamjene = nullptr;
+    QLineEdit *edtSifraNamjene = nullptr, *edtDatotekaNazivXML = nullptr, *edtDatotekaExtXML = nullptr;
+
+    void FormShow() override;
+    void btnPrikaziClick() override;
+
+    // The folder of the SEPA files and the next free name of the day (the file-name rule).
+    QString MapaXML() const;
+    void NazivDatotekeXML();
+    QString MsgId() const { return msgId_; }
+
+    // What the last run made: the orders, the file written (empty: none), the slips' result.
+    QList<Nalog> Nalozi;
+    QString ZadnjaDatoteka;
+    ledger::nalozi::RezultatIspisaNaloga Ispis;
+
+protected:
+    void obracunPromijenjen() override;
+
+private:
+    void popuniListu();
+    void oznaciObracune();
+    QStringList oznaceni() const;
+    bool pisiXml(const Platitelj& p);
+    QString msgId_;
+    bool popunjavajListe_ = true;
+};
+
+// "Specifikacija isplate po tekućim računima": the pages per bank and, on request, the banks'
+// aggregate-order files.
+class TfrmPlaceIspisPoTekRacunima : public izvjestaji::TfrmPlaceIspisDijalog {
+    Q_OBJECT
+public:
+    TfrmPlaceIspisPoTekRacunima(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
+
+    IsplataPoTekucimRacunima Isplata;
+    QCheckBox *cbIspisIznosNula, *cbIspisRekapitulacije, *cbDatoteka, *cbUpisiModeleIPoziveNaBroj;
+    QRadioButton *rbSortPrezime, *rbSortIme, *rbSortBrojTR;
+    QComboBox* leBanke; // "Sve" or one bank
+    QLineEdit *dtp300DatumSlanja, *dtp301DatumIzvrsenja, *edt300VrstaNaloga, *edt301ValutaPlacanja,
+        *edt301IBANPlatitelja, *edtSifraNamjene, *edt300NacinIzvrsenja, *edt300OibPlatitelja,
+        *edt300MaticniBrojPlatitelja, *edtVrstaUstege, *edtVrstaPrimanja, *edt309OibStvarnogUplatiteljaUstege,
+        *edtDatotekaNaziv, *edtDatotekaExt, *edtOznakaOsobnihPrimanja;
+
+    void FormShow() override;
+    void btnPrikaziClick() override;
+
+    QStringList Datoteke; // the files of the last print
+};
+
+} // namespace payroll::nalozi

@@ -1,0 +1,481 @@
+// The payment orders of the January 2026 run of the hand-worked table (three employees, one of
+// them with a union fee of 10 % of the net and one with a loan instalment of 200,00), each form
+// driven as the payroll clerk drives it: the orders of contributions, tax per municipality, the
+// loan, the deduction and net pay per bank against the table; their SEPA files against the
+// official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
+// hand-written file; and the refusals of orders that cannot move money.
+#include "payroll/izvjestaji/tests/Izvjestaji.h"
+#include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace izvjestajitest;
+using payroll::nalozi::TfrmPlaceIspisNalozi;
+using payroll::nalozi::TfrmPlaceIspisPoTekRacunima;
+using payroll::nalozi::VrstaNaloga;
+
+namespace {
+
+QByteArray PokreniProgram(const QString& program, const QStringList& args, const QByteArray& ulaz = {}) {
+    QProcess p;
+    p.start(program, args);
+    if (!ulaz.isEmpty())
+        p.write(ulaz);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        return "<" + program.toUtf8() + " did not finish>";
+    return p.readAllStandardOutput() + p.readAllStandardError();
+}
+
+QString XmllintNaloga(const QString& datoteka) {
+    QProcess p;
+    p.start(QStringLiteral("xmllint"),
+            {QStringLiteral("--noout"), QStringLiteral("--schema"),
+             qEnvironmentVariable("WELMO_SOURCE_DIR") + "/xsd/pain001-hr/scthr-pain.001.001.09.xsd",
+             datoteka});
+    p.waitForFinished(60000);
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+}
+
+// The employees' accounts at Zagrebačka banka (valid IBANs), by surname.
+const char* Racun(const QString& prezime) {
+    if (prezime == "Samobor1500")
+        return "HR3523600003101234561";
+    if (prezime == "Zagreb7000")
+        return "HR0823600003101234562";
+    return "HR7823600003101234563";
+}
+
+class Nalozi : public IzvjestajiTest {
+public:
+    void SetUp() override {
+        IzvjestajiTest::SetUp();
+        static bool pripremljeno = false;
+        if (pripremljeno)
+            return;
+        pripremljeno = true;
+        ado::TADOConnection& v = testsupport::connOwner();
+        // The entity's post office, registration number and bank BIC, as its master data keep them.
+        const QString posta =
+            skalar(v, "INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID::text");
+        v.Execute(
+            "UPDATE RadneOrganizacije SET PostaID = '" + posta +
+            "', Adresa = 'Ilica', Adresa_KucniBroj = '5', MaticniBroj = '1234567', DodatniMaticniBroj = '1', "
+            "PravnaOsoba = 1 WHERE ID = '" +
+            entitet() + "'");
+        v.Execute("UPDATE Racuni SET SWIFT = 'HPBZHR2X' WHERE RadnaOrganizacijaID = '" + entitet() + "'");
+        // The payee lines of the three contributions and of the two municipalities, as the clerk
+        // keeps them in the contribution and municipality registries.
+        const struct {
+            const char *sifra, *racun, *poziv;
+        } doprinosi[] = {{"izMIO1%", "HR1210010051863000160", "8168"},
+                         {"izMIO2%", "HR7610010051700036001", "2003"},
+                         {"naZDRAVSTVENO%", "HR6510010051550100001", "8478"}};
+        const QString namjena = skalar(
+            v, "INSERT INTO NaloziSifreNamjena (Sifra, Naziv) VALUES ('OTHR', 'Ostalo') RETURNING ID::text");
+        for (const auto& d : doprinosi)
+            v.Execute(QStringLiteral(
+                          "UPDATE PlacaOsnovniDoprinosiStavke S SET VirmanPrimateljNaziv1Red = 'Državni "
+                          "proračun', VirmanPrimateljNaziv2Red = ' Republike Hrvatske', "
+                          "VirmanPrimateljMjesto = 'Zagreb', VirmanPrimateljModelPravneOsobe = 'HR68', "
+                          "VirmanPrimateljPozivNaBrojPravneOsobe = '%1', VirmanBrojRacunaPrimatelja = '%2', "
+                          "VirmanPrimateljSifraNamjeneID = '%4' FROM PlacaOsnovniDoprinosi D WHERE D.ID = "
+                          "S.ZaglavljeID AND D.Sifra LIKE '%3'")
+                          .arg(QString::fromLatin1(d.poziv), QString::fromLatin1(d.racun),
+                               QString::fromLatin1(d.sifra), namjena));
+        v.Execute("UPDATE Opcine SET VirmanPlacaPrimateljNaziv1Red = 'Porez na dohodak', "
+                  "VirmanPlacaPrimateljModelPravneOsobe = 'HR68', VirmanPlacaPrimateljPozivNaBrojPravneOsobe "
+                  "= '1406' "
+                  "WHERE Naziv IN ('Zagreb', 'Samobor')");
+        v.Execute("UPDATE Banke SET Oznaka = 'ZABA' WHERE Naziv = 'Zagrebačka banka d.d.'");
+        // The clerk's HUB 3A slip positions.
+        v.Execute("INSERT INTO Postavke (UserID, NaloziIspisL1, NaloziIspisT1, NaloziIspisH1, NaloziIspisL2, "
+                  "NaloziIspisT2, NaloziIspisH2, NaloziIspisL3, NaloziIspisT3, NaloziIspisH3, NaloziHUB11) "
+                  "SELECT uid, "
+                  "0, 0, 99, 0, 0, 99, 0, 0, 90, 1 FROM sysusers WHERE login = '" +
+                  referent().ExecuteScalar("SELECT session_user").toString() + "'");
+    }
+
+    // The run of the table, with a union fee for Samobor1500 and a loan instalment for Zagreb7000
+    // (kredit: its amount), the employees paid to Zagrebačka banka.
+    void sijecanjSObustavama(const QString& kredit = "200.00",
+                             const QString& ziroKreditora = "HR1723600001101234565",
+                             const QString& partija = "7700-1234") {
+        run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 10), true);
+        ado::TADOConnection& c = referent();
+        const QString posta = skalar(c, "SELECT ID::text FROM Poste WHERE Broj = '10000' LIMIT 1");
+        const QString banka = skalar(c, "SELECT ID::text FROM Banke WHERE Oznaka = 'ZABA' LIMIT 1");
+        const QString sindikat =
+            skalar(c, "INSERT INTO PlacaKreditori (Naziv, Mjesto, PostaID, ZiroRacun) VALUES "
+                      "('Sindikat & Co', 'Zagreb', '" +
+                          posta + "', 'HR8723600001101234566') RETURNING ID::text");
+        const QString obustava =
+            skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, Naziv, "
+                      "PostotakNaNeto, Model) VALUES ('" +
+                          entitet() + "', '" + sindikat + "', '" + placa() +
+                          "', 'Članarina', 10, 'HR01') RETURNING ID::text");
+        const QString banka2 = skalar(
+            c, "INSERT INTO PlacaKreditori (Naziv, Mjesto, PostaID, ZiroRacun, SifraOpisaPlacanja) VALUES "
+               "('Kreditna banka', 'Zagreb', '" +
+                   posta + "', '" + ziroKreditora + "', 'LOAR') RETURNING ID::text");
+        const QString bruto = vrstaZarade();
+        for (const Red& r : kRedovi) {
+            const QString d = djelatnik(r.osoba);
+            const QString prezime = QString::fromUtf8(r.osoba.prezime);
+            c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + banka +
+                      "', PlaceBrojTekucegRacuna = '" + QString::fromLatin1(Racun(prezime)) +
+                      "' WHERE ID = '" + d + "'");
+            if (prezime == "Samobor1500")
+                c.Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
+                          "DonosSaldaKredita, ObustavaAktivna, Model, PozivNaBroj) VALUES ('" +
+                          obustava + "', '" + d + "', '2026-01-01', 0, 0, 1, 'HR01', '55-1500')");
+            const QString h = calc.DodajDjelatnika(run, d);
+            calc.DodajStavku(h, bruto, QString::fromLatin1(r.osoba.bruto));
+            if (prezime == "Zagreb7000") {
+                const QString l =
+                    skalar(c, "INSERT INTO PlacaKrediti (KreditorID, DjelatnikID, Naziv, Model, "
+                              "BrojPartijeKredita) VALUES ('" +
+                                  banka2 + "', '" + d + "', 'Stambeni kredit', 'HR01', '" + partija +
+                                  "') RETURNING ID::text");
+                // The instalment withheld in this run (the loan records write no such line of their own).
+                testsupport::connOwner().Execute(
+                    "INSERT INTO PlacaKreditiPrometna (KreditID, ZaglavljeID, IznosKredita) "
+                    "VALUES ('" +
+                    l + "', '" + h + "', " + kredit + ")");
+            }
+        }
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    }
+
+    std::unique_ptr<TfrmPlaceIspisNalozi> forma(VrstaNaloga v) {
+        auto f = std::make_unique<TfrmPlaceIspisNalozi>(nullptr, "Plaće", entitet(), v);
+        seam.clear();
+        f->show();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << "opening the form: " << p.text.toStdString();
+        for (int r = 0; r < f->grdObracun->rowCount(); ++r)
+            if (f->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+                f->grdObracun->selectRow(r);
+        f->dtpDatumIzvrsenja->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+        return f;
+    }
+
+    // The orders as (payee account, amount) pairs.
+    static QStringList iznosi(const TfrmPlaceIspisNalozi& f) {
+        QStringList r;
+        for (const auto& n : f.Nalozi)
+            r << n.xml.PrimateljRacun + " " + payroll::nalozi::IznosXML(n.xml.Iznos);
+        r.sort();
+        return r;
+    }
+
+    // The SEPA file of the form's orders: its path, after the form reported it.
+    QString xml(TfrmPlaceIspisNalozi& f) {
+        f.cbFormirajXmlDatoteku->setChecked(true);
+        seam.clear();
+        f.findChild<QPushButton*>("btnPrikazi")->click();
+        return f.ZadnjaDatoteka;
+    }
+};
+
+} // namespace
+
+// Contributions: one order per payee line for its sum over the run, the reference of the payer
+// and the JOPPD mark; the file of the three validates and carries their count and sum.
+TEST_F(Nalozi, ContributionOrdersPayTheRunsSumsPerPayee) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::Doprinosi);
+    EXPECT_EQ(f->windowTitle(), "Plaće - Ispis naloga za plaćanje doprinosa");
+    EXPECT_EQ(f->chklbStavke->count(), 3);
+    if (const QString dir = qEnvironmentVariable("WELMO_SCREENSHOT_DIR"); !dir.isEmpty())
+        f->grab().save(dir + "/place-nalozi-doprinosi.png");
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    // The table: MIO I 225,00 + 1.050,00 + 120,75; MIO II 75,00 + 350,00 + 48,50; health 247,50 +
+    // 1.155,00 + 160,05.
+    EXPECT_EQ(iznosi(*f), QStringList({"HR1210010051863000160 1395.75", "HR6510010051550100001 1562.55",
+                                       "HR7610010051700036001 473.50"}));
+    EXPECT_EQ(XmllintNaloga(put), QString());
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(d.readAll());
+    EXPECT_TRUE(t.contains("   <NbOfTxs>3</NbOfTxs>\r\n   <CtrlSum>3431.80</CtrlSum>")) << "the header";
+    EXPECT_EQ(t.count("<CtrlSum>3431.80</CtrlSum>"), 2) << "the header and the block";
+    EXPECT_TRUE(t.contains("<Ref>HR688168-69435151530-26041</Ref>"));
+    EXPECT_TRUE(t.contains("<Nm>Državni proračun Republike Hrvatske</Nm>"));
+    EXPECT_TRUE(
+        seam.lastText().startsWith("XML datoteka je formirana.\n\n- Ukupno naloga: 3\n- Ukupan iznos: "
+                                   "3.431,80"))
+        << seam.lastText().toStdString();
+    const QString dan = "UN" + QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_TRUE(QFileInfo(put).fileName().startsWith(dan));
+    EXPECT_TRUE(t.contains("<MsgId>" + QFileInfo(put).completeBaseName() + "</MsgId>"));
+
+    // The next file of the day takes the next number and a message identifier of its own.
+    f->chklbStavke->item(0)->setCheckState(Qt::Unchecked);
+    const QString drugi = xml(*f);
+    EXPECT_EQ(QFileInfo(drugi).fileName(),
+              dan + QStringLiteral("%1.xml").arg(QFileInfo(put).completeBaseName().mid(10).toInt() + 1, 4, 10,
+                                                 QChar('0')));
+    EXPECT_EQ(f->Nalozi.size(), 2) << "an unchecked contribution drops its payee line";
+}
+
+// Tax per municipality of residence on the payout day: Samobor 120,00, Zagreb 1.150,00 +
+// 46,17; since 2024 there is no surtax, neither as an order nor as an item of its own.
+TEST_F(Nalozi, TaxOrdersGoToEachMunicipalityWithoutSurtax) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::Porezi);
+    f->cbOdvojeniNaloziZaPorezIPrirez->click();
+    QStringList stavke;
+    for (int i = 0; i < f->chklbStavke->count(); ++i)
+        stavke << f->chklbStavke->item(i)->text();
+    EXPECT_EQ(stavke, QStringList({"Porez: Samobor", "Porez: Zagreb"}));
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(iznosi(*f), QStringList({"HR1110010051713312009 1196.17", "HR7510010051738012004 120.00"}));
+    EXPECT_EQ(XmllintNaloga(put), QString());
+    QFile d(put);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QString t = QString::fromUtf8(d.readAll());
+    EXPECT_TRUE(t.contains("<AddtlRmtInf>Porez 1-2026 Zagreb</AddtlRmtInf>"));
+    EXPECT_TRUE(t.contains("<Nm>Porez za općinu</Nm>"));
+    EXPECT_TRUE(t.contains("<Ref>HR681406-69435151530-26041</Ref>"));
+    EXPECT_TRUE(t.contains("<PmtInfId>uplata poreza i prireza opcinama</PmtInfId>"));
+}
+
+// The loan instalment and the union fee to their creditors, and the net pay per bank: each
+// employee's net less what was withheld (1.080,00 − 120,00; 4.450,00 − 200,00; 754,58), or one
+// aggregate order of the bank for their sum.
+TEST_F(Nalozi, LoanDeductionAndNetPayOrders) {
+    sijecanjSObustavama();
+    {
+        auto f = forma(VrstaNaloga::Krediti);
+        EXPECT_EQ(f->chklbStavke->item(0)->text(), "Zagreb7000, Test");
+        const QString put = xml(*f);
+        ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(iznosi(*f), QStringList({"HR1723600001101234565 200.00"}));
+        EXPECT_EQ(f->Nalozi[0].xml.PrimateljOpis, "Stambeni kredit, Test Zagreb7000");
+        EXPECT_EQ(f->Nalozi[0].xml.PrimateljMjesto, "10000 Zagreb");
+        EXPECT_EQ(XmllintNaloga(put), QString());
+    }
+    {
+        auto f = forma(VrstaNaloga::Obustave);
+        const QString put = xml(*f);
+        ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+        EXPECT_EQ(iznosi(*f), QStringList({"HR8723600001101234566 120.00"}));
+        EXPECT_EQ(f->Nalozi[0].xml.PrimateljOpis, "Članarina, Test Samobor1500");
+        QFile d(put);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(d.readAll()).contains("<Nm>Sindikat &amp; Co</Nm>"));
+        EXPECT_EQ(XmllintNaloga(put), QString());
+    }
+    auto f = forma(VrstaNaloga::NetoPlaca);
+    ASSERT_EQ(f->chklbSkupni->count(), 1);
+    EXPECT_EQ(f->chklbSkupni->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->chklbStavke->count(), 3);
+    const QString put = xml(*f);
+    ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
+    EXPECT_EQ(iznosi(*f), QStringList({"HR0823600003101234562 4250.00", "HR3523600003101234561 960.00",
+                                       "HR7823600003101234563 754.58"}));
+    EXPECT_EQ(f->Nalozi[0].slip.PrimateljOpis, "Plaća za 1/2026");
+    EXPECT_EQ(XmllintNaloga(put), QString());
+    // The bank marked for one aggregate order: one line "> bank", one order of 5.964,58.
+    f->chklbSkupni->item(0)->setCheckState(Qt::Checked);
+    ASSERT_EQ(f->chklbStavke->count(), 1);
+    EXPECT_EQ(f->chklbStavke->item(0)->text(), "> Zagrebačka banka d.d.");
+    f->cbFormirajXmlDatoteku->setChecked(false);
+    seam.answer(QMessageBox::No, "Nisu definirane postavke");
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(f->Nalozi.size(), 1);
+    EXPECT_EQ(payroll::nalozi::IznosXML(f->Nalozi[0].slip.Iznos), "5964.58");
+    EXPECT_EQ(f->Nalozi[0].slip.Primatelj1, "Zagrebačka banka d.d.");
+}
+
+// The HUB 3A slips of the contributions and the loan: each slip's PDF417 code, read back by a
+// bar-code reader, carries the order's payee, amount, model and reference.
+TEST_F(Nalozi, TheSlipsCodesCarryEachOrder) {
+    sijecanjSObustavama();
+    for (VrstaNaloga v : {VrstaNaloga::Doprinosi, VrstaNaloga::Krediti}) {
+        auto f = forma(v);
+        f->rbHUB3A->setChecked(true);
+        f->cbIspisi2DBarkod->setChecked(true);
+        f->cbFormirajPDF->setChecked(false);
+        f->cbFormirajPdfSaMaskom->setChecked(false);
+        seam.clear();
+        f->findChild<QPushButton*>("btnPrikazi")->click();
+        ASSERT_TRUE(f->Ispis.ispisano) << seam.lastText().toStdString();
+        ASSERT_EQ(f->Ispis.kodovi.size(), f->Nalozi.size());
+        for (int i = 0; i < f->Nalozi.size(); ++i) {
+            const auto& n = f->Nalozi[i].slip;
+            const QStringList polja =
+                QString::fromUtf8(PokreniProgram("iconv", {"-f", "ISO-8859-2", "-t", "UTF-8"},
+                                                 PokreniProgram("ZXingReader", {"-bytes", "-format", "PDF417",
+                                                                                f->Ispis.kodovi[i]})))
+                    .split('\n');
+            ASSERT_GE(polja.size(), 14)
+                << f->Ispis.kodovi[i].toStdString() << " " << f->Ispis.greske.value(i).toStdString();
+            EXPECT_EQ(polja[0], "HRVHUB30");
+            EXPECT_EQ(polja[2], QString::number(n.Iznos.roundedTo(2).raw() / 100).rightJustified(15, '0'));
+            EXPECT_EQ(polja[9], n.PrimateljRacun);
+            EXPECT_EQ(polja[10], n.PrimateljModel);
+            EXPECT_EQ(polja[11], n.PrimateljPozivNaBroj);
+        }
+        if (v == VrstaNaloga::Doprinosi) {
+            // MIO I of the table, the first of the list by name: HR68 and the payer's reference.
+            QStringList iznos;
+            for (const auto& n : f->Nalozi)
+                iznos << n.slip.PrimateljRacun + " " + n.slip.PrimateljModel + " " +
+                             n.slip.PrimateljPozivNaBroj;
+            EXPECT_TRUE(iznos.contains("HR1210010051863000160 HR68 8168-69435151530-26041"));
+        } else {
+            EXPECT_EQ(f->Nalozi[0].slip.PrimateljPozivNaBroj, "7700-1234");
+        }
+    }
+}
+
+// Orders that cannot move money are refused, each naming the payee or the employee, and no file
+// is written: a creditor's account with a bad check digit, a reference longer than its model
+// allows, a net pay below zero.
+TEST_F(Nalozi, OrdersThatCannotMoveMoneyWriteNoFile) {
+    struct Slucaj {
+        const char *kredit, *ziro, *partija;
+        VrstaNaloga vrsta;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"200.00", "HR1723600001101234566", "7700-1234", VrstaNaloga::Krediti,
+         "- Kreditna banka: račun primatelja \"HR1723600001101234566\" nije ispravan IBAN."},
+        {"200.00", "HR1723600001101234565", "7700-12345678901234567890", VrstaNaloga::Krediti,
+         "- Kreditna banka: poziv na broj \"7700-12345678901234567890\" nije dopušten uz model HR01"},
+        {"5000.00", "HR1723600001101234565", "7700-1234", VrstaNaloga::NetoPlaca,
+         "- Test Zagreb7000: iznos naloga mora biti veći od nule (-550.00)."},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.poruka);
+        sijecanjSObustavama(s.kredit, s.ziro, s.partija);
+        auto f = forma(s.vrsta);
+        for (const QString& n : QDir(f->MapaXML()).entryList({"*.xml"}))
+            QFile::remove(f->MapaXML() + n);
+        EXPECT_TRUE(xml(*f).isEmpty());
+        EXPECT_TRUE(seam.lastText().startsWith("XML datoteka nije formirana iz ovih razloga:"));
+        EXPECT_TRUE(seam.lastText().contains(QString::fromUtf8(s.poruka))) << seam.lastText().toStdString();
+        EXPECT_TRUE(QDir(f->MapaXML()).entryList({"*.xml"}).isEmpty());
+        f.reset();
+        testsupport::connOwner().Execute("DELETE FROM PlacaObracunParametri WHERE ID = '" + run + "'");
+    }
+}
+
+// The banks' aggregate-order file of the run: record 300, 301, one 309 per employee (sorted by
+// surname) and 399, 1000 characters each, as written out by hand from the record layout.
+TEST_F(Nalozi, TheAggregateOrderFileEqualsTheHandWrittenFile) {
+    sijecanjSObustavama();
+    TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
+    f.show();
+    for (int r = 0; r < f.grdObracun->rowCount(); ++r)
+        if (f.grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            f.grdObracun->selectRow(r);
+    f.cbDatoteka->setChecked(true);
+    f.dtp300DatumSlanja->setText("05.02.2026");
+    f.dtp301DatumIzvrsenja->setText("10.02.2026");
+    f.edt301ValutaPlacanja->setText("EUR");
+    seam.clear();
+    f.findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(f.Datoteke.size(), 1) << seam.lastText().toStdString();
+    EXPECT_EQ(QFileInfo(f.Datoteke[0]).fileName(), "UN20260205_ZABA.TXT");
+    QFile d(f.Datoteke[0]);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QByteArray procitano = d.readAll();
+
+    const auto b = [](int n) { return QString(n, ' '); };
+    const QString r300 = "20260205"
+                         "4"
+                         "000"
+                         "1"
+                         "69435151530"
+                         "01234567001"
+                         "00000000000"
+                         "69435151530" +
+                         b(940) + "300";
+    const QString r301 = "HR1210010051863000160"
+                         "EUR" +
+                         b(21) + b(3) +
+                         "00003"
+                         "00000000000000596458"
+                         "20260210" +
+                         b(916) + "301";
+    const auto r309 = [&](const char* iban, const char* ime, const char* mjesto, const char* iznos) {
+        const QString i = QString::fromLatin1(iban), n = QString::fromLatin1(ime),
+                      m = QString::fromLatin1(mjesto);
+        return i + b(34 - i.size()) + n + b(70 - n.size()) + "Trg 1" + b(30) + m + b(35 - m.size()) + b(3) +
+               b(4) + b(22) + "SALA" + QString::fromUtf8("Plaća za 1/2026") + b(125) +
+               QString::fromLatin1(iznos) + b(4) + b(22) + b(11) + b(70) + b(35) + b(35) +
+               "000"
+               "0" +
+               b(3) +
+               "0"
+               "0"
+               "100" +
+               b(446) + "309";
+    };
+    const QStringList zapisi = {
+        r300,
+        r301,
+        r309("HR3523600003101234561", "Test Samobor1500", "Samobor", "000000000096000"),
+        r309("HR0823600003101234562", "Test Zagreb7000", "Zagreb", "000000000425000"),
+        r309("HR7823600003101234563", "Test Zagreb970", "Zagreb", "000000000075458"),
+        b(997) + "399"};
+    QByteArray ocekivano;
+    for (const QString& z : zapisi) {
+        ASSERT_EQ(z.size(), 1000);
+        ocekivano += framework::toCp1250(z) + "\r\n";
+    }
+    EXPECT_EQ(procitano, ocekivano);
+    EXPECT_TRUE(izvjestaj().contains("<td align=\"right\">5.964,58</td>"));
+}
+
+// The refusals of the frame before any output, in their order.
+TEST_F(Nalozi, MissingInputIsRefusedBeforeAnyOutput) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::Doprinosi);
+    for (int i = 0; i < f->chklbStavke->count(); ++i)
+        f->chklbStavke->item(i)->setCheckState(Qt::Unchecked);
+    f->rbHUB3->setChecked(true);
+    f->cbIspisi2DBarkod->setChecked(true);
+    f->cbFormirajPdfSaMaskom->setChecked(true);
+    f->cbFormirajXmlDatoteku->setChecked(true);
+    f->dtpDatumIzvrsenja->setText(QDate::currentDate().addDays(-1).toString("dd.MM.yyyy"));
+    seam.clear();
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(seam.lastText(),
+              "Ne možete nastaviti iz ovih razloga:\n\n- Niste odabrali niti jedan doprinos.\n- Ispis "
+              "2D barkoda je moguć samo na HUB 3A.\n- Formiranje PDF-a s maskom je moguće samo ako "
+              "je čekirano Formiraj PDF.\n- Datum izvršenja ne može biti manji od tekućeg datuma.");
+    EXPECT_FALSE(f->cbIspisi2DBarkod->isChecked());
+    EXPECT_FALSE(f->cbFormirajPdfSaMaskom->isChecked());
+    EXPECT_TRUE(f->ZadnjaDatoteka.isEmpty());
+    EXPECT_TRUE(f->Nalozi.isEmpty());
+}
+
+// The crisis tax of the run: one slip for the sum of the rows (none in 2026), the reference of
+// a legal person with the run's number in the year.
+TEST_F(Nalozi, TheCrisisTaxSlipCarriesTheRunsSum) {
+    sijecanjSObustavama();
+    auto f = forma(VrstaNaloga::KrizniPorez);
+    seam.answer(QMessageBox::No, "Nisu definirane postavke");
+    f->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(f->Nalozi.size(), 1);
+    const auto& n = f->Nalozi[0].slip;
+    EXPECT_EQ(payroll::nalozi::IznosXML(n.Iznos), "0.00");
+    EXPECT_EQ(n.PrimateljOpis, "Krizni porez 1/2026");
+    EXPECT_TRUE(n.PrimateljPozivNaBroj.startsWith("-69435151530-")) << n.PrimateljPozivNaBroj.toStdString();
+    EXPECT_EQ(n.PrimateljPozivNaBroj.size(), QString("-69435151530-0001").size());
+    EXPECT_EQ(n.Datum, QDate::currentDate());
+}
