@@ -74,9 +74,8 @@ QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, cons
     return r;
 }
 
-double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, const QDate& od, const QDate& doD,
-              const QString& kod = {}) {
-    return framework::Skalar(conn, sql, {{"RO", ro}, {"Od", od}, {"Do", doD}, {"Kod", kod}}).toDouble();
+double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, const QDate& od, const QDate& doD) {
+    return framework::Skalar(conn, sql, {{"RO", ro}, {"Od", od}, {"Do", doD}}).toDouble();
 }
 
 // The cash accounts are those mapped to the opening state's code.
@@ -86,20 +85,26 @@ struct Novac {
 
 Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, const QString& kod, const QDate& od,
             const QDate& doD) {
-    const QString iz = " FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
-                       "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
-                       "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
-                       QString::fromLatin1(o.stupacAop) + " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do";
-    const auto zbroj = [&](const char* strana, bool prviDan) {
-        return skalar(conn,
-                      "SELECT coalesce(sum(st." + QString::fromLatin1(strana) + "), 0)" + iz +
-                          (prviDan ? QStringLiteral(" AND z.Datum = :Od") : QString()),
-                      ro, od, doD, kod);
-    };
+    ado::TADOQuery q(nullptr, QStringLiteral("qNovac"));
+    q.SetConnection(&conn);
+    q.SQL.SetText("SELECT coalesce(sum(st.Dugovni) FILTER (WHERE z.Datum = :Prvi), 0) AS Pocetno, "
+                  "coalesce(sum(st.Dugovni), 0) AS Dugovni, coalesce(sum(st.Potrazni), 0) AS Potrazni, "
+                  "coalesce(sum(st.Potrazni) FILTER (WHERE z.Datum = :PrviPotrazni), 0) AS PotrazniPrvog "
+                  "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
+                  "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
+                  "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
+                  QString::fromLatin1(o.stupacAop) + " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do");
+    q.Parameters.ParamByName("Prvi").SetValue(od);
+    q.Parameters.ParamByName("PrviPotrazni").SetValue(od);
+    q.Parameters.ParamByName("RO").SetValue(ro);
+    q.Parameters.ParamByName("Kod").SetValue(kod);
+    q.Parameters.ParamByName("Od").SetValue(od);
+    q.Parameters.ParamByName("Do").SetValue(doD);
+    q.Open();
     Novac n;
-    n.pocetno = zbroj("Dugovni", true);
-    n.priljevi = zbroj("Dugovni", false);
-    n.odljevi = zbroj("Potrazni", false) - zbroj("Potrazni", true);
+    n.pocetno = q.FieldByName("Pocetno").AsFloat();
+    n.priljevi = q.FieldByName("Dugovni").AsFloat();
+    n.odljevi = q.FieldByName("Potrazni").AsFloat() - q.FieldByName("PotrazniPrvog").AsFloat();
     return n;
 }
 
