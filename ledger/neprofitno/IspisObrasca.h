@@ -21,7 +21,8 @@ void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const Izn
 struct CelijaIzvoza {
     QString list, celija, tekst;
 };
-std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi);
+std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z,
+                                        const IznosiObrasca& iznosi);
 
 // Writes the cells into the working copy of the chosen workbook; the message for the user.
 QString SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije);

@@ -32,19 +32,21 @@ std::vector<KontoMapiranja> procitaj(ado::TADOQuery& q, bool sIznosima) {
 
 } // namespace
 
-MapiranjeObrasca::MapiranjeObrasca(ado::TADOConnection& conn, const OpisObrasca& obrazac, const QString& oznaka)
+MapiranjeObrasca::MapiranjeObrasca(ado::TADOConnection& conn, const OpisObrasca& obrazac,
+                                   const QString& oznaka)
     : conn_(conn), o_(obrazac), oznaka_(oznaka) {}
 
 QString MapiranjeObrasca::stupci() const {
-    return "k.ID, k.Konto, k.Naziv, coalesce(k." + QString::fromLatin1(o_.dugovni) + ", 0) AS D, coalesce(k." +
-           QString::fromLatin1(o_.potrazni) + ", 0) AS P, coalesce(k." + QString::fromLatin1(o_.saldo) + ", 0) AS S";
+    return "k.ID, k.Konto, k.Naziv, coalesce(k." + QString::fromLatin1(o_.dugovni) +
+           ", 0) AS D, coalesce(k." + QString::fromLatin1(o_.potrazni) + ", 0) AS P, coalesce(k." +
+           QString::fromLatin1(o_.saldo) + ", 0) AS S";
 }
 
 std::vector<KontoMapiranja> MapiranjeObrasca::Dodijeljena() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKonta"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT " + stupci() + " FROM NeprofitnoKontniPlan k WHERE k." + QString::fromLatin1(o_.stupacAop) +
-                  " = CAST(:Oznaka AS text) ORDER BY k.Konto");
+    q.SQL.SetText("SELECT " + stupci() + " FROM NeprofitnoKontniPlan k WHERE k." +
+                  QString::fromLatin1(o_.stupacAop) + " = CAST(:Oznaka AS text) ORDER BY k.Konto");
     q.Parameters.ParamByName("Oznaka").SetValue(oznaka_);
     q.Open();
     return procitaj(q, false);
@@ -75,12 +77,13 @@ QString MapiranjeObrasca::Dodaj(const QString& kontoID, bool dugovni, bool potra
     if (kontoID.isEmpty())
         return QStringLiteral("Niste odabrali konto.");
     // Only a free account takes the position: a code typed for another account writes nothing.
-    framework::Izvrsi(conn_,
-                      "UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = :Oznaka, " +
-                          QString::fromLatin1(o_.dugovni) + " = :D, " + QString::fromLatin1(o_.potrazni) + " = :P, " +
-                          QString::fromLatin1(o_.saldo) + " = :S WHERE ID = CAST(:ID AS uuid) AND coalesce(" +
-                          QString::fromLatin1(o_.stupacAop) + "::text, '') = ''",
-                      {{"Oznaka", oznaka_}, {"D", int(dugovni)}, {"P", int(potrazni)}, {"S", int(saldo)}, {"ID", kontoID}});
+    framework::Izvrsi(
+        conn_,
+        "UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = :Oznaka, " +
+            QString::fromLatin1(o_.dugovni) + " = :D, " + QString::fromLatin1(o_.potrazni) + " = :P, " +
+            QString::fromLatin1(o_.saldo) + " = :S WHERE ID = CAST(:ID AS uuid) AND coalesce(" +
+            QString::fromLatin1(o_.stupacAop) + "::text, '') = ''",
+        {{"Oznaka", oznaka_}, {"D", int(dugovni)}, {"P", int(potrazni)}, {"S", int(saldo)}, {"ID", kontoID}});
     return {};
 }
 
@@ -90,7 +93,8 @@ void MapiranjeObrasca::Ukloni(const QString& kontoID) {
     framework::Izvrsi(conn_,
                       "UPDATE NeprofitnoKontniPlan SET " + QString::fromLatin1(o_.stupacAop) + " = NULL, " +
                           QString::fromLatin1(o_.dugovni) + " = NULL, " + QString::fromLatin1(o_.potrazni) +
-                          " = NULL, " + QString::fromLatin1(o_.saldo) + " = NULL WHERE ID = CAST(:ID AS uuid)",
+                          " = NULL, " + QString::fromLatin1(o_.saldo) +
+                          " = NULL WHERE ID = CAST(:ID AS uuid)",
                       {{"ID", kontoID}});
 }
 

@@ -13,9 +13,9 @@
 #include "ledger/neprofitno/Registri.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisFinancijskiPlan.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
-#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
@@ -25,14 +25,15 @@
 namespace ledger::neprofitno {
 
 void registriraj(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis : {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(),
-                                        &ledger::OpisPredlozaka(Neprofitno())})
+    for (const sales::Sifarnik* opis :
+         {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno())})
         RegistrirajSifarnik(registar, *opis);
-    registar.registerForm("TfrmNeprofitnoKontniPlan", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
-        auto* f = new TfrmNeprofitnoKontniPlan(owner, a.Modul);
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm("TfrmNeprofitnoKontniPlan",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmNeprofitnoKontniPlan(owner, a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
     registar.registerForm(
         "TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
             // The kind of the action's settings field, unless the opener names one.

@@ -38,19 +38,20 @@ std::vector<std::pair<int, int>> clanovi(const OpisObrasca& o, const QString& iz
 }
 
 // One column's texts by row.
-QHash<int, QString>& stupac(IznosiObrasca& i, int s) { return s == 4 ? i.pre : i.tek; }
+QHash<int, QString>& stupac(IznosiObrasca& i, int s) {
+    return s == 4 ? i.pre : i.tek;
+}
 
 // The mapping rule over one period: per mapping code, the sum of each item's debit, credit or
 // balance by its account's method; one statement for all positions.
-QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, const QDate& od,
-                             const QDate& doDatuma) {
+QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
+                              const QDate& od, const QDate& doDatuma) {
     const QString d = QString::fromLatin1(o.dugovni), p = QString::fromLatin1(o.potrazni),
                   s = QString::fromLatin1(o.saldo);
     const QString sql =
-        "SELECT kp." + QString::fromLatin1(o.stupacAop) +
-        " AS Kod, sum(CASE WHEN coalesce(kp." + d + ", 0) = 1 AND coalesce(kp." + s +
-        ", 0) = 0 THEN coalesce(st.Dugovni, 0) WHEN coalesce(kp." + p + ", 0) = 1 AND coalesce(kp." + s +
-        ", 0) = 0 THEN coalesce(st.Potrazni, 0) WHEN coalesce(kp." + d +
+        "SELECT kp." + QString::fromLatin1(o.stupacAop) + " AS Kod, sum(CASE WHEN coalesce(kp." + d +
+        ", 0) = 1 AND coalesce(kp." + s + ", 0) = 0 THEN coalesce(st.Dugovni, 0) WHEN coalesce(kp." + p +
+        ", 0) = 1 AND coalesce(kp." + s + ", 0) = 0 THEN coalesce(st.Potrazni, 0) WHEN coalesce(kp." + d +
         ", 0) = 1 THEN coalesce(st.Dugovni, 0) - coalesce(st.Potrazni, 0) WHEN coalesce(kp." + p +
         ", 0) = 1 THEN coalesce(st.Potrazni, 0) - coalesce(st.Dugovni, 0) ELSE 0 END) AS Iznos "
         "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
@@ -74,7 +75,8 @@ QHash<int, double> poKodovima(ado::TADOConnection& conn, const QString& ro, cons
     return r;
 }
 
-double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, const QDate& od, const QDate& doD) {
+double skalar(ado::TADOConnection& conn, const QString& sql, const QString& ro, const QDate& od,
+              const QDate& doD) {
     return framework::Skalar(conn, sql, {{"RO", ro}, {"Od", od}, {"Do", doD}}).toDouble();
 }
 
@@ -83,8 +85,8 @@ struct Novac {
     double pocetno = 0, priljevi = 0, odljevi = 0;
 };
 
-Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, const QString& kod, const QDate& od,
-            const QDate& doD) {
+Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, const QString& kod,
+            const QDate& od, const QDate& doD) {
     ado::TADOQuery q(nullptr, QStringLiteral("qNovac"));
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT coalesce(sum(st.Dugovni) FILTER (WHERE z.Datum = :Prvi), 0) AS Pocetno, "
@@ -93,7 +95,8 @@ Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, 
                   "FROM NeprofitnoStavke st JOIN NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID "
                   "JOIN NeprofitnoKontniPlan kp ON kp.ID = st.KontoID "
                   "WHERE z.RadnaOrganizacijaID = CAST(:RO AS uuid) AND kp." +
-                  QString::fromLatin1(o.stupacAop) + " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do");
+                  QString::fromLatin1(o.stupacAop) +
+                  " = CAST(:Kod AS text) AND z.Datum >= :Od AND z.Datum <= :Do");
     q.Parameters.ParamByName("Prvi").SetValue(od);
     q.Parameters.ParamByName("PrviPotrazni").SetValue(od);
     q.Parameters.ParamByName("RO").SetValue(ro);
@@ -111,31 +114,34 @@ Novac novac(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, 
 // The average head count of a period from the entity's payroll: the hours of regular work and
 // annual leave over the monthly hours of its runs, the whole part; empty without runs.
 QString brojRadnika(ado::TADOConnection& conn, const QString& ro, const QDate& od, const QDate& doD) {
-    const double sati = skalar(
-        conn,
-        "SELECT coalesce(sum(ps.BrojSati), 0) FROM PlacaObracunParametri op "
-        "JOIN PlacaZaglavlja pz ON pz.ObracunID = op.ID JOIN PlacaStavke ps ON ps.ZaglavljeID = pz.ID "
-        "JOIN PlacaVrsteZarada vz ON vz.ID = ps.VrstaZaradeID "
-        "WHERE op.RadnaOrganizacijaID = CAST(:RO AS uuid) AND op.DatumIsplate::date >= :Od "
-        "AND op.DatumIsplate::date <= :Do AND (vz.RedovanRad = 1 OR vz.GodisnjiOdmor = 1)",
-        ro, od, doD);
-    const double mjesecni = skalar(conn,
-                                   "SELECT coalesce(sum(MjesecnaSatnica), 0) FROM PlacaObracunParametri "
-                                   "WHERE RadnaOrganizacijaID = CAST(:RO AS uuid) AND DatumIsplate::date >= :Od "
-                                   "AND DatumIsplate::date <= :Do",
-                                   ro, od, doD);
+    const double sati =
+        skalar(conn,
+               "SELECT coalesce(sum(ps.BrojSati), 0) FROM PlacaObracunParametri op "
+               "JOIN PlacaZaglavlja pz ON pz.ObracunID = op.ID JOIN PlacaStavke ps ON ps.ZaglavljeID = pz.ID "
+               "JOIN PlacaVrsteZarada vz ON vz.ID = ps.VrstaZaradeID "
+               "WHERE op.RadnaOrganizacijaID = CAST(:RO AS uuid) AND op.DatumIsplate::date >= :Od "
+               "AND op.DatumIsplate::date <= :Do AND (vz.RedovanRad = 1 OR vz.GodisnjiOdmor = 1)",
+               ro, od, doD);
+    const double mjesecni =
+        skalar(conn,
+               "SELECT coalesce(sum(MjesecnaSatnica), 0) FROM PlacaObracunParametri "
+               "WHERE RadnaOrganizacijaID = CAST(:RO AS uuid) AND DatumIsplate::date >= :Od "
+               "AND DatumIsplate::date <= :Do",
+               ro, od, doD);
     if (mjesecni <= 0)
         return {};
     return QString::number(static_cast<long long>(std::trunc(sati / mjesecni)));
 }
 
-QString trocifreno(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
+QString trocifreno(int n) {
+    return QString::number(n).rightJustified(3, QLatin1Char('0'));
+}
 
 } // namespace
 
 const PozicijaObrasca* OpisObrasca::Pozicija(int red) const {
-    const auto it =
-        std::find_if(pozicije.begin(), pozicije.end(), [red](const PozicijaObrasca& p) { return p.red == red; });
+    const auto it = std::find_if(pozicije.begin(), pozicije.end(),
+                                 [red](const PozicijaObrasca& p) { return p.red == red; });
     return it == pozicije.end() ? nullptr : &*it;
 }
 
@@ -228,12 +234,14 @@ RasponiObrasca Rasponi(const OpisObrasca& o, int godina, int razdoblje) {
 }
 
 QString OznakaRazdoblja(const OpisObrasca& o, int godina, int razdoblje) {
-    const int mjesec = razdoblje >= 0 && razdoblje < int(o.razdoblja.size()) ? o.razdoblja[size_t(razdoblje)].mjesec : 12;
-    return QString::number(godina) + QLatin1Char('-') + QString::number(mjesec).rightJustified(2, QLatin1Char('0'));
+    const int mjesec =
+        razdoblje >= 0 && razdoblje < int(o.razdoblja.size()) ? o.razdoblja[size_t(razdoblje)].mjesec : 12;
+    return QString::number(godina) + QLatin1Char('-') +
+           QString::number(mjesec).rightJustified(2, QLatin1Char('0'));
 }
 
-void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o, const RasponiObrasca& r,
-                    IznosiObrasca& iznosi, bool stupac4) {
+void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObrasca& o,
+                    const RasponiObrasca& r, IznosiObrasca& iznosi, bool stupac4) {
     iznosi = {};
     const bool odDrugog = std::any_of(o.pozicije.begin(), o.pozicije.end(), [](const PozicijaObrasca& p) {
         return p.posebno == PosebnoPunjenje::OdDrugogSijecnja;
@@ -247,7 +255,8 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObra
         const QDate od = s == 4 ? r.od4 : r.od5, doD = s == 4 ? r.do4 : r.do5;
         QHash<int, QString>& k = stupac(iznosi, s);
         const QHash<int, double> knjige = poKodovima(conn, ro, o, od, doD);
-        const QHash<int, double> drugog = odDrugog ? poKodovima(conn, ro, o, od.addDays(1), doD) : QHash<int, double>{};
+        const QHash<int, double> drugog =
+            odDrugog ? poKodovima(conn, ro, o, od.addDays(1), doD) : QHash<int, double>{};
         const Novac n = pocetno ? novac(conn, ro, o, trocifreno(pocetno->KodMapiranja()), od, doD) : Novac{};
         QString radnici;
         bool radniciProcitani = false;
@@ -289,7 +298,8 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, const OpisObra
 }
 
 const std::vector<const OpisObrasca*>& ObrasciNeprofitnih() {
-    static const std::vector<const OpisObrasca*> svi{&ObrazacPRRASNPF(), &ObrazacSPRRASNPF(), &ObrazacBILNPF()};
+    static const std::vector<const OpisObrasca*> svi{&ObrazacPRRASNPF(), &ObrazacSPRRASNPF(),
+                                                     &ObrazacBILNPF()};
     return svi;
 }
 

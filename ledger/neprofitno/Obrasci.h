@@ -38,9 +38,9 @@ enum class PosebnoPunjenje {
 };
 
 struct PozicijaObrasca {
-    int red = 0;             // the row number (the names of its controls)
-    const char* racun = "";  // the class of the official chart it stands for
-    const char* naziv = "";  // the caption as printed
+    int red = 0;            // the row number (the names of its controls)
+    const char* racun = ""; // the class of the official chart it stands for
+    const char* naziv = ""; // the caption as printed
     VrstaPozicije vrsta = VrstaPozicije::Mapirana;
     PosebnoPunjenje posebno = PosebnoPunjenje::Nema;
     int mapiranje = 0; // the mapping code (0: the row number)
@@ -103,9 +103,18 @@ struct CelijaZaglavlja {
     const char* ime;
 };
 
+// A line of a statement's summary page: the caption (empty: the row's own), the number printed
+// (0: the row's) and the row whose columns it shows.
+struct PokazateljObrasca {
+    const char* naziv;
+    int aop;
+    int red;
+};
+
 struct OpisObrasca {
-    const char* klasa;  // the form class the ribbon names
-    const char* oznaka; // "PR-RAS-NPF"
+    const char* klasa;      // the form class the ribbon names
+    const char* klasaKonta; // its mapping dialog
+    const char* oznaka;     // "PR-RAS-NPF"
     const char* verzija;
     const char* stupacAop;
     const char* dugovni;
@@ -138,6 +147,12 @@ struct OpisObrasca {
     int (*redTablice)(const PozicijaObrasca& p) = nullptr;
     // S-PR-RAS-NPF prints the summary lines of its rows 001 to 139, then its own rows.
     bool ispisSazetka = false;
+    // The headings of columns 4 and 5 on screen.
+    const char* naslovStupca4 = "";
+    const char* naslovStupca5 = "";
+    // The summary page for submission ("Neki financijski pokazatelji iz obrasca:"); empty: the
+    // statement ends with its receipt box instead.
+    std::vector<PokazateljObrasca> pokazatelji;
 
     const PozicijaObrasca* Pozicija(int red) const;
     bool Provjerava(const PozicijaObrasca& p) const;

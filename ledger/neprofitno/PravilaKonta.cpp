@@ -7,7 +7,9 @@ namespace ledger::neprofitno {
 
 namespace {
 
-bool oznacen(const RedakKonta& r, const QString& polje) { return r.value(polje) == QLatin1String("1"); }
+bool oznacen(const RedakKonta& r, const QString& polje) {
+    return r.value(polje) == QLatin1String("1");
+}
 
 int brojOznake(const QString& s) {
     bool ok = false;
@@ -24,9 +26,12 @@ struct Nacin {
 
 constexpr Nacin kNacinPod{"KontoDugovni", "KontoPotrazni", "KontoSaldo"};
 constexpr Nacin kNacinN{"KontoDugovniN", "KontoPotrazniN", "KontoSaldoN"};
-constexpr Nacin kNacinPrRas{"KontoDugovniObrazacPRRASNPF", "KontoPotrazniObrazacPRRASNPF", "KontoSaldoObrazacPRRASNPF"};
-constexpr Nacin kNacinBil{"KontoDugovniObrazacBILNPF", "KontoPotrazniObrazacBILNPF", "KontoSaldoObrazacBILNPF"};
-constexpr Nacin kNacinPrIz{"KontoDugovniObrazacPrIzNpf", "KontoPotrazniObrazacPrIzNpf", "KontoSaldoObrazacPrIzNpf"};
+constexpr Nacin kNacinPrRas{"KontoDugovniObrazacPRRASNPF", "KontoPotrazniObrazacPRRASNPF",
+                            "KontoSaldoObrazacPRRASNPF"};
+constexpr Nacin kNacinBil{"KontoDugovniObrazacBILNPF", "KontoPotrazniObrazacBILNPF",
+                          "KontoSaldoObrazacBILNPF"};
+constexpr Nacin kNacinPrIz{"KontoDugovniObrazacPrIzNpf", "KontoPotrazniObrazacPrIzNpf",
+                           "KontoSaldoObrazacPrIzNpf"};
 
 bool imaNacin(const RedakKonta& r, const Nacin& n) {
     return oznacen(r, n.dugovni) || oznacen(r, n.potrazni) || oznacen(r, n.saldo);
@@ -61,7 +66,7 @@ const Oznaka kGfiPod{"AopOznakaGodisnja",
                      nullptr,
                      181,
                      "Neispravna Godišnja AOP oznaka (može biti 001 do 181).",
-                     {1,   2,   8,   12,  24,  33,  34,  40,  50,  54,  58,  59,  71,  82,  92,  95,  96,  97,
+                     {1,   2,   8,   12,  24,  33,  34,  40,  50,  54,  58,  59,  71,  82,  92,  95,  96, 97,
                       106, 111, 120, 121, 122, 140, 149, 156, 157, 159, 160, 161, 162, 163, 164, 165, 181},
                      kZbrojGodisnja};
 const Oznaka kTsiN{"AopOznakaTromjesecnaN",
@@ -72,14 +77,15 @@ const Oznaka kTsiN{"AopOznakaTromjesecnaN",
                    "Neispravna Tromjesečna AOP oznaka (može biti 01 do 26).",
                    {5, 10, 14, 18},
                    kZbrojTromjesecna};
-const Oznaka kGiN{"AopOznakaGodisnjaN",
-                  3,
-                  "Neispravno upisana godišnja AOP oznaka.",
-                  nullptr,
-                  99,
-                  "Neispravna Godišnja AOP oznaka (može biti 001 do 099).",
-                  {1, 2, 7, 14, 19, 23, 24, 28, 33, 40, 41, 42, 43, 48, 58, 64, 65, 66, 72, 73, 79, 87, 88, 99},
-                  kZbrojGodisnja};
+const Oznaka kGiN{
+    "AopOznakaGodisnjaN",
+    3,
+    "Neispravno upisana godišnja AOP oznaka.",
+    nullptr,
+    99,
+    "Neispravna Godišnja AOP oznaka (može biti 001 do 099).",
+    {1, 2, 7, 14, 19, 23, 24, 28, 33, 40, 41, 42, 43, 48, 58, 64, 65, 66, 72, 73, 79, 87, 88, 99},
+    kZbrojGodisnja};
 const Oznaka kPrRasNpf{"AopOznakaObrazacPRRASNPF",
                        3,
                        "Neispravno upisana AOP oznaka za Obrazac PR-RAS-NPF.",
@@ -105,9 +111,10 @@ const Oznaka kBilNpf{"AopOznakaObrazacBILNPF",
                      nullptr,
                      204,
                      "Neispravna AOP oznaka (može biti 001 do 204).",
-                     {1,   2,   3,   4,   8,   18,  19,  23,  31,  34,  39,  42,  47,  48,  51,  55,  59,  64,  65,  70,
-                      74,  75,  76,  83,  84,  89,  95,  100, 105, 106, 109, 112, 115, 118, 121, 125, 126, 129, 133, 137,
-                      142, 145, 146, 147, 148, 156, 164, 170, 174, 175, 178, 182, 183, 186, 190, 192, 195, 196, 202},
+                     {1,   2,   3,   4,   8,   18,  19,  23,  31,  34,  39,  42,  47,  48,  51,
+                      55,  59,  64,  65,  70,  74,  75,  76,  83,  84,  89,  95,  100, 105, 106,
+                      109, 112, 115, 118, 121, 125, 126, 129, 133, 137, 142, 145, 146, 147, 148,
+                      156, 164, 170, 174, 175, 178, 182, 183, 186, 190, 192, 195, 196, 202},
                      "Neispravna AOP oznaka za Obrazac BIL-NPF.\r\nUpisali ste AOP oznaku zbroja."};
 
 OdbijanjeKonta odbij(const char* poruka, const char* polje) {
@@ -124,7 +131,8 @@ OdbijanjeKonta ProvjeriNeprofitniKonto(RedakKonta& r) {
     // whatever their boxes say).
     for (const Nacin& n : {kNacinPod, kNacinN, kNacinPrRas}) {
         if (oznacen(r, n.dugovni) && oznacen(r, n.potrazni))
-            return odbij("U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni.", n.dugovni);
+            return odbij("U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni.",
+                         n.dugovni);
         if (oznacen(r, n.saldo) && !oznacen(r, n.dugovni) && !oznacen(r, n.potrazni))
             return odbij("U načinu obračuna ne može biti označen samo Saldo.", n.saldo);
     }
@@ -135,7 +143,8 @@ OdbijanjeKonta ProvjeriNeprofitniKonto(RedakKonta& r) {
         return !v.isEmpty() && v.length() != o.duljina;
     };
     const auto uzNacin = [&r](std::initializer_list<const Oznaka*> oznake, const Nacin& n) {
-        return std::any_of(oznake.begin(), oznake.end(), [&r](const Oznaka* o) { return !r.value(o->polje).isEmpty(); }) &&
+        return std::any_of(oznake.begin(), oznake.end(),
+                           [&r](const Oznaka* o) { return !r.value(o->polje).isEmpty(); }) &&
                !imaNacin(r, n);
     };
     const struct {

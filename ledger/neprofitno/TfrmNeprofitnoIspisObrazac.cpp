@@ -118,8 +118,8 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
     w->setObjectName(QStringLiteral("pnlZaglavlje"));
     auto* g = new QGridLayout(w);
     int red = 0;
-    auto* naslov = new QLabel("<b>" + QString::fromUtf8(Opis.naslov1) + "<br>" + QString::fromUtf8(Opis.naslov2) +
-                              "</b>");
+    auto* naslov = new QLabel("<b>" + QString::fromUtf8(Opis.naslov1) + "<br>" +
+                              QString::fromUtf8(Opis.naslov2) + "</b>");
     g->addWidget(naslov, red, 0, 1, 3);
     g->addWidget(new QLabel("<b>Obrazac " + QString::fromUtf8(Opis.oznaka) + "</b>"), red, 3);
     auto* verzija = new QLabel(QString::fromUtf8(Opis.verzija));
@@ -177,10 +177,8 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
     auto* lo = new QVBoxLayout(w);
     lo->setSpacing(0);
     auto* glava = new QLabel(QStringLiteral("Račun iz rač. plana | O P I S | AOP oznaka | ") +
-                             QString(QString::fromUtf8(Opis.stupac4)).replace(QLatin1String("<br>"), QLatin1String(" ")) +
-                             QStringLiteral(" | ") +
-                             QString(QString::fromUtf8(Opis.stupac5)).replace(QLatin1String("<br>"), QLatin1String(" ")) +
-                             QStringLiteral(" | Index (5/4)"));
+                             QString::fromUtf8(Opis.naslovStupca4) + QStringLiteral(" | ") +
+                             QString::fromUtf8(Opis.naslovStupca5) + QStringLiteral(" | Index (5/4)"));
     lo->addWidget(glava);
     // The columns of a row panel, the "K" button at the place of the statement.
     const int lijevo = Opis.lijevoGumba;
@@ -210,7 +208,8 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
         naziv->setToolTip(naziv->text());
         naziv->setStyleSheet(p.vrsta == VrstaPozicije::Zbroj ? QStringLiteral("color: black")
                                                              : QStringLiteral("color: blue"));
-        edit("oznAOP", lijevo - 42, 38, false)->setText(QString::number(p.Aop()).rightJustified(3, QLatin1Char('0')));
+        edit("oznAOP", lijevo - 42, 38, false)
+            ->setText(QString::number(p.Aop()).rightJustified(3, QLatin1Char('0')));
         const bool upis = p.vrsta != VrstaPozicije::Zbroj;
         edit("preAOP", lijevo + 20, 100, upis)->setAlignment(Qt::AlignRight);
         edit("tekAOP", lijevo + 124, 100, upis)->setAlignment(Qt::AlignRight);
@@ -221,7 +220,9 @@ QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
     return w;
 }
 
-QLineEdit* TfrmNeprofitnoIspisObrazac::Edit(const QString& ime) const { return editi_.value(ime); }
+QLineEdit* TfrmNeprofitnoIspisObrazac::Edit(const QString& ime) const {
+    return editi_.value(ime);
+}
 
 ado::TADOConnection& TfrmNeprofitnoIspisObrazac::veza() const {
     ado::TADOConnection* c = framework::reportConnection();
@@ -260,7 +261,8 @@ void TfrmNeprofitnoIspisObrazac::FormShow() {
         for (const PozicijaObrasca& p : Opis.pozicije) {
             if (p.vrsta != VrstaPozicije::Mapirana)
                 continue;
-            auto* panel = findChild<QWidget*>("pnlAOP" + QString::number(p.red).rightJustified(3, QLatin1Char('0')));
+            auto* panel =
+                findChild<QWidget*>("pnlAOP" + QString::number(p.red).rightJustified(3, QLatin1Char('0')));
             auto* k = new QToolButton(panel);
             k->setObjectName(QStringLiteral("btnKontaAOP"));
             k->setText(QStringLiteral("K"));
@@ -281,18 +283,23 @@ void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
     q.SetConnection(&veza());
     q.SQL.SetText(QStringLiteral(
         "SELECT coalesce(RO.Naziv, '') AS Naziv, coalesce(RO.PorezniBroj, '') AS PorezniBroj, "
-        "coalesce(RO.MaticniBroj, '') AS MaticniBroj, coalesce(RO.BrojRegistraNeprofitneOrganizacije, '') AS RNO, "
+        "coalesce(RO.MaticniBroj, '') AS MaticniBroj, coalesce(RO.BrojRegistraNeprofitneOrganizacije, '') AS "
+        "RNO, "
         "coalesce(RO.SifraDjelatnosti, '') AS SifraDjelatnosti, coalesce(RO.Adresa, '') AS Adresa, "
-        "coalesce(RO.Adresa_KucniBroj::text, '') AS KucniBroj, coalesce(RO.Adresa_DodatakKucnomBroju, '') AS Dodatak, "
+        "coalesce(RO.Adresa_KucniBroj::text, '') AS KucniBroj, coalesce(RO.Adresa_DodatakKucnomBroju, '') AS "
+        "Dodatak, "
         "coalesce(RO.Mjesto, '') AS Mjesto, coalesce(RO.ImeOdgovorneOsobe, '') AS OdgovornaOsoba, "
         "coalesce(RO.ImeKontaktOsobeKnjigovodstvo, '') AS ImeKontakta, "
         "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') AS PrezimeKontakta, "
-        "coalesce(RO.TelefonKontaktOsobeKnjigovodstvo, '') AS TelefonKontakta, coalesce(RO.Telefax, '') AS Telefax, "
-        "coalesce(RO.Email, '') AS Email, coalesce(P.Broj::text, '') AS PostaBroj, coalesce(P.Naziv, '') AS PostaNaziv, "
+        "coalesce(RO.TelefonKontaktOsobeKnjigovodstvo, '') AS TelefonKontakta, coalesce(RO.Telefax, '') AS "
+        "Telefax, "
+        "coalesce(RO.Email, '') AS Email, coalesce(P.Broj::text, '') AS PostaBroj, coalesce(P.Naziv, '') AS "
+        "PostaNaziv, "
         "coalesce(left(O.SifraOpcineREGOS::text, 3), '') AS Opcina, coalesce(Z.Sifra::text, '') AS Zupanija, "
         "coalesce(R.Broj, '') AS Racun FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
         "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID "
-        "LEFT JOIN LATERAL (SELECT Broj FROM Racuni WHERE RadnaOrganizacijaID = RO.ID AND Glavni = 1 LIMIT 1) R "
+        "LEFT JOIN LATERAL (SELECT Broj FROM Racuni WHERE RadnaOrganizacijaID = RO.ID AND Glavni = 1 LIMIT "
+        "1) R "
         "ON true WHERE RO.ID = CAST(:RO AS uuid)"));
     q.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
     q.Open();
@@ -382,9 +389,10 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
     } vrati{btnUcitaj};
     ObrisiPodatke();
     IznosiObrasca i = Iznosi();
-    PopuniIzKnjiga(veza(), framework::reportEntityId(), Opis,
-                   Rasponi(Opis, edtGodina->text().trimmed().toInt(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
-                   !cbStupac4 || cbStupac4->isChecked());
+    PopuniIzKnjiga(
+        veza(), framework::reportEntityId(), Opis,
+        Rasponi(Opis, edtGodina->text().trimmed().toInt(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
+        !cbStupac4 || cbStupac4->isChecked());
     PostaviIznose(i);
 }
 
@@ -462,8 +470,8 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
 }
 
 void TfrmNeprofitnoIspisObrazac::KontaAOPClick(int kodMapiranja) {
-    TfrmNeprofitnoIspisObrazacKonta dlg(this, Opis, QString::number(kodMapiranja).rightJustified(3, QLatin1Char('0')),
-                                        edtGodina->text());
+    TfrmNeprofitnoIspisObrazacKonta dlg(
+        this, Opis, QString::number(kodMapiranja).rightJustified(3, QLatin1Char('0')), edtGodina->text());
     dlg.RunCreate();
     framework::ShowModal(dlg);
 }
@@ -478,7 +486,8 @@ void TfrmNeprofitnoIspisObrazac::cbUpisUXLSdatotekuClick() {
 
 void TfrmNeprofitnoIspisObrazac::btnPotraziDatotekuClick() {
     QFileDialog dlg(this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
-                    QFileInfo(edtNazivDatoteke->text()).absolutePath(), QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
+                    QFileInfo(edtNazivDatoteke->text()).absolutePath(),
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDefaultSuffix(QStringLiteral("xlsx"));
     if (framework::ShowModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
@@ -510,7 +519,8 @@ void TfrmNeprofitnoIspisObrazac::btnKopirajClick() {
 void RegistrirajObrasce(framework::FormRegistry& registar) {
     for (const OpisObrasca* o : ObrasciNeprofitnih())
         registar.registerForm(o->klasa, [o](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul), QStringLiteral("Pristup"), true))
+            if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                QStringLiteral("Pristup"), true))
                 return nullptr;
             auto* f = new TfrmNeprofitnoIspisObrazac(owner, *o);
             f->RunCreate();

@@ -39,7 +39,8 @@ public:
     QCheckBox* cbUpisUXLSdatoteku = nullptr;
     QWidget* pnlMedij = nullptr;
     QLineEdit* edtNazivDatoteke = nullptr;
-    QPushButton *btnUcitaj, *btnUcitaj1, *btnPreracunaj, *btnPrikazi, *btnZatvori, *btnPotraziDatoteku, *btnKopiraj;
+    QPushButton *btnUcitaj, *btnUcitaj1, *btnPreracunaj, *btnPrikazi, *btnZatvori, *btnPotraziDatoteku,
+        *btnKopiraj;
     QScrollArea* sbPozicije = nullptr;
 
     // A control by its name: "edtNaziv", "preAOP003", "tekAOP917" ...

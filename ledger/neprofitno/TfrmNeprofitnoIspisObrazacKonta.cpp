@@ -24,7 +24,9 @@ ado::TADOConnection& vezaMapiranja() {
     return *c;
 }
 
-QString iznosKonta(double v) { return QLocale(QLocale::Croatian).toString(v, 'f', 2); }
+QString iznosKonta(double v) {
+    return QLocale(QLocale::Croatian).toString(v, 'f', 2);
+}
 
 template <class T> T* imenovan(T* w, const char* ime) {
     w->setObjectName(QString::fromLatin1(ime));
@@ -36,12 +38,14 @@ template <class T> T* imenovan(T* w, const char* ime) {
 TfrmNeprofitnoIspisObrazacKonta::TfrmNeprofitnoIspisObrazacKonta(QWidget* owner, const OpisObrasca& opis,
                                                                  const QString& aop, const QString& godina)
     : TfrmInheritForm(owner), AOP(aop), mapiranje_(vezaMapiranja(), opis, aop), godina_(godina) {
+    setObjectName(QString::fromLatin1(opis.klasaKonta).mid(1));
     SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka) +
                QStringLiteral(" - Konta"));
     auto* lo = new QVBoxLayout(this);
     grdKonta = imenovan(new QTableWidget(0, 5), "grdKonta");
-    grdKonta->setHorizontalHeaderLabels({QStringLiteral("Konto"), QStringLiteral("Naziv"), QStringLiteral("Dugovni"),
-                                         QStringLiteral("Potražni"), QStringLiteral("Saldo")});
+    grdKonta->setHorizontalHeaderLabels({QStringLiteral("Konto"), QStringLiteral("Naziv"),
+                                         QStringLiteral("Dugovni"), QStringLiteral("Potražni"),
+                                         QStringLiteral("Saldo")});
     grdKonta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdKonta->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdKonta->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,11 +114,12 @@ void TfrmNeprofitnoIspisObrazacKonta::osvjezi() {
     leKonto->clear();
     leNazivKonta->clear();
     for (const KontoMapiranja& k : slobodna_) {
-        leKonto->addItem(k.dug != 0 || k.pot != 0 || k.dugOtvoren != 0 || k.potOtvoren != 0
-                             ? QStringLiteral("%1  (Dugovni %2, Potražni %3, Dugovni otvoren %4, Potražni otvoren %5)")
-                                   .arg(k.konto, iznosKonta(k.dug), iznosKonta(k.pot), iznosKonta(k.dugOtvoren),
-                                        iznosKonta(k.potOtvoren))
-                             : k.konto);
+        leKonto->addItem(
+            k.dug != 0 || k.pot != 0 || k.dugOtvoren != 0 || k.potOtvoren != 0
+                ? QStringLiteral("%1  (Dugovni %2, Potražni %3, Dugovni otvoren %4, Potražni otvoren %5)")
+                      .arg(k.konto, iznosKonta(k.dug), iznosKonta(k.pot), iznosKonta(k.dugOtvoren),
+                           iznosKonta(k.potOtvoren))
+                : k.konto);
         leNazivKonta->addItem(k.naziv);
     }
     leKonto->setCurrentIndex(-1);

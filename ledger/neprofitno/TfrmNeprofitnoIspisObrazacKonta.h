@@ -19,7 +19,8 @@ class TfrmNeprofitnoIspisObrazacKonta : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
     // godina: the text of the statement's year edit (not a year: the current one).
-    TfrmNeprofitnoIspisObrazacKonta(QWidget* owner, const OpisObrasca& opis, const QString& aop, const QString& godina);
+    TfrmNeprofitnoIspisObrazacKonta(QWidget* owner, const OpisObrasca& opis, const QString& aop,
+                                    const QString& godina);
 
     QString AOP;
     QTableWidget* grdKonta;

@@ -18,7 +18,8 @@ using namespace neprofitnotest;
 namespace {
 
 TEST(NeprofitniKontniPlan, AnAccountsMarksAndMethodsAreCheckedInOrder) {
-    const char* const zbrojPrRas = "Neispravna AOP oznaka za Obrazac PR-RAS-NPF.\r\nUpisali ste AOP oznaku zbroja.";
+    const char* const zbrojPrRas =
+        "Neispravna AOP oznaka za Obrazac PR-RAS-NPF.\r\nUpisali ste AOP oznaku zbroja.";
     const struct {
         QList<std::pair<const char*, const char*>> polja;
         const char* poruka; // empty: accepted
@@ -29,9 +30,13 @@ TEST(NeprofitniKontniPlan, AnAccountsMarksAndMethodsAreCheckedInOrder) {
         {{{"PDVPozicija_v201401", "109"}},
          "Neispravno upisana PDV pozicija (v.2014.01): Nova pozicija za 109, 110, 111 je 108.",
          "PDVPozicija_v201401"},
-        {{{"PDVPozicija_v201401", "111"}}, "Neispravno upisana PDV pozicija (v.2014.01)", "PDVPozicija_v201401"},
+        {{{"PDVPozicija_v201401", "111"}},
+         "Neispravno upisana PDV pozicija (v.2014.01)",
+         "PDVPozicija_v201401"},
         {{{"PDVPozicija_v201401", "204, 305"}}, "", ""},
-        {{{"PDVPozicija_v201307", "215"}}, "Neispravno upisana PDV pozicija (v.2013.07)", "PDVPozicija_v201307"},
+        {{{"PDVPozicija_v201307", "215"}},
+         "Neispravno upisana PDV pozicija (v.2013.07)",
+         "PDVPozicija_v201307"},
         {{{"PDVPozicija_v201401", "215"}}, "", ""},
         // TSI-POD: length, sum row, range, a sound mark, a mark without a method.
         {{{"AopOznakaTromjesecna", "7"}, {"KontoDugovni", "1"}},
@@ -44,7 +49,9 @@ TEST(NeprofitniKontniPlan, AnAccountsMarksAndMethodsAreCheckedInOrder) {
          "Neispravna Tromjesečna AOP oznaka (može biti 01 do 45).",
          "AopOznakaTromjesecna"},
         {{{"AopOznakaTromjesecna", "08"}, {"KontoDugovni", "1"}}, "", ""},
-        {{{"AopOznakaTromjesecna", "08"}}, "Za svaku AOP oznaku morate definirati Način obračuna.", "KontoSaldo"},
+        {{{"AopOznakaTromjesecna", "08"}},
+         "Za svaku AOP oznaku morate definirati Način obračuna.",
+         "KontoSaldo"},
         // GFI-POD's last row is a sum.
         {{{"AopOznakaGodisnja", "181"}, {"KontoPotrazni", "1"}},
          "Neispravna Godišnja AOP oznaka.\r\nUpisali ste AOP oznaku zbroja.",
@@ -57,16 +64,20 @@ TEST(NeprofitniKontniPlan, AnAccountsMarksAndMethodsAreCheckedInOrder) {
         {{{"AopOznakaObrazacPRRASNPF", "003"}, {"KontoSaldoObrazacPRRASNPF", "1"}},
          "U načinu obračuna ne može biti označen samo Saldo.",
          "KontoSaldoObrazacPRRASNPF"},
-        {{{"KontoDugovniObrazacPRRASNPF", "1"}, {"KontoPotrazniObrazacPRRASNPF", "1"}, {"KontoSaldoObrazacPRRASNPF", "1"}},
+        {{{"KontoDugovniObrazacPRRASNPF", "1"},
+          {"KontoPotrazniObrazacPRRASNPF", "1"},
+          {"KontoSaldoObrazacPRRASNPF", "1"}},
          "U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni.",
          "KontoDugovniObrazacPRRASNPF"},
         {{{"AopOznakaObrazacPRRASNPF", "03"}, {"KontoPotrazniObrazacPRRASNPF", "1"}},
          "Neispravno upisana AOP oznaka za Obrazac PR-RAS-NPF.",
          "AopOznakaObrazacPRRASNPF"},
-        {{{"AopOznakaObrazacPRRASNPF", "001"}, {"KontoPotrazniObrazacPRRASNPF", "1"}}, zbrojPrRas,
+        {{{"AopOznakaObrazacPRRASNPF", "001"}, {"KontoPotrazniObrazacPRRASNPF", "1"}},
+         zbrojPrRas,
          "AopOznakaObrazacPRRASNPF"},
         // Entered-only rows of PR-RAS-NPF count as sums for the chart.
-        {{{"AopOznakaObrazacPRRASNPF", "146"}, {"KontoPotrazniObrazacPRRASNPF", "1"}}, zbrojPrRas,
+        {{{"AopOznakaObrazacPRRASNPF", "146"}, {"KontoPotrazniObrazacPRRASNPF", "1"}},
+         zbrojPrRas,
          "AopOznakaObrazacPRRASNPF"},
         {{{"AopOznakaObrazacPRRASNPF", "158"}, {"KontoPotrazniObrazacPRRASNPF", "1"}},
          "Neispravna AOP oznaka (može biti 001 do 157).",
@@ -74,7 +85,8 @@ TEST(NeprofitniKontniPlan, AnAccountsMarksAndMethodsAreCheckedInOrder) {
         {{{"AopOznakaObrazacPRRASNPF", "abc"}, {"KontoPotrazniObrazacPRRASNPF", "1"}},
          "Neispravna AOP oznaka (može biti 001 do 157).",
          "AopOznakaObrazacPRRASNPF"},
-        {{{"AopOznakaObrazacBILNPF", "204"}}, "Za svaku AOP oznaku morate definirati Način obračuna.",
+        {{{"AopOznakaObrazacBILNPF", "204"}},
+         "Za svaku AOP oznaku morate definirati Način obračuna.",
          "KontoSaldoObrazacBILNPF"},
         {{{"AopOznakaObrazacBILNPF", "202"}, {"KontoDugovniObrazacBILNPF", "1"}},
          "Neispravna AOP oznaka za Obrazac BIL-NPF.\r\nUpisali ste AOP oznaku zbroja.",
@@ -132,17 +144,20 @@ TEST(NeprofitniKontniPlan, TheScreenRefusesASumRowAndWritesASoundMark) {
         spremi("005");
         EXPECT_EQ(f.qMain->State(), ado::dsEdit);
         EXPECT_EQ(dialogs.lastText(),
-                  QString::fromUtf8("Neispravna AOP oznaka za Obrazac PR-RAS-NPF.\r\nUpisali ste AOP oznaku zbroja."));
+                  QString::fromUtf8(
+                      "Neispravna AOP oznaka za Obrazac PR-RAS-NPF.\r\nUpisali ste AOP oznaku zbroja."));
         auto* kartice = f.findChild<QTabWidget*>();
         ASSERT_TRUE(kartice);
-        EXPECT_EQ(kartice->tabText(kartice->currentIndex()), QString::fromUtf8("Statistički izvještaji - neprofitno"));
+        EXPECT_EQ(kartice->tabText(kartice->currentIndex()),
+                  QString::fromUtf8("Statistički izvještaji - neprofitno"));
         dialogs.answer(QMessageBox::No, "Želite spremiti promjene?");
         framework::Guard([&] { f.qMain->Cancel(); });
         spremi("006");
         EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     }
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT AopOznakaObrazacPRRASNPF || '/' || KontoPotrazniObrazacPRRASNPF::int "
-                                    "FROM NeprofitnoKontniPlan WHERE Konto = '3211'"),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT AopOznakaObrazacPRRASNPF || '/' || KontoPotrazniObrazacPRRASNPF::int "
+                     "FROM NeprofitnoKontniPlan WHERE Konto = '3211'"),
               "006/1");
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();

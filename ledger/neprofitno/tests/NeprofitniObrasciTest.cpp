@@ -27,12 +27,12 @@
 // 047 and 202 " "; indices 077 151, 024 900, 197 100, 001 174.
 // S-PR-RAS-NPF 2025 (to 31.12.): 944 (code 151) - | 400, 950 " " | 400; 932 (copy of 077) 100 | 150,
 // 938 (copy of 106) - | 20, 942 100 | 170; 949 empty (129 empty); the summary line 003 shows row 005.
-#include "platform/excel/Workbook.h"
 #include "ledger/neprofitno/MapiranjeObrasca.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
 #include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+#include "platform/excel/Workbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +60,8 @@ void usporedi(TfrmNeprofitnoIspisObrazac& f, std::initializer_list<Ocekivano> ta
         EXPECT_EQ(f.Edit("preAOP" + n)->text(), QString::fromLatin1(o.pre)) << f.Opis.oznaka << " " << o.red;
         EXPECT_EQ(f.Edit("tekAOP" + n)->text(), QString::fromLatin1(o.tek)) << f.Opis.oznaka << " " << o.red;
         if (o.ind)
-            EXPECT_EQ(f.Edit("indAOP" + n)->text(), QString::fromLatin1(o.ind)) << f.Opis.oznaka << " " << o.red;
+            EXPECT_EQ(f.Edit("indAOP" + n)->text(), QString::fromLatin1(o.ind))
+                << f.Opis.oznaka << " " << o.red;
     }
 }
 
@@ -69,11 +70,16 @@ TEST(NeprofitniObrasciPravila, NumbersSumsAndIndicesAsTheFormsShapeThem) {
         const char* ulaz;
         int sirina;
         const char* izlaz;
-    } brojevi[] = {{"512,75", 12, "         512"}, {"3.200.000", 12, "     3200000"}, {"1234567890123", 12, "            "},
-                   {"-512,9", 12, "        -512"}, {"", 12, "            "},           {"1000", 3, "   "},
+    } brojevi[] = {{"512,75", 12, "         512"},
+                   {"3.200.000", 12, "     3200000"},
+                   {"1234567890123", 12, "            "},
+                   {"-512,9", 12, "        -512"},
+                   {"", 12, "            "},
+                   {"1000", 3, "   "},
                    {"125", 3, "125"}};
     for (const auto& b : brojevi)
-        EXPECT_EQ(OblikujBroj(QString::fromLatin1(b.ulaz), b.sirina, QLatin1Char(' ')), QString::fromLatin1(b.izlaz))
+        EXPECT_EQ(OblikujBroj(QString::fromLatin1(b.ulaz), b.sirina, QLatin1Char(' ')),
+                  QString::fromLatin1(b.izlaz))
             << b.ulaz;
 
     const OpisObrasca& o = ObrazacPRRASNPF();
@@ -127,10 +133,12 @@ class NeprofitniObrasci : public IzvjestajNeprofitnog {
 protected:
     void SetUp() override {
         static int n = 0;
-        Pripremi("Udruga Obrasci " + QString::number(++n) + "-" + QString::number(QCoreApplication::applicationPid()));
-        vlasnik().Execute("UPDATE RadneOrganizacije SET MaticniBroj = '1234567', PorezniBroj = '12345678903', "
-                          "ImeOdgovorneOsobe = 'Ana Anić', Email = 'udruga@primjer.hr' WHERE ID = " +
-                          kljuc(ro));
+        Pripremi("Udruga Obrasci " + QString::number(++n) + "-" +
+                 QString::number(QCoreApplication::applicationPid()));
+        vlasnik().Execute(
+            "UPDATE RadneOrganizacije SET MaticniBroj = '1234567', PorezniBroj = '12345678903', "
+            "ImeOdgovorneOsobe = 'Ana Anić', Email = 'udruga@primjer.hr' WHERE ID = " +
+            kljuc(ro));
         postavke(knjigovodja(), "NeprofitnoPostavke",
                  "KnjizenjeOdDatuma = '2024-01-01', KnjizenjeDoDatuma = '2025-12-31', PrikazOdDatuma = "
                  "'2024-01-01', PrikazDoDatuma = '2025-12-31'");
@@ -138,13 +146,16 @@ protected:
         knjizi("Temeljnica", {2024, 3, 15}, {{"1111", "200", "0"}, {"3211", "0", "200"}});
         knjizi("Temeljnica", {2024, 5, 10}, {{"4244", "100", "0"}, {"1111", "0", "100"}});
         knjizi("Temeljnica", {2024, 9, 2}, {{"1111", "500", "0"}, {"3511", "0", "500"}});
-        knjizi("Početno stanje", {2025, 1, 1}, {{"1111", "1600", "0"}, {"0221", "50", "0"}, {"5111", "0", "1650"}});
+        knjizi("Početno stanje", {2025, 1, 1},
+               {{"1111", "1600", "0"}, {"0221", "50", "0"}, {"5111", "0", "1650"}});
         knjizi("Temeljnica", {2025, 2, 3}, {{"0221", "400", "0"}, {"1111", "0", "400"}});
         knjizi("Temeljnica", {2025, 2, 20}, {{"1111", "300.60", "0"}, {"3211", "0", "300.60"}});
         knjizi("Temeljnica", {2025, 3, 5}, {{"1111", "1000", "0"}, {"3511", "0", "1000"}});
-        knjizi("Temeljnica", {2025, 4, 12}, {{"4244", "150", "0"}, {"4431", "20", "0"}, {"1111", "0", "170"}});
+        knjizi("Temeljnica", {2025, 4, 12},
+               {{"4244", "150", "0"}, {"4431", "20", "0"}, {"1111", "0", "170"}});
         knjizi("Temeljnica", {2025, 10, 1}, {{"1111", "100", "0"}, {"3211", "0", "100"}});
-        // The mappings as the bookkeeper makes them in the dialogs (one chart for all entities: cleared first).
+        // The mappings as the bookkeeper makes them in the dialogs (one chart for all entities: cleared
+        // first).
         for (const OpisObrasca* o : ObrasciNeprofitnih())
             vlasnik().Execute(QStringLiteral("UPDATE NeprofitnoKontniPlan SET ") + o->stupacAop + " = NULL");
         mapiraj(ObrazacPRRASNPF(), "006", "3211", false, true, false);
@@ -163,15 +174,21 @@ protected:
     void knjizi(const QString& dokument, QDate datum, std::initializer_list<Stavka> stavke) {
         std::vector<StavkaTemeljnice> s;
         for (const Stavka& x : stavke)
-            s.push_back({nkonto(QString::fromLatin1(x.konto)), {}, {}, {}, QStringLiteral("Stavka"),
-                         QString::fromLatin1(x.dug), QString::fromLatin1(x.pot)});
+            s.push_back({nkonto(QString::fromLatin1(x.konto)),
+                         {},
+                         {},
+                         {},
+                         QStringLiteral("Stavka"),
+                         QString::fromLatin1(x.dug),
+                         QString::fromLatin1(x.pot)});
         Proknjizi(knjigovodja(), {ro, ndokument(dokument), 0, datum, s});
     }
     void mapiraj(const OpisObrasca& o, const char* aop, const char* konto, bool d, bool p, bool s) {
         MapiranjeObrasca m(knjigovodja(), o, QString::fromLatin1(aop));
         EXPECT_EQ(m.Dodaj(nkonto(QString::fromLatin1(konto)), d, p, s), QString()) << aop;
     }
-    std::unique_ptr<TfrmNeprofitnoIspisObrazac> obrazac(const char* klasa, const char* godina, int razdoblje) {
+    std::unique_ptr<TfrmNeprofitnoIspisObrazac> obrazac(const char* klasa, const char* godina,
+                                                        int razdoblje) {
         auto f = Forma<TfrmNeprofitnoIspisObrazac>(klasa);
         EXPECT_TRUE(f) << klasa;
         if (!f)
@@ -190,15 +207,15 @@ TEST_F(NeprofitniObrasci, PrRasNpfIsFilledFromTheYearAndItsCashAndInvestmentRows
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Neprofitno knjigovodstvo - Obrazac PR-RAS-NPF");
     EXPECT_EQ(f->edtAopRazdoblja->text(), "2025-12");
-    usporedi(*f, {{6, "200", "400", "200"},  {5, "200", "400", nullptr}, {26, "500", "1000", "200"},
-                  {25, "500", "1000", nullptr}, {24, "500", "1000", nullptr}, {1, "700", "1400", "200"},
-                  {82, "100", "150", "150"},  {77, "100", "150", nullptr}, {57, "100", "150", nullptr},
-                  {106, "", "20", "  0"},     {105, " ", "20", nullptr}, {99, " ", "20", nullptr},
-                  {44, "100", "170", "170"},  {133, "100", "170", nullptr}, {134, "600", "1230", "205"},
-                  {135, " ", " ", nullptr},   {139, "600", "1230", nullptr}, {140, " ", " ", nullptr},
-                  {141, "1000", "1600", "160"}, {142, "700", "1400", "200"}, {143, "100", "570", "570"},
-                  {144, "1600", "2430", "151"}, {151, "", "400", "  0"}, {157, " ", "400", nullptr},
-                  {3, "", "", "  0"},         {131, " ", " ", nullptr}, {156, "", "", nullptr}});
+    usporedi(*f, {{6, "200", "400", "200"},     {5, "200", "400", nullptr},    {26, "500", "1000", "200"},
+                  {25, "500", "1000", nullptr}, {24, "500", "1000", nullptr},  {1, "700", "1400", "200"},
+                  {82, "100", "150", "150"},    {77, "100", "150", nullptr},   {57, "100", "150", nullptr},
+                  {106, "", "20", "  0"},       {105, " ", "20", nullptr},     {99, " ", "20", nullptr},
+                  {44, "100", "170", "170"},    {133, "100", "170", nullptr},  {134, "600", "1230", "205"},
+                  {135, " ", " ", nullptr},     {139, "600", "1230", nullptr}, {140, " ", " ", nullptr},
+                  {141, "1000", "1600", "160"}, {142, "700", "1400", "200"},   {143, "100", "570", "570"},
+                  {144, "1600", "2430", "151"}, {151, "", "400", "  0"},       {157, " ", "400", nullptr},
+                  {3, "", "", "  0"},           {131, " ", " ", nullptr},      {156, "", "", nullptr}});
     // Every mapped row has its "K" button: 109 rows.
     EXPECT_EQ(f->findChildren<QToolButton*>("btnKontaAOP").size(), 109);
 
@@ -219,9 +236,11 @@ TEST_F(NeprofitniObrasci, PrRasNpfIsFilledFromTheYearAndItsCashAndInvestmentRows
     EXPECT_FALSE(poruke.contains(QString::fromUtf8("Matični broj")));
     EXPECT_EQ(f->Edit("edtMaticniBroj")->text(), "01234567");
     const QString html = Stranica();
-    for (const char* t : {"NEPROFITNO KNJIGOVODSTVO - OBRAZAC PR-RAS-NPF (v.5.0.7 od 24.07.2018.)",
-                          "za razdoblje 01.01. - 30.06.2025.", "P R I H O D I", "R A S H O D I", "DODATNI PODACI",
-                          "<thead style=\"display: table-header-group\">", "Prihodi od donacija iz državnog proračuna"})
+    for (const char* t :
+         {"NEPROFITNO KNJIGOVODSTVO - OBRAZAC PR-RAS-NPF (v.5.0.7 od 24.07.2018.)",
+          "za razdoblje 01.01. - 30.06.2025.", "P R I H O D I", "R A S H O D I", "DODATNI PODACI",
+          "<thead style=\"display: table-header-group\">", "Prihodi od donacija iz državnog proračuna",
+          "Neki financijski pokazatelji iz obrasca:", "(popunjava FINA)", "OIB:&nbsp;&nbsp;&nbsp;"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
@@ -231,18 +250,33 @@ TEST_F(NeprofitniObrasci, BilNpfAndSPrRasNpfAreFilledFromTheirOwnPeriods) {
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->findChild<QLineEdit*>("edtRazdoblje"));
         EXPECT_EQ(f->edtAopRazdoblja->text(), "2025-12");
-        usporedi(*f, {{77, "1600", "2430", "151"}, {76, "1600", "2430", nullptr}, {75, "1600", "2430", nullptr},
-                      {74, "1600", "2430", nullptr}, {24, "50", "450", "900"},   {23, "50", "450", nullptr},
-                      {18, "50", "450", nullptr},  {2, "50", "450", nullptr},    {1, "1650", "2880", "174"},
-                      {197, "1650", "1650", "100"}, {196, "1650", "1650", nullptr}, {145, "1650", "1650", nullptr},
-                      {47, " ", " ", nullptr},      {202, " ", " ", nullptr},   {78, "", "", "  0"}});
+        usporedi(*f, {{77, "1600", "2430", "151"},
+                      {76, "1600", "2430", nullptr},
+                      {75, "1600", "2430", nullptr},
+                      {74, "1600", "2430", nullptr},
+                      {24, "50", "450", "900"},
+                      {23, "50", "450", nullptr},
+                      {18, "50", "450", nullptr},
+                      {2, "50", "450", nullptr},
+                      {1, "1650", "2880", "174"},
+                      {197, "1650", "1650", "100"},
+                      {196, "1650", "1650", nullptr},
+                      {145, "1650", "1650", nullptr},
+                      {47, " ", " ", nullptr},
+                      {202, " ", " ", nullptr},
+                      {78, "", "", "  0"}});
     }
     auto f = obrazac("TfrmNeprofitnoIspisObrazacSPRRASNPF", "2025", 3);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->edtAopRazdoblja->text(), "2025-12");
-    usporedi(*f, {{6, "200", "400", "200"}, {944, "", "400", "  0"}, {950, " ", "400", ""},
-                  {932, "100", "150", "150"}, {938, "", "20", "  0"}, {942, "100", "170", "170"},
-                  {949, "", "", ""}, {138, "600", "1230", nullptr}});
+    usporedi(*f, {{6, "200", "400", "200"},
+                  {944, "", "400", "  0"},
+                  {950, " ", "400", ""},
+                  {932, "100", "150", "150"},
+                  {938, "", "20", "  0"},
+                  {942, "100", "170", "170"},
+                  {949, "", "", ""},
+                  {138, "600", "1230", nullptr}});
     EXPECT_EQ(f->Edit("oznAOP944")->text(), "044");
     // The spreadsheet: the summary line of the fees and the investments in their cells.
     QTemporaryDir mapa;
@@ -273,10 +307,11 @@ TEST_F(NeprofitniObrasci, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
         const struct {
             bool d, p, s;
             const char* poruka;
-        } odbijeni[] = {{false, false, false, "Niste odabrali način obračuna."},
-                        {true, true, true, "U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni."},
-                        {false, false, true, "U načinu obračuna ne može biti označen samo Saldo."},
-                        {true, false, false, "Niste odabrali konto."}};
+        } odbijeni[] = {
+            {false, false, false, "Niste odabrali način obračuna."},
+            {true, true, true, "U načinu obračuna ne mogu biti istovremeno označeni i Dugovni i Potražni."},
+            {false, false, true, "U načinu obračuna ne može biti označen samo Saldo."},
+            {true, false, false, "Niste odabrali konto."}};
         for (const auto& o : odbijeni) {
             seam.clear();
             dlg.cbDugovni->setChecked(o.d);
@@ -299,13 +334,16 @@ TEST_F(NeprofitniObrasci, TheMappingDialogAddsAndRemovesAnAccountOfAPosition) {
         EXPECT_EQ(dlg.grdKonta->item(0, 0)->text(), "4241");
     });
     f->KontaAOPClick(106);
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT coalesce(AopOznakaObrazacPRRASNPF, '-') || '/' || "
-                                    "coalesce(AopOznakaObrazacBILNPF, '-') FROM NeprofitnoKontniPlan WHERE Konto = '4431'"),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT coalesce(AopOznakaObrazacPRRASNPF, '-') || '/' || "
+                     "coalesce(AopOznakaObrazacBILNPF, '-') FROM NeprofitnoKontniPlan WHERE Konto = '4431'"),
               "-/-");
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT AopOznakaObrazacPRRASNPF FROM NeprofitnoKontniPlan WHERE Konto = '4241'"),
+    EXPECT_EQ(skalar(knjigovodja(),
+                     "SELECT AopOznakaObrazacPRRASNPF FROM NeprofitnoKontniPlan WHERE Konto = '4241'"),
               "106");
-    EXPECT_EQ(skalar(knjigovodja(), "SELECT AopOznakaObrazacBILNPF FROM NeprofitnoKontniPlan WHERE Konto = '1111'"),
-              "077");
+    EXPECT_EQ(
+        skalar(knjigovodja(), "SELECT AopOznakaObrazacBILNPF FROM NeprofitnoKontniPlan WHERE Konto = '1111'"),
+        "077");
 }
 
 } // namespace
