@@ -270,6 +270,7 @@ void TfrmNeprofitnoIspisObrazac::FormShow() {
             k->setProperty("Tag", p.KodMapiranja());
             const int kod = p.KodMapiranja();
             connect(k, &QToolButton::clicked, this, [this, kod] { KontaAOPClick(kod); });
+            k->show();
         }
 }
 

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace neprofitnotest;
 using namespace ledger::neprofitno;
@@ -217,7 +218,9 @@ TEST_F(NeprofitniObrasci, PrRasNpfIsFilledFromTheYearAndItsCashAndInvestmentRows
                   {144, "1600", "2430", "151"}, {151, "", "400", "  0"},       {157, " ", "400", nullptr},
                   {3, "", "", "  0"},           {131, " ", " ", nullptr},      {156, "", "", nullptr}});
     // Every mapped row has its "K" button: 109 rows.
-    EXPECT_EQ(f->findChildren<QToolButton*>("btnKontaAOP").size(), 109);
+    const auto gumbi = f->findChildren<QToolButton*>("btnKontaAOP");
+    EXPECT_EQ(gumbi.size(), 109);
+    EXPECT_TRUE(std::all_of(gumbi.begin(), gumbi.end(), [](QToolButton* k) { return k->isVisible(); }));
 
     // The half-year: the same periods of both years to 30 June.
     f->cbRazdoblje->setCurrentIndex(0);
