@@ -45,7 +45,7 @@ struct Aop {
 
 } // namespace
 
-OdbijanjeKonta ProvjeriKonto(RedakKonta& r) {
+OdbijanjeKonta ProvjeriPDVPozicije(RedakKonta& r) {
     const QString pdv14 = r.value("PDVPozicija_v201401").trimmed();
     r["PDVPozicija_v201401"] = pdv14;
     if (!pdv14.isEmpty()) {
@@ -80,7 +80,12 @@ OdbijanjeKonta ProvjeriKonto(RedakKonta& r) {
     for (const QString& x : elementi(pdv13))
         if (!uRasponima(kaoBroj(x), {{101, 110}, {201, 214}, {301, 307}}))
             return {"Neispravno upisana PDV pozicija (v.2013.07)", "PDVPozicija_v201307"};
+    return {};
+}
 
+OdbijanjeKonta ProvjeriKonto(RedakKonta& r) {
+    if (OdbijanjeKonta o = ProvjeriPDVPozicije(r); !o.poruka.isEmpty())
+        return o;
     const bool dug = je(r, "KontoDugovni"), pot = je(r, "KontoPotrazni"), saldo = je(r, "KontoSaldo");
     if (dug && pot)
         return {

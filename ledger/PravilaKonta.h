@@ -24,6 +24,10 @@ struct OdbijanjeKonta {
     QString polje;  // the column whose control takes the focus
 };
 
+// Trims the two VAT-position columns of the row (in place) and checks their positions: the
+// ranges of the July 2013 and January 2014 returns and the positions the 2014 return merged.
+OdbijanjeKonta ProvjeriPDVPozicije(RedakKonta& r);
+
 // Trims the two VAT-position columns of the row (in place) and checks the row in the order
 // the bookkeeper meets the fields; the first refusal, or an empty one.
 OdbijanjeKonta ProvjeriKonto(RedakKonta& r);

@@ -18,6 +18,7 @@ public:
     QString Naziv() const override { return QStringLiteral("Bruto bilanca"); }
     QString Modul() const override { return QStringLiteral("Neprofitno knjigovodstvo"); }
     bool OpcihTablica() const override { return false; }
+    bool OmotanaStranica() const override { return true; }
     Upit Sastavi(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;

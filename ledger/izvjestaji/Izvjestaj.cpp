@@ -17,7 +17,7 @@ using framework::RepWrite;
 
 namespace {
 
-void GlavaStranice(const QString& modul, const QString& naziv) {
+void GlavaStranice(const QString& modul, const QString& naziv, bool omotana) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html>"));
@@ -30,6 +30,8 @@ void GlavaStranice(const QString& modul, const QString& naziv) {
     RepWrite(QStringLiteral("</title>"));
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
+    if (omotana)
+        RepWrite(QStringLiteral("<div class=\"page\">"));
 }
 
 void ParametriOkvira(const Filteri& f) {
@@ -49,8 +51,10 @@ void ParametriOkvira(const Filteri& f) {
                   Html(f.ValutaOznaka + QStringLiteral(" (") + f.ValutaNaziv + QStringLiteral(") ")));
 }
 
-void KrajStranice() {
+void KrajStranice(bool omotana) {
     RepWrite(QStringLiteral("</table>"));
+    if (omotana)
+        RepWrite(QStringLiteral("</div>"));
     RepWrite(QStringLiteral("</body>"));
     RepWrite(QStringLiteral("</html>"));
 }
@@ -90,7 +94,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(modul, izvjestaj.NaslovStranice());
+        GlavaStranice(modul, izvjestaj.NaslovStranice(), izvjestaj.OmotanaStranica());
         framework::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
@@ -106,7 +110,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         for (; !q->Eof(); q->Next()) {
             QCoreApplication::processEvents();
             if (!framework::RepStep()) {
-                KrajStranice();
+                KrajStranice(izvjestaj.OmotanaStranica());
                 q->Close();
                 framework::RepEnd(forma, false);
                 return Ishod::Prekinut;
@@ -114,7 +118,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
             izvjestaj.Redak(*q, f);
         }
         izvjestaj.Kraj(f);
-        KrajStranice();
+        KrajStranice(izvjestaj.OmotanaStranica());
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

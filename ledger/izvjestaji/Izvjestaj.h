@@ -53,6 +53,8 @@ public:
     virtual bool ZaglavljeIzvjestaja(const Filteri& f) const;
     // The default e-mail recipient of the viewer (a single partner's address).
     virtual QString Primatelj() const { return {}; }
+    // Whether everything after "<body>" is wrapped in the print's page block (div class "page").
+    virtual bool OmotanaStranica() const { return false; }
 };
 
 enum class Ishod { Prikazan, Prekinut };

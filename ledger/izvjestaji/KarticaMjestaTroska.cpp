@@ -11,7 +11,7 @@ Upit KarticaMjestaTroska::Sastavi(const Filteri& f) const {
             QStringLiteral(
                 ", 20) || ' ' || COALESCE(k.Naziv, '') AS Konto, s.Opis, s.Dugovni, s.Potrazni FROM "
                 "FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
-                "JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID JOIN FinancijskoStavke "
+                "JOIN FinancijskoStavke "
                 "s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID JOIN MjestaTroska m ON m.ID "
                 "= s.MjestoTroskaID WHERE true") +
             UvjetRadneOrganizacije(u, f) + UvjetMjestaTroska(u, f) + UvjetKonta(u, f) +

@@ -260,6 +260,16 @@ QLineEdit* Par(QWidget* p, const QString& ime) {
     e->setMinimumWidth(220);
     return e;
 }
+
+// The lookup button of a pair ("..."): opens its list.
+QPushButton* GumbIzbora(QWidget* p, const QString& ime, QComboBox* izbor) {
+    auto* b = new QPushButton(QStringLiteral("..."), p);
+    b->setObjectName(ime);
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QPushButton::clicked, izbor, &QComboBox::showPopup);
+    return b;
+}
 } // namespace
 
 void TfrmFinancijskoIspis::IzgradiPeriod(QWidget* p) {
@@ -323,9 +333,11 @@ void TfrmFinancijskoIspis::IzgradiKonta(QWidget* p) {
     l->addWidget(new QLabel(QStringLiteral("Od:"), grupa), 1, 1);
     l->addWidget(OdKonta.edit, 1, 2);
     l->addWidget(OdKonta.par, 1, 3);
+    l->addWidget(GumbIzbora(grupa, QStringLiteral("lbOdKonta"), OdKonta.edit), 1, 4);
     l->addWidget(new QLabel(QStringLiteral("Do:"), grupa), 2, 1);
     l->addWidget(DoKonta.edit, 2, 2);
     l->addWidget(DoKonta.par, 2, 3);
+    l->addWidget(GumbIzbora(grupa, QStringLiteral("lbDoKonta"), DoKonta.edit), 2, 4);
     p->layout()->addWidget(grupa);
     On(rbSvaKonta, &QRadioButton::clicked, this, [this] { rbSvaKontaClick(); });
     On(rbOdDo, &QRadioButton::clicked, this, [this] { rbOdDoClick(); });
@@ -473,6 +485,7 @@ void TfrmFinancijskoIspis::IzgradiFond(QWidget* p) {
     l->addWidget(rbJedanFond);
     l->addWidget(Fond.edit);
     l->addWidget(Fond.par, 1);
+    l->addWidget(GumbIzbora(grupa, QStringLiteral("lbFond"), Fond.edit));
     p->layout()->addWidget(grupa);
     On(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     On(rbJedanFond, &QRadioButton::clicked, this, [this] { rbJedanFondClick(); });

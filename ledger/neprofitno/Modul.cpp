@@ -15,7 +15,9 @@
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPDV.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisKnjigaPrihodaIRashoda.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisListaTemeljnica.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKontniPlan.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
@@ -23,9 +25,15 @@
 namespace ledger::neprofitno {
 
 void registriraj(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis : {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(),
-                                        &ledger::OpisPredlozaka(Neprofitno()), &OpisKontnogPlana()})
+    for (const sales::Sifarnik* opis :
+         {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno())})
         RegistrirajSifarnik(registar, *opis);
+    registar.registerForm("TfrmNeprofitnoKontniPlan",
+                          [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              auto* f = new TfrmNeprofitnoKontniPlan(owner, a.Modul);
+                              f->RunCreate();
+                              return f;
+                          });
     registar.registerForm(
         "TfrmNeprofitnoKnjizenje", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
             // The kind of the action's settings field, unless the opener names one.
@@ -45,8 +53,9 @@ void registriraj(framework::FormRegistry& registar) {
                                   return new zakljucak::TfrmFinancijskoZatvaranjeKlase(owner, klasa,
                                                                                        Neprofitno());
                               });
-    // The reports, each after the right to open the module.
+    // The reports and the statements, each after the right to open the module.
     RegistrirajIzvjestaje(registar);
+    RegistrirajObrasce(registar);
     registar.registerForm("TfrmNeprofitnoIspisKnjigaPrihodaIRashoda",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),

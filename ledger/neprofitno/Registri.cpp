@@ -10,7 +10,11 @@ constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
 constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
 constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
 
-const char* const kKonta = "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto";
+// The chart's pages of the statements of non-profit bodies and of TSI-POD / GFI-POD.
+const char* const kStranicaPrRas = "Statistički izvještaji - neprofitno|Obrazac PR-RAS-NPF:";
+const char* const kStranicaBil = "Statistički izvještaji - neprofitno|Obrazac BIL-NPF";
+const char* const kStranicaPrIz = "Statistički izvještaji - neprofitno|Obrazac G-PR-IZ-NPF:";
+const char* const kStranicaPod = "Statistički izvještaji|Obrasci TSI-POD / GFI-POD:";
 
 } // namespace
 
@@ -42,10 +46,30 @@ const sales::Sifarnik& OpisKontnogPlana() {
                    "SELECT ID, Naziv FROM OpisiKonta ORDER BY Naziv"},
                   {"Općenito|Konto:", "KnjigaID", "Knjiga:", PopisR,
                    "SELECT ID, Naziv FROM PorezneKnjige ORDER BY Naziv"},
-                  {"Općenito|PDV:", "PDVPozicija_v201307", "PDV pozicija od 1.7.2013:", TekstR},
-                  {"Općenito|PDV:", "PDVPozicija_v201401", "PDV pozicija od 1.1.2014:", TekstR},
-                  {"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda", "Knjiga prihoda i rashoda",
-                   KvacicaR}},
+                  {"Općenito|PDV pozicije:", "PDVPozicija", "PDV pozicija (do 30.6.2013):", TekstR},
+                  {"Općenito|PDV pozicije:", "PDVPozicija_v201307", "PDV pozicija od 1.7.2013:", TekstR},
+                  {"Općenito|PDV pozicije:", "PDVPozicija_v201401", "PDV pozicija od 1.1.2014:", TekstR},
+                  {"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda",
+                   "Knjiga prihoda i rashoda:", KvacicaR},
+                  {kStranicaPrRas, "AopOznakaObrazacPRRASNPF", "AOP oznaka:", TekstR},
+                  {kStranicaPrRas, "KontoDugovniObrazacPRRASNPF", "Dugovni", KvacicaR},
+                  {kStranicaPrRas, "KontoPotrazniObrazacPRRASNPF", "Potražni", KvacicaR},
+                  {kStranicaPrRas, "KontoSaldoObrazacPRRASNPF", "Saldo", KvacicaR},
+                  {kStranicaBil, "AopOznakaObrazacBILNPF", "AOP oznaka:", TekstR},
+                  {kStranicaBil, "KontoDugovniObrazacBILNPF", "Dugovni", KvacicaR},
+                  {kStranicaBil, "KontoPotrazniObrazacBILNPF", "Potražni", KvacicaR},
+                  {kStranicaBil, "KontoSaldoObrazacBILNPF", "Saldo", KvacicaR},
+                  {kStranicaPrIz, "AopOznakaObrazacPrIzNpf", "AOP oznaka:", TekstR},
+                  {kStranicaPrIz, "KontoDugovniObrazacPrIzNpf", "Dugovni", KvacicaR},
+                  {kStranicaPrIz, "KontoPotrazniObrazacPrIzNpf", "Potražni", KvacicaR},
+                  {kStranicaPrIz, "KontoSaldoObrazacPrIzNpf", "Saldo", KvacicaR},
+                  {kStranicaPod, "AopOznakaTromjesecna", "TSI-POD - AOP oznaka:", TekstR},
+                  {kStranicaPod, "AopOznakaGodisnja", "GFI-POD - AOP oznaka:", TekstR},
+                  {kStranicaPod, "KontoDugovni", "Dugovni", KvacicaR},
+                  {kStranicaPod, "KontoPotrazni", "Potražni", KvacicaR},
+                  {kStranicaPod, "KontoSaldo", "Saldo", KvacicaR},
+                  {kStranicaPod, "FinancijskoKontoID", "Konto profitni:", PopisR,
+                   "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Naziv", "Konto", "Naziv"}},
         .obavezna = {{"Konto", "Niste upisali konto."}, {"Naziv", "Niste upisali naziv konta."}},
         .stupciGrida = {{"Konto", "Konto"}, {"Naziv", "Naziv"}}};
     return opis;

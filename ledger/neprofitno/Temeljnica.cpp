@@ -5,6 +5,7 @@
 #include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace ledger::neprofitno {
@@ -200,6 +201,75 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& 
         }
     });
     return id;
+}
+
+QString KopirajTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID, const QDate& datum,
+                          const Knjiga& knjiga) {
+    QString novi;
+    framework::UTransakciji(conn, [&] {
+        Temeljnica t;
+        t.Datum = datum;
+        {
+            ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
+            q.SetConnection(&conn);
+            q.SQL.SetText(
+                SqlKnjige(QStringLiteral("SELECT RadnaOrganizacijaID, DokumentKnjizenjaID FROM {P}Zaglavlja "
+                                         "WHERE ID = CAST(:z AS uuid)"),
+                          knjiga));
+            q.Parameters.ParamByName("z").SetValue(kljuc(zaglavljeID));
+            q.Open();
+            if (q.IsEmpty())
+                throw std::runtime_error("Temeljnica ne postoji.");
+            t.RadnaOrganizacijaID = q.FieldByName("RadnaOrganizacijaID").AsString();
+            t.DokumentID = q.FieldByName("DokumentKnjizenjaID").AsString();
+        }
+        ado::TADOQuery q(nullptr, QStringLiteral("qStavkeIzvora"));
+        q.SetConnection(&conn);
+        q.SQL.SetText(SqlKnjige(QStringLiteral("SELECT KontoID, PoslovniPartnerID, MjestoTroskaID{F}, Opis, "
+                                               "Dugovni::text AS D, Potrazni::text AS P FROM {P}Stavke "
+                                               "WHERE ZaglavljeID = CAST(:z AS uuid) ORDER BY RedniBroj, ID"),
+                                knjiga));
+        q.Parameters.ParamByName("z").SetValue(kljuc(zaglavljeID));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            t.Stavke.push_back({q.FieldByName("KontoID").AsString(),
+                                q.FieldByName("PoslovniPartnerID").AsString(),
+                                q.FieldByName("MjestoTroskaID").AsString(),
+                                knjiga.fondovi ? q.FieldByName("FondID").AsString() : QString(),
+                                q.FieldByName("Opis").AsString(), q.FieldByName("D").AsString(),
+                                q.FieldByName("P").AsString()});
+        novi = Proknjizi(conn, t, knjiga);
+        // The books' rows follow their items by the items' order.
+        for (const char* knjigaPDV : {"URA", "IRA"}) {
+            const QString tablica = knjiga.Tablica(knjigaPDV);
+            const QString stupci =
+                framework::Skalar(conn,
+                                  "SELECT string_agg(column_name, ', ' ORDER BY ordinal_position) FROM "
+                                  "information_schema.columns WHERE table_schema = current_schema() AND "
+                                  "table_name = lower(:t) AND lower(column_name) NOT IN ('id', 'stavkaid', "
+                                  "'rbrknjigeura', 'rbrknjigeira', 'inserttime', 'insertuser', 'updatetime', "
+                                  "'updateuser', 'insertserver', 'updateserver')",
+                                  {{"t", tablica}})
+                    .toString();
+            if (stupci.isEmpty())
+                continue;
+            QString izvorni = stupci;
+            izvorni.replace(QRegularExpression(QStringLiteral("(^|, )")), QStringLiteral("\\1k."));
+            framework::Izvrsi(conn,
+                              "INSERT INTO " + tablica + " (ID, StavkaID, " + stupci +
+                                  ") SELECT gen_random_uuid(), n.ID, " + izvorni + " FROM " + tablica +
+                                  " k JOIN " + knjiga.Tablica("Stavke") +
+                                  " s ON s.ID = k.StavkaID JOIN (SELECT ID, row_number() OVER (ORDER BY "
+                                  "RedniBroj, ID) AS r "
+                                  "FROM " +
+                                  knjiga.Tablica("Stavke") +
+                                  " WHERE ZaglavljeID = CAST(:stari AS uuid)) o ON o.ID = s.ID JOIN " +
+                                  knjiga.Tablica("Stavke") +
+                                  " n ON n.ZaglavljeID = CAST(:novi AS uuid) AND n.RedniBroj = o.r",
+                              {{"stari", kljuc(zaglavljeID)}, {"novi", kljuc(novi)}});
+        }
+    });
+    return novi;
 }
 
 } // namespace ledger::neprofitno

@@ -73,4 +73,11 @@ private:
 // written then. The new header's key.
 QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& knjiga = Neprofitno());
 
+// A copy of a voucher dated on datum, numbered next in its kind and year: its items posted anew
+// through Proknjizi (each analytic item open for its amounts), and the VAT-book rows of its items
+// copied onto the new items without their book numbers; all in one transaction. The new header's
+// key; the refusals as Proknjizi's.
+QString KopirajTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID, const QDate& datum,
+                          const Knjiga& knjiga = Neprofitno());
+
 } // namespace ledger::neprofitno

@@ -8,12 +8,14 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "ledger/knjizenje/KnjigePDV.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QDialog>
 #include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -169,6 +171,17 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
     }
     framework::On(btnURA, &QPushButton::clicked, this, [this] { OtvoriKnjigu(true); });
     framework::On(btnIRA, &QPushButton::clicked, this, [this] { OtvoriKnjigu(false); });
+
+    // "Kopiraj temeljnicu  u novu", also Ctrl+C on the vouchers' page.
+    btnKopirajTemeljnicu = new QPushButton(QStringLiteral("Kopiraj temeljnicu  u novu"), pnlZaglavljaCommand);
+    btnKopirajTemeljnicu->setObjectName(QStringLiteral("btnKopirajTemeljnicu"));
+    btnKopirajTemeljnicu->setAutoDefault(false);
+    if (pnlZaglavljaCommand->layout())
+        pnlZaglavljaCommand->layout()->addWidget(btnKopirajTemeljnicu);
+    framework::On(btnKopirajTemeljnicu, &QPushButton::clicked, this, [this] { KopirajTemeljnicuClick(); });
+    auto* kopiraj = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), tsZaglavlja);
+    kopiraj->setContext(Qt::WidgetWithChildrenShortcut);
+    framework::On(kopiraj, &QShortcut::activated, this, [this] { KopirajTemeljnicuClick(); });
 
     DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
@@ -345,6 +358,17 @@ void TfrmNeprofitnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     if (!poruka.isEmpty())
         odbij(poruka);
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeDelete(d);
+}
+
+void TfrmNeprofitnoKnjizenje::KopirajTemeljnicuClick() {
+    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
+        return;
+    if (!framework::ProvjeriPravoModula(QString::fromLatin1(Knjiga_.modul), QStringLiteral("Dodavanje"),
+                                        true))
+        return;
+    TfrmNeprofitnoKopirajDokument dlg(this);
+    dlg.RunCreate();
+    framework::ShowModal(dlg);
 }
 
 } // namespace ledger::neprofitno

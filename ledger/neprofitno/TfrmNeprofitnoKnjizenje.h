@@ -53,6 +53,10 @@ public:
     // saved.
     QPushButton *btnURA, *btnIRA;
     void OtvoriKnjigu(bool ura);
+    // "Kopiraj temeljnicu  u novu": the current voucher copied to a date (after the module's
+    // "Dodavanje"), TfrmNeprofitnoKopirajDokument.
+    QPushButton* btnKopirajTemeljnicu;
+    void KopirajTemeljnicuClick();
 
 protected:
     // The question asked before the VAT book's entry of an item whose document kind or account

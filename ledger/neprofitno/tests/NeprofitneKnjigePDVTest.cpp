@@ -8,15 +8,18 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
+
 
 #include <QApplication>
 #include <QComboBox>
@@ -218,6 +221,44 @@ TEST_F(NeprofitneKnjigePDV, AVatAmountOffItsBaseIsRefusedAndAGeneralVoucherAsksF
     seam.answer(QMessageBox::Yes, "Ovaj dokument nije za knjigu URA.");
     form->btnURA->click();
     EXPECT_EQ(dijalozi, 1) << "Yes opens the book";
+}
+
+// "Kopiraj temeljnicu  u novu": the voucher of an incoming invoice copied to another day takes
+// the next number of its kind, its item open for its amount again and its book row without the
+// book's number; the original stays as it was.
+TEST_F(NeprofitneKnjigePDV, AVoucherIsCopiedWithItsBookRowToANewNumber) {
+    otvoriEkran("Ulazni računi");
+    const QString s = stavka("2321", "0", "125", [](TfrmKnjigaPDV& d) { potvrdi(d); });
+    const QString izvor = form->qZaglavlja->FieldByName("ID").AsString();
+    const int broj = form->qZaglavlja->FieldByName("Broj").AsInteger();
+    const QDate datum(QDate::currentDate().year(), 6, 1);
+    seam.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<ledger::neprofitno::TfrmNeprofitnoKopirajDokument&>(d);
+        EXPECT_EQ(dlg.windowTitle(), "Neprofitno knjigovodstvo - Kopiraj dokument");
+        EXPECT_EQ(dlg.dtpDatum->Date().toDate(), QDate::currentDate());
+        dlg.dtpDatum->SetDate(datum);
+        dlg.btnPotvrdi->click();
+        return d.result();
+    });
+    form->btnKopirajTemeljnicu->click();
+    const QString novi = form->qZaglavlja->FieldByName("ID").AsString();
+    ASSERT_NE(novi, izvor) << seam.lastText().toStdString();
+    EXPECT_EQ(red("SELECT Broj || ' ' || to_char(Datum, 'YYYY-MM-DD') FROM NeprofitnoZaglavlja WHERE ID = " +
+                  kljuc(novi)),
+              QString::number(broj + 1) + " " + datum.toString(Qt::ISODate));
+    EXPECT_EQ(
+        red("SELECT string_agg(k.Konto || ' ' || s.Potrazni::numeric(19,2) || ' ' || "
+            "s.PotrazniOtvoren::numeric(19,2) || ' ' || coalesce(s.Opis, ''), ';') FROM NeprofitnoStavke s "
+            "JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+            kljuc(novi)),
+        "2321 125.00 125.00 R-7/2026");
+    EXPECT_EQ(
+        red("SELECT u.UkupniIznos::numeric(19,2) || ' ' || coalesce(u.RbrKnjigeURA::text, '-') || ' ' || "
+            "u.BrojUlaznogRacuna FROM NeprofitnoURA u JOIN NeprofitnoStavke s ON s.ID = u.StavkaID WHERE "
+            "s.ZaglavljeID = " +
+            kljuc(novi)),
+        "125.00 - R-7/2026");
+    EXPECT_EQ(red("SELECT count(*) FROM NeprofitnoURA WHERE StavkaID = " + kljuc(s)), "1");
 }
 
 } // namespace

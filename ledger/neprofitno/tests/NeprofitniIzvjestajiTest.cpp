@@ -111,6 +111,11 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
     EXPECT_EQ(red("Sveukupno:"),
               "Sveukupno:|5.000,00|5.000,00|720,00|720,00|5.720,00|5.720,00|5.400,00|5.400,00");
     EXPECT_TRUE(html.contains("<title>\r\nNeprofitno knjigovodstvo - Bruto bilanca\r\n</title>"));
+    // The page is wrapped in its print block, closed before the end of the body.
+    EXPECT_TRUE(html.contains("<body>\r\n<div class=\"page\">"));
+    EXPECT_TRUE(html.contains("</div>\r\n</body>"));
+    for (const char* gumb : {"lbOdKonta", "lbDoKonta", "lbFond"})
+        EXPECT_TRUE(forma->findChild<QPushButton*>(gumb)) << gumb;
 
     // One account: the range is the account alone.
     const QString samo = ispis("TfrmNeprofitnoIspisBrutoBilanca", [](TfrmFinancijskoIspis& f) {

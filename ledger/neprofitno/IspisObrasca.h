@@ -1,0 +1,30 @@
+#pragma once
+
+// The print of a statement of non-profit bodies (HTML through the report writer): the title
+// table, the entity's header data, the positions with their section rows under a heading that
+// repeats on every page (S-PR-RAS-NPF: its summary lines, then its additional data), the
+// contacts; and the spreadsheet of the statement: the header cells and the positions' cells of
+// the official workbook, written into a new workbook beside the chosen one.
+
+#include "ledger/neprofitno/Obrasci.h"
+
+#include <QHash>
+
+namespace ledger::neprofitno {
+
+// The header edits' texts by control name ("edtNaziv" ...), with "cbRazdoblje" the period's text.
+using ZaglavljeObrasca = QHash<QString, QString>;
+
+void UpisiHtmlObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z, const IznosiObrasca& iznosi);
+
+// The cells the spreadsheet receives: (sheet, address, text), in the order written.
+struct CelijaIzvoza {
+    QString list, celija, tekst;
+};
+std::vector<CelijaIzvoza> CelijeObrasca(const OpisObrasca& o, const ZaglavljeObrasca& z,
+                                        const IznosiObrasca& iznosi);
+
+// Writes the cells into the working copy of the chosen workbook; the message for the user.
+QString SpremiXLSObrasca(const QString& datoteka, const std::vector<CelijaIzvoza>& celije);
+
+} // namespace ledger::neprofitno

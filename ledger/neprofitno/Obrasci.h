@@ -1,0 +1,214 @@
+#pragma once
+
+// The official statements of non-profit bodies as data over one engine: a statement is its
+// positions (row number, account class, caption, kind, special fill, mapping code), its sums in
+// the order they are applied (terms, a range of rows, or the text of another row), its chart
+// columns (the position column and the three method flags) and its periods. The engine holds
+// the amounts as the form's edits hold them (texts: whole numbers without separators, empty or
+// a single space for zero) and does what every statement does with them: shaping a number,
+// the check of entered amounts, the sums, the indices, clearing, and the fill from the ledger
+// by the mapping of the chart. Nothing of a statement is stored.
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace ledger::neprofitno {
+
+enum class VrstaPozicije {
+    Zbroj,    // computed: the sums write it
+    Mapirana, // filled from the accounts mapped to it (a "K" button on its row)
+    Upisana,  // typed only, or filled by a special rule
+};
+
+// What the fill does with a position beyond the mapping rule.
+enum class PosebnoPunjenje {
+    Nema,
+    PocetnoStanjeNovca, // debits of the cash accounts dated on the period's first day
+    PriljeviNovca,      // debits of the cash accounts in the period less the opening state
+    OdljeviNovca,       // credits of the cash accounts in the period less those of its first day
+    BrojRadnika,        // payroll: regular and leave hours over the monthly hours
+    OdDrugogSijecnja,   // the mapping rule over the period starting on 2 January
+    KopijaPozicije,     // the text of another row
+};
+
+struct PozicijaObrasca {
+    int red = 0;            // the row number (the names of its controls)
+    const char* racun = ""; // the class of the official chart it stands for
+    const char* naziv = ""; // the caption as printed
+    VrstaPozicije vrsta = VrstaPozicije::Mapirana;
+    PosebnoPunjenje posebno = PosebnoPunjenje::Nema;
+    int mapiranje = 0; // the mapping code (0: the row number)
+    int izvor = 0;     // the row a copy takes
+    int aop = 0;       // the number shown and printed (0: the row number)
+
+    int Aop() const { return aop ? aop : red; }
+    int KodMapiranja() const { return mapiranje ? mapiranje : red; }
+};
+
+// A sum in its order: the target, its terms as written ("003+004-017", a range "917..941"), the
+// result shown only when above zero; or a copy of another row's text (izraz empty), whose zero
+// shows a single space when kopijaNulaPrazna.
+struct ZbrojObrasca {
+    int cilj = 0;
+    const char* izraz = "";
+    bool samoPozitivno = false;
+    int kopija = 0;
+    bool kopijaNulaPrazna = false;
+};
+
+// A period of the form's list: its caption, its last day and the month of the period mark.
+struct RazdobljeObrasca {
+    const char* naziv;
+    int mjesec, dan;
+};
+
+// Column 4 of a statement: the same period of the year before, or the year's first day (the
+// opening vouchers of a balance sheet).
+enum class PrethodniStupac { IstoRazdobljeProsleGodine, PrviDanGodine };
+
+// A header edit of a statement: its control, its caption and what fills it from the entity
+// (RadneOrganizacije and its post office, municipality, county and main account): "Naziv",
+// "PostaBroj", "PostaNaziv", "PorezniBroj", "Adresa", "Zupanija", "Racun", "Opcina",
+// "MaticniBroj", "RNO", "SifraDjelatnosti", "SifraDjelatnosti4" (its last four characters),
+// "OdgovornaOsoba", "Kontakt", "TelefonKontakta", "Telefax", "Email", "Mjesto" (the edit
+// edtMjesto), "Danas"; a text in quotes is a fixed value; empty: not filled.
+struct PoljeZaglavlja {
+    const char* ime;
+    const char* natpis;
+    const char* izvor;
+};
+
+// A check of a header edit before the print: shaped to a width (a leading space then means too
+// short or too long; "nula" puts a "0" before a seven-character text), a trimmed length the text
+// must have (or reach at least), or a text that must not be empty.
+struct ProvjeraZaglavlja {
+    enum Vrsta { Oblik, Duljina, NajmanjeZnakova, Upisano };
+    const char* ime;
+    Vrsta vrsta;
+    int znakova;
+    const char* poruka;
+    bool nula = false;
+};
+
+// A cell of the spreadsheet the print fills: the sheet, the address, the header edit it takes.
+struct CelijaZaglavlja {
+    const char* list;
+    const char* celija;
+    const char* ime;
+};
+
+// A line of a statement's summary page: the caption (empty: the row's own), the number printed
+// (0: the row's) and the row whose columns it shows.
+struct PokazateljObrasca {
+    const char* naziv;
+    int aop;
+    int red;
+};
+
+struct OpisObrasca {
+    const char* klasa;      // the form class the ribbon names
+    const char* klasaKonta; // its mapping dialog
+    const char* oznaka;     // "PR-RAS-NPF"
+    const char* verzija;
+    const char* stupacAop;
+    const char* dugovni;
+    const char* potrazni;
+    const char* saldo;
+    int lijevoGumba, vrhGumba; // where a row's "K" button sits
+    std::vector<PozicijaObrasca> pozicije;
+    std::vector<ZbrojObrasca> zbrojevi;
+    std::vector<RazdobljeObrasca> razdoblja; // empty: the whole year only
+    PrethodniStupac prethodni = PrethodniStupac::IstoRazdobljeProsleGodine;
+    bool racunajStupac4 = false;       // the form has "Računaj stupac 4"
+    std::vector<int> provjeraUpisanih; // typed rows the check shapes as well
+    std::vector<int> bezIndeksa;       // rows without an index, not cleared either
+    const char* poljeGodine = "edtGodina";
+    std::vector<PoljeZaglavlja> zaglavlje;
+    std::vector<ProvjeraZaglavlja> provjere;
+    // The title of the print and its headings: the two title lines, the column headings 4 and 5,
+    // the section rows before a row.
+    const char* naslov1 = "";
+    const char* naslov2 = "";
+    const char* stupac4 = "";
+    const char* stupac5 = "";
+    std::vector<std::pair<int, const char*>> odjeljci;
+    // The spreadsheet: the header cells, the sheet of the positions with the columns of 4 and 5,
+    // and the sheet row of a position (0: not written).
+    std::vector<CelijaZaglavlja> celije;
+    const char* listPozicija = "";
+    const char* stupacCelije4 = "J";
+    const char* stupacCelije5 = "K";
+    int (*redTablice)(const PozicijaObrasca& p) = nullptr;
+    // S-PR-RAS-NPF prints the summary lines of its rows 001 to 139, then its own rows.
+    bool ispisSazetka = false;
+    // The headings of columns 4 and 5 on screen.
+    const char* naslovStupca4 = "";
+    const char* naslovStupca5 = "";
+    // The summary page for submission ("Neki financijski pokazatelji iz obrasca:"); empty: the
+    // statement ends with its receipt box instead.
+    std::vector<PokazateljObrasca> pokazatelji;
+
+    const PozicijaObrasca* Pozicija(int red) const;
+    bool Provjerava(const PozicijaObrasca& p) const;
+    bool ImaIndeks(int red) const;
+};
+
+// The amounts of a statement by row: column 4 (the previous period), 5 (the current one), 6
+// (the index).
+struct IznosiObrasca {
+    QHash<int, QString> pre, tek, ind;
+};
+
+// A number text shaped to a whole number of a fixed width: cut at the first comma (not
+// rounded), every "." removed, padded on the left with the fill; too long: the fill alone.
+QString OblikujBroj(const QString& podatak, int ukupnoZnakova, QChar vodeciZnak);
+
+// Every amount that the check handles shaped and trimmed, emptied when it reads as 0; column 4
+// emptied instead when the form computes it and stupac4 is not ticked.
+void ProvjeriUpisaneIznose(const OpisObrasca& o, IznosiObrasca& iznosi, bool stupac4 = true);
+// The sums in their order, column 4 and then 5 of each; a zero result shows a single space.
+void DajZbrojeve(const OpisObrasca& o, IznosiObrasca& iznosi);
+// Column 6 of every row that has one: column 5 over column 4 times 100 (0 without a positive
+// column 4), shaped to three characters.
+void IzracunajIndekse(const OpisObrasca& o, IznosiObrasca& iznosi);
+// Columns 4, 5 and 6 emptied (the rows without an index keep theirs).
+void ObrisiPodatke(const OpisObrasca& o, IznosiObrasca& iznosi);
+
+// The dates of the two columns of a load: the year and the period chosen from the list.
+struct RasponiObrasca {
+    QDate od4, do4, od5, do5;
+};
+RasponiObrasca Rasponi(const OpisObrasca& o, int godina, int razdoblje);
+// The period mark: the year, "-" and the period's month ("2025-06").
+QString OznakaRazdoblja(const OpisObrasca& o, int godina, int razdoblje);
+
+// The whole fill: every amount cleared, the mapped positions loaded by the mapping rule (an
+// account's debit, credit or balance by its method, over the entity's vouchers dated in the
+// column's period), the special positions, then the check, the sums and the indices.
+void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const OpisObrasca& o,
+                    const RasponiObrasca& r, IznosiObrasca& iznosi, bool stupac4 = true);
+
+// The members: the statement of revenue and expenditure, its shortened form and the balance
+// sheet of non-profit bodies.
+const OpisObrasca& ObrazacPRRASNPF();
+const OpisObrasca& ObrazacSPRRASNPF();
+const OpisObrasca& ObrazacBILNPF();
+const std::vector<const OpisObrasca*>& ObrasciNeprofitnih();
+
+// A summary line of S-PR-RAS-NPF's first table: its printed number and caption, the row it
+// shows and the spreadsheet row of its two columns (0: left to the workbook).
+struct RedSazetka {
+    int aop;
+    const char* naziv;
+    int red;
+    int redTablice;
+};
+const std::vector<RedSazetka>& SazetakSPRRASNPF();
+
+} // namespace ledger::neprofitno

@@ -1,0 +1,532 @@
+#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazac.h"
+
+#include "framework/Cursor.h"
+#include "framework/FormRegistry.h"
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
+#include "ledger/Knjige.h"
+#include "ledger/gfipod/IzvozGfiPod.h"
+#include "ledger/neprofitno/IspisObrasca.h"
+#include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+#include "shell/CommonFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace ledger::neprofitno {
+
+namespace {
+
+QPushButton* gumbObrasca(const char* ime, const char* natpis) {
+    auto* b = new QPushButton(QString::fromUtf8(natpis));
+    b->setObjectName(QString::fromLatin1(ime));
+    return b;
+}
+
+// A year as the forms take it: a whole number above 0 of exactly four characters.
+bool ispravnaGodina(const QString& t) {
+    bool ok = false;
+    return t.length() == 4 && t.toInt(&ok) > 0 && ok;
+}
+
+} // namespace
+
+TfrmNeprofitnoIspisObrazac::TfrmNeprofitnoIspisObrazac(QWidget* owner, const OpisObrasca& opis)
+    : TfrmInheritForm(owner), Opis(opis) {
+    setObjectName(QString::fromLatin1(opis.klasa).mid(1));
+    SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac ") + QString::fromUtf8(opis.oznaka));
+    auto* lo = new QVBoxLayout(this);
+    sbPozicije = new QScrollArea;
+    sbPozicije->setObjectName(QStringLiteral("sbPozicije"));
+    sbPozicije->setWidgetResizable(true);
+    auto* sadrzaj = new QWidget;
+    auto* loSadrzaj = new QVBoxLayout(sadrzaj);
+    loSadrzaj->addWidget(izgradiZaglavlje());
+    loSadrzaj->addWidget(izgradiPozicije());
+    sbPozicije->setWidget(sadrzaj);
+    lo->addWidget(sbPozicije, 1);
+
+    auto* medij = new QGroupBox(QStringLiteral("Magnetni medij:"));
+    auto* loMedij = new QHBoxLayout(medij);
+    cbUpisUXLSdatoteku = new QCheckBox(QStringLiteral("Upis podataka u XLS datoteku"));
+    cbUpisUXLSdatoteku->setObjectName(QStringLiteral("cbUpisUXLSdatoteku"));
+    loMedij->addWidget(cbUpisUXLSdatoteku);
+    pnlMedij = new QWidget;
+    pnlMedij->setObjectName(QStringLiteral("pnlMedij"));
+    pnlMedij->setToolTip(QStringLiteral("Izaberite XLS datoteku za upis podataka"));
+    auto* loPanel = new QHBoxLayout(pnlMedij);
+    loPanel->addWidget(new QLabel(QStringLiteral("Datoteka:")));
+    edtNazivDatoteke = new QLineEdit;
+    edtNazivDatoteke->setObjectName(QStringLiteral("edtNazivDatoteke"));
+    edtNazivDatoteke->setReadOnly(true);
+    edtNazivDatoteke->setEnabled(false);
+    loPanel->addWidget(edtNazivDatoteke, 1);
+    btnPotraziDatoteku = gumbObrasca("btnPotraziDatoteku", "Potraži");
+    btnKopiraj = gumbObrasca("btnKopiraj", "Kopiraj datoteku na medij");
+    btnPotraziDatoteku->setEnabled(false);
+    btnKopiraj->setEnabled(false);
+    loPanel->addWidget(btnPotraziDatoteku);
+    loPanel->addWidget(btnKopiraj);
+    loMedij->addWidget(pnlMedij, 1);
+    lo->addWidget(medij);
+
+    auto* dno = new QHBoxLayout;
+    btnUcitaj1 = gumbObrasca("btnUcitaj1", "&Popuni obrazac");
+    btnPreracunaj = gumbObrasca("btnPreracunaj", "&Izračunaj sume");
+    btnPrikazi = gumbObrasca("btnPrikazi", "&Prikaži");
+    btnZatvori = gumbObrasca("btnZatvori", "&Zatvori");
+    for (QPushButton* b : {btnUcitaj1, btnPreracunaj, btnPrikazi})
+        dno->addWidget(b);
+    dno->addStretch(1);
+    dno->addWidget(btnZatvori);
+    lo->addLayout(dno);
+    resize(900, 700);
+
+    connect(btnUcitaj, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    connect(btnUcitaj1, &QPushButton::clicked, this, [this] { btnUcitajClick(); });
+    connect(btnPreracunaj, &QPushButton::clicked, this, [this] { btnPreracunajClick(); });
+    connect(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    connect(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    connect(cbUpisUXLSdatoteku, &QCheckBox::clicked, this, [this] { cbUpisUXLSdatotekuClick(); });
+    connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] { btnPotraziDatotekuClick(); });
+    connect(btnKopiraj, &QPushButton::clicked, this, [this] { btnKopirajClick(); });
+    if (cbRazdoblje)
+        connect(cbRazdoblje, &QComboBox::currentIndexChanged, this, [this] { cbRazdobljeChange(); });
+    connect(edtGodina, &QLineEdit::editingFinished, this, [this] { edtGodinaExit(); });
+}
+
+QWidget* TfrmNeprofitnoIspisObrazac::izgradiZaglavlje() {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("pnlZaglavlje"));
+    auto* g = new QGridLayout(w);
+    int red = 0;
+    auto* naslov = new QLabel("<b>" + QString::fromUtf8(Opis.naslov1) + "<br>" +
+                              QString::fromUtf8(Opis.naslov2) + "</b>");
+    g->addWidget(naslov, red, 0, 1, 3);
+    g->addWidget(new QLabel("<b>Obrazac " + QString::fromUtf8(Opis.oznaka) + "</b>"), red, 3);
+    auto* verzija = new QLabel(QString::fromUtf8(Opis.verzija));
+    verzija->setObjectName(QStringLiteral("labVerzijaObrasca"));
+    g->addWidget(verzija, ++red, 3);
+    auto* razdoblje = new QHBoxLayout;
+    if (!Opis.razdoblja.empty()) {
+        razdoblje->addWidget(new QLabel(QStringLiteral("za razdoblje")));
+        cbRazdoblje = new QComboBox;
+        cbRazdoblje->setObjectName(QStringLiteral("cbRazdoblje"));
+        razdoblje->addWidget(cbRazdoblje);
+    } else {
+        razdoblje->addWidget(new QLabel(QStringLiteral("na 31. prosinca")));
+    }
+    edtGodina = new QLineEdit;
+    edtGodina->setObjectName(QString::fromLatin1(Opis.poljeGodine));
+    edtGodina->setMaximumWidth(60);
+    razdoblje->addWidget(edtGodina);
+    razdoblje->addWidget(new QLabel(QStringLiteral("godine")));
+    btnUcitaj = gumbObrasca("btnUcitaj", "&Popuni obrazac");
+    razdoblje->addWidget(btnUcitaj);
+    if (Opis.racunajStupac4) {
+        cbStupac4 = new QCheckBox(QStringLiteral("Računaj stupac 4"));
+        cbStupac4->setObjectName(QStringLiteral("cbStupac4"));
+        cbStupac4->setChecked(true);
+        razdoblje->addWidget(cbStupac4);
+    }
+    razdoblje->addStretch(1);
+    g->addLayout(razdoblje, ++red, 0, 1, 4);
+    edtAopRazdoblja = new QLineEdit;
+    edtAopRazdoblja->setObjectName(QStringLiteral("edtAopRazdoblja"));
+    edtAopRazdoblja->setEnabled(false);
+    editi_.insert(edtAopRazdoblja->objectName(), edtAopRazdoblja);
+    editi_.insert(edtGodina->objectName(), edtGodina);
+    g->addWidget(new QLabel(QStringLiteral("AOP oznaka razdoblja:")), ++red, 0);
+    g->addWidget(edtAopRazdoblja, red, 1);
+    int k = 0;
+    ++red;
+    for (const PoljeZaglavlja& p : Opis.zaglavlje) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(p.ime));
+        editi_.insert(e->objectName(), e);
+        g->addWidget(new QLabel(QString::fromUtf8(p.natpis)), red, k * 2);
+        g->addWidget(e, red, k * 2 + 1);
+        if (++k == 2) {
+            k = 0;
+            ++red;
+        }
+    }
+    return w;
+}
+
+QWidget* TfrmNeprofitnoIspisObrazac::izgradiPozicije() {
+    auto* w = new QWidget;
+    auto* lo = new QVBoxLayout(w);
+    lo->setSpacing(0);
+    auto* glava = new QLabel(QStringLiteral("Račun iz rač. plana | O P I S | AOP oznaka | ") +
+                             QString::fromUtf8(Opis.naslovStupca4) + QStringLiteral(" | ") +
+                             QString::fromUtf8(Opis.naslovStupca5) + QStringLiteral(" | Index (5/4)"));
+    lo->addWidget(glava);
+    // The columns of a row panel, the "K" button at the place of the statement.
+    const int lijevo = Opis.lijevoGumba;
+    for (const PozicijaObrasca& p : Opis.pozicije) {
+        for (const auto& [prije, tekst] : Opis.odjeljci)
+            if (prije == p.red) {
+                auto* o = new QLabel("<b>" + QString::fromUtf8(tekst) + "</b>");
+                lo->addWidget(o);
+            }
+        const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
+        auto* panel = new QWidget;
+        panel->setObjectName("pnlAOP" + broj);
+        panel->setFixedHeight(26);
+        panel->setMinimumWidth(lijevo + 270);
+        const auto edit = [&](const char* prefiks, int x, int sirina, bool omogucen) {
+            auto* e = new QLineEdit(panel);
+            e->setObjectName(QString::fromLatin1(prefiks) + broj);
+            e->setGeometry(x, 2, sirina, 22);
+            e->setEnabled(omogucen);
+            editi_.insert(e->objectName(), e);
+            return e;
+        };
+        edit("racAOP", 0, 50, false)->setText(QString::fromUtf8(p.racun));
+        auto* naziv = new QLabel(QString::fromUtf8(p.naziv), panel);
+        naziv->setObjectName("labAOP" + broj);
+        naziv->setGeometry(54, 2, lijevo - 100, 22);
+        naziv->setToolTip(naziv->text());
+        naziv->setStyleSheet(p.vrsta == VrstaPozicije::Zbroj ? QStringLiteral("color: black")
+                                                             : QStringLiteral("color: blue"));
+        edit("oznAOP", lijevo - 42, 38, false)
+            ->setText(QString::number(p.Aop()).rightJustified(3, QLatin1Char('0')));
+        const bool upis = p.vrsta != VrstaPozicije::Zbroj;
+        edit("preAOP", lijevo + 20, 100, upis)->setAlignment(Qt::AlignRight);
+        edit("tekAOP", lijevo + 124, 100, upis)->setAlignment(Qt::AlignRight);
+        edit("indAOP", lijevo + 228, 40, false)->setAlignment(Qt::AlignCenter);
+        lo->addWidget(panel);
+    }
+    lo->addStretch(1);
+    return w;
+}
+
+QLineEdit* TfrmNeprofitnoIspisObrazac::Edit(const QString& ime) const {
+    return editi_.value(ime);
+}
+
+ado::TADOConnection& TfrmNeprofitnoIspisObrazac::veza() const {
+    ado::TADOConnection* c = framework::reportConnection();
+    if (!c)
+        throw std::logic_error("the statement needs the program's connection");
+    return *c;
+}
+
+void TfrmNeprofitnoIspisObrazac::FormShow() {
+    TfrmInheritForm::FormShow();
+    const QDate danas = QDate::currentDate();
+    int godina = danas.year(), razdoblje = 0;
+    if (cbRazdoblje) {
+        const QSignalBlocker blok(cbRazdoblje);
+        cbRazdoblje->clear();
+        for (const RazdobljeObrasca& r : Opis.razdoblja)
+            cbRazdoblje->addItem(QString::fromUtf8(r.naziv));
+        // The last period closed before today's quarter or half-year: early in the year the
+        // whole year before.
+        const int proslih = (danas.month() - 1) * int(Opis.razdoblja.size()) / 12;
+        if (proslih == 0) {
+            razdoblje = int(Opis.razdoblja.size()) - 1;
+            --godina;
+        } else {
+            razdoblje = proslih - 1;
+        }
+        cbRazdoblje->setCurrentIndex(razdoblje);
+    } else {
+        --godina;
+    }
+    edtGodina->setText(QString::number(godina));
+    edtAopRazdoblja->setText(OznakaRazdoblja(Opis, godina, razdoblje));
+    dajPodatkeSubjekta();
+    sbPozicije->ensureVisible(0, 0);
+    if (findChildren<QToolButton*>(QStringLiteral("btnKontaAOP")).isEmpty())
+        for (const PozicijaObrasca& p : Opis.pozicije) {
+            if (p.vrsta != VrstaPozicije::Mapirana)
+                continue;
+            auto* panel =
+                findChild<QWidget*>("pnlAOP" + QString::number(p.red).rightJustified(3, QLatin1Char('0')));
+            auto* k = new QToolButton(panel);
+            k->setObjectName(QStringLiteral("btnKontaAOP"));
+            k->setText(QStringLiteral("K"));
+            k->setGeometry(Opis.lijevoGumba, Opis.vrhGumba / 2, 17, 17);
+            k->setProperty("Tag", p.KodMapiranja());
+            const int kod = p.KodMapiranja();
+            connect(k, &QToolButton::clicked, this, [this, kod] { KontaAOPClick(kod); });
+            k->show();
+        }
+}
+
+void TfrmNeprofitnoIspisObrazac::FormClose(framework::TCloseAction& action) {
+    TfrmInheritForm::FormClose(action);
+    action = framework::caFree;
+}
+
+void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
+    ado::TADOQuery q(nullptr, QStringLiteral("qRadnaOrganizacija"));
+    q.SetConnection(&veza());
+    q.SQL.SetText(QStringLiteral(
+        "SELECT coalesce(RO.Naziv, '') AS Naziv, coalesce(RO.PorezniBroj, '') AS PorezniBroj, "
+        "coalesce(RO.MaticniBroj, '') AS MaticniBroj, coalesce(RO.BrojRegistraNeprofitneOrganizacije, '') AS "
+        "RNO, "
+        "coalesce(RO.SifraDjelatnosti, '') AS SifraDjelatnosti, coalesce(RO.Adresa, '') AS Adresa, "
+        "coalesce(RO.Adresa_KucniBroj::text, '') AS KucniBroj, coalesce(RO.Adresa_DodatakKucnomBroju, '') AS "
+        "Dodatak, "
+        "coalesce(RO.Mjesto, '') AS Mjesto, coalesce(RO.ImeOdgovorneOsobe, '') AS OdgovornaOsoba, "
+        "coalesce(RO.ImeKontaktOsobeKnjigovodstvo, '') AS ImeKontakta, "
+        "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') AS PrezimeKontakta, "
+        "coalesce(RO.TelefonKontaktOsobeKnjigovodstvo, '') AS TelefonKontakta, coalesce(RO.Telefax, '') AS "
+        "Telefax, "
+        "coalesce(RO.Email, '') AS Email, coalesce(P.Broj::text, '') AS PostaBroj, coalesce(P.Naziv, '') AS "
+        "PostaNaziv, "
+        "coalesce(left(O.SifraOpcineREGOS::text, 3), '') AS Opcina, coalesce(Z.Sifra::text, '') AS Zupanija, "
+        "coalesce(R.Broj, '') AS Racun FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
+        "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID "
+        "LEFT JOIN LATERAL (SELECT Broj FROM Racuni WHERE RadnaOrganizacijaID = RO.ID AND Glavni = 1 LIMIT "
+        "1) R "
+        "ON true WHERE RO.ID = CAST(:RO AS uuid)"));
+    q.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
+    q.Open();
+    const auto t = [&](const char* polje) {
+        return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString();
+    };
+    const auto bezZnakova = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("[ /-]"))); };
+    for (const PoljeZaglavlja& p : Opis.zaglavlje) {
+        const QString izvor = QString::fromLatin1(p.izvor);
+        QString v;
+        if (izvor.startsWith(QLatin1Char('"')))
+            v = izvor.mid(1, izvor.length() - 2);
+        else if (izvor == QLatin1String("Adresa")) {
+            v = t("Adresa");
+            if (!t("KucniBroj").isEmpty())
+                v += QLatin1Char(' ') + t("KucniBroj");
+            v += t("Dodatak");
+            if (!t("Mjesto").isEmpty())
+                v += QStringLiteral(", ") + t("Mjesto");
+        } else if (izvor == QLatin1String("Racun"))
+            v = t("Racun").remove(QLatin1Char('-'));
+        else if (izvor == QLatin1String("SifraDjelatnosti4"))
+            v = t("SifraDjelatnosti").right(4);
+        else if (izvor == QLatin1String("Kontakt"))
+            v = t("ImeKontakta") + QLatin1Char(' ') + t("PrezimeKontakta");
+        else if (izvor == QLatin1String("TelefonKontakta") || izvor == QLatin1String("Telefax"))
+            v = bezZnakova(t(p.izvor));
+        else if (izvor == QLatin1String("Mjesto"))
+            v = Edit(QStringLiteral("edtMjesto")) ? Edit(QStringLiteral("edtMjesto"))->text() : QString();
+        else if (izvor == QLatin1String("Danas"))
+            v = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        else
+            v = t(p.izvor);
+        Edit(QString::fromLatin1(p.ime))->setText(v);
+    }
+}
+
+int TfrmNeprofitnoIspisObrazac::Godina() const {
+    const QString t = edtGodina->text();
+    return ispravnaGodina(t) ? t.toInt() : QDate::currentDate().year();
+}
+
+void TfrmNeprofitnoIspisObrazac::cbRazdobljeChange() {
+    if (!ispravnaGodina(edtGodina->text())) {
+        framework::ShowMessage(QStringLiteral("Neispravno upisana godina razdoblja!"));
+        edtGodina->setText(QString::number(QDate::currentDate().year()));
+        edtGodina->setFocus();
+    }
+    edtAopRazdoblja->setText(OznakaRazdoblja(Opis, Godina(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0));
+}
+
+IznosiObrasca TfrmNeprofitnoIspisObrazac::Iznosi() const {
+    IznosiObrasca i;
+    for (const PozicijaObrasca& p : Opis.pozicije) {
+        const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
+        i.pre[p.red] = Edit("preAOP" + broj)->text();
+        i.tek[p.red] = Edit("tekAOP" + broj)->text();
+        i.ind[p.red] = Edit("indAOP" + broj)->text();
+    }
+    return i;
+}
+
+void TfrmNeprofitnoIspisObrazac::PostaviIznose(const IznosiObrasca& i) {
+    for (const PozicijaObrasca& p : Opis.pozicije) {
+        const QString broj = QString::number(p.red).rightJustified(3, QLatin1Char('0'));
+        Edit("preAOP" + broj)->setText(i.pre.value(p.red));
+        Edit("tekAOP" + broj)->setText(i.tek.value(p.red));
+        Edit("indAOP" + broj)->setText(i.ind.value(p.red));
+    }
+}
+
+void TfrmNeprofitnoIspisObrazac::ObrisiPodatke() {
+    IznosiObrasca i = Iznosi();
+    neprofitno::ObrisiPodatke(Opis, i);
+    PostaviIznose(i);
+}
+
+void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
+    btnUcitaj->setEnabled(false);
+    framework::HourglassCursor();
+    struct Vrati {
+        QPushButton* gumb;
+        ~Vrati() {
+            framework::NormalCursor();
+            gumb->setEnabled(true);
+        }
+    } vrati{btnUcitaj};
+    ObrisiPodatke();
+    IznosiObrasca i = Iznosi();
+    PopuniIzKnjiga(
+        veza(), framework::reportEntityId(), Opis,
+        Rasponi(Opis, edtGodina->text().trimmed().toInt(), cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
+        !cbStupac4 || cbStupac4->isChecked());
+    PostaviIznose(i);
+}
+
+void TfrmNeprofitnoIspisObrazac::btnPreracunajClick() {
+    IznosiObrasca i = Iznosi();
+    ProvjeriUpisaneIznose(Opis, i, !cbStupac4 || cbStupac4->isChecked());
+    DajZbrojeve(Opis, i);
+    IzracunajIndekse(Opis, i);
+    PostaviIznose(i);
+}
+
+QString TfrmNeprofitnoIspisObrazac::ProvjeriZaglavlje() {
+    QString poruke;
+    for (const ProvjeraZaglavlja& p : Opis.provjere) {
+        QLineEdit* e = Edit(QString::fromLatin1(p.ime));
+        if (!e)
+            continue;
+        bool greska = false;
+        switch (p.vrsta) {
+        case ProvjeraZaglavlja::Oblik: {
+            QString t = OblikujBroj(e->text(), p.znakova, QLatin1Char(' '));
+            if (p.nula && t.trimmed().length() == p.znakova - 1)
+                t = QLatin1Char('0') + t.trimmed();
+            e->setText(t);
+            greska = t.startsWith(QLatin1Char(' '));
+            break;
+        }
+        case ProvjeraZaglavlja::Duljina:
+            greska = e->text().trimmed().length() != p.znakova;
+            break;
+        case ProvjeraZaglavlja::NajmanjeZnakova:
+            greska = e->text().trimmed().length() < p.znakova;
+            break;
+        case ProvjeraZaglavlja::Upisano:
+            greska = e->text().trimmed().isEmpty();
+            break;
+        }
+        if (greska)
+            poruke += QString::fromUtf8(p.poruka) + QStringLiteral("\r\n");
+    }
+    return poruke;
+}
+
+void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
+    const QString poruke = ProvjeriZaglavlje();
+    btnPreracunajClick();
+    if (!poruke.isEmpty())
+        framework::ShowMessage(poruke);
+    btnPrikazi->setEnabled(false);
+    struct Omoguci {
+        QPushButton* gumb;
+        ~Omoguci() { gumb->setEnabled(true); }
+    } omoguci{btnPrikazi};
+    ZaglavljeObrasca z;
+    for (auto it = editi_.cbegin(); it != editi_.cend(); ++it)
+        if (!it.key().contains(QLatin1String("AOP")) || it.key() == QLatin1String("edtAopRazdoblja"))
+            z.insert(it.key(), it.value()->text());
+    if (cbRazdoblje)
+        z.insert(QStringLiteral("cbRazdoblje"), cbRazdoblje->currentText());
+    const IznosiObrasca iznosi = Iznosi();
+    framework::RepBegin(1, false);
+    UpisiHtmlObrasca(Opis, z, iznosi);
+    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+        pregled->FHeader.clear();
+        pregled->FFooter = QStringLiteral(" ");
+        if (Opis.racunajStupac4 && !Opis.ispisSazetka) {
+            pregled->FMarginTop = QStringLiteral("0.8");
+            pregled->FMarginBottom = QStringLiteral("0.8");
+        }
+    }
+    if (cbUpisUXLSdatoteku->isChecked() && !edtNazivDatoteke->text().isEmpty()) {
+        btnKopiraj->setEnabled(true);
+        framework::ShowMessage(SpremiXLSObrasca(edtNazivDatoteke->text(), CelijeObrasca(Opis, z, iznosi)));
+    }
+}
+
+void TfrmNeprofitnoIspisObrazac::KontaAOPClick(int kodMapiranja) {
+    TfrmNeprofitnoIspisObrazacKonta dlg(
+        this, Opis, QString::number(kodMapiranja).rightJustified(3, QLatin1Char('0')), edtGodina->text());
+    dlg.RunCreate();
+    framework::ShowModal(dlg);
+}
+
+void TfrmNeprofitnoIspisObrazac::cbUpisUXLSdatotekuClick() {
+    const bool da = cbUpisUXLSdatoteku->isChecked();
+    pnlMedij->setEnabled(da);
+    btnPotraziDatoteku->setEnabled(da);
+    if (!da)
+        edtNazivDatoteke->clear();
+}
+
+void TfrmNeprofitnoIspisObrazac::btnPotraziDatotekuClick() {
+    QFileDialog dlg(this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
+                    QFileInfo(edtNazivDatoteke->text()).absolutePath(),
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDefaultSuffix(QStringLiteral("xlsx"));
+    if (framework::ShowModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+        edtNazivDatoteke->setText(dlg.selectedFiles().first());
+        edtNazivDatoteke->setEnabled(true);
+    }
+}
+
+void TfrmNeprofitnoIspisObrazac::btnKopirajClick() {
+    const QString izvor = gfipod::RadnaKopija(edtNazivDatoteke->text());
+    if (edtNazivDatoteke->text().isEmpty())
+        return;
+    QFileDialog dlg(this, QStringLiteral("Spremanje XLS datoteke na magnetni medij"), QString(),
+                    QStringLiteral("XLS datoteke (*.xlsx *.xls)"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("xlsx"));
+    dlg.selectFile(QFileInfo(izvor).fileName());
+    if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    try {
+        shell::KopirajDatoteku(izvor, dlg.selectedFiles().first());
+        framework::ShowMessage(QStringLiteral("Datoteka je uspješno kopirana."));
+    } catch (const std::exception&) {
+        framework::ShowMessage(QStringLiteral("Kopiranje datoteke nije uspjelo."));
+    }
+}
+
+void RegistrirajObrasce(framework::FormRegistry& registar) {
+    for (const OpisObrasca* o : ObrasciNeprofitnih())
+        registar.registerForm(o->klasa, [o](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+            if (!framework::ProvjeriPravoModula(QString::fromLatin1(Neprofitno().modul),
+                                                QStringLiteral("Pristup"), true))
+                return nullptr;
+            auto* f = new TfrmNeprofitnoIspisObrazac(owner, *o);
+            f->RunCreate();
+            return f;
+        });
+}
+
+} // namespace ledger::neprofitno

@@ -1,0 +1,43 @@
+#pragma once
+
+// The mapping dialog of a statement's position ("Neprofitno knjigovodstvo - Obrazac PR-RAS-NPF -
+// Konta - AOP: 006"): the accounts mapped to it with their method, the free accounts with the
+// entity's sums of the statement's year, "&Dodaj" with the method boxes, "&Ukloni" after the
+// question. Each change is written to the chart at once.
+
+#include "framework/TfrmInheritForm.h"
+#include "ledger/neprofitno/MapiranjeObrasca.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+namespace ledger::neprofitno {
+
+class TfrmNeprofitnoIspisObrazacKonta : public framework::TfrmInheritForm {
+    Q_OBJECT
+public:
+    // godina: the text of the statement's year edit (not a year: the current one).
+    TfrmNeprofitnoIspisObrazacKonta(QWidget* owner, const OpisObrasca& opis, const QString& aop,
+                                    const QString& godina);
+
+    QString AOP;
+    QTableWidget* grdKonta;
+    QComboBox *leKonto, *leNazivKonta;
+    QPushButton* lbKonto;
+    QCheckBox *cbDugovni, *cbPotrazni, *cbSaldo;
+    QPushButton *btnDodaj, *btnUkloni;
+
+    void FormShow() override;
+    void btnDodajClick();
+    void btnUkloniClick();
+
+private:
+    void osvjezi();
+    MapiranjeObrasca mapiranje_;
+    QString godina_;
+    std::vector<KontoMapiranja> dodijeljena_, slobodna_;
+};
+
+} // namespace ledger::neprofitno

@@ -1,0 +1,81 @@
+#include "ledger/neprofitno/TfrmNeprofitnoKopirajDokument.h"
+
+#include "framework/Cursor.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
+#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace ledger::neprofitno {
+
+TfrmNeprofitnoKopirajDokument::TfrmNeprofitnoKopirajDokument(TfrmNeprofitnoKnjizenje* owner)
+    : TfrmInheritForm(owner), knjizenje_(owner) {
+    setObjectName(QStringLiteral("frmNeprofitnoKopirajDokument"));
+    SetCaption(QString::fromLatin1(owner->Knjiga_.modul) + QStringLiteral(" - Kopiraj dokument"));
+    auto* lo = new QVBoxLayout(this);
+    auto* red = new QHBoxLayout;
+    red->addWidget(new QLabel(QStringLiteral("Datum:")));
+    dtpDatum = new framework::TKWDateEdit(this);
+    dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
+    dtpDatum->SetDate(QDate::currentDate());
+    red->addWidget(dtpDatum);
+    lo->addLayout(red);
+    auto* gumbi = new QHBoxLayout;
+    btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"));
+    btnPotvrdi->setObjectName(QStringLiteral("btnPotvrdi"));
+    btnPotvrdi->setDefault(true);
+    btnOdustani = new QPushButton(QStringLiteral("&Odustani"));
+    btnOdustani->setObjectName(QStringLiteral("btnOdustani"));
+    gumbi->addStretch(1);
+    gumbi->addWidget(btnPotvrdi);
+    gumbi->addWidget(btnOdustani);
+    lo->addLayout(gumbi);
+    connect(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
+    connect(btnOdustani, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TfrmNeprofitnoKopirajDokument::btnPotvrdiClick() {
+    ado::TADOQuery& z = *knjizenje_->qZaglavlja;
+    if (!z.Active() || z.IsEmpty())
+        return;
+    const QDate datum = dtpDatum->Date().toDate();
+    if (!datum.isValid()) {
+        framework::ShowMessage(QStringLiteral("- Neispravno upisan datum."));
+        return;
+    }
+    ado::TADOConnection& conn = *z.Connection();
+    framework::HourglassCursor();
+    struct Kursor {
+        ~Kursor() { framework::NormalCursor(); }
+    } kursor;
+    try {
+        NoviID = KopirajTemeljnicu(conn, z.FieldByName("ID").AsString(), datum, knjizenje_->Knjiga_);
+    } catch (const std::exception& e) {
+        framework::ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") +
+                               QString::fromUtf8(e.what()));
+        return;
+    }
+    const QVariant broj = framework::Skalar(
+        conn,
+        "SELECT z.Broj::text || ' od ' || to_char(z.Datum, 'DD.MM.YYYY') || ' - ' || d.Naziv FROM " +
+            knjizenje_->Knjiga_.Tablica("Zaglavlja") + " z JOIN " +
+            knjizenje_->Knjiga_.Tablica("DokumentiKnjizenja") +
+            " d ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:id AS uuid)",
+        {{"id", NoviID}});
+    ZapisiAktivnost(QStringLiteral("Obavljeno kopiranje dokumenta"),
+                    QStringLiteral("Novi dokument broj: ") + broj.toString());
+    z.Requery();
+    z.Locate(QStringLiteral("ID"), NoviID, {});
+    accept();
+}
+
+} // namespace ledger::neprofitno

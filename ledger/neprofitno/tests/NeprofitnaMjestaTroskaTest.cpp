@@ -1,0 +1,138 @@
+// The cost-centre reports of the non-profit ledger as its bookkeeper prints them from their
+// forms, over one small year worked by hand (2025). Two accounts kept by cost centre and partner
+// (4245 rent, 4435 bank charges; added to the chart as its register writes them) and two cost
+// centres:
+//   10.2. 4245 D 300,00 "01 Ured"    / 1111 P 300,00
+//   11.3. 4245 D 200,00 "02 Projekt" / 1111 P 200,00
+//   12.3. 4435 D 20,00  "01 Ured"    / 1111 P 20,00
+//   15.4. 4245 P 50,00  "01 Ured"    / 1111 D 50,00 (a refund)
+// Balances by cost centre and account (debit, credit, debit balance, credit balance, balance):
+//   01 Ured    4245 300,00 50,00 250,00 0,00 250,00;  4435 20,00 0,00 20,00 0,00 20,00
+//              subtotal 320,00 50,00 270,00 0,00 270,00
+//   02 Projekt 4245 200,00 0,00 200,00 0,00 200,00
+//   total 520,00 50,00 470,00 0,00 470,00
+// The overview per cost centre: 01 Ured 320,00 / 50,00 -> 270,00; 02 Projekt 200,00 / 0,00 -> 200,00.
+// The card, by cost centre name: Projekt 4245 200,00; Ured 4245 300,00 (balance 300,00), then the
+// refund 50,00 credit (balance 250,00), sum 300,00 / 50,00; Ured 4435 20,00. The general voucher
+// kind ships without a document type, which the card does not ask for.
+// The bank account 1111 has no cost centre and is in none of them.
+#include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
+#include "ledger/neprofitno/Temeljnica.h"
+#include "ledger/neprofitno/tests/NeprofitniIzvjestaj.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+using namespace neprofitnotest;
+using ledger::izvjestaji::TfrmFinancijskoIspis;
+using ledger::neprofitno::StavkaTemeljnice;
+
+namespace {
+
+class NeprofitnaMjestaTroska : public IzvjestajNeprofitnog {
+protected:
+    std::unique_ptr<TfrmFinancijskoIspis> forma;
+    QString ured, projekt, najmodavac;
+
+    void SetUp() override {
+        static int n = 0;
+        Pripremi("Udruga Mjesta " + QString::number(++n) + "-" +
+                 QString::number(QCoreApplication::applicationPid()));
+        for (const auto& [konto, naziv] : {std::pair{"4245", "Zakupnine po mjestu troška"},
+                                           std::pair{"4435", "Bankarske usluge po mjestu troška"}})
+            vlasnik().Execute(
+                QStringLiteral(
+                    "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv, VrstaKontaID, TipKontaID) SELECT '%1', "
+                    "'%2', (SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički s mjestom troška'), "
+                    "(SELECT ID FROM TipoviKonta WHERE Naziv = 'Dugovni') WHERE NOT EXISTS (SELECT 1 FROM "
+                    "NeprofitnoKontniPlan WHERE Konto = '%1')")
+                    .arg(QString::fromLatin1(konto), QString::fromUtf8(naziv)));
+        ured = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                                     kljuc(ro) + ", '01', 'Ured') RETURNING ID");
+        projekt = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
+                                        kljuc(ro) + ", '02', 'Projekt') RETURNING ID");
+        najmodavac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Najmodavac Udruge " +
+                                           QString::number(n) + "') RETURNING ID");
+        postavke(knjigovodja(), "NeprofitnoPostavke",
+                 "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2025-12-31', PrikazOdDatuma = "
+                 "'2025-01-01', PrikazDoDatuma = '2025-12-31'");
+        knjizi({2025, 2, 10}, "4245", ured, "300", "0");
+        knjizi({2025, 3, 11}, "4245", projekt, "200", "0");
+        knjizi({2025, 3, 12}, "4435", ured, "20", "0");
+        knjizi({2025, 4, 15}, "4245", ured, "0", "50");
+    }
+    void TearDown() override {
+        forma.reset();
+        IzvjestajNeprofitnog::TearDown();
+    }
+    // The cost-centre item and its counterpart on the bank account.
+    void knjizi(QDate datum, const char* konto, const QString& mjesto, const char* dug, const char* pot) {
+        const StavkaTemeljnice trosak{nkonto(QString::fromLatin1(konto)),
+                                      najmodavac,
+                                      mjesto,
+                                      {},
+                                      QStringLiteral("Stavka"),
+                                      QString::fromLatin1(dug),
+                                      QString::fromLatin1(pot)};
+        const StavkaTemeljnice banka{
+            nkonto("1111"),          {}, {}, {}, QStringLiteral("Stavka"), QString::fromLatin1(pot),
+            QString::fromLatin1(dug)};
+        ledger::neprofitno::Proknjizi(knjigovodja(),
+                                      {ro, ndokument("Temeljnica"), 0, datum, {trosak, banka}});
+    }
+    QStringList ispis(const char* klasa) {
+        forma = Forma<TfrmFinancijskoIspis>(klasa);
+        EXPECT_TRUE(forma) << klasa;
+        if (!forma)
+            return {};
+        forma->dtpOdDatuma->SetDate(QDate(2025, 1, 1));
+        forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
+        seam.clear();
+        forma->btnPrikazi->click();
+        for (const auto& p : seam.shown())
+            ADD_FAILURE() << klasa << ": " << p.text.toStdString();
+        return redovi(Stranica());
+    }
+};
+
+TEST_F(NeprofitnaMjestaTroska, BalancesByCostCentreAndAccountWithTheirSubtotals) {
+    const QStringList r = ispis("TfrmNeprofitnoIspisStanjePoMjestuTroska");
+    EXPECT_TRUE(forma->windowTitle().startsWith("Neprofitno knjigovodstvo - "))
+        << forma->windowTitle().toStdString();
+    EXPECT_TRUE(r.contains("01|Ured|4245|300,00|50,00|250,00|0,00|250,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|Ured|4435|20,00|0,00|20,00|0,00|20,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("|320,00|50,00|270,00|0,00|270,00")) << r.join("\n").toStdString();
+    EXPECT_TRUE(r.contains("02|Projekt|4245|200,00|0,00|200,00|0,00|200,00")) << r.join("\n").toStdString();
+    EXPECT_EQ(r.last(), "|520,00|50,00|470,00|0,00|470,00") << r.join("\n").toStdString();
+    for (const QString& x : r)
+        EXPECT_FALSE(x.contains("1111")) << x.toStdString();
+}
+
+TEST_F(NeprofitnaMjestaTroska, TheOverviewGivesOneRowPerCostCentre) {
+    const QStringList r = ispis("TfrmNeprofitnoIspisPregledPoMjestuTroska");
+    QStringList mjesta;
+    for (const QString& x : r)
+        if (x.startsWith("01|") || x.startsWith("02|"))
+            mjesta << x;
+    EXPECT_EQ(mjesta.size(), 2) << r.join("\n").toStdString();
+    ASSERT_EQ(mjesta.size(), 2);
+    EXPECT_TRUE(mjesta[0].startsWith("01|Ured|320,00|50,00")) << mjesta[0].toStdString();
+    EXPECT_TRUE(mjesta[0].contains("270,00")) << mjesta[0].toStdString();
+    EXPECT_TRUE(mjesta[1].startsWith("02|Projekt|200,00|0,00")) << mjesta[1].toStdString();
+}
+
+TEST_F(NeprofitnaMjestaTroska, TheCostCentreCardRunsItsBalance) {
+    // By cost centre name, then account, each with its running balance and its sum; the general
+    // vouchers' kind has no short name here.
+    EXPECT_EQ(
+        ispis("TfrmNeprofitnoIspisKarticaMjestaTroska"),
+        (QStringList{"Profitni centar / mjesto troška: Projekt", "Konto: 4245 Zakupnine po mjestu troška",
+                     "11.03.2025.||2|Stavka|200,00|0,00|200,00|0,00|200,00", "|200,00|0,00||200,00",
+                     "Profitni centar / mjesto troška: Ured", "Konto: 4245 Zakupnine po mjestu troška",
+                     "10.02.2025.||1|Stavka|300,00|0,00|300,00|0,00|300,00",
+                     "15.04.2025.||4|Stavka|0,00|50,00|300,00|50,00|250,00", "|300,00|50,00||250,00",
+                     "Konto: 4435 Bankarske usluge po mjestu troška",
+                     "12.03.2025.||3|Stavka|20,00|0,00|20,00|0,00|20,00", "|20,00|0,00||20,00", ""}));
+}
+
+} // namespace
