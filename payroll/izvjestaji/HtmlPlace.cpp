@@ -1,9 +1,12 @@
 #include "payroll/izvjestaji/HtmlPlace.h"
 
+#include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
+
+#include <QLineEdit>
 
 namespace payroll::izvjestaji {
 
@@ -21,6 +24,22 @@ QString PopisObracuna(const QStringList& obracuni) {
 
 QString Iznos(double v, int n) {
     return shell::FormatirajIznos(static_cast<long double>(v), n);
+}
+
+QString DatumTekst(const QDateTime& d) {
+    return d.isValid() ? d.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString GolKljuc(const QString& id) {
+    return QString(id).remove('{').remove('}').toLower();
+}
+
+ado::TADOConnection& Veza() {
+    return *framework::shellHooks().connMain;
+}
+
+QDate DatumPolja(const QLineEdit* e) {
+    return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
 }
 
 void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql) {

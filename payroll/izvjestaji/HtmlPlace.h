@@ -3,8 +3,11 @@
 // What the payroll reports' pages and statements share: the key and run-list literals, the
 // amounts as the reports print them, the page head and table cells.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+class QLineEdit;
 
 namespace ado {
 class TADOConnection;
@@ -19,6 +22,13 @@ QString Kljuc(const QString& id);
 QString PopisObracuna(const QStringList& obracuni);
 // An amount with n decimals as the reports print it ("1.234,56").
 QString Iznos(double v, int n = 2);
+// The date as the reports print it ("31.01.2026"); empty for none.
+QString DatumTekst(const QDateTime& d);
+// A key as the statements answer it (lower case, without braces).
+QString GolKljuc(const QString& id);
+// The program's connection, and the date typed in a dialog's date edit.
+ado::TADOConnection& Veza();
+QDate DatumPolja(const QLineEdit* e);
 // Opens the query on the connection with the statement.
 void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql);
 

@@ -37,16 +37,8 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-ado::TADOConnection& Veza() {
-    return *framework::shellHooks().connMain;
-}
-
 QString Danas() {
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-QDate Dan(const QLineEdit* e) {
-    return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
 }
 
 void Napisi(const QStringList& h) {
@@ -65,8 +57,6 @@ framework::TfrmIzvjestaj* Zavrsi(QWidget* dijalog, const QString& email = {}) {
     }
     return v;
 }
-
-enum StupacObracuna { cID, cGodina, cMjesec, cBroj, cJOPPD, cDatum, cIsplata, cBrojStupaca };
 
 } // namespace
 
@@ -648,7 +638,7 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
     u.nazivJedinice = u.jedinicaID.isEmpty() ? QString() : leOrganizacijskaJedinica->currentText();
     u.vrsteZarada = cbIspisRekapitulacijeVrsteDohotka->isChecked();
     u.ispisDatuma = cbIspisDatum->isChecked();
-    u.datumIspisa = Dan(dtpDatumIspisa);
+    u.datumIspisa = DatumPolja(dtpDatumIspisa);
     framework::HourglassCursor();
     const QStringList h = IspisRekapitulacije(Veza(), u);
     framework::NormalCursor();
@@ -698,7 +688,7 @@ void TfrmPlaceIspisKontrolnaLista::btnPrikaziClick() {
             u.poredak = i;
     u.ispisOznake = cbIspisOznake->isChecked();
     u.ispisDatuma = cbIspisDatum->isChecked();
-    u.datumIspisa = Dan(dtpDatumIspisa);
+    u.datumIspisa = DatumPolja(dtpDatumIspisa);
     int redova = 0;
     const QStringList h = IspisKontrolneListe(Veza(), u, &redova);
     if (h.isEmpty()) {

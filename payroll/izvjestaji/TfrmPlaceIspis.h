@@ -22,6 +22,9 @@ class QVBoxLayout;
 
 namespace payroll::izvjestaji {
 
+// The columns of the frame's run grid.
+enum StupacObracuna { cID, cGodina, cMjesec, cBroj, cJOPPD, cDatum, cIsplata, cBrojStupaca };
+
 class TfrmPlaceIspisDijalog : public framework::TfrmInheritForm {
     Q_OBJECT
 public:

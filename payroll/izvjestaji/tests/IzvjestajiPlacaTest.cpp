@@ -28,11 +28,6 @@ using namespace payroll::izvjestaji;
 
 namespace {
 
-// The pages of a report, split where a new printed page starts.
-QStringList stranice(const QString& html) {
-    return html.split(QStringLiteral("page-break-before: always"));
-}
-
 QString iznos(const QString& sql) {
     return skalar(referent(), "SELECT replace(replace(replace(to_char((" + sql +
                                   ")::numeric(19, 2), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.')");
