@@ -1,11 +1,14 @@
 #include "payroll/izvjestaji/HtmlPlace.h"
 
+#include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace payroll::izvjestaji {
@@ -42,10 +45,26 @@ QDate DatumPolja(const QLineEdit* e) {
     return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
 }
 
+namespace {
+bool prikazUpita = false;
+}
+
+PrikazUpita::PrikazUpita(bool ukljucen) : prije_(prikazUpita) {
+    prikazUpita = ukljucen;
+}
+
+PrikazUpita::~PrikazUpita() {
+    prikazUpita = prije_;
+}
+
 void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql) {
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
     q.Open();
+    if (prikazUpita) {
+        QGuiApplication::clipboard()->setText(sql);
+        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    }
 }
 
 QString Td(const QString& s, const QString& atr) {

@@ -29,6 +29,18 @@ QString GolKljuc(const QString& id);
 // The program's connection, and the date typed in a dialog's date edit.
 ado::TADOConnection& Veza();
 QDate DatumPolja(const QLineEdit* e);
+// While a dialog's query display is on, every report statement opened is put on the clipboard
+// with a message, one for each statement.
+class PrikazUpita {
+public:
+    explicit PrikazUpita(bool ukljucen);
+    ~PrikazUpita();
+    PrikazUpita(const PrikazUpita&) = delete;
+    PrikazUpita& operator=(const PrikazUpita&) = delete;
+
+private:
+    bool prije_;
+};
 // Opens the query on the connection with the statement.
 void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql);
 

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -165,7 +166,10 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
         dtpDatumIspisa->setObjectName(QStringLiteral("dtpDatumIspisa"));
         static_cast<QFormLayout*>(m->layout())->addRow(dtpDatumIspisa);
     }
-    auto* gumbi = new QHBoxLayout;
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->installEventFilter(this);
+    auto* gumbi = new QHBoxLayout(Panel1);
     auto* btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
     btnPrikazi->setDefault(true);
@@ -174,9 +178,25 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
     gumbi->addStretch();
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
-    glavni_->addLayout(gumbi);
+    glavni_->addWidget(Panel1);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+bool TfrmPlaceIspisDijalog::eventFilter(QObject* o, QEvent* e) {
+    if (o == Panel1 && prikazNaKlik_ != PrikazNaKlik::Nema &&
+        e->type() ==
+            (prikazNaKlik_ == PrikazNaKlik::Klik ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick)) {
+        Panel1Click();
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmPlaceIspisDijalog::Panel1Click() {
+    prikaziSqlText = !prikaziSqlText;
+    framework::ShowMessage(prikaziSqlText ? QStringLiteral("Prikaz upita aktiviran.")
+                                          : QStringLiteral("Prikaz upita deaktiviran."));
 }
 
 void TfrmPlaceIspisDijalog::FormShow() {
@@ -321,6 +341,7 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Obrazac IP1 / NP1"), ro,
                             {true, true, true, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisPlatniListici"));
+    prikazNaKlik_ = PrikazNaKlik::DvostrukiKlik;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     glavni_->addWidget(PageControl1);
@@ -513,6 +534,7 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     u.poAopOznaci = cbIspisiNoviIP1NP1->isChecked();
     framework::HourglassCursor();
     QString upozorenja;
+    const PrikazUpita prikaz(prikaziSqlText);
     Lista = ProcitajListice(Veza(), u, cbNeisplataPlace->isChecked() ? nullptr : &upozorenja);
     framework::NormalCursor();
     if (Lista.isEmpty()) {
@@ -568,6 +590,7 @@ TfrmPlaceIspisRekapitulacijaObracuna::TfrmPlaceIspisRekapitulacijaObracuna(QWidg
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Rekapitulacija obračuna"), ro,
                             {true, true, false, true}) {
     setObjectName(QStringLiteral("frmPlaceIspisRekapitulacijaObracuna"));
+    prikazNaKlik_ = PrikazNaKlik::Klik;
     grdObracun->setColumnHidden(5, true);
     auto* btnHelp = new QPushButton(QStringLiteral("?"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
@@ -640,6 +663,7 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
     u.ispisDatuma = cbIspisDatum->isChecked();
     u.datumIspisa = DatumPolja(dtpDatumIspisa);
     framework::HourglassCursor();
+    const PrikazUpita prikaz(prikaziSqlText);
     const QStringList h = IspisRekapitulacije(Veza(), u);
     framework::NormalCursor();
     framework::RepBegin(5, false);
@@ -708,6 +732,7 @@ TfrmPlaceIspisRekapitulacijaPoduzeca::TfrmPlaceIspisRekapitulacijaPoduzeca(QWidg
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Kartica poduzeća"), ro,
                             {false, true, true, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisRekapitulacijaPoduzeca"));
+    prikazNaKlik_ = PrikazNaKlik::DvostrukiKlik;
     auto* stranice = new QTabWidget(this);
     glavni_->addWidget(stranice);
     auto* osnovno = new QWidget;
@@ -870,6 +895,7 @@ void TfrmPlaceIspisRekapitulacijaPoduzeca::btnPrikaziClick() {
         }
     }
     framework::HourglassCursor();
+    const PrikazUpita prikaz(prikaziSqlText);
     const QStringList h = IspisKarticePoduzeca(Veza(), u);
     framework::NormalCursor();
     Prikazi(h, u.kartice ? static_cast<int>(u.djelatnici.size()) : 1);

@@ -36,6 +36,11 @@ public:
 
     QString FModul, FVrstaDohotkaID, RadnaOrganizacijaID;
     bool Skip = false;
+    // The query display, switched by a click (or a double click) on the button panel of the
+    // dialogs that keep it.
+    bool prikaziSqlText = false;
+    QWidget* Panel1 = nullptr;
+    void Panel1Click();
 
     QTableWidget* grdObracun;
     QRadioButton* rbOrganizacijskeJediniceSve = nullptr;
@@ -70,6 +75,9 @@ protected:
     QRadioButton* radio(QGroupBox* g, const QString& ime, const QString& natpis);
     void dodajGumbe();
     virtual void obracunPromijenjen();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The panel's click that switches the query display: none, a single or a double click.
+    enum class PrikazNaKlik { Nema, Klik, DvostrukiKlik } prikazNaKlik_ = PrikazNaKlik::Nema;
     // The page written as the report and shown in the viewer, without its page header.
     void Prikazi(const QStringList& html, int koraka);
     QString naslov_;

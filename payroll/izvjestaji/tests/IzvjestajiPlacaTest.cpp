@@ -10,6 +10,9 @@
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -775,4 +778,34 @@ TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
                                                           {"06.02.02", ""},      {"06.02.0201", "2.1"}};
     for (const auto& [aop, oznaka] : oznake)
         EXPECT_EQ(RbrIzAOP(QString::fromLatin1(aop)), QString::fromLatin1(oznaka)) << aop;
+}
+
+// The query display: a double click on the payslips' button panel (a single click on the
+// recapitulation's) switches it; while it is on each statement of the report is put on the
+// clipboard with a message.
+TEST_F(Listici, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    seam.clear();
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    int poruka = 0;
+    for (const auto& s : seam.shown())
+        poruka += s.text == "SQL.Text je u Clipboardu..." ? 1 : 0;
+    EXPECT_EQ(poruka, 5) << "the five statements of the list";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("PlacaKreditiPrometna")) << "the last: loans";
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    auto r = dijalog<TfrmPlaceIspisRekapitulacijaObracuna>();
+    QTest::mouseClick(r->Panel1, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    r->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_FALSE(seam.shown().isEmpty());
+    EXPECT_EQ(seam.lastText(), "SQL.Text je u Clipboardu...");
 }
