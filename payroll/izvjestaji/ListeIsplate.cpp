@@ -1,7 +1,9 @@
 #include "payroll/izvjestaji/ListeIsplate.h"
 
+#include "framework/Poruke.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PlaceDatumi.h"
+#include "funkcije/SqlPomocne.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -110,52 +112,69 @@ QStringList IspisIsplatneListe(ado::TADOConnection& conn, const UvjetiListe& u, 
         "coalesce(Z.SatiUkupno, 0) > 0)";
     const QString poUnit = u.poJedinicama ? QStringLiteral("OJ.Naziv NULLS FIRST, ") : QString();
     ado::TADOQuery q;
-    Otvori(
-        q, conn,
-        "SELECT Z.ID::text AS ZaglavljeID, D.ID::text AS ID, coalesce(D.Ime, '') AS Ime, coalesce(D.Prezime, "
-        "'') "
-        "AS Prezime, coalesce(D.OIB, '') AS OIB, coalesce(Z.BrojBodova, 0) AS BrojBodova, coalesce(OJ.Naziv, "
-        "'Nedefinirana org. jedinica') AS NazivOJ, round(coalesce(Z.IznosIsplataNaRuke, 0) - "
-        "(coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)), 2) AS "
-        "IznosIsplataNaRuke, round(coalesce(Z.PorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPorezIznos, 0), "
-        "2) AS "
-        "PorezIznos, round(coalesce(Z.PrirezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0), 2) AS "
-        "PrirezIznos, round(coalesce(Z.MinuliBruto, 0), 2) AS MinuliBruto, round(coalesce(Z.BrutoUkupno, 0), "
-        "2) "
-        "AS BrutoUkupno, coalesce(Z.SatiUkupno, 0) AS SatiUkupno, "
-        "round(coalesce(Z.IskoristenoOslobodjenjeIznos, "
-        "0), 2) AS IskoristenoOslobodjenjeIznos, round(coalesce(Z.PoreznaOsnovicaIznos, 0), 2) AS "
-        "PoreznaOsnovicaIznos, round(coalesce(Z.IznosNaknada, 0), 2) AS IznosNaknada, "
-        "round(coalesce(Z.IznosObustava, 0), 2) AS IznosObustava, round(coalesce(Z.KrizniPorezIznos, 0), 2) "
-        "AS "
-        "KrizniPorezIznos, "
-        // Contributions on and from pay of the version in force on the run's day.
-        "(SELECT coalesce(sum(round(P.IznosDoprinosa, 2)) FILTER (WHERE OD.Sifra LIKE 'na%'), 0) FROM "
-        "PlacaDoprinosiPrometna P JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID "
-        "JOIN "
-        "PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE P.ZaglavljeID = Z.ID AND V.VaziOdDatuma = "
-        "(SELECT "
-        "max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 WHERE V2.ZaglavljeID = V.ZaglavljeID AND "
-        "V2.VaziOdDatuma <= O.DatumObracuna)) AS DoprinosiNa, (SELECT coalesce(sum(round(P.IznosDoprinosa, "
-        "2)) "
-        "FILTER (WHERE OD.Sifra LIKE 'iz%'), 0) FROM PlacaDoprinosiPrometna P JOIN "
-        "PlacaOsnovniDoprinosiStavke V ON "
-        "V.ID = P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE "
-        "P.ZaglavljeID = Z.ID AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM "
-        "PlacaOsnovniDoprinosiStavke "
-        "V2 WHERE V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= O.DatumObracuna)) AS DoprinosiIz, "
-        "(SELECT coalesce(sum(coalesce(P.Iznos, 0)), 0) FROM PlacaObustavePrometna P JOIN "
-        "PlacaDjelatnikObustave "
-        "DO1 ON DO1.ID = P.DjelatnikObustaveID JOIN PlacaObustave OB ON OB.ID = DO1.ZaglavljeID WHERE "
-        "P.ZaglavljeID = Z.ID) AS Obustave, (SELECT coalesce(sum(P.IznosKredita), 0) FROM "
-        "PlacaKreditiPrometna P "
-        "JOIN PlacaKrediti K ON K.ID = P.KreditID WHERE P.ZaglavljeID = Z.ID AND P.IznosKredita > 0 AND "
-        "K.KreditorID IS NOT NULL) AS Krediti FROM PlacaObracunParametri O JOIN PlacaZaglavlja Z ON "
-        "Z.ObracunID = "
-        "O.ID LEFT JOIN OrganizacijskeJedinice OJ ON OJ.ID = Z.OrganizacijskaJedinicaID JOIN "
-        "KadrovskaDjelatnici "
-        "D ON D.ID = Z.DjelatnikID WHERE O.ID = " +
-            Kljuc(u.obracunID) + " AND " + zaglavlja + " ORDER BY " + poUnit + Redoslijed(u.poredak));
+    try {
+        Otvori(
+            q, conn,
+            "SELECT Z.ID::text AS ZaglavljeID, D.ID::text AS ID, coalesce(D.Ime, '') AS Ime, "
+            "coalesce(D.Prezime, "
+            "'') "
+            "AS Prezime, coalesce(D.OIB, '') AS OIB, coalesce(Z.BrojBodova, 0) AS BrojBodova, "
+            "coalesce(OJ.Naziv, "
+            "'Nedefinirana org. jedinica') AS NazivOJ, round(coalesce(Z.IznosIsplataNaRuke, 0) - "
+            "(coalesce(Z.GodisnjaKorekcijaPorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0)), 2) "
+            "AS "
+            "IznosIsplataNaRuke, round(coalesce(Z.PorezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPorezIznos, "
+            "0), "
+            "2) AS "
+            "PorezIznos, round(coalesce(Z.PrirezIznos, 0) + coalesce(Z.GodisnjaKorekcijaPrirezIznos, 0), 2) "
+            "AS "
+            "PrirezIznos, round(coalesce(Z.MinuliBruto, 0), 2) AS MinuliBruto, round(coalesce(Z.BrutoUkupno, "
+            "0), "
+            "2) "
+            "AS BrutoUkupno, coalesce(Z.SatiUkupno, 0) AS SatiUkupno, "
+            "round(coalesce(Z.IskoristenoOslobodjenjeIznos, "
+            "0), 2) AS IskoristenoOslobodjenjeIznos, round(coalesce(Z.PoreznaOsnovicaIznos, 0), 2) AS "
+            "PoreznaOsnovicaIznos, round(coalesce(Z.IznosNaknada, 0), 2) AS IznosNaknada, "
+            "round(coalesce(Z.IznosObustava, 0), 2) AS IznosObustava, round(coalesce(Z.KrizniPorezIznos, 0), "
+            "2) "
+            "AS "
+            "KrizniPorezIznos, "
+            // Contributions on and from pay of the version in force on the run's day.
+            "(SELECT coalesce(sum(round(P.IznosDoprinosa, 2)) FILTER (WHERE OD.Sifra LIKE 'na%'), 0) FROM "
+            "PlacaDoprinosiPrometna P JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = "
+            "P.OsnovniDoprinosiStavkeID "
+            "JOIN "
+            "PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE P.ZaglavljeID = Z.ID AND V.VaziOdDatuma "
+            "= "
+            "(SELECT "
+            "max(V2.VaziOdDatuma) FROM PlacaOsnovniDoprinosiStavke V2 WHERE V2.ZaglavljeID = V.ZaglavljeID "
+            "AND "
+            "V2.VaziOdDatuma <= O.DatumObracuna)) AS DoprinosiNa, (SELECT "
+            "coalesce(sum(round(P.IznosDoprinosa, "
+            "2)) "
+            "FILTER (WHERE OD.Sifra LIKE 'iz%'), 0) FROM PlacaDoprinosiPrometna P JOIN "
+            "PlacaOsnovniDoprinosiStavke V ON "
+            "V.ID = P.OsnovniDoprinosiStavkeID JOIN PlacaOsnovniDoprinosi OD ON OD.ID = V.ZaglavljeID WHERE "
+            "P.ZaglavljeID = Z.ID AND V.VaziOdDatuma = (SELECT max(V2.VaziOdDatuma) FROM "
+            "PlacaOsnovniDoprinosiStavke "
+            "V2 WHERE V2.ZaglavljeID = V.ZaglavljeID AND V2.VaziOdDatuma <= O.DatumObracuna)) AS "
+            "DoprinosiIz, "
+            "(SELECT coalesce(sum(coalesce(P.Iznos, 0)), 0) FROM PlacaObustavePrometna P JOIN "
+            "PlacaDjelatnikObustave "
+            "DO1 ON DO1.ID = P.DjelatnikObustaveID JOIN PlacaObustave OB ON OB.ID = DO1.ZaglavljeID WHERE "
+            "P.ZaglavljeID = Z.ID) AS Obustave, (SELECT coalesce(sum(P.IznosKredita), 0) FROM "
+            "PlacaKreditiPrometna P "
+            "JOIN PlacaKrediti K ON K.ID = P.KreditID WHERE P.ZaglavljeID = Z.ID AND P.IznosKredita > 0 AND "
+            "K.KreditorID IS NOT NULL) AS Krediti FROM PlacaObracunParametri O JOIN PlacaZaglavlja Z ON "
+            "Z.ObracunID = "
+            "O.ID LEFT JOIN OrganizacijskeJedinice OJ ON OJ.ID = Z.OrganizacijskaJedinicaID JOIN "
+            "KadrovskaDjelatnici "
+            "D ON D.ID = Z.DjelatnikID WHERE O.ID = " +
+                Kljuc(u.obracunID) + " AND " + zaglavlja + " ORDER BY " + poUnit + Redoslijed(u.poredak));
+    } catch (const std::exception& e) {
+        framework::ShowMessage("Nije uspio dohvat djelatnika.\r\n\r\n" + funkcije::TekstGreske(e));
+        return {};
+    }
     if (q.Eof()) {
         if (poruka)
             *poruka = kNemaIsplata;
@@ -273,8 +292,14 @@ QStringList IspisIsplatneListe(ado::TADOConnection& conn, const UvjetiListe& u, 
             std::fill(std::begin(grupa), std::end(grupa), 0.0);
         }
         const QString ime = q.FieldByName("Ime").AsString(), prezime = q.FieldByName("Prezime").AsString();
-        const int staz = funkcije::IzracunajGodineRadnogStaza(conn, q.FieldByName("ID").AsString(),
-                                                              QDate(o.Dan.year(), o.Dan.month(), 1));
+        int staz = 0;
+        try {
+            staz = funkcije::IzracunajGodineRadnogStaza(conn, q.FieldByName("ID").AsString(),
+                                                        QDate(o.Dan.year(), o.Dan.month(), 1));
+        } catch (const std::exception& e) {
+            framework::ShowMessage("Nije uspio dohvat radnog staža za djelatnika " + ime + " " + prezime +
+                                   ".\r\n\r\n" + funkcije::TekstGreske(e));
+        }
         const Stavke st = stavke.value(q.FieldByName("ZaglavljeID").AsString());
         const double naRuke = q.FieldByName("IznosIsplataNaRuke").AsFloat(),
                      poseban = q.FieldByName("KrizniPorezIznos").AsFloat();

@@ -845,7 +845,8 @@ void TfrmPlaceIspisListaObracuna::btnPrikaziClick() {
         break;
     }
     if (h.isEmpty()) {
-        framework::ShowMessage(poruka);
+        if (!poruka.isEmpty())
+            framework::ShowMessage(poruka);
         return;
     }
     Prikazi(h, std::max(redova, 1));
