@@ -213,27 +213,16 @@ void TfrmPlaceIspisDijalog::FormShow() {
                   Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                   " ORDER BY DatumIsplate DESC, BrojObracunaUMjesecu DESC");
     q.Open();
-    {
-        const QSignalBlocker b(grdObracun);
-        grdObracun->setRowCount(0);
-        for (; !q.Eof(); q.Next()) {
-            const int r = grdObracun->rowCount();
-            grdObracun->insertRow(r);
-            const QString dat = QStringLiteral("dd.MM.yyyy");
-            const QStringList v = {q.FieldByName("ID").AsString(),
-                                   q.FieldByName("GodinaObracuna").AsString(),
-                                   q.FieldByName("MjesecObracuna").AsString(),
-                                   q.FieldByName("BrojObracunaUMjesecu").AsString(),
-                                   q.FieldByName("OznakaObrascaJOPPD").AsString(),
-                                   q.FieldByName("DatumObracuna").AsDateTime().date().toString(dat),
-                                   q.FieldByName("DatumIsplate").AsDateTime().date().toString(dat)};
-            // (A dialog listing something else than runs has fewer columns.)
-            for (int c = 0; c < v.size() && c < grdObracun->columnCount(); ++c)
-                grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
-        }
-        if (grdObracun->rowCount() > 0)
-            grdObracun->setCurrentCell(0, cGodina);
-    }
+    QList<QStringList> redovi;
+    for (; !q.Eof(); q.Next())
+        redovi << QStringList{q.FieldByName("ID").AsString(),
+                              q.FieldByName("GodinaObracuna").AsString(),
+                              q.FieldByName("MjesecObracuna").AsString(),
+                              q.FieldByName("BrojObracunaUMjesecu").AsString(),
+                              q.FieldByName("OznakaObrascaJOPPD").AsString(),
+                              DatumTekst(q.FieldByName("DatumObracuna").AsDateTime()),
+                              DatumTekst(q.FieldByName("DatumIsplate").AsDateTime())};
+    PopuniObracune(redovi, true);
     if (leOrganizacijskaJedinica) {
         const QSignalBlocker b(leOrganizacijskaJedinica);
         ado::TADOQuery j;
@@ -254,6 +243,21 @@ void TfrmPlaceIspisDijalog::FormShow() {
         framework::ShowMessage("Ne postoje evidentirane isplate [" + FModul + "] za izvješće.");
     grdObracun->setFocus();
     Skip = false;
+}
+
+void TfrmPlaceIspisDijalog::PopuniObracune(const QList<QStringList>& redovi, bool prviTekuci) {
+    const QSignalBlocker b(grdObracun);
+    grdObracun->clearSelection();
+    grdObracun->setRowCount(0);
+    for (const QStringList& v : redovi) {
+        const int r = grdObracun->rowCount();
+        grdObracun->insertRow(r);
+        // (A dialog listing something else than runs has fewer columns.)
+        for (int c = 0; c < v.size() && c < grdObracun->columnCount(); ++c)
+            grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
+    }
+    if (prviTekuci && grdObracun->rowCount() > 0)
+        grdObracun->setCurrentCell(0, cGodina);
 }
 
 QString TfrmPlaceIspisDijalog::TekuciObracun() const {

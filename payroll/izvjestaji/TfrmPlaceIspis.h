@@ -74,6 +74,9 @@ protected:
     QCheckBox* kvacica(QGroupBox* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QGroupBox* g, const QString& ime, const QString& natpis);
     void dodajGumbe();
+    // Fills the run grid with rows of cells in its columns' order (a dialog listing months puts
+    // theirs in the same columns); the first row current when asked.
+    void PopuniObracune(const QList<QStringList>& redovi, bool prviTekuci);
     virtual void obracunPromijenjen();
     bool eventFilter(QObject* o, QEvent* e) override;
     // The panel's click that switches the query display: none, a single or a double click.

@@ -512,9 +512,7 @@ void TfrmPlaceIspisPotvrdaOPlaci::UcitajDjelatnike() {
 }
 
 void TfrmPlaceIspisPotvrdaOPlaci::lePrezimeChange() {
-    const QSignalBlocker b(grdObracun);
-    grdObracun->clearSelection();
-    grdObracun->setRowCount(0);
+    QList<QStringList> redovi;
     const QString djelatnik =
         lePrezime->currentIndex() >= 0 ? lePrezime->currentData().toString() : QString();
     if (!djelatnik.isEmpty()) {
@@ -530,21 +528,16 @@ void TfrmPlaceIspisPotvrdaOPlaci::lePrezimeChange() {
             " GROUP BY O.GodinaObracuna, O.MjesecObracuna ORDER BY O.GodinaObracuna DESC, "
             "O.MjesecObracuna DESC");
         q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const int r = grdObracun->rowCount();
-            grdObracun->insertRow(r);
-            const QStringList v = {
-                QString(),
-                q.FieldByName("GodinaObracuna").AsString(),
-                q.FieldByName("MjesecObracuna").AsString(),
-                q.FieldByName("UkupnoObracuna").AsString(),
-                q.FieldByName("DatumIsplateOd").AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy")),
-                q.FieldByName("DatumObracuna").AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy")),
-                q.FieldByName("DatumIsplateDo").AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy"))};
-            for (int c = 0; c < v.size(); ++c)
-                grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
-        }
+        for (; !q.Eof(); q.Next())
+            redovi << QStringList{QString(),
+                                  q.FieldByName("GodinaObracuna").AsString(),
+                                  q.FieldByName("MjesecObracuna").AsString(),
+                                  q.FieldByName("UkupnoObracuna").AsString(),
+                                  DatumTekst(q.FieldByName("DatumIsplateOd").AsDateTime()),
+                                  DatumTekst(q.FieldByName("DatumObracuna").AsDateTime()),
+                                  DatumTekst(q.FieldByName("DatumIsplateDo").AsDateTime())};
     }
+    PopuniObracune(redovi, false);
     btnOznaciIsplate->setChecked(false);
     btnOznaciIsplate->setText(QStringLiteral("Označi zadnjih 6 mjeseci u godini:"));
 }
@@ -667,24 +660,16 @@ void TfrmPlaceIspisObrazacIPP::FormShow() {
         Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
         " AND DatumIsplate IS NOT NULL GROUP BY 1, 2 ORDER BY 1 DESC, 2 DESC");
     q.Open();
-    const QSignalBlocker b(grdObracun);
-    grdObracun->setRowCount(0);
-    for (; !q.Eof(); q.Next()) {
-        const int r = grdObracun->rowCount();
-        grdObracun->insertRow(r);
-        const QStringList v = {
-            QString(),
-            q.FieldByName("GodinaIsplate").AsString(),
-            q.FieldByName("MjesecIsplate").AsString(),
-            q.FieldByName("UkupnoObracuna").AsString(),
-            QString(),
-            QString(),
-            q.FieldByName("DatumIsplate").AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy"))};
-        for (int c = 0; c < v.size(); ++c)
-            grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
-    }
-    if (grdObracun->rowCount() > 0)
-        grdObracun->setCurrentCell(0, cGodina);
+    QList<QStringList> redovi;
+    for (; !q.Eof(); q.Next())
+        redovi << QStringList{QString(),
+                              q.FieldByName("GodinaIsplate").AsString(),
+                              q.FieldByName("MjesecIsplate").AsString(),
+                              q.FieldByName("UkupnoObracuna").AsString(),
+                              QString(),
+                              QString(),
+                              DatumTekst(q.FieldByName("DatumIsplate").AsDateTime())};
+    PopuniObracune(redovi, true);
     cbIspisDatum->setChecked(true);
 }
 
