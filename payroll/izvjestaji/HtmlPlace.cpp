@@ -57,13 +57,16 @@ PrikazUpita::~PrikazUpita() {
     prikazUpita = prije_;
 }
 
-void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql) {
+void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql,
+            const QList<PrikazIzvjestaja>& prikaz) {
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
     q.Open();
-    if (prikazUpita) {
-        QGuiApplication::clipboard()->setText(sql);
-        framework::ShowMessage(QStringLiteral("SQL.Text je u Clipboardu..."));
+    if (!prikazUpita)
+        return;
+    for (const PrikazIzvjestaja& p : prikaz.isEmpty() ? QList<PrikazIzvjestaja>{{}} : prikaz) {
+        QGuiApplication::clipboard()->setText(p.komentar.isEmpty() ? sql : p.komentar + "\r\n" + sql);
+        framework::ShowMessage(p.poruka);
     }
 }
 

@@ -4,6 +4,7 @@
 // amounts as the reports print them, the page head and table cells.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,8 +42,15 @@ public:
 private:
     bool prije_;
 };
-// Opens the query on the connection with the statement.
-void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql);
+// What the query display tells of a statement: the comment line put before it on the clipboard
+// (none: the statement alone) and the message.
+struct PrikazIzvjestaja {
+    QString komentar, poruka = QStringLiteral("SQL.Text je u Clipboardu...");
+};
+// Opens the query on the connection with the statement; while the query display is on, the
+// statement is shown as each entry of prikaz says (once as by default when prikaz is empty).
+void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql,
+            const QList<PrikazIzvjestaja>& prikaz = {});
 
 // A table cell with its attributes, and one aligned right.
 QString Td(const QString& s, const QString& atr = {});

@@ -791,10 +791,14 @@ TEST_F(Listici, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
     EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
     seam.clear();
     d->findChild<QPushButton*>("btnPrikazi")->click();
-    int poruka = 0;
-    for (const auto& s : seam.shown())
-        poruka += s.text == "SQL.Text je u Clipboardu..." ? 1 : 0;
-    EXPECT_EQ(poruka, 5) << "the five statements of the list";
+    const auto poruka = [this](const QString& tekst) {
+        int n = 0;
+        for (const auto& s : seam.shown())
+            n += s.text == tekst ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(poruka("SQL.Text je u Clipboardu..."), 4) << "headers, contributions, deductions, loans";
+    EXPECT_EQ(poruka("SQL.Text vrste zarada je u Clipboardu..."), 1) << "the wage items";
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("PlacaKreditiPrometna")) << "the last: loans";
     QTest::mouseDClick(d->Panel1, Qt::LeftButton);
     EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
@@ -808,4 +812,17 @@ TEST_F(Listici, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
     r->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_FALSE(seam.shown().isEmpty());
     EXPECT_EQ(seam.lastText(), "SQL.Text je u Clipboardu...");
+    // The company card names each statement and puts its comment line before it.
+    auto k = std::make_unique<TfrmPlaceIspisRekapitulacijaPoduzeca>(nullptr, "Plaće", entitet());
+    k->show();
+    ASSERT_GT(k->grdObracun->rowCount(), 0);
+    QTest::mouseDClick(k->Panel1, Qt::LeftButton);
+    seam.clear();
+    k->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(poruka("SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu..."), 1);
+    EXPECT_EQ(poruka("qOstalo (dohvat doprinosa NA) je u Clipboardu..."), 1);
+    EXPECT_EQ(poruka("qOstalo (dohvat doprinosa IZ) je u Clipboardu..."), 1);
+    EXPECT_EQ(seam.lastText(), "qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        "-- dohvat poreza, prireza, premija i oslobođenja:\r\nSELECT "));
 }
