@@ -762,8 +762,9 @@ QStringList IspisObrascaIPP(ado::TADOConnection& conn, const UvjetiIPP& u) {
     const auto zbroj = [&](const char* vrsta) {
         ado::TADOQuery q;
         Otvori(q, conn,
-               "SELECT count(*) AS Broj, coalesce(sum(Z.KrizniPorezOsnovica), 0) AS Osnovica, "
-               "coalesce(sum(Z.KrizniPorezIznos), 0) AS Porez FROM PlacaZaglavlja Z JOIN "
+               "SELECT count(*) AS UkupnoDjelatnika, coalesce(sum(Z.KrizniPorezOsnovica), 0) AS "
+               "UkupnoKrizniPorezOsnovica, "
+               "coalesce(sum(Z.KrizniPorezIznos), 0) AS UkupnoKrizniPorezIznos FROM PlacaZaglavlja Z JOIN "
                "PlacaObracunParametri O "
                "ON O.ID = Z.ObracunID JOIN PlacaVrsteDohotka V ON V.ID = O.VrstaDohotkaID WHERE V.Naziv = '" +
                    QString::fromUtf8(vrsta) +
@@ -772,8 +773,9 @@ QStringList IspisObrascaIPP(ado::TADOConnection& conn, const UvjetiIPP& u) {
                    shell::SQLDatum(doDana.addDays(1)) + " AND coalesce(Z.KrizniPorezIznos, 0) > 0" +
                    (u.jedinicaID.isEmpty() ? QString()
                                            : " AND Z.OrganizacijskaJedinicaID = " + Kljuc(u.jedinicaID)));
-        return Zbroj{q.FieldByName("Broj").AsInteger(), q.FieldByName("Osnovica").AsFloat(),
-                     q.FieldByName("Porez").AsFloat()};
+        return Zbroj{q.FieldByName("UkupnoDjelatnika").AsInteger(),
+                     q.FieldByName("UkupnoKrizniPorezOsnovica").AsFloat(),
+                     q.FieldByName("UkupnoKrizniPorezIznos").AsFloat()};
     };
     const Zbroj P = zbroj("Plaća"), O = zbroj("Drugi dohodak");
     ado::TADOQuery ro;

@@ -5,6 +5,7 @@
 // signature lists, the gross base and the crisis tax specifications.
 #include "Izvjestaji.h"
 
+#include "payroll/izvjestaji/HtmlPlace.h"
 #include "payroll/izvjestaji/TfrmPlaceIspisPotvrde.h"
 
 #include <QCheckBox>
@@ -352,4 +353,64 @@ TEST_F(Potvrde, TheGrossBaseAndCrisisTaxSpecifications) {
     k->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_TRUE(izvjestaj().contains("<td>Zagreb970, Test&nbsp;</td>")) << "with 0,00 listed too";
     Q_UNUSED(z);
+}
+
+// A 2012 run under a special tax in force: the specification prints each header's stored base,
+// rate and tax (the tax being the base at the rate) and their totals; form IPP of that payment
+// month counts the headers that bore it.
+TEST_F(Potvrde, TheCrisisTaxOfA2012Run) {
+    referent().Execute("INSERT INTO PlacaKrizniPorezi (VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa, "
+                       "PrvaPoreznaGranica, DrugaPoreznaStopa, DrugaPoreznaGranica) VALUES ('" +
+                       placa() + "', '2012-01-01', 2, 1000, 4, 1000000), ('" + placa() +
+                       "', '2012-12-31', 0, 0, 0, 0)");
+    run = obracun(QDate(2012, 3, 31), QDate(2012, 4, 10));
+    const QString bruto = vrstaZarade();
+    for (const Red& r : kRedovi) {
+        const QString h = calc.DodajDjelatnika(run, djelatnik(r.osoba));
+        calc.DodajStavku(h, bruto, QString::fromLatin1(r.osoba.bruto));
+    }
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const QString stavke = skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" +
+                                                  run + "' AND KrizniPorezIznos > 0");
+    ASSERT_GT(stavke.toInt(), 0) << "the run bore the special tax";
+    // Every header's amount is its base at its rate.
+    EXPECT_EQ(
+        skalar(referent(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = '" + run +
+                               "' AND abs(KrizniPorezIznos - round(KrizniPorezOsnovica * KrizniPorezStopa "
+                               "/ 100, 2)) > 0.005"),
+        "0");
+    auto k = listaObracuna<TfrmPlaceIspisListaObracuna>(TfrmPlaceIspisListaObracuna::Vrsta::KrizniPorez);
+    for (int r = 0; r < k->grdObracun->rowCount(); ++r)
+        if (k->grdObracun->item(r, 0)->text().remove('{').remove('}').toLower() == run)
+            k->grdObracun->selectRow(r);
+    k->findChild<QPushButton*>("btnPrikazi")->click();
+    const QString html = izvjestaj();
+    ado::TADOQuery q;
+    q.SetConnection(&referent());
+    q.SQL.SetText(
+        "SELECT D.Prezime, Z.KrizniPorezOsnovica, Z.KrizniPorezStopa, Z.KrizniPorezIznos FROM "
+        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+        run + "' AND Z.KrizniPorezIznos > 0");
+    q.Open();
+    double osnovice = 0, iznosi = 0;
+    for (; !q.Eof(); q.Next()) {
+        const auto f = [&](const char* s) { return payroll::izvjestaji::Iznos(q.FieldByName(s).AsFloat()); };
+        EXPECT_TRUE(html.contains("<td>" + q.FieldByName("Prezime").AsString() +
+                                  ", Test&nbsp;</td><td align=\"right\">" + f("KrizniPorezOsnovica") +
+                                  "&nbsp;</td><td align=\"right\">" + f("KrizniPorezStopa") +
+                                  "&nbsp;</td><td align=\"right\">" + f("KrizniPorezIznos") + "&nbsp;</td>"))
+            << q.FieldByName("Prezime").AsString().toStdString();
+        osnovice += q.FieldByName("KrizniPorezOsnovica").AsFloat();
+        iznosi += q.FieldByName("KrizniPorezIznos").AsFloat();
+    }
+    EXPECT_TRUE(html.contains("<b>" + payroll::izvjestaji::Iznos(osnovice) +
+                              "</b></td><td class=\"okvirT\"></td><td "
+                              "align=\"right\" class=\"okvirT\"><b>" +
+                              payroll::izvjestaji::Iznos(iznosi) + "</b>"));
+    auto ipp = std::make_unique<TfrmPlaceIspisObrazacIPP>(nullptr, "Plaće", entitet());
+    ipp->show();
+    ipp->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(izvjestaj().contains(
+        "<td class=\"okvirLTB\">Plaća</td><td align=\"center\" class=\"okvirLTB\">" + stavke + "</td>"));
+    referent().Execute("DELETE FROM PlacaKrizniPorezi WHERE VaziOdDatuma IN ('2012-01-01', '2012-12-31')");
 }
