@@ -705,6 +705,12 @@ TfrmPlaceIspisListaObracuna::TfrmPlaceIspisListaObracuna(QWidget* owner, const Q
           ro,
           {false, true, v == Vrsta::PotpisnaLista, v == Vrsta::PotpisnaLista || v == Vrsta::BrutoOsnovica}),
       vrsta_(v) {
+    // The payout list shows the run's JOPPD mark; the other lists do not.
+    if (v == Vrsta::IsplatnaLista) {
+        grdObracun->setHorizontalHeaderItem(cDatum, new QTableWidgetItem(QStringLiteral("Dat. obračuna")));
+        grdObracun->setHorizontalHeaderItem(cIsplata, new QTableWidgetItem(QStringLiteral("Dat. isplate")));
+    } else
+        grdObracun->setColumnHidden(cJOPPD, true);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     glavni_->addWidget(PageControl1);
