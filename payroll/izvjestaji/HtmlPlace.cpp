@@ -1,9 +1,15 @@
 #include "payroll/izvjestaji/HtmlPlace.h"
 
+#include "framework/Poruke.h"
+#include "framework/ShellHooks.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 
 namespace payroll::izvjestaji {
 
@@ -23,10 +29,45 @@ QString Iznos(double v, int n) {
     return shell::FormatirajIznos(static_cast<long double>(v), n);
 }
 
-void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql) {
+QString DatumTekst(const QDateTime& d) {
+    return d.isValid() ? d.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString GolKljuc(const QString& id) {
+    return QString(id).remove('{').remove('}').toLower();
+}
+
+ado::TADOConnection& Veza() {
+    return *framework::shellHooks().connMain;
+}
+
+QDate DatumPolja(const QLineEdit* e) {
+    return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
+}
+
+namespace {
+bool prikazUpita = false;
+}
+
+PrikazUpita::PrikazUpita(bool ukljucen) : prije_(prikazUpita) {
+    prikazUpita = ukljucen;
+}
+
+PrikazUpita::~PrikazUpita() {
+    prikazUpita = prije_;
+}
+
+void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql,
+            const QList<PrikazIzvjestaja>& prikaz) {
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
     q.Open();
+    if (!prikazUpita)
+        return;
+    for (const PrikazIzvjestaja& p : prikaz.isEmpty() ? QList<PrikazIzvjestaja>{{}} : prikaz) {
+        QGuiApplication::clipboard()->setText(p.komentar.isEmpty() ? sql : p.komentar + "\r\n" + sql);
+        framework::ShowMessage(p.poruka);
+    }
 }
 
 QString Td(const QString& s, const QString& atr) {

@@ -3,8 +3,12 @@
 // What the payroll reports' pages and statements share: the key and run-list literals, the
 // amounts as the reports print them, the page head and table cells.
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QLineEdit;
 
 namespace ado {
 class TADOConnection;
@@ -19,8 +23,34 @@ QString Kljuc(const QString& id);
 QString PopisObracuna(const QStringList& obracuni);
 // An amount with n decimals as the reports print it ("1.234,56").
 QString Iznos(double v, int n = 2);
-// Opens the query on the connection with the statement.
-void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql);
+// The date as the reports print it ("31.01.2026"); empty for none.
+QString DatumTekst(const QDateTime& d);
+// A key as the statements answer it (lower case, without braces).
+QString GolKljuc(const QString& id);
+// The program's connection, and the date typed in a dialog's date edit.
+ado::TADOConnection& Veza();
+QDate DatumPolja(const QLineEdit* e);
+// While a dialog's query display is on, every report statement opened is put on the clipboard
+// with a message, one for each statement.
+class PrikazUpita {
+public:
+    explicit PrikazUpita(bool ukljucen);
+    ~PrikazUpita();
+    PrikazUpita(const PrikazUpita&) = delete;
+    PrikazUpita& operator=(const PrikazUpita&) = delete;
+
+private:
+    bool prije_;
+};
+// What the query display tells of a statement: the comment line put before it on the clipboard
+// (none: the statement alone) and the message.
+struct PrikazIzvjestaja {
+    QString komentar, poruka = QStringLiteral("SQL.Text je u Clipboardu...");
+};
+// Opens the query on the connection with the statement; while the query display is on, the
+// statement is shown as each entry of prikaz says (once as by default when prikaz is empty).
+void Otvori(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& sql,
+            const QList<PrikazIzvjestaja>& prikaz = {});
 
 // A table cell with its attributes, and one aligned right.
 QString Td(const QString& s, const QString& atr = {});

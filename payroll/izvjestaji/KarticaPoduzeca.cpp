@@ -102,9 +102,9 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
     };
     const QString uvjet = UvjetKartice(u), mjesec = MjesecKartice(u);
     // Each row of the statement with its card and month (1 to 12).
-    const auto procitaj = [&](const QString& sql, const auto& red) {
+    const auto procitaj = [&](const QString& sql, const auto& red, const QList<PrikazIzvjestaja>& prikaz) {
         ado::TADOQuery q;
-        Otvori(q, conn, sql);
+        Otvori(q, conn, sql, prikaz);
         for (; !q.Eof(); q.Next()) {
             PodaciKartice* k = kartica(q);
             const int m = q.FieldByName("Mjesec").AsInteger();
@@ -165,7 +165,9 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
                     DodajMjesecu(t->bruto, m, bruto);
                     DodajMjesecu(t->neto, m, neto);
                 }
-            });
+            },
+            {{QStringLiteral("-- zajednički uvjet za dohvat zarada u grupi:"),
+              QStringLiteral("SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu...")}});
     }
     // Contributions on pay and from pay.
     procitaj("SELECT " + KljucKartice(u) + " AS Kartica, " + mjesec + " AS Mjesec, " + kGodinaIsplate +
@@ -181,7 +183,11 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
              [&](const ado::TADOQuery& q, PodaciKartice& k, int m) {
                  DodajMjesecu(k.ostalo[0], m, iznos(q, "NaPlacu"));
                  DodajMjesecu(k.ostalo[1], m, iznos(q, "IzPlace"));
-             });
+             },
+             {{QStringLiteral("-- dohvat doprinosa NA:"),
+               QStringLiteral("qOstalo (dohvat doprinosa NA) je u Clipboardu...")},
+              {QStringLiteral("-- dohvat doprinosa IZ:"),
+               QStringLiteral("qOstalo (dohvat doprinosa IZ) je u Clipboardu...")}});
     // Tax, surtax, premiums, relief and the amount paid out, with the annual corrections.
     procitaj(
         "SELECT " + KljucKartice(u) + " AS Kartica, " + mjesec + " AS Mjesec, " + kGodinaIsplate +
@@ -200,7 +206,9 @@ QList<PodaciKartice> ProcitajKartice(ado::TADOConnection& conn, const UvjetiKart
             size_t i = 2;
             for (const char* s : {"Porez", "Prirez", "Premije", "Oslobodjenje", "Isplaceno"})
                 DodajMjesecu(k.ostalo[i++], m, iznos(q, s));
-        });
+        },
+        {{QStringLiteral("-- dohvat poreza, prireza, premija i oslobođenja:"),
+          QStringLiteral("qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...")}});
     return kartice;
 }
 

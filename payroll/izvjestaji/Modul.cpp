@@ -6,6 +6,7 @@
 #include "payroll/hr/Modul.h"
 #include "payroll/izvjestaji/GodisnjeStope.h"
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
+#include "payroll/izvjestaji/TfrmPlaceIspisPotvrde.h"
 
 namespace payroll::izvjestaji {
 
@@ -13,6 +14,15 @@ namespace {
 
 QString Modul(const framework::FormArgs& a) {
     return a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
+}
+
+// A run's list opens on the module's "Pristup".
+void Lista(framework::FormRegistry& registar, const char* klasa, TfrmPlaceIspisListaObracuna::Vrsta v) {
+    registar.registerForm(klasa, [v](QWidget* o, const framework::FormArgs& a) -> QWidget* {
+        if (!framework::shellHooks().ProvjeriPravoModula(Modul(a), QStringLiteral("Pristup"), true))
+            return nullptr;
+        return new TfrmPlaceIspisListaObracuna(o, Modul(a), hr::TrenutnaRadnaOrganizacija(), v);
+    });
 }
 
 // A report dialog opens on the module's "Pristup".
@@ -31,6 +41,17 @@ void registriraj(framework::FormRegistry& registar) {
     Dijalog<TfrmPlaceIspisRekapitulacijaObracuna>(registar, "TfrmPlaceIspisRekapitulacijaObracuna");
     Dijalog<TfrmPlaceIspisKontrolnaLista>(registar, "TfrmPlaceIspisKontrolnaLista");
     Dijalog<TfrmPlaceIspisRekapitulacijaPoduzeca>(registar, "TfrmPlaceIspisRekapitulacijaPoduzeca");
+    Dijalog<TfrmPlaceIspisPotvrdaIsplacenogPrimitka>(registar, "TfrmPlaceIspisPotvrdaIsplacenogPrimitka");
+    Dijalog<TfrmPlaceIspisObrazacDNR>(registar, "TfrmPlaceIspisObrazacDNR");
+    Dijalog<TfrmPlaceIspisSpecifikacijaPoVrstamaZarada>(registar,
+                                                        "TfrmPlaceIspisSpecifikacijaPoVrstamaZarada");
+    Dijalog<TfrmPlaceIspisPotvrdaOPlaci>(registar, "TfrmPlaceIspisPotvrdaOPlaci");
+    Dijalog<TfrmPlaceIspisObrazacIPP>(registar, "TfrmPlaceIspisObrazacIPP");
+    using V = TfrmPlaceIspisListaObracuna::Vrsta;
+    Lista(registar, "TfrmPlaceIspisIsplatnaListaOsobnogDohotka", V::IsplatnaLista);
+    Lista(registar, "TfrmPlaceIspisPotpisnaLista", V::PotpisnaLista);
+    Lista(registar, "TfrmPlaceIspisSpecifikacijaBrutoOsnovice", V::BrutoOsnovica);
+    Lista(registar, "TfrmPlaceIspisSpecifikacijaKriznogPoreza", V::KrizniPorez);
     // The scales are important master data: the general right, not the module's.
     registar.registerForm(
         "TfrmPlacePoreziGodisnjeStope", [](QWidget* o, const framework::FormArgs&) -> QWidget* {

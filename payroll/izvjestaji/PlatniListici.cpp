@@ -394,7 +394,8 @@ QList<recListaDjelatnika> ProcitajListice(ado::TADOConnection& conn, const Uvjet
                "IN " +
                    popis + " ORDER BY S.ZaglavljeID, " +
                    (u.poAopOznaci ? QStringLiteral("V.AopObrazacIP1 NULLS FIRST, S.RedniBroj")
-                                  : QStringLiteral("S.RedniBroj")));
+                                  : QStringLiteral("S.RedniBroj")),
+               {{{}, QStringLiteral("SQL.Text vrste zarada je u Clipboardu...")}});
         for (; !q.Eof(); q.Next()) {
             const auto it = poZaglavlju.constFind(q.FieldByName("ZaglavljeID").AsString());
             if (it == poZaglavlju.constEnd())

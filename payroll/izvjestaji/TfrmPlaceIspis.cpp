@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,16 +38,8 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-ado::TADOConnection& Veza() {
-    return *framework::shellHooks().connMain;
-}
-
 QString Danas() {
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-QDate Dan(const QLineEdit* e) {
-    return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy"));
 }
 
 void Napisi(const QStringList& h) {
@@ -65,8 +58,6 @@ framework::TfrmIzvjestaj* Zavrsi(QWidget* dijalog, const QString& email = {}) {
     }
     return v;
 }
-
-enum StupacObracuna { cID, cGodina, cMjesec, cBroj, cJOPPD, cDatum, cIsplata, cBrojStupaca };
 
 } // namespace
 
@@ -175,7 +166,10 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
         dtpDatumIspisa->setObjectName(QStringLiteral("dtpDatumIspisa"));
         static_cast<QFormLayout*>(m->layout())->addRow(dtpDatumIspisa);
     }
-    auto* gumbi = new QHBoxLayout;
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->installEventFilter(this);
+    auto* gumbi = new QHBoxLayout(Panel1);
     auto* btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
     btnPrikazi->setObjectName(QStringLiteral("btnPrikazi"));
     btnPrikazi->setDefault(true);
@@ -184,9 +178,25 @@ void TfrmPlaceIspisDijalog::dodajGumbe() {
     gumbi->addStretch();
     gumbi->addWidget(btnPrikazi);
     gumbi->addWidget(btnZatvori);
-    glavni_->addLayout(gumbi);
+    glavni_->addWidget(Panel1);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+}
+
+bool TfrmPlaceIspisDijalog::eventFilter(QObject* o, QEvent* e) {
+    if (o == Panel1 && prikazNaKlik_ != PrikazNaKlik::Nema &&
+        e->type() ==
+            (prikazNaKlik_ == PrikazNaKlik::Klik ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick)) {
+        Panel1Click();
+        return true;
+    }
+    return TfrmInheritForm::eventFilter(o, e);
+}
+
+void TfrmPlaceIspisDijalog::Panel1Click() {
+    prikaziSqlText = !prikaziSqlText;
+    framework::ShowMessage(prikaziSqlText ? QStringLiteral("Prikaz upita aktiviran.")
+                                          : QStringLiteral("Prikaz upita deaktiviran."));
 }
 
 void TfrmPlaceIspisDijalog::FormShow() {
@@ -203,27 +213,16 @@ void TfrmPlaceIspisDijalog::FormShow() {
                   Kljuc(RadnaOrganizacijaID) + " AND VrstaDohotkaID = " + Kljuc(FVrstaDohotkaID) +
                   " ORDER BY DatumIsplate DESC, BrojObracunaUMjesecu DESC");
     q.Open();
-    {
-        const QSignalBlocker b(grdObracun);
-        grdObracun->setRowCount(0);
-        for (; !q.Eof(); q.Next()) {
-            const int r = grdObracun->rowCount();
-            grdObracun->insertRow(r);
-            const QString dat = QStringLiteral("dd.MM.yyyy");
-            const QStringList v = {q.FieldByName("ID").AsString(),
-                                   q.FieldByName("GodinaObracuna").AsString(),
-                                   q.FieldByName("MjesecObracuna").AsString(),
-                                   q.FieldByName("BrojObracunaUMjesecu").AsString(),
-                                   q.FieldByName("OznakaObrascaJOPPD").AsString(),
-                                   q.FieldByName("DatumObracuna").AsDateTime().date().toString(dat),
-                                   q.FieldByName("DatumIsplate").AsDateTime().date().toString(dat)};
-            // (A dialog listing something else than runs has fewer columns.)
-            for (int c = 0; c < v.size() && c < grdObracun->columnCount(); ++c)
-                grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
-        }
-        if (grdObracun->rowCount() > 0)
-            grdObracun->setCurrentCell(0, cGodina);
-    }
+    QList<QStringList> redovi;
+    for (; !q.Eof(); q.Next())
+        redovi << QStringList{q.FieldByName("ID").AsString(),
+                              q.FieldByName("GodinaObracuna").AsString(),
+                              q.FieldByName("MjesecObracuna").AsString(),
+                              q.FieldByName("BrojObracunaUMjesecu").AsString(),
+                              q.FieldByName("OznakaObrascaJOPPD").AsString(),
+                              DatumTekst(q.FieldByName("DatumObracuna").AsDateTime()),
+                              DatumTekst(q.FieldByName("DatumIsplate").AsDateTime())};
+    PopuniObracune(redovi, true);
     if (leOrganizacijskaJedinica) {
         const QSignalBlocker b(leOrganizacijskaJedinica);
         ado::TADOQuery j;
@@ -244,6 +243,21 @@ void TfrmPlaceIspisDijalog::FormShow() {
         framework::ShowMessage("Ne postoje evidentirane isplate [" + FModul + "] za izvješće.");
     grdObracun->setFocus();
     Skip = false;
+}
+
+void TfrmPlaceIspisDijalog::PopuniObracune(const QList<QStringList>& redovi, bool prviTekuci) {
+    const QSignalBlocker b(grdObracun);
+    grdObracun->clearSelection();
+    grdObracun->setRowCount(0);
+    for (const QStringList& v : redovi) {
+        const int r = grdObracun->rowCount();
+        grdObracun->insertRow(r);
+        // (A dialog listing something else than runs has fewer columns.)
+        for (int c = 0; c < v.size() && c < grdObracun->columnCount(); ++c)
+            grdObracun->setItem(r, c, new QTableWidgetItem(v[c]));
+    }
+    if (prviTekuci && grdObracun->rowCount() > 0)
+        grdObracun->setCurrentCell(0, cGodina);
 }
 
 QString TfrmPlaceIspisDijalog::TekuciObracun() const {
@@ -331,6 +345,7 @@ TfrmPlaceIspisPlatniListici::TfrmPlaceIspisPlatniListici(QWidget* owner, const Q
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Obrazac IP1 / NP1"), ro,
                             {true, true, true, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisPlatniListici"));
+    prikazNaKlik_ = PrikazNaKlik::DvostrukiKlik;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     glavni_->addWidget(PageControl1);
@@ -523,6 +538,7 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
     u.poAopOznaci = cbIspisiNoviIP1NP1->isChecked();
     framework::HourglassCursor();
     QString upozorenja;
+    const PrikazUpita prikaz(prikaziSqlText);
     Lista = ProcitajListice(Veza(), u, cbNeisplataPlace->isChecked() ? nullptr : &upozorenja);
     framework::NormalCursor();
     if (Lista.isEmpty()) {
@@ -578,6 +594,7 @@ TfrmPlaceIspisRekapitulacijaObracuna::TfrmPlaceIspisRekapitulacijaObracuna(QWidg
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Rekapitulacija obračuna"), ro,
                             {true, true, false, true}) {
     setObjectName(QStringLiteral("frmPlaceIspisRekapitulacijaObracuna"));
+    prikazNaKlik_ = PrikazNaKlik::Klik;
     grdObracun->setColumnHidden(5, true);
     auto* btnHelp = new QPushButton(QStringLiteral("?"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
@@ -648,8 +665,9 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
     u.nazivJedinice = u.jedinicaID.isEmpty() ? QString() : leOrganizacijskaJedinica->currentText();
     u.vrsteZarada = cbIspisRekapitulacijeVrsteDohotka->isChecked();
     u.ispisDatuma = cbIspisDatum->isChecked();
-    u.datumIspisa = Dan(dtpDatumIspisa);
+    u.datumIspisa = DatumPolja(dtpDatumIspisa);
     framework::HourglassCursor();
+    const PrikazUpita prikaz(prikaziSqlText);
     const QStringList h = IspisRekapitulacije(Veza(), u);
     framework::NormalCursor();
     framework::RepBegin(5, false);
@@ -698,7 +716,7 @@ void TfrmPlaceIspisKontrolnaLista::btnPrikaziClick() {
             u.poredak = i;
     u.ispisOznake = cbIspisOznake->isChecked();
     u.ispisDatuma = cbIspisDatum->isChecked();
-    u.datumIspisa = Dan(dtpDatumIspisa);
+    u.datumIspisa = DatumPolja(dtpDatumIspisa);
     int redova = 0;
     const QStringList h = IspisKontrolneListe(Veza(), u, &redova);
     if (h.isEmpty()) {
@@ -718,6 +736,7 @@ TfrmPlaceIspisRekapitulacijaPoduzeca::TfrmPlaceIspisRekapitulacijaPoduzeca(QWidg
     : TfrmPlaceIspisDijalog(owner, modul, QStringLiteral("Kartica poduzeća"), ro,
                             {false, true, true, false}) {
     setObjectName(QStringLiteral("frmPlaceIspisRekapitulacijaPoduzeca"));
+    prikazNaKlik_ = PrikazNaKlik::DvostrukiKlik;
     auto* stranice = new QTabWidget(this);
     glavni_->addWidget(stranice);
     auto* osnovno = new QWidget;
@@ -880,6 +899,7 @@ void TfrmPlaceIspisRekapitulacijaPoduzeca::btnPrikaziClick() {
         }
     }
     framework::HourglassCursor();
+    const PrikazUpita prikaz(prikaziSqlText);
     const QStringList h = IspisKarticePoduzeca(Veza(), u);
     framework::NormalCursor();
     Prikazi(h, u.kartice ? static_cast<int>(u.djelatnici.size()) : 1);

@@ -22,6 +22,9 @@ class QVBoxLayout;
 
 namespace payroll::izvjestaji {
 
+// The columns of the frame's run grid.
+enum StupacObracuna { cID, cGodina, cMjesec, cBroj, cJOPPD, cDatum, cIsplata, cBrojStupaca };
+
 class TfrmPlaceIspisDijalog : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
@@ -33,6 +36,11 @@ public:
 
     QString FModul, FVrstaDohotkaID, RadnaOrganizacijaID;
     bool Skip = false;
+    // The query display, switched by a click (or a double click) on the button panel of the
+    // dialogs that keep it.
+    bool prikaziSqlText = false;
+    QWidget* Panel1 = nullptr;
+    void Panel1Click();
 
     QTableWidget* grdObracun;
     QRadioButton* rbOrganizacijskeJediniceSve = nullptr;
@@ -66,7 +74,13 @@ protected:
     QCheckBox* kvacica(QGroupBox* g, const QString& ime, const QString& natpis, bool oznaceno);
     QRadioButton* radio(QGroupBox* g, const QString& ime, const QString& natpis);
     void dodajGumbe();
+    // Fills the run grid with rows of cells in its columns' order (a dialog listing months puts
+    // theirs in the same columns); the first row current when asked.
+    void PopuniObracune(const QList<QStringList>& redovi, bool prviTekuci);
     virtual void obracunPromijenjen();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The panel's click that switches the query display: none, a single or a double click.
+    enum class PrikazNaKlik { Nema, Klik, DvostrukiKlik } prikazNaKlik_ = PrikazNaKlik::Nema;
     // The page written as the report and shown in the viewer, without its page header.
     void Prikazi(const QStringList& html, int koraka);
     QString naslov_;

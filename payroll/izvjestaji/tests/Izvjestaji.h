@@ -22,6 +22,11 @@ namespace izvjestajitest {
 
 using namespace placetest;
 
+// The pages of a report, split where a new printed page starts.
+inline QStringList stranice(const QString& html) {
+    return html.split(QStringLiteral("page-break-before: always"));
+}
+
 inline QString placa() {
     return id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
 }

@@ -10,6 +10,9 @@
 #include "payroll/izvjestaji/TfrmPlaceIspis.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -27,11 +30,6 @@ using namespace izvjestajitest;
 using namespace payroll::izvjestaji;
 
 namespace {
-
-// The pages of a report, split where a new printed page starts.
-QStringList stranice(const QString& html) {
-    return html.split(QStringLiteral("page-break-before: always"));
-}
 
 QString iznos(const QString& sql) {
     return skalar(referent(), "SELECT replace(replace(replace(to_char((" + sql +
@@ -780,4 +778,51 @@ TEST(IzvjestajiPlaca, TheTaxByBracketsAndTheRowLabelsOfIP1) {
                                                           {"06.02.02", ""},      {"06.02.0201", "2.1"}};
     for (const auto& [aop, oznaka] : oznake)
         EXPECT_EQ(RbrIzAOP(QString::fromLatin1(aop)), QString::fromLatin1(oznaka)) << aop;
+}
+
+// The query display: a double click on the payslips' button panel (a single click on the
+// recapitulation's) switches it; while it is on each statement of the report is put on the
+// clipboard with a message.
+TEST_F(Listici, TheQueryDisplayPutsTheStatementsOnTheClipboard) {
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    seam.clear();
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    const auto poruka = [this](const QString& tekst) {
+        int n = 0;
+        for (const auto& s : seam.shown())
+            n += s.text == tekst ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(poruka("SQL.Text je u Clipboardu..."), 4) << "headers, contributions, deductions, loans";
+    EXPECT_EQ(poruka("SQL.Text vrste zarada je u Clipboardu..."), 1) << "the wage items";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("PlacaKreditiPrometna")) << "the last: loans";
+    QTest::mouseDClick(d->Panel1, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita deaktiviran.");
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_TRUE(seam.shown().isEmpty());
+    auto r = dijalog<TfrmPlaceIspisRekapitulacijaObracuna>();
+    QTest::mouseClick(r->Panel1, Qt::LeftButton);
+    EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
+    seam.clear();
+    r->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_FALSE(seam.shown().isEmpty());
+    EXPECT_EQ(seam.lastText(), "SQL.Text je u Clipboardu...");
+    // The company card names each statement and puts its comment line before it.
+    auto k = std::make_unique<TfrmPlaceIspisRekapitulacijaPoduzeca>(nullptr, "Plaće", entitet());
+    k->show();
+    ASSERT_GT(k->grdObracun->rowCount(), 0);
+    QTest::mouseDClick(k->Panel1, Qt::LeftButton);
+    seam.clear();
+    k->findChild<QPushButton*>("btnPrikazi")->click();
+    EXPECT_EQ(poruka("SQL.Text (zajednički uvjet za dohvat zarada u grupi) je u Clipboardu..."), 1);
+    EXPECT_EQ(poruka("qOstalo (dohvat doprinosa NA) je u Clipboardu..."), 1);
+    EXPECT_EQ(poruka("qOstalo (dohvat doprinosa IZ) je u Clipboardu..."), 1);
+    EXPECT_EQ(seam.lastText(), "qOstalo (dohvat poreza, prireza, premija i oslobođenja) je u Clipboardu...");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        "-- dohvat poreza, prireza, premija i oslobođenja:\r\nSELECT "));
 }
