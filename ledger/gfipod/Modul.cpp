@@ -4,6 +4,9 @@
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v200903.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201001.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/gfipod/TfrmNeprofitnoIspisObrazacFINORefStr.h"
+#include "ledger/gfipod/TfrmNeprofitnoIspisObrazacGPRIZNPF.h"
+#include "ledger/gfipod/TfrmObrtniciIspisObrazacPPPI.h"
 
 namespace ledger::gfipod {
 
@@ -23,6 +26,9 @@ void registriraj(framework::FormRegistry& registar) {
     forma<TfrmFinancijskoIspisObrazacGFIPOD_v201701>(registar, "TfrmFinancijskoIspisObrazacGFIPOD_v201701");
     forma<TfrmFinancijskoIspisObrazacGFIPOD_v201001>(registar, "TfrmFinancijskoIspisObrazacGFIPOD_v201001");
     forma<TfrmFinancijskoIspisObrazacGFIPOD_v200903>(registar, "TfrmFinancijskoIspisObrazacGFIPOD_v200903");
+    forma<TfrmNeprofitnoIspisObrazacGPRIZNPF>(registar, "TfrmNeprofitnoIspisObrazacGPRIZNPF");
+    forma<TfrmNeprofitnoIspisObrazacFINORefStr>(registar, "TfrmNeprofitnoIspisObrazacFINORefStr");
+    forma<TfrmObrtniciIspisObrazacPPPI>(registar, "TfrmObrtniciIspisObrazacPPPI");
 }
 
 } // namespace ledger::gfipod

@@ -10,6 +10,7 @@
 #include "ledger/gfipod/Kontrole.h"
 
 #include <QDate>
+#include <optional>
 #include <array>
 
 namespace ado {
@@ -70,6 +71,8 @@ std::optional<int> GodinaRazdoblja(const QString& tekst);
 // ziroRacun: the bank account is checked (the statement; the reference page does not).
 QString ProvjeriOpcePodatke(OpciPodaci& podaci, bool ziroRacun);
 
+// The signature of the legal representative and the contact of the non-profit statements' prints.
+void UpisiPotpisIKontakt(const OpciPodaci& podaci);
 // The print (RepBegin and RepEnd are the caller's).
 void UpisiHtml(const OpciPodaci& podaci, const IznosiNpf& iznosi);
 
