@@ -249,10 +249,9 @@ void UpisiHtml(const Obveznik& o, int godina, const IznosiPPPI& iznosi, const QS
              "</td></tr><tr><td colspan=\"3\" class=\"fontVeliki\"></td><td class=\"fontVeliki\" align=\"center\">"
              "POTPIS POREZNOG OBVEZNIKA</td></tr></table>");
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    for (const char* b : {"(1)", "(2)"})
-        RepWrite("<div class=\"fontVeliki\">" + QString::fromLatin1(b) +
-                 " iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza na dodanu "
-                 "vrijednost</div>");
+    for (const char* b : {"(1) iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza na dodanu vrijednost",
+                          "(2) iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza na dodanu vrijednost"})
+        RepWrite("<div class=\"fontVeliki\">" + QString::fromLatin1(b) + "</div>");
     RepWrite(QStringLiteral("</body></html>"));
 }
 

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -112,9 +113,9 @@ struct Naslovnica {
 const Naslovnica kTrakeStarogIzgleda[] = {
     {1, "PanelBilancaAktiva", "A K T I V A"},
     {62, "PanelBilancaPasiva", "P A S I V A"},
-    {105, "PanelBilancaDodatak",
-     "DODATAK BILANCI      (popunjava poduzetnik koji  sastavlja konsolidirani godišnji financijski izvještaj)\n"
-     "KAPITAL I REZERVE"},
+    {105, "PanelBilancaDodatakObjasnjenje",
+     "DODATAK BILANCI      (popunjava poduzetnik koji  sastavlja konsolidirani godišnji financijski izvještaj)"},
+    {105, "PanelBilancaDodatak", "KAPITAL I REZERVE"},
     {149, "PanelRacunDodatak",
      "DODATAK RDG-u      (popunjava poduzetnik koji sastavlja konsolidirani godišnji financijski izvještaj)"},
     {153, "PanelDodatnoAktiva", "B I L A N C A  -  A K T I V A"},
@@ -297,12 +298,18 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
         }
         g->addWidget(p, red++, 0, 1, 4);
     };
+    // The column headings and, below them, the column numbers (1 to 5, on the additional data 1 to 4).
     const auto stupci = [&](const char* ime, bool biljeska, const char* prethodna, const char* tekuca) {
         QStringList t = {QStringLiteral("Naziv pozicije"), QStringLiteral("AOP oznaka")};
         if (biljeska)
             t << QStringLiteral("Rbr. bilješke");
         t << QString::fromUtf8(prethodna) << QString::fromUtf8(tekuca);
         naslovPanel(ime, t.join(QStringLiteral("   |   ")));
+        QStringList brojevi;
+        for (int k = 1; k <= t.size(); ++k)
+            brojevi << QString::number(k);
+        naslovPanel(QString::fromLatin1(ime).replace(QLatin1String("Kolone"), QLatin1String("Brojevi")).toLatin1().constData(),
+                    brojevi.join(QStringLiteral("   |   ")));
     };
     const auto potpis = [&](const char* ime, const char* mjesto, const char* dana, const char* osoba) {
         naslovPanel(ime, QStringLiteral("U"),
@@ -386,6 +393,10 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
         g->addWidget(panel, red++, 0, 1, 4);
     }
     potpis("PanelDodatnoPotpis", "edtDodatnoPotpisMjesto", "edtDodatnoPotpisDatum", "edtDodatnoPotpisOsoba");
+    auto* linija = new QFrame;
+    linija->setObjectName(QStringLiteral("LinijaDolje"));
+    linija->setFrameShape(QFrame::HLine);
+    g->addWidget(linija, red++, 0, 1, 4);
 }
 
 ado::TADOConnection& TfrmGfiPodStariIzgled::Veza() const {
@@ -428,6 +439,8 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
         "RO.MaticniBrojKnjigovodstvenogServisa, RO.NazivKnjigovodstvenogServisa, "
         "RO.ImeKontaktOsobeKnjigovodstvo, RO.PrezimeKontaktOsobeKnjigovodstvo, "
         "RO.TelefonKontaktOsobeKnjigovodstvo, RO.EmailKontaktOsobeKnjigovodstvo, "
+        "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') || ' ' || coalesce(RO.ImeKontaktOsobeKnjigovodstvo, '') "
+        "AS OsobaZaKontakt, RO.EmailKontaktOsobeKnjigovodstvo AS EmailOsobeZaKontakt, "
         "coalesce(RO.OznakaVelicineFinancijskiIzvjestaj, '1') AS Velicina, "
         "coalesce(RO.OznakaVlasnistvaFinancijskiIzvjestaj, '21') AS Vlasnistvo, P.Broj AS PostaBroj, "
         "P.Naziv AS PostaNaziv, left(O.SifraOpcineREGOS::text, 3) AS Opcina, Z.Sifra AS Zupanija "
@@ -471,10 +484,10 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
     postavi("edtBrojMjeseciPoslovanjaTekuceGodine", QStringLiteral("12"));
     const QString kontakt = t("PrezimeKontaktOsobeKnjigovodstvo") + ' ' + t("ImeKontaktOsobeKnjigovodstvo");
     if (stari) {
-        postavi("edtOsobaZaKontakt", kontakt);
+        postavi("edtOsobaZaKontakt", t("OsobaZaKontakt"));
         postavi("edtTelefon", t("Telefon"));
         postavi("edtTelefax", t("Telefax"));
-        postavi("edtEmailOsobeZaKontakt", t("EmailKontaktOsobeKnjigovodstvo"));
+        postavi("edtEmailOsobeZaKontakt", t("EmailOsobeZaKontakt"));
     } else {
         postavi("edtImeKontaktOsobeKnjigovodstvo", kontakt);
         postavi("edtTelefonKontaktOsobeKnjigovodstvo", t("TelefonKontaktOsobeKnjigovodstvo"));

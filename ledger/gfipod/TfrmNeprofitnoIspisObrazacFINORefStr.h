@@ -3,7 +3,9 @@
 // "Neprofitno knjigovodstvo - Financijski izvještaji neprofitnih organizacija": the reference
 // page with the organisation's general data and the figures of BIL-NPF, PR-RAS-NPF,
 // S-PR-RAS-NPF and G-PR-IZ-NPF computed from the ledger by "&Popuni obrazac"; the figures are
-// read-only. "&Prikaži" checks the general data and prints the page.
+// read-only edits named by their column, statement and position (preBILNPFAOP001,
+// tekBILNPFAOP001, prePRRASNPFAOP139, tekSPRRASNPFAOP009, preGPRIZNPFAOP029 ...) beside their
+// captions (labBILNPFAOP001 ...). "&Prikaži" checks the general data and prints the page.
 
 #include "ledger/gfipod/RefStrFINO.h"
 #include "ledger/gfipod/TfrmNeprofitniObrazac.h"

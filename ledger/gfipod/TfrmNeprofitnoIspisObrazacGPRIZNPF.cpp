@@ -22,6 +22,11 @@ TfrmNeprofitnoIspisObrazacGPRIZNPF::TfrmNeprofitnoIspisObrazacGPRIZNPF(QWidget* 
     : TfrmNeprofitniObrazac(owner, -1, false) {
     setObjectName(QStringLiteral("frmNeprofitnoIspisObrazacGPRIZNPF"));
     SetCaption(QStringLiteral("Neprofitno knjigovodstvo - Obrazac G-PR-IZ-NPF"));
+    auto* naslov = new QLabel(QStringLiteral("GODIŠNJI FINANCIJSKI IZVJEŠTAJ O PRIMICIMA I") + '\n' +
+                              QStringLiteral("IZDACIMA NEPROFITNIH ORGANIZACIJA"));
+    naslov->setAlignment(Qt::AlignHCenter);
+    naslov->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt"));
+    pozicije_->addWidget(naslov);
     auto* verzija = new QLabel(npf::kVerzijaGPRIZNPF);
     verzija->setObjectName(QStringLiteral("labVerzija"));
     pozicije_->addWidget(verzija, 0, Qt::AlignRight);
