@@ -63,8 +63,10 @@ public:
     QString popis(const char* kontrola, const char* naziv) const {
         return "<td>" +
                niz("<td width=\"5%\" class=\"okvirLTRB fontSrednji\">" +
-                   QString(v(kontrola) == QLatin1String("1") ? "DA" : "NE") + "</td><td width=\"95%\" "
-                   "class=\"fontSrednji\">&nbsp;" + HtmlTekst(t(naziv)) + "</td>") +
+                   QString(v(kontrola) == QLatin1String("1") ? "DA" : "NE") +
+                   "</td><td width=\"95%\" "
+                   "class=\"fontSrednji\">&nbsp;" +
+                   HtmlTekst(t(naziv)) + "</td>") +
                "</td>";
     }
 
@@ -78,8 +80,9 @@ void prvaStranica(const OpciPodaci& p, Izgled izgled) {
     const PrvaStranica s(p);
     const bool stari = izgled == Izgled::v200903;
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"));
-    RepWrite(t("<tr><td colspan=\"3\" class=\"fontVeliki\" align=\"center\"><b>GODIŠNJI FINANCIJSKI IZVJEŠTAJ "
-               "PODUZETNIKA</b></td></tr>"));
+    RepWrite(
+        t("<tr><td colspan=\"3\" class=\"fontVeliki\" align=\"center\"><b>GODIŠNJI FINANCIJSKI IZVJEŠTAJ "
+          "PODUZETNIKA</b></td></tr>"));
     RepWrite("<tr><td colspan=\"3\" class=\"fontVeliki\" align=\"center\"><b>za " +
              HtmlTekst(p.value(QStringLiteral("cbGodina"))) + ". godinu</b></td></tr>");
     RepWrite("<tr><td colspan=\"3\" class=\"fontSrednji\" align=\"right\">Vrsta posla: <b>" +
@@ -94,16 +97,18 @@ void prvaStranica(const OpciPodaci& p, Izgled izgled) {
             "style=\"font-size: 8px\">(popunjava Registar)</span></td>"),
           true);
     s.red(stari ? "Matični broj subjekta (MBS):" : "Matični broj suda (MBS):",
-          kutija(s.v("edtMBS"), "30%") + napomena(stari ? "(matični broj subjekta dodijeljen od Trgovačkog suda)"
-                                                        : "(matični broj suda dodijeljen od Trgovačkog suda)"),
+          kutija(s.v("edtMBS"), "30%") +
+              napomena(stari ? "(matični broj subjekta dodijeljen od Trgovačkog suda)"
+                             : "(matični broj suda dodijeljen od Trgovačkog suda)"),
           kPrazno, true);
     s.red(stari ? "Osobni identifikacijski broj:" : "Osobni identifikacijski broj (OIB):",
           kutija(s.v("edtOIB"), "30%"), kPrazno);
     s.siroki("Naziv obveznika:",
              kutija(s.v("edtNaziv"), "100%", "left") + napomena("(upisuje se skraćeni naziv)"), true);
-    s.siroki("Poštanski broj i mjesto:", niz(celija(s.v("edtBrojPoste"), "20%") +
-                                             "<td width=\"1%\" style=\"padding-left: 0; padding-right: 0\"></td>" +
-                                             celija(s.v("edtNazivPoste"), "79%", "left")));
+    s.siroki("Poštanski broj i mjesto:",
+             niz(celija(s.v("edtBrojPoste"), "20%") +
+                 "<td width=\"1%\" style=\"padding-left: 0; padding-right: 0\"></td>" +
+                 celija(s.v("edtNazivPoste"), "79%", "left")));
     s.siroki("Ulica i kućni broj:", kutija(s.v("edtAdresa"), "100%", "left"));
     s.siroki("Adresa e-pošte:",
              kutija(s.v("edtEmail"), "100%", "left") +
@@ -129,15 +134,18 @@ void prvaStranica(const OpciPodaci& p, Izgled izgled) {
         s.red("Šifra općine/grada:", kutija(s.v("edtSifraOpcine"), "15%"), kPrazno);
         s.red("Šifra županije:", kutija(s.v("edtSifraZupanije"), "10%"), popisNaslov);
     }
-    s.red("Šifra NKD:", kutija(s.v("edtSifraNKD"), "20%"), s.popis("cbPopis1", "Bilanca i Račun dobiti i gubitka"));
+    s.red("Šifra NKD:", kutija(s.v("edtSifraNKD"), "20%"),
+          s.popis("cbPopis1", "Bilanca i Račun dobiti i gubitka"));
     s.red("Konsolidirani izvještaj:",
           niz(celija(s.v("cbKonsolidiraniIzvjestaj"), "10%") + tekst("(upisati DA ili NE)", "90%")),
           s.popis("cbPopis2", stari ? "Dopunski podaci" : "Dodatni podaci"));
-    s.red("Obveza revizije:", niz(celija(s.v("cbObvezaRevizije"), "10%") + tekst("(upisati DA ili NE)", "90%")),
-          s.popis("cbPopis3", "Bilješke uz financijske izvještaje"));
+    s.red(
+        "Obveza revizije:", niz(celija(s.v("cbObvezaRevizije"), "10%") + tekst("(upisati DA ili NE)", "90%")),
+        s.popis("cbPopis3", "Bilješke uz financijske izvještaje"));
     s.red("Šifra svrhe prodaje:",
           niz(celija(s.v("cbSifraSvrhePredaje").left(1), "5%") +
-              tekst("(1 - statističke potrebe, 2 - javna objava, 3 - statističke svrhe i javna objava)", "95%")),
+              tekst("(1 - statističke potrebe, 2 - javna objava, 3 - statističke svrhe i javna objava)",
+                    "95%")),
           s.popis("cbPopis4", "Izvještaj o novčanom tijeku"));
     s.red("Oznaka veličine:", kutija(s.v("cbOznakaVelicine").left(1), "5%"),
           s.popis("cbPopis5", "Izvještaj o promjenama kapitala"));
@@ -152,13 +160,13 @@ void prvaStranica(const OpciPodaci& p, Izgled izgled) {
               "(strani kapital, %)", "15%", "35%"),
           s.popis("cbPopis7", "Godišnje izvješće"));
     s.redHtml(t("Broj zaposlenih:<br>(krajem razdoblja)"),
-          dva("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "(u prethodnoj godini)",
-              "edtBrojZaposlenihKrajemRazdobljaTekuceGodine", "(u tekućoj godini)", "15%", "35%"),
-          s.popis("cbPopis8", "Odluka o raspodjeli dobiti ili pokriću gubitka"));
+              dva("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "(u prethodnoj godini)",
+                  "edtBrojZaposlenihKrajemRazdobljaTekuceGodine", "(u tekućoj godini)", "15%", "35%"),
+              s.popis("cbPopis8", "Odluka o raspodjeli dobiti ili pokriću gubitka"));
     s.redHtml(t("Broj zaposlenih:<br>(na temelju sati rada)"),
-          dva("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", "(u prethodnoj godini)",
-              "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", "(u tekućoj godini)", "15%", "35%"),
-          s.popis("cbPopis9", "Odluka o utvrđivanju godiš. financ. izvještaja"));
+              dva("edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", "(u prethodnoj godini)",
+                  "edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", "(u tekućoj godini)", "15%", "35%"),
+              s.popis("cbPopis9", "Odluka o utvrđivanju godiš. financ. izvještaja"));
     s.red("Broj mjeseci poslovanja:",
           dva("edtBrojMjeseciPoslovanjaPrethodneGodine", "(u prethodnoj godini)",
               "edtBrojMjeseciPoslovanjaTekuceGodine", "(u tekućoj godini)", "10%", "40%"),
@@ -184,13 +192,15 @@ void prvaStranica(const OpciPodaci& p, Izgled izgled) {
              kutija(s.v(stari ? "edtOsobaZaKontakt" : "edtImeKontaktOsobeKnjigovodstvo"), "100%", "left") +
                  napomena("(upisuje se samo ime i prezime osobe za kontakt)"),
              true);
-    s.siroki("Telefon:", niz(celija(s.v(stari ? "edtTelefon" : "edtTelefonKontaktOsobeKnjigovodstvo"), "30%") +
-                             t("<td width=\"40%\" class=\"fontSrednji\" align=\"right\">Telefaks:&nbsp;</td>") +
-                             celija(s.v(stari ? "edtTelefax" : "edtTelefaxKontaktOsobeKnjigovodstvo"), "30%")));
-    s.siroki("Adresa e-pošte",
-             kutija(s.v(stari ? "edtEmailOsobeZaKontakt" : "edtEmailKontaktOsobeKnjigovodstvo"), "100%", "left") +
-                 napomena("(upisuje se adresa e-pošte osobe za kontakt obveznika ili knjigovodstvenog servisa)"),
-             true);
+    s.siroki("Telefon:",
+             niz(celija(s.v(stari ? "edtTelefon" : "edtTelefonKontaktOsobeKnjigovodstvo"), "30%") +
+                 t("<td width=\"40%\" class=\"fontSrednji\" align=\"right\">Telefaks:&nbsp;</td>") +
+                 celija(s.v(stari ? "edtTelefax" : "edtTelefaxKontaktOsobeKnjigovodstvo"), "30%")));
+    s.siroki(
+        "Adresa e-pošte",
+        kutija(s.v(stari ? "edtEmailOsobeZaKontakt" : "edtEmailKontaktOsobeKnjigovodstvo"), "100%", "left") +
+            napomena("(upisuje se adresa e-pošte osobe za kontakt obveznika ili knjigovodstvenog servisa)"),
+        true);
     if (!stari)
         zastupnik("edtImeOdgovorneOsobe");
     RepWrite(QStringLiteral("</table>"));
@@ -203,8 +213,9 @@ void potpis(const QString& mjesto, const QString& datum, const QString& osoba, b
              HtmlTekst(mjesto + ", " + datum + ".") +
              "</td><td width=\"33%\" class=\"fontSrednji\" align=\"center\">M.P.</td><td width=\"34%\" "
              "class=\"fontSrednji\" align=\"center\" nowrap>" +
-             HtmlTekst(osoba) + t("<br><br><br>______________________________<br>(osoba ovlaštena za "
-                                  "zastupanje)</td></tr></table>"));
+             HtmlTekst(osoba) +
+             t("<br><br><br>______________________________<br>(osoba ovlaštena za "
+               "zastupanje)</td></tr></table>"));
     if (prijelom)
         RepWrite(QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>"));
 }
@@ -254,15 +265,17 @@ template <typename... T> bool jedan(int n, T... p) {
 // The caption's left padding in millimetres.
 int uvlaka(int n) {
     if (n <= 61)
-        return jedan(n, 1, 2, 33) || (n >= 58 && n <= 61)                  ? 1
+        return jedan(n, 1, 2, 33) || (n >= 58 && n <= 61)    ? 1
                : jedan(n, 3, 10, 20, 28, 32, 34, 42, 49, 57) ? 4
-                                                                           : 7;
+                                                             : 7;
     if (n <= 104)
-        return jedan(n, 62, 77, 81, 90) || n >= 102 ? 1 : (n >= 63 && n <= 65) || (n >= 71 && n <= 76) ? 4 : 7;
+        return jedan(n, 62, 77, 81, 90) || n >= 102           ? 1
+               : (n >= 63 && n <= 65) || (n >= 71 && n <= 76) ? 4
+                                                              : 7;
     if (n <= 106)
         return 7;
     if (n <= 148)
-        return jedan(n, 107, 111, 129, 135) || n >= 140                                ? 1
+        return jedan(n, 107, 111, 129, 135) || n >= 140                                   ? 1
                : (n >= 115 && n <= 117) || (n >= 119 && n <= 121) || n == 125 || n == 126 ? 7
                                                                                           : 4;
     return 1;
@@ -275,10 +288,13 @@ void tablica(const IznosiGfiPod& iznosi, const NaziviPozicija& nazivi, int od, i
     const QString s = QString::number(stupaca);
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"));
     RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
-    RepWrite("<tr><td colspan=\"" + s + "\" class=\"fontNajmanji\" align=\"right\">(iznosi bez decimala)&nbsp;</td></tr>");
-    QString z = "<tr><td class=\"bojaSiva fontSrednji okvirLTRB\" align=\"center\" width=\"" +
-                QString(dodatni ? "65" : "60") + "%\">NAZIV POZICIJE</td>"
-                "<td class=\"bojaSiva fontSrednji okvirTRB\" align=\"center\" width=\"5%\">AOP<br>oznaka</td>";
+    RepWrite("<tr><td colspan=\"" + s +
+             "\" class=\"fontNajmanji\" align=\"right\">(iznosi bez decimala)&nbsp;</td></tr>");
+    QString z =
+        "<tr><td class=\"bojaSiva fontSrednji okvirLTRB\" align=\"center\" width=\"" +
+        QString(dodatni ? "65" : "60") +
+        "%\">NAZIV POZICIJE</td>"
+        "<td class=\"bojaSiva fontSrednji okvirTRB\" align=\"center\" width=\"5%\">AOP<br>oznaka</td>";
     if (!dodatni)
         z += QStringLiteral("<td class=\"bojaSiva fontSrednji okvirTRB\" align=\"center\" "
                             "width=\"5%\">Rbr<br>bilješke</td>");
@@ -297,15 +313,16 @@ void tablica(const IznosiGfiPod& iznosi, const NaziviPozicija& nazivi, int od, i
                      "</b></td></tr>");
         framework::RepStep();
         const QString naziv = HtmlTekst(nazivi[size_t(n)]);
-        QString r = "<tr><td class=\"okvirLRB fontSrednji\" style=\"padding-left: " + QString::number(uvlaka(n)) +
-                    "mm\">" + (dodatni && JeZbroj(n) ? "<b>" + naziv + "</b>" : naziv) +
-                    "</td><td class=\"okvirRB fontSrednji\" align=\"center\">" + Oznaka(n) + "</td>";
+        QString r =
+            "<tr><td class=\"okvirLRB fontSrednji\" style=\"padding-left: " + QString::number(uvlaka(n)) +
+            "mm\">" + (dodatni && JeZbroj(n) ? "<b>" + naziv + "</b>" : naziv) +
+            "</td><td class=\"okvirRB fontSrednji\" align=\"center\">" + Oznaka(n) + "</td>";
         if (!dodatni)
-            r += "<td class=\"okvirRB fontSrednji\" align=\"center\">&nbsp;" + HtmlTekst(iznosi.biljeska[size_t(n)].trimmed()) +
-                 "</td>";
+            r += "<td class=\"okvirRB fontSrednji\" align=\"center\">&nbsp;" +
+                 HtmlTekst(iznosi.biljeska[size_t(n)].trimmed()) + "</td>";
         r += "<td class=\"okvirRB fontSrednji\" align=\"right\">&nbsp;" + IznosIspisa(iznosi.a[size_t(n)]) +
-             "</td><td class=\"okvirRB fontSrednji\" align=\"right\">&nbsp;" + IznosIspisa(iznosi.b[size_t(n)]) +
-             "</td></tr>";
+             "</td><td class=\"okvirRB fontSrednji\" align=\"right\">&nbsp;" +
+             IznosIspisa(iznosi.b[size_t(n)]) + "</td></tr>";
         RepWrite(r);
     }
     RepWrite(QStringLiteral("</table>"));
@@ -372,7 +389,8 @@ void UpisiHtml(const OpciPodaci& p, const IznosiGfiPod& iznosi, const NaziviPozi
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"));
     RepWrite(QStringLiteral("<html>"));
     RepWrite(QStringLiteral("<head>"));
-    RepWrite(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite(QStringLiteral("<title>FINANCIJSKO KNJIGOVODSTVO - OBRAZAC GFI-POD</title>"));
     RepWrite(QStringLiteral("<style type=\"text/css\"> th { font-weight: normal; padding-left: 0mm; "
@@ -391,13 +409,14 @@ void UpisiHtml(const OpciPodaci& p, const IznosiGfiPod& iznosi, const NaziviPozi
            "od " + v("edtRacunOdDatuma") + ". do " + v("edtRacunDoDatuma") + ".");
     tablica(iznosi, nazivi, 107, 152, "Prethodno razdoblje", "Tekuće razdoblje");
     potpis(mjesto, datum, osoba, true);
-    RepWrite("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"10%\" "
-             "class=\"fontSrednji\">Matični broj:</td><td width=\"20%\" class=\"fontSrednji okvirLRB\" "
-             "align=\"center\">" +
-             HtmlTekst(v("edtMaticniBroj")) +
-             "</td><td width=\"10%\" class=\"fontSrednji\" align=\"right\">Naziv tvrtke:</td><td width=\"60%\" "
-             "class=\"fontSrednji okvirLRB\" align=\"left\">" +
-             HtmlTekst(v("edtNaziv")) + "</td></tr></table>");
+    RepWrite(
+        "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"10%\" "
+        "class=\"fontSrednji\">Matični broj:</td><td width=\"20%\" class=\"fontSrednji okvirLRB\" "
+        "align=\"center\">" +
+        HtmlTekst(v("edtMaticniBroj")) +
+        "</td><td width=\"10%\" class=\"fontSrednji\" align=\"right\">Naziv tvrtke:</td><td width=\"60%\" "
+        "class=\"fontSrednji okvirLRB\" align=\"left\">" +
+        HtmlTekst(v("edtNaziv")) + "</td></tr></table>");
     RepWrite(QStringLiteral("<div><br><br></div>"));
     naslov("DODATNI PODACI", "Obrazac POD-DOP", "za " + v("edtDodatnoZaGodinu") + ". godinu");
     tablica(iznosi, nazivi, 153, kBrojPozicija, "Prethodna godina", "Tekuća godina");

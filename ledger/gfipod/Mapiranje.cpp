@@ -58,7 +58,8 @@ std::vector<KontoMapiranja> MapiranjeAop::Dodijeljena() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKonta"));
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT ID, Konto, Naziv, " + stupac_ + ", " + zastavice({}) + " FROM " +
-                  QString::fromLatin1(knjiga_.kontniPlan) + " WHERE " + stupac_ + " = :Oznaka ORDER BY Konto");
+                  QString::fromLatin1(knjiga_.kontniPlan) + " WHERE " + stupac_ +
+                  " = :Oznaka ORDER BY Konto");
     q.Parameters.ParamByName("Oznaka").SetValue(oznaka_);
     q.Open();
     return procitaj(q, false);
@@ -74,7 +75,8 @@ std::vector<KontoMapiranja> MapiranjeAop::Slobodna(const QString& ro, const QDat
                   " k LEFT JOIN "
                   "(SELECT st.KontoID, sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni, "
                   "sum(st.DugovniOtvoren) AS DugovniOtvoren, sum(st.PotrazniOtvoren) AS PotrazniOtvoren "
-                  "FROM " + knjiga_.Tablica("Stavke") + " st JOIN " + knjiga_.Tablica("Zaglavlja") +
+                  "FROM " +
+                  knjiga_.Tablica("Stavke") + " st JOIN " + knjiga_.Tablica("Zaglavlja") +
                   " z ON z.ID = st.ZaglavljeID "
                   "WHERE z.RadnaOrganizacijaID = :RO AND z.Datum >= :Od AND z.Datum < :Do "
                   "GROUP BY st.KontoID) s ON s.KontoID = k.ID WHERE coalesce(k." +
@@ -94,8 +96,8 @@ QString MapiranjeAop::Dodaj(const QString& kontoID, bool dugovni, bool potrazni,
     ado::TADOQuery q(nullptr, QStringLiteral("qDodaj"));
     q.SetConnection(&conn_);
     q.SQL.SetText("UPDATE " + QString::fromLatin1(knjiga_.kontniPlan) + " SET " + stupac_ +
-                  " = :Oznaka, KontoDugovni" + sufiks_ + " = :D, KontoPotrazni" + sufiks_ + " = :P, KontoSaldo" +
-                  sufiks_ + " = :S WHERE ID = :ID");
+                  " = :Oznaka, KontoDugovni" + sufiks_ + " = :D, KontoPotrazni" + sufiks_ +
+                  " = :P, KontoSaldo" + sufiks_ + " = :S WHERE ID = :ID");
     q.Parameters.ParamByName("Oznaka").SetValue(oznaka_);
     q.Parameters.ParamByName("D").SetValue(int(dugovni));
     q.Parameters.ParamByName("P").SetValue(int(potrazni));
@@ -110,9 +112,9 @@ void MapiranjeAop::Ukloni(const QString& kontoID) {
         return;
     ado::TADOQuery q(nullptr, QStringLiteral("qUkloni"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("UPDATE " + QString::fromLatin1(knjiga_.kontniPlan) + " SET " + stupac_ + " = NULL, KontoDugovni" +
-                  sufiks_ + " = NULL, KontoPotrazni" + sufiks_ + " = NULL, KontoSaldo" + sufiks_ +
-                  " = NULL WHERE ID = :ID");
+    q.SQL.SetText("UPDATE " + QString::fromLatin1(knjiga_.kontniPlan) + " SET " + stupac_ +
+                  " = NULL, KontoDugovni" + sufiks_ + " = NULL, KontoPotrazni" + sufiks_ +
+                  " = NULL, KontoSaldo" + sufiks_ + " = NULL WHERE ID = :ID");
     q.Parameters.ParamByName("ID").SetValue(kontoID);
     q.ExecSQL();
 }

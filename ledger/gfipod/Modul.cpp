@@ -13,11 +13,12 @@ namespace ledger::gfipod {
 namespace {
 
 template <typename Forma> void forma(framework::FormRegistry& registar, const char* ime) {
-    registar.registerForm(QString::fromLatin1(ime), [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-        auto* f = new Forma(owner);
-        f->RunCreate();
-        return f;
-    });
+    registar.registerForm(QString::fromLatin1(ime),
+                          [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
+                              auto* f = new Forma(owner);
+                              f->RunCreate();
+                              return f;
+                          });
 }
 
 } // namespace

@@ -38,7 +38,8 @@ const char* const kPozicije[kBrojPozicija][2] = {
     {"3.", "Izdaci za naknade volonterima"},
     {"4.", "Izdaci za naknade ostalim osobama izvan radnog odnosa (službeni put i ostalo)"},
     {"5.", "Izdaci za usluge (pošta, telefon, najamnina, komunalne, računalne, intelektualne usluge i sl.)"},
-    {"6.", "Izdaci za materijal i energiju (uredski materijal, sirovine, energija, sitni inventar i auto gume)"},
+    {"6.",
+     "Izdaci za materijal i energiju (uredski materijal, sirovine, energija, sitni inventar i auto gume)"},
     {"7.", "Izdaci za kamate i usluge platnog prometa"},
     {"8.", "Izdaci za dane donacije"},
     {"9.", "Izdaci za nabavu dugotrajne imovine"},
@@ -152,23 +153,27 @@ OsobljeIzPlaca ProcitajOsoblje(ado::TADOConnection& conn, const QString& ro, con
     q.Parameters.ParamByName("Od").SetValue(od);
     q.Parameters.ParamByName("Do").SetValue(doDatuma.addDays(1));
     q.Open();
-    return {q.FieldByName("sati").AsFloat(), q.FieldByName("volonteri").AsFloat(), q.FieldByName("fond").AsFloat()};
+    return {q.FieldByName("sati").AsFloat(), q.FieldByName("volonteri").AsFloat(),
+            q.FieldByName("fond").AsFloat()};
 }
 
-void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, int godina, bool stupac4, IznosiNpf& iznosi) {
+void PopuniIzKnjiga(ado::TADOConnection& conn, const QString& ro, int godina, bool stupac4,
+                    IznosiNpf& iznosi) {
     iznosi = IznosiNpf{};
     // Every mapped account's items of the two years, summed per position code and year by the
     // statement's own method of the account.
     ado::TADOQuery q(nullptr, QStringLiteral("qGPRIZNPF"));
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT k.AopOznakaObrazacPRIZNPF::text AS oznaka, extract(year FROM z.Datum)::int AS godina, "
-                  "sum(" +
-                  DoprinosPoNacinu(QStringLiteral("k"), QStringLiteral("ObrazacPRIZNPF"),
-                                   QStringLiteral("coalesce(s.Dugovni, 0)"), QStringLiteral("coalesce(s.Potrazni, 0)")) +
-                  ")::float8 AS iznos FROM NeprofitnoStavke s JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID "
-                  "JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = :RO "
-                  "AND z.Datum >= :Od AND z.Datum < :Do AND coalesce(k.AopOznakaObrazacPRIZNPF, '') <> '' "
-                  "GROUP BY 1, 2");
+    q.SQL.SetText(
+        "SELECT k.AopOznakaObrazacPRIZNPF::text AS oznaka, extract(year FROM z.Datum)::int AS godina, "
+        "sum(" +
+        DoprinosPoNacinu(QStringLiteral("k"), QStringLiteral("ObrazacPRIZNPF"),
+                         QStringLiteral("coalesce(s.Dugovni, 0)"),
+                         QStringLiteral("coalesce(s.Potrazni, 0)")) +
+        ")::float8 AS iznos FROM NeprofitnoStavke s JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID "
+        "JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = :RO "
+        "AND z.Datum >= :Od AND z.Datum < :Do AND coalesce(k.AopOznakaObrazacPRIZNPF, '') <> '' "
+        "GROUP BY 1, 2");
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Parameters.ParamByName("Od").SetValue(QDate(godina - 1, 1, 1));
     q.Parameters.ParamByName("Do").SetValue(QDate(godina + 1, 1, 1));
@@ -215,7 +220,8 @@ OpciPodaci OpciPodaciNeprofitne(ado::TADOConnection& conn, const QString& ro) {
         "P.Naziv AS PostaNaziv, left(O.SifraOpcineREGOS::text, 3) AS Opcina, Z.Sifra AS Zupanija, "
         "(SELECT R.Broj FROM Racuni R WHERE R.RadnaOrganizacijaID = RO.ID AND coalesce(R.Glavni, 0) = 1 "
         "LIMIT 1) AS Racun FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
-        "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID WHERE RO.ID = :RO"));
+        "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID WHERE RO.ID = "
+        ":RO"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Open();
     const auto v = [&](const char* polje) {
@@ -243,7 +249,8 @@ OpciPodaci OpciPodaciNeprofitne(ado::TADOConnection& conn, const QString& ro) {
             {"edtAdresa", adresa},
             {"edtMjesto", v("PostaNaziv")},
             {"edtBrojPoste", v("PostaBroj")},
-            {"edtOsobaZaKontakt", v("ImeKontaktOsobeKnjigovodstvo") + ' ' + v("PrezimeKontaktOsobeKnjigovodstvo")},
+            {"edtOsobaZaKontakt",
+             v("ImeKontaktOsobeKnjigovodstvo") + ' ' + v("PrezimeKontaktOsobeKnjigovodstvo")},
             {"edtTelefonZaKontakt", bez(v("TelefonKontaktOsobeKnjigovodstvo"), QStringLiteral(" -/"))},
             {"edtTelefax", bez(v("Telefax"), QStringLiteral(" -/"))},
             {"edtZakonskiPredstavnik", v("ImeOdgovorneOsobe")},
@@ -295,7 +302,8 @@ void UpisiPotpisIKontakt(const OpciPodaci& p) {
     RepWrite("<tr><td>Telefon za kontakt:</td><td class=\"okvirLTRB\">&nbsp;" + v("edtTelefonZaKontakt") +
              "</td><td></td><td>Zakonski zastupnik: " + v("edtZakonskiPredstavnik") + "</td></tr>");
     RepWrite("<tr><td>Telefax:</td><td class=\"okvirLTRB\">&nbsp;" + v("edtTelefax") +
-             "</td><td></td><td>Datum: <span class=\"okvirLTRB\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</span></td></tr>");
+             "</td><td></td><td>Datum: <span "
+             "class=\"okvirLTRB\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</span></td></tr>");
     RepWrite(t("<tr><td>Adresa e-pošte:</td><td class=\"okvirLTRB\">&nbsp;") + v("edtEmail") +
              "</td><td></td><td align=\"center\">M.P.</td></tr></table>");
 }
@@ -304,20 +312,22 @@ void UpisiHtml(const OpciPodaci& p, const IznosiNpf& iznosi) {
     const auto v = [&](const char* k) { return HtmlTekst(p.value(QString::fromLatin1(k))); };
     const auto polje = [&](const char* natpis, const char* k, const char* sirina = "") {
         return "<td align=\"right\" nowrap>" + HtmlTekst(t(natpis)) + "</td><td class=\"okvirLTRB\"" +
-               (*sirina ? QString(" width=\"%1\"").arg(QString::fromLatin1(sirina)) : QString()) + ">&nbsp;" + v(k) +
-               "</td>";
+               (*sirina ? QString(" width=\"%1\"").arg(QString::fromLatin1(sirina)) : QString()) + ">&nbsp;" +
+               v(k) + "</td>";
     };
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"));
     RepWrite(QStringLiteral("<html><head>"));
-    RepWrite(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite("<title>NEPROFITNO KNJIGOVODSTVO - OBRAZAC G-PR-IZ-NPF " + kVerzijaGPRIZNPF + "</title>");
     RepWrite(QStringLiteral("<style type=\"text/css\">td { padding: 1mm }</style>"));
     RepWrite(QStringLiteral("</head><body>"));
-    RepWrite(t("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"70%\" "
-               "class=\"fontVeliki\" align=\"center\"><b>GODIŠNJI FINANCIJSKI IZVJEŠTAJ O PRIMICIMA I "
-               "IZDACIMA</b></td><td width=\"30%\" class=\"okvirLTRB fontVeliki\" align=\"center\"><b>Obrazac "
-               "G-PR-IZ-NPF</b></td></tr>"));
+    RepWrite(
+        t("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"70%\" "
+          "class=\"fontVeliki\" align=\"center\"><b>GODIŠNJI FINANCIJSKI IZVJEŠTAJ O PRIMICIMA I "
+          "IZDACIMA</b></td><td width=\"30%\" class=\"okvirLTRB fontVeliki\" align=\"center\"><b>Obrazac "
+          "G-PR-IZ-NPF</b></td></tr>"));
     RepWrite("<tr><td colspan=\"2\" class=\"fontSrednji\" align=\"center\">za razdoblje " + v("cbRazdoblje") +
              v("edtGodina") + ".</td></tr></table>");
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" class=\"fontSrednji\">"));
@@ -326,21 +336,24 @@ void UpisiHtml(const OpciPodaci& p, const IznosiNpf& iznosi) {
     RepWrite("<tr>" + polje("Adresa sjedišta:", "edtAdresa") + "</tr>");
     RepWrite("<tr>" + polje("RNO broj:", "edtBrojRegistraNeprofitneOrganizacije") +
              polje("Matični broj:", "edtMaticniBroj") + polje("OIB:", "edtOIB") + "</tr>");
-    RepWrite("<tr>" + polje("Žiro-račun:", "edtZiroRacun") + polje("Oznaka razdoblja:", "edtAopRazdoblja") + "</tr>");
-    RepWrite("<tr>" + polje("Šifra djelatnosti:", "edtSifraDjelatnosti") + polje("Šifra općine:", "edtOznakaOpcine") +
-             polje("Šifra županije:", "edtOznakaZupanije") + "</tr></table>");
+    RepWrite("<tr>" + polje("Žiro-račun:", "edtZiroRacun") + polje("Oznaka razdoblja:", "edtAopRazdoblja") +
+             "</tr>");
+    RepWrite("<tr>" + polje("Šifra djelatnosti:", "edtSifraDjelatnosti") +
+             polje("Šifra općine:", "edtOznakaOpcine") + polje("Šifra županije:", "edtOznakaZupanije") +
+             "</tr></table>");
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" class=\"fontSrednji\">"));
     RepWrite(t("<tr><td colspan=\"5\" align=\"right\" class=\"fontNajmanji\">(u valuti obračuna, iznos "
                "bez decimala)</td></tr>"));
-    RepWrite(t("<tr class=\"bojaSiva\"><td width=\"10%\" class=\"okvirLTRB\" align=\"center\">RED. BR.</td><td "
-               "width=\"60%\" class=\"okvirTRB\" align=\"center\">O P I S</td><td width=\"5%\" class=\"okvirTRB\" "
-               "align=\"center\">AOP</td><td width=\"10%\" class=\"okvirTRB\" align=\"center\">Ostvareno u "
-               "prethodnoj<br>poslovnoj godini</td><td width=\"10%\" class=\"okvirTRB\" "
-               "align=\"center\">Ostvareno u tekućoj<br>poslovnoj godini</td></tr>"));
+    RepWrite(
+        t("<tr class=\"bojaSiva\"><td width=\"10%\" class=\"okvirLTRB\" align=\"center\">RED. BR.</td><td "
+          "width=\"60%\" class=\"okvirTRB\" align=\"center\">O P I S</td><td width=\"5%\" class=\"okvirTRB\" "
+          "align=\"center\">AOP</td><td width=\"10%\" class=\"okvirTRB\" align=\"center\">Ostvareno u "
+          "prethodnoj<br>poslovnoj godini</td><td width=\"10%\" class=\"okvirTRB\" "
+          "align=\"center\">Ostvareno u tekućoj<br>poslovnoj godini</td></tr>"));
     QString brojevi = QStringLiteral("<tr>");
     for (int k = 1; k <= 5; ++k)
-        brojevi += "<td class=\"" + QString(k == 1 ? "okvirLRB" : "okvirRB") + " fontNajmanji\" align=\"center\">" +
-                   QString::number(k) + "</td>";
+        brojevi += "<td class=\"" + QString(k == 1 ? "okvirLRB" : "okvirRB") +
+                   " fontNajmanji\" align=\"center\">" + QString::number(k) + "</td>";
     RepWrite(brojevi + "</tr>");
     for (int n = 1; n <= kBrojPozicija; ++n) {
         if (n == 1 || n == 16)
@@ -354,12 +367,13 @@ void UpisiHtml(const OpciPodaci& p, const IznosiNpf& iznosi) {
                        "prethodne godine</td><td class=\"okvirRB\" align=\"center\">Stanje na kraju "
                        "izvještajnog razdoblja</td></tr>"));
         const char* redPoravnanje = (n >= 5 && n <= 10) || n == 17 || n == 18 ? "right"
-                                    : n == 29 || n == 30                       ? "center"
-                                                                               : "left";
+                                    : n == 29 || n == 30                      ? "center"
+                                                                              : "left";
         const char* opisPoravnanje = n == 15 || n == 28 || n == 29 || n == 30 ? "center" : "left";
         RepWrite("<tr><td class=\"okvirLRB\" align=\"" + QString::fromLatin1(redPoravnanje) + "\">" +
-                 HtmlTekst(RedniBroj(n)) + "</td><td class=\"okvirRB\" align=\"" + QString::fromLatin1(opisPoravnanje) +
-                 "\">" + HtmlTekst(OpisPozicije(n)) + "</td><td class=\"okvirRB\" align=\"center\">" + Oznaka(n) +
+                 HtmlTekst(RedniBroj(n)) + "</td><td class=\"okvirRB\" align=\"" +
+                 QString::fromLatin1(opisPoravnanje) + "\">" + HtmlTekst(OpisPozicije(n)) +
+                 "</td><td class=\"okvirRB\" align=\"center\">" + Oznaka(n) +
                  "</td><td class=\"okvirRB\" align=\"right\">" + HtmlTekst(iznosi.pre[size_t(n)]) +
                  "&nbsp;</td><td class=\"okvirRB\" align=\"right\">" + HtmlTekst(iznosi.tek[size_t(n)]) +
                  "&nbsp;</td></tr>");

@@ -10,8 +10,8 @@
 #include "ledger/gfipod/Kontrole.h"
 
 #include <QDate>
-#include <optional>
 #include <array>
+#include <optional>
 
 namespace ado {
 class TADOConnection;

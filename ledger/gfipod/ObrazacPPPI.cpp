@@ -21,8 +21,9 @@ const char* const kPozicije[kBrojPozicija][2] = {
     {"2.", "Primici putem žiroračuna"},
     {"3.", "Primici u naravi"},
     {"4.", "Primici u svezi otuđenja"},
-    {"5.", "Primici poreznog razdoblja u visini iznosa evidentiranih izdataka nastalih temeljem amortizacije iz "
-           "članka 20. stavak 7. Zakona"},
+    {"5.",
+     "Primici poreznog razdoblja u visini iznosa evidentiranih izdataka nastalih temeljem amortizacije iz "
+     "članka 20. stavak 7. Zakona"},
     {"6.", "PDV u primicima (1)"},
     {"7.", "UKUPNI PRIMICI (1.+2.+3.-6.)"},
     {"1.", "Izdaci u gotovini"},
@@ -36,13 +37,15 @@ const char* const kPozicije[kBrojPozicija][2] = {
     {"9.", "UKUPNI IZDACI (1.+2.+3.-7.-8.)"},
     {"IV.", "OSTVARENI DOHODAK/GUBITAK (II.7-III.9)"},
     {"1.", "Broj zaposlenih radnika na dan 31. prosinca"},
-    {"2.", "Razlika između prometa po žiroračunu i iskazanih primitaka pod II.2. (2.1.+2.2.+2.3.+2.4.+2.5.+2.6)"},
+    {"2.",
+     "Razlika između prometa po žiroračunu i iskazanih primitaka pod II.2. (2.1.+2.2.+2.3.+2.4.+2.5.+2.6)"},
     {"2.1.", "Polog utroška koji je iskazan pod II.1."},
     {"2.2.", "Polog utrška iz ranijeg poreznog razdoblja"},
     {"2.3.", "Primljeni iznos kredita"},
     {"2.4.", "Primljeni iznos pozajmice"},
-    {"2.5.", "Primljeni iznos po osnovi državnih pomoći, poticaja i potpora namijenjenih za nabavu dugotrajne "
-             "imovine koja podliježe amortizaciji"},
+    {"2.5.",
+     "Primljeni iznos po osnovi državnih pomoći, poticaja i potpora namijenjenih za nabavu dugotrajne "
+     "imovine koja podliježe amortizaciji"},
     {"2.6.", "Ostali nenavedeni primici, koji se ne smatraju oporezivim primicima"},
 };
 
@@ -134,22 +137,25 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const UvjetiPunjenja& u, IznosiPP
             iznosi[size_t(n)] = OblikujBroj(q->FieldByName("p" + QString::number(n)).AsFloat());
     }
     {
-        auto q = upit(QStringLiteral("SELECT count(DISTINCT ID) AS n FROM KadrovskaDjelatniciRadnaMjesta WHERE "
-                                     "RadnaOrganizacijaID = :RO AND coalesce(PrimaPlacu, 0) = 1 AND DoDatuma IS NULL"));
+        auto q = upit(
+            QStringLiteral("SELECT count(DISTINCT ID) AS n FROM KadrovskaDjelatniciRadnaMjesta WHERE "
+                           "RadnaOrganizacijaID = :RO AND coalesce(PrimaPlacu, 0) = 1 AND DoDatuma IS NULL"));
         q->Open();
         const int n = q->FieldByName("n").AsInteger();
         iznosi[18] = n < 1 ? QString() : QString::number(n);
     }
     {
         // The items of every book of the period on the accounts of the codes 521 to 526.
-        auto q = upit("SELECT k.AopOznakaPPPI::text AS oznaka, sum(" +
-                      DoprinosPoNacinu(QStringLiteral("k"), QStringLiteral("ObrazacPPPI"),
-                                       QStringLiteral("coalesce(s.Dugovni, 0)"), QStringLiteral("coalesce(s.Potrazni, 0)")) +
-                      ")::float8 AS iznos FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-                      "JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = :RO "
-                      "AND z.Datum >= :Od AND z.Datum < :Do AND EXISTS (SELECT 1 FROM ObrtniciKPI r WHERE "
-                      "r.StavkaID = s.ID) AND k.AopOznakaPPPI IN ('521', '522', '523', '524', '525', '526') "
-                      "GROUP BY 1");
+        auto q =
+            upit("SELECT k.AopOznakaPPPI::text AS oznaka, sum(" +
+                 DoprinosPoNacinu(QStringLiteral("k"), QStringLiteral("ObrazacPPPI"),
+                                  QStringLiteral("coalesce(s.Dugovni, 0)"),
+                                  QStringLiteral("coalesce(s.Potrazni, 0)")) +
+                 ")::float8 AS iznos FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+                 "JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID WHERE z.RadnaOrganizacijaID = :RO "
+                 "AND z.Datum >= :Od AND z.Datum < :Do AND EXISTS (SELECT 1 FROM ObrtniciKPI r WHERE "
+                 "r.StavkaID = s.ID) AND k.AopOznakaPPPI IN ('521', '522', '523', '524', '525', '526') "
+                 "GROUP BY 1");
         q->Open();
         for (q->First(); !q->Eof(); q->Next())
             iznosi[size_t(20 + q->FieldByName("oznaka").AsString().toInt() - 521)] =
@@ -161,8 +167,9 @@ void PopuniIzKnjiga(ado::TADOConnection& conn, const UvjetiPunjenja& u, IznosiPP
 std::vector<KnjigaKPI> KnjigeKPI(ado::TADOConnection& conn) {
     ado::TADOQuery q(nullptr, QStringLiteral("qKnjigeKPI"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
-                                 "k.OpisPorezneKnjigeID WHERE o.Naziv IN ('KPI', 'TEM') ORDER BY k.Naziv"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                       "k.OpisPorezneKnjigeID WHERE o.Naziv IN ('KPI', 'TEM') ORDER BY k.Naziv"));
     q.Open();
     std::vector<KnjigaKPI> v;
     for (q.First(); !q.Eof(); q.Next())
@@ -180,8 +187,9 @@ int OdabranaKnjiga(const std::vector<KnjigaKPI>& knjige) {
 Obveznik ProcitajObveznika(ado::TADOConnection& conn, const QString& ro) {
     ado::TADOQuery q(nullptr, QStringLiteral("qObveznik"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT RO.Naziv, RO.Adresa, RO.Mjesto, RO.PorezniBroj, P.Broj, P.Naziv AS Posta "
-                                 "FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID WHERE RO.ID = :RO"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT RO.Naziv, RO.Adresa, RO.Mjesto, RO.PorezniBroj, P.Broj, P.Naziv AS Posta "
+                       "FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID WHERE RO.ID = :RO"));
     q.Parameters.ParamByName("RO").SetValue(ro);
     q.Open();
     if (q.IsEmpty())
@@ -196,33 +204,40 @@ Obveznik ProcitajObveznika(ado::TADOConnection& conn, const QString& ro) {
 void UpisiHtml(const Obveznik& o, int godina, const IznosiPPPI& iznosi, const QString& nadnevak) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"));
     RepWrite(QStringLiteral("<html><head>"));
-    RepWrite(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite("<title>OBRTNICI - OBRAZAC P-PPI " + HtmlTekst(kVerzijaPPPI) + "</title>");
     RepWrite(QStringLiteral("<style type=\"text/css\">td { padding: 0.5mm }</style>"));
     RepWrite(QStringLiteral("</head><body>"));
-    RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td class=\"fontVeliki\"></td>"
-                            "<td class=\"fontVeliki\" align=\"right\"><b>Obrazac P-PPI &nbsp;&nbsp;</b></td></tr>"
-                            "<tr><td class=\"fontVeliki\"></td><td class=\"fontVeliki\"></td></tr></table>"));
+    RepWrite(QStringLiteral(
+        "<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td class=\"fontVeliki\"></td>"
+        "<td class=\"fontVeliki\" align=\"right\"><b>Obrazac P-PPI &nbsp;&nbsp;</b></td></tr>"
+        "<tr><td class=\"fontVeliki\"></td><td class=\"fontVeliki\"></td></tr></table>"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\">"));
-    RepWrite(QStringLiteral("<tr><td colspan=\"2\" class=\"fontVeliki okvirLTR\" align=\"center\"><b>PREGLED POSLOVNIH "
-                            "PRIMITAKA I IZDATAKA OD SAMOSTALNE DJELATNOSTI</b></td></tr>"));
+    RepWrite(QStringLiteral(
+        "<tr><td colspan=\"2\" class=\"fontVeliki okvirLTR\" align=\"center\"><b>PREGLED POSLOVNIH "
+        "PRIMITAKA I IZDATAKA OD SAMOSTALNE DJELATNOSTI</b></td></tr>"));
     RepWrite("<tr><td colspan=\"2\" class=\"fontVeliki okvirLRB\" align=\"center\"><b>OSTVARENIH U " +
              QString::number(godina) + " GODINI</b></td></tr>");
-    RepWrite(QString::fromUtf8("<tr><td colspan=\"2\" class=\"fontVeliki bojaSiva okvirLRB\"><b>I. OPĆI PODACI O "
-                               "POREZNOM OBVEZNIKU</b></td></tr>"));
-    const std::pair<const char*, QString> opci[] = {{"1. IME I PREZIME:", o.ime},
-                                                    {"2. ADRESA PREBIVALIŠTA/UOBIČAJENOG BORAVIŠTA:", o.adresa},
-                                                    {"3. OIB:", o.oib}};
+    RepWrite(
+        QString::fromUtf8("<tr><td colspan=\"2\" class=\"fontVeliki bojaSiva okvirLRB\"><b>I. OPĆI PODACI O "
+                          "POREZNOM OBVEZNIKU</b></td></tr>"));
+    const std::pair<const char*, QString> opci[] = {
+        {"1. IME I PREZIME:", o.ime},
+        {"2. ADRESA PREBIVALIŠTA/UOBIČAJENOG BORAVIŠTA:", o.adresa},
+        {"3. OIB:", o.oib}};
     for (const auto& [natpis, vrijednost] : opci)
-        RepWrite("<tr><td width=\"30%\" class=\"fontVeliki okvirLB\">" + HtmlTekst(QString::fromUtf8(natpis)) +
-                 "</td><td width=\"60%\" class=\"fontVeliki okvirLRB\">" + HtmlTekst(vrijednost) + "</td></tr>");
+        RepWrite(
+            "<tr><td width=\"30%\" class=\"fontVeliki okvirLB\">" + HtmlTekst(QString::fromUtf8(natpis)) +
+            "</td><td width=\"60%\" class=\"fontVeliki okvirLRB\">" + HtmlTekst(vrijednost) + "</td></tr>");
     RepWrite(QStringLiteral("</table>"));
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\">"));
-    RepWrite(QStringLiteral("<tr class=\"bojaSiva\"><td width=\"5%\" class=\"fontVeliki okvirLB\"></td><td width=\"60%\" "
-                            "class=\"fontVeliki okvirLB\" align=\"center\">O P I S</td><td width=\"35%\" "
-                            "class=\"fontVeliki okvirLRB\" align=\"center\">IZNOS (u valuti obračuna)</td></tr>"));
+    RepWrite(QStringLiteral(
+        "<tr class=\"bojaSiva\"><td width=\"5%\" class=\"fontVeliki okvirLB\"></td><td width=\"60%\" "
+        "class=\"fontVeliki okvirLB\" align=\"center\">O P I S</td><td width=\"35%\" "
+        "class=\"fontVeliki okvirLRB\" align=\"center\">IZNOS (u valuti obračuna)</td></tr>"));
     const auto sekcija = [](const char* broj, const char* naziv) {
         RepWrite("<tr class=\"bojaSiva\"><td class=\"fontVeliki okvirLB\" align=\"center\"><b>" +
                  QString::fromLatin1(broj) + "</b></td><td colspan=\"2\" class=\"fontVeliki okvirLRB\"><b>" +
@@ -236,21 +251,27 @@ void UpisiHtml(const Obveznik& o, int godina, const IznosiPPPI& iznosi, const QS
         else if (n == 18)
             sekcija("V.", "DODATAK PREGLEDU POSLOVNIH PRIMITAKA I IZDATAKA");
         const auto podebljano = [&](const QString& s) { return JeZbroj(n) ? "<b>" + s + "</b>" : s; };
-        RepWrite("<tr><td class=\"fontVeliki okvirLB\" align=\"center\">" + podebljano(HtmlTekst(RedniBroj(n))) +
-                 "</td><td class=\"fontVeliki okvirLB\">" + podebljano(HtmlTekst(OpisPozicije(n))) +
+        RepWrite("<tr><td class=\"fontVeliki okvirLB\" align=\"center\">" +
+                 podebljano(HtmlTekst(RedniBroj(n))) + "</td><td class=\"fontVeliki okvirLB\">" +
+                 podebljano(HtmlTekst(OpisPozicije(n))) +
                  "</td><td class=\"fontVeliki okvirLRB\" align=\"right\">" + HtmlTekst(iznosi[size_t(n)]) +
                  "</td></tr>");
     }
     RepWrite(QStringLiteral("</table><div>&nbsp;</div>"));
-    RepWrite("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td width=\"15%\" class=\"fontVeliki\">NADNEVAK "
-             "</td><td width=\"25%\" class=\"fontVeliki okvirLTRB\">" +
-             HtmlTekst(nadnevak) +
-             "</td><td width=\"20%\" class=\"fontVeliki\"></td><td width=\"40%\" class=\"fontVeliki okvirB\">&nbsp;"
-             "</td></tr><tr><td colspan=\"3\" class=\"fontVeliki\"></td><td class=\"fontVeliki\" align=\"center\">"
-             "POTPIS POREZNOG OBVEZNIKA</td></tr></table>");
+    RepWrite(
+        "<table width=\"100%\" border=\"0\" cellspacing=\"0\"><tr><td width=\"15%\" "
+        "class=\"fontVeliki\">NADNEVAK "
+        "</td><td width=\"25%\" class=\"fontVeliki okvirLTRB\">" +
+        HtmlTekst(nadnevak) +
+        "</td><td width=\"20%\" class=\"fontVeliki\"></td><td width=\"40%\" class=\"fontVeliki "
+        "okvirB\">&nbsp;"
+        "</td></tr><tr><td colspan=\"3\" class=\"fontVeliki\"></td><td class=\"fontVeliki\" align=\"center\">"
+        "POTPIS POREZNOG OBVEZNIKA</td></tr></table>");
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    for (const char* b : {"(1) iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza na dodanu vrijednost",
-                          "(2) iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza na dodanu vrijednost"})
+    for (const char* b : {"(1) iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza "
+                          "na dodanu vrijednost",
+                          "(2) iznos upisuju samo porezni obveznici koji su istovremeno i obveznici poreza "
+                          "na dodanu vrijednost"})
         RepWrite("<div class=\"fontVeliki\">" + QString::fromLatin1(b) + "</div>");
     RepWrite(QStringLiteral("</body></html>"));
 }

@@ -138,13 +138,15 @@ const char* const kNazivi[kBrojPozicija] = {
     "       9. Ostali poslovni rashodi",
     "III.   FINANCIJSKI PRIHODI (130 do 134)",
     "       1. Kamate, tečajne razlike, dividende i slični prihodi iz odnosa s povezanim poduzetnicima",
-    "       2. Kamate, tečajne razlike, dividende, slični prihodi iz odnosa s nepovezanim poduzetnicima i drugim osobama",
+    "       2. Kamate, tečajne razlike, dividende, slični prihodi iz odnosa s nepovezanim poduzetnicima i "
+    "drugim osobama",
     "       3. Dio prihoda od pridruženih poduzetnika i sudjelujućih interesa",
     "       4. Nerealizirani dobici (prihodi)",
     "       5. Ostali financijski prihodi",
     "IV.    FINANCIJSKI RASHODI (136 do 139)",
     "       1. Kamate, tečajne razlike i drugi rashodi s povezanim poduzetnicima",
-    "       2. Kamate, tečajne razlike i drugi rashodi iz odnosa s nepovezanim poduzetnicima i drugim osobama",
+    "       2. Kamate, tečajne razlike i drugi rashodi iz odnosa s nepovezanim poduzetnicima i drugim "
+    "osobama",
     "       3. Nerealizirani gubici (rashodi) financijske imovine",
     "       4. Ostali financijski rashodi",
     "V.     IZVANREDNI - OSTALI PRIHODI",
@@ -244,12 +246,14 @@ const char* const kNazivi[kBrojPozicija] = {
     "Kontrolni zbroj (220 do 233)",
     " 65.  Troškovi energije",
     " 66.  Tekući izdaci za zaštitu okoliša",
-    " 67.  Troškovi robe i usluga nabavljenih za daljnju prodaju, a uključenih u vlastite proizvode i/ili usluge",
+    " 67.  Troškovi robe i usluga nabavljenih za daljnju prodaju, a uključenih u vlastite proizvode i/ili "
+    "usluge",
     " 68.  Troškovi usluga podugovaratelja za industrijsku robu i usluge",
     " 69.  Troškovi usluga podugovaratelja za građevinske radove",
     " 70.  Troškovi usluga investicijskog održavanja",
     " 71.  Troškovi usluga dugoročnog i operativnog leasinga materijalne imovine",
-    " 72.  Izdaci za bruto autorske honorare i ugovore o djelu samo za fizičke osobe koje nemaju registriranu djelatnost",
+    " 72.  Izdaci za bruto autorske honorare i ugovore o djelu samo za fizičke osobe koje nemaju "
+    "registriranu djelatnost",
     " 73.  Izdaci za rad ostvaren preko studentskih i učeničkih servisa",
     " 74.  Troškovi agencijskih radnika",
     " 75.  Premije osiguranja (bruto)",
@@ -259,7 +263,8 @@ const char* const kNazivi[kBrojPozicija] = {
     " 79.  Primici u naravi",
     " 80.  Nadoknade troškova, darovi i potpore zaposlenicima",
     " 81.  Otpremnine",
-    " 82.  Ostali troškovi i rashodi drugih aktivnosti (npr. troškovi reklamacija i uzoraka, otpis imovine, manjkovi i krađe, kazne, penali, darovanja i sl.)",
+    " 82.  Ostali troškovi i rashodi drugih aktivnosti (npr. troškovi reklamacija i uzoraka, otpis imovine, "
+    "manjkovi i krađe, kazne, penali, darovanja i sl.)",
     "Kontrolni zbroj (235 do 252)",
     " 83.  Prihodi od kamata (s povezanim i nepovezanim poduzetnicima i drugim osobama)",
     " 84.  Prihodi od dividendi (s povezanim i nepovezanim poduzetnicima i drugim osobama)",
@@ -271,12 +276,15 @@ const char* const kNazivi[kBrojPozicija] = {
     " 89.  Vrijednosno usklađivanje zaliha trgovačke robe (robe i usluga nabavljenih za daljnju prodaju)",
     "Kontrolni zbroj (258 do 261)",
     " 90.  Troškovi kamata (s povezanim i nepovezanim poduzetnicima i drugim osobama) ",
-    " 91.  Prihodi od najma zemljišta i prihodi od tantijema za iskorištavanje nafte, plina i drugih prirodnih dobara",
-    " 92.  Troškovi od najma zemljišta i plaćeni tantijemi za iskorištavanje nafte, plina i drugih prirodnih dobara",
+    " 91.  Prihodi od najma zemljišta i prihodi od tantijema za iskorištavanje nafte, plina i drugih "
+    "prirodnih dobara",
+    " 92.  Troškovi od najma zemljišta i plaćeni tantijemi za iskorištavanje nafte, plina i drugih prirodnih "
+    "dobara",
     " 93.  Investicije u novu dugotrajnu imovinu",
     " 94.  Uvoz u razdoblju",
     "Kontrolni zbroj (263 do 267)",
-    " 95.  Broj zaposlenih osoba (neplaćene osobe + plaćeni zaposlenici) na bazi prosjeka zbroja stanja krajem sva četiri tromjesečja",
+    " 95.  Broj zaposlenih osoba (neplaćene osobe + plaćeni zaposlenici) na bazi prosjeka zbroja stanja "
+    "krajem sva četiri tromjesečja",
     " 96.  Broj plaćenih zaposlenika",
     " 97.  Broj plaćenih zaposlenika koji rade nepuno radno vrijeme",
     " 98.  Broj odrađenih sati plaćenih zaposlenika",
@@ -293,16 +301,49 @@ const int kZbrojevi[] = {2,   3,   10,  20,  28,  33,  34,  42,  49,  60,  62,  
 
 // The rules in the order they are applied: "a..b" a range, "+n" and "-n" single terms; a
 // trailing "+" marks a result written only when above zero; "|" gives 148's other terms.
-const char* const kPravila[] = {
-    "003=004..009", "010=011..019", "020=021..027", "028=029..031", "034=035..041", "042=043..048",
-    "049=050..056", "002=003+010+020+028+032", "033=034+042+049+057", "060=001+002+033+058+059",
-    "065=066+067-068+069+070", "077=078..080", "081=082..089", "090=091..101",
-    "062=063+064+065+071+072-073+074-075+076", "103=062+077+081+090+102", "107=108..110",
-    "114=115..117", "118=119..121", "124=125+126", "129=130..134", "135=136..139",
-    "111=112-113+114+118+122+123+124+127+128", "142=107+129+140", "143=111+135+141", "144=142-143+",
-    "145=143-142+", "147=144-146+", "148=145+146|146-144+", "169=153..168", "188=170..187",
-    "194=189..193", "201=195..200", "208=202..207", "212=209..211", "219=213..218", "234=220..233",
-    "253=235..252", "257=254..256", "262=258..261", "268=263..267", "274=269..273", "277=275+276"};
+const char* const kPravila[] = {"003=004..009",
+                                "010=011..019",
+                                "020=021..027",
+                                "028=029..031",
+                                "034=035..041",
+                                "042=043..048",
+                                "049=050..056",
+                                "002=003+010+020+028+032",
+                                "033=034+042+049+057",
+                                "060=001+002+033+058+059",
+                                "065=066+067-068+069+070",
+                                "077=078..080",
+                                "081=082..089",
+                                "090=091..101",
+                                "062=063+064+065+071+072-073+074-075+076",
+                                "103=062+077+081+090+102",
+                                "107=108..110",
+                                "114=115..117",
+                                "118=119..121",
+                                "124=125+126",
+                                "129=130..134",
+                                "135=136..139",
+                                "111=112-113+114+118+122+123+124+127+128",
+                                "142=107+129+140",
+                                "143=111+135+141",
+                                "144=142-143+",
+                                "145=143-142+",
+                                "147=144-146+",
+                                "148=145+146|146-144+",
+                                "169=153..168",
+                                "188=170..187",
+                                "194=189..193",
+                                "201=195..200",
+                                "208=202..207",
+                                "212=209..211",
+                                "219=213..218",
+                                "234=220..233",
+                                "253=235..252",
+                                "257=254..256",
+                                "262=258..261",
+                                "268=263..267",
+                                "274=269..273",
+                                "277=275+276"};
 
 std::vector<std::pair<int, int>> clanovi(QString izraz) {
     std::vector<std::pair<int, int>> c;
@@ -314,7 +355,8 @@ std::vector<std::pair<int, int>> clanovi(QString izraz) {
     }
     izraz.replace(QLatin1Char('-'), QLatin1String("+-"));
     for (const QString& t : izraz.split(QLatin1Char('+'), Qt::SkipEmptyParts))
-        c.emplace_back(t.startsWith(QLatin1Char('-')) ? -1 : 1, t.mid(t.startsWith(QLatin1Char('-')) ? 1 : 0).toInt());
+        c.emplace_back(t.startsWith(QLatin1Char('-')) ? -1 : 1,
+                       t.mid(t.startsWith(QLatin1Char('-')) ? 1 : 0).toInt());
     return c;
 }
 

@@ -71,19 +71,20 @@ PodaciIzPlaca ProcitajPlace(ado::TADOConnection& conn, const QString& ro, int go
     PodaciIzPlaca p;
     p.zaposleni = prosjekMjeseci(conn, ro, godina, kPlaca);
     p.placeni = prosjekMjeseci(conn, ro, godina, {});
-    p.nepunoVrijeme = prosjekMjeseci(conn, ro, godina, kPlaca + " AND coalesce(z.RadNaPolaRadnogVremena, 0) = 1");
-    p.satiRada = skalar(conn,
-                        satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.PrekovremeniRad, 0) = 1)") +
-                            kPlaca,
-                        ro, godina);
+    p.nepunoVrijeme =
+        prosjekMjeseci(conn, ro, godina, kPlaca + " AND coalesce(z.RadNaPolaRadnogVremena, 0) = 1");
+    p.satiRada = skalar(
+        conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.PrekovremeniRad, 0) = 1)") + kPlaca,
+        ro, godina);
     p.satiMogucih = skalar(conn,
                            QStringLiteral("SELECT coalesce(sum(m), 0)::float8 AS v FROM (SELECT "
                                           "max(MjesecnaSatnica) AS m FROM PlacaObracunParametri WHERE "
                                           "RadnaOrganizacijaID = :RO AND GodinaObracuna = :G GROUP BY "
                                           "MjesecObracuna) x"),
                            ro, godina);
-    const double sati = skalar(
-        conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.GodisnjiOdmor, 0) = 1)"), ro, godina);
+    const double sati =
+        skalar(conn, satiZarada("(coalesce(vz.RedovanRad, 0) = 1 OR coalesce(vz.GodisnjiOdmor, 0) = 1)"), ro,
+               godina);
     p.zaposleniPoSatima = p.satiMogucih > 0 ? int(std::ceil(sati / p.satiMogucih - 1e-9)) : 0;
     return p;
 }

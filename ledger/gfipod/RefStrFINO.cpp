@@ -124,25 +124,29 @@ std::pair<Pokazatelji, Pokazatelji> IzKnjiga(ado::TADOConnection& conn, const QS
         const char* oznaka;
         const char* sufiks;
         QString lijevo;
-    } obrasci[] = {{"AopOznakaObrazacBILNPF", "ObrazacBILNPF", QStringLiteral("z.Datum = :G")},
-                   {"AopOznakaObrazacPRRASNPF", "ObrazacPRRASNPF", QStringLiteral("z.Datum >= :P AND z.Datum < :G")},
-                   {"AopOznakaObrazacPRIZNPF", "ObrazacPRIZNPF", QStringLiteral("z.Datum >= :P AND z.Datum < :G")}};
+    } obrasci[] = {
+        {"AopOznakaObrazacBILNPF", "ObrazacBILNPF", QStringLiteral("z.Datum = :G")},
+        {"AopOznakaObrazacPRRASNPF", "ObrazacPRRASNPF", QStringLiteral("z.Datum >= :P AND z.Datum < :G")},
+        {"AopOznakaObrazacPRIZNPF", "ObrazacPRIZNPF", QStringLiteral("z.Datum >= :P AND z.Datum < :G")}};
     IznosiStupca s[2];
     for (int o = 0; o < 3; ++o) {
         ado::TADOQuery q(nullptr, QStringLiteral("qFINO"));
         q.SetConnection(&conn);
         const QString kod = QString::fromLatin1(obrasci[o].oznaka);
         // The balance sheet's left column is 1 January, which the right one holds as well.
-        const QString stupci = o == 0 ? QStringLiteral("(SELECT 0 AS c WHERE z.Datum = :G UNION ALL SELECT 1 WHERE "
-                                                       "z.Datum >= :G AND z.Datum < :G1)")
-                                      : "(SELECT " + stupac(obrasci[o].lijevo) + " AS c)";
-        q.SQL.SetText("SELECT k." + kod + "::text AS oznaka, x.c, sum(" +
-                      DoprinosPoNacinu(QStringLiteral("k"), QString::fromLatin1(obrasci[o].sufiks),
-                                       QStringLiteral("coalesce(s.Dugovni, 0)"), QStringLiteral("coalesce(s.Potrazni, 0)")) +
-                      ")::float8 AS iznos FROM NeprofitnoStavke s JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID "
-                      "JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID CROSS JOIN LATERAL " +
-                      stupci + " x WHERE z.RadnaOrganizacijaID = :RO AND x.c IS NOT NULL AND coalesce(k." + kod +
-                      ", '') <> '' GROUP BY 1, 2");
+        const QString stupci =
+            o == 0 ? QStringLiteral("(SELECT 0 AS c WHERE z.Datum = :G UNION ALL SELECT 1 WHERE "
+                                    "z.Datum >= :G AND z.Datum < :G1)")
+                   : "(SELECT " + stupac(obrasci[o].lijevo) + " AS c)";
+        q.SQL.SetText(
+            "SELECT k." + kod + "::text AS oznaka, x.c, sum(" +
+            DoprinosPoNacinu(QStringLiteral("k"), QString::fromLatin1(obrasci[o].sufiks),
+                             QStringLiteral("coalesce(s.Dugovni, 0)"),
+                             QStringLiteral("coalesce(s.Potrazni, 0)")) +
+            ")::float8 AS iznos FROM NeprofitnoStavke s JOIN NeprofitnoZaglavlja z ON z.ID = s.ZaglavljeID "
+            "JOIN NeprofitnoKontniPlan k ON k.ID = s.KontoID CROSS JOIN LATERAL " +
+            stupci + " x WHERE z.RadnaOrganizacijaID = :RO AND x.c IS NOT NULL AND coalesce(k." + kod +
+            ", '') <> '' GROUP BY 1, 2");
         q.Parameters.ParamByName("RO").SetValue(ro);
         q.Parameters.ParamByName("G").SetValue(QDate(godina, 1, 1));
         q.Parameters.ParamByName("G1").SetValue(QDate(godina + 1, 1, 1));
@@ -164,15 +168,16 @@ const std::vector<Redak>& Retci() {
         {"BIL-NPF", "BILNPF", 145, "OBVEZE I VlASTITI IZVORI (AOP 146+195)", &Pokazatelji::obveze},
         {"PR-RAS-NPF", "PRRASNPF", 1, "PRIHODI (AOP 002+005+008+011+024+032+041)", &Pokazatelji::prihodi},
         {"PR-RAS-NPF", "PRRASNPF", 133, "UKUPNI RASHODI (AOP 044-131 ili 044+132)", &Pokazatelji::rashodi},
-        {"PR-RAS-NPF", "PRRASNPF", 139, "VIŠAK PRIHODA raspoloživ u sljedećem razdoblju (AOP 134-136+135-137-138)",
-         &Pokazatelji::visak},
-        {"PR-RAS-NPF", "PRRASNPF", 140, "MANJAK PRIHODA za pokriće u sljedećem razdoblju (AOP 135+137-134-136+138)",
-         &Pokazatelji::manjak},
+        {"PR-RAS-NPF", "PRRASNPF", 139,
+         "VIŠAK PRIHODA raspoloživ u sljedećem razdoblju (AOP 134-136+135-137-138)", &Pokazatelji::visak},
+        {"PR-RAS-NPF", "PRRASNPF", 140,
+         "MANJAK PRIHODA za pokriće u sljedećem razdoblju (AOP 135+137-134-136+138)", &Pokazatelji::manjak},
         {"S-PR-RAS-NPF", "SPRRASNPF", 1, "Prihodi (AOP 002 do 008)", &Pokazatelji::sPrihodi},
         {"S-PR-RAS-NPF", "SPRRASNPF", 9, "Rashodi (AOP 010 do 016)", &Pokazatelji::sRashodi},
         {"G-PR-IZ-NPF", "GPRIZNPF", 15, "PRIMICI UKUPNO (AOP 001 do 004+011 do 014)", &Pokazatelji::primici},
         {"G-PR-IZ-NPF", "GPRIZNPF", 28, "IZDACI UKUPNO (AOP 016+019 do 027)", &Pokazatelji::izdaci},
-        {"G-PR-IZ-NPF", "GPRIZNPF", 29, "VIŠAK/MANJAK PRIMITAKA TEKUĆE POSLOVNE GODINE ", &Pokazatelji::razlika},
+        {"G-PR-IZ-NPF", "GPRIZNPF", 29, "VIŠAK/MANJAK PRIMITAKA TEKUĆE POSLOVNE GODINE ",
+         &Pokazatelji::razlika},
     };
     return r;
 }
@@ -188,30 +193,37 @@ void UpisiHtml(const OpciPodaci& p, const Pokazatelji& lijevo, const Pokazatelji
         return "<td align=\"right\" nowrap>" + HtmlTekst(QString::fromUtf8(natpis)) +
                "</td><td class=\"okvirLTRB\">&nbsp;" + v(k) + "</td>";
     };
-    const QString razmak = QStringLiteral("<tr><td colspan=\"6\" style=\"height: 1mm; padding: 0\"></td></tr>");
+    const QString razmak =
+        QStringLiteral("<tr><td colspan=\"6\" style=\"height: 1mm; padding: 0\"></td></tr>");
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"));
     RepWrite(QStringLiteral("<html><head>"));
-    RepWrite(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    RepWrite(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
     RepWrite("<title>NEPROFITNO KNJIGOVODSTVO - Referentna stranica " + kVerzijaFINO + "</title>");
     RepWrite(QStringLiteral("<style type=\"text/css\">td { padding: 1mm }</style>"));
     RepWrite(QStringLiteral("</head><body>"));
-    RepWrite("<table width=\"100%\" border=\"0\" cellspacing=\"0\" class=\"fontSrednji\"><tr><td width=\"15%\" "
-             "class=\"okvirLTRB\">Vrsta posla: " +
-             v("edtVrstaPosla") +
-             "</td><td width=\"70%\" class=\"fontVeliki\" align=\"center\"><b>FINANCIJSKI IZVJEŠTAJI NEPROFITNIH "
-             "ORGANIZACIJA</b></td><td width=\"15%\" class=\"okvirLTRB\" align=\"center\">Referentna stranica</td></tr>");
+    RepWrite(
+        "<table width=\"100%\" border=\"0\" cellspacing=\"0\" class=\"fontSrednji\"><tr><td width=\"15%\" "
+        "class=\"okvirLTRB\">Vrsta posla: " +
+        v("edtVrstaPosla") +
+        "</td><td width=\"70%\" class=\"fontVeliki\" align=\"center\"><b>FINANCIJSKI IZVJEŠTAJI NEPROFITNIH "
+        "ORGANIZACIJA</b></td><td width=\"15%\" class=\"okvirLTRB\" align=\"center\">Referentna "
+        "stranica</td></tr>");
     RepWrite("<tr><td colspan=\"3\" align=\"center\">za razdoblje " + v("cbRazdoblje") + v("edtGodina") +
              ".</td></tr></table>");
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" class=\"fontSrednji\">"));
     RepWrite("<tr>" + polje("Naziv obveznika:", "edtNaziv") + "</tr>" + razmak);
-    RepWrite("<tr>" + polje("Poštanski broj:", "edtBrojPoste") + polje("Mjesto:", "edtMjesto") + "</tr>" + razmak);
+    RepWrite("<tr>" + polje("Poštanski broj:", "edtBrojPoste") + polje("Mjesto:", "edtMjesto") + "</tr>" +
+             razmak);
     RepWrite("<tr>" + polje("Adresa sjedišta:", "edtAdresa") + "</tr>" + razmak);
     RepWrite("<tr>" + polje("Broj registra (RNO):", "edtBrojRegistraNeprofitneOrganizacije") +
              polje("Matični broj:", "edtMaticniBroj") + polje("OIB:", "edtOIB") + "</tr>" + razmak);
-    RepWrite("<tr>" + polje("Račun:", "edtZiroRacun") + polje("Oznaka razdoblja:", "edtAopRazdoblja") + "</tr>" + razmak);
-    RepWrite("<tr>" + polje("Šifra djelatnosti:", "edtSifraDjelatnosti") + polje("Šifra općine:", "edtOznakaOpcine") +
-             polje("Šifra županije:", "edtOznakaZupanije") + "</tr></table>");
+    RepWrite("<tr>" + polje("Račun:", "edtZiroRacun") + polje("Oznaka razdoblja:", "edtAopRazdoblja") +
+             "</tr>" + razmak);
+    RepWrite("<tr>" + polje("Šifra djelatnosti:", "edtSifraDjelatnosti") +
+             polje("Šifra općine:", "edtOznakaOpcine") + polje("Šifra županije:", "edtOznakaZupanije") +
+             "</tr></table>");
     RepWrite(QStringLiteral("<div class=\"fontSrednji\">Neki financijski pokazatelji iz obrasca: </div>"));
     RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" class=\"fontSrednji\">"));
     QString zadnji;
@@ -227,13 +239,15 @@ void UpisiHtml(const OpciPodaci& p, const Pokazatelji& lijevo, const Pokazatelji
                               : g ? QStringLiteral("Ostvareno u tekućoj poslovnoj godini")
                                   : QStringLiteral("Ostvareno u izvještajnom razdoblju");
             RepWrite("<tr class=\"bojaSiva\"><td class=\"okvirLTRB\"><b>" + obrazac +
-                     "</b></td><td class=\"okvirTRB\" align=\"center\">AOP</td><td class=\"okvirTRB\" align=\"center\">" +
+                     "</b></td><td class=\"okvirTRB\" align=\"center\">AOP</td><td class=\"okvirTRB\" "
+                     "align=\"center\">" +
                      l + "</td><td class=\"okvirTRB\" align=\"center\">" + d + "</td></tr>");
         }
         RepWrite("<tr><td class=\"okvirLRB\">" + HtmlTekst(QString::fromUtf8(r.opis)) +
                  "&nbsp;</td><td class=\"okvirRB\" align=\"center\">" + Oznaka(r.aop) +
                  "&nbsp;</td><td class=\"okvirRB\" align=\"right\">" + Prikaz(lijevo.*r.vrijednost) +
-                 "&nbsp;</td><td class=\"okvirRB\" align=\"right\">" + Prikaz(desno.*r.vrijednost) + "&nbsp;</td></tr>");
+                 "&nbsp;</td><td class=\"okvirRB\" align=\"right\">" + Prikaz(desno.*r.vrijednost) +
+                 "&nbsp;</td></tr>");
     }
     RepWrite(QStringLiteral("</table><div>&nbsp;</div>"));
     npf::UpisiPotpisIKontakt(p);

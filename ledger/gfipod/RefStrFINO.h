@@ -31,10 +31,10 @@ struct IznosiStupca {
 
 // The figures of one column.
 struct Pokazatelji {
-    double imovina = 0, obveze = 0;                  // BIL-NPF 001, 145
+    double imovina = 0, obveze = 0;                         // BIL-NPF 001, 145
     double prihodi = 0, rashodi = 0, visak = 0, manjak = 0; // PR-RAS-NPF 001, 133, 139, 140
-    double sPrihodi = 0, sRashodi = 0;               // S-PR-RAS-NPF 001, 009
-    double primici = 0, izdaci = 0, razlika = 0;     // G-PR-IZ-NPF 015, 028, 029
+    double sPrihodi = 0, sRashodi = 0;                      // S-PR-RAS-NPF 001, 009
+    double primici = 0, izdaci = 0, razlika = 0;            // G-PR-IZ-NPF 015, 028, 029
 };
 // The three passes over the positions in ascending order.
 Pokazatelji Izracunaj(const IznosiStupca& iznosi);
@@ -42,7 +42,7 @@ Pokazatelji Izracunaj(const IznosiStupca& iznosi);
 // The two columns of the year from the ledger: left (BIL-NPF on 1 January, the others the year
 // before) and right.
 std::pair<Pokazatelji, Pokazatelji> IzKnjiga(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
-                                              int godina);
+                                             int godina);
 
 // One figure of the page: its statement's name in the edits ("BILNPF"), its position, caption.
 struct Redak {

@@ -25,7 +25,8 @@ TfrmFinancijskoIspisObrazacGFIPODKonta_v200903::TfrmFinancijskoIspisObrazacGFIPO
     : TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
           owner, aopOznaka, godinaObrasca,
           QStringLiteral("Financijsko knjigovodstvo - Obrazac GFI-POD - Konta (v.2009.03)"),
-          MapiranjeAop(*framework::reportConnection(), aopOznaka, v2009::StupacMapiranja(aopOznaka.toInt()))) {
+          MapiranjeAop(*framework::reportConnection(), aopOznaka,
+                       v2009::StupacMapiranja(aopOznaka.toInt()))) {
     setObjectName(QStringLiteral("frmFinancijskoIspisObrazacGFIPODKonta_v200903"));
 }
 

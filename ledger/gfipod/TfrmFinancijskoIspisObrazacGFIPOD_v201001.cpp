@@ -25,7 +25,8 @@ TfrmFinancijskoIspisObrazacGFIPODKonta_v201001::TfrmFinancijskoIspisObrazacGFIPO
     : TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
           owner, aopOznaka, godinaObrasca,
           QStringLiteral("Financijsko knjigovodstvo - Obrazac GFI-POD - Konta (v.2010.01)"),
-          MapiranjeAop(*framework::reportConnection(), aopOznaka, v2009::StupacMapiranja(aopOznaka.toInt()))) {
+          MapiranjeAop(*framework::reportConnection(), aopOznaka,
+                       v2009::StupacMapiranja(aopOznaka.toInt()))) {
     setObjectName(QStringLiteral("frmFinancijskoIspisObrazacGFIPODKonta_v201001"));
 }
 

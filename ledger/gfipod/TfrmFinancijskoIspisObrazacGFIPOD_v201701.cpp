@@ -7,9 +7,9 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
-#include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/IspisGfiPod.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
+#include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/Punjenje.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 #include "platform/ado/TADOQuery.h"
@@ -580,38 +580,15 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
 }
 
 IznosiGfiPod TfrmFinancijskoIspisObrazacGFIPOD_v201701::Iznosi() const {
-    IznosiGfiPod i;
-    for (int n = 1; n <= kBrojPozicija; ++n) {
-        const QString o = Oznaka(n);
-        i.a[size_t(n)] = Edit("edtAOP" + o + 'a')->text();
-        i.b[size_t(n)] = Edit("edtAOP" + o + 'b')->text();
-        if (n <= kZadnjaSBiljeskom)
-            i.biljeska[size_t(n)] = Edit("edtAOPBilj" + o)->text();
-    }
-    return i;
+    return IznosiIzEdita(editi_, kBrojPozicija, kZadnjaSBiljeskom);
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::PostaviIznose(const IznosiGfiPod& i) {
-    for (int n = 1; n <= kBrojPozicija; ++n) {
-        const QString o = Oznaka(n);
-        Edit("edtAOP" + o + 'a')->setText(i.a[size_t(n)]);
-        Edit("edtAOP" + o + 'b')->setText(i.b[size_t(n)]);
-        if (n <= kZadnjaSBiljeskom)
-            Edit("edtAOPBilj" + o)->setText(i.biljeska[size_t(n)]);
-    }
+    IznosiUEdite(i, editi_, kBrojPozicija, kZadnjaSBiljeskom);
 }
 
 OpciPodaci TfrmFinancijskoIspisObrazacGFIPOD_v201701::Podaci() const {
-    OpciPodaci p;
-    for (auto it = editi_.cbegin(); it != editi_.cend(); ++it)
-        if (!it.key().startsWith(QLatin1String("edtAOP")))
-            p.insert(it.key(), it.value()->text());
-    for (auto it = liste_.cbegin(); it != liste_.cend(); ++it)
-        p.insert(it.key(), it.value()->currentIndex() < 0 ? QString() : it.value()->currentText());
-    for (auto it = kvacice_.cbegin(); it != kvacice_.cend(); ++it)
-        p.insert(it.key(), it.value()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    p.insert(QStringLiteral("cbGodina"), cbGodina->currentText());
-    return p;
+    return PodaciIzKontrola(editi_, liste_, kvacice_, cbGodina->currentText());
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::postaviPodatke(const OpciPodaci& p) {

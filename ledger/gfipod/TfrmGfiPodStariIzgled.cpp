@@ -7,16 +7,16 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
-#include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/IspisGfiPodV2009.h"
+#include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/PunjenjeV2009.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QDate>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +44,9 @@ std::vector<PoljeZaglavlja> poljaZaglavlja(Izgled izgled) {
     std::vector<PoljeZaglavlja> p = {
         {"edtEvidencijskiBroj", "Evidencijski broj (popunjava Registar)", 0},
         {"edtMaticniBroj", "Matični broj (MB): (dodijeljen od Državnoga zavoda za statistiku)", 8},
-        {"edtMBS", stari ? "Matični broj subjekta (MBS):" : "Matični broj suda (MBS): (dodijeljen od Trgovačkog suda)", 9},
+        {"edtMBS",
+         stari ? "Matični broj subjekta (MBS):" : "Matični broj suda (MBS): (dodijeljen od Trgovačkog suda)",
+         9},
         {"edtOIB", stari ? "Osobni identifikacijski broj:" : "Osobni identif. broj (OIB):", 11},
         {"edtNaziv", "Naziv obveznika: (skraćeni naziv)", 0},
         {"edtBrojPoste", "Poštanski broj i mjesto:", 5},
@@ -64,7 +66,8 @@ std::vector<PoljeZaglavlja> poljaZaglavlja(Izgled izgled) {
         {"edtSifraNKD", "Šifra NKD:", 4},
         {"edtPorijekloKapitalaDomaci", "Porijeklo kapitala: (domaći, %)", 3},
         {"edtPorijekloKapitalaStrani", "(strani, %)", 3},
-        {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", "Broj zaposlenih (krajem razdoblja): (prethodne godine)", 5},
+        {"edtBrojZaposlenihKrajemRazdobljaPrethodneGodine",
+         "Broj zaposlenih (krajem razdoblja): (prethodne godine)", 5},
         {"edtBrojZaposlenihKrajemRazdobljaTekuceGodine", "(tekuće godine)", 5},
         {"edtBrojZaposlenihTemeljemSatiRadaPrethodneGodine", "Broj zaposlenih (temeljem sati rada):", 5},
         {"edtBrojZaposlenihTemeljemSatiRadaTekuceGodine", "", 5},
@@ -95,14 +98,14 @@ std::vector<PoljeZaglavlja> poljaZaglavlja(Izgled izgled) {
 }
 
 const char* const kPopisiStarogIzgleda[] = {"Bilanca i Račun dobiti i gubitka",
-                               "Dopunski podaci",
-                               "Bilješke uz financijske izvještaje",
-                               "Izvještaj o novčanom tijeku",
-                               "Izvještaj o promjenama kapitala",
-                               "Revizorsko izvješće",
-                               "Godišnje izvješće",
-                               "Odluka o raspodjeli dobiti ili pokriću gubitka",
-                               "Odluka o utvrđivanju godišnjeg financ. izvještaja"};
+                                            "Dopunski podaci",
+                                            "Bilješke uz financijske izvještaje",
+                                            "Izvještaj o novčanom tijeku",
+                                            "Izvještaj o promjenama kapitala",
+                                            "Revizorsko izvješće",
+                                            "Godišnje izvješće",
+                                            "Odluka o raspodjeli dobiti ili pokriću gubitka",
+                                            "Odluka o utvrđivanju godišnjeg financ. izvještaja"};
 
 // The static panels that stand before a position's row: name and texts.
 struct Naslovnica {
@@ -114,7 +117,8 @@ const Naslovnica kTrakeStarogIzgleda[] = {
     {1, "PanelBilancaAktiva", "A K T I V A"},
     {62, "PanelBilancaPasiva", "P A S I V A"},
     {105, "PanelBilancaDodatakObjasnjenje",
-     "DODATAK BILANCI      (popunjava poduzetnik koji  sastavlja konsolidirani godišnji financijski izvještaj)"},
+     "DODATAK BILANCI      (popunjava poduzetnik koji  sastavlja konsolidirani godišnji financijski "
+     "izvještaj)"},
     {105, "PanelBilancaDodatak", "KAPITAL I REZERVE"},
     {149, "PanelRacunDodatak",
      "DODATAK RDG-u      (popunjava poduzetnik koji sastavlja konsolidirani godišnji financijski izvještaj)"},
@@ -243,21 +247,25 @@ QWidget* TfrmGfiPodStariIzgled::izgradiOpcePodatke() {
     }
     Edit(QStringLiteral("edtEvidencijskiBroj"))->setEnabled(false);
     Edit(QStringLiteral("edtEvidencijskiBroj"))->setAlignment(Qt::AlignRight);
-    dodaj(QStringLiteral("Konsolidirani izvještaj:"), lista("cbKonsolidiraniIzvjestaj", Stavke({"DA", "NE"}), 1));
+    dodaj(QStringLiteral("Konsolidirani izvještaj:"),
+          lista("cbKonsolidiraniIzvjestaj", Stavke({"DA", "NE"}), 1));
     dodaj(QStringLiteral("Obveza revizije:"), lista("cbObvezaRevizije", Stavke({"DA", "NE"}), 1));
-    dodaj(QStringLiteral("Šifra svrhe predaje:"),
-          lista("cbSifraSvrhePredaje",
-                Stavke({"1 - statističke potrebe", "2 - javna objava", "3 - statističke svrhe i javna objava"}),
-                0));
-    dodaj(QStringLiteral("Oznaka veličine:"),
-          lista("cbOznakaVelicine",
-                Stavke({"1 - za male poduzetnike", "2 - za srednje poduzetnike", "3 - za velike poduzetnike"}), 0));
+    dodaj(QStringLiteral("Šifra svrhe predaje:"), lista("cbSifraSvrhePredaje",
+                                                        Stavke({"1 - statističke potrebe", "2 - javna objava",
+                                                                "3 - statističke svrhe i javna objava"}),
+                                                        0));
+    dodaj(
+        QStringLiteral("Oznaka veličine:"),
+        lista("cbOznakaVelicine",
+              Stavke({"1 - za male poduzetnike", "2 - za srednje poduzetnike", "3 - za velike poduzetnike"}),
+              0));
     dodaj(QStringLiteral("Oznaka vlasništva:"),
           lista("cbOznakaVlasnistva",
                 Stavke({"11 - državno - javno, komunalno i sl.", "12 - državno - proces pretvorbe u tijeku",
                         "13 - državno - pretvorba nije započeta", "21 - privatno - od osnivanja",
                         "22 - privatno - nakon pretvorbe", "31 - združeno vlasništvo",
-                        "41 - mješovito - pretežno privatni kapital", "42 - mješovito - pretežno državni kapital"}),
+                        "41 - mješovito - pretežno privatni kapital",
+                        "42 - mješovito - pretežno državni kapital"}),
                 3));
     for (QComboBox* c : liste_)
         c->setEditable(false);
@@ -308,7 +316,10 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
         QStringList brojevi;
         for (int k = 1; k <= t.size(); ++k)
             brojevi << QString::number(k);
-        naslovPanel(QString::fromLatin1(ime).replace(QLatin1String("Kolone"), QLatin1String("Brojevi")).toLatin1().constData(),
+        naslovPanel(QString::fromLatin1(ime)
+                        .replace(QLatin1String("Kolone"), QLatin1String("Brojevi"))
+                        .toLatin1()
+                        .constData(),
                     brojevi.join(QStringLiteral("   |   ")));
     };
     const auto potpis = [&](const char* ime, const char* mjesto, const char* dana, const char* osoba) {
@@ -334,8 +345,8 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
             potpis("PanelRacunPotpis", "edtRacunPotpisMjesto", "edtRacunpotpisDatum", "edtRacunPotpisOsoba");
             g->addItem(new QSpacerItem(1, 50), red++, 0);
             naslovPanel("PanelDodatnoNaslov", QStringLiteral("D O D A T N I    P O D A C I"),
-                        {QStringLiteral("#za"), QStringLiteral("edtDodatnoZaGodinu"), QStringLiteral("#godinu"),
-                         QStringLiteral("#Obrazac POD-DOP")});
+                        {QStringLiteral("#za"), QStringLiteral("edtDodatnoZaGodinu"),
+                         QStringLiteral("#godinu"), QStringLiteral("#Obrazac POD-DOP")});
             stupci("PanelDodatnoAktivaKolone", false, "Prethodna godina", "Tekuća godina");
         } else if (n == 209) {
             stupci("PanelDodatnoPasivaKolone", false, "Prethodna godina", "Tekuća godina");
@@ -439,7 +450,8 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
         "RO.MaticniBrojKnjigovodstvenogServisa, RO.NazivKnjigovodstvenogServisa, "
         "RO.ImeKontaktOsobeKnjigovodstvo, RO.PrezimeKontaktOsobeKnjigovodstvo, "
         "RO.TelefonKontaktOsobeKnjigovodstvo, RO.EmailKontaktOsobeKnjigovodstvo, "
-        "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') || ' ' || coalesce(RO.ImeKontaktOsobeKnjigovodstvo, '') "
+        "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') || ' ' || "
+        "coalesce(RO.ImeKontaktOsobeKnjigovodstvo, '') "
         "AS OsobaZaKontakt, RO.EmailKontaktOsobeKnjigovodstvo AS EmailOsobeZaKontakt, "
         "coalesce(RO.OznakaVelicineFinancijskiIzvjestaj, '1') AS Velicina, "
         "coalesce(RO.OznakaVlasnistvaFinancijskiIzvjestaj, '21') AS Vlasnistvo, P.Broj AS PostaBroj, "
@@ -517,7 +529,8 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
     for (const char* k : {"edtRacunPotpisOsoba", "edtDodatnoPotpisOsoba"})
         postavi(k, t("ImeOdgovorneOsobe"));
     postavi("edtDodatnoZaGodinu", cbGodina->currentText());
-    const v2009::PodaciIzPlaca prethodna = v2009::ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
+    const v2009::PodaciIzPlaca prethodna =
+        v2009::ProcitajPlace(Veza(), framework::reportEntityId(), godina - 1);
     const v2009::PodaciIzPlaca tekuca = v2009::ProcitajPlace(Veza(), framework::reportEntityId(), godina);
     postavi("edtBrojZaposlenihKrajemRazdobljaPrethodneGodine", QString::number(prethodna.zaposleni));
     postavi("edtBrojZaposlenihKrajemRazdobljaTekuceGodine", QString::number(tekuca.zaposleni));
@@ -526,38 +539,15 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
 }
 
 IznosiGfiPod TfrmGfiPodStariIzgled::Iznosi() const {
-    IznosiGfiPod i;
-    for (int n = 1; n <= v2009::kBrojPozicija; ++n) {
-        const QString o = Oznaka(n);
-        i.a[size_t(n)] = Edit("edtAOP" + o + 'a')->text();
-        i.b[size_t(n)] = Edit("edtAOP" + o + 'b')->text();
-        if (n <= v2009::kZadnjaSBiljeskom)
-            i.biljeska[size_t(n)] = Edit("edtAOPBilj" + o)->text();
-    }
-    return i;
+    return IznosiIzEdita(editi_, v2009::kBrojPozicija, v2009::kZadnjaSBiljeskom);
 }
 
 void TfrmGfiPodStariIzgled::PostaviIznose(const IznosiGfiPod& i) {
-    for (int n = 1; n <= v2009::kBrojPozicija; ++n) {
-        const QString o = Oznaka(n);
-        Edit("edtAOP" + o + 'a')->setText(i.a[size_t(n)]);
-        Edit("edtAOP" + o + 'b')->setText(i.b[size_t(n)]);
-        if (n <= v2009::kZadnjaSBiljeskom)
-            Edit("edtAOPBilj" + o)->setText(i.biljeska[size_t(n)]);
-    }
+    IznosiUEdite(i, editi_, v2009::kBrojPozicija, v2009::kZadnjaSBiljeskom);
 }
 
 OpciPodaci TfrmGfiPodStariIzgled::Podaci() const {
-    OpciPodaci p;
-    for (auto it = editi_.cbegin(); it != editi_.cend(); ++it)
-        if (!it.key().startsWith(QLatin1String("edtAOP")))
-            p.insert(it.key(), it.value()->text());
-    for (auto it = liste_.cbegin(); it != liste_.cend(); ++it)
-        p.insert(it.key(), it.value()->currentIndex() < 0 ? QString() : it.value()->currentText());
-    for (auto it = kvacice_.cbegin(); it != kvacice_.cend(); ++it)
-        p.insert(it.key(), it.value()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    p.insert(QStringLiteral("cbGodina"), cbGodina->currentText());
-    return p;
+    return PodaciIzKontrola(editi_, liste_, kvacice_, cbGodina->currentText());
 }
 
 void TfrmGfiPodStariIzgled::ObrisiPodatke() {

@@ -68,7 +68,8 @@ TfrmNeprofitniObrazac::TfrmNeprofitniObrazac(QWidget* owner, int pomakGodine, bo
     cbRazdoblje->setObjectName(QStringLiteral("cbRazdoblje"));
     cbRazdoblje->addItem(QStringLiteral("01.01. - 31.12."));
     razdoblje->addWidget(cbRazdoblje);
-    razdoblje->addWidget(new QLabel(referentna ? QStringLiteral("Oznaka razdoblja:") : QStringLiteral("AOP oznaka razdoblja:")));
+    razdoblje->addWidget(new QLabel(referentna ? QStringLiteral("Oznaka razdoblja:")
+                                               : QStringLiteral("AOP oznaka razdoblja:")));
     edtAopRazdoblja = edit(QStringLiteral("edtAopRazdoblja"));
     edtAopRazdoblja->setReadOnly(true);
     edtAopRazdoblja->setFixedWidth(80);

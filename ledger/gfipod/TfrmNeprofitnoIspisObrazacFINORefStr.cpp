@@ -32,12 +32,13 @@ TfrmNeprofitnoIspisObrazacFINORefStr::TfrmNeprofitnoIspisObrazacFINORefStr(QWidg
             auto* n = new QLabel(obrazac);
             n->setStyleSheet(QStringLiteral("font-weight: bold"));
             g->addWidget(n, red, 0);
-            const bool bil = obrazac == QLatin1String("BIL-NPF"), gp = obrazac == QLatin1String("G-PR-IZ-NPF");
-            g->addWidget(new QLabel(bil ? QStringLiteral("Stanje 1. siječnja")
+            const bool bil = obrazac == QLatin1String("BIL-NPF"),
+                       gp = obrazac == QLatin1String("G-PR-IZ-NPF");
+            g->addWidget(new QLabel(bil  ? QStringLiteral("Stanje 1. siječnja")
                                     : gp ? QStringLiteral("prethod. godine")
                                          : QStringLiteral("Ostvareno pret- hodne godine")),
                          red, 2);
-            g->addWidget(new QLabel(bil ? QStringLiteral("Stanje 31. prosinca")
+            g->addWidget(new QLabel(bil  ? QStringLiteral("Stanje 31. prosinca")
                                     : gp ? QStringLiteral("tekuće godine")
                                          : QStringLiteral("Ostvareno u izvje- štajnom razdoblju")),
                          red++, 3);
@@ -67,7 +68,7 @@ void TfrmNeprofitnoIspisObrazacFINORefStr::ObrisiPodatke() {
 }
 
 void TfrmNeprofitnoIspisObrazacFINORefStr::PostaviPokazatelje(const fino::Pokazatelji& lijevo,
-                                                             const fino::Pokazatelji& desno) {
+                                                              const fino::Pokazatelji& desno) {
     pokazatelji_ = {lijevo, desno};
     for (const fino::Redak& r : fino::Retci()) {
         const QString ime = QString::fromLatin1(r.kljuc) + "AOP" + Oznaka(r.aop);

@@ -47,9 +47,11 @@ TfrmNeprofitnoIspisObrazacGPRIZNPF::TfrmNeprofitnoIspisObrazacGPRIZNPF(QWidget* 
     };
     for (int n = 1; n <= npf::kBrojPozicija; ++n) {
         if (n == 1)
-            zaglavlje(QStringLiteral("I. PRIMICI"), "Ostvareno pret- hodne godine", "Ostvareno tekuće razdoblje");
+            zaglavlje(QStringLiteral("I. PRIMICI"), "Ostvareno pret- hodne godine",
+                      "Ostvareno tekuće razdoblje");
         else if (n == 16)
-            zaglavlje(QStringLiteral("II. IZDACI"), "Ostvareno pret- hodne godine", "Ostvareno tekuće razdoblje");
+            zaglavlje(QStringLiteral("II. IZDACI"), "Ostvareno pret- hodne godine",
+                      "Ostvareno tekuće razdoblje");
         else if (n == 31)
             zaglavlje(QStringLiteral("DODATNI PODACI"), "Stanje na kraju prethodne godine",
                       "Stanje na kraju izvješt. razdob.");
@@ -194,12 +196,14 @@ QString godinaMapiranja(const QString& tekst) {
 
 } // namespace
 
-TfrmNeprofitnoIspisObrazacGPRIZNPFKonta::TfrmNeprofitnoIspisObrazacGPRIZNPFKonta(QWidget* owner, const QString& aop,
+TfrmNeprofitnoIspisObrazacGPRIZNPFKonta::TfrmNeprofitnoIspisObrazacGPRIZNPFKonta(QWidget* owner,
+                                                                                 const QString& aop,
                                                                                  const QString& godina)
     : TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
-          owner, aop, godinaMapiranja(godina), QStringLiteral("Neprofitno knjigovodstvo - Obrazac G-PR-IZ-NPF - Konta"),
-          MapiranjeAop(*framework::reportConnection(), aop, QStringLiteral("AopOznakaObrazacPRIZNPF"), Neprofitno(),
-                       QStringLiteral("ObrazacPRIZNPF")),
+          owner, aop, godinaMapiranja(godina),
+          QStringLiteral("Neprofitno knjigovodstvo - Obrazac G-PR-IZ-NPF - Konta"),
+          MapiranjeAop(*framework::reportConnection(), aop, QStringLiteral("AopOznakaObrazacPRIZNPF"),
+                       Neprofitno(), QStringLiteral("ObrazacPRIZNPF")),
           Neprofitno()) {
     setObjectName(QStringLiteral("frmNeprofitnoIspisObrazacGPRIZNPFKonta"));
 }

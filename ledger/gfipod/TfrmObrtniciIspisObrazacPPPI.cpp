@@ -87,9 +87,10 @@ TfrmObrtniciIspisObrazacPPPI::TfrmObrtniciIspisObrazacPPPI(QWidget* owner) : Tfr
     v->setSpacing(0);
     for (int n = 1; n <= pppi::kBrojPozicija; ++n) {
         if (n == 1 || n == 8 || n == 18) {
-            auto* s = new QLabel(n == 1   ? QStringLiteral("II. PRIMICI")
-                                 : n == 8 ? QStringLiteral("III. IZDACI")
-                                          : QStringLiteral("V. DODATAK PREGLEDU POSLOVNIH PRIMITAKA I IZDATAKA"));
+            auto* s =
+                new QLabel(n == 1   ? QStringLiteral("II. PRIMICI")
+                           : n == 8 ? QStringLiteral("III. IZDACI")
+                                    : QStringLiteral("V. DODATAK PREGLEDU POSLOVNIH PRIMITAKA I IZDATAKA"));
             s->setStyleSheet(QStringLiteral("font-weight: bold; background: #d0d0d0; padding: 4px"));
             v->addWidget(s);
         }
@@ -161,12 +162,14 @@ void TfrmObrtniciIspisObrazacPPPI::FormShow() {
     const knjizenje::PostavkeKnjizenja p = knjizenje::UcitajPostavke(vezaPPPI(), Obrtnici());
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(p.KnjizenjeOdDatuma);
-    dtpDoDatuma->SetDate(danas < p.KnjizenjeOdDatuma || danas > p.KnjizenjeDoDatuma ? p.KnjizenjeDoDatuma : danas);
+    dtpDoDatuma->SetDate(danas < p.KnjizenjeOdDatuma || danas > p.KnjizenjeDoDatuma ? p.KnjizenjeDoDatuma
+                                                                                    : danas);
     edtNadnevak->setText(DatumObrasca(danas));
     // What cannot be read leaves the edits and the book list empty.
     try {
         const pppi::Obveznik o = pppi::ProcitajObveznika(vezaPPPI(), framework::reportEntityId());
-        for (const auto& [e, v] : {std::pair{edtImePrezime, o.ime}, {edtAdresaPrebivalista, o.adresa}, {edtOIB, o.oib}})
+        for (const auto& [e, v] :
+             {std::pair{edtImePrezime, o.ime}, {edtAdresaPrebivalista, o.adresa}, {edtOIB, o.oib}})
             if (!v.isEmpty())
                 e->setText(v);
         knjige_ = pppi::KnjigeKPI(vezaPPPI());
@@ -204,8 +207,9 @@ void TfrmObrtniciIspisObrazacPPPI::DajZbrojeve() {
 
 QString TfrmObrtniciIspisObrazacPPPI::kontoAmortizacije() const {
     return vezaPPPI()
-        .ExecuteScalar(QStringLiteral("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p JOIN sysusers u ON "
-                                      "u.uid = p.UserID WHERE u.login = current_user LIMIT 1"))
+        .ExecuteScalar(
+            QStringLiteral("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p JOIN sysusers u ON "
+                           "u.uid = p.UserID WHERE u.login = current_user LIMIT 1"))
         .toString();
 }
 
@@ -220,9 +224,10 @@ void TfrmObrtniciIspisObrazacPPPI::btnUcitajClick() {
     } vrati{btnUcitaj};
     ObrisiPodatke();
     if (kontoAmortizacije().isEmpty() &&
-        framework::AskedYes(QStringLiteral("Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?"))) {
-        std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"),
-                                                                              this, {}));
+        framework::AskedYes(
+            QStringLiteral("Nije definiran konto amortizacije.\r\nŽelite ga sada definirati?"))) {
+        std::unique_ptr<QWidget> w(
+            framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciPostavke"), this, {}));
         if (auto* d = qobject_cast<QDialog*>(w.get())) {
             d->setWindowState(Qt::WindowNoState);
             framework::ShowModal(*d);
@@ -254,8 +259,8 @@ void TfrmObrtniciIspisObrazacPPPI::btnPrikaziClick() {
         ~Omoguci() { gumb->setEnabled(true); }
     } omoguci{btnPrikazi};
     framework::RepBegin(1, false);
-    pppi::UpisiHtml({edtImePrezime->text(), edtAdresaPrebivalista->text(), edtOIB->text()}, doDatuma.year(), Iznosi(),
-                    edtNadnevak->text());
+    pppi::UpisiHtml({edtImePrezime->text(), edtAdresaPrebivalista->text(), edtOIB->text()}, doDatuma.year(),
+                    Iznosi(), edtNadnevak->text());
     if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");

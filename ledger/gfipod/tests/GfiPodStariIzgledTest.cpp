@@ -52,19 +52,12 @@ namespace {
 
 using namespace ledger::gfipod;
 
-IznosiGfiPod iznosiStarih(std::initializer_list<std::tuple<int, const char*, const char*>> p) {
-    IznosiGfiPod i;
-    for (const auto& [n, a, b] : p) {
-        i.a[size_t(n)] = QString::fromUtf8(a);
-        i.b[size_t(n)] = QString::fromUtf8(b);
-    }
-    return i;
-}
-
 TEST(GfiPodStariIzgled, ATypedAmountKeepsItsWholePartOnly) {
-    const std::pair<const char*, const char*> slucajevi[] = {
-        {"1.234,56", "1234"}, {"-12,9", "-12"}, {"12.50", "1250"}, {"0", ""},  {"0,00", ""},
-        {" ", ""},            {"abc", ""},      {"7", "7"},        {"0,9", ""}, {"1.000.000", "1000000"}};
+    const std::pair<const char*, const char*> slucajevi[] = {{"1.234,56", "1234"}, {"-12,9", "-12"},
+                                                             {"12.50", "1250"},    {"0", ""},
+                                                             {"0,00", ""},         {" ", ""},
+                                                             {"abc", ""},          {"7", "7"},
+                                                             {"0,9", ""},          {"1.000.000", "1000000"}};
     for (const auto& [ulaz, izlaz] : slucajevi)
         EXPECT_EQ(v2009::OblikujBroj(QString::fromUtf8(ulaz)), QString::fromUtf8(izlaz)) << ulaz;
 }
@@ -76,23 +69,34 @@ TEST(GfiPodStariIzgled, TheSumsFollowTheCaptions) {
     };
     Slucaj slucajevi[] = {
         // Nothing typed: every sum "0", the results too.
-        {iznosiStarih({}), {{2, "0"}, {60, "0"}, {103, "0"}, {144, "0"}, {145, "0"}, {147, "0"}, {148, "0"}, {277, "0"}}},
-        {iznosiStarih({{108, "", "1000"}, {115, "", "400"}}),
+        {gfipodtest::iznosi({}),
+         {{2, "0"}, {60, "0"}, {103, "0"}, {144, "0"}, {145, "0"}, {147, "0"}, {148, "0"}, {277, "0"}}},
+        {gfipodtest::iznosi({{108, "", "1000"}, {115, "", "400"}}),
          {{107, "1000"}, {114, "400"}, {111, "400"}, {142, "1000"}, {143, "400"}, {144, "600"}, {145, "0"}}},
-        {iznosiStarih({{108, "", "1000"}, {115, "", "400"}, {146, "", "100"}}), {{147, "500"}, {148, "0"}}},
-        {iznosiStarih({{108, "", "1000"}, {115, "", "400"}, {146, "", "700"}}), {{147, "0"}, {148, "100"}}},
-        {iznosiStarih({{108, "", "400"}, {115, "", "1000"}, {146, "", "50"}}),
+        {gfipodtest::iznosi({{108, "", "1000"}, {115, "", "400"}, {146, "", "100"}}),
+         {{147, "500"}, {148, "0"}}},
+        {gfipodtest::iznosi({{108, "", "1000"}, {115, "", "400"}, {146, "", "700"}}),
+         {{147, "0"}, {148, "100"}}},
+        {gfipodtest::iznosi({{108, "", "400"}, {115, "", "1000"}, {146, "", "50"}}),
          {{144, "0"}, {145, "600"}, {147, "0"}, {148, "650"}}},
-        {iznosiStarih({{66, "", "100"}, {67, "", "20"}, {68, "", "30"}, {70, "", "10"}}), {{65, "100"}, {62, "100"}}},
+        {gfipodtest::iznosi({{66, "", "100"}, {67, "", "20"}, {68, "", "30"}, {70, "", "10"}}),
+         {{65, "100"}, {62, "100"}}},
         // 032 counts in 002, 057 only in 033; 060 takes 001, 002, 033, 058, 059.
-        {iznosiStarih({{1, "", "1"}, {32, "", "10"}, {57, "", "100"}, {58, "", "1000"}, {59, "", "10000"}}),
+        {gfipodtest::iznosi(
+             {{1, "", "1"}, {32, "", "10"}, {57, "", "100"}, {58, "", "1000"}, {59, "", "10000"}}),
          {{2, "10"}, {33, "100"}, {60, "11111"}}},
         // 188 adds gross and net values alike; 274 and 277 the other data.
-        {iznosiStarih({{170, "", "100"}, {171, "", "60"}, {186, "", "5"}, {269, "", "3"}, {273, "", "2112"},
-                 {275, "", "1"}, {276, "", "1"}}),
+        {gfipodtest::iznosi({{170, "", "100"},
+                             {171, "", "60"},
+                             {186, "", "5"},
+                             {269, "", "3"},
+                             {273, "", "2112"},
+                             {275, "", "1"},
+                             {276, "", "1"}}),
          {{188, "165"}, {274, "2115"}, {277, "2"}}},
         // 062 subtracts the carried loss and the loss of the year.
-        {iznosiStarih({{63, "", "10000"}, {73, "", "3000"}, {75, "", "500"}, {76, "", "1"}}), {{62, "6501"}}},
+        {gfipodtest::iznosi({{63, "", "10000"}, {73, "", "3000"}, {75, "", "500"}, {76, "", "1"}}),
+         {{62, "6501"}}},
     };
     int k = 0;
     for (Slucaj& s : slucajevi) {
@@ -286,21 +290,22 @@ protected:
 // not named is empty, every sum not named "0".
 std::map<int, std::pair<const char*, const char*>> ocekivanoStari() {
     return {
-        {2, {"0", "3200"}},        {10, {"0", "3200"}},      {13, {"", "3200"}},      {33, {"7000", "20250"}},
-        {42, {"0", "3250"}},       {44, {"", "2250"}},       {47, {"", "1000"}},      {57, {"7000", "17000"}},
-        {60, {"7000", "23450"}},   {62, {"10000", "7000"}},  {63, {"10000", "10000"}}, {73, {"", "3000"}},
-        {90, {"0", "7500"}},       {95, {"", "5000"}},       {98, {"", "2500"}},      {103, {"10000", "14500"}},
-        {107, {"0", "10000"}},     {108, {"", "10000"}},     {111, {"3000", "1050"}}, {114, {"3000", "0"}},
-        {117, {"3000", ""}},       {122, {"", "800"}},       {124, {"0", "250"}},     {126, {"", "250"}},
-        {142, {"0", "10000"}},     {143, {"3000", "1050"}},  {144, {"0", "8950"}},    {145, {"3000", "0"}},
-        {147, {"0", "8950"}},      {148, {"3000", "0"}},     {178, {"", "4000"}},     {179, {"", "3200"}},
-        {188, {"0", "7200"}},      {232, {"", "10000"}},     {234, {"0", "10000"}},   {275, {"1", "1"}},
-        {276, {"1", "1"}},         {277, {"2", "2"}},
+        {2, {"0", "3200"}},      {10, {"0", "3200"}},     {13, {"", "3200"}},       {33, {"7000", "20250"}},
+        {42, {"0", "3250"}},     {44, {"", "2250"}},      {47, {"", "1000"}},       {57, {"7000", "17000"}},
+        {60, {"7000", "23450"}}, {62, {"10000", "7000"}}, {63, {"10000", "10000"}}, {73, {"", "3000"}},
+        {90, {"0", "7500"}},     {95, {"", "5000"}},      {98, {"", "2500"}},       {103, {"10000", "14500"}},
+        {107, {"0", "10000"}},   {108, {"", "10000"}},    {111, {"3000", "1050"}},  {114, {"3000", "0"}},
+        {117, {"3000", ""}},     {122, {"", "800"}},      {124, {"0", "250"}},      {126, {"", "250"}},
+        {142, {"0", "10000"}},   {143, {"3000", "1050"}}, {144, {"0", "8950"}},     {145, {"3000", "0"}},
+        {147, {"0", "8950"}},    {148, {"3000", "0"}},    {178, {"", "4000"}},      {179, {"", "3200"}},
+        {188, {"0", "7200"}},    {232, {"", "10000"}},    {234, {"0", "10000"}},    {275, {"1", "1"}},
+        {276, {"1", "1"}},       {277, {"2", "2"}},
     };
 }
 
 TEST_F(GfiPodStariKnjige, BothLayoutsFillEveryPositionAsWorkedByHand) {
-    for (const char* klasa : {"TfrmFinancijskoIspisObrazacGFIPOD_v201001", "TfrmFinancijskoIspisObrazacGFIPOD_v200903"}) {
+    for (const char* klasa :
+         {"TfrmFinancijskoIspisObrazacGFIPOD_v201001", "TfrmFinancijskoIspisObrazacGFIPOD_v200903"}) {
         auto f = obrazac(klasa);
         ASSERT_TRUE(f);
         f->Edit("edtAOP061b")->setText("99");
@@ -324,7 +329,8 @@ TEST_F(GfiPodStariKnjige, BothLayoutsFillEveryPositionAsWorkedByHand) {
                 double zbroj = 0;
                 for (const auto& [znak, n] : prvi ? p.clanovi : p.inace)
                     zbroj += znak * i.vrijednost(n, s);
-                EXPECT_DOUBLE_EQ(i.vrijednost(p.cilj, s), p.samoPozitivno && zbroj <= 0 ? 0 : zbroj) << p.cilj;
+                EXPECT_DOUBLE_EQ(i.vrijednost(p.cilj, s), p.samoPozitivno && zbroj <= 0 ? 0 : zbroj)
+                    << p.cilj;
             }
         // A correction typed in is summed by "&Izračunaj sume" and lost to the next fill.
         f->Edit("edtAOP058b")->setText("1.000,7");
@@ -379,8 +385,7 @@ TEST_F(GfiPodStariKnjige, TheGeneralDataDifferBetweenTheLayouts) {
     // sheet at the end of this year); the amounts are never touched by it.
     novi->Edit("edtAOP001b")->setText("5");
     novi->cbGodina->setEditText("20x");
-    EXPECT_EQ(novi->Edit("edtBilancaNaDan")->text(),
-              QString("31.12.%1").arg(QDate::currentDate().year()));
+    EXPECT_EQ(novi->Edit("edtBilancaNaDan")->text(), QString("31.12.%1").arg(QDate::currentDate().year()));
     EXPECT_EQ(novi->Edit("edtRacunOdDatuma")->text(), QString("01.01.2026"));
     stari->cbGodina->setEditText("20x");
     EXPECT_EQ(stari->Edit("edtBilancaNaDan")->text(), QString("31.12.2026"));
@@ -403,26 +408,43 @@ TEST_F(GfiPodStariKnjige, ThePrintWarnsAndShowsTheStatementOnFourPages) {
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
     EXPECT_EQ(f->Edit("edtMaticniBroj")->text(), QString("01234567"));
     const QString html = izvjestaj();
-    for (const char* t :
-         {"<title>FINANCIJSKO KNJIGOVODSTVO - OBRAZAC GFI-POD</title>", "charset=windows-1250", "print.css",
-          "za 2026. godinu", "Matični broj subjekta (MBS):", "Osobni identifikacijski broj:",
-          "Dopunski podaci", "B I L A N C A", "stanje na dan 31.12.2026", "Obrazac POD-RDG",
-          "RACUN DOBITI I GUBITKA", "od 01.01.2026. do 31.12.2026.", "DODATNI PODACI", "za 2026. godinu",
-          "(iznosi bez decimala)", "display: table-header-group", "Prethodna godina<br>neto",
-          "DODATAK BILANCI (popunjava poduzetnik koji sastavlja konsolidirani godišnji financijski izvještaj)",
-          "OSTALI PODACI", ">&nbsp;01234567&nbsp;<", "(osoba ovlaštena za zastupanje)"})
+    for (const char* t : {"<title>FINANCIJSKO KNJIGOVODSTVO - OBRAZAC GFI-POD</title>",
+                          "charset=windows-1250",
+                          "print.css",
+                          "za 2026. godinu",
+                          "Matični broj subjekta (MBS):",
+                          "Osobni identifikacijski broj:",
+                          "Dopunski podaci",
+                          "B I L A N C A",
+                          "stanje na dan 31.12.2026",
+                          "Obrazac POD-RDG",
+                          "RACUN DOBITI I GUBITKA",
+                          "od 01.01.2026. do 31.12.2026.",
+                          "DODATNI PODACI",
+                          "za 2026. godinu",
+                          "(iznosi bez decimala)",
+                          "display: table-header-group",
+                          "Prethodna godina<br>neto",
+                          "DODATAK BILANCI (popunjava poduzetnik koji sastavlja konsolidirani godišnji "
+                          "financijski izvještaj)",
+                          "OSTALI PODACI",
+                          ">&nbsp;01234567&nbsp;<",
+                          "(osoba ovlaštena za zastupanje)"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(html.count("Zagreb, " + QDate::currentDate().toString("dd.MM.yyyy") + "."), 4);
     // Whole numbers with grouped thousands, an empty position "0"; the first check box "NE".
     EXPECT_TRUE(html.contains(">&nbsp;1.234.567</td>"));
     EXPECT_TRUE(html.contains(">&nbsp;17.000</td>"));
     EXPECT_TRUE(html.contains(">&nbsp;0</td>"));
-    EXPECT_TRUE(html.contains(QString::fromUtf8(">NE</td><td width=\"95%\" class=\"fontSrednji\">&nbsp;Bilanca "
-                                                "i Račun dobiti i gubitka")));
+    EXPECT_TRUE(
+        html.contains(QString::fromUtf8(">NE</td><td width=\"95%\" class=\"fontSrednji\">&nbsp;Bilanca "
+                                        "i Račun dobiti i gubitka")));
     EXPECT_EQ(html.count("page-break-before: always"), 3);
     // 2009.03: the representative follows the internet address; the county comes first.
-    EXPECT_LT(html.indexOf("Internet adresa:"), html.indexOf(QString::fromUtf8("Osoba ovlaštena za zastupanje:")));
-    EXPECT_LT(html.indexOf(QString::fromUtf8("Šifra županije:")), html.indexOf(QString::fromUtf8("Šifra općine/grada:")));
+    EXPECT_LT(html.indexOf("Internet adresa:"),
+              html.indexOf(QString::fromUtf8("Osoba ovlaštena za zastupanje:")));
+    EXPECT_LT(html.indexOf(QString::fromUtf8("Šifra županije:")),
+              html.indexOf(QString::fromUtf8("Šifra općine/grada:")));
     // The sums of POD-DOP bold, the captions of POD-BIL not.
     EXPECT_TRUE(html.contains("<b>Kontrolni zbroj (153 do 168)</b>"));
 }
@@ -439,8 +461,10 @@ TEST_F(GfiPodStariKnjige, The2010PrintEndsWithTheRepresentativeAndAYearOutOfRang
     EXPECT_TRUE(html.contains("za 1999. godinu"));
     EXPECT_TRUE(html.contains("Dodatni podaci"));
     EXPECT_TRUE(html.contains("Matični broj suda (MBS):"));
-    EXPECT_LT(html.indexOf(QString::fromUtf8("Šifra općine/grada:")), html.indexOf(QString::fromUtf8("Šifra županije:")));
-    EXPECT_GT(html.indexOf(QString::fromUtf8("Osoba ovlaštena za zastupanje:")), html.indexOf("Adresa e-pošte<"));
+    EXPECT_LT(html.indexOf(QString::fromUtf8("Šifra općine/grada:")),
+              html.indexOf(QString::fromUtf8("Šifra županije:")));
+    EXPECT_GT(html.indexOf(QString::fromUtf8("Osoba ovlaštena za zastupanje:")),
+              html.indexOf("Adresa e-pošte<"));
     // Nothing filled: every amount prints "0" and no check box but the first two is ticked.
     EXPECT_FALSE(html.contains(">&nbsp;17.000</td>"));
     EXPECT_EQ(html.count(">DA</td>"), 2);
@@ -468,10 +492,12 @@ TEST_F(GfiPodStariKnjige, TheMappingDialogOfTheLayoutWorksOnItsPageColumn) {
     });
     f->findChild<QPushButton*>("btnKonta178")->click();
     // Written into the column of the additional data only.
-    EXPECT_EQ(gfipodtest::skalar("SELECT AopOznakaGfiPodDop || coalesce(AopOznakaGfiPodBil, '-') || KontoDugovni "
-                                 "|| KontoSaldo FROM KontniPlan WHERE Konto = '0291'"),
-              QString("178-11"));
-    MapiranjeAop(testsupport::connMain(), "178", v2009::StupacMapiranja(178)).Ukloni(gfipodtest::konto("0291"));
+    EXPECT_EQ(
+        gfipodtest::skalar("SELECT AopOznakaGfiPodDop || coalesce(AopOznakaGfiPodBil, '-') || KontoDugovni "
+                           "|| KontoSaldo FROM KontniPlan WHERE Konto = '0291'"),
+        QString("178-11"));
+    MapiranjeAop(testsupport::connMain(), "178", v2009::StupacMapiranja(178))
+        .Ukloni(gfipodtest::konto("0291"));
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 

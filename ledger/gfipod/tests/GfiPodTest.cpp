@@ -52,7 +52,6 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/IspisGfiPod.h"
-#include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 #include "ledger/gfipod/Kontrole.h"
 #include "ledger/gfipod/Mapiranje.h"
@@ -60,6 +59,7 @@
 #include "ledger/gfipod/Punjenje.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
 #include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -113,14 +113,7 @@ TEST(GfiPodBrojevi, ThePrintRoundsToWholeNumbersWithThousandsDots) {
         EXPECT_EQ(IznosIspisa(QString::fromUtf8(ulaz)), QString::fromUtf8(izlaz)) << ulaz;
 }
 
-IznosiGfiPod iznosi(std::initializer_list<std::tuple<int, const char*, const char*>> p) {
-    IznosiGfiPod i;
-    for (const auto& [n, a, b] : p) {
-        i.a[size_t(n)] = QString::fromUtf8(a);
-        i.b[size_t(n)] = QString::fromUtf8(b);
-    }
-    return i;
-}
+using gfipodtest::iznosi;
 
 TEST(GfiPodZbrojevi, AnEmptyStatementSumsToZerosButTheResultPairsStayEmpty) {
     IznosiGfiPod i;

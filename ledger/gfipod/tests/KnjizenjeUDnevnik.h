@@ -1,14 +1,16 @@
 #pragma once
 
-// The general ledger's vouchers of the annual statements' fixtures, posted in the journal as the
-// bookkeeper posts them: the posting period set to the voucher's year, the journal opened from
-// its module's registration on the kind "Temeljnica", a new header (+) of the date saved (F12),
-// then each item (+, F12), an analytic account with the partner; back to the headers at the end.
+// What the annual statements' tests share: amounts given by position, the fixtures' entity, and
+// the general ledger's vouchers posted in the journal as the bookkeeper posts them: the posting
+// period set to the voucher's year, the journal opened from its module's registration on the
+// kind "Temeljnica", a new header (+) of the date saved (F12), then each item (+, F12), an
+// analytic account with the partner; back to the headers at the end.
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/gfipod/Pozicije.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "platform/ado/TADOConnection.h"
@@ -25,6 +27,17 @@
 #include <tuple>
 
 namespace gfipodtest {
+
+// The amounts of a statement given as (position, column a, column b).
+inline ledger::gfipod::IznosiGfiPod
+iznosi(std::initializer_list<std::tuple<int, const char*, const char*>> p) {
+    ledger::gfipod::IznosiGfiPod i;
+    for (const auto& [n, a, b] : p) {
+        i.a[size_t(n)] = QString::fromUtf8(a);
+        i.b[size_t(n)] = QString::fromUtf8(b);
+    }
+    return i;
+}
 
 inline QString sqlTekst(const QString& s) {
     return "'" + QString(s).replace("'", "''") + "'";
@@ -71,9 +84,7 @@ inline void knjizi(const QString& ro, const QString& partner, const QDate& datum
             d->FormKeyUp(k, Qt::NoModifier);
         });
     };
-    const auto postavi = [](ado::TField& f, const QVariant& v) {
-        framework::Guard([&] { f.SetValue(v); });
-    };
+    const auto postavi = [](ado::TField& f, const QVariant& v) { framework::Guard([&] { f.SetValue(v); }); };
     tipka(Qt::Key_Plus);
     ASSERT_EQ(d->qZaglavlja->State(), ado::dsInsert);
     postavi(d->qZaglavlja->FieldByName("Datum"), datum);
@@ -118,32 +129,32 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
         vlasnik.ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
             .toString();
     const QString zupanija =
-        vlasnik
-            .ExecuteScalar(
-                "INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Grad Zagreb', '21') RETURNING ID")
+        vlasnik.ExecuteScalar("INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Grad Zagreb', '21') RETURNING ID")
             .toString();
     const QString opcina =
         vlasnik
             .ExecuteScalar(
                 "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Zagreb', '1333') RETURNING ID")
             .toString();
-    const QString ro = vlasnik
-             .ExecuteScalar(
-                 "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, MBS, PorezniBroj, Adresa, "
-                 "Adresa_KucniBroj, "
-                 "Mjesto, EMail, SifraDjelatnosti, ImeOdgovorneOsobe, ImeKontaktOsobeKnjigovodstvo, "
-                 "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, "
-                 "EmailKontaktOsobeKnjigovodstvo, PostaID, OpcinaID, ZupanijaID) VALUES ('Godišnji "
-                 "d.o.o.', "
-                 "'01234567', '080123456', '12345678903', 'Ilica', '1', 'Zagreb', 'ured@godisnji.hr', "
-                 "'6920', "
-                 "'Ivo Ivić', 'Ana', 'Knjigović', '01 2345 678', 'ana@godisnji.hr', " +
-                 sqlTekst(posta) + ", " + sqlTekst(opcina) + ", " + sqlTekst(zupanija) + ") RETURNING ID")
-             .toString();
-    const QString partner = vlasnik
-                  .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
-                                 "('Partner d.o.o.', 0) RETURNING ID")
-                  .toString();
+    const QString ro =
+        vlasnik
+            .ExecuteScalar(
+                "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, MBS, PorezniBroj, Adresa, "
+                "Adresa_KucniBroj, "
+                "Mjesto, EMail, SifraDjelatnosti, ImeOdgovorneOsobe, ImeKontaktOsobeKnjigovodstvo, "
+                "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, "
+                "EmailKontaktOsobeKnjigovodstvo, PostaID, OpcinaID, ZupanijaID) VALUES ('Godišnji "
+                "d.o.o.', "
+                "'01234567', '080123456', '12345678903', 'Ilica', '1', 'Zagreb', 'ured@godisnji.hr', "
+                "'6920', "
+                "'Ivo Ivić', 'Ana', 'Knjigović', '01 2345 678', 'ana@godisnji.hr', " +
+                sqlTekst(posta) + ", " + sqlTekst(opcina) + ", " + sqlTekst(zupanija) + ") RETURNING ID")
+            .toString();
+    const QString partner =
+        vlasnik
+            .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
+                           "('Partner d.o.o.', 0) RETURNING ID")
+            .toString();
     // The journal shows both years.
     testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
     testsupport::connMain().Execute(

@@ -62,11 +62,16 @@ using ledgertest::vlasnik;
 // ---------------------------------------------------------------- the rules without a database
 
 TEST(GPRIZNPFBrojevi, AmountsAreWholeNumbersPaddedToTheirWidth) {
-    const std::tuple<const char*, int, const char*> slucajevi[] = {
-        {"1.234.567,89", 12, "     1234567"}, {"-15,7", 12, "         -15"}, {"123456789", 8, "        "},
-        {"1234567", 8, " 1234567"},            {"", 3, "   "},               {"0,4", 4, "   0"}};
+    const std::tuple<const char*, int, const char*> slucajevi[] = {{"1.234.567,89", 12, "     1234567"},
+                                                                   {"-15,7", 12, "         -15"},
+                                                                   {"123456789", 8, "        "},
+                                                                   {"1234567", 8, " 1234567"},
+                                                                   {"", 3, "   "},
+                                                                   {"0,4", 4, "   0"}};
     for (const auto& [ulaz, sirina, izlaz] : slucajevi)
-        EXPECT_EQ(npf::OblikujBroj(QString::fromUtf8(ulaz), sirina, QLatin1Char(' ')), QString::fromUtf8(izlaz)) << ulaz;
+        EXPECT_EQ(npf::OblikujBroj(QString::fromUtf8(ulaz), sirina, QLatin1Char(' ')),
+                  QString::fromUtf8(izlaz))
+            << ulaz;
     npf::IznosiNpf i;
     i.tek[1] = "1.234.567,89";
     i.tek[2] = "-15,7";
@@ -87,7 +92,7 @@ TEST(GPRIZNPFBrojevi, AmountsAreWholeNumbersPaddedToTheirWidth) {
 
 TEST(GPRIZNPFZbrojevi, SumsOfReceiptsExpensesAndTheirDifference) {
     npf::IznosiNpf i;
-    const std::pair<int, const char*> tek[] = {{1, "10"}, {5, "100"}, {10, "1"}, {11, "1000"}, {14, "2"},
+    const std::pair<int, const char*> tek[] = {{1, "10"},  {5, "100"}, {10, "1"}, {11, "1000"}, {14, "2"},
                                                {17, "50"}, {18, "5"},  {19, "7"}, {27, "3"},    {30, "999"}};
     for (const auto& [n, v] : tek)
         i.tek[size_t(n)] = QString::fromLatin1(v);
@@ -181,9 +186,10 @@ protected:
                                      QString::fromLatin1(broj) + "'");
     }
 
-    static void mapiraj(const ledger::Knjiga& knjiga, const char* stupac, const char* sufiks, const char* broj,
-                        int n, bool dugovni, bool saldo) {
-        MapiranjeAop m(korisnik(), Oznaka(n), QString::fromLatin1(stupac), knjiga, QString::fromLatin1(sufiks));
+    static void mapiraj(const ledger::Knjiga& knjiga, const char* stupac, const char* sufiks,
+                        const char* broj, int n, bool dugovni, bool saldo) {
+        MapiranjeAop m(korisnik(), Oznaka(n), QString::fromLatin1(stupac), knjiga,
+                       QString::fromLatin1(sufiks));
         ASSERT_EQ(m.Dodaj(konto(knjiga.kontniPlan, broj), dugovni, !dugovni, saldo), QString()) << broj;
     }
 
@@ -191,10 +197,15 @@ protected:
                              std::initializer_list<std::tuple<const char*, const char*, const char*>> s) {
         std::vector<StavkaTemeljnice> stavke;
         for (const auto& [broj, d, p] : s)
-            stavke.push_back({konto(k.kontniPlan, broj), {}, {}, {}, QStringLiteral("Stavka"), QString::fromLatin1(d),
+            stavke.push_back({konto(k.kontniPlan, broj),
+                              {},
+                              {},
+                              {},
+                              QStringLiteral("Stavka"),
+                              QString::fromLatin1(d),
                               QString::fromLatin1(p)});
-        const QString dok = skalar(vlasnik(), "SELECT ID FROM " + k.Tablica("DokumentiKnjizenja") + " WHERE Naziv = '" +
-                                                  QString::fromUtf8(dokument) + "'");
+        const QString dok = skalar(vlasnik(), "SELECT ID FROM " + k.Tablica("DokumentiKnjizenja") +
+                                                  " WHERE Naziv = '" + QString::fromUtf8(dokument) + "'");
         return ledger::neprofitno::Proknjizi(korisnik(), {ro, dok, 0, datum, stavke}, k);
     }
 
@@ -203,30 +214,37 @@ protected:
         const QString uid = skalar(korisnik(), "SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
         for (const char* t : {"NeprofitnoPostavke", "ObrtniciPostavke"}) {
             const QString tablica = QString::fromLatin1(t);
-            korisnik().Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
-                               tablica + " WHERE UserID = " + uid + ")");
-            vlasnik().Execute("UPDATE " + tablica + " SET KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = "
-                              "'2026-12-31' WHERE UserID = " + uid);
+            korisnik().Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid +
+                               " WHERE NOT EXISTS (SELECT 1 FROM " + tablica + " WHERE UserID = " + uid +
+                               ")");
+            vlasnik().Execute("UPDATE " + tablica +
+                              " SET KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = "
+                              "'2026-12-31' WHERE UserID = " +
+                              uid);
         }
         const QString posta =
             skalar(vlasnik(), "INSERT INTO Poste (Broj, Naziv) VALUES ('51000', 'Rijeka') RETURNING ID");
         const QString zupanija =
-            skalar(vlasnik(), "INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Primorsko-goranska', '08') RETURNING ID");
-        const QString opcina =
-            skalar(vlasnik(), "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Rijeka', '3735') RETURNING ID");
-        udruga = skalar(vlasnik(),
-                        "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, PorezniBroj, BrojRegistraNeprofitneOrganizacije, "
-                        "SifraDjelatnosti, Adresa, Adresa_KucniBroj, Mjesto, Email, ImeKontaktOsobeKnjigovodstvo, "
-                        "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, Telefax, ImeOdgovorneOsobe, "
-                        "PostaID, OpcinaID, ZupanijaID) VALUES ('Udruga Plavi grad', '1234567', '98765432106', "
-                        "'0012345', 'S9499', 'Korzo', '5', 'Rijeka', 'udruga@plavi.hr', 'Maja', 'Marić', "
-                        "'051 / 123-456', '051 123 457', 'Ivo Ivić', " +
-                            kljuc(posta) + ", " + kljuc(opcina) + ", " + kljuc(zupanija) + ") RETURNING ID");
+            skalar(vlasnik(),
+                   "INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Primorsko-goranska', '08') RETURNING ID");
+        const QString opcina = skalar(
+            vlasnik(), "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Rijeka', '3735') RETURNING ID");
+        udruga = skalar(
+            vlasnik(),
+            "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, PorezniBroj, "
+            "BrojRegistraNeprofitneOrganizacije, "
+            "SifraDjelatnosti, Adresa, Adresa_KucniBroj, Mjesto, Email, ImeKontaktOsobeKnjigovodstvo, "
+            "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, Telefax, ImeOdgovorneOsobe, "
+            "PostaID, OpcinaID, ZupanijaID) VALUES ('Udruga Plavi grad', '1234567', '98765432106', "
+            "'0012345', 'S9499', 'Korzo', '5', 'Rijeka', 'udruga@plavi.hr', 'Maja', 'Marić', "
+            "'051 / 123-456', '051 123 457', 'Ivo Ivić', " +
+                kljuc(posta) + ", " + kljuc(opcina) + ", " + kljuc(zupanija) + ") RETURNING ID");
         vlasnik().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES (" + kljuc(udruga) +
                           ", 'HR12-2340009-1110000001', 1)");
-        obrt = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, PostaID, "
-                                 "USustavuPDVa) VALUES ('Obrt Stolar Marko', 'Ulica 3', 'Kastav', '11111111119', " +
-                                     kljuc(posta) + ", 1) RETURNING ID");
+        obrt = skalar(vlasnik(),
+                      "INSERT INTO RadneOrganizacije (Naziv, Adresa, Mjesto, PorezniBroj, PostaID, "
+                      "USustavuPDVa) VALUES ('Obrt Stolar Marko', 'Ulica 3', 'Kastav', '11111111119', " +
+                          kljuc(posta) + ", 1) RETURNING ID");
         const ledger::Knjiga& n = ledger::Neprofitno();
         const char* g = "AopOznakaObrazacPRIZNPF";
         const char* gs = "ObrazacPRIZNPF";
@@ -301,15 +319,17 @@ TEST_F(ObrasciKnjige, GPRIZNPFFillsEveryPositionAsWorkedByHand) {
     EXPECT_EQ(f->edtAopRazdoblja->text(), QString("2026-12"));
     f->btnUcitaj->click();
     const std::map<int, std::pair<const char*, const char*>> ocekivano = {
-        {2, {"1000", "800"}},  {4, {"", "5300"}},    {5, {"", "5000"}},   {6, {"", "300"}},
-        {15, {"1000", "6100"}}, {16, {"", "3000"}},  {17, {"", "3000"}},  {22, {"300", "600"}},
-        {24, {"", "25"}},      {28, {"300", "3625"}}, {29, {"700", "2475"}}, {31, {"700", "2974"}},
+        {2, {"1000", "800"}},   {4, {"", "5300"}},     {5, {"", "5000"}},     {6, {"", "300"}},
+        {15, {"1000", "6100"}}, {16, {"", "3000"}},    {17, {"", "3000"}},    {22, {"300", "600"}},
+        {24, {"", "25"}},       {28, {"300", "3625"}}, {29, {"700", "2475"}}, {31, {"700", "2974"}},
         {32, {"", "200"}}};
     const npf::IznosiNpf i = f->Iznosi();
     for (int n = 1; n <= npf::kBrojPozicija; ++n) {
         const auto it = ocekivano.find(n);
-        EXPECT_EQ(i.pre[size_t(n)], it == ocekivano.end() ? QString() : QString::fromUtf8(it->second.first)) << n;
-        EXPECT_EQ(i.tek[size_t(n)], it == ocekivano.end() ? QString() : QString::fromUtf8(it->second.second)) << n;
+        EXPECT_EQ(i.pre[size_t(n)], it == ocekivano.end() ? QString() : QString::fromUtf8(it->second.first))
+            << n;
+        EXPECT_EQ(i.tek[size_t(n)], it == ocekivano.end() ? QString() : QString::fromUtf8(it->second.second))
+            << n;
     }
     // The general data of the organisation.
     EXPECT_EQ(f->Edit("edtZiroRacun")->text(), QString("HR1223400091110000001"));
@@ -343,8 +363,9 @@ TEST_F(ObrasciKnjige, GPRIZNPFPrintWarnsOfTheGeneralDataAndShowsTheFigures) {
     f->Edit("edtZiroRacun")->setText("HR12");
     f->Edit("edtOznakaZupanije")->setText("8");
     f->Edit("edtEmail")->clear();
-    dialogs.answer(QMessageBox::Ok, QString::fromUtf8("- Neispravan Žiro-račun\r\n- Neispravna Oznaka županije\r\n- "
-                                                      "Neupisan E-mail za kontakt\r\n"));
+    dialogs.answer(QMessageBox::Ok,
+                   QString::fromUtf8("- Neispravan Žiro-račun\r\n- Neispravna Oznaka županije\r\n- "
+                                     "Neupisan E-mail za kontakt\r\n"));
     f->btnPrikazi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_EQ(f->Edit("edtMaticniBroj")->text(), QString("01234567"));
@@ -352,9 +373,9 @@ TEST_F(ObrasciKnjige, GPRIZNPFPrintWarnsOfTheGeneralDataAndShowsTheFigures) {
     const QString html = izvjestaj();
     for (const char* t : {"NEPROFITNO KNJIGOVODSTVO - OBRAZAC G-PR-IZ-NPF (v.4.0.0 od 15.03.2015.)",
                           "GODIŠNJI FINANCIJSKI IZVJEŠTAJ O PRIMICIMA I IZDACIMA", "Obrazac G-PR-IZ-NPF",
-                          "za razdoblje 01.01. - 31.12.2026.", "P R I M I C I", "I Z D A C I", "DODATNI PODACI",
-                          ">2475&nbsp;<", ">6100&nbsp;<", ">&nbsp;01234567</td>", "Zakonski zastupnik: Ivo Ivić",
-                          "td { padding: 1mm }"})
+                          "za razdoblje 01.01. - 31.12.2026.", "P R I M I C I", "I Z D A C I",
+                          "DODATNI PODACI", ">2475&nbsp;<", ">6100&nbsp;<", ">&nbsp;01234567</td>",
+                          "Zakonski zastupnik: Ivo Ivić", "td { padding: 1mm }"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
@@ -366,7 +387,8 @@ TEST_F(ObrasciKnjige, TheMappingDialogOfGPRIZNPFWorksOnTheNonProfitChart) {
     EXPECT_FALSE(f->findChild<QPushButton*>("btnKonta037"));
     dialogs.onShownDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<TfrmNeprofitnoIspisObrazacGPRIZNPFKonta&>(d);
-        EXPECT_EQ(dlg.windowTitle(), QString("Neprofitno knjigovodstvo - Obrazac G-PR-IZ-NPF - Konta - AOP: 031"));
+        EXPECT_EQ(dlg.windowTitle(),
+                  QString("Neprofitno knjigovodstvo - Obrazac G-PR-IZ-NPF - Konta - AOP: 031"));
         ASSERT_EQ(dlg.grdKonta->rowCount(), 1);
         EXPECT_EQ(dlg.grdKonta->item(0, 0)->text(), QString("1111"));
         // The free accounts with their sums of 2025: 4311 none, 3211 its membership fees.
@@ -385,9 +407,11 @@ TEST_F(ObrasciKnjige, TheMappingDialogOfGPRIZNPFWorksOnTheNonProfitChart) {
         d.reject();
     });
     f->findChild<QPushButton*>("btnKonta031")->click();
-    EXPECT_EQ(skalar(vlasnik(), "SELECT coalesce(AopOznakaObrazacPRIZNPF, '-') || coalesce(KontoDugovniObrazacPRIZNPF::text, "
-                                "'-') FROM NeprofitnoKontniPlan WHERE Konto = '4311'"),
-              QString("--"));
+    EXPECT_EQ(
+        skalar(vlasnik(),
+               "SELECT coalesce(AopOznakaObrazacPRIZNPF, '-') || coalesce(KontoDugovniObrazacPRIZNPF::text, "
+               "'-') FROM NeprofitnoKontniPlan WHERE Konto = '4311'"),
+        QString("--"));
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
@@ -420,11 +444,12 @@ TEST_F(ObrasciKnjige, TheReferencePageComputesItsFiguresFromTheLedger) {
     f->btnPrikazi->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     const QString html = izvjestaj();
-    for (const char* t : {"NEPROFITNO KNJIGOVODSTVO - Referentna stranica (v.3.0.0 od 08.04.2015.)",
-                          "FINANCIJSKI IZVJEŠTAJI NEPROFITNIH ORGANIZACIJA", "Referentna stranica", "Vrsta posla: 709",
-                          "Neki financijski pokazatelji iz obrasca: ", "Stanje 1. siječnja",
-                          "Ostvareno u istom razdoblju prethodne godine", "Ostvareno u tekućoj poslovnoj godini",
-                          ">4774&nbsp;<", ">2474&nbsp;<", "VIŠAK PRIHODA raspoloživ u sljedećem razdoblju"})
+    for (const char* t :
+         {"NEPROFITNO KNJIGOVODSTVO - Referentna stranica (v.3.0.0 od 08.04.2015.)",
+          "FINANCIJSKI IZVJEŠTAJI NEPROFITNIH ORGANIZACIJA", "Referentna stranica", "Vrsta posla: 709",
+          "Neki financijski pokazatelji iz obrasca: ", "Stanje 1. siječnja",
+          "Ostvareno u istom razdoblju prethodne godine", "Ostvareno u tekućoj poslovnoj godini",
+          ">4774&nbsp;<", ">2474&nbsp;<", "VIŠAK PRIHODA raspoloživ u sljedećem razdoblju"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(html.contains(QString::fromUtf8("Žiro-račun")));
 }
@@ -433,14 +458,16 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     const ledger::Knjiga& o = ledger::Obrtnici();
     mapiraj(o, "AopOznakaPPPI", "ObrazacPPPI", "1020", 521, true, false);
     crafts::KnjigaPrimitaka kpi(korisnik());
-    const QString knjiga = skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga primitaka i izdataka'");
-    const QString pomocna = skalar(vlasnik(), QString::fromUtf8("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Pomoćne "
-                                                                "evidencije'"));
+    const QString knjiga =
+        skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga primitaka i izdataka'");
+    const QString pomocna =
+        skalar(vlasnik(), QString::fromUtf8("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Pomoćne "
+                                            "evidencije'"));
     ASSERT_FALSE(knjiga.isEmpty());
     ASSERT_FALSE(pomocna.isEmpty());
     // A voucher and the book row of its item (the item's position in the voucher, from 1).
-    const auto red = [&](QDate d, std::initializer_list<std::tuple<const char*, const char*, const char*>> s, int rb,
-                         const QString& kn, const std::function<void(crafts::RedKPI&)>& iznosi) {
+    const auto red = [&](QDate d, std::initializer_list<std::tuple<const char*, const char*, const char*>> s,
+                         int rb, const QString& kn, const std::function<void(crafts::RedKPI&)>& iznosi) {
         const QString z = proknjizi(o, obrt, "Ulazni računi", d, s);
         crafts::RedKPI r;
         r.KnjigaID = kn;
@@ -485,12 +512,13 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     f->btnUcitaj->click();
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_EQ(f->Edit("tekAOP011")->text(), QString());
-    korisnik().Execute("UPDATE ObrtniciPostavke SET KontoAmortizacijeID = " + kljuc(konto("ObrtniciKontniPlan", "4100")) +
-                       " WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+    korisnik().Execute(
+        "UPDATE ObrtniciPostavke SET KontoAmortizacijeID = " + kljuc(konto("ObrtniciKontniPlan", "4100")) +
+        " WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
     f->btnUcitaj1->click();
     const std::map<int, const char*> ocekivano = {
-        {1, "1.250,00"}, {2, "2.000,00"}, {6, "650,00"},   {7, "2.600,00"},  {8, "250,00"},
-        {9, "625,00"},   {10, "300,00"},  {11, "300,00"},  {14, "125,00"},   {15, "-250,00"},
+        {1, "1.250,00"},  {2, "2.000,00"},  {6, "650,00"},  {7, "2.600,00"}, {8, "250,00"},
+        {9, "625,00"},    {10, "300,00"},   {11, "300,00"}, {14, "125,00"},  {15, "-250,00"},
         {16, "1.300,00"}, {17, "1.300,00"}, {19, "100,00"}, {20, "100,00"}};
     const pppi::IznosiPPPI i = f->Iznosi();
     for (int n = 1; n <= pppi::kBrojPozicija; ++n) {
@@ -505,10 +533,11 @@ TEST_F(ObrasciKnjige, PPPIFillsFromTheBookOfReceiptsAndExpenses) {
     EXPECT_EQ(f->Edit("tekAOP004")->text(), QString("10,00"));
     f->btnPrikazi->click();
     const QString html = izvjestaj();
-    for (const char* t : {"OBRTNICI - OBRAZAC P-PPI      (od 01.02.2021.)", "Obrazac P-PPI &nbsp;&nbsp;",
-                          "OSTVARENIH U 2026 GODINI", "I. OPĆI PODACI O POREZNOM OBVEZNIKU", "11111111119",
-                          "IZNOS (u valuti obračuna)", "DODATAK PREGLEDU POSLOVNIH PRIMITAKA I IZDATAKA",
-                          "<b>UKUPNI PRIMICI (1.+2.+3.-6.)</b>", ">3.600,00<", ">-250,00<", "POTPIS POREZNOG OBVEZNIKA"})
+    for (const char* t :
+         {"OBRTNICI - OBRAZAC P-PPI      (od 01.02.2021.)", "Obrazac P-PPI &nbsp;&nbsp;",
+          "OSTVARENIH U 2026 GODINI", "I. OPĆI PODACI O POREZNOM OBVEZNIKU", "11111111119",
+          "IZNOS (u valuti obračuna)", "DODATAK PREGLEDU POSLOVNIH PRIMITAKA I IZDATAKA",
+          "<b>UKUPNI PRIMICI (1.+2.+3.-6.)</b>", ">3.600,00<", ">-250,00<", "POTPIS POREZNOG OBVEZNIKA"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
 }
 
