@@ -307,7 +307,8 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
         g->addWidget(p, red++, 0, 1, 4);
     };
     // The column headings and, below them, the column numbers (1 to 5, on the additional data 1 to 4).
-    const auto stupci = [&](const char* ime, bool biljeska, const char* prethodna, const char* tekuca) {
+    const auto stupci = [&](const char* ime, const char* brojeviIme, bool biljeska, const char* prethodna,
+                            const char* tekuca) {
         QStringList t = {QStringLiteral("Naziv pozicije"), QStringLiteral("AOP oznaka")};
         if (biljeska)
             t << QStringLiteral("Rbr. bilješke");
@@ -316,11 +317,7 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
         QStringList brojevi;
         for (int k = 1; k <= t.size(); ++k)
             brojevi << QString::number(k);
-        naslovPanel(QString::fromLatin1(ime)
-                        .replace(QLatin1String("Kolone"), QLatin1String("Brojevi"))
-                        .toLatin1()
-                        .constData(),
-                    brojevi.join(QStringLiteral("   |   ")));
+        naslovPanel(brojeviIme, brojevi.join(QStringLiteral("   |   ")));
     };
     const auto potpis = [&](const char* ime, const char* mjesto, const char* dana, const char* osoba) {
         naslovPanel(ime, QStringLiteral("U"),
@@ -332,26 +329,31 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
             naslovPanel("PanelBilancaNaslov", QStringLiteral("B    I    L    A    N    C    A"),
                         {QStringLiteral("#stanje na dan"), QStringLiteral("edtBilancaNaDan"),
                          QStringLiteral("#Obrazac POD-BIL")});
-            stupci("PanelBilancaAktivaKolone", true, "Prethodna godina   (neto)", "Tekuća godina    (neto)");
+            stupci("PanelBilancaAktivaKolone", "PanelBilancaAktivaBrojevi", true, "Prethodna godina   (neto)",
+                   "Tekuća godina    (neto)");
         } else if (n == 62) {
-            stupci("PanelBilancaPasivaKolone", true, "Prethodna godina", "Tekuća godina");
+            stupci("PanelBilancaPasivaKolone", "PanelBilancaPasivaBrojevi", true, "Prethodna godina",
+                   "Tekuća godina");
         } else if (n == 107) {
             g->addItem(new QSpacerItem(1, 50), red++, 0);
             naslovPanel("PanelRacunNaslov", QStringLiteral("R A Č U N    D O B I T I    I    G U B I T K A"),
                         {QStringLiteral("edtRacunOdDatuma"), QStringLiteral("edtRacunDoDatuma"),
                          QStringLiteral("#Obrazac POD-RDG")});
-            stupci("PanelRacunKolone", true, "Prethodno razdoblje", "Tekuće razdoblje");
+            stupci("PanelRacunKolone", "PanelRacunBrojevi", true, "Prethodno razdoblje", "Tekuće razdoblje");
         } else if (n == 153) {
             potpis("PanelRacunPotpis", "edtRacunPotpisMjesto", "edtRacunpotpisDatum", "edtRacunPotpisOsoba");
             g->addItem(new QSpacerItem(1, 50), red++, 0);
             naslovPanel("PanelDodatnoNaslov", QStringLiteral("D O D A T N I    P O D A C I"),
                         {QStringLiteral("#za"), QStringLiteral("edtDodatnoZaGodinu"),
                          QStringLiteral("#godinu"), QStringLiteral("#Obrazac POD-DOP")});
-            stupci("PanelDodatnoAktivaKolone", false, "Prethodna godina", "Tekuća godina");
+            stupci("PanelDodatnoAktivaKolone", "PanelDodatnoAktivaBrojevi", false, "Prethodna godina",
+                   "Tekuća godina");
         } else if (n == 209) {
-            stupci("PanelDodatnoPasivaKolone", false, "Prethodna godina", "Tekuća godina");
+            stupci("PanelDodatnoPasivaKolone", "PanelDodatnoPasivaBrojevi", false, "Prethodna godina",
+                   "Tekuća godina");
         } else if (n == 220) {
-            stupci("PanelDodatnoRacunKolone", false, "Prethodna godina", "Tekuća godina");
+            stupci("PanelDodatnoRacunKolone", "PanelDodatnoRacunBrojevi", false, "Prethodna godina",
+                   "Tekuća godina");
         }
         for (const Naslovnica& ns : kTrakeStarogIzgleda)
             if (ns.prije == n)
