@@ -1,9 +1,12 @@
 #include "ledger/gfipod/TfrmNeprofitniObrazac.h"
 
+#include "framework/Cursor.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
 #include "framework/report/ReportEnvironment.h"
+#include "framework/report/ReportWriter.h"
+#include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 
@@ -14,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -160,6 +164,47 @@ void TfrmNeprofitniObrazac::postaviPodatke(const OpciPodaci& p) {
     for (auto it = p.cbegin(); it != p.cend(); ++it)
         if (QLineEdit* e = editi_.value(it.key()))
             e->setText(it.value());
+}
+
+void TfrmNeprofitniObrazac::popuni(const std::function<void(int)>& punjenje) {
+    bool ok = false;
+    const int godina = edtGodina->text().trimmed().toInt(&ok);
+    if (!ok) {
+        framework::ShowMessage(QStringLiteral("Neispravno upisana godina razdoblja!"));
+        edtGodina->setFocus();
+        return;
+    }
+    btnUcitaj->setEnabled(false);
+    framework::HourglassCursor();
+    struct Vrati {
+        QPushButton* gumb;
+        ~Vrati() {
+            framework::NormalCursor();
+            gumb->setEnabled(true);
+        }
+    } vrati{btnUcitaj};
+    punjenje(godina);
+}
+
+void TfrmNeprofitniObrazac::prikazi(const QString& upozorenja, const std::function<void()>& pisanje,
+                                    bool margine) {
+    if (!upozorenja.isEmpty())
+        framework::ShowMessage(upozorenja);
+    btnPrikazi->setEnabled(false);
+    struct Omoguci {
+        QPushButton* gumb;
+        ~Omoguci() { gumb->setEnabled(true); }
+    } omoguci{btnPrikazi};
+    framework::RepBegin(1, false);
+    pisanje();
+    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+        pregled->FHeader.clear();
+        pregled->FFooter = QStringLiteral(" ");
+        if (margine) {
+            pregled->FMarginTop = QStringLiteral("0.8");
+            pregled->FMarginBottom = QStringLiteral("0.8");
+        }
+    }
 }
 
 } // namespace ledger::gfipod

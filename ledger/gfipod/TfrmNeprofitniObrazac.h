@@ -9,6 +9,7 @@
 #include "ledger/gfipod/Kontrole.h"
 
 #include <QHash>
+#include <functional>
 
 class QComboBox;
 class QFormLayout;
@@ -53,6 +54,12 @@ protected:
     QLineEdit* edit(const QString& ime);
     // The edits of the general data written back (the padded codes of the checks).
     void postaviPodatke(const OpciPodaci& p);
+    // "&Popuni obrazac": a year that is no number is refused and nothing changes; else the fill
+    // runs for it with the button disabled and the hourglass, both restored however it ends.
+    void popuni(const std::function<void(int)>& punjenje);
+    // "&Prikaži": the warnings (when any) shown, then the report written with the button disabled
+    // and shown without header and footer (margins of 0.8 where asked).
+    void prikazi(const QString& upozorenja, const std::function<void()>& pisanje, bool margine);
     ado::TADOConnection& Veza() const;
     // The layout the descendant puts its figures and buttons into, below the general data.
     QVBoxLayout* pozicije_;

@@ -1,10 +1,7 @@
 #include "ledger/gfipod/TfrmNeprofitnoIspisObrazacFINORefStr.h"
 
-#include "framework/Cursor.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 
 #include <QGridLayout>
@@ -78,44 +75,19 @@ void TfrmNeprofitnoIspisObrazacFINORefStr::PostaviPokazatelje(const fino::Pokaza
 }
 
 void TfrmNeprofitnoIspisObrazacFINORefStr::btnUcitajClick() {
-    bool ok = false;
-    const int godina = edtGodina->text().trimmed().toInt(&ok);
-    if (!ok) {
-        framework::ShowMessage(QStringLiteral("Neispravno upisana godina razdoblja!"));
-        edtGodina->setFocus();
-        return;
-    }
-    btnUcitaj->setEnabled(false);
-    framework::HourglassCursor();
-    struct Vrati {
-        QPushButton* gumb;
-        ~Vrati() {
-            framework::NormalCursor();
-            gumb->setEnabled(true);
-        }
-    } vrati{btnUcitaj};
-    ObrisiPodatke();
-    const auto [lijevo, desno] = fino::IzKnjiga(Veza(), framework::reportEntityId(), godina);
-    PostaviPokazatelje(lijevo, desno);
+    popuni([this](int godina) {
+        ObrisiPodatke();
+        const auto [lijevo, desno] = fino::IzKnjiga(Veza(), framework::reportEntityId(), godina);
+        PostaviPokazatelje(lijevo, desno);
+    });
 }
 
 void TfrmNeprofitnoIspisObrazacFINORefStr::btnPrikaziClick() {
     OpciPodaci podaci = Podaci();
     const QString poruka = npf::ProvjeriOpcePodatke(podaci, false);
     postaviPodatke(podaci);
-    if (!poruka.isEmpty())
-        framework::ShowMessage(poruka);
-    btnPrikazi->setEnabled(false);
-    struct Omoguci {
-        QPushButton* gumb;
-        ~Omoguci() { gumb->setEnabled(true); }
-    } omoguci{btnPrikazi};
-    framework::RepBegin(1, false);
-    fino::UpisiHtml(podaci, pokazatelji_.first, pokazatelji_.second);
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
-        pregled->FHeader.clear();
-        pregled->FFooter = QStringLiteral(" ");
-    }
+    prikazi(
+        poruka, [&] { fino::UpisiHtml(podaci, pokazatelji_.first, pokazatelji_.second); }, false);
 }
 
 } // namespace ledger::gfipod

@@ -1,11 +1,8 @@
 #include "ledger/gfipod/TfrmNeprofitnoIspisObrazacGPRIZNPF.h"
 
-#include "framework/Cursor.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 
 #include <QCheckBox>
@@ -134,27 +131,12 @@ void TfrmNeprofitnoIspisObrazacGPRIZNPF::btnPreracunajClick() {
 }
 
 void TfrmNeprofitnoIspisObrazacGPRIZNPF::btnUcitajClick() {
-    // A year that is no number fills nothing (the figures stay as they were).
-    bool ok = false;
-    const int godina = edtGodina->text().trimmed().toInt(&ok);
-    if (!ok) {
-        framework::ShowMessage(QStringLiteral("Neispravno upisana godina razdoblja!"));
-        edtGodina->setFocus();
-        return;
-    }
-    btnUcitaj->setEnabled(false);
-    framework::HourglassCursor();
-    struct Vrati {
-        QPushButton* gumb;
-        ~Vrati() {
-            framework::NormalCursor();
-            gumb->setEnabled(true);
-        }
-    } vrati{btnUcitaj};
-    ObrisiPodatke();
-    npf::IznosiNpf i;
-    npf::PopuniIzKnjiga(Veza(), framework::reportEntityId(), godina, cbStupac4->isChecked(), i);
-    PostaviIznose(i);
+    popuni([this](int godina) {
+        ObrisiPodatke();
+        npf::IznosiNpf i;
+        npf::PopuniIzKnjiga(Veza(), framework::reportEntityId(), godina, cbStupac4->isChecked(), i);
+        PostaviIznose(i);
+    });
 }
 
 void TfrmNeprofitnoIspisObrazacGPRIZNPF::btnPrikaziClick() {
@@ -162,21 +144,8 @@ void TfrmNeprofitnoIspisObrazacGPRIZNPF::btnPrikaziClick() {
     const QString poruka = npf::ProvjeriOpcePodatke(podaci, true);
     postaviPodatke(podaci);
     btnPreracunajClick();
-    if (!poruka.isEmpty())
-        framework::ShowMessage(poruka);
-    btnPrikazi->setEnabled(false);
-    struct Omoguci {
-        QPushButton* gumb;
-        ~Omoguci() { gumb->setEnabled(true); }
-    } omoguci{btnPrikazi};
-    framework::RepBegin(1, false);
-    npf::UpisiHtml(podaci, Iznosi());
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
-        pregled->FHeader.clear();
-        pregled->FFooter = QStringLiteral(" ");
-        pregled->FMarginTop = QStringLiteral("0.8");
-        pregled->FMarginBottom = QStringLiteral("0.8");
-    }
+    prikazi(
+        poruka, [&] { npf::UpisiHtml(podaci, Iznosi()); }, true);
 }
 
 void TfrmNeprofitnoIspisObrazacGPRIZNPF::KontaAOPClick(int n) {
