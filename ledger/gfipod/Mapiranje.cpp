@@ -43,14 +43,23 @@ QString ProvjeriNacinObracuna(bool dugovni, bool potrazni, bool saldo) {
 }
 
 MapiranjeAop::MapiranjeAop(ado::TADOConnection& conn, const QString& aopOznaka)
-    : conn_(conn), oznaka_(aopOznaka), stupac_(StupacMapiranja(aopOznaka.toInt())) {}
+    : MapiranjeAop(conn, aopOznaka, StupacMapiranja(aopOznaka.toInt())) {}
+
+MapiranjeAop::MapiranjeAop(ado::TADOConnection& conn, const QString& aopOznaka, const QString& stupac,
+                           const Knjiga& knjiga, const QString& sufiksNacina)
+    : conn_(conn), oznaka_(aopOznaka), stupac_(stupac), sufiks_(sufiksNacina), knjiga_(knjiga) {}
+
+QString MapiranjeAop::zastavice(const QString& a) const {
+    return a + "KontoDugovni" + sufiks_ + " AS KontoDugovni, " + a + "KontoPotrazni" + sufiks_ +
+           " AS KontoPotrazni, " + a + "KontoSaldo" + sufiks_ + " AS KontoSaldo";
+}
 
 std::vector<KontoMapiranja> MapiranjeAop::Dodijeljena() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKonta"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT ID, Konto, Naziv, AopOznakaGfiPodBil, AopOznakaGfiPodRdg, AopOznakaGfiPodDop, "
-                  "KontoDugovni, KontoPotrazni, KontoSaldo FROM KontniPlan WHERE " +
-                  stupac_ + " = :Oznaka ORDER BY Konto");
+    q.SQL.SetText("SELECT ID, Konto, Naziv, " + stupac_ + ", " + zastavice({}) + " FROM " +
+                  QString::fromLatin1(knjiga_.kontniPlan) + " WHERE " + stupac_ +
+                  " = :Oznaka ORDER BY Konto");
     q.Parameters.ParamByName("Oznaka").SetValue(oznaka_);
     q.Open();
     return procitaj(q, false);
@@ -60,11 +69,15 @@ std::vector<KontoMapiranja> MapiranjeAop::Slobodna(const QString& ro, const QDat
                                                    const QDate& doDatuma) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKontaSlobodna"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT k.ID, k.Konto, k.Naziv, k.KontoDugovni, k.KontoPotrazni, k.KontoSaldo, "
-                  "s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM KontniPlan k LEFT JOIN "
+    q.SQL.SetText("SELECT k.ID, k.Konto, k.Naziv, " + zastavice(QStringLiteral("k.")) +
+                  ", s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren FROM " +
+                  QString::fromLatin1(knjiga_.kontniPlan) +
+                  " k LEFT JOIN "
                   "(SELECT st.KontoID, sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni, "
                   "sum(st.DugovniOtvoren) AS DugovniOtvoren, sum(st.PotrazniOtvoren) AS PotrazniOtvoren "
-                  "FROM FinancijskoStavke st JOIN FinancijskoZaglavlja z ON z.ID = st.ZaglavljeID "
+                  "FROM " +
+                  knjiga_.Tablica("Stavke") + " st JOIN " + knjiga_.Tablica("Zaglavlja") +
+                  " z ON z.ID = st.ZaglavljeID "
                   "WHERE z.RadnaOrganizacijaID = :RO AND z.Datum >= :Od AND z.Datum < :Do "
                   "GROUP BY st.KontoID) s ON s.KontoID = k.ID WHERE coalesce(k." +
                   stupac_ + "::text, '') = '' ORDER BY k.Konto");
@@ -82,8 +95,9 @@ QString MapiranjeAop::Dodaj(const QString& kontoID, bool dugovni, bool potrazni,
         return QStringLiteral("Niste odabrali konto.");
     ado::TADOQuery q(nullptr, QStringLiteral("qDodaj"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("UPDATE KontniPlan SET " + stupac_ +
-                  " = :Oznaka, KontoDugovni = :D, KontoPotrazni = :P, KontoSaldo = :S WHERE ID = :ID");
+    q.SQL.SetText("UPDATE " + QString::fromLatin1(knjiga_.kontniPlan) + " SET " + stupac_ +
+                  " = :Oznaka, KontoDugovni" + sufiks_ + " = :D, KontoPotrazni" + sufiks_ +
+                  " = :P, KontoSaldo" + sufiks_ + " = :S WHERE ID = :ID");
     q.Parameters.ParamByName("Oznaka").SetValue(oznaka_);
     q.Parameters.ParamByName("D").SetValue(int(dugovni));
     q.Parameters.ParamByName("P").SetValue(int(potrazni));
@@ -98,8 +112,9 @@ void MapiranjeAop::Ukloni(const QString& kontoID) {
         return;
     ado::TADOQuery q(nullptr, QStringLiteral("qUkloni"));
     q.SetConnection(&conn_);
-    q.SQL.SetText("UPDATE KontniPlan SET " + stupac_ +
-                  " = NULL, KontoDugovni = NULL, KontoPotrazni = NULL, KontoSaldo = NULL WHERE ID = :ID");
+    q.SQL.SetText("UPDATE " + QString::fromLatin1(knjiga_.kontniPlan) + " SET " + stupac_ +
+                  " = NULL, KontoDugovni" + sufiks_ + " = NULL, KontoPotrazni" + sufiks_ +
+                  " = NULL, KontoSaldo" + sufiks_ + " = NULL WHERE ID = :ID");
     q.Parameters.ParamByName("ID").SetValue(kontoID);
     q.ExecSQL();
 }

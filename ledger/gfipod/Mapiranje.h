@@ -1,9 +1,13 @@
 #pragma once
 
-// The account-to-AOP mapping of the chart of accounts for one position of GFI-POD 2017: the
-// accounts assigned to the position (by the page column of its code), the free accounts of the
-// page with their turnover of the entity over the period, and assigning and removing an account
-// with its calculation method (debit, credit, balance). One mapping serves all entities.
+// The account-to-AOP mapping of a chart of accounts for one position of a statement: the
+// accounts assigned to the position (by the statement's code column), the free accounts of the
+// column with their turnover of the entity over the period, and assigning and removing an
+// account with its calculation method (debit, credit, balance). GFI-POD maps the general
+// ledger's chart by the page column of the position; the non-profit statements map their chart
+// with method flags of their own. One mapping serves all entities.
+
+#include "ledger/Knjige.h"
 
 #include <QDate>
 #include <QString>
@@ -26,8 +30,12 @@ struct KontoMapiranja {
 
 class MapiranjeAop {
 public:
-    // aopOznaka: the position's code ("012").
+    // aopOznaka: the position's code ("012"); the column of GFI-POD 2017's page of the position.
     MapiranjeAop(ado::TADOConnection& conn, const QString& aopOznaka);
+    // The code in the column stupac of the ledger's chart, its method in the flags KontoDugovni,
+    // KontoPotrazni, KontoSaldo followed by sufiksNacina.
+    MapiranjeAop(ado::TADOConnection& conn, const QString& aopOznaka, const QString& stupac,
+                 const Knjiga& knjiga = Financijsko(), const QString& sufiksNacina = {});
 
     QString Stupac() const { return stupac_; }
     // The accounts whose page column holds the code, by account number.
@@ -43,7 +51,10 @@ public:
 
 private:
     ado::TADOConnection& conn_;
-    QString oznaka_, stupac_;
+    QString oznaka_, stupac_, sufiks_;
+    const Knjiga& knjiga_;
+    // The three method flags, each followed by the statement's suffix.
+    QString zastavice(const QString& alias) const;
 };
 
 // The period of the mapping dialog: the year of the statement's year box, else the posting

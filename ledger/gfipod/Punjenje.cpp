@@ -11,12 +11,7 @@ namespace {
 // The contribution of an account's items by its method flags, the first matching rule
 // winning; d and p are the sums of its debit and credit amounts.
 QString doprinos(const QString& k, const QString& d, const QString& p) {
-    const QString dug = "coalesce(" + k + ".KontoDugovni, 0) = 1";
-    const QString pot = "coalesce(" + k + ".KontoPotrazni, 0) = 1";
-    const QString sal = "coalesce(" + k + ".KontoSaldo, 0) = 1";
-    return "CASE WHEN " + dug + " AND NOT " + sal + " THEN " + d + " WHEN " + pot + " AND NOT " + sal +
-           " THEN " + p + " WHEN " + dug + " AND " + sal + " THEN " + d + " - " + p + " WHEN " + pot +
-           " AND " + sal + " THEN " + p + " - " + d + " ELSE 0 END";
+    return DoprinosPoNacinu(k, {}, d, p);
 }
 
 // The investment amount: the debit-side rules only.
@@ -33,6 +28,15 @@ QString kljuc(const QString& stupac, const QString& oznaka, int godina) {
 }
 
 } // namespace
+
+QString DoprinosPoNacinu(const QString& k, const QString& sufiks, const QString& d, const QString& p) {
+    const QString dug = "coalesce(" + k + ".KontoDugovni" + sufiks + ", 0) = 1";
+    const QString pot = "coalesce(" + k + ".KontoPotrazni" + sufiks + ", 0) = 1";
+    const QString sal = "coalesce(" + k + ".KontoSaldo" + sufiks + ", 0) = 1";
+    return "CASE WHEN " + dug + " AND NOT " + sal + " THEN " + d + " WHEN " + pot + " AND NOT " + sal +
+           " THEN " + p + " WHEN " + dug + " AND " + sal + " THEN " + d + " - " + p + " WHEN " + pot +
+           " AND " + sal + " THEN " + p + " - " + d + " ELSE 0 END";
+}
 
 std::optional<int> GodinaObrasca(const QString& tekst) {
     bool ok = false;

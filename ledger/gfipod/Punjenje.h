@@ -18,6 +18,11 @@ class TADOConnection;
 
 namespace ledger::gfipod {
 
+// The SQL of an account's contribution by its method flags (alias.KontoDugovni + sufiks ...),
+// the first matching rule winning: debit, credit, debit minus credit or credit minus debit of
+// the amounts dug and pot; nothing without a flag.
+QString DoprinosPoNacinu(const QString& alias, const QString& sufiks, const QString& dug, const QString& pot);
+
 // The year of the statement from the year box: a whole number 2000 to 2099, else nothing
 // (the form then says "Neispravno upisana godina").
 std::optional<int> GodinaObrasca(const QString& tekst);

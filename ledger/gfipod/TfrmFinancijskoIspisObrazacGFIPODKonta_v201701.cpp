@@ -36,9 +36,22 @@ QString iznos(double v) {
 
 TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
     QWidget* owner, const QString& aopOznaka, const QString& godinaObrasca)
-    : TfrmInheritForm(owner), AopOznaka(aopOznaka), mapiranje_(veza(), aopOznaka), godina_(godinaObrasca) {
+    : TfrmInheritForm(owner), AopOznaka(aopOznaka), mapiranje_(veza(), aopOznaka), godina_(godinaObrasca),
+      knjiga_(Financijsko()) {
     setObjectName(QStringLiteral("frmFinancijskoIspisObrazacGFIPODKonta_v201701"));
-    SetCaption(QStringLiteral("Financijsko knjigovodstvo - Obrazac GFI-POD - Konta (v.2017.01)"));
+    izgradi(QStringLiteral("Financijsko knjigovodstvo - Obrazac GFI-POD - Konta (v.2017.01)"));
+}
+
+TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
+    QWidget* owner, const QString& aopOznaka, const QString& godinaObrasca, const QString& naslov,
+    const MapiranjeAop& mapiranje, const Knjiga& knjiga)
+    : TfrmInheritForm(owner), AopOznaka(aopOznaka), mapiranje_(mapiranje), godina_(godinaObrasca),
+      knjiga_(knjiga) {
+    izgradi(naslov);
+}
+
+void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::izgradi(const QString& naslov) {
+    SetCaption(naslov);
     auto* lo = new QVBoxLayout(this);
     grdKonta = new QTableWidget(0, 5);
     grdKonta->setObjectName(QStringLiteral("grdKonta"));
@@ -107,7 +120,7 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::FormShow() {
         SetCaption(Caption() + QStringLiteral(" - AOP: ") + AopOznaka);
     osvjezi();
     // A period across the change of the home currency is pointed out; the lists stay as read.
-    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza());
+    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza(), knjiga_);
     const auto [od, do_] =
         RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
     funkcije::RazdobljeUKunama(veza(), QDateTime(od, QTime(0, 0)), QDateTime(do_, QTime(0, 0)));
@@ -126,7 +139,7 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::osvjezi() {
     }
     if (!dodijeljena_.empty())
         grdKonta->selectRow(0);
-    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza());
+    const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza(), knjiga_);
     const auto [od, do_] =
         RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
     slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od, do_);

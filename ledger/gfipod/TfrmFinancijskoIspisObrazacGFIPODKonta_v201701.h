@@ -3,7 +3,8 @@
 // The accounts of one position of GFI-POD 2017 ("Financijsko knjigovodstvo - Obrazac GFI-POD -
 // Konta (v.2017.01) - AOP: 012"): the accounts assigned to it with their method, "&Ukloni" to
 // take one off, and a free account of the page with its method to "&Dodaj". Every change is
-// written at once; the statement's amounts are not recomputed here.
+// written at once; the statement's amounts are not recomputed here. The other statements'
+// mapping dialogs are this one over their own caption, column and ledger.
 
 #include "framework/TfrmInheritForm.h"
 #include "ledger/gfipod/Mapiranje.h"
@@ -32,10 +33,20 @@ public:
     void btnDodajClick();
     void btnUkloniClick();
 
+protected:
+    // The dialog of another statement: its caption (" - AOP: " and the code are added), its
+    // mapping and the ledger whose posting period stands in for a year that is no number.
+    TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(QWidget* owner, const QString& aopOznaka,
+                                                   const QString& godinaObrasca, const QString& naslov,
+                                                   const MapiranjeAop& mapiranje,
+                                                   const Knjiga& knjiga = Financijsko());
+
 private:
+    void izgradi(const QString& naslov);
     void osvjezi();
     MapiranjeAop mapiranje_;
     QString godina_;
+    const Knjiga& knjiga_;
     std::vector<KontoMapiranja> dodijeljena_, slobodna_;
 };
 

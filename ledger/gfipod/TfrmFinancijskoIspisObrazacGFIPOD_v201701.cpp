@@ -9,6 +9,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "ledger/gfipod/IspisGfiPod.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
+#include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/Punjenje.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 #include "platform/ado/TADOQuery.h"
@@ -117,23 +118,6 @@ const char* const kPopisi[] = {"Bilanca i Račun dobiti i gubitka",
                                "Odluka o raspodjeli dobiti ili pokriću gubitka",
                                "Odluka o utvrđivanju godišnjeg financ. izvještaja"};
 
-QStringList stavke(std::initializer_list<const char*> s) {
-    QStringList l;
-    for (const char* x : s)
-        l << QString::fromUtf8(x);
-    return l;
-}
-
-QPushButton* gumb(const char* ime, const char* natpis) {
-    auto* b = new QPushButton(QString::fromUtf8(natpis));
-    b->setObjectName(QString::fromLatin1(ime));
-    return b;
-}
-
-QString datum(const QDate& d) {
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 } // namespace
 
 TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v201701(QWidget* owner)
@@ -151,7 +135,7 @@ TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v20
     cbGodina->setEditable(true);
     vrh->addWidget(cbGodina);
     vrh->addWidget(new QLabel(QStringLiteral("GODINU")));
-    btnUcitaj = gumb("btnUcitaj", "&Popuni obrasce");
+    btnUcitaj = Gumb("btnUcitaj", "&Popuni obrasce");
     vrh->addWidget(btnUcitaj);
     vrh->addStretch(1);
     lo->addLayout(vrh);
@@ -165,10 +149,10 @@ TfrmFinancijskoIspisObrazacGFIPOD_v201701::TfrmFinancijskoIspisObrazacGFIPOD_v20
     lo->addWidget(pcObrazac, 1);
 
     auto* dno = new QHBoxLayout;
-    btnUcitaj1 = gumb("btnUcitaj1", "&Popuni obrasce");
-    btnPreracunaj = gumb("btnPreracunaj", "&Izračunaj sume");
-    btnPrikazi = gumb("btnPrikazi", "&Prikaži");
-    btnZatvori = gumb("btnZatvori", "&Zatvori");
+    btnUcitaj1 = Gumb("btnUcitaj1", "&Popuni obrasce");
+    btnPreracunaj = Gumb("btnPreracunaj", "&Izračunaj sume");
+    btnPrikazi = Gumb("btnPrikazi", "&Prikaži");
+    btnZatvori = Gumb("btnZatvori", "&Zatvori");
     dno->addWidget(btnUcitaj1);
     dno->addStretch(1);
     for (QPushButton* b : {btnPreracunaj, btnPrikazi, btnZatvori})
@@ -294,7 +278,7 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiOpcePodatke() {
         "Vrsta izvještaja:",
         lista(
             "cbVrstaIzvjestaja",
-            stavke({"10 - obveznik kome je kalendarska godina jednaka poslovnoj godini i kod kojeg nije bilo "
+            Stavke({"10 - obveznik kome je kalendarska godina jednaka poslovnoj godini i kod kojeg nije bilo "
                     "statusnih promjena",
                     "11 - obveznik kome se poslovna godina razlikuje od kalendarske",
                     "20 - obveznik u stečaju",
@@ -310,10 +294,10 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiOpcePodatke() {
                     "godine do novog razdoblja"}),
             0));
     dodajListu("Primjena računovodstvenih standarda:",
-               lista("cbPrimjenaRacunovodstvenihStandarda", stavke({"HSFI", "MSFI"}), 0));
+               lista("cbPrimjenaRacunovodstvenihStandarda", Stavke({"HSFI", "MSFI"}), 0));
     dodajListu("Status autonomnosti:",
                lista("cbStatusAutonomnosti",
-                     stavke({"1 - Autonomno društvo, nije bilo član grupe u izvještajnom razdoblju",
+                     Stavke({"1 - Autonomno društvo, nije bilo član grupe u izvještajnom razdoblju",
                              "2 - Ovisno društvo (nema kontrolu nad drugim društvima), sa maticom u RH",
                              "3 - Ovisno društvo (nema kontrolu nad drugim društvima), sa maticom izvan RH",
                              "5 - Matično društvo, i samo pod kontrolom nadređenog društva iz RH",
@@ -322,20 +306,20 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiOpcePodatke() {
                              "9 - Autonomno društvo, bilo je u sastavu grupe u dijelu izvještajnog razdoblja",
                              "10 - Ostali obveznici poreza na dobit"}),
                      -1));
-    dodajListu("Konsolidirani izvještaj:", lista("cbKonsolidiraniIzvjestaj", stavke({"DA", "NE"}), 1));
-    dodajListu("Obveza revizije:", lista("cbObvezaRevizije", stavke({"DA", "NE"}), 1));
+    dodajListu("Konsolidirani izvještaj:", lista("cbKonsolidiraniIzvjestaj", Stavke({"DA", "NE"}), 1));
+    dodajListu("Obveza revizije:", lista("cbObvezaRevizije", Stavke({"DA", "NE"}), 1));
     dodajListu("Šifra svrhe predaje:", lista("cbSifraSvrhePredaje",
-                                             stavke({"1 - statističke potrebe", "2 - javna objava",
+                                             Stavke({"1 - statističke potrebe", "2 - javna objava",
                                                      "3 - statističke svrhe i javna objava"}),
                                              0));
     dodajListu("Oznaka veličine:", lista("cbOznakaVelicine",
-                                         stavke({"1 - za mikro poduzetnike", "2 - za male poduzetnike",
+                                         Stavke({"1 - za mikro poduzetnike", "2 - za male poduzetnike",
                                                  "3 - za srednje poduzetnike", "4 - za velike poduzetnike"}),
                                          0));
     dodajListu(
         "Oznaka vlasništva:",
         lista("cbOznakaVlasnistva",
-              stavke({"11 - državno - javno, komunalno i sl.", "12 - državno - proces pretvorbe u tijeku",
+              Stavke({"11 - državno - javno, komunalno i sl.", "12 - državno - proces pretvorbe u tijeku",
                       "13 - državno - pretvorba nije započeta", "21 - privatno - od osnivanja",
                       "22 - privatno - nakon pretvorbe", "31 - združeno vlasništvo",
                       "41 - Mješovito vlasništvo s preko 50% privatnog kapitala",
@@ -462,10 +446,10 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
         red->addWidget(new QLabel(QStringLiteral("Datoteka:")));
         edtNazivDatoteke = edit("edtNazivDatoteke");
         red->addWidget(edtNazivDatoteke, 1);
-        btnPotraziDatoteku = gumb("btnPotraziDatoteku", "Potraži");
+        btnPotraziDatoteku = Gumb("btnPotraziDatoteku", "Potraži");
         red->addWidget(btnPotraziDatoteku);
         ml->addLayout(red);
-        btnKopiraj = gumb("btnKopiraj", "Kopiraj datoteku na medij");
+        btnKopiraj = Gumb("btnKopiraj", "Kopiraj datoteku na medij");
         ml->addWidget(btnKopiraj, 0, Qt::AlignLeft);
         gl->addWidget(pnlMedij);
         for (QWidget* w :
@@ -574,15 +558,15 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     postavi("edtImeOdgovorneOsobe", t("ImeOdgovorneOsobe"));
     const int godina = cbGodina->currentText().trimmed().toInt();
     const QDate pocetak(godina, 1, 1), kraj(godina, 12, 31);
-    postavi("edtBilancaNaDan", datum(kraj));
-    postavi("edtRacunOdDatuma", datum(pocetak));
-    postavi("edtRacunDoDatuma", datum(kraj));
-    postavi("edtDodatnoOdDatuma", datum(pocetak));
-    postavi("edtDodatnoDoDatuma", datum(kraj));
+    postavi("edtBilancaNaDan", DatumObrasca(kraj));
+    postavi("edtRacunOdDatuma", DatumObrasca(pocetak));
+    postavi("edtRacunDoDatuma", DatumObrasca(kraj));
+    postavi("edtDodatnoOdDatuma", DatumObrasca(pocetak));
+    postavi("edtDodatnoDoDatuma", DatumObrasca(kraj));
     for (const char* k : {"edtRacunPotpisMjesto", "edtDodatnoPotpisMjesto"})
         postavi(k, t("Mjesto"));
     for (const char* k : {"edtRacunpotpisDatum", "edtDodatnoPotpisDatum"})
-        postavi(k, datum(QDate::currentDate()));
+        postavi(k, DatumObrasca(QDate::currentDate()));
     for (const char* k : {"edtRacunPotpisOsoba", "edtDodatnoPotpisOsoba"})
         postavi(k, t("ImeOdgovorneOsobe"));
     // The spreadsheet: the entity's e-filing folder when it exists, else the program's reports.
@@ -596,38 +580,15 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
 }
 
 IznosiGfiPod TfrmFinancijskoIspisObrazacGFIPOD_v201701::Iznosi() const {
-    IznosiGfiPod i;
-    for (int n = 1; n <= kBrojPozicija; ++n) {
-        const QString o = Oznaka(n);
-        i.a[size_t(n)] = Edit("edtAOP" + o + 'a')->text();
-        i.b[size_t(n)] = Edit("edtAOP" + o + 'b')->text();
-        if (n <= kZadnjaSBiljeskom)
-            i.biljeska[size_t(n)] = Edit("edtAOPBilj" + o)->text();
-    }
-    return i;
+    return IznosiIzEdita(editi_, kBrojPozicija, kZadnjaSBiljeskom);
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::PostaviIznose(const IznosiGfiPod& i) {
-    for (int n = 1; n <= kBrojPozicija; ++n) {
-        const QString o = Oznaka(n);
-        Edit("edtAOP" + o + 'a')->setText(i.a[size_t(n)]);
-        Edit("edtAOP" + o + 'b')->setText(i.b[size_t(n)]);
-        if (n <= kZadnjaSBiljeskom)
-            Edit("edtAOPBilj" + o)->setText(i.biljeska[size_t(n)]);
-    }
+    IznosiUEdite(i, editi_, kBrojPozicija, kZadnjaSBiljeskom);
 }
 
 OpciPodaci TfrmFinancijskoIspisObrazacGFIPOD_v201701::Podaci() const {
-    OpciPodaci p;
-    for (auto it = editi_.cbegin(); it != editi_.cend(); ++it)
-        if (!it.key().startsWith(QLatin1String("edtAOP")))
-            p.insert(it.key(), it.value()->text());
-    for (auto it = liste_.cbegin(); it != liste_.cend(); ++it)
-        p.insert(it.key(), it.value()->currentIndex() < 0 ? QString() : it.value()->currentText());
-    for (auto it = kvacice_.cbegin(); it != kvacice_.cend(); ++it)
-        p.insert(it.key(), it.value()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    p.insert(QStringLiteral("cbGodina"), cbGodina->currentText());
-    return p;
+    return PodaciIzKontrola(editi_, liste_, kvacice_, cbGodina->currentText());
 }
 
 void TfrmFinancijskoIspisObrazacGFIPOD_v201701::postaviPodatke(const OpciPodaci& p) {

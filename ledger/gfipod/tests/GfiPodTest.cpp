@@ -59,6 +59,7 @@
 #include "ledger/gfipod/Punjenje.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
+#include "ledger/gfipod/tests/KnjizenjeUDnevnik.h"
 #include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -112,14 +113,7 @@ TEST(GfiPodBrojevi, ThePrintRoundsToWholeNumbersWithThousandsDots) {
         EXPECT_EQ(IznosIspisa(QString::fromUtf8(ulaz)), QString::fromUtf8(izlaz)) << ulaz;
 }
 
-IznosiGfiPod iznosi(std::initializer_list<std::tuple<int, const char*, const char*>> p) {
-    IznosiGfiPod i;
-    for (const auto& [n, a, b] : p) {
-        i.a[size_t(n)] = QString::fromUtf8(a);
-        i.b[size_t(n)] = QString::fromUtf8(b);
-    }
-    return i;
-}
+using gfipodtest::iznosi;
 
 TEST(GfiPodZbrojevi, AnEmptyStatementSumsToZerosButTheResultPairsStayEmpty) {
     IznosiGfiPod i;
@@ -399,121 +393,15 @@ protected:
 
     static QString skalar(const QString& s) { return testsupport::connMain().ExecuteScalar(s).toString(); }
 
-    static QString konto(const QString& broj) {
-        const QString id = skalar("SELECT ID FROM KontniPlan WHERE Konto = " + sql(broj));
-        EXPECT_FALSE(id.isEmpty()) << broj.toStdString();
-        return id;
-    }
+    static QString konto(const QString& broj) { return gfipodtest::konto(broj); }
 
-    // A voucher posted in the journal as the bookkeeper posts it: the posting period set to the
-    // voucher's year, the journal opened from its module's registration on the kind "Temeljnica",
-    // a new header (+) of the date saved (F12), then each item (+, F12), an analytic account with
-    // its partner; back to the headers at the end. Items as (account, debit, credit).
     static void knjizi(const QDate& datum,
                        std::initializer_list<std::tuple<const char*, const char*, const char*>> s) {
-        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain(),
-                                               QDate(datum.year(), 1, 1).toString(Qt::ISODate),
-                                               QDate(datum.year(), 12, 31).toString(Qt::ISODate));
-        auto& h = framework::shellHooks();
-        h.connMain = &testsupport::connMain();
-        framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& kolona) {
-            return kolona == QLatin1String("ID") ? ro : QString();
-        };
-        framework::dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
-        framework::FormRegistry registar;
-        ledger::knjizenje::registriraj(registar);
-        framework::FormArgs args;
-        args.Modul = "Financijsko knjigovodstvo";
-        args.VrijednostFiltera = "Temeljnica";
-        std::unique_ptr<ledger::knjizenje::TfrmFinancijskoKnjizenje> d(
-            qobject_cast<ledger::knjizenje::TfrmFinancijskoKnjizenje*>(
-                registar.create("TfrmFinancijskoKnjizenje", nullptr, args)));
-        ASSERT_TRUE(d);
-        h.OtvoreneForme = [&d] { return QList<QWidget*>{d.get()}; };
-        d->show();
-        d->postaviVrstuDokumenta("OpisDokumentaKnjizenja = 'TEM'", "Temeljnica", {});
-        const auto tipka = [&](int k) {
-            framework::Guard([&] {
-                int dolje = k;
-                d->FormKeyDown(dolje, Qt::NoModifier);
-                d->FormKeyUp(k, Qt::NoModifier);
-            });
-        };
-        const auto postavi = [](ado::TField& f, const QVariant& v) {
-            framework::Guard([&] { f.SetValue(v); });
-        };
-        tipka(Qt::Key_Plus);
-        ASSERT_EQ(d->qZaglavlja->State(), ado::dsInsert);
-        postavi(d->qZaglavlja->FieldByName("Datum"), datum);
-        tipka(Qt::Key_F12);
-        ASSERT_EQ(d->qZaglavlja->State(), ado::dsBrowse) << datum.toString().toStdString();
-        for (const auto& [k, dug, pot] : s) {
-            if (d->qStavke->State() != ado::dsInsert)
-                tipka(Qt::Key_Plus);
-            ASSERT_EQ(d->qStavke->State(), ado::dsInsert) << k;
-            postavi(d->qStavke->FieldByName("KontoID"), konto(k));
-            if (skalar("SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE "
-                       "k.Konto = " +
-                       sql(k)) == QString::fromUtf8("Analitički"))
-                postavi(d->qStavke->FieldByName("PoslovniPartnerID"), partner);
-            postavi(d->qStavke->FieldByName("Opis"), QStringLiteral("GFI"));
-            const auto iznos = [](const char* t) {
-                return qstrcmp(t, "0") == 0 ? QVariant(0) : QVariant(QString::fromLatin1(t));
-            };
-            postavi(d->qStavke->FieldByName("Dugovni"), iznos(dug));
-            postavi(d->qStavke->FieldByName("Potrazni"), iznos(pot));
-            tipka(Qt::Key_F12);
-            ASSERT_EQ(d->qStavke->State(), ado::dsBrowse) << k;
-        }
-        d->btnZaglavljaClick();
-        h.OtvoreneForme = [] { return QList<QWidget*>{}; };
-        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
+        gfipodtest::knjizi(ro, partner, datum, s);
     }
 
     static void SetUpTestSuite() {
-        ado::TADOConnection& vlasnik = testsupport::connOwner();
-        {
-            testsupport::ScriptedDialogs tiho;
-            tiho.allowUnscriptedNotices(true);
-            shell::InicijalizacijaPodataka(vlasnik, qEnvironmentVariable("WELMO_SOURCE_DIR") +
-                                                        "/shell/constantvalues.ini");
-        }
-        testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
-        const QString posta =
-            vlasnik.ExecuteScalar("INSERT INTO Poste (Broj, Naziv) VALUES ('10000', 'Zagreb') RETURNING ID")
-                .toString();
-        const QString zupanija =
-            vlasnik
-                .ExecuteScalar(
-                    "INSERT INTO Zupanije (Naziv, Sifra) VALUES ('Grad Zagreb', '21') RETURNING ID")
-                .toString();
-        const QString opcina =
-            vlasnik
-                .ExecuteScalar(
-                    "INSERT INTO Opcine (Naziv, SifraOpcineREGOS) VALUES ('Zagreb', '1333') RETURNING ID")
-                .toString();
-        ro = vlasnik
-                 .ExecuteScalar(
-                     "INSERT INTO RadneOrganizacije (Naziv, MaticniBroj, MBS, PorezniBroj, Adresa, "
-                     "Adresa_KucniBroj, "
-                     "Mjesto, EMail, SifraDjelatnosti, ImeOdgovorneOsobe, ImeKontaktOsobeKnjigovodstvo, "
-                     "PrezimeKontaktOsobeKnjigovodstvo, TelefonKontaktOsobeKnjigovodstvo, "
-                     "EmailKontaktOsobeKnjigovodstvo, PostaID, OpcinaID, ZupanijaID) VALUES ('Godišnji "
-                     "d.o.o.', "
-                     "'01234567', '080123456', '12345678903', 'Ilica', '1', 'Zagreb', 'ured@godisnji.hr', "
-                     "'6920', "
-                     "'Ivo Ivić', 'Ana', 'Knjigović', '01 2345 678', 'ana@godisnji.hr', " +
-                     sql(posta) + ", " + sql(opcina) + ", " + sql(zupanija) + ") RETURNING ID")
-                 .toString();
-        partner = vlasnik
-                      .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
-                                     "('Partner d.o.o.', 0) RETURNING ID")
-                      .toString();
-        // The journal shows both years.
-        testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
-        testsupport::connMain().Execute(
-            "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '1900-01-01', PrikazDoDatuma = '2099-12-31' "
-            "WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+        std::tie(ro, partner) = gfipodtest::pripremiPoduzetnika();
         testsupport::ScriptedDialogs tiho;
         tiho.allowUnscriptedNotices(true);
         knjizi({2025, 1, 1}, {{"1000", "10000", "0"}, {"9000", "0", "10000"}});
