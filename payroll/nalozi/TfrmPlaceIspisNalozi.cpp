@@ -7,6 +7,7 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/Preuzimanje.h"
+#include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/nalozi/IspisNaloga.h"
 #include "platform/ado/TADOConnection.h"
