@@ -34,7 +34,12 @@ std::vector<OtvorenaStavka> ZatvaranjeRacuna::Protustavke(const QString& ro, con
         "COALESCE(b.Pretporez25MSO, 0)), 0)::text FROM ObrtniciURA b WHERE b.StavkaID = s.ID) AS Pretporez, "
         "(SELECT COALESCE(sum(COALESCE(b.Porez5, 0) + COALESCE(b.Porez10, 0) + COALESCE(b.Porez13, 0) + "
         "COALESCE(b.Porez22, 0) + COALESCE(b.Porez23, 0) + COALESCE(b.Porez25, 0)), 0)::text FROM "
-        "ObrtniciIRA b WHERE b.StavkaID = s.ID) AS Porez "
+        "ObrtniciIRA b WHERE b.StavkaID = s.ID) AS Porez, "
+        "(SELECT COALESCE(sum(COALESCE(b.Pretporez5NMSO, 0) + COALESCE(b.Pretporez10NMSO, 0) + "
+        "COALESCE(b.Pretporez13NMSO, 0) + COALESCE(b.Pretporez22NMSO, 0) + COALESCE(b.Pretporez23NMSO, 0) + "
+        "COALESCE(b.Pretporez25NMSO, 0)), 0)::text FROM ObrtniciURA b WHERE b.StavkaID = s.ID) AS "
+        "NeodbitniPretporez, (SELECT COALESCE(sum(COALESCE(b.PoreznoNepriznato, 0)), 0)::text FROM ObrtniciURA b "
+        "WHERE b.StavkaID = s.ID) AS PoreznoNepriznato "
         "FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
         "JOIN ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID "
         "JOIN TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID AND t.Naziv = 'Dugovni' "
@@ -53,7 +58,8 @@ std::vector<OtvorenaStavka> ZatvaranjeRacuna::Protustavke(const QString& ro, con
                      q.FieldByName("Broj").AsInteger(), novac(q.FieldByName("Dugovni")),
                      novac(q.FieldByName("Potrazni")), novac(q.FieldByName("DugovniOtvoren")),
                      novac(q.FieldByName("PotrazniOtvoren")), novac(q.FieldByName("Pretporez")),
-                     novac(q.FieldByName("Porez"))});
+                     novac(q.FieldByName("Porez")), novac(q.FieldByName("NeodbitniPretporez")),
+                     novac(q.FieldByName("PoreznoNepriznato"))});
     return r;
 }
 
