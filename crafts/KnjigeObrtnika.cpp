@@ -197,7 +197,7 @@ std::string uvjet(const char* predlozak, const char* vrsta) {
 }
 
 rtl::Currency iznos(const QVariant& v) {
-    return v.isNull() ? rtl::Currency() : rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
+    return IznosVrijednosti(v);
 }
 
 QString datumSQL(const QDate& d) {
@@ -209,6 +209,16 @@ const ledger::Knjiga& obrtnici() {
 }
 
 } // namespace
+
+rtl::Currency IznosVrijednosti(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.canConvert<rtl::Currency>() && v.metaType() == QMetaType::fromType<rtl::Currency>())
+        return v.value<rtl::Currency>();
+    if (v.metaType().id() == QMetaType::Double)
+        return rtl::Currency::fromDouble(v.toDouble());
+    return rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
+}
 
 const std::vector<OpisKnjige>& OpisiKnjiga() {
     static const std::string ura = uvjet(kNeEU, "URA"), ira = uvjet(kNeEU, "IRA"), uraEU = uvjet(kEU, "URA"),
@@ -239,8 +249,12 @@ const OpisKnjige* NadjiOpisKnjige(const QString& klasa) {
 }
 
 rtl::Currency RedakKnjige::Iznos(const char* polje) const {
-    const auto it = vrijednosti.find(QString::fromLatin1(polje));
-    return it == vrijednosti.end() ? rtl::Currency() : iznos(it->second);
+    return iznos(Vrijednost(QString::fromLatin1(polje)));
+}
+
+QVariant RedakKnjige::Vrijednost(const QString& polje) const {
+    const auto it = vrijednosti.find(polje.toLower());
+    return it == vrijednosti.end() ? QVariant() : it->second;
 }
 
 KnjigeObrtnika::KnjigeObrtnika(ado::TADOConnection& conn, const OpisKnjige& opis, QString radnaOrganizacijaID)
@@ -338,7 +352,7 @@ std::vector<RedakKnjige> KnjigeObrtnika::Retci(const QString& knjigaID, const QD
         r.StavkaID = q.FieldByName("StavkaID").AsString();
         r.KnjigaID = q.FieldByName("KnjigaID").AsString();
         for (int i = 0; i < q.FieldCount(); ++i)
-            r.vrijednosti[q.Fields(i).FieldName()] = q.Fields(i).Value();
+            r.vrijednosti[q.Fields(i).FieldName().toLower()] = q.Fields(i).Value();
         v.push_back(std::move(r));
     }
     return v;

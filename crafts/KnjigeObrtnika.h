@@ -50,6 +50,9 @@ struct OpisKnjige {
     std::vector<StupacKnjige> iznosi;
 };
 
+// An amount as a row's value holds it (none: 0).
+rtl::Currency IznosVrijednosti(const QVariant& v);
+
 // Every book form, by the ribbon's names.
 const std::vector<OpisKnjige>& OpisiKnjiga();
 const OpisKnjige* NadjiOpisKnjige(const QString& klasa);
@@ -61,8 +64,9 @@ struct PoreznaKnjiga {
 // One row of a book as the grid shows it: its key, its item and the values of the book's columns.
 struct RedakKnjige {
     QString ID, StavkaID, KnjigaID;
-    std::map<QString, QVariant> vrijednosti;
+    std::map<QString, QVariant> vrijednosti; // by the column's name in lower case
     rtl::Currency Iznos(const char* polje) const;
+    QVariant Vrijednost(const QString& polje) const;
 };
 
 // A row typed into an invoice book (incoming, cash, outgoing, EU, daily turnover).

@@ -268,11 +268,10 @@ void TfrmObrtniciKnjiga::Osvjezi() {
     for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
         for (int c = 0; c < static_cast<int>(opis_.stupci.size()); ++c) {
             const QString ime = QString::fromLatin1(opis_.stupci[static_cast<size_t>(c)].polje);
-            const auto it = retci_[static_cast<size_t>(r)].vrijednosti.find(ime);
-            const QVariant v = it == retci_[static_cast<size_t>(r)].vrijednosti.end() ? QVariant() : it->second;
+            const QVariant v = retci_[static_cast<size_t>(r)].Vrijednost(ime);
             auto* item = new QTableWidgetItem(
                 iznosniStupac(ime) && !v.isNull()
-                    ? shell::FormatirajIznos(rtl::Currency::parse(v.toString()).value_or(rtl::Currency()), 2)
+                    ? shell::FormatirajIznos(IznosVrijednosti(v), 2)
                     : tekstCelije(v));
             if (iznosniStupac(ime))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -313,9 +312,9 @@ void TfrmObrtniciKnjiga::Dodaj() {
     // takings follow the book's last day.
     QDate d = p.DatumNoveTemeljnice(QDate::currentDate());
     if (opis_.vrsta == VrstaRetka::DnevniPromet)
-        d = (retci_.empty() ? d : retci_.back().vrijednosti.at(QStringLiteral("DatumDokumenta")).toDate()).addDays(1);
+        d = (retci_.empty() ? d : retci_.back().Vrijednost(QStringLiteral("DatumDokumenta")).toDate()).addDays(1);
     else if (primitak() && !retci_.empty())
-        d = retci_.back().vrijednosti.at(QStringLiteral("Datum")).toDate();
+        d = retci_.back().Vrijednost(QStringLiteral("Datum")).toDate();
     edtDatumKnjizenja->setText(d.toString(kDatum));
     edtDatumDokumenta->setText(d.toString(kDatum));
     edtDatumValute->setText(d.addDays(15).toString(kDatum));
@@ -350,10 +349,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     const RedakKnjige& red = retci_[static_cast<size_t>(r)];
     urediID_ = red.ID;
     RacunID.clear();
-    const auto v = [&](const char* ime) {
-        const auto it = red.vrijednosti.find(QString::fromLatin1(ime));
-        return it == red.vrijednosti.end() ? QVariant() : it->second;
-    };
+    const auto v = [&](const char* ime) { return red.Vrijednost(QString::fromLatin1(ime)); };
     edtDatumKnjizenja->setText(v("Datum").toDate().toString(kDatum));
     edtDatumDokumenta->setText(v("DatumDokumenta").toDate().toString(kDatum));
     edtDatumValute->setText(v("DatumValute").toDate().toString(kDatum));
