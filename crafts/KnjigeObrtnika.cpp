@@ -102,9 +102,9 @@ std::vector<S> stupciIRA(bool sPartnerom) {
                                                {"Osnovica22", "Osnovica 22%"},
                                                {"Porez22", "Porez 22%"},
                                                {"VrijednostIsporuke0", "Isporuka 0%"},
-                                               {"OslobodjenoIzvoz", "Oslobođeno izvoz"},
-                                               {"OslobodjenoTuzemstvo", "Oslobođeno tuzemstvo"},
-                                               {"OslobodjenoOstalo", "Oslobođeno ostalo"}})
+                                               {"OslobodjenoIzvoz", "Oslob. - izvoz"},
+                                               {"OslobodjenoTuzemstvo", "Oslob. - tuzemstvo"},
+                                               {"OslobodjenoOstalo", "Oslob. - ostalo"}})
         v.push_back(s);
     return v;
 }
@@ -116,12 +116,12 @@ const std::vector<S> kStupciIRAEU{{"DatumDokumenta", "Datum"},
                                   {"DatumValute", "Dospjeće"},
                                   {"UkupanIznos", "Ukupni iznos"},
                                   {"TuzemniPrijenosPorezneObveze", "Tuzemni prijenos porezne obveze"},
-                                  {"IsporukaDobaraUDrugimClanicamaEU", "Isporuke dobara u druge članice EU"},
-                                  {"IsporukaDobaraUnutarEU", "Isporuke dobara unutar EU"},
+                                  {"IsporukaDobaraUDrugimClanicamaEU", "Isp.dob.u dr.čl.EU"},
+                                  {"IsporukaDobaraUnutarEU", "Isp.dob.unut.EU"},
                                   {"ObavljeneUslugeUnutarEU", "Usluge unutar EU"},
                                   {"ObavljeneUslugeOsobamaIzvanHR", "Usluge osobama izvan HR"},
-                                  {"SastavljanjeDobaraUDrugojClaniciEU", "Sastavljanje dobara u drugoj članici EU"},
-                                  {"IsporukeNPSuEU", "Isporuke NPS u EU"}};
+                                  {"SastavljanjeDobaraUDrugojClaniciEU", "Sast.dob.u dr.čl.EU"},
+                                  {"IsporukeNPSuEU", "Isp NPS u EU"}};
 const std::vector<S> kIznosiIRAEU{{"UkupanIznos", "Iznos:"},
                                   {"TuzemniPrijenosPorezneObveze", "Tuzemni prijenos porezne obveze:"},
                                   {"IsporukaDobaraUDrugimClanicamaEU", "Isporuke dobara u druge članice EU:"},
@@ -133,31 +133,31 @@ const std::vector<S> kIznosiIRAEU{{"UkupanIznos", "Iznos:"},
 const std::vector<S> kStupciURAEU{{"DatumDokumenta", "Datum"},   {"Broj", "Broj"},
                                   {"PoslovniPartner", "Poslovni partner"}, {"Opis", "Broj računa"},
                                   {"DatumValute", "Dospjeće"},   {"UkupniIznos", "Ukupni iznos"},
-                                  {"Osnovica25", "Osnovica 25%"}, {"Pretporez25MSO", "Pp 25% MSO"},
-                                  {"Pretporez25NMSO", "Pp 25% NMSO"}, {"Osnovica10", "Osnovica 10%"},
-                                  {"Pretporez10MSO", "Pp 10% MSO"}, {"Pretporez10NMSO", "Pp 10% NMSO"},
-                                  {"Osnovica5", "Osnovica 5%"},   {"Pretporez5MSO", "Pp 5% MSO"},
-                                  {"Pretporez5NMSO", "Pp 5% NMSO"}};
-const std::vector<S> kIznosiURAEU{
-    {"UkupniIznos", "Iznos:"},
-    {"Osnovica25", "25%:"},
-    {"Pretporez25MSO", "Pretporez može se odbiti"},
-    {"Pretporez25NMSO", "Pretporez ne može se odbiti"},
-    {"Osnovica10", "10%/13%:"},
-    {"Pretporez10MSO", "Pretporez može se odbiti"},
-    {"Pretporez10NMSO", "Pretporez ne može se odbiti"},
-    {"Osnovica5", "5%:"},
-    {"Pretporez5MSO", "Pretporez može se odbiti"},
-    {"Pretporez5NMSO", "Pretporez ne može se odbiti"},
-    {"Osnovica25_Usluge", "25%: (usluge)"},
-    {"Pretporez25MSO_Usluge", "Pretporez može se odbiti"},
-    {"Pretporez25NMSO_Usluge", "Pretporez ne može se odbiti"},
-    {"Osnovica10_Usluge", "10%/13%: (usluge)"},
-    {"Pretporez10MSO_Usluge", "Pretporez može se odbiti"},
-    {"Pretporez10NMSO_Usluge", "Pretporez ne može se odbiti"},
-    {"Osnovica5_Usluge", "5%: (usluge)"},
-    {"Pretporez5MSO_Usluge", "Pretporez može se odbiti"},
-    {"Pretporez5NMSO_Usluge", "Pretporez ne može se odbiti"}};
+                                  {"Osnovica25", "Osnovica 25 D"}, {"Pretporez25MSO", "Pp 25% MSO D"},
+                                  {"Pretporez25NMSO", "Pp 25% NMSO D"}, {"Osnovica10", "Osnovica 10 D"},
+                                  {"Pretporez10MSO", "Pp 10% MSO D"}, {"Pretporez10NMSO", "Pp 10% NMSO D"},
+                                  {"Osnovica5", "Osnovica 5 D"},   {"Pretporez5MSO", "Pp 5% MSO D"},
+                                  {"Pretporez5NMSO", "Pp 5% NMSO D"}};
+// Goods ("D") then services ("U"), by the rows "25%:", "10%/13%:" and "5%:" of "Porez. stopa".
+const std::vector<S> kIznosiURAEU{{"UkupniIznos", "Iznos:"},
+                                  {"Osnovica25", "Osnovica 25 D"},
+                                  {"Pretporez25MSO", "Pp 25% MSO D"},
+                                  {"Pretporez25NMSO", "Pp 25% NMSO D"},
+                                  {"Osnovica10", "Osnovica 10 D"},
+                                  {"Pretporez10MSO", "Pp 10% MSO D"},
+                                  {"Pretporez10NMSO", "Pp 10% NMSO D"},
+                                  {"Osnovica5", "Osnovica 5 D"},
+                                  {"Pretporez5MSO", "Pp 5% MSO D"},
+                                  {"Pretporez5NMSO", "Pp 5% NMSO D"},
+                                  {"Osnovica25_Usluge", "Osnovica 25 U"},
+                                  {"Pretporez25MSO_Usluge", "Pp 25% MSO U"},
+                                  {"Pretporez25NMSO_Usluge", "Pp 25% NMSO U"},
+                                  {"Osnovica10_Usluge", "Osnovica 10 U"},
+                                  {"Pretporez10MSO_Usluge", "Pp 10% MSO U"},
+                                  {"Pretporez10NMSO_Usluge", "Pp 10% NMSO U"},
+                                  {"Osnovica5_Usluge", "Osnovica 5 U"},
+                                  {"Pretporez5MSO_Usluge", "Pp 5% MSO U"},
+                                  {"Pretporez5NMSO_Usluge", "Pp 5% NMSO U"}};
 
 const std::vector<S> kStupciKPI{{"Datum", "Datum"},
                                 {"KratkiNazivDokumenta", "Dok."},
@@ -223,21 +223,24 @@ rtl::Currency IznosVrijednosti(const QVariant& v) {
 const std::vector<OpisKnjige>& OpisiKnjiga() {
     static const std::string ura = uvjet(kNeEU, "URA"), ira = uvjet(kNeEU, "IRA"), uraEU = uvjet(kEU, "URA"),
                              iraEU = uvjet(kEU, "IRA");
+    static const char* const daLi = "Iznos računa ne odgovara.\r\nDa li želite nastaviti?";
     static const std::vector<OpisKnjige> opisi{
         {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", VrstaRetka::Ulazni, ura.c_str(),
          "DefKnjigaURAID", nullptr, stupciURA(), iznosiURA()},
         {"TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "Knjiga gotovinskih ulaznih računa", VrstaRetka::Gotovinski,
-         "o.Naziv = 'GOT'", "DefKnjigaURAGotID", nullptr, stupciURA(), iznosiURA()},
+         "o.Naziv = 'GOT'", "DefKnjigaURAGotID", nullptr, stupciURA(), iznosiURA(), daLi,
+         "Niste upisali datum dospjeća.", "Umjesto iznosa možete upisati postotak. Npr: 50% (5, 0, Shift+5)."},
         {"TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka", VrstaRetka::Primitak,
          "o.Naziv IN ('KPI', 'TEM')", nullptr, "Knjiga primitaka i izdataka", kStupciKPI, kIznosiKPI},
         {"TfrmObrtniciKnjigaIzlaznihRacuna", "Knjiga izlaznih računa", VrstaRetka::Izlazni, ira.c_str(),
-         "DefKnjigaIRAID", nullptr, stupciIRA(true), iznosiIRA()},
+         "DefKnjigaIRAID", nullptr, stupciIRA(true), iznosiIRA(), daLi},
         {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", VrstaRetka::DnevniPromet, "o.Naziv = 'BLA'",
-         "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA()},
+         "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA(), daLi},
         {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "Knjiga izlaznih računa EU", VrstaRetka::Izlazni, iraEU.c_str(),
-         nullptr, nullptr, kStupciIRAEU, kIznosiIRAEU},
+         nullptr, nullptr, kStupciIRAEU, kIznosiIRAEU, "Iznos računa ne odgovara.\r\nželite nastaviti?",
+         "Niste upisali datum valute."},
         {"TfrmObrtniciKnjigaUlaznihRacunaEU", "Knjiga ulaznih računa EU", VrstaRetka::Ulazni, uraEU.c_str(), nullptr,
-         nullptr, kStupciURAEU, kIznosiURAEU}};
+         nullptr, kStupciURAEU, kIznosiURAEU, "Iznos računa ne odgovara.\r\nŽelite nastaviti?"}};
     return opisi;
 }
 
@@ -513,7 +516,7 @@ QString KnjigeObrtnika::ProvjeriRacun(const UnosRacuna& u) const {
         return dnevni ? QStringLiteral("Datum je izvan perioda knjiženja.")
                       : QStringLiteral("Datum knjiženja je izvan perioda knjiženja.");
     if (!dnevni && !u.DatumValute.isValid())
-        return QStringLiteral("Niste upisali datum dospjeća.");
+        return QString::fromUtf8(opis_.bezValute);
     if (!dnevni && Kljuc(u.PoslovniPartnerID).isEmpty())
         return QStringLiteral("Niste izabrali poslovnog partnera.");
     if (zbroj(u.Iznosi, {opis_.iznosi.front().polje}) == rtl::Currency())
@@ -862,6 +865,26 @@ void KnjigeObrtnika::Obrisi(const QString& id) const {
         }
         obrisiPraznoZaglavlje(conn_, zaglavljeID);
     });
+}
+
+void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa, rtl::Currency postotak) {
+    const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa), nmso = QStringLiteral("Pretporez%1NMSO").arg(stopa);
+    const rtl::Currency n = (iznosi[mso] * postotak / rtl::Currency::fromInt(100)).roundedTo(2);
+    iznosi[nmso] = n;
+    iznosi[mso] = iznosi[mso] - n;
+}
+
+void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak, const QDate& datum) {
+    const rtl::Currency sto = rtl::Currency::fromInt(100);
+    const rtl::Currency ukupno = iznosi[QStringLiteral("UkupniIznos")];
+    if (datum < QDate(2018, 1, 1)) {
+        iznosi[QStringLiteral("PoreznoNepriznato")] =
+            (ukupno * postotak / sto).roundedTo(2) - iznosi[QStringLiteral("Pretporez25NMSO")];
+        return;
+    }
+    if (iznosi[QStringLiteral("Pretporez25NMSO")] == rtl::Currency())
+        PostotakNeodbitnog(iznosi, QStringLiteral("25"), postotak);
+    iznosi[QStringLiteral("PoreznoNepriznato")] = (ukupno * postotak / sto).roundedTo(2);
 }
 
 void OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stavkaID) {

@@ -48,10 +48,22 @@ struct OpisKnjige {
     std::vector<StupacKnjige> stupci;
     // The amounts the entry takes (columns of the book's row) with their labels; the first is the total.
     std::vector<StupacKnjige> iznosi;
+    // The question when the split does not make up the total (none: the lines with both amounts).
+    const char* pitanjeIznosa = nullptr;
+    const char* bezValute = "Niste upisali datum dospjeća.";
+    const char* uputaPostotka = "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).";
 };
 
 // An amount as a row's value holds it (none: 0).
 rtl::Currency IznosVrijednosti(const QVariant& v);
+
+// A percentage typed into the non-deductible input VAT of a rate ("13", "5", "10", "23", "22"):
+// that share of the rate's deductible VAT becomes non-deductible, to the cent.
+void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa, rtl::Currency postotak);
+// A percentage typed into the amount not recognised for tax, by the voucher's date: that share of
+// the total, less the 25 % non-deductible VAT before 2018; from 2018 the share of the 25 %
+// deductible VAT first becomes non-deductible when none is.
+void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak, const QDate& datum);
 
 // Every book form, by the ribbon's names.
 const std::vector<OpisKnjige>& OpisiKnjiga();

@@ -17,6 +17,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -192,12 +193,74 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         cmbPoslovniPartner->hide();
         zaglavlje->labelForField(cmbPoslovniPartner)->hide();
     }
+    if (!primitak() && !dnevni) {
+        const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
+        edtRbrKnjige = edit(zaglavlje, "edtRbrKnjige",
+                            ulazni ? QStringLiteral("Rbr. knjige URA:") : QStringLiteral("Rbr. knjige IRA:"));
+        edtRbrKnjige->setEnabled(false);
+    }
     auto* iznosi = new QFormLayout;
     stupci->addLayout(iznosi);
     for (const StupacKnjige& s : opis_.iznosi) {
         QLineEdit* e = edit(iznosi, (std::string("edt") + s.polje).c_str(), QString::fromUtf8(s.naslov));
         e->setAlignment(Qt::AlignRight);
         edtIznosi[QString::fromLatin1(s.polje)] = e;
+    }
+    // The captions that explain their field when clicked.
+    for (const auto& [polje, tekst] :
+         {std::pair{"NePodlijezeOporezivanju",
+                    "Neoporezivo\r\n---------------------------------------------------------------------------------"
+                    "\r\nNe prikazuje se na obrascu PDV-a.\r\nTo polje koristimo za podatke koji se ne prikazuju u "
+                    "obrascu PDV-a\r\nnpr. kod povratne naknade i prolaznih stavaka."},
+          std::pair{"OslobodjenoOstalo", "Oslobođeno ostalo\r\n---------------------------------------------------------"
+                                         "\r\nPrikazujemo na obrascu PDV-a."}}) {
+        const auto it = edtIznosi.find(QString::fromLatin1(polje));
+        if (it == edtIznosi.end())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(iznosi->labelForField(it->second))) {
+            const QString naslov = l->text();
+            l->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(naslov.toHtmlEscaped()));
+            const QString poruka = QString::fromUtf8(tekst);
+            framework::On(l, &QLabel::linkActivated, this, [poruka] { framework::ShowMessage(poruka); });
+        }
+    }
+    // A percentage typed into a non-deductible VAT or the amount not recognised for tax ("50%").
+    if (opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski) {
+        lblUputa = new QLabel(QString::fromUtf8(opis_.uputaPostotka), pnlUnos);
+        lblUputa->setObjectName(QStringLiteral("lblUputa"));
+        lblUputa->hide();
+        zaglavlje->addRow(lblUputa);
+        std::vector<QLineEdit*> postotni;
+        for (const char* stopa : {"13", "5", "10", "23", "22", ""}) {
+            const QString polje = *stopa ? QStringLiteral("Pretporez%1NMSO").arg(QLatin1String(stopa))
+                                         : QStringLiteral("PoreznoNepriznato");
+            const auto it = edtIznosi.find(polje);
+            if (it == edtIznosi.end())
+                continue;
+            postotni.push_back(it->second);
+            const QString s = QString::fromLatin1(stopa);
+            framework::On(it->second, &QLineEdit::textEdited, this, [this, s, e = it->second] {
+                const QString t = e->text().trimmed();
+                if (!t.endsWith(QLatin1Char('%')))
+                    return;
+                QLineEdit broj;
+                broj.setText(t.left(t.size() - 1));
+                const rtl::Currency p = ProcitajIznos(&broj);
+                std::map<QString, rtl::Currency> v;
+                for (const auto& [ime, edt] : edtIznosi)
+                    v[ime] = edt == e ? rtl::Currency() : ProcitajIznos(edt);
+                if (s.isEmpty())
+                    PostotakNepriznatog(v, p, datum(edtDatumKnjizenja));
+                else
+                    PostotakNeodbitnog(v, s, p);
+                for (const auto& [ime, edt] : edtIznosi)
+                    edt->setText(shell::FormatirajIznos(v[ime], 2));
+            });
+        }
+        framework::On(qApp, &QApplication::focusChanged, this, [this, postotni] {
+            lblUputa->setVisible(std::find(postotni.begin(), postotni.end(), QApplication::focusWidget()) !=
+                                 postotni.end());
+        });
     }
     if (primitak()) {
         edtDuguje = edit(iznosi, "edtDuguje", QStringLiteral("Duguje:"));
@@ -251,6 +314,32 @@ void TfrmObrtniciKnjiga::cmbFilterChange() {
 
 void TfrmObrtniciKnjiga::FormShow() {
     TfrmInheritForm::FormShow();
+    if (opis_.vrsta == VrstaRetka::Gotovinski || opis_.vrsta == VrstaRetka::DnevniPromet) {
+        // Cash invoices and daily takings write their receipts and expenses into the book of
+        // that name: without it the form is not used, or the book is made first.
+        ado::TADOConnection& conn = *framework::shellHooks().connMain;
+        const auto ima = [&conn] {
+            return framework::Skalar(conn, QStringLiteral("SELECT 1 FROM PorezneKnjige WHERE Naziv = 'Knjiga "
+                                                          "primitaka i izdataka' LIMIT 1"))
+                .isValid();
+        };
+        while (!ima()) {
+            if (!framework::AskedYes(QStringLiteral(
+                    "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i izdataka.\r\nNaziv "
+                    "mora biti: \"Knjiga primitaka i izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
+                QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+                return;
+            }
+            framework::FormArgs a;
+            a.Modul = modul_;
+            std::unique_ptr<QWidget> registar(
+                framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciMPKnjigePI"), this, a));
+            if (auto* d = qobject_cast<QDialog*>(registar.get()))
+                framework::ShowModal(*d);
+            else
+                return;
+        }
+    }
     Osvjezi();
 }
 
@@ -319,6 +408,8 @@ void TfrmObrtniciKnjiga::Dodaj() {
     edtDatumDokumenta->setText(d.toString(kDatum));
     edtDatumValute->setText(d.addDays(15).toString(kDatum));
     edtOpis->clear();
+    if (edtRbrKnjige)
+        edtRbrKnjige->clear();
     cmbPoslovniPartner->setCurrentIndex(0);
     for (auto& [ime, e] : edtIznosi)
         e->setText(QStringLiteral("0,00"));
@@ -355,6 +446,11 @@ void TfrmObrtniciKnjiga::Izmijeni() {
     edtDatumValute->setText(v("DatumValute").toDate().toString(kDatum));
     edtBroj->setText(v("Broj").toString());
     edtOpis->setText(v("Opis").toString());
+    if (edtRbrKnjige)
+        edtRbrKnjige->setText(v(opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski
+                                    ? "RbrKnjigeURA"
+                                    : "RbrKnjigeIRA")
+                                  .toString());
     odaberi(cmbPoslovniPartner, v("PoslovniPartnerID").toString());
     for (auto& [ime, e] : edtIznosi)
         e->setText(shell::FormatirajIznos(red.Iznos(ime.toLatin1().constData()), 2));
@@ -421,25 +517,20 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
         } else {
             const UnosRacuna u = unosRacuna();
             // A total the split does not make up is kept only when the user says so.
-            if (opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski ||
-                opis_.vrsta == VrstaRetka::Izlazni || opis_.vrsta == VrstaRetka::DnevniPromet) {
-                rtl::Currency zbroj;
-                const bool ulazni = opis_.vrsta == VrstaRetka::Ulazni || opis_.vrsta == VrstaRetka::Gotovinski;
-                for (const auto& [ime, iznos] : u.Iznosi)
-                    if (ime != QString::fromLatin1(opis_.iznosi.front().polje) &&
-                        ime != QLatin1String("PoreznoNepriznato") && !ime.contains(QLatin1String("Usluge")))
-                        zbroj = zbroj + iznos;
-                const rtl::Currency ukupno = u.Iznosi.at(QString::fromLatin1(opis_.iznosi.front().polje));
-                if (pravila_->ProvjeriRacun(u).isEmpty() && zbroj != ukupno &&
-                    !framework::AskedYes(
-                        ulazni && opis_.vrsta != VrstaRetka::Gotovinski
-                            ? QStringLiteral("Iznos računa ne odgovara:\r\nUkupan iznos: %1\r\nOsnovica + pdv: "
-                                             "%2\r\nŽelite nastaviti?")
-                                  .arg(ukupno.toDouble(), 0, 'f', 2)
-                                  .arg(zbroj.toDouble(), 0, 'f', 2)
-                            : QStringLiteral("Iznos računa ne odgovara.\r\nDa li želite nastaviti?")))
-                    return false;
-            }
+            rtl::Currency zbroj;
+            const QString ukupnoPolje = QString::fromLatin1(opis_.iznosi.front().polje);
+            for (const auto& [ime, iznos] : u.Iznosi)
+                if (ime != ukupnoPolje && ime != QLatin1String("PoreznoNepriznato"))
+                    zbroj = zbroj + iznos;
+            const rtl::Currency ukupno = u.Iznosi.at(ukupnoPolje);
+            if (pravila_->ProvjeriRacun(u).isEmpty() && zbroj != ukupno &&
+                !framework::AskedYes(opis_.pitanjeIznosa
+                                         ? QString::fromUtf8(opis_.pitanjeIznosa)
+                                         : QStringLiteral("Iznos računa ne odgovara:\r\nUkupan iznos: %1\r\nOsnovica + "
+                                                          "pdv: %2\r\nŽelite nastaviti?")
+                                               .arg(ukupno.toDouble(), 0, 'f', 2)
+                                               .arg(zbroj.toDouble(), 0, 'f', 2)))
+                return false;
             id = pravila_->SpremiRacun(u);
         }
     } catch (const std::exception& e) {

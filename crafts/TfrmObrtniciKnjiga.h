@@ -38,6 +38,8 @@ public:
     QLineEdit *edtDatumKnjizenja, *edtDatumDokumenta, *edtDatumValute, *edtBroj, *edtOpis;
     QComboBox* cmbPoslovniPartner;
     std::map<QString, QLineEdit*> edtIznosi;
+    QLineEdit* edtRbrKnjige = nullptr; // the book's running number, given when it is printed
+    QLabel* lblUputa = nullptr;        // the percentage hint of the incoming invoices
     // The book of receipts and expenses: the row's book, document and account; the auxiliary
     // records' debit and credit; the invoice item the row pays.
     QComboBox *cmbKnjiga = nullptr, *cmbDokument = nullptr, *cmbKonto = nullptr;

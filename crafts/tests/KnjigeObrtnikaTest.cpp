@@ -487,3 +487,51 @@ TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecke
 }
 
 } // namespace
+
+namespace {
+
+// A percentage typed instead of an amount: a share of the deductible VAT becomes non-deductible,
+// and the amount not recognised for tax is a share of the total (less the 25 % non-deductible VAT
+// before 2018).
+TEST(PostotakURA, ASharePercentSplitsTheInputVAT) {
+    using rtl::Currency;
+    const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
+    std::map<QString, Currency> v{{"Pretporez13MSO", c("100")}, {"Pretporez13NMSO", c("0")}};
+    crafts::PostotakNeodbitnog(v, QStringLiteral("13"), c("20"));
+    EXPECT_EQ(v["Pretporez13MSO"].toSqlString() + " " + v["Pretporez13NMSO"].toSqlString(), "80.0000 20.0000");
+    const struct {
+        const char* sto;
+        QDate datum;
+        const char *nmso, *ocekivano; // 25 % deductible, non-deductible, not recognised
+    } slucajevi[] = {
+        {"before 2018", QDate(2017, 6, 1), "50", "250.0000 50.0000 325.0000"},
+        {"from 2018 without non-deductible VAT", QDate(2019, 6, 1), "0", "175.0000 75.0000 375.0000"},
+        {"from 2018 with it", QDate(2019, 6, 1), "50", "250.0000 50.0000 375.0000"},
+    };
+    for (const auto& s : slucajevi) {
+        std::map<QString, Currency> u{{"UkupniIznos", c("1250")},
+                                      {"Pretporez25MSO", c("250")},
+                                      {"Pretporez25NMSO", c(s.nmso)},
+                                      {"PoreznoNepriznato", c("0")}};
+        crafts::PostotakNepriznatog(u, c("30"), s.datum);
+        EXPECT_EQ(u["Pretporez25MSO"].toSqlString() + " " + u["Pretporez25NMSO"].toSqlString() + " " +
+                      u["PoreznoNepriznato"].toSqlString(),
+                  QString::fromLatin1(s.ocekivano))
+            << s.sto;
+    }
+}
+
+TEST_F(KnjigeObrtnika, APercentTypedIntoTheEntryIsTakenAsAShare) {
+    novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 4", "Ulazni računi", "2200");
+    auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 4");
+    ASSERT_TRUE(f);
+    f->Dodaj();
+    upisi(f->edtIznosi.at("Pretporez13MSO"), QStringLiteral("100,00"));
+    upisi(f->edtIznosi.at("Pretporez13NMSO"), QStringLiteral("20%"));
+    EXPECT_EQ(f->edtIznosi.at("Pretporez13MSO")->text() + " " + f->edtIznosi.at("Pretporez13NMSO")->text(),
+              "80,00 20,00");
+    EXPECT_EQ(f->lblUputa->text(), "Umjesto iznosa možete upisati postotak. Npr: 50% (50, Shift+5).");
+    f->Odustani();
+}
+
+} // namespace
