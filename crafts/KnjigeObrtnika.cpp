@@ -473,14 +473,16 @@ QString novaStavka(ado::TADOConnection& c, const QString& zaglavljeID, int rb, c
         .toString();
 }
 
-void obrisiPraznoZaglavlje(ado::TADOConnection& c, const QString& zaglavljeID) {
+// The voucher deleted once it has no item; the e-invoices that could not be let go are added to
+// the warnings.
+void obrisiPraznoZaglavlje(ado::TADOConnection& c, const QString& zaglavljeID, QStringList& upozorenja) {
     if (zaglavljeID.isEmpty())
         return;
     if (!framework::Skalar(c, QStringLiteral("SELECT 1 FROM ObrtniciStavke WHERE ZaglavljeID = CAST(:z AS uuid) "
                                              "LIMIT 1"),
                            {{QStringLiteral("z"), Kljuc(zaglavljeID)}})
              .isValid()) {
-        OdvojiERacune(c, zaglavljeID);
+        upozorenja << OdvojiERacune(c, zaglavljeID);
         framework::Izvrsi(c, QStringLiteral("DELETE FROM ObrtniciZaglavlja WHERE ID = CAST(:z AS uuid)"),
                           {{QStringLiteral("z"), Kljuc(zaglavljeID)}});
     }
@@ -815,10 +817,11 @@ QString KnjigeObrtnika::ProvjeriBrisanje(const QString& id) const {
     return {};
 }
 
-void KnjigeObrtnika::Obrisi(const QString& id) const {
+QString KnjigeObrtnika::Obrisi(const QString& id) const {
     const QString greska = ProvjeriBrisanje(id);
     if (!greska.isEmpty())
         throw std::runtime_error(greska.toStdString());
+    QStringList upozorenja;
     framework::UTransakciji(conn_, [&] {
         const QString stavkaID =
             skalar(conn_, QStringLiteral("SELECT StavkaID::text FROM %1 WHERE ID = CAST(:id AS uuid)").arg(tablica()),
@@ -850,21 +853,24 @@ void KnjigeObrtnika::Obrisi(const QString& id) const {
                                              "uuid)"),
                        {{QStringLiteral("s"), p}})
                     .toString();
-            OdvojiERacune(conn_, {}, p);
+            upozorenja << OdvojiERacune(conn_, {}, p);
             framework::Izvrsi(conn_, QStringLiteral("DELETE FROM ObrtniciStavke WHERE ID = CAST(:s AS uuid)"),
                               {{QStringLiteral("s"), p}});
             if (z != zaglavljeID)
-                obrisiPraznoZaglavlje(conn_, z);
+                obrisiPraznoZaglavlje(conn_, z, upozorenja);
         }
         framework::Izvrsi(conn_, QStringLiteral("DELETE FROM %1 WHERE ID = CAST(:id AS uuid)").arg(tablica()),
                           {{QStringLiteral("id"), Kljuc(id)}});
         if (!stavkaID.isEmpty()) {
-            OdvojiERacune(conn_, {}, stavkaID);
+            upozorenja << OdvojiERacune(conn_, {}, stavkaID);
             framework::Izvrsi(conn_, QStringLiteral("DELETE FROM ObrtniciStavke WHERE ID = CAST(:s AS uuid)"),
                               {{QStringLiteral("s"), stavkaID}});
         }
-        obrisiPraznoZaglavlje(conn_, zaglavljeID);
+        obrisiPraznoZaglavlje(conn_, zaglavljeID, upozorenja);
     });
+    upozorenja.removeAll(QString());
+    upozorenja.removeDuplicates();
+    return upozorenja.join(QStringLiteral("\r\n"));
 }
 
 void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa, rtl::Currency postotak) {
@@ -887,13 +893,20 @@ void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency
     iznosi[QStringLiteral("PoreznoNepriznato")] = (ukupno * postotak / sto).roundedTo(2);
 }
 
-void OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stavkaID) {
+QString OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stavkaID) {
     const bool poStavci = !Kljuc(stavkaID).isEmpty();
     const QString uvjet = poStavci ? QStringLiteral("ObrtniciStavkaID = CAST(:k AS uuid)")
                                    : QStringLiteral("ObrtniciZaglavljaID = CAST(:k AS uuid)");
     const QString k = poStavci ? Kljuc(stavkaID) : Kljuc(zaglavljeID);
     if (k.isEmpty())
-        return;
+        return {};
+    // A user without the right to change the registers keeps the deletion going; the
+    // e-invoices stay linked and he is told so.
+    if (!framework::Skalar(conn, QStringLiteral("SELECT has_table_privilege('financijskoizlaznieracuni', 'UPDATE') "
+                                                "AND has_table_privilege('financijskoulaznieracuni', 'UPDATE')"))
+             .toBool())
+        return QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\nNemate pravo izmjene "
+                              "registara eRačuna.");
     for (const auto& [registar, oznaka] : {std::pair{"FinancijskoIzlazniERacuni", "KnjizenjeIRA"},
                                            std::pair{"FinancijskoUlazniERacuni", "KnjizenjeURA"}})
         framework::Izvrsi(conn,
@@ -901,6 +914,7 @@ void OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, const 
                                          "WHERE %3")
                               .arg(QString::fromLatin1(registar), QString::fromLatin1(oznaka), uvjet),
                           {{QStringLiteral("k"), k}});
+    return {};
 }
 
 void PrimitakIzRacuna(RedKPI& red, const QString& opisKPI, const RacunZaPrimitak& racun, rtl::Currency dugovni,

@@ -135,8 +135,8 @@ public:
     QString ProvjeriBrisanje(const QString& id) const;
     // Deletes the row with its item (and what belongs to it: the payment side of a cash invoice,
     // the receipt of a day's takings) and the voucher once it is empty; e-invoices posted with the
-    // voucher are let go. One transaction.
-    void Obrisi(const QString& id) const;
+    // voucher are let go. One transaction. The warning when the e-invoices could not be let go.
+    QString Obrisi(const QString& id) const;
 
 private:
     QString tablica() const;
@@ -146,8 +146,10 @@ private:
 };
 
 // Lets go the e-invoices posted with a voucher of the craftsmen's books (or with one of its
-// items, when an item is given): they can be posted again.
-void OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stavkaID = {});
+// items, when an item is given): they can be posted again. A user without the right to change the
+// registers gets the message back ("Neuspjelo brisanje veze za ulazne/izlazne eračune!" and why)
+// and the e-invoices stay linked.
+QString OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& stavkaID = {});
 
 // What a payment of an invoice puts into its receipts-and-expenses row: the debit entered against
 // the invoice's credit (or the credit against its debit) as the paid share, the paid amount in the

@@ -582,7 +582,9 @@ void TfrmObrtniciKnjiga::Obrisi() {
     if (!framework::AskedYes(pitanje))
         return;
     try {
-        pravila_->Obrisi(red.ID);
+        const QString upozorenje = pravila_->Obrisi(red.ID);
+        if (!upozorenje.isEmpty())
+            framework::ShowMessage(upozorenje);
     } catch (const std::exception& e) {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;

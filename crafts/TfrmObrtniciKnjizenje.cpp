@@ -1,5 +1,7 @@
 #include "crafts/TfrmObrtniciKnjizenje.h"
 
+#include "crafts/KnjigeObrtnika.h"
+
 #include "crafts/IspisTemeljnice.h"
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/Pomocne.h"
@@ -329,6 +331,20 @@ void TfrmObrtniciKnjizenje::grdStavkeColExit() {
         tipDokumenta() != QStringLiteral("Potražni"))
         return;
     OtvoriZatvaranje();
+}
+
+void TfrmObrtniciKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
+    TfrmNeprofitnoKnjizenje::qZaglavljaBeforeDelete(d);
+    const QString poruka = OdvojiERacune(*qZaglavlja->Connection(), Kljuc(d.FieldByName("ID").AsString()));
+    if (!poruka.isEmpty())
+        framework::ShowMessage(poruka);
+}
+
+void TfrmObrtniciKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
+    TfrmNeprofitnoKnjizenje::qStavkeBeforeDelete(d);
+    const QString poruka = OdvojiERacune(*qStavke->Connection(), {}, Kljuc(d.FieldByName("ID").AsString()));
+    if (!poruka.isEmpty())
+        framework::ShowMessage(poruka);
 }
 
 } // namespace crafts

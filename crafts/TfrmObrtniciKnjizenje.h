@@ -61,6 +61,10 @@ public:
     // na KPI."); then the ledger's checks, then the question when another voucher of the book's kind in
     // the year has an item of the same description and partner.
     void qStavkeBeforePost(ado::TDataSet& d) override;
+    // A voucher or an item deleted lets go the e-invoices posted with it (a refusal of the
+    // registers is shown and the deletion goes on).
+    void qZaglavljaBeforeDelete(ado::TDataSet& d) override;
+    void qStavkeBeforeDelete(ado::TDataSet& d) override;
     void qStavkeAfterPost(ado::TDataSet& d) override;
     void grdStavkeColExit() override;
 

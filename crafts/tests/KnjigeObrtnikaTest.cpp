@@ -172,10 +172,29 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
               "Ukupno - Ukupni iznos: 1.375,00; Osnovica 25%: 1.100,00; Pp 25% MSO: 275,00");
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-ura.png"), QSize(1100, 520));
 
-    // Deleting a row takes its item and its emptied voucher.
+    // Deleting a row takes its item and its emptied voucher, and lets go the e-invoices posted with
+    // them (the registers' rows as the e-invoice exchange links them to a craftsman's voucher).
+    const QString u8 = upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+                            "WHERE s.Opis = 'U-8' AND z.RadnaOrganizacijaID = " +
+                            ro());
+    const QString z8 = upit("SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = " + kljuc(u8));
+    const QString ulazni = skalar(vlasnik(), "INSERT INTO FinancijskoUlazniERacuni (ObrtniciZaglavljaID, "
+                                             "ObrtniciStavkaID, KnjizenjeURA) VALUES (" +
+                                                 kljuc(z8) + ", " + kljuc(u8) + ", 1) RETURNING ID");
+    const QString izlazni = skalar(vlasnik(), "INSERT INTO FinancijskoIzlazniERacuni (ObrtniciZaglavljaID, "
+                                              "KnjizenjeIRA) VALUES (" +
+                                                  kljuc(z8) + ", 1) RETURNING ID");
     f->grdMain->selectRow(1);
     seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     f->Obrisi();
+    EXPECT_EQ(upit("SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, '-') "
+                   "|| ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
+                   kljuc(ulazni)),
+              "- - 0");
+    EXPECT_EQ(upit("SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || KnjizenjeIRA FROM "
+                   "FinancijskoIzlazniERacuni WHERE ID = " +
+                   kljuc(izlazni)),
+              "- 0");
     EXPECT_EQ(upit("SELECT count(*) || ' ' || string_agg(s.Opis, ',') FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s "
                    "ON s.ZaglavljeID = z.ID WHERE z.RadnaOrganizacijaID = " + ro()),
               "1 U-7");
