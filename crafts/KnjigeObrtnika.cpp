@@ -62,17 +62,27 @@ std::vector<S> iznosiIRA() {
 }
 
 std::vector<S> stupciURA() {
-    std::vector<S> v{{"DatumDokumenta", "Datum"}, {"Broj", "Broj"},         {"PoslovniPartner", "Poslovni partner"},
-                     {"Opis", "Broj računa"},     {"DatumValute", "Dospjeće"}, {"UkupniIznos", "Ukupni iznos"},
-                     {"Osnovica0", "Osnovica 0%"}, {"Osnovica25", "Osnovica 25%"}, {"Pretporez25MSO", "Pp 25% MSO"},
-                     {"Pretporez25NMSO", "Pp 25% NMSO"}, {"PoreznoNepriznato", "Nepriznato"}};
-    for (const auto& [o, m, n, to, tm, tn] :
-         {std::tuple{"Osnovica13", "Pretporez13MSO", "Pretporez13NMSO", "Osnovica 13%", "Pp 13% MSO", "Pp 13% NMSO"},
-          std::tuple{"Osnovica5", "Pretporez5MSO", "Pretporez5NMSO", "Osnovica 5%", "Pp 5% MSO", "Pp 5% NMSO"},
-          std::tuple{"Osnovica10", "Pretporez10MSO", "Pretporez10NMSO", "Osnovica 10%", "Pp 10% MSO", "Pp 10% NMSO"},
-          std::tuple{"Osnovica23", "Pretporez23MSO", "Pretporez23NMSO", "Osnovica 23%", "Pp 23% MSO", "Pp 23% NMSO"},
-          std::tuple{"Osnovica22", "Pretporez22MSO", "Pretporez22NMSO", "Osnovica 22%", "Pp 22% MSO",
-                     "Pp 22% NMSO"}}) {
+    std::vector<S> v{{"DatumDokumenta", "Datum"},
+                     {"Broj", "Broj"},
+                     {"PoslovniPartner", "Poslovni partner"},
+                     {"Opis", "Broj računa"},
+                     {"DatumValute", "Dospjeće"},
+                     {"UkupniIznos", "Ukupni iznos"},
+                     {"Osnovica0", "Osnovica 0%"},
+                     {"Osnovica25", "Osnovica 25%"},
+                     {"Pretporez25MSO", "Pp 25% MSO"},
+                     {"Pretporez25NMSO", "Pp 25% NMSO"},
+                     {"PoreznoNepriznato", "Nepriznato"}};
+    for (const auto& [o, m, n, to, tm, tn] : {std::tuple{"Osnovica13", "Pretporez13MSO", "Pretporez13NMSO",
+                                                         "Osnovica 13%", "Pp 13% MSO", "Pp 13% NMSO"},
+                                              std::tuple{"Osnovica5", "Pretporez5MSO", "Pretporez5NMSO",
+                                                         "Osnovica 5%", "Pp 5% MSO", "Pp 5% NMSO"},
+                                              std::tuple{"Osnovica10", "Pretporez10MSO", "Pretporez10NMSO",
+                                                         "Osnovica 10%", "Pp 10% MSO", "Pp 10% NMSO"},
+                                              std::tuple{"Osnovica23", "Pretporez23MSO", "Pretporez23NMSO",
+                                                         "Osnovica 23%", "Pp 23% MSO", "Pp 23% NMSO"},
+                                              std::tuple{"Osnovica22", "Pretporez22MSO", "Pretporez22NMSO",
+                                                         "Osnovica 22%", "Pp 22% MSO", "Pp 22% NMSO"}}) {
         v.push_back({o, to});
         v.push_back({m, tm});
         v.push_back({n, tn});
@@ -122,21 +132,29 @@ const std::vector<S> kStupciIRAEU{{"DatumDokumenta", "Datum"},
                                   {"ObavljeneUslugeOsobamaIzvanHR", "Usluge osobama izvan HR"},
                                   {"SastavljanjeDobaraUDrugojClaniciEU", "Sast.dob.u dr.čl.EU"},
                                   {"IsporukeNPSuEU", "Isp NPS u EU"}};
-const std::vector<S> kIznosiIRAEU{{"UkupanIznos", "Iznos:"},
-                                  {"TuzemniPrijenosPorezneObveze", "Tuzemni prijenos porezne obveze:"},
-                                  {"IsporukaDobaraUDrugimClanicamaEU", "Isporuke dobara u druge članice EU:"},
-                                  {"IsporukaDobaraUnutarEU", "Isporuke dobara unutar EU:"},
-                                  {"ObavljeneUslugeUnutarEU", "Usluge unutar EU:"},
-                                  {"ObavljeneUslugeOsobamaIzvanHR", "Usluge osobama izvan HR:"},
-                                  {"SastavljanjeDobaraUDrugojClaniciEU", "Sastavljanje dobara u drugoj članici EU:"},
-                                  {"IsporukeNPSuEU", "Isporuke NPS u EU:"}};
-const std::vector<S> kStupciURAEU{{"DatumDokumenta", "Datum"},   {"Broj", "Broj"},
-                                  {"PoslovniPartner", "Poslovni partner"}, {"Opis", "Broj računa"},
-                                  {"DatumValute", "Dospjeće"},   {"UkupniIznos", "Ukupni iznos"},
-                                  {"Osnovica25", "Osnovica 25 D"}, {"Pretporez25MSO", "Pp 25% MSO D"},
-                                  {"Pretporez25NMSO", "Pp 25% NMSO D"}, {"Osnovica10", "Osnovica 10 D"},
-                                  {"Pretporez10MSO", "Pp 10% MSO D"}, {"Pretporez10NMSO", "Pp 10% NMSO D"},
-                                  {"Osnovica5", "Osnovica 5 D"},   {"Pretporez5MSO", "Pp 5% MSO D"},
+const std::vector<S> kIznosiIRAEU{
+    {"UkupanIznos", "Iznos:"},
+    {"TuzemniPrijenosPorezneObveze", "Tuzemni prijenos porezne obveze:"},
+    {"IsporukaDobaraUDrugimClanicamaEU", "Isporuke dobara u druge članice EU:"},
+    {"IsporukaDobaraUnutarEU", "Isporuke dobara unutar EU:"},
+    {"ObavljeneUslugeUnutarEU", "Usluge unutar EU:"},
+    {"ObavljeneUslugeOsobamaIzvanHR", "Usluge osobama izvan HR:"},
+    {"SastavljanjeDobaraUDrugojClaniciEU", "Sastavljanje dobara u drugoj članici EU:"},
+    {"IsporukeNPSuEU", "Isporuke NPS u EU:"}};
+const std::vector<S> kStupciURAEU{{"DatumDokumenta", "Datum"},
+                                  {"Broj", "Broj"},
+                                  {"PoslovniPartner", "Poslovni partner"},
+                                  {"Opis", "Broj računa"},
+                                  {"DatumValute", "Dospjeće"},
+                                  {"UkupniIznos", "Ukupni iznos"},
+                                  {"Osnovica25", "Osnovica 25 D"},
+                                  {"Pretporez25MSO", "Pp 25% MSO D"},
+                                  {"Pretporez25NMSO", "Pp 25% NMSO D"},
+                                  {"Osnovica10", "Osnovica 10 D"},
+                                  {"Pretporez10MSO", "Pp 10% MSO D"},
+                                  {"Pretporez10NMSO", "Pp 10% NMSO D"},
+                                  {"Osnovica5", "Osnovica 5 D"},
+                                  {"Pretporez5MSO", "Pp 5% MSO D"},
                                   {"Pretporez5NMSO", "Pp 5% NMSO D"}};
 // Goods ("D") then services ("U"), by the rows "25%:", "10%/13%:" and "5%:" of "Porez. stopa".
 const std::vector<S> kIznosiURAEU{{"UkupniIznos", "Iznos:"},
@@ -189,8 +207,10 @@ const std::vector<S> kIznosiKPI{{"PrimitakGotovina", "Primitak: U gotovini:"},
                                 {"IzdatakPDV", "Izdatak: PDV:"},
                                 {"IzdatakClanak", "Izdaci:"}};
 
-constexpr const char* kNeEU = "o.Naziv = '%1' AND coalesce(pk.KnjigaEU, 0) <> 1 AND coalesce(pk.KnjigaTPPO, 0) <> 1";
-constexpr const char* kEU = "o.Naziv = '%1' AND (coalesce(pk.KnjigaEU, 0) = 1 OR coalesce(pk.KnjigaTPPO, 0) = 1)";
+constexpr const char* kNeEU =
+    "o.Naziv = '%1' AND coalesce(pk.KnjigaEU, 0) <> 1 AND coalesce(pk.KnjigaTPPO, 0) <> 1";
+constexpr const char* kEU =
+    "o.Naziv = '%1' AND (coalesce(pk.KnjigaEU, 0) = 1 OR coalesce(pk.KnjigaTPPO, 0) = 1)";
 
 std::string uvjet(const char* predlozak, const char* vrsta) {
     return QString::fromLatin1(predlozak).arg(QString::fromLatin1(vrsta)).toStdString();
@@ -227,20 +247,21 @@ const std::vector<OpisKnjige>& OpisiKnjiga() {
     static const std::vector<OpisKnjige> opisi{
         {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", VrstaRetka::Ulazni, ura.c_str(),
          "DefKnjigaURAID", nullptr, stupciURA(), iznosiURA()},
-        {"TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "Knjiga gotovinskih ulaznih računa", VrstaRetka::Gotovinski,
-         "o.Naziv = 'GOT'", "DefKnjigaURAGotID", nullptr, stupciURA(), iznosiURA(), daLi,
-         "Niste upisali datum dospjeća.", "Umjesto iznosa možete upisati postotak. Npr: 50% (5, 0, Shift+5)."},
+        {"TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "Knjiga gotovinskih ulaznih računa",
+         VrstaRetka::Gotovinski, "o.Naziv = 'GOT'", "DefKnjigaURAGotID", nullptr, stupciURA(), iznosiURA(),
+         daLi, "Niste upisali datum dospjeća.",
+         "Umjesto iznosa možete upisati postotak. Npr: 50% (5, 0, Shift+5)."},
         {"TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka", VrstaRetka::Primitak,
          "o.Naziv IN ('KPI', 'TEM')", nullptr, "Knjiga primitaka i izdataka", kStupciKPI, kIznosiKPI},
         {"TfrmObrtniciKnjigaIzlaznihRacuna", "Knjiga izlaznih računa", VrstaRetka::Izlazni, ira.c_str(),
          "DefKnjigaIRAID", nullptr, stupciIRA(true), iznosiIRA(), daLi},
-        {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", VrstaRetka::DnevniPromet, "o.Naziv = 'BLA'",
-         "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA(), daLi},
-        {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "Knjiga izlaznih računa EU", VrstaRetka::Izlazni, iraEU.c_str(),
-         nullptr, nullptr, kStupciIRAEU, kIznosiIRAEU, "Iznos računa ne odgovara.\r\nželite nastaviti?",
-         "Niste upisali datum valute."},
-        {"TfrmObrtniciKnjigaUlaznihRacunaEU", "Knjiga ulaznih računa EU", VrstaRetka::Ulazni, uraEU.c_str(), nullptr,
-         nullptr, kStupciURAEU, kIznosiURAEU, "Iznos računa ne odgovara.\r\nŽelite nastaviti?"}};
+        {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", VrstaRetka::DnevniPromet,
+         "o.Naziv = 'BLA'", "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA(), daLi},
+        {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "Knjiga izlaznih računa EU", VrstaRetka::Izlazni,
+         iraEU.c_str(), nullptr, nullptr, kStupciIRAEU, kIznosiIRAEU,
+         "Iznos računa ne odgovara.\r\nželite nastaviti?", "Niste upisali datum valute."},
+        {"TfrmObrtniciKnjigaUlaznihRacunaEU", "Knjiga ulaznih računa EU", VrstaRetka::Ulazni, uraEU.c_str(),
+         nullptr, nullptr, kStupciURAEU, kIznosiURAEU, "Iznos računa ne odgovara.\r\nŽelite nastaviti?"}};
     return opisi;
 }
 
@@ -280,26 +301,27 @@ QString KnjigeObrtnika::tablica() const {
 std::vector<PoreznaKnjiga> KnjigeObrtnika::Knjige() const {
     ado::TADOQuery q(nullptr, QStringLiteral("qKnjige"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT pk.ID::text, pk.Naziv::text, pk.DokumentKnjizenjaID::text, "
-                                 "pk.KontoID::text, o.Naziv::text FROM PorezneKnjige pk JOIN OpisiPoreznihKnjiga o "
-                                 "ON o.ID = pk.OpisPorezneKnjigeID WHERE ") +
-                  QString::fromLatin1(opis_.uvjetKnjiga) + QStringLiteral(" ORDER BY pk.Naziv, pk.ID"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT pk.ID::text, pk.Naziv::text, pk.DokumentKnjizenjaID::text, "
+                       "pk.KontoID::text, o.Naziv::text FROM PorezneKnjige pk JOIN OpisiPoreznihKnjiga o "
+                       "ON o.ID = pk.OpisPorezneKnjigeID WHERE ") +
+        QString::fromLatin1(opis_.uvjetKnjiga) + QStringLiteral(" ORDER BY pk.Naziv, pk.ID"));
     q.Open();
     std::vector<PoreznaKnjiga> v;
     for (; !q.Eof(); q.Next())
-        v.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                     q.Fields(4).AsString()});
+        v.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                     q.Fields(3).AsString(), q.Fields(4).AsString()});
     return v;
 }
 
 QString KnjigeObrtnika::ZadanaKnjiga() const {
     if (opis_.zadanaPostavka) {
         const QString naziv =
-            framework::Skalar(conn_,
-                              QStringLiteral("SELECT k.Naziv::text FROM ObrtniciPostavke p JOIN PorezneKnjige k ON "
-                                             "k.ID = p.%1 WHERE p.UserID = (SELECT uid FROM sysusers WHERE login "
-                                             "= current_user LIMIT 1)")
-                                  .arg(framework::Identifikator(QString::fromLatin1(opis_.zadanaPostavka))))
+            framework::Skalar(
+                conn_, QStringLiteral("SELECT k.Naziv::text FROM ObrtniciPostavke p JOIN PorezneKnjige k ON "
+                                      "k.ID = p.%1 WHERE p.UserID = (SELECT uid FROM sysusers WHERE login "
+                                      "= current_user LIMIT 1)")
+                           .arg(framework::Identifikator(QString::fromLatin1(opis_.zadanaPostavka))))
                 .toString();
         if (!naziv.isEmpty())
             return naziv;
@@ -310,26 +332,28 @@ QString KnjigeObrtnika::ZadanaKnjiga() const {
 namespace {
 
 QString upitRedaka(const QString& tablica, bool primitak) {
-    QString sql = QStringLiteral(
-                      "SELECT b.*, z.Broj, z.Datum, z.DokumentKnjizenjaID, p.Naziv1 AS PoslovniPartner, s.Opis, "
-                      "s.RedniBroj AS RedniBrojStavke, s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren, "
-                      "s.KontoID, s.PoslovniPartnerID, left(k.Konto, 8) AS Konto, left(k.Naziv, 50) AS KontoNaziv, "
-                      "d.KratkiNaziv AS KratkiNazivDokumenta%1 FROM %2 b JOIN ObrtniciStavke s ON s.ID = b.StavkaID "
-                      "JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN PoslovniPartneri p ON p.ID = "
-                      "s.PoslovniPartnerID LEFT JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID LEFT JOIN "
-                      "ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.RadnaOrganizacijaID = "
-                      "CAST(:ro AS uuid) AND b.KnjigaID = CAST(:k AS uuid) AND z.Datum >= CAST(:od AS timestamp) "
-                      "AND z.Datum < CAST(:do AS timestamp) + interval '1 day'")
-                      .arg(primitak ? QStringLiteral(", b.PrimitakGotovina + b.PrimitakZiro + b.PrimitakNarav - "
-                                                     "b.PrimitakPDV AS PrimitakUkupno, b.IzdatakGotovina + "
-                                                     "b.IzdatakZiro + b.IzdatakNarav + b.IzdatakClanak - "
-                                                     "b.IzdatakPDV AS IzdatakUkupno")
-                                    : QString(),
-                           tablica);
+    QString sql =
+        QStringLiteral(
+            "SELECT b.*, z.Broj, z.Datum, z.DokumentKnjizenjaID, p.Naziv1 AS PoslovniPartner, s.Opis, "
+            "s.RedniBroj AS RedniBrojStavke, s.Dugovni, s.Potrazni, s.DugovniOtvoren, s.PotrazniOtvoren, "
+            "s.KontoID, s.PoslovniPartnerID, left(k.Konto, 8) AS Konto, left(k.Naziv, 50) AS KontoNaziv, "
+            "d.KratkiNaziv AS KratkiNazivDokumenta%1 FROM %2 b JOIN ObrtniciStavke s ON s.ID = b.StavkaID "
+            "JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID LEFT JOIN PoslovniPartneri p ON p.ID = "
+            "s.PoslovniPartnerID LEFT JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID LEFT JOIN "
+            "ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.RadnaOrganizacijaID = "
+            "CAST(:ro AS uuid) AND b.KnjigaID = CAST(:k AS uuid) AND z.Datum >= CAST(:od AS timestamp) "
+            "AND z.Datum < CAST(:do AS timestamp) + interval '1 day'")
+            .arg(primitak ? QStringLiteral(", b.PrimitakGotovina + b.PrimitakZiro + b.PrimitakNarav - "
+                                           "b.PrimitakPDV AS PrimitakUkupno, b.IzdatakGotovina + "
+                                           "b.IzdatakZiro + b.IzdatakNarav + b.IzdatakClanak - "
+                                           "b.IzdatakPDV AS IzdatakUkupno")
+                          : QString(),
+                 tablica);
     return sql;
 }
 
-void parametri(ado::TADOQuery& q, const QString& ro, const QString& knjigaID, const QDate& od, const QDate& d) {
+void parametri(ado::TADOQuery& q, const QString& ro, const QString& knjigaID, const QDate& od,
+               const QDate& d) {
     q.Parameters.ParamByName("ro").SetValue(ro);
     q.Parameters.ParamByName("k").SetValue(Kljuc(knjigaID));
     q.Parameters.ParamByName("od").SetValue(datumSQL(od.isValid() ? od : QDate(1900, 1, 1)));
@@ -343,9 +367,10 @@ std::vector<RedakKnjige> KnjigeObrtnika::Retci(const QString& knjigaID, const QD
     const bool primitak = opis_.vrsta == VrstaRetka::Primitak;
     ado::TADOQuery q(nullptr, QStringLiteral("qMain"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(upitRedaka(tablica(), primitak) +
-                  (primitak ? QStringLiteral(" ORDER BY z.Datum, b.InsertTime, z.Broj, s.RedniBroj")
-                            : QStringLiteral(" ORDER BY extract(year FROM b.DatumDokumenta), z.Broj, s.RedniBroj")));
+    q.SQL.SetText(
+        upitRedaka(tablica(), primitak) +
+        (primitak ? QStringLiteral(" ORDER BY z.Datum, b.InsertTime, z.Broj, s.RedniBroj")
+                  : QStringLiteral(" ORDER BY extract(year FROM b.DatumDokumenta), z.Broj, s.RedniBroj")));
     parametri(q, ro_, knjigaID, od, doDatuma);
     q.Open();
     std::vector<RedakKnjige> v;
@@ -388,7 +413,8 @@ std::map<QString, rtl::Currency> KnjigeObrtnika::Zbrojevi(const QString& knjigaI
 
 namespace {
 
-QVariant skalar(ado::TADOConnection& c, const QString& sql, std::initializer_list<framework::Vrijednost> v = {}) {
+QVariant skalar(ado::TADOConnection& c, const QString& sql,
+                std::initializer_list<framework::Vrijednost> v = {}) {
     return framework::Skalar(c, sql, v);
 }
 
@@ -408,16 +434,18 @@ PoreznaKnjiga knjigaPoID(ado::TADOConnection& c, const QString& id) {
 }
 
 bool imaVezu(ado::TADOConnection& c, const QString& stavkaID) {
-    return framework::Skalar(c,
-                             QStringLiteral("SELECT 1 FROM ObrtniciVeze WHERE Stavka1ID = CAST(:s AS uuid) OR "
-                                            "Stavka2ID = CAST(:s AS uuid) LIMIT 1"),
-                             {{QStringLiteral("s"), Kljuc(stavkaID)}})
+    return framework::Skalar(
+               c,
+               QStringLiteral("SELECT 1 FROM ObrtniciVeze WHERE Stavka1ID = CAST(:s AS uuid) OR "
+                              "Stavka2ID = CAST(:s AS uuid) LIMIT 1"),
+               {{QStringLiteral("s"), Kljuc(stavkaID)}})
         .isValid();
 }
 
 QString knjigaPrimitaka(ado::TADOConnection& c) {
-    return skalar(c, QStringLiteral("SELECT ID::text FROM PorezneKnjige WHERE Naziv = 'Knjiga primitaka i izdataka' "
-                                    "ORDER BY ID LIMIT 1"))
+    return skalar(c, QStringLiteral(
+                         "SELECT ID::text FROM PorezneKnjige WHERE Naziv = 'Knjiga primitaka i izdataka' "
+                         "ORDER BY ID LIMIT 1"))
         .toString();
 }
 
@@ -430,27 +458,29 @@ rtl::Currency zbroj(const std::map<QString, rtl::Currency>& m, std::initializer_
 }
 
 // The header of a new voucher; "Već postoji račun s brojem N." when the number is taken.
-QString novoZaglavlje(ado::TADOConnection& c, const QString& ro, const QString& dokumentID, const QDate& datum,
-                      int broj, const QString& poruka) {
-    if (framework::Skalar(c,
-                          QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
-                                         "uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND "
-                                         "extract(year FROM Datum) = :g"),
-                          {{QStringLiteral("ro"), ro},
-                           {QStringLiteral("d"), Kljuc(dokumentID)},
-                           {QStringLiteral("b"), broj},
-                           {QStringLiteral("g"), datum.year()}})
+QString novoZaglavlje(ado::TADOConnection& c, const QString& ro, const QString& dokumentID,
+                      const QDate& datum, int broj, const QString& poruka) {
+    if (framework::Skalar(
+            c,
+            QStringLiteral("SELECT 1 FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro AS "
+                           "uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Broj = :b AND "
+                           "extract(year FROM Datum) = :g"),
+            {{QStringLiteral("ro"), ro},
+             {QStringLiteral("d"), Kljuc(dokumentID)},
+             {QStringLiteral("b"), broj},
+             {QStringLiteral("g"), datum.year()}})
             .isValid())
         throw std::runtime_error(poruka.toStdString());
-    return framework::Skalar(c,
-                             QStringLiteral("INSERT INTO ObrtniciZaglavlja (ID, RadnaOrganizacijaID, "
-                                            "DokumentKnjizenjaID, Datum, Broj) VALUES (gen_random_uuid(), CAST(:ro "
-                                            "AS uuid), CAST(:d AS uuid), CAST(:dat AS timestamp), :b) RETURNING "
-                                            "ID::text"),
-                             {{QStringLiteral("ro"), ro},
-                              {QStringLiteral("d"), Kljuc(dokumentID)},
-                              {QStringLiteral("dat"), datumSQL(datum)},
-                              {QStringLiteral("b"), broj}})
+    return framework::Skalar(
+               c,
+               QStringLiteral("INSERT INTO ObrtniciZaglavlja (ID, RadnaOrganizacijaID, "
+                              "DokumentKnjizenjaID, Datum, Broj) VALUES (gen_random_uuid(), CAST(:ro "
+                              "AS uuid), CAST(:d AS uuid), CAST(:dat AS timestamp), :b) RETURNING "
+                              "ID::text"),
+               {{QStringLiteral("ro"), ro},
+                {QStringLiteral("d"), Kljuc(dokumentID)},
+                {QStringLiteral("dat"), datumSQL(datum)},
+                {QStringLiteral("b"), broj}})
         .toString();
 }
 
@@ -458,11 +488,12 @@ QString novaStavka(ado::TADOConnection& c, const QString& zaglavljeID, int rb, c
                    const QString& partnerID, const QString& opis, rtl::Currency dug, rtl::Currency pot) {
     return framework::Skalar(
                c,
-               QStringLiteral("INSERT INTO ObrtniciStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
-                              "Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (gen_random_uuid(), "
-                              "CAST(:z AS uuid), :rb, CAST(NULLIF(:k, '') AS uuid), CAST(NULLIF(:p, '') AS uuid), "
-                              ":o, CAST(:dug AS numeric), CAST(:pot AS numeric), CAST(:dug AS numeric), CAST(:pot "
-                              "AS numeric)) RETURNING ID::text"),
+               QStringLiteral(
+                   "INSERT INTO ObrtniciStavke (ID, ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                   "Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren) VALUES (gen_random_uuid(), "
+                   "CAST(:z AS uuid), :rb, CAST(NULLIF(:k, '') AS uuid), CAST(NULLIF(:p, '') AS uuid), "
+                   ":o, CAST(:dug AS numeric), CAST(:pot AS numeric), CAST(:dug AS numeric), CAST(:pot "
+                   "AS numeric)) RETURNING ID::text"),
                {{QStringLiteral("z"), Kljuc(zaglavljeID)},
                 {QStringLiteral("rb"), rb},
                 {QStringLiteral("k"), Kljuc(kontoID)},
@@ -478,8 +509,9 @@ QString novaStavka(ado::TADOConnection& c, const QString& zaglavljeID, int rb, c
 void obrisiPraznoZaglavlje(ado::TADOConnection& c, const QString& zaglavljeID, QStringList& upozorenja) {
     if (zaglavljeID.isEmpty())
         return;
-    if (!framework::Skalar(c, QStringLiteral("SELECT 1 FROM ObrtniciStavke WHERE ZaglavljeID = CAST(:z AS uuid) "
-                                             "LIMIT 1"),
+    if (!framework::Skalar(c,
+                           QStringLiteral("SELECT 1 FROM ObrtniciStavke WHERE ZaglavljeID = CAST(:z AS uuid) "
+                                          "LIMIT 1"),
                            {{QStringLiteral("z"), Kljuc(zaglavljeID)}})
              .isValid()) {
         upozorenja << OdvojiERacune(c, zaglavljeID);
@@ -491,18 +523,21 @@ void obrisiPraznoZaglavlje(ado::TADOConnection& c, const QString& zaglavljeID, Q
 // The expense's deduction of a cash invoice: the amount not recognised for tax (with the
 // non-deductible 25 % input VAT before 2018), for an entity in the VAT system or an invoice with
 // such an amount.
-rtl::Currency clanakGotovinskog(const std::map<QString, rtl::Currency>& iznosi, const QDate& datum, bool pdv) {
+rtl::Currency clanakGotovinskog(const std::map<QString, rtl::Currency>& iznosi, const QDate& datum,
+                                bool pdv) {
     const rtl::Currency nepriznato = zbroj(iznosi, {"PoreznoNepriznato"});
     if (!pdv && nepriznato == rtl::Currency())
         return {};
-    const rtl::Currency n = datum < QDate(2018, 1, 1) ? nepriznato + zbroj(iznosi, {"Pretporez25NMSO"}) : nepriznato;
+    const rtl::Currency n =
+        datum < QDate(2018, 1, 1) ? nepriznato + zbroj(iznosi, {"Pretporez25NMSO"}) : nepriznato;
     return rtl::Currency() - n;
 }
 
-constexpr std::initializer_list<const char*> kPretporezMSO = {"Pretporez5MSO",  "Pretporez10MSO", "Pretporez13MSO",
-                                                               "Pretporez22MSO", "Pretporez23MSO", "Pretporez25MSO"};
+constexpr std::initializer_list<const char*> kPretporezMSO = {"Pretporez5MSO",  "Pretporez10MSO",
+                                                              "Pretporez13MSO", "Pretporez22MSO",
+                                                              "Pretporez23MSO", "Pretporez25MSO"};
 constexpr std::initializer_list<const char*> kPorezi = {"Porez5",  "Porez10", "Porez13",
-                                                         "Porez22", "Porez23", "Porez25"};
+                                                        "Porez22", "Porez23", "Porez25"};
 
 } // namespace
 
@@ -513,7 +548,8 @@ QString KnjigeObrtnika::ProvjeriRacun(const UnosRacuna& u) const {
     if (k.ID.isEmpty() || k.DokumentID.isEmpty())
         return QStringLiteral("Nije definiran dokument za poreznu knjigu.");
     if (!u.DatumKnjizenja.isValid())
-        return dnevni ? QStringLiteral("Niste upisali datum.") : QStringLiteral("Niste upisali datum knjiženja.");
+        return dnevni ? QStringLiteral("Niste upisali datum.")
+                      : QStringLiteral("Niste upisali datum knjiženja.");
     if (!p.UPeriodu(u.DatumKnjizenja))
         return dnevni ? QStringLiteral("Datum je izvan perioda knjiženja.")
                       : QStringLiteral("Datum knjiženja je izvan perioda knjiženja.");
@@ -551,30 +587,34 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
             stavkaID = novaStavka(conn_, zaglavljeID, 1, k.KontoID, u.PoslovniPartnerID, u.BrojRacuna,
                                   ulazni ? rtl::Currency() : ukupno, ulazni ? ukupno : rtl::Currency());
             id = skalar(conn_,
-                        QStringLiteral("INSERT INTO %1 (ID, StavkaID, KnjigaID) VALUES (gen_random_uuid(), CAST(:s AS "
-                                       "uuid), CAST(:k AS uuid)) RETURNING ID::text")
+                        QStringLiteral(
+                            "INSERT INTO %1 (ID, StavkaID, KnjigaID) VALUES (gen_random_uuid(), CAST(:s AS "
+                            "uuid), CAST(:k AS uuid)) RETURNING ID::text")
                             .arg(tablica()),
                         {{QStringLiteral("s"), stavkaID}, {QStringLiteral("k"), Kljuc(k.ID)}})
                      .toString();
         } else {
             id = Kljuc(u.ID);
-            stavkaID = skalar(conn_, QStringLiteral("SELECT StavkaID::text FROM %1 WHERE ID = CAST(:id AS uuid)")
-                                         .arg(tablica()),
+            stavkaID = skalar(conn_,
+                              QStringLiteral("SELECT StavkaID::text FROM %1 WHERE ID = CAST(:id AS uuid)")
+                                  .arg(tablica()),
                               {{QStringLiteral("id"), id}})
                            .toString();
             if (imaVezu(conn_, stavkaID))
                 throw std::runtime_error("Stavka je zatvorena i ne može se mijenjati.");
-            framework::Izvrsi(conn_,
-                              QStringLiteral("UPDATE ObrtniciZaglavlja SET Datum = CAST(:dat AS timestamp) WHERE "
-                                             "ID = (SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = CAST(:s AS "
-                                             "uuid))"),
-                              {{QStringLiteral("dat"), datumSQL(u.DatumKnjizenja)}, {QStringLiteral("s"), stavkaID}});
             framework::Izvrsi(
                 conn_,
-                QStringLiteral("UPDATE ObrtniciStavke SET PoslovniPartnerID = CAST(NULLIF(:p, '') AS uuid), Opis = "
-                               ":o, Dugovni = CAST(:dug AS numeric), Potrazni = CAST(:pot AS numeric), "
-                               "DugovniOtvoren = CAST(:dug AS numeric), PotrazniOtvoren = CAST(:pot AS numeric) "
-                               "WHERE ID = CAST(:s AS uuid)"),
+                QStringLiteral("UPDATE ObrtniciZaglavlja SET Datum = CAST(:dat AS timestamp) WHERE "
+                               "ID = (SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = CAST(:s AS "
+                               "uuid))"),
+                {{QStringLiteral("dat"), datumSQL(u.DatumKnjizenja)}, {QStringLiteral("s"), stavkaID}});
+            framework::Izvrsi(
+                conn_,
+                QStringLiteral(
+                    "UPDATE ObrtniciStavke SET PoslovniPartnerID = CAST(NULLIF(:p, '') AS uuid), Opis = "
+                    ":o, Dugovni = CAST(:dug AS numeric), Potrazni = CAST(:pot AS numeric), "
+                    "DugovniOtvoren = CAST(:dug AS numeric), PotrazniOtvoren = CAST(:pot AS numeric) "
+                    "WHERE ID = CAST(:s AS uuid)"),
                 {{QStringLiteral("p"), Kljuc(u.PoslovniPartnerID)},
                  {QStringLiteral("o"), u.BrojRacuna},
                  {QStringLiteral("dug"), (ulazni ? rtl::Currency() : ukupno).toSqlString()},
@@ -602,8 +642,9 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
         if (opis_.vrsta == VrstaRetka::Gotovinski && Kljuc(u.ID).isEmpty()) {
             // Paid at once: the debit item on the same account, its expense row, the two matched.
             const QString zaglavljeID =
-                skalar(conn_, QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS "
-                                             "uuid)"),
+                skalar(conn_,
+                       QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS "
+                                      "uuid)"),
                        {{QStringLiteral("s"), stavkaID}})
                     .toString();
             const QString placanjeID = novaStavka(conn_, zaglavljeID, 2, k.KontoID, u.PoslovniPartnerID,
@@ -613,8 +654,9 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
             r.StavkaID = placanjeID;
             r.IzdatakGotovina = ukupno;
             r.IzdatakPDV = zbroj(u.Iznosi, kPretporezMSO);
-            r.IzdatakClanak = clanakGotovinskog(u.Iznosi, u.DatumKnjizenja,
-                                                funkcije::USustavuPDVaNaDan(conn_, ro_, QDateTime(datumDokumenta, QTime(0, 0))));
+            r.IzdatakClanak = clanakGotovinskog(
+                u.Iznosi, u.DatumKnjizenja,
+                funkcije::USustavuPDVaNaDan(conn_, ro_, QDateTime(datumDokumenta, QTime(0, 0))));
             KnjigaPrimitaka(conn_).Spremi(r);
             ledger::ZatvoriStavku(conn_, obrtnici(), stavkaID, placanjeID, ukupno, rtl::Currency());
         }
@@ -631,38 +673,41 @@ QString KnjigeObrtnika::SpremiRacun(const UnosRacuna& u) const {
             r.PrimitakGotovina = ukupno;
             r.PrimitakPDV = zbroj(u.Iznosi, kPorezi);
             const QString novi = kpi.Spremi(r);
-            framework::Izvrsi(conn_,
-                              QStringLiteral("INSERT INTO ObrtniciIRAKPI (IRAID, KPIID) VALUES (CAST(:ira AS uuid), "
-                                             "CAST(:kpi AS uuid)) ON CONFLICT (KPIID) DO NOTHING"),
-                              {{QStringLiteral("ira"), id}, {QStringLiteral("kpi"), Kljuc(novi)}});
+            framework::Izvrsi(
+                conn_,
+                QStringLiteral("INSERT INTO ObrtniciIRAKPI (IRAID, KPIID) VALUES (CAST(:ira AS uuid), "
+                               "CAST(:kpi AS uuid)) ON CONFLICT (KPIID) DO NOTHING"),
+                {{QStringLiteral("ira"), id}, {QStringLiteral("kpi"), Kljuc(novi)}});
         }
     });
     return id;
 }
 
 int KnjigeObrtnika::BrojPrimitka(const QString& dokumentID, const QDate& datum) const {
-    const bool mjesecno =
-        skalar(conn_, QStringLiteral("SELECT coalesce(InitBrojDokumentaMjesecno, 0) = 1 FROM "
-                                     "ObrtniciDokumentiKnjizenja WHERE ID = CAST(:d AS uuid)"),
-               {{QStringLiteral("d"), Kljuc(dokumentID)}})
-            .toBool();
+    const bool mjesecno = skalar(conn_,
+                                 QStringLiteral("SELECT coalesce(InitBrojDokumentaMjesecno, 0) = 1 FROM "
+                                                "ObrtniciDokumentiKnjizenja WHERE ID = CAST(:d AS uuid)"),
+                                 {{QStringLiteral("d"), Kljuc(dokumentID)}})
+                              .toBool();
     const int n =
-        skalar(conn_,
-               QStringLiteral("SELECT coalesce(max(Broj), 0) FROM ObrtniciZaglavlja WHERE DokumentKnjizenjaID = "
-                              "CAST(:d AS uuid) AND RadnaOrganizacijaID = CAST(:ro AS uuid) AND ") +
-                   (mjesecno ? QStringLiteral("date_trunc('month', Datum) = date_trunc('month', CAST(:dat AS "
-                                              "timestamp))")
-                             : QStringLiteral("Datum::date = CAST(:dat AS date)")),
-               {{QStringLiteral("d"), Kljuc(dokumentID)},
-                {QStringLiteral("ro"), ro_},
-                {QStringLiteral("dat"), datumSQL(datum)}})
+        skalar(
+            conn_,
+            QStringLiteral("SELECT coalesce(max(Broj), 0) FROM ObrtniciZaglavlja WHERE DokumentKnjizenjaID = "
+                           "CAST(:d AS uuid) AND RadnaOrganizacijaID = CAST(:ro AS uuid) AND ") +
+                (mjesecno ? QStringLiteral("date_trunc('month', Datum) = date_trunc('month', CAST(:dat AS "
+                                           "timestamp))")
+                          : QStringLiteral("Datum::date = CAST(:dat AS date)")),
+            {{QStringLiteral("d"), Kljuc(dokumentID)},
+             {QStringLiteral("ro"), ro_},
+             {QStringLiteral("dat"), datumSQL(datum)}})
             .toInt();
     if (n > 0)
         return n;
     return skalar(conn_,
-                  QStringLiteral("SELECT coalesce(max(Broj), 0) + 1 FROM ObrtniciZaglavlja WHERE "
-                                 "DokumentKnjizenjaID = CAST(:d AS uuid) AND RadnaOrganizacijaID = CAST(:ro AS uuid) "
-                                 "AND extract(year FROM Datum) = :g"),
+                  QStringLiteral(
+                      "SELECT coalesce(max(Broj), 0) + 1 FROM ObrtniciZaglavlja WHERE "
+                      "DokumentKnjizenjaID = CAST(:d AS uuid) AND RadnaOrganizacijaID = CAST(:ro AS uuid) "
+                      "AND extract(year FROM Datum) = :g"),
                   {{QStringLiteral("d"), Kljuc(dokumentID)},
                    {QStringLiteral("ro"), ro_},
                    {QStringLiteral("g"), datum.year()}})
@@ -680,8 +725,9 @@ QString KnjigeObrtnika::ProvjeriPrimitak(const UnosPrimitka& u) const {
     if (Kljuc(u.KontoID).isEmpty())
         return QStringLiteral("Niste odabrali konto.");
     const QString vrstaKonta =
-        skalar(conn_, QStringLiteral("SELECT v.Naziv::text FROM ObrtniciKontniPlan k JOIN VrsteKonta v ON v.ID = "
-                                     "k.VrstaKontaID WHERE k.ID = CAST(:k AS uuid)"),
+        skalar(conn_,
+               QStringLiteral("SELECT v.Naziv::text FROM ObrtniciKontniPlan k JOIN VrsteKonta v ON v.ID = "
+                              "k.VrstaKontaID WHERE k.ID = CAST(:k AS uuid)"),
                {{QStringLiteral("k"), Kljuc(u.KontoID)}})
             .toString();
     if (vrstaKonta == QLatin1String("Analitički") && Kljuc(u.PoslovniPartnerID).isEmpty())
@@ -694,11 +740,13 @@ QString KnjigeObrtnika::ProvjeriPrimitak(const UnosPrimitka& u) const {
            : (e == rtl::Currency() && pr == rtl::Currency()))
         return QStringLiteral("Niste upisali iznos.");
     if (!Kljuc(u.RacunID).isEmpty() && !pe) {
-        const rtl::Currency rd = iznos(skalar(conn_, QStringLiteral("SELECT Dugovni::text FROM ObrtniciStavke WHERE "
-                                                                    "ID = CAST(:r AS uuid)"),
+        const rtl::Currency rd = iznos(skalar(conn_,
+                                              QStringLiteral("SELECT Dugovni::text FROM ObrtniciStavke WHERE "
+                                                             "ID = CAST(:r AS uuid)"),
                                               {{QStringLiteral("r"), Kljuc(u.RacunID)}}));
-        const rtl::Currency rp = iznos(skalar(conn_, QStringLiteral("SELECT Potrazni::text FROM ObrtniciStavke "
-                                                                    "WHERE ID = CAST(:r AS uuid)"),
+        const rtl::Currency rp = iznos(skalar(conn_,
+                                              QStringLiteral("SELECT Potrazni::text FROM ObrtniciStavke "
+                                                             "WHERE ID = CAST(:r AS uuid)"),
                                               {{QStringLiteral("r"), Kljuc(u.RacunID)}}));
         if (rp < e || rd < pr)
             return QStringLiteral("Ukupan iznos je veći od iznosa računa.");
@@ -718,16 +766,18 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
     framework::UTransakciji(conn_, [&] {
         // One voucher per document, date and number: under the document's lock the row joins the
         // voucher that has them, or makes it.
-        framework::Zakljucaj(conn_, QStringLiteral("ObrtniciZaglavlja|%1|%2").arg(ro_, Kljuc(u.DokumentID).toUpper()));
+        framework::Zakljucaj(
+            conn_, QStringLiteral("ObrtniciZaglavlja|%1|%2").arg(ro_, Kljuc(u.DokumentID).toUpper()));
         QString stavkaID;
         RedKPI red = r;
         if (Kljuc(u.ID).isEmpty()) {
             const int broj = u.Broj > 0 ? u.Broj : BrojPrimitka(u.DokumentID, u.Datum);
             QString zaglavljeID =
                 skalar(conn_,
-                       QStringLiteral("SELECT ID::text FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro "
-                                      "AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Datum::date = CAST(:dat "
-                                      "AS date) AND Broj = :b ORDER BY ID LIMIT 1"),
+                       QStringLiteral(
+                           "SELECT ID::text FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = CAST(:ro "
+                           "AS uuid) AND DokumentKnjizenjaID = CAST(:d AS uuid) AND Datum::date = CAST(:dat "
+                           "AS date) AND Broj = :b ORDER BY ID LIMIT 1"),
                        {{QStringLiteral("ro"), ro_},
                         {QStringLiteral("d"), Kljuc(u.DokumentID)},
                         {QStringLiteral("dat"), datumSQL(u.Datum)},
@@ -738,24 +788,27 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
                                             QStringLiteral("Već postoji zaglavlje s brojem %1 (datum je %2).")
                                                 .arg(broj)
                                                 .arg(u.Datum.toString(QStringLiteral("dd.MM.yyyy"))));
-            const int rb = skalar(conn_, QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM ObrtniciStavke "
-                                                        "WHERE ZaglavljeID = CAST(:z AS uuid)"),
+            const int rb = skalar(conn_,
+                                  QStringLiteral("SELECT coalesce(max(RedniBroj), 0) + 1 FROM ObrtniciStavke "
+                                                 "WHERE ZaglavljeID = CAST(:z AS uuid)"),
                                   {{QStringLiteral("z"), zaglavljeID}})
                                .toInt();
             stavkaID = novaStavka(conn_, zaglavljeID, rb, u.KontoID, u.PoslovniPartnerID, u.Opis, dug, pot);
         } else {
-            stavkaID = skalar(conn_, QStringLiteral("SELECT StavkaID::text FROM ObrtniciKPI WHERE ID = CAST(:id AS "
-                                                    "uuid)"),
+            stavkaID = skalar(conn_,
+                              QStringLiteral("SELECT StavkaID::text FROM ObrtniciKPI WHERE ID = CAST(:id AS "
+                                             "uuid)"),
                               {{QStringLiteral("id"), Kljuc(u.ID)}})
                            .toString();
             if (imaVezu(conn_, stavkaID))
                 throw std::runtime_error("Stavka je zatvorena i ne može se mijenjati.");
             framework::Izvrsi(
                 conn_,
-                QStringLiteral("UPDATE ObrtniciStavke SET KontoID = CAST(:k AS uuid), PoslovniPartnerID = "
-                               "CAST(NULLIF(:p, '') AS uuid), Opis = :o, Dugovni = CAST(:dug AS numeric), Potrazni = "
-                               "CAST(:pot AS numeric), DugovniOtvoren = CAST(:dug AS numeric), PotrazniOtvoren = "
-                               "CAST(:pot AS numeric) WHERE ID = CAST(:s AS uuid)"),
+                QStringLiteral(
+                    "UPDATE ObrtniciStavke SET KontoID = CAST(:k AS uuid), PoslovniPartnerID = "
+                    "CAST(NULLIF(:p, '') AS uuid), Opis = :o, Dugovni = CAST(:dug AS numeric), Potrazni = "
+                    "CAST(:pot AS numeric), DugovniOtvoren = CAST(:dug AS numeric), PotrazniOtvoren = "
+                    "CAST(:pot AS numeric) WHERE ID = CAST(:s AS uuid)"),
                 {{QStringLiteral("k"), Kljuc(u.KontoID)},
                  {QStringLiteral("p"), Kljuc(u.PoslovniPartnerID)},
                  {QStringLiteral("o"), u.Opis},
@@ -786,15 +839,18 @@ QString KnjigeObrtnika::ProvjeriBrisanje(const QString& id) const {
         if (skalar(conn_, QStringLiteral("SELECT 1 FROM ObrtniciIRAKPI WHERE KPIID = CAST(:id AS uuid)"),
                    {{QStringLiteral("id"), Kljuc(id)}})
                 .isValid())
-            return QStringLiteral("Stavka se ne može obrisati zbog veze s dnevnim prometom!\r\nMožete je obrisati "
-                                  "ili promijeniti kroz Knjigu dnevnih prometa ");
-        if (skalar(conn_, QStringLiteral("SELECT 1 FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID "
-                                         "WHERE k.ID = CAST(:id AS uuid) AND k.IzdatakGotovina <> 0 AND "
-                                         "s.PoslovniPartnerID IS NOT NULL"),
+            return QStringLiteral(
+                "Stavka se ne može obrisati zbog veze s dnevnim prometom!\r\nMožete je obrisati "
+                "ili promijeniti kroz Knjigu dnevnih prometa ");
+        if (skalar(conn_,
+                   QStringLiteral("SELECT 1 FROM ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID "
+                                  "WHERE k.ID = CAST(:id AS uuid) AND k.IzdatakGotovina <> 0 AND "
+                                  "s.PoslovniPartnerID IS NOT NULL"),
                    {{QStringLiteral("id"), Kljuc(id)}})
                 .isValid())
-            return QStringLiteral("Stavka se ne može obrisati zbog veze s gotovinskim ulaznim računima!\r\n Možete "
-                                  "je obrisati ili promijeniti kroz Knjigu gotovinskih ulaznih računa");
+            return QStringLiteral(
+                "Stavka se ne može obrisati zbog veze s gotovinskim ulaznim računima!\r\n Možete "
+                "je obrisati ili promijeniti kroz Knjigu gotovinskih ulaznih računa");
         return {};
     }
     case VrstaRetka::Ulazni:
@@ -824,11 +880,14 @@ QString KnjigeObrtnika::Obrisi(const QString& id) const {
     QStringList upozorenja;
     framework::UTransakciji(conn_, [&] {
         const QString stavkaID =
-            skalar(conn_, QStringLiteral("SELECT StavkaID::text FROM %1 WHERE ID = CAST(:id AS uuid)").arg(tablica()),
-                   {{QStringLiteral("id"), Kljuc(id)}})
+            skalar(
+                conn_,
+                QStringLiteral("SELECT StavkaID::text FROM %1 WHERE ID = CAST(:id AS uuid)").arg(tablica()),
+                {{QStringLiteral("id"), Kljuc(id)}})
                 .toString();
         const QString zaglavljeID =
-            skalar(conn_, QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS uuid)"),
+            skalar(conn_,
+                   QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS uuid)"),
                    {{QStringLiteral("s"), stavkaID}})
                 .toString();
         // The items matched with this one: a cash invoice's payment goes with it; any other gets
@@ -837,9 +896,10 @@ QString KnjigeObrtnika::Obrisi(const QString& id) const {
         if (opis_.vrsta == VrstaRetka::Gotovinski) {
             ado::TADOQuery q(nullptr, QStringLiteral("qProtustavke"));
             q.SetConnection(&conn_);
-            q.SQL.SetText(QStringLiteral("SELECT CASE WHEN Stavka1ID = CAST(:s AS uuid) THEN Stavka2ID ELSE "
-                                         "Stavka1ID END::text FROM ObrtniciVeze WHERE Stavka1ID = CAST(:s AS uuid) "
-                                         "OR Stavka2ID = CAST(:s AS uuid)"));
+            q.SQL.SetText(
+                QStringLiteral("SELECT CASE WHEN Stavka1ID = CAST(:s AS uuid) THEN Stavka2ID ELSE "
+                               "Stavka1ID END::text FROM ObrtniciVeze WHERE Stavka1ID = CAST(:s AS uuid) "
+                               "OR Stavka2ID = CAST(:s AS uuid)"));
             q.Parameters.ParamByName("s").SetValue(stavkaID);
             q.Open();
             for (; !q.Eof(); q.Next())
@@ -849,8 +909,9 @@ QString KnjigeObrtnika::Obrisi(const QString& id) const {
             ledger::OtvoriStavku(conn_, obrtnici(), stavkaID);
         for (const QString& p : protustavke) {
             const QString z =
-                skalar(conn_, QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS "
-                                             "uuid)"),
+                skalar(conn_,
+                       QStringLiteral("SELECT ZaglavljeID::text FROM ObrtniciStavke WHERE ID = CAST(:s AS "
+                                      "uuid)"),
                        {{QStringLiteral("s"), p}})
                     .toString();
             upozorenja << OdvojiERacune(conn_, {}, p);
@@ -873,14 +934,17 @@ QString KnjigeObrtnika::Obrisi(const QString& id) const {
     return upozorenja.join(QStringLiteral("\r\n"));
 }
 
-void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa, rtl::Currency postotak) {
-    const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa), nmso = QStringLiteral("Pretporez%1NMSO").arg(stopa);
+void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa,
+                        rtl::Currency postotak) {
+    const QString mso = QStringLiteral("Pretporez%1MSO").arg(stopa),
+                  nmso = QStringLiteral("Pretporez%1NMSO").arg(stopa);
     const rtl::Currency n = (iznosi[mso] * postotak / rtl::Currency::fromInt(100)).roundedTo(2);
     iznosi[nmso] = n;
     iznosi[mso] = iznosi[mso] - n;
 }
 
-void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak, const QDate& datum) {
+void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak,
+                         const QDate& datum) {
     const rtl::Currency sto = rtl::Currency::fromInt(100);
     const rtl::Currency ukupno = iznosi[QStringLiteral("UkupniIznos")];
     if (datum < QDate(2018, 1, 1)) {
@@ -902,23 +966,26 @@ QString OdvojiERacune(ado::TADOConnection& conn, const QString& zaglavljeID, con
         return {};
     // A user without the right to change the registers keeps the deletion going; the
     // e-invoices stay linked and he is told so.
-    if (!framework::Skalar(conn, QStringLiteral("SELECT has_table_privilege('financijskoizlaznieracuni', 'UPDATE') "
-                                                "AND has_table_privilege('financijskoulaznieracuni', 'UPDATE')"))
+    if (!framework::Skalar(conn,
+                           QStringLiteral("SELECT has_table_privilege('financijskoizlaznieracuni', 'UPDATE') "
+                                          "AND has_table_privilege('financijskoulaznieracuni', 'UPDATE')"))
              .toBool())
-        return QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\nNemate pravo izmjene "
-                              "registara eRačuna.");
+        return QStringLiteral(
+            "Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\nNemate pravo izmjene "
+            "registara eRačuna.");
     for (const auto& [registar, oznaka] : {std::pair{"FinancijskoIzlazniERacuni", "KnjizenjeIRA"},
                                            std::pair{"FinancijskoUlazniERacuni", "KnjizenjeURA"}})
-        framework::Izvrsi(conn,
-                          QStringLiteral("UPDATE %1 SET ObrtniciZaglavljaID = NULL, ObrtniciStavkaID = NULL, %2 = 0 "
-                                         "WHERE %3")
-                              .arg(QString::fromLatin1(registar), QString::fromLatin1(oznaka), uvjet),
-                          {{QStringLiteral("k"), k}});
+        framework::Izvrsi(
+            conn,
+            QStringLiteral("UPDATE %1 SET ObrtniciZaglavljaID = NULL, ObrtniciStavkaID = NULL, %2 = 0 "
+                           "WHERE %3")
+                .arg(QString::fromLatin1(registar), QString::fromLatin1(oznaka), uvjet),
+            {{QStringLiteral("k"), k}});
     return {};
 }
 
-void PrimitakIzRacuna(RedKPI& red, const QString& opisKPI, const RacunZaPrimitak& racun, rtl::Currency dugovni,
-                      rtl::Currency potrazni, bool uSustavuPDV) {
+void PrimitakIzRacuna(RedKPI& red, const QString& opisKPI, const RacunZaPrimitak& racun,
+                      rtl::Currency dugovni, rtl::Currency potrazni, bool uSustavuPDV) {
     double k = 0;
     if (dugovni != rtl::Currency() && racun.Potrazni != rtl::Currency())
         k = dugovni.toDouble() / racun.Potrazni.toDouble();
@@ -927,9 +994,12 @@ void PrimitakIzRacuna(RedKPI& red, const QString& opisKPI, const RacunZaPrimitak
     const auto udio = [k](rtl::Currency c) { return rtl::Currency::fromDouble(c.toDouble() * k); };
     red.IzdatakClanak = rtl::Currency();
     static const std::vector<std::pair<const char*, rtl::Currency RedKPI::*>> kStupci{
-        {"Izdatak iz članka 14", &RedKPI::IzdatakClanak},   {"Izdatak u naravi", &RedKPI::IzdatakNarav},
-        {"Izdatak u gotovini", &RedKPI::IzdatakGotovina},   {"Izdatak preko žiro računa", &RedKPI::IzdatakZiro},
-        {"Primitak u naravi", &RedKPI::PrimitakNarav},      {"Primitak u gotovini", &RedKPI::PrimitakGotovina},
+        {"Izdatak iz članka 14", &RedKPI::IzdatakClanak},
+        {"Izdatak u naravi", &RedKPI::IzdatakNarav},
+        {"Izdatak u gotovini", &RedKPI::IzdatakGotovina},
+        {"Izdatak preko žiro računa", &RedKPI::IzdatakZiro},
+        {"Primitak u naravi", &RedKPI::PrimitakNarav},
+        {"Primitak u gotovini", &RedKPI::PrimitakGotovina},
         {"Primitak preko žiro računa", &RedKPI::PrimitakZiro}};
     for (const auto& [opis, stupac] : kStupci)
         if (opisKPI == QString::fromUtf8(opis))

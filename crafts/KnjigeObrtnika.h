@@ -24,11 +24,11 @@ namespace crafts {
 
 // Where a book keeps its rows and which side of its item the invoice takes.
 enum class VrstaRetka {
-    Ulazni,      // ObrtniciURA, the item credits the book's account (the supplier's invoice)
-    Gotovinski,  // ObrtniciURA paid at once: a debit item matched with it and an expense row
-    Izlazni,     // ObrtniciIRA, the item debits the book's account (the buyer's invoice)
+    Ulazni,       // ObrtniciURA, the item credits the book's account (the supplier's invoice)
+    Gotovinski,   // ObrtniciURA paid at once: a debit item matched with it and an expense row
+    Izlazni,      // ObrtniciIRA, the item debits the book's account (the buyer's invoice)
     DnevniPromet, // ObrtniciIRA of a day's takings with its cash receipt row
-    Primitak     // ObrtniciKPI: receipts and expenses, or the auxiliary records' debit and credit
+    Primitak      // ObrtniciKPI: receipts and expenses, or the auxiliary records' debit and credit
 };
 
 struct StupacKnjige {
@@ -59,11 +59,13 @@ rtl::Currency IznosVrijednosti(const QVariant& v);
 
 // A percentage typed into the non-deductible input VAT of a rate ("13", "5", "10", "23", "22"):
 // that share of the rate's deductible VAT becomes non-deductible, to the cent.
-void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa, rtl::Currency postotak);
+void PostotakNeodbitnog(std::map<QString, rtl::Currency>& iznosi, const QString& stopa,
+                        rtl::Currency postotak);
 // A percentage typed into the amount not recognised for tax, by the voucher's date: that share of
 // the total, less the 25 % non-deductible VAT before 2018; from 2018 the share of the 25 %
 // deductible VAT first becomes non-deductible when none is.
-void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak, const QDate& datum);
+void PostotakNepriznatog(std::map<QString, rtl::Currency>& iznosi, rtl::Currency postotak,
+                         const QDate& datum);
 
 // Every book form, by the ribbon's names.
 const std::vector<OpisKnjige>& OpisiKnjiga();
@@ -96,10 +98,10 @@ struct UnosPrimitka {
     QString ID;
     QString KnjigaID, DokumentID, KontoID, PoslovniPartnerID, Opis;
     QDate Datum;
-    int Broj = 0; // 0: the number of the day (or month) of the document
-    RedKPI Red;   // the receipts and expenses
+    int Broj = 0;                    // 0: the number of the day (or month) of the document
+    RedKPI Red;                      // the receipts and expenses
     rtl::Currency Duguje, Potrazuje; // the auxiliary records' item
-    QString RacunID; // the invoice item the row pays (matched on saving)
+    QString RacunID;                 // the invoice item the row pays (matched on saving)
 };
 
 class KnjigeObrtnika {
@@ -162,7 +164,7 @@ struct RacunZaPrimitak {
     rtl::Currency NeodbitniPDV; // input VAT that cannot be deducted, every rate
     rtl::Currency PoreznoNepriznato;
 };
-void PrimitakIzRacuna(RedKPI& red, const QString& opisKPI, const RacunZaPrimitak& racun, rtl::Currency dugovni,
-                      rtl::Currency potrazni, bool uSustavuPDV);
+void PrimitakIzRacuna(RedKPI& red, const QString& opisKPI, const RacunZaPrimitak& racun,
+                      rtl::Currency dugovni, rtl::Currency potrazni, bool uSustavuPDV);
 
 } // namespace crafts

@@ -7,8 +7,8 @@
 #include "framework/ShellHooks.h"
 #include "ledger/Knjige.h"
 #include "ledger/Registri.h"
-#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
 
 namespace crafts {
 

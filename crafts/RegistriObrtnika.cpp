@@ -48,44 +48,47 @@ sales::Sifarnik opisKnjiga(const char* klasa, const char* naslov, std::vector<sa
 
 const std::map<QString, sales::Sifarnik>& opisiKnjiga() {
     static const std::map<QString, sales::Sifarnik> opisi{
-        {QStringLiteral("KPI"),
-         opisKnjiga("TfrmObrtniciMPKnjigePI", "Knjige primitaka i izdataka", poljaKnjige("Općenito|Knjiga PI:", {}))},
+        {QStringLiteral("KPI"), opisKnjiga("TfrmObrtniciMPKnjigePI", "Knjige primitaka i izdataka",
+                                           poljaKnjige("Općenito|Knjiga PI:", {}))},
         {QStringLiteral("IRA"),
-         opisKnjiga("TfrmObrtniciKnjigeIRA", "Knjige IRA",
-                    poljaKnjige("Općenito|Knjiga IRA:",
-                                {{"Općenito|Knjigovodstvo obrtnika:", "KnjigaEU", "Knjiga EU/Treće zemlje:", KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "KnjigaTPPO", "Knjiga Tuzemni PPO:", KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "DonosID", "Knjiga donosa:", PopisR,
-                                  "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
-                                  "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY k.Naziv"},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "NeUlaziUPDVObrazac", "Ne ulazi u PDV obrazac:",
-                                  KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "eIzvjestavanje", "eIzvještavanje:",
-                                  KvacicaR}}))},
+         opisKnjiga(
+             "TfrmObrtniciKnjigeIRA", "Knjige IRA",
+             poljaKnjige(
+                 "Općenito|Knjiga IRA:",
+                 {{"Općenito|Knjigovodstvo obrtnika:", "KnjigaEU", "Knjiga EU/Treće zemlje:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "KnjigaTPPO", "Knjiga Tuzemni PPO:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "DonosID", "Knjiga donosa:", PopisR,
+                   "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                   "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY k.Naziv"},
+                  {"Općenito|Knjigovodstvo obrtnika:", "NeUlaziUPDVObrazac",
+                   "Ne ulazi u PDV obrazac:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "eIzvjestavanje", "eIzvještavanje:", KvacicaR}}))},
         {QStringLiteral("URA"),
-         opisKnjiga("TfrmObrtniciKnjigeURA", "Knjige URA",
-                    poljaKnjige("Općenito|Knjiga URA:",
-                                {{"Općenito|Knjigovodstvo obrtnika:", "KnjigaEU", "Knjiga EU/Treće zemlje:", KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "KnjigaTPPO", "Knjiga Tuzemni PPO:", KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "KnjigaR2", "Knjiga R2 dobavljača:", KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "DonosID", "Knjiga donosa:", PopisR,
-                                  "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
-                                  "k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv"},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "NeUlaziUPDVObrazac", "Ne ulazi u PDV obrazac:",
-                                  KvacicaR},
-                                 {"Općenito|Knjigovodstvo obrtnika:", "InicijalnaEUKnjigaIRAID",
-                                  "Inicijalna EU knjiga IRA:", PopisR,
-                                  "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
-                                  "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' AND k.KnjigaEU = 1 ORDER BY "
-                                  "k.Naziv"}}))},
-        {QStringLiteral("GOT"),
-         opisKnjiga("TfrmObrtniciKnjigeGOT", "Knjige gotovinskih računa",
-                    poljaKnjige("Općenito|Knjiga gotovinskih računa:",
-                                {{"Općenito|Knjigovodstvo obrtnika:", "ObrazacURA", "Obrazac URA:", KvacicaR}}))},
+         opisKnjiga(
+             "TfrmObrtniciKnjigeURA", "Knjige URA",
+             poljaKnjige(
+                 "Općenito|Knjiga URA:",
+                 {{"Općenito|Knjigovodstvo obrtnika:", "KnjigaEU", "Knjiga EU/Treće zemlje:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "KnjigaTPPO", "Knjiga Tuzemni PPO:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "KnjigaR2", "Knjiga R2 dobavljača:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "DonosID", "Knjiga donosa:", PopisR,
+                   "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                   "k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv"},
+                  {"Općenito|Knjigovodstvo obrtnika:", "NeUlaziUPDVObrazac",
+                   "Ne ulazi u PDV obrazac:", KvacicaR},
+                  {"Općenito|Knjigovodstvo obrtnika:", "InicijalnaEUKnjigaIRAID",
+                   "Inicijalna EU knjiga IRA:", PopisR,
+                   "SELECT k.ID, k.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                   "k.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' AND k.KnjigaEU = 1 ORDER BY "
+                   "k.Naziv"}}))},
+        {QStringLiteral("GOT"), opisKnjiga("TfrmObrtniciKnjigeGOT", "Knjige gotovinskih računa",
+                                           poljaKnjige("Općenito|Knjiga gotovinskih računa:",
+                                                       {{"Općenito|Knjigovodstvo obrtnika:", "ObrazacURA",
+                                                         "Obrazac URA:", KvacicaR}}))},
         {QStringLiteral("BLA"), opisKnjiga("TfrmObrtniciKnjigeBLA", "Knjige dnevnih prometa",
                                            poljaKnjige("Općenito|Knjiga dnevnih prometa:", {}))},
-        {QStringLiteral("TEM"),
-         opisKnjiga("TfrmObrtniciMPKnjigePE", "Pomoćne evidencije", poljaKnjige("Općenito|Pomoćna evidencija:", {}))}};
+        {QStringLiteral("TEM"), opisKnjiga("TfrmObrtniciMPKnjigePE", "Pomoćne evidencije",
+                                           poljaKnjige("Općenito|Pomoćna evidencija:", {}))}};
     return opisi;
 }
 
@@ -114,17 +117,19 @@ TfrmObrtniciKnjige::TfrmObrtniciKnjige(QWidget* owner, const QString& modul, con
     QString stupci = QStringLiteral("ID, OpisPorezneKnjigeID");
     for (const sales::Polje& p : opis.polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
-    qMain->SQL.SetText(QStringLiteral("SELECT ") + stupci +
-                       QStringLiteral(", InsertTime, InsertUser, UpdateTime, UpdateUser FROM PorezneKnjige WHERE "
-                                      "OpisPorezneKnjigeID IN (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = ") +
-                       rtl::QuotedStr(vrsta) + QStringLiteral(") ORDER BY Naziv"));
+    qMain->SQL.SetText(
+        QStringLiteral("SELECT ") + stupci +
+        QStringLiteral(", InsertTime, InsertUser, UpdateTime, UpdateUser FROM PorezneKnjige WHERE "
+                       "OpisPorezneKnjigeID IN (SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = ") +
+        rtl::QuotedStr(vrsta) + QStringLiteral(") ORDER BY Naziv"));
 }
 
 void TfrmObrtniciKnjige::qMainAfterInsert(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterInsert(d);
     d.FieldByName("OpisPorezneKnjigeID")
-        .SetValue(framework::Skalar(*qMain->Connection(), QStringLiteral("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = :v "
-                                                           "ORDER BY ID LIMIT 1"),
+        .SetValue(framework::Skalar(*qMain->Connection(),
+                                    QStringLiteral("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = :v "
+                                                   "ORDER BY ID LIMIT 1"),
                                     {{QStringLiteral("v"), vrsta_}}));
 }
 
@@ -134,28 +139,34 @@ const sales::Sifarnik& OpisKontnogPlanaObrtnika() {
         .naslov = "Kontni plan",
         .tablica = "ObrtniciKontniPlan",
         .redoslijed = "Konto",
-        .polja = {{"Općenito|Konto:", "Konto", "Konto:", TekstR},
-                  {"Općenito|Konto:", "Naziv", "Naziv:", TekstR},
-                  {"Općenito|Konto:", "VrstaKontaID", "Vrsta:", PopisR, "SELECT ID, Naziv FROM VrsteKonta ORDER BY Naziv"},
-                  {"Općenito|Konto:", "TipKontaID", "Tip:", PopisR, "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
-                  {"Općenito|Konto:", "OpisKontaID", "Opis:", PopisR, "SELECT ID, Naziv FROM OpisiKonta ORDER BY Naziv"},
-                  {"Općenito|Konto:", "InitOpisKnjizenja", "Init opis knjiženja:", TekstR},
-                  {"Općenito|PDV pozicije:", "PDVPozicija_v201401", "PDV pozicija:", TekstR},
-                  {"Općenito|Knjiga primitaka i izdataka:", "KPI", "Ulazi u KPI:", KvacicaR},
-                  {"Općenito|Knjiga primitaka i izdataka:", "OpisKPIID", "Opis:", PopisR,
-                   "SELECT ID, Naziv FROM ObrtniciKPIOpisi ORDER BY Naziv"},
-                  {"Općenito|Knjiga primitaka i izdataka:", "TipKontaKPIID", "Tip:", PopisR,
-                   "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
-                  {"Općenito|Knjiga primitaka i izdataka:", "InitNulaPDVUKPI", "Ne inicijaliziraj PDV:", KvacicaR},
-                  {"Općenito|Pomoćne evidencije:", "PomocneEvidencije", "Ulazi u PE:", KvacicaR},
-                  {"Statistički izvještaji|Statistički izvještaji:", "AopOznakaPPPI", "AOP oznaka (P-PPI):", TekstR},
-                  {"Statistički izvještaji|Statistički izvještaji:", "KontoDugovniObrazacPPPI", "Dugovni", KvacicaR},
-                  {"Statistički izvještaji|Statistički izvještaji:", "KontoPotrazniObrazacPPPI", "Potražni",
-                   KvacicaR},
-                  {"Statistički izvještaji|Statistički izvještaji:", "KontoSaldoObrazacPPPI", "Saldo", KvacicaR},
-                  {"Statistički izvještaji|PDV pozicije:", "PDVPozicija", "PDV pozicija (do 30.6.2013):", TekstR},
-                  {"Statistički izvještaji|PDV pozicije:", "PDVPozicija_v201307", "PDV pozicija od 1.7.2013:",
-                   TekstR}},
+        .polja =
+            {{"Općenito|Konto:", "Konto", "Konto:", TekstR},
+             {"Općenito|Konto:", "Naziv", "Naziv:", TekstR},
+             {"Općenito|Konto:", "VrstaKontaID", "Vrsta:", PopisR,
+              "SELECT ID, Naziv FROM VrsteKonta ORDER BY Naziv"},
+             {"Općenito|Konto:", "TipKontaID", "Tip:", PopisR,
+              "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
+             {"Općenito|Konto:", "OpisKontaID", "Opis:", PopisR,
+              "SELECT ID, Naziv FROM OpisiKonta ORDER BY Naziv"},
+             {"Općenito|Konto:", "InitOpisKnjizenja", "Init opis knjiženja:", TekstR},
+             {"Općenito|PDV pozicije:", "PDVPozicija_v201401", "PDV pozicija:", TekstR},
+             {"Općenito|Knjiga primitaka i izdataka:", "KPI", "Ulazi u KPI:", KvacicaR},
+             {"Općenito|Knjiga primitaka i izdataka:", "OpisKPIID", "Opis:", PopisR,
+              "SELECT ID, Naziv FROM ObrtniciKPIOpisi ORDER BY Naziv"},
+             {"Općenito|Knjiga primitaka i izdataka:", "TipKontaKPIID", "Tip:", PopisR,
+              "SELECT ID, Naziv FROM TipoviKonta ORDER BY Naziv"},
+             {"Općenito|Knjiga primitaka i izdataka:", "InitNulaPDVUKPI", "Ne inicijaliziraj PDV:", KvacicaR},
+             {"Općenito|Pomoćne evidencije:", "PomocneEvidencije", "Ulazi u PE:", KvacicaR},
+             {"Statistički izvještaji|Statistički izvještaji:", "AopOznakaPPPI",
+              "AOP oznaka (P-PPI):", TekstR},
+             {"Statistički izvještaji|Statistički izvještaji:", "KontoDugovniObrazacPPPI", "Dugovni",
+              KvacicaR},
+             {"Statistički izvještaji|Statistički izvještaji:", "KontoPotrazniObrazacPPPI", "Potražni",
+              KvacicaR},
+             {"Statistički izvještaji|Statistički izvještaji:", "KontoSaldoObrazacPPPI", "Saldo", KvacicaR},
+             {"Statistički izvještaji|PDV pozicije:", "PDVPozicija", "PDV pozicija (do 30.6.2013):", TekstR},
+             {"Statistički izvještaji|PDV pozicije:", "PDVPozicija_v201307",
+              "PDV pozicija od 1.7.2013:", TekstR}},
         .obavezna = {{"Konto", "Niste upisali konto."}, {"Naziv", "Niste upisali naziv konta."}},
         .provjera = provjeraKonta,
         .stupciGrida = {{"Konto", "Konto"}, {"Naziv", "Naziv"}}};
@@ -170,17 +181,19 @@ void SpremiKnjigeKonta(ado::TADOConnection& conn, const QString& kontoID, const 
                                                          {QStringLiteral("pe"), Kljuc(pomocneEvidencijeID)}};
     if (Kljuc(knjigaID).isEmpty() && Kljuc(kpiID).isEmpty() && Kljuc(pomocneEvidencijeID).isEmpty()) {
         // An account without books keeps no row of them.
-        framework::Izvrsi(conn, QStringLiteral("DELETE FROM ObrtniciKontniPlanVeze WHERE KontoID = CAST(:k AS uuid)"),
-                          {{QStringLiteral("k"), Kljuc(kontoID)}});
+        framework::Izvrsi(
+            conn, QStringLiteral("DELETE FROM ObrtniciKontniPlanVeze WHERE KontoID = CAST(:k AS uuid)"),
+            {{QStringLiteral("k"), Kljuc(kontoID)}});
         return;
     }
-    framework::Izvrsi(conn,
-                      QStringLiteral("INSERT INTO ObrtniciKontniPlanVeze (KontoID, KnjigaID, KPIID, "
-                                     "PomocneEvidencijeID) VALUES (CAST(:k AS uuid), CAST(NULLIF(:b, '') AS uuid), "
-                                     "CAST(NULLIF(:kpi, '') AS uuid), CAST(NULLIF(:pe, '') AS uuid)) ON CONFLICT "
-                                     "(KontoID) DO UPDATE SET KnjigaID = EXCLUDED.KnjigaID, KPIID = EXCLUDED.KPIID, "
-                                     "PomocneEvidencijeID = EXCLUDED.PomocneEvidencijeID"),
-                      v);
+    framework::Izvrsi(
+        conn,
+        QStringLiteral("INSERT INTO ObrtniciKontniPlanVeze (KontoID, KnjigaID, KPIID, "
+                       "PomocneEvidencijeID) VALUES (CAST(:k AS uuid), CAST(NULLIF(:b, '') AS uuid), "
+                       "CAST(NULLIF(:kpi, '') AS uuid), CAST(NULLIF(:pe, '') AS uuid)) ON CONFLICT "
+                       "(KontoID) DO UPDATE SET KnjigaID = EXCLUDED.KnjigaID, KPIID = EXCLUDED.KPIID, "
+                       "PomocneEvidencijeID = EXCLUDED.PomocneEvidencijeID"),
+        v);
 }
 
 TfrmObrtniciKontniPlan::TfrmObrtniciKontniPlan(QWidget* owner, const QString& modul)
@@ -191,9 +204,10 @@ TfrmObrtniciKontniPlan::TfrmObrtniciKontniPlan(QWidget* owner, const QString& mo
         c->addItem(QString(), QString());
         ado::TADOQuery q(nullptr, QStringLiteral("qKnjige"));
         q.SetConnection(qMain->Connection());
-        q.SQL.SetText(QStringLiteral("SELECT k.ID::text, k.Naziv::text FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga "
-                                     "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv IN (") +
-                      vrste + QStringLiteral(") ORDER BY k.Naziv"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT k.ID::text, k.Naziv::text FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga "
+                           "o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv IN (") +
+            vrste + QStringLiteral(") ORDER BY k.Naziv"));
         q.Open();
         for (; !q.Eof(); q.Next())
             c->addItem(q.Fields(1).AsString(), Kljuc(q.Fields(0).AsString()));
@@ -203,7 +217,8 @@ TfrmObrtniciKontniPlan::TfrmObrtniciKontniPlan(QWidget* owner, const QString& mo
             c->setToolTip(naslov);
         return c;
     };
-    cmbKnjiga = knjige("cmbKnjiga", QStringLiteral("Knjiga URA/IRA:"), QStringLiteral("'URA', 'IRA', 'GOT', 'BLA'"));
+    cmbKnjiga =
+        knjige("cmbKnjiga", QStringLiteral("Knjiga URA/IRA:"), QStringLiteral("'URA', 'IRA', 'GOT', 'BLA'"));
     cmbKPI = knjige("cmbKPI", QStringLiteral("Knjiga:"), QStringLiteral("'KPI'"));
     cmbPomocneEvidencije = knjige("cmbPomocneEvidencije", QStringLiteral("Knjiga:"), QStringLiteral("'TEM'"));
 }
@@ -227,14 +242,15 @@ void TfrmObrtniciKontniPlan::qMainAfterScroll(ado::TDataSet& d) {
 void TfrmObrtniciKontniPlan::qMainAfterPost(ado::TDataSet& d) {
     const QString id = bezZagrada(d.FieldByName("ID").Value());
     TfrmSifarnik::qMainAfterPost(d);
-    SpremiKnjigeKonta(*qMain->Connection(), id, cmbKnjiga->currentData().toString(), cmbKPI->currentData().toString(),
-                      cmbPomocneEvidencije->currentData().toString());
+    SpremiKnjigeKonta(*qMain->Connection(), id, cmbKnjiga->currentData().toString(),
+                      cmbKPI->currentData().toString(), cmbPomocneEvidencije->currentData().toString());
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar) {
     for (const auto& par : opisiKnjiga())
         registar.registerForm(QString::fromLatin1(par.second.klasa),
-                              [&opis = par.second, vrsta = par.first](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
+                              [&opis = par.second,
+                               vrsta = par.first](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
                                   auto* f = new TfrmObrtniciKnjige(owner, a.Modul, opis, vrsta);
                                   f->RunCreate();
                                   return f;

@@ -20,7 +20,8 @@ namespace crafts {
 class TfrmObrtniciKnjige : public sales::TfrmSifarnik {
     Q_OBJECT
 public:
-    TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis, const QString& vrsta);
+    TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+                       const QString& vrsta);
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
 
 private:

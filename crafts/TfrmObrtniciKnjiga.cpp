@@ -5,9 +5,9 @@
 #include "crafts/ZatvaranjeRacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
-#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "ledger/Knjige.h"
@@ -152,10 +152,10 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         return e;
     };
     const bool dnevni = opis_.vrsta == VrstaRetka::DnevniPromet;
-    edtDatumKnjizenja = edit(zaglavlje, "edtDatumKnjizenja",
-                             primitak() ? QStringLiteral("Datum:")
-                                        : (dnevni ? QStringLiteral("Datum dokumenta:")
-                                                  : QStringLiteral("Datum knjiženja:")));
+    edtDatumKnjizenja =
+        edit(zaglavlje, "edtDatumKnjizenja",
+             primitak() ? QStringLiteral("Datum:")
+                        : (dnevni ? QStringLiteral("Datum dokumenta:") : QStringLiteral("Datum knjiženja:")));
     if (primitak()) {
         cmbKnjiga = new QComboBox(pnlUnos);
         cmbKnjiga->setObjectName(QStringLiteral("cmbKnjiga"));
@@ -163,10 +163,11 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
         cmbDokument = new QComboBox(pnlUnos);
         cmbDokument->setObjectName(QStringLiteral("cmbDokument"));
         zaglavlje->addRow(QStringLiteral("Dokument:"), cmbDokument);
-        napuni(cmbDokument, conn,
-               QStringLiteral("SELECT d.ID::text, d.Naziv::text FROM ObrtniciDokumentiKnjizenja d JOIN "
-                              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE t.Naziv = "
-                              "'Potražni' ORDER BY d.Naziv"));
+        napuni(
+            cmbDokument, conn,
+            QStringLiteral("SELECT d.ID::text, d.Naziv::text FROM ObrtniciDokumentiKnjizenja d JOIN "
+                           "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE t.Naziv = "
+                           "'Potražni' ORDER BY d.Naziv"));
     }
     edtBroj = edit(zaglavlje, "edtBroj", QStringLiteral("Broj:"));
     edtBroj->setFocusPolicy(Qt::ClickFocus);
@@ -182,7 +183,8 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     zaglavlje->addRow(QStringLiteral("Poslovni partner:"), cmbPoslovniPartner);
     napuni(cmbPoslovniPartner, conn,
            QStringLiteral("SELECT ID::text, Naziv1::text FROM PoslovniPartneri ORDER BY Naziv1, ID"));
-    edtOpis = edit(zaglavlje, "edtOpis", primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
+    edtOpis = edit(zaglavlje, "edtOpis",
+                   primitak() || dnevni ? QStringLiteral("Opis:") : QStringLiteral("Broj računa:"));
     if (primitak() || dnevni) {
         edtDatumDokumenta->hide();
         edtDatumValute->hide();
@@ -208,12 +210,15 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
     }
     // The captions that explain their field when clicked.
     for (const auto& [polje, tekst] :
-         {std::pair{"NePodlijezeOporezivanju",
-                    "Neoporezivo\r\n---------------------------------------------------------------------------------"
-                    "\r\nNe prikazuje se na obrascu PDV-a.\r\nTo polje koristimo za podatke koji se ne prikazuju u "
-                    "obrascu PDV-a\r\nnpr. kod povratne naknade i prolaznih stavaka."},
-          std::pair{"OslobodjenoOstalo", "Oslobođeno ostalo\r\n---------------------------------------------------------"
-                                         "\r\nPrikazujemo na obrascu PDV-a."}}) {
+         {std::pair{
+              "NePodlijezeOporezivanju",
+              "Neoporezivo\r\n-------------------------------------------------------------------------------"
+              "--"
+              "\r\nNe prikazuje se na obrascu PDV-a.\r\nTo polje koristimo za podatke koji se ne prikazuju u "
+              "obrascu PDV-a\r\nnpr. kod povratne naknade i prolaznih stavaka."},
+          std::pair{"OslobodjenoOstalo",
+                    "Oslobođeno ostalo\r\n---------------------------------------------------------"
+                    "\r\nPrikazujemo na obrascu PDV-a."}}) {
         const auto it = edtIznosi.find(QString::fromLatin1(polje));
         if (it == edtIznosi.end())
             continue;
@@ -280,18 +285,21 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
             framework::On(edtIznosi[QString::fromLatin1(p)], &QLineEdit::textEdited, this,
                           [this] { izracunajPDV(false); });
         framework::On(cmbKnjiga, &QComboBox::currentIndexChanged, this, [this] {
-            napuni(cmbKonto, *framework::shellHooks().connMain,
-                   QStringLiteral("SELECT k.ID::text, k.Konto || ' ' || k.Naziv FROM ObrtniciKontniPlan k LEFT "
-                                  "JOIN ObrtniciKontniPlanVeze v ON v.KontoID = k.ID WHERE ") +
-                       (KnjigaPrimitaka(*framework::shellHooks().connMain).VrstaKnjige(kljucOdabranog(cmbKnjiga)) ==
-                                QLatin1String("TEM")
-                            ? QStringLiteral("coalesce(k.PomocneEvidencije, 0) = 1 AND (v.PomocneEvidencijeID IS "
-                                             "NULL OR v.PomocneEvidencijeID = CAST(NULLIF(") +
-                                  rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) + QStringLiteral(", '') AS uuid))")
-                            : QStringLiteral("coalesce(k.KPI, 0) = 1 AND (v.KPIID IS NULL OR v.KPIID = "
-                                             "CAST(NULLIF(") +
-                                  rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) + QStringLiteral(", '') AS uuid))")) +
-                       QStringLiteral(" ORDER BY k.Naziv"));
+            napuni(
+                cmbKonto, *framework::shellHooks().connMain,
+                QStringLiteral("SELECT k.ID::text, k.Konto || ' ' || k.Naziv FROM ObrtniciKontniPlan k LEFT "
+                               "JOIN ObrtniciKontniPlanVeze v ON v.KontoID = k.ID WHERE ") +
+                    (KnjigaPrimitaka(*framework::shellHooks().connMain)
+                                 .VrstaKnjige(kljucOdabranog(cmbKnjiga)) == QLatin1String("TEM")
+                         ? QStringLiteral(
+                               "coalesce(k.PomocneEvidencije, 0) = 1 AND (v.PomocneEvidencijeID IS "
+                               "NULL OR v.PomocneEvidencijeID = CAST(NULLIF(") +
+                               rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) + QStringLiteral(", '') AS uuid))")
+                         : QStringLiteral("coalesce(k.KPI, 0) = 1 AND (v.KPIID IS NULL OR v.KPIID = "
+                                          "CAST(NULLIF(") +
+                               rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) +
+                               QStringLiteral(", '') AS uuid))")) +
+                    QStringLiteral(" ORDER BY k.Naziv"));
         });
         for (const PoreznaKnjiga& k : pravila_->Knjige())
             cmbKnjiga->addItem(k.Naziv, Kljuc(k.ID));
@@ -325,15 +333,16 @@ void TfrmObrtniciKnjiga::FormShow() {
         };
         while (!ima()) {
             if (!framework::AskedYes(QStringLiteral(
-                    "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i izdataka.\r\nNaziv "
+                    "Da bi unosili gotovinske račune morate imati definiranu knjigu primitaka i "
+                    "izdataka.\r\nNaziv "
                     "mora biti: \"Knjiga primitaka i izdataka\".\r\nŽelite sada definirati tu knjigu?"))) {
                 QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
                 return;
             }
             framework::FormArgs a;
             a.Modul = modul_;
-            std::unique_ptr<QWidget> registar(
-                framework::FormRegistry::instance().create(QStringLiteral("TfrmObrtniciMPKnjigePI"), this, a));
+            std::unique_ptr<QWidget> registar(framework::FormRegistry::instance().create(
+                QStringLiteral("TfrmObrtniciMPKnjigePI"), this, a));
             if (auto* d = qobject_cast<QDialog*>(registar.get()))
                 framework::ShowModal(*d);
             else
@@ -345,7 +354,8 @@ void TfrmObrtniciKnjiga::FormShow() {
 
 void TfrmObrtniciKnjiga::Osvjezi() {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    const ledger::knjizenje::PostavkeKnjizenja p = ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
     retci_ = pravila_->Retci(OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
     grdMain->clear();
     grdMain->setColumnCount(static_cast<int>(opis_.stupci.size()));
@@ -358,10 +368,9 @@ void TfrmObrtniciKnjiga::Osvjezi() {
         for (int c = 0; c < static_cast<int>(opis_.stupci.size()); ++c) {
             const QString ime = QString::fromLatin1(opis_.stupci[static_cast<size_t>(c)].polje);
             const QVariant v = retci_[static_cast<size_t>(r)].Vrijednost(ime);
-            auto* item = new QTableWidgetItem(
-                iznosniStupac(ime) && !v.isNull()
-                    ? shell::FormatirajIznos(IznosVrijednosti(v), 2)
-                    : tekstCelije(v));
+            auto* item = new QTableWidgetItem(iznosniStupac(ime) && !v.isNull()
+                                                  ? shell::FormatirajIznos(IznosVrijednosti(v), 2)
+                                                  : tekstCelije(v));
             if (iznosniStupac(ime))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdMain->setItem(r, c, item);
@@ -369,11 +378,13 @@ void TfrmObrtniciKnjiga::Osvjezi() {
     if (!retci_.empty())
         grdMain->selectRow(static_cast<int>(retci_.size()) - 1);
     QStringList ukupno;
-    const std::map<QString, rtl::Currency> z = pravila_->Zbrojevi(OdabranaKnjiga(), p.KnjizenjeOdDatuma,
-                                                                  p.KnjizenjeDoDatuma);
+    const std::map<QString, rtl::Currency> z =
+        pravila_->Zbrojevi(OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
     for (const StupacKnjige& s : opis_.stupci)
-        if (const auto it = z.find(QString::fromLatin1(s.polje)); it != z.end() && it->second != rtl::Currency())
-            ukupno << QString::fromUtf8(s.naslov) + QStringLiteral(": ") + shell::FormatirajIznos(it->second, 2);
+        if (const auto it = z.find(QString::fromLatin1(s.polje));
+            it != z.end() && it->second != rtl::Currency())
+            ukupno << QString::fromUtf8(s.naslov) + QStringLiteral(": ") +
+                          shell::FormatirajIznos(it->second, 2);
     lblUkupno->setText(QStringLiteral("Ukupno - ") + ukupno.join(QStringLiteral("; ")));
 }
 
@@ -394,14 +405,16 @@ void TfrmObrtniciKnjiga::Dodaj() {
     if (OdabranaKnjiga().isEmpty())
         return;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    const ledger::knjizenje::PostavkeKnjizenja p = ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
     urediID_.clear();
     RacunID.clear();
     // A new row takes today within the posting period, else the period's nearer end; a day's
     // takings follow the book's last day.
     QDate d = p.DatumNoveTemeljnice(QDate::currentDate());
     if (opis_.vrsta == VrstaRetka::DnevniPromet)
-        d = (retci_.empty() ? d : retci_.back().Vrijednost(QStringLiteral("DatumDokumenta")).toDate()).addDays(1);
+        d = (retci_.empty() ? d : retci_.back().Vrijednost(QStringLiteral("DatumDokumenta")).toDate())
+                .addDays(1);
     else if (primitak() && !retci_.empty())
         d = retci_.back().Vrijednost(QStringLiteral("Datum")).toDate();
     edtDatumKnjizenja->setText(d.toString(kDatum));
@@ -524,12 +537,13 @@ bool TfrmObrtniciKnjiga::Potvrdi() {
                     zbroj = zbroj + iznos;
             const rtl::Currency ukupno = u.Iznosi.at(ukupnoPolje);
             if (pravila_->ProvjeriRacun(u).isEmpty() && zbroj != ukupno &&
-                !framework::AskedYes(opis_.pitanjeIznosa
-                                         ? QString::fromUtf8(opis_.pitanjeIznosa)
-                                         : QStringLiteral("Iznos računa ne odgovara:\r\nUkupan iznos: %1\r\nOsnovica + "
-                                                          "pdv: %2\r\nŽelite nastaviti?")
-                                               .arg(ukupno.toDouble(), 0, 'f', 2)
-                                               .arg(zbroj.toDouble(), 0, 'f', 2)))
+                !framework::AskedYes(
+                    opis_.pitanjeIznosa
+                        ? QString::fromUtf8(opis_.pitanjeIznosa)
+                        : QStringLiteral("Iznos računa ne odgovara:\r\nUkupan iznos: %1\r\nOsnovica + "
+                                         "pdv: %2\r\nŽelite nastaviti?")
+                              .arg(ukupno.toDouble(), 0, 'f', 2)
+                              .arg(zbroj.toDouble(), 0, 'f', 2)))
                 return false;
             id = pravila_->SpremiRacun(u);
         }
@@ -602,11 +616,12 @@ void TfrmObrtniciKnjiga::izracunajPDV(bool primitakPromijenjen) {
     const bool pdv = funkcije::USustavuPDVaNaDan(
         conn, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
         QDateTime(u.Datum.isValid() ? u.Datum : QDate::currentDate(), QTime(0, 0)));
-    const bool nula = framework::Skalar(conn,
-                                        QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM "
-                                                       "ObrtniciKontniPlan WHERE ID = CAST(NULLIF(:k, '') AS uuid)"),
-                                        {{QStringLiteral("k"), u.KontoID}})
-                          .toBool();
+    const bool nula =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT coalesce(InitNulaPDVUKPI, 0) = 1 FROM "
+                                         "ObrtniciKontniPlan WHERE ID = CAST(NULLIF(:k, '') AS uuid)"),
+                          {{QStringLiteral("k"), u.KontoID}})
+            .toBool();
     const rtl::Currency stopa = pdv && !nula ? KnjigaPrimitaka(conn).Stopa() : rtl::Currency();
     if (primitakPromijenjen) {
         PrimitakPromijenjen(u.Red, stopa);
@@ -622,14 +637,16 @@ QDialog* TfrmObrtniciKnjiga::OtvoriZatvaranje() {
     if (u.PoslovniPartnerID.isEmpty() || u.KontoID.isEmpty())
         return nullptr;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    const ledger::knjizenje::PostavkeKnjizenja p = ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
+    const ledger::knjizenje::PostavkeKnjizenja p =
+        ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
     const int godina =
-        framework::Skalar(conn, QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = (SELECT "
-                                               "uid FROM sysusers WHERE login = current_user LIMIT 1)"))
+        framework::Skalar(
+            conn, QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = (SELECT "
+                                 "uid FROM sysusers WHERE login = current_user LIMIT 1)"))
             .toInt();
     std::vector<OtvorenaStavka> stavke = ZatvaranjeRacuna(conn).Protustavke(
-        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.PoslovniPartnerID, u.KontoID,
-        godina > 0 ? godina : p.KnjizenjeOdDatuma.year());
+        framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.PoslovniPartnerID,
+        u.KontoID, godina > 0 ? godina : p.KnjizenjeOdDatuma.year());
     if (stavke.empty()) {
         framework::ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
         return nullptr;
@@ -645,19 +662,21 @@ QDialog* TfrmObrtniciKnjiga::OtvoriZatvaranje() {
             ado::TADOConnection& c = *framework::shellHooks().connMain;
             const UnosPrimitka sada = unosPrimitka();
             const QString opisKPI =
-                framework::Skalar(c,
-                                  QStringLiteral("SELECT o.Naziv::text FROM ObrtniciKontniPlan k JOIN "
-                                                 "ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE k.ID = CAST(:k AS "
-                                                 "uuid)"),
-                                  {{QStringLiteral("k"), sada.KontoID}})
+                framework::Skalar(
+                    c,
+                    QStringLiteral("SELECT o.Naziv::text FROM ObrtniciKontniPlan k JOIN "
+                                   "ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE k.ID = CAST(:k AS "
+                                   "uuid)"),
+                    {{QStringLiteral("k"), sada.KontoID}})
                     .toString();
             RedKPI red = sada.Red;
-            PrimitakIzRacuna(red, opisKPI,
-                             {s.Dugovni, s.Potrazni, s.Pretporez + s.Porez, s.NeodbitniPretporez, s.PoreznoNepriznato},
-                             dug, pot,
-                             funkcije::USustavuPDVaNaDan(
-                                 c, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-                                 QDateTime(sada.Datum, QTime(0, 0))));
+            PrimitakIzRacuna(
+                red, opisKPI,
+                {s.Dugovni, s.Potrazni, s.Pretporez + s.Porez, s.NeodbitniPretporez, s.PoreznoNepriznato},
+                dug, pot,
+                funkcije::USustavuPDVaNaDan(
+                    c, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
+                    QDateTime(sada.Datum, QTime(0, 0))));
             const auto postavi = [&](const char* ime, rtl::Currency v) {
                 edtIznosi[QString::fromLatin1(ime)]->setText(shell::FormatirajIznos(v, 2));
             };
@@ -674,7 +693,8 @@ QDialog* TfrmObrtniciKnjiga::OtvoriZatvaranje() {
             edtPotrazuje->setText(shell::FormatirajIznos(pot, 2));
             edtOpis->setText(s.Opis);
             RacunID = s.ID;
-            framework::UpisiAktivnost(modul_, QStringLiteral("Zatvaranje KPI"), QStringLiteral("Ažuriranje"), {});
+            framework::UpisiAktivnost(modul_, QStringLiteral("Zatvaranje KPI"), QStringLiteral("Ažuriranje"),
+                                      {});
             return true;
         });
     d->setAttribute(Qt::WA_DeleteOnClose);

@@ -27,7 +27,8 @@ namespace crafts {
 class TfrmObrtniciKnjiga : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul, const QString& vrijednostFiltera);
+    TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, const QString& modul,
+                       const QString& vrijednostFiltera);
 
     QComboBox* cmbFilter;
     QTableWidget* grdMain;

@@ -19,8 +19,7 @@ namespace crafts {
 
 TfrmObrtniciZatvaranjeRacuna::TfrmObrtniciZatvaranjeRacuna(TfrmObrtniciKnjizenje* owner,
                                                            std::vector<OtvorenaStavka> stavke)
-    : QDialog(owner),
-      potvrda_([owner](const OtvorenaStavka& s, rtl::Currency d, rtl::Currency p) {
+    : QDialog(owner), potvrda_([owner](const OtvorenaStavka& s, rtl::Currency d, rtl::Currency p) {
           return owner->ZatvoriRacun(s, d, p);
       }),
       stavke_(std::move(stavke)) {
@@ -36,7 +35,8 @@ TfrmObrtniciZatvaranjeRacuna::TfrmObrtniciZatvaranjeRacuna(QWidget* owner, std::
 
 TfrmObrtniciZatvaranjeKPI::TfrmObrtniciZatvaranjeKPI(QWidget* owner, std::vector<OtvorenaStavka> stavke,
                                                      Potvrda potvrda)
-    : TfrmObrtniciZatvaranjeRacuna(owner, std::move(stavke), QStringLiteral("Knjigovodstvo obrtnika - Zatvaranje"),
+    : TfrmObrtniciZatvaranjeRacuna(owner, std::move(stavke),
+                                   QStringLiteral("Knjigovodstvo obrtnika - Zatvaranje"),
                                    std::move(potvrda)) {
     setObjectName(QStringLiteral("frmObrtniciZatvaranjeKPI"));
 }

@@ -109,16 +109,19 @@ protected:
 
 TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsStopTheSave) {
     const QString knjiga = novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt", "Ulazni računi", "2200");
-    EXPECT_EQ(upit("SELECT o.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
-                   "WHERE k.ID = " + kljuc(knjiga)),
-              "URA");
+    EXPECT_EQ(
+        upit("SELECT o.Naziv FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+             "WHERE k.ID = " +
+             kljuc(knjiga)),
+        "URA");
     auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Knjiga ulaznih računa: T URA obrt");
-    const std::map<QString, QString> ispravan{{"edtDatumKnjizenja", "05.03.2026"}, {"edtDatumDokumenta", "04.03.2026"},
-                                              {"edtDatumValute", "19.03.2026"},    {"edtOpis", "U-7"},
-                                              {"edtUkupniIznos", "1.250,00"},      {"edtOsnovica25", "1.000,00"},
-                                              {"edtPretporez25MSO", "250,00"}};
+    const std::map<QString, QString> ispravan{
+        {"edtDatumKnjizenja", "05.03.2026"}, {"edtDatumDokumenta", "04.03.2026"},
+        {"edtDatumValute", "19.03.2026"},    {"edtOpis", "U-7"},
+        {"edtUkupniIznos", "1.250,00"},      {"edtOsnovica25", "1.000,00"},
+        {"edtPretporez25MSO", "250,00"}};
     const struct {
         const char* sto;
         std::map<QString, QString> izmjena;
@@ -126,9 +129,14 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
         const char* poruka;
     } odbijeni[] = {
         {"no partner", {}, true, "Niste izabrali poslovnog partnera."},
-        {"no amount", {{"edtUkupniIznos", "0"}, {"edtOsnovica25", "0"}, {"edtPretporez25MSO", "0"}}, false,
+        {"no amount",
+         {{"edtUkupniIznos", "0"}, {"edtOsnovica25", "0"}, {"edtPretporez25MSO", "0"}},
+         false,
          "Niste upisali iznos."},
-        {"posted in April", {{"edtDatumKnjizenja", "02.04.2026"}}, false, "Datum knjiženja je izvan perioda knjiženja."},
+        {"posted in April",
+         {{"edtDatumKnjizenja", "02.04.2026"}},
+         false,
+         "Datum knjiženja je izvan perioda knjiženja."},
         {"no due date", {{"edtDatumValute", ""}}, false, "Niste upisali datum dospjeća."},
     };
     for (const auto& o : odbijeni) {
@@ -142,7 +150,8 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
     // A split that does not make up the total is kept only when the user says so.
     std::map<QString, QString> krivo = ispravan;
     krivo[QStringLiteral("edtPretporez25MSO")] = QStringLiteral("200,00");
-    seam.answer(QMessageBox::No, "Iznos računa ne odgovara:\r\nUkupan iznos: 1250.00\r\nOsnovica + pdv: 1200.00");
+    seam.answer(QMessageBox::No,
+                "Iznos računa ne odgovara:\r\nUkupan iznos: 1250.00\r\nOsnovica + pdv: 1200.00");
     EXPECT_FALSE(unesi(f, krivo, obrt.dobavljac));
     EXPECT_EQ(seam.pendingAnswers(), 0);
 
@@ -155,18 +164,22 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
     ASSERT_TRUE(unesi(f, drugi, obrt.dobavljac)) << seam.lastText().toStdString();
     // Each invoice is a voucher of the book's document numbered in the year, its item crediting the
     // book's account for the supplier with the whole total open.
-    EXPECT_EQ(upit("SELECT string_agg(z.Broj || ' ' || to_char(z.Datum, 'DD.MM.') || ' ' || d.Naziv || ' ' || "
-                   "k.Konto || ' ' || s.Opis || ' ' || s.Dugovni::numeric(19,2) || ' ' || s.Potrazni::numeric(19,2) "
-                   "|| ' ' || s.PotrazniOtvoren::numeric(19,2) || ' ' || p.Naziv1, '; ' ORDER BY z.Broj) FROM "
-                   "ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN ObrtniciDokumentiKnjizenja "
-                   "d ON d.ID = z.DokumentKnjizenjaID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID JOIN "
-                   "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = " +
-                   ro()),
-              "1 05.03. Ulazni računi 2200 U-7 0.00 1250.00 1250.00 Pilana K1; 2 05.03. Ulazni računi 2200 U-8 0.00 "
-              "125.00 125.00 Pilana K1");
+    EXPECT_EQ(
+        upit(
+            "SELECT string_agg(z.Broj || ' ' || to_char(z.Datum, 'DD.MM.') || ' ' || d.Naziv || ' ' || "
+            "k.Konto || ' ' || s.Opis || ' ' || s.Dugovni::numeric(19,2) || ' ' || s.Potrazni::numeric(19,2) "
+            "|| ' ' || s.PotrazniOtvoren::numeric(19,2) || ' ' || p.Naziv1, '; ' ORDER BY z.Broj) FROM "
+            "ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN "
+            "ObrtniciDokumentiKnjizenja "
+            "d ON d.ID = z.DokumentKnjizenjaID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID JOIN "
+            "PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = " +
+            ro()),
+        "1 05.03. Ulazni računi 2200 U-7 0.00 1250.00 1250.00 Pilana K1; 2 05.03. Ulazni računi 2200 U-8 "
+        "0.00 "
+        "125.00 125.00 Pilana K1");
     ASSERT_EQ(f->grdMain->rowCount(), 2);
-    EXPECT_EQ(celija(f, 0, "Broj računa") + " " + celija(f, 0, "Datum") + " " + celija(f, 0, "Dospjeće") + " " +
-                  celija(f, 0, "Ukupni iznos") + " " + celija(f, 0, "Pp 25% MSO"),
+    EXPECT_EQ(celija(f, 0, "Broj računa") + " " + celija(f, 0, "Datum") + " " + celija(f, 0, "Dospjeće") +
+                  " " + celija(f, 0, "Ukupni iznos") + " " + celija(f, 0, "Pp 25% MSO"),
               "U-7 04.03.2026 19.03.2026 1.250,00 250,00");
     EXPECT_EQ(f->lblUkupno->text(),
               "Ukupno - Ukupni iznos: 1.375,00; Osnovica 25%: 1.100,00; Pp 25% MSO: 275,00");
@@ -174,9 +187,10 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
 
     // Deleting a row takes its item and its emptied voucher, and lets go the e-invoices posted with
     // them (the registers' rows as the e-invoice exchange links them to a craftsman's voucher).
-    const QString u8 = upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-                            "WHERE s.Opis = 'U-8' AND z.RadnaOrganizacijaID = " +
-                            ro());
+    const QString u8 =
+        upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'U-8' AND z.RadnaOrganizacijaID = " +
+             ro());
     const QString z8 = upit("SELECT ZaglavljeID FROM ObrtniciStavke WHERE ID = " + kljuc(u8));
     const QString ulazni = skalar(vlasnik(), "INSERT INTO FinancijskoUlazniERacuni (ObrtniciZaglavljaID, "
                                              "ObrtniciStavkaID, KnjizenjeURA) VALUES (" +
@@ -187,16 +201,20 @@ TEST_F(KnjigeObrtnika, AnIncomingInvoiceIsBookedAsItsOwnVoucherAndItsRefusalsSto
     f->grdMain->selectRow(1);
     seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
     f->Obrisi();
-    EXPECT_EQ(upit("SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, '-') "
-                   "|| ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
-                   kljuc(ulazni)),
-              "- - 0");
+    EXPECT_EQ(
+        upit(
+            "SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || coalesce(ObrtniciStavkaID::text, '-') "
+            "|| ' ' || KnjizenjeURA FROM FinancijskoUlazniERacuni WHERE ID = " +
+            kljuc(ulazni)),
+        "- - 0");
     EXPECT_EQ(upit("SELECT coalesce(ObrtniciZaglavljaID::text, '-') || ' ' || KnjizenjeIRA FROM "
                    "FinancijskoIzlazniERacuni WHERE ID = " +
                    kljuc(izlazni)),
               "- 0");
-    EXPECT_EQ(upit("SELECT count(*) || ' ' || string_agg(s.Opis, ',') FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s "
-                   "ON s.ZaglavljeID = z.ID WHERE z.RadnaOrganizacijaID = " + ro()),
+    EXPECT_EQ(upit("SELECT count(*) || ' ' || string_agg(s.Opis, ',') FROM ObrtniciZaglavlja z JOIN "
+                   "ObrtniciStavke s "
+                   "ON s.ZaglavljeID = z.ID WHERE z.RadnaOrganizacijaID = " +
+                   ro()),
               "1 U-7");
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciZaglavlja WHERE RadnaOrganizacijaID = " + ro()), "1");
     EXPECT_EQ(f->grdMain->rowCount(), 1);
@@ -225,13 +243,20 @@ TEST_F(KnjigeObrtnika, TheEUBooksListTheirBooksOnlyAndTheirRowsStayApart) {
     EXPECT_FALSE(knjige(iraEU).contains("Knjiga izlaznih računa"));
 
     ASSERT_TRUE(unesi(eu,
-                      {{"edtDatumKnjizenja", "10.03.2026"}, {"edtDatumValute", "25.03.2026"}, {"edtOpis", "EU-1"},
-                       {"edtUkupniIznos", "1.000,00"}, {"edtOsnovica25", "800,00"}, {"edtPretporez25MSO", "200,00"}},
+                      {{"edtDatumKnjizenja", "10.03.2026"},
+                       {"edtDatumValute", "25.03.2026"},
+                       {"edtOpis", "EU-1"},
+                       {"edtUkupniIznos", "1.000,00"},
+                       {"edtOsnovica25", "800,00"},
+                       {"edtPretporez25MSO", "200,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
     ASSERT_TRUE(unesi(domaca,
-                      {{"edtDatumKnjizenja", "10.03.2026"}, {"edtDatumValute", "25.03.2026"}, {"edtOpis", "D-1"},
-                       {"edtUkupniIznos", "100,00"}, {"edtNeoporezivo", "100,00"}},
+                      {{"edtDatumKnjizenja", "10.03.2026"},
+                       {"edtDatumValute", "25.03.2026"},
+                       {"edtOpis", "D-1"},
+                       {"edtUkupniIznos", "100,00"},
+                       {"edtNeoporezivo", "100,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
     domaca->Osvjezi();
@@ -247,15 +272,22 @@ TEST_F(KnjigeObrtnika, ACashInvoiceIsPaidAtOnceAndGoesWithItsPayment) {
     auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt");
     ASSERT_TRUE(f);
     ASSERT_TRUE(unesi(f,
-                      {{"edtDatumKnjizenja", "12.03.2026"}, {"edtDatumValute", "12.03.2026"}, {"edtOpis", "G-1"},
-                       {"edtUkupniIznos", "125,00"}, {"edtOsnovica25", "100,00"}, {"edtPretporez25MSO", "25,00"}},
+                      {{"edtDatumKnjizenja", "12.03.2026"},
+                       {"edtDatumValute", "12.03.2026"},
+                       {"edtOpis", "G-1"},
+                       {"edtUkupniIznos", "125,00"},
+                       {"edtOsnovica25", "100,00"},
+                       {"edtPretporez25MSO", "25,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
     // One voucher: the invoice credited and paid by a debit of the same account, the two matched,
     // and the payment an expense in cash with its VAT.
-    EXPECT_EQ(upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || s.Potrazni::numeric(19,2) "
-                   "|| ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), '; ' ORDER BY s.RedniBroj) FROM "
-                   "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+    EXPECT_EQ(upit("SELECT string_agg(s.RedniBroj || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+                   "s.Potrazni::numeric(19,2) "
+                   "|| ' ' || (s.DugovniOtvoren + s.PotrazniOtvoren)::numeric(19,2), '; ' ORDER BY "
+                   "s.RedniBroj) FROM "
+                   "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE "
+                   "z.RadnaOrganizacijaID = " +
                    ro()),
               "1 0.00 125.00 0.00; 2 125.00 0.00 0.00");
     EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciVeze v JOIN ObrtniciStavke s ON s.ID = v.Stavka1ID JOIN "
@@ -263,28 +295,35 @@ TEST_F(KnjigeObrtnika, ACashInvoiceIsPaidAtOnceAndGoesWithItsPayment) {
                    ro()),
               "1");
     EXPECT_EQ(upit("SELECT k.IzdatakGotovina::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) || ' ' || "
-                   "k.IzdatakClanak::numeric(19,2) || ' ' || b.Naziv FROM ObrtniciKPI k JOIN PorezneKnjige b ON b.ID = "
+                   "k.IzdatakClanak::numeric(19,2) || ' ' || b.Naziv FROM ObrtniciKPI k JOIN PorezneKnjige b "
+                   "ON b.ID = "
                    "k.KnjigaID JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
                    "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
                    ro()),
               "125.00 25.00 0.00 Knjiga primitaka i izdataka");
     // The book of receipts and expenses shows the expense and leaves its deletion to this book.
-    auto* kpi = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    auto* kpi =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
     ASSERT_EQ(kpi->grdMain->rowCount(), 1);
     EXPECT_EQ(celija(kpi, 0, "I-Gotovina") + " " + celija(kpi, 0, "I-PDV") + " " + celija(kpi, 0, "Izdaci"),
               "125,00 25,00 100,00");
     kpi->grdMain->selectRow(0);
     kpi->Obrisi();
-    EXPECT_EQ(seam.lastText(), "Stavka se ne može obrisati zbog veze s gotovinskim ulaznim računima!\r\n Možete je "
-                               "obrisati ili promijeniti kroz Knjigu gotovinskih ulaznih računa");
+    EXPECT_EQ(seam.lastText(),
+              "Stavka se ne može obrisati zbog veze s gotovinskim ulaznim računima!\r\n Možete je "
+              "obrisati ili promijeniti kroz Knjigu gotovinskih ulaznih računa");
 
     f->grdMain->selectRow(0);
     seam.answer(QMessageBox::Yes, "Automatski će biti obrisan i zapis u KPI.\r\nŽelite nastaviti?");
     f->Obrisi();
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    for (const char* t : {"ObrtniciZaglavlja z", "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID"})
-        EXPECT_EQ(upit(QStringLiteral("SELECT count(*) FROM %1 WHERE z.RadnaOrganizacijaID = ").arg(t) + ro()), "0");
-    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKPI k WHERE NOT EXISTS (SELECT 1 FROM ObrtniciStavke s WHERE s.ID = "
+    for (const char* t :
+         {"ObrtniciZaglavlja z", "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID"})
+        EXPECT_EQ(
+            upit(QStringLiteral("SELECT count(*) FROM %1 WHERE z.RadnaOrganizacijaID = ").arg(t) + ro()),
+            "0");
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKPI k WHERE NOT EXISTS (SELECT 1 FROM ObrtniciStavke s "
+                   "WHERE s.ID = "
                    "k.StavkaID)"),
               "0");
 }
@@ -293,26 +332,33 @@ TEST_F(KnjigeObrtnika, ADaysTakingsAreAReceiptInCashTheDayAfterTheLast) {
     novaKnjiga("TfrmObrtniciKnjigeBLA", "T DP obrt", "Dnevni prometi", "1020");
     auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaDnevnihPrometa", "T DP obrt");
     ASSERT_TRUE(f);
-    ASSERT_TRUE(unesi(f, {{"edtDatumKnjizenja", "14.03.2026"}, {"edtOpis", "Promet 14.3."},
-                          {"edtUkupanIznos", "125,00"}, {"edtOsnovica25", "100,00"}, {"edtPorez25", "25,00"}}))
+    ASSERT_TRUE(unesi(f, {{"edtDatumKnjizenja", "14.03.2026"},
+                          {"edtOpis", "Promet 14.3."},
+                          {"edtUkupanIznos", "125,00"},
+                          {"edtOsnovica25", "100,00"},
+                          {"edtPorez25", "25,00"}}))
         << seam.lastText().toStdString();
     // The next day's row starts on the day after the last.
     f->Dodaj();
     EXPECT_EQ(f->edtDatumKnjizenja->text(), "15.03.2026");
     f->Odustani();
-    EXPECT_EQ(upit("SELECT b.UkupanIznos::numeric(19,2) || ' ' || k.PrimitakGotovina::numeric(19,2) || ' ' || "
-                   "k.PrimitakPDV::numeric(19,2) || ' ' || p.Naziv || ' ' || s.Dugovni::numeric(19,2) FROM "
-                   "ObrtniciIRA b JOIN ObrtniciIRAKPI v ON v.IRAID = b.ID JOIN ObrtniciKPI k ON k.ID = v.KPIID JOIN "
-                   "PorezneKnjige p ON p.ID = k.KnjigaID JOIN ObrtniciStavke s ON s.ID = b.StavkaID JOIN "
-                   "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
-                   ro()),
-              "125.00 125.00 25.00 Knjiga primitaka i izdataka 125.00");
-    auto* kpi = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
+    EXPECT_EQ(
+        upit(
+            "SELECT b.UkupanIznos::numeric(19,2) || ' ' || k.PrimitakGotovina::numeric(19,2) || ' ' || "
+            "k.PrimitakPDV::numeric(19,2) || ' ' || p.Naziv || ' ' || s.Dugovni::numeric(19,2) FROM "
+            "ObrtniciIRA b JOIN ObrtniciIRAKPI v ON v.IRAID = b.ID JOIN ObrtniciKPI k ON k.ID = v.KPIID JOIN "
+            "PorezneKnjige p ON p.ID = k.KnjigaID JOIN ObrtniciStavke s ON s.ID = b.StavkaID JOIN "
+            "ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+            ro()),
+        "125.00 125.00 25.00 Knjiga primitaka i izdataka 125.00");
+    auto* kpi =
+        otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka");
     ASSERT_EQ(kpi->grdMain->rowCount(), 1);
     EXPECT_EQ(celija(kpi, 0, "P-Gotovina") + " " + celija(kpi, 0, "Primici"), "125,00 100,00");
     kpi->Obrisi();
-    EXPECT_EQ(seam.lastText(), "Stavka se ne može obrisati zbog veze s dnevnim prometom!\r\nMožete je obrisati ili "
-                               "promijeniti kroz Knjigu dnevnih prometa ");
+    EXPECT_EQ(seam.lastText(),
+              "Stavka se ne može obrisati zbog veze s dnevnim prometom!\r\nMožete je obrisati ili "
+              "promijeniti kroz Knjigu dnevnih prometa ");
     // Deleted with its receipt, after the question.
     seam.answer(QMessageBox::Yes, "Automatski će biti obrisan i zapis u KPI.");
     f->Obrisi();
@@ -327,13 +373,18 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     novaKnjiga("TfrmObrtniciMPKnjigePI", "T KPI obrt", "Bankovni izvod", "1000");
     auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 2");
     ASSERT_TRUE(unesi(ura,
-                      {{"edtDatumKnjizenja", "05.03.2026"}, {"edtDatumValute", "20.03.2026"}, {"edtOpis", "U-9"},
-                       {"edtUkupniIznos", "1.250,00"}, {"edtOsnovica25", "1.000,00"}, {"edtPretporez25MSO", "250,00"}},
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "U-9"},
+                       {"edtUkupniIznos", "1.250,00"},
+                       {"edtOsnovica25", "1.000,00"},
+                       {"edtPretporez25MSO", "250,00"}},
                       obrt.dobavljac))
         << seam.lastText().toStdString();
-    const QString racun = upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-                               "WHERE s.Opis = 'U-9' AND z.RadnaOrganizacijaID = " +
-                               ro());
+    const QString racun =
+        upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'U-9' AND z.RadnaOrganizacijaID = " +
+             ro());
 
     auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaPrimitakaIIzdataka", "T KPI obrt");
     ASSERT_TRUE(f);
@@ -366,13 +417,15 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
                   f->edtOpis->text(),
               "625,00 125,00 U-9");
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
-    EXPECT_EQ(upit("SELECT PotrazniOtvoren::numeric(19,2) FROM ObrtniciStavke WHERE ID = " + kljuc(racun)), "625.00");
-    EXPECT_EQ(upit("SELECT s.Dugovni::numeric(19,2) || ' ' || s.DugovniOtvoren::numeric(19,2) || ' ' || "
-                   "k.IzdatakZiro::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) || ' ' || z.Broj FROM "
-                   "ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
-                   "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
-                   ro()),
-              "625.00 0.00 625.00 125.00 1");
+    EXPECT_EQ(upit("SELECT PotrazniOtvoren::numeric(19,2) FROM ObrtniciStavke WHERE ID = " + kljuc(racun)),
+              "625.00");
+    EXPECT_EQ(
+        upit("SELECT s.Dugovni::numeric(19,2) || ' ' || s.DugovniOtvoren::numeric(19,2) || ' ' || "
+             "k.IzdatakZiro::numeric(19,2) || ' ' || k.IzdatakPDV::numeric(19,2) || ' ' || z.Broj FROM "
+             "ObrtniciKPI k JOIN ObrtniciStavke s ON s.ID = k.StavkaID JOIN ObrtniciZaglavlja z ON z.ID = "
+             "s.ZaglavljeID WHERE z.RadnaOrganizacijaID = " +
+             ro()),
+        "625.00 0.00 625.00 125.00 1");
     // A second row of the same document and day joins the voucher as its second item.
     f->Dodaj();
     upisi(f->edtDatumKnjizenja, QStringLiteral("16.03.2026"));
@@ -380,15 +433,18 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     upisi(f->edtIznosi.at("PrimitakGotovina"), QStringLiteral("250,00"));
     EXPECT_EQ(f->edtIznosi.at("PrimitakPDV")->text(), "50,00");
     ASSERT_TRUE(f->Potvrdi()) << seam.lastText().toStdString();
-    EXPECT_EQ(upit("SELECT count(DISTINCT z.ID) || ' ' || string_agg(s.RedniBroj::text, ',' ORDER BY s.RedniBroj) "
-                   "FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN "
-                   "ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = 'Bankovni izvod' AND "
-                   "z.RadnaOrganizacijaID = " +
-                   ro()),
-              "1 1,2");
+    EXPECT_EQ(
+        upit("SELECT count(DISTINCT z.ID) || ' ' || string_agg(s.RedniBroj::text, ',' ORDER BY s.RedniBroj) "
+             "FROM ObrtniciZaglavlja z JOIN ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN "
+             "ObrtniciDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = 'Bankovni izvod' "
+             "AND "
+             "z.RadnaOrganizacijaID = " +
+             ro()),
+        "1 1,2");
     ASSERT_EQ(f->grdMain->rowCount(), 2);
-    EXPECT_EQ(f->lblUkupno->text(), "Ukupno - P-Gotovina: 250,00; P-PDV: 50,00; Primici: 200,00; I-Žiro: 625,00; "
-                                    "I-PDV: 125,00; Izdaci: 500,00; Duguje: 625,00; Potražuje: 250,00");
+    EXPECT_EQ(f->lblUkupno->text(),
+              "Ukupno - P-Gotovina: 250,00; P-PDV: 50,00; Primici: 200,00; I-Žiro: 625,00; "
+              "I-PDV: 125,00; Izdaci: 500,00; Duguje: 625,00; Potražuje: 250,00");
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-kpi.png"), QSize(1100, 560));
 }
 
@@ -404,26 +460,62 @@ TEST(PrimitakIzRacuna, ThePaidShareOfTheInvoiceFillsTheRow) {
         bool pdv;
         const char* ocekivano; // receipt giro, receipt VAT, expense giro, expense VAT, art. 14
     } slucajevi[] = {
-        {"supplier paid in half", "Izdatak preko žiro računa", {c("0"), c("1250"), c("250"), c("0"), c("0")}, "625",
-         "0", true, "0.0000 0.0000 625.0000 125.0000 0.0000"},
-        {"nothing entered", "Izdatak preko žiro računa", {c("0"), c("1250"), c("250"), c("0"), c("0")}, "0", "0",
-         true, "0.0000 0.0000 0.0000 0.0000 0.0000"},
-        {"non-deductible VAT in the VAT system", "Izdatak preko žiro računa",
-         {c("0"), c("1250"), c("230"), c("20"), c("0")}, "625", "0", true, "0.0000 0.0000 625.0000 115.0000 -10.0000"},
-        {"article 14 replaced by the deduction", "Izdatak iz članka 14", {c("0"), c("1250"), c("230"), c("20"), c("0")},
-         "625", "0", true, "0.0000 0.0000 0.0000 115.0000 -10.0000"},
-        {"article 14 outside the VAT system", "Izdatak iz članka 14", {c("0"), c("1250"), c("0"), c("20"), c("0")},
-         "625", "0", false, "0.0000 0.0000 0.0000 0.0000 625.0000"},
-        {"not recognised outside the VAT system", "Izdatak preko žiro računa",
-         {c("0"), c("1000"), c("0"), c("0"), c("40")}, "500", "0", false, "0.0000 0.0000 500.0000 0.0000 -20.0000"},
-        {"customer paid in half", "Primitak preko žiro računa", {c("1250"), c("0"), c("250"), c("0"), c("0")}, "0",
-         "625", true, "625.0000 125.0000 0.0000 0.0000 0.0000"},
+        {"supplier paid in half",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1250"), c("250"), c("0"), c("0")},
+         "625",
+         "0",
+         true,
+         "0.0000 0.0000 625.0000 125.0000 0.0000"},
+        {"nothing entered",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1250"), c("250"), c("0"), c("0")},
+         "0",
+         "0",
+         true,
+         "0.0000 0.0000 0.0000 0.0000 0.0000"},
+        {"non-deductible VAT in the VAT system",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1250"), c("230"), c("20"), c("0")},
+         "625",
+         "0",
+         true,
+         "0.0000 0.0000 625.0000 115.0000 -10.0000"},
+        {"article 14 replaced by the deduction",
+         "Izdatak iz članka 14",
+         {c("0"), c("1250"), c("230"), c("20"), c("0")},
+         "625",
+         "0",
+         true,
+         "0.0000 0.0000 0.0000 115.0000 -10.0000"},
+        {"article 14 outside the VAT system",
+         "Izdatak iz članka 14",
+         {c("0"), c("1250"), c("0"), c("20"), c("0")},
+         "625",
+         "0",
+         false,
+         "0.0000 0.0000 0.0000 0.0000 625.0000"},
+        {"not recognised outside the VAT system",
+         "Izdatak preko žiro računa",
+         {c("0"), c("1000"), c("0"), c("0"), c("40")},
+         "500",
+         "0",
+         false,
+         "0.0000 0.0000 500.0000 0.0000 -20.0000"},
+        {"customer paid in half",
+         "Primitak preko žiro računa",
+         {c("1250"), c("0"), c("250"), c("0"), c("0")},
+         "0",
+         "625",
+         true,
+         "625.0000 125.0000 0.0000 0.0000 0.0000"},
     };
     for (const auto& s : slucajevi) {
         crafts::RedKPI r;
         crafts::PrimitakIzRacuna(r, QString::fromUtf8(s.opis), s.racun, c(s.dug), c(s.pot), s.pdv);
-        EXPECT_EQ(QStringList({r.PrimitakZiro.toSqlString(), r.PrimitakPDV.toSqlString(), r.IzdatakZiro.toSqlString(),
-                               r.IzdatakPDV.toSqlString(), r.IzdatakClanak.toSqlString()})
+        EXPECT_EQ(QStringList({r.PrimitakZiro.toSqlString(), r.PrimitakPDV.toSqlString(),
+                               r.IzdatakZiro.toSqlString(), r.IzdatakPDV.toSqlString(),
+                               r.IzdatakClanak.toSqlString()})
                       .join(' '),
                   QString::fromLatin1(s.ocekivano))
             << s.sto;
@@ -435,21 +527,29 @@ TEST_F(KnjigeObrtnika, TheCorrectionOfOpenAmountsKeepsWhoMadeIt) {
     novaKnjiga("TfrmObrtniciKnjigeGOT", "T GOT obrt 3", "Ulazni računi", "2200");
     auto* ura = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 3");
     ASSERT_TRUE(unesi(ura,
-                      {{"edtDatumKnjizenja", "05.03.2026"}, {"edtDatumValute", "20.03.2026"}, {"edtOpis", "U-10"},
-                       {"edtUkupniIznos", "500,00"}, {"edtNeoporezivo", "500,00"}},
+                      {{"edtDatumKnjizenja", "05.03.2026"},
+                       {"edtDatumValute", "20.03.2026"},
+                       {"edtOpis", "U-10"},
+                       {"edtUkupniIznos", "500,00"},
+                       {"edtNeoporezivo", "500,00"}},
                       obrt.dobavljac));
     auto* got = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaGotovinskihUlaznihRacuna", "T GOT obrt 3");
     ASSERT_TRUE(unesi(got,
-                      {{"edtDatumKnjizenja", "06.03.2026"}, {"edtDatumValute", "06.03.2026"}, {"edtOpis", "G-10"},
-                       {"edtUkupniIznos", "80,00"}, {"edtNeoporezivo", "80,00"}},
+                      {{"edtDatumKnjizenja", "06.03.2026"},
+                       {"edtDatumValute", "06.03.2026"},
+                       {"edtOpis", "G-10"},
+                       {"edtUkupniIznos", "80,00"},
+                       {"edtNeoporezivo", "80,00"}},
                       obrt.dobavljac));
     // An open part that went astray (no routine leaves one so; the owner breaks it for the test).
-    const QString u10 = upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
-                             "WHERE s.Opis = 'U-10' AND z.RadnaOrganizacijaID = " +
-                             ro());
+    const QString u10 =
+        upit("SELECT s.ID FROM ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID "
+             "WHERE s.Opis = 'U-10' AND z.RadnaOrganizacijaID = " +
+             ro());
     vlasnik().Execute("UPDATE ObrtniciStavke SET PotrazniOtvoren = 300 WHERE ID = " + kljuc(u10));
 
-    auto* f = otvori<ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa>("TfrmObrtniciIspravakOtvorenihIznosa");
+    auto* f = otvori<ledger::knjizenje::TfrmFinancijskoIspravakOtvorenihIznosa>(
+        "TfrmObrtniciIspravakOtvorenihIznosa");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Knjigovodstvo obrtnika - Ispravak otvorenih iznosa");
     upisi(f->edtOdDatuma, QStringLiteral("01.03.2026"));
@@ -460,14 +560,16 @@ TEST_F(KnjigeObrtnika, TheCorrectionOfOpenAmountsKeepsWhoMadeIt) {
     EXPECT_EQ(f->qStavke->FieldByName("Opis").AsString(), "U-10");
     f->btnPotvrdiClick();
     EXPECT_EQ(seam.lastText(), "Završeno.");
-    EXPECT_EQ(upit("SELECT PotrazniOtvoren::numeric(19,2) || ' ' || UpdateUser FROM ObrtniciStavke WHERE ID = " +
-                   kljuc(u10)),
-              "500.00 " + upit("SELECT current_user"));
-    EXPECT_EQ(upit("SELECT string_agg((DugovniOtvoren + PotrazniOtvoren)::numeric(19,2)::text, ',') FROM "
-                   "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Opis = 'G-10' AND "
-                   "z.RadnaOrganizacijaID = " +
-                   ro()),
-              "0.00,0.00");
+    EXPECT_EQ(
+        upit("SELECT PotrazniOtvoren::numeric(19,2) || ' ' || UpdateUser FROM ObrtniciStavke WHERE ID = " +
+             kljuc(u10)),
+        "500.00 " + upit("SELECT current_user"));
+    EXPECT_EQ(
+        upit("SELECT string_agg((DugovniOtvoren + PotrazniOtvoren)::numeric(19,2)::text, ',') FROM "
+             "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.Opis = 'G-10' AND "
+             "z.RadnaOrganizacijaID = " +
+             ro()),
+        "0.00,0.00");
 }
 
 TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecked) {
@@ -499,7 +601,8 @@ TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecke
                    "ObrtniciKontniPlan k LEFT JOIN ObrtniciKontniPlanVeze v ON v.KontoID = k.ID LEFT JOIN "
                    "PorezneKnjige b ON b.ID = v.PomocneEvidencijeID WHERE k.Konto LIKE '490%'"),
               "4901 T PE obrt; 4903 -");
-    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = v.KontoID WHERE "
+    EXPECT_EQ(upit("SELECT count(*) FROM ObrtniciKontniPlanVeze v JOIN ObrtniciKontniPlan k ON k.ID = "
+                   "v.KontoID WHERE "
                    "k.Konto = '4903'"),
               "0");
     vlasnik().Execute("DELETE FROM ObrtniciKontniPlan WHERE Konto LIKE '490%'");
@@ -517,7 +620,8 @@ TEST(PostotakURA, ASharePercentSplitsTheInputVAT) {
     const auto c = [](const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); };
     std::map<QString, Currency> v{{"Pretporez13MSO", c("100")}, {"Pretporez13NMSO", c("0")}};
     crafts::PostotakNeodbitnog(v, QStringLiteral("13"), c("20"));
-    EXPECT_EQ(v["Pretporez13MSO"].toSqlString() + " " + v["Pretporez13NMSO"].toSqlString(), "80.0000 20.0000");
+    EXPECT_EQ(v["Pretporez13MSO"].toSqlString() + " " + v["Pretporez13NMSO"].toSqlString(),
+              "80.0000 20.0000");
     const struct {
         const char* sto;
         QDate datum;

@@ -61,7 +61,8 @@ protected:
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
         postavke("ObrtniciPostavke",
                  // He posts without templates (the screen's template offer has its own test).
-                 "KnjizenjeGodina = 2026, Predlosci = 1, DefKnjigaURAID = " + kljuc(knjiga("Knjiga ulaznih računa")) +
+                 "KnjizenjeGodina = 2026, Predlosci = 1, DefKnjigaURAID = " +
+                     kljuc(knjiga("Knjiga ulaznih računa")) +
                      ", DefKnjigaIRAID = " + kljuc(knjiga("Knjiga izlaznih računa")) +
                      ", AutomatskoKnjizenjeR2Racuna = 1, R2R2IznosKontoID = " + kljuc(okonto("2210")) +
                      ", R2R2PretporezKontoID = " + kljuc(okonto("1409")) + ", R2IznosKontoID = " +
@@ -313,7 +314,8 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
         const char* iznosi;
         const char* ukupno;
     } knjige[] = {
-        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", "Ukupni iznos", "-625,00 1.250,00 625,00",
+        {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa", "Ukupni iznos",
+         "-625,00 1.250,00 625,00",
          "Ukupno - Ukupni iznos: 1.250,00; Osnovica 25%: 1.000,00; Pp 25% MSO: 250,00"},
         {"TfrmObrtniciKnjigaUlaznihRacuna", "Knjiga ulaznih računa - R2 dobavljači", "Ukupni iznos", "625,00",
          "Ukupno - Ukupni iznos: 625,00; Osnovica 25%: 500,00; Pp 25% MSO: 125,00"},
@@ -321,7 +323,8 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
          "Ukupno - Ukupni iznos: 1.250,00; Osnovica 25%: 1.000,00; Porez 25%: 250,00"},
         {"TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka", "Opis",
          "Gotovinska prodaja R-1 U-1 U-2",
-         "Ukupno - P-Gotovina: 250,00; P-Žiro: 625,00; P-PDV: 175,00; Primici: 700,00; I-Žiro: 1.250,00; I-PDV: "
+         "Ukupno - P-Gotovina: 250,00; P-Žiro: 625,00; P-PDV: 175,00; Primici: 700,00; I-Žiro: 1.250,00; "
+         "I-PDV: "
          "250,00; Izdaci: 1.000,00; Duguje: 1.250,00; Potražuje: 875,00"},
         {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", "Ukupni iznos", "", "Ukupno - "},
         {"TfrmObrtniciKnjigaUlaznihRacunaEU", "", "Ukupni iznos", "", "Ukupno - "},
