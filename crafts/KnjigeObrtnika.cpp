@@ -828,6 +828,28 @@ QString KnjigeObrtnika::SpremiPrimitak(const UnosPrimitka& u) const {
     return id;
 }
 
+std::vector<std::pair<QString, rtl::Currency>> KnjigeObrtnika::SaldaIzvoda(int godina) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qSaldaIzvoda"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT left(coalesce(d.KratkiNaziv, ''), 10)::text, coalesce((SELECT sum(s.Potrazni) - "
+        "sum(s.Dugovni) FROM "
+        "ObrtniciStavke s JOIN ObrtniciZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = "
+        "d.ID AND "
+        "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND extract(year FROM z.Datum) = :g AND EXISTS (SELECT 1 "
+        "FROM "
+        "ObrtniciKPI k WHERE k.StavkaID = s.ID)), 0)::text FROM ObrtniciDokumentiKnjizenja d JOIN "
+        "OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE o.Naziv = 'BI' ORDER BY "
+        "d.Naziv"));
+    q.Parameters.ParamByName("ro").SetValue(ro_);
+    q.Parameters.ParamByName("g").SetValue(godina);
+    q.Open();
+    std::vector<std::pair<QString, rtl::Currency>> v;
+    for (; !q.Eof(); q.Next())
+        v.emplace_back(q.Fields(0).AsString(), iznos(q.Fields(1).Value()));
+    return v;
+}
+
 QString KnjigeObrtnika::ProvjeriBrisanje(const QString& id) const {
     const QString t = tablica();
     const QString stavkaID =

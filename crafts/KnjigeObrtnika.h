@@ -133,6 +133,11 @@ public:
     // none), its item and its row, and matches the item with the invoice it pays; one transaction.
     QString SpremiPrimitak(const UnosPrimitka& u) const;
 
+    // The balance of every bank-statement document (described "BI") in the book of receipts and
+    // expenses of a year: credit less debit of its items that have a receipts-and-expenses row,
+    // by the document's short name.
+    std::vector<std::pair<QString, rtl::Currency>> SaldaIzvoda(int godina) const;
+
     // The refusal of deleting a row, empty when it can be deleted.
     QString ProvjeriBrisanje(const QString& id) const;
     // Deletes the row with its item (and what belongs to it: the payment side of a cash invoice,

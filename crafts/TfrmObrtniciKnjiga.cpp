@@ -102,6 +102,11 @@ TfrmObrtniciKnjiga::TfrmObrtniciKnjiga(QWidget* owner, const OpisKnjige& opis, c
     lblUkupno->setObjectName(QStringLiteral("lblUkupno"));
     lblUkupno->setWordWrap(true);
     glavni->addWidget(lblUkupno);
+    if (primitak()) {
+        lblSalda = new QLabel(this);
+        lblSalda->setObjectName(QStringLiteral("lblSalda"));
+        glavni->addWidget(lblSalda);
+    }
     izgradiUnos();
     glavni->addWidget(pnlUnos);
     auto* dno = new QHBoxLayout;
@@ -300,6 +305,7 @@ void TfrmObrtniciKnjiga::izgradiUnos() {
                                rtl::QuotedStr(kljucOdabranog(cmbKnjiga)) +
                                QStringLiteral(", '') AS uuid))")) +
                     QStringLiteral(" ORDER BY k.Naziv"));
+            prikaziPanelKnjige();
         });
         for (const PoreznaKnjiga& k : pravila_->Knjige())
             cmbKnjiga->addItem(k.Naziv, Kljuc(k.ID));
@@ -364,6 +370,8 @@ void TfrmObrtniciKnjiga::Osvjezi() {
     for (const StupacKnjige& s : opis_.stupci)
         naslovi << QString::fromUtf8(s.naslov);
     grdMain->setHorizontalHeaderLabels(naslovi);
+    for (int c = 0; c < static_cast<int>(opis_.stupci.size()); ++c)
+        grdMain->setColumnHidden(c, skriven(QString::fromLatin1(opis_.stupci[static_cast<size_t>(c)].polje)));
     for (int r = 0; r < static_cast<int>(retci_.size()); ++r)
         for (int c = 0; c < static_cast<int>(opis_.stupci.size()); ++c) {
             const QString ime = QString::fromLatin1(opis_.stupci[static_cast<size_t>(c)].polje);
@@ -382,10 +390,56 @@ void TfrmObrtniciKnjiga::Osvjezi() {
         pravila_->Zbrojevi(OdabranaKnjiga(), p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma);
     for (const StupacKnjige& s : opis_.stupci)
         if (const auto it = z.find(QString::fromLatin1(s.polje));
-            it != z.end() && it->second != rtl::Currency())
+            it != z.end() && it->second != rtl::Currency() && !skriven(it->first))
             ukupno << QString::fromUtf8(s.naslov) + QStringLiteral(": ") +
                           shell::FormatirajIznos(it->second, 2);
     lblUkupno->setText(QStringLiteral("Ukupno - ") + ukupno.join(QStringLiteral("; ")));
+    if (lblSalda) {
+        const int godina =
+            framework::Skalar(conn,
+                              QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = "
+                                             "(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)"))
+                .toInt();
+        QStringList salda;
+        for (const auto& [dokument, saldo] :
+             pravila_->SaldaIzvoda(godina > 0 ? godina : QDate::currentDate().year()))
+            salda << dokument + QStringLiteral(": ") + shell::FormatirajIznos(saldo, 2);
+        lblSalda->setText(salda.join(QStringLiteral("   ")));
+    }
+}
+
+bool TfrmObrtniciKnjiga::pomocna(const QString& knjigaID) const {
+    const auto k = std::find_if(knjige_.begin(), knjige_.end(),
+                                [&](const PoreznaKnjiga& x) { return Kljuc(x.ID) == Kljuc(knjigaID); });
+    return k != knjige_.end() && k->Opis == QLatin1String("TEM");
+}
+
+bool TfrmObrtniciKnjiga::skriven(const QString& polje) const {
+    if (!primitak())
+        return false;
+    const bool tem = pomocna(OdabranaKnjiga());
+    const bool iznosKPI =
+        polje.startsWith(QLatin1String("Primitak")) || polje.startsWith(QLatin1String("Izdatak"));
+    const bool dugPot = polje == QLatin1String("Dugovni") || polje == QLatin1String("Potrazni");
+    return tem ? iznosKPI : dugPot;
+}
+
+void TfrmObrtniciKnjiga::prikaziPanelKnjige() {
+    if (!primitak())
+        return;
+    const bool tem = pomocna(kljucOdabranog(cmbKnjiga));
+    auto* l = qobject_cast<QFormLayout*>(edtDuguje->parentWidget()->layout());
+    const auto pokazi = [l](QWidget* w, bool da) {
+        w->setVisible(da);
+        if (l)
+            if (QWidget* n = l->labelForField(w))
+                n->setVisible(da);
+    };
+    for (const auto& [ime, e] : edtIznosi)
+        pokazi(e, !tem);
+    pokazi(edtDuguje, tem);
+    pokazi(edtPotrazuje, tem);
+    btnZatvaranje->setVisible(!tem);
 }
 
 void TfrmObrtniciKnjiga::prikaziUnos(bool da) {
@@ -441,6 +495,7 @@ void TfrmObrtniciKnjiga::Dodaj() {
     } else {
         edtBroj->clear();
     }
+    prikaziPanelKnjige();
     prikaziUnos(true);
     edtDatumKnjizenja->setFocus();
 }
@@ -474,6 +529,7 @@ void TfrmObrtniciKnjiga::Izmijeni() {
         edtDuguje->setText(shell::FormatirajIznos(red.Iznos("Dugovni"), 2));
         edtPotrazuje->setText(shell::FormatirajIznos(red.Iznos("Potrazni"), 2));
     }
+    prikaziPanelKnjige();
     prikaziUnos(true);
     edtDatumKnjizenja->setFocus();
 }

@@ -47,6 +47,8 @@ public:
     QLineEdit *edtDuguje = nullptr, *edtPotrazuje = nullptr;
     QPushButton* btnZatvaranje = nullptr;
     QString RacunID;
+    // The balances of the bank statements in the book of receipts and expenses.
+    QLabel* lblSalda = nullptr;
 
     const KnjigeObrtnika& Pravila() const { return *pravila_; }
     const std::vector<RedakKnjige>& Retci() const { return retci_; }
@@ -76,6 +78,10 @@ private:
     UnosRacuna unosRacuna() const;
     UnosPrimitka unosPrimitka() const;
     bool primitak() const { return opis_.vrsta == VrstaRetka::Primitak; }
+    // The auxiliary records ("TEM") show debit and credit, the receipts and expenses their columns.
+    bool pomocna(const QString& knjigaID) const;
+    void prikaziPanelKnjige();
+    bool skriven(const QString& polje) const;
 
     const OpisKnjige& opis_;
     QString modul_, filter_;

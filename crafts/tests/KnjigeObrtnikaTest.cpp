@@ -444,7 +444,9 @@ TEST_F(KnjigeObrtnika, APaymentInTheBookOfReceiptsAndExpensesClosesItsInvoice) {
     ASSERT_EQ(f->grdMain->rowCount(), 2);
     EXPECT_EQ(f->lblUkupno->text(),
               "Ukupno - P-Gotovina: 250,00; P-PDV: 50,00; Primici: 200,00; I-Žiro: 625,00; "
-              "I-PDV: 125,00; Izdaci: 500,00; Duguje: 625,00; Potražuje: 250,00");
+              "I-PDV: 125,00; Izdaci: 500,00");
+    // The bank statement's balance in the book: the receipt less the payment.
+    EXPECT_EQ(f->lblSalda->text(), "BI: -375,00");
     testsupport::SlikaProzora(*f, QStringLiteral("obrtnici-knjiga-kpi.png"), QSize(1100, 560));
 }
 

@@ -325,7 +325,7 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
          "Gotovinska prodaja R-1 U-1 U-2",
          "Ukupno - P-Gotovina: 250,00; P-Žiro: 625,00; P-PDV: 175,00; Primici: 700,00; I-Žiro: 1.250,00; "
          "I-PDV: "
-         "250,00; Izdaci: 1.000,00; Duguje: 1.250,00; Potražuje: 875,00"},
+         "250,00; Izdaci: 1.000,00"},
         {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", "Ukupni iznos", "", "Ukupno - "},
         {"TfrmObrtniciKnjigaUlaznihRacunaEU", "", "Ukupni iznos", "", "Ukupno - "},
         {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "", "Ukupni iznos", "", "Ukupno - "},
@@ -350,6 +350,9 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
         iznosi.sort();
         EXPECT_EQ(iznosi.join(' '), QString::fromUtf8(k.iznosi)) << k.forma << " " << k.knjiga;
         EXPECT_EQ(f->lblUkupno->text(), QString::fromUtf8(k.ukupno)) << k.forma << " " << k.knjiga;
+        // The bank statement's balance: the customer's payment less the two paid to the supplier.
+        if (f->lblSalda)
+            EXPECT_EQ(f->lblSalda->text(), "BI: -625,00");
     }
 }
 
