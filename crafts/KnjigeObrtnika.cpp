@@ -41,7 +41,7 @@ std::vector<S> iznosiURA() {
     return v;
 }
 
-std::vector<S> iznosiIRA() {
+std::vector<S> iznosiIRA(bool dnevniPromet) {
     std::vector<S> v{{"UkupanIznos", "Iznos:"},
                      {"NePodlijezeOporezivanju", "Neoporezivo:"},
                      {"OslobodjenoOstalo", "Oslobođeno - ostalo:"},
@@ -55,7 +55,7 @@ std::vector<S> iznosiIRA() {
         v.push_back({o, n});
         v.push_back({p, "Porez"});
     }
-    v.push_back({"VrijednostIsporuke0", "Vrijednost isporuke 0%:"});
+    v.push_back({"VrijednostIsporuke0", dnevniPromet ? "Porez po stopi 0%:" : "Vrijednost isporuke 0%:"});
     v.push_back({"OslobodjenoTuzemstvo", "Oslobođeno - u tuzemstvu:"});
     v.push_back({"OslobodjenoIzvoz", "Oslobođeno - izvoz:"});
     return v;
@@ -254,9 +254,9 @@ const std::vector<OpisKnjige>& OpisiKnjiga() {
         {"TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka", VrstaRetka::Primitak,
          "o.Naziv IN ('KPI', 'TEM')", nullptr, "Knjiga primitaka i izdataka", kStupciKPI, kIznosiKPI},
         {"TfrmObrtniciKnjigaIzlaznihRacuna", "Knjiga izlaznih računa", VrstaRetka::Izlazni, ira.c_str(),
-         "DefKnjigaIRAID", nullptr, stupciIRA(true), iznosiIRA(), daLi},
+         "DefKnjigaIRAID", nullptr, stupciIRA(true), iznosiIRA(false), daLi},
         {"TfrmObrtniciKnjigaDnevnihPrometa", "Knjiga dnevnih prometa", VrstaRetka::DnevniPromet,
-         "o.Naziv = 'BLA'", "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA(), daLi},
+         "o.Naziv = 'BLA'", "DefKnjigaDPID", nullptr, stupciIRA(false), iznosiIRA(true), daLi},
         {"TfrmObrtniciKnjigaIzlaznihRacunaEU", "Knjiga izlaznih računa EU", VrstaRetka::Izlazni,
          iraEU.c_str(), nullptr, nullptr, kStupciIRAEU, kIznosiIRAEU,
          "Iznos računa ne odgovara.\r\nželite nastaviti?", "Niste upisali datum valute."},

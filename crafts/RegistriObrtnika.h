@@ -38,6 +38,8 @@ public:
     TfrmObrtniciKontniPlan(QWidget* owner, const QString& modul);
 
     QComboBox *cmbKnjiga, *cmbKPI, *cmbPomocneEvidencije;
+    // The VAT and P-PPI positions' captions explain the positions when clicked.
+    void FormCreate() override;
     void qMainAfterScroll(ado::TDataSet& dataSet) override;
     void qMainAfterPost(ado::TDataSet& dataSet) override;
 };
