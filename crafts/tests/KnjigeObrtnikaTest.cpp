@@ -599,10 +599,12 @@ TEST_F(KnjigeObrtnika, AnAccountKeepsItsBooksBesideItAndItsVATPositionsAreChecke
     // The 2014 position's caption explains the positions when clicked.
     auto* edt = f->findChild<QWidget*>("edtPDVPozicija_v201401");
     ASSERT_TRUE(edt);
-    auto* natpis = qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(edt->parentWidget()->layout())->labelForField(edt));
+    auto* natpis =
+        qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(edt->parentWidget()->layout())->labelForField(edt));
     ASSERT_TRUE(natpis);
     emit natpis->linkActivated(QStringLiteral("#"));
-    EXPECT_TRUE(seam.lastText().startsWith("PDV pozicija (od 1.1.2014.)\r\n---")) << seam.lastText().toStdString();
+    EXPECT_TRUE(seam.lastText().startsWith("PDV pozicija (od 1.1.2014.)\r\n---"))
+        << seam.lastText().toStdString();
     EXPECT_TRUE(seam.lastText().contains("III.1. = 301 ... III.15. = 315"));
     novi(QStringLiteral("4901"), QStringLiteral("101, 201 301"), QStringLiteral("T PE obrt"));
     EXPECT_EQ(novi(QStringLiteral("4902"), QStringLiteral("101, 216"), QString()),
